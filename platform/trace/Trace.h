@@ -1,0 +1,22 @@
+#pragma once
+// The trace sender. Lines go to an outside monitor when one is there; here the monitor is a file
+// named by the environment variable JX_TRACE. Tracing never fails its caller.
+#include <string>
+#include <string_view>
+
+namespace trace {
+
+// The deliverable name sent with every line (a program sets it once at start).
+void SetProgramName(std::string_view program);
+
+// Sends one line: program, module, procedure, message. When the monitor is absent at the first
+// call, tracing is off for the rest of the process; once a line has been sent, a later miss only
+// skips that line.
+void DebugPrint(std::string_view module, std::string_view procedure, std::string_view message);
+void DebugPrint(std::string_view program, std::string_view module, std::string_view procedure,
+                std::string_view message);
+
+// For tests: forget the process state so the next call looks for the monitor again.
+void ResetForTesting();
+
+}  // namespace trace

@@ -1,0 +1,65 @@
+#include "platform/trace/Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TraceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("jx_trace_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        trace::ResetForTesting();
+    }
+    void TearDown() override {
+        unsetenv("JX_TRACE");
+        std::filesystem::remove_all(dir_);
+        trace::ResetForTesting();
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(TraceTest, WritesProgramModuleProcedureAndMessage) {
+    auto file = dir_ / "trace.log";
+    setenv("JX_TRACE", file.c_str(), 1);
+    trace::DebugPrint("JXaccess", "JXAccessClass", "OpenFile", "Started");
+    std::string text = ReadAll(file);
+    EXPECT_NE(text.find("\tJXaccess\tJXAccessClass\tOpenFile\tStarted\r\n"), std::string::npos) << text;
+}
+
+TEST_F(TraceTest, MonitorAbsentAtFirstCallSwitchesTracingOffForTheProcess) {
+    unsetenv("JX_TRACE");
+    trace::DebugPrint("m", "p", "lost");
+    auto file = dir_ / "late.log";
+    setenv("JX_TRACE", file.c_str(), 1);
+    trace::DebugPrint("m", "p", "still off");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(TraceTest, MissAfterASuccessfulSendOnlySkipsThatLine) {
+    auto file = dir_ / "trace.log";
+    setenv("JX_TRACE", file.c_str(), 1);
+    trace::DebugPrint("m", "p", "first");
+    setenv("JX_TRACE", (dir_ / "no/such/folder/x.log").c_str(), 1);
+    EXPECT_NO_THROW(trace::DebugPrint("m", "p", "skipped"));
+    setenv("JX_TRACE", file.c_str(), 1);
+    trace::DebugPrint("m", "p", "third");
+    std::string text = ReadAll(file);
+    EXPECT_NE(text.find("first"), std::string::npos);
+    EXPECT_EQ(text.find("skipped"), std::string::npos);
+    EXPECT_NE(text.find("third"), std::string::npos);
+}
+
+}  // namespace

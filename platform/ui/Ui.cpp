@@ -1,0 +1,121 @@
+#include "platform/ui/Ui.h"
+
+#include <cstdio>
+
+namespace ui {
+namespace {
+
+struct State {
+    Hooks hooks;
+    std::deque<Answer> queue;
+    std::vector<Shown> log;
+    bool quiet = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// Records the question and hands back the next queued answer, if a test queued one.
+std::optional<Answer> AskHeadless(const char* kind, const std::string& prompt, const std::string& title,
+                                  int style) {
+    State& s = state();
+    s.log.push_back({kind, prompt, title, style});
+    if (!s.quiet)
+        std::fprintf(stderr, "[%s] %s%s%s\n", kind, title.c_str(), title.empty() ? "" : ": ", prompt.c_str());
+    if (s.queue.empty()) return std::nullopt;
+    Answer a = std::move(s.queue.front());
+    s.queue.pop_front();
+    return a;
+}
+
+std::optional<std::string> FileHeadless(const char* kind, const FileDialogRequest& r) {
+    auto a = AskHeadless(kind, r.fileName, r.title, 0);
+    if (!a) return std::nullopt;  // nobody to choose: cancelled
+    return a->text;
+}
+
+}  // namespace
+
+std::vector<int> ButtonsOf(int style) {
+    switch (style & 7) {
+        case vbOKCancel: return {vbOK, vbCancel};
+        case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+        case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+        case vbYesNo: return {vbYes, vbNo};
+        case vbRetryCancel: return {vbRetry, vbCancel};
+        default: return {vbOK};
+    }
+}
+
+int DefaultAnswer(int style) {
+    std::vector<int> buttons = ButtonsOf(style);
+    size_t index = static_cast<size_t>((style >> 8) & 3);
+    return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
+void InstallHooks(Hooks hooks) {
+    state().hooks = std::move(hooks);
+}
+void RemoveHooks() {
+    state().hooks = Hooks{};
+}
+
+int MsgBox(const std::string& prompt, int style, const std::string& title) {
+    if (state().hooks.msgBox) return state().hooks.msgBox(prompt, style, title);
+    auto a = AskHeadless("MsgBox", prompt, title, style);
+    return a ? a->button : DefaultAnswer(style);
+}
+
+std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText) {
+    if (state().hooks.inputBox) return state().hooks.inputBox(prompt, title, defaultText);
+    auto a = AskHeadless("InputBox", prompt, title, 0);
+    if (!a) return defaultText;
+    return a->text;
+}
+
+std::optional<std::string> GetOpenFileName(const FileDialogRequest& request) {
+    if (state().hooks.openFile) return state().hooks.openFile(request);
+    return FileHeadless("OpenFile", request);
+}
+
+std::optional<std::string> GetSaveFileName(const FileDialogRequest& request) {
+    if (state().hooks.saveFile) return state().hooks.saveFile(request);
+    return FileHeadless("SaveFile", request);
+}
+
+std::optional<int32_t> ChooseColor(int32_t initial) {
+    if (state().hooks.chooseColor) return state().hooks.chooseColor(initial);
+    auto a = AskHeadless("Color", "", "", 0);
+    return a ? a->color : std::nullopt;
+}
+
+std::optional<FontChoice> ChooseFont(const FontChoice& initial) {
+    if (state().hooks.chooseFont) return state().hooks.chooseFont(initial);
+    auto a = AskHeadless("Font", initial.name, "", 0);
+    return a ? a->font : std::nullopt;
+}
+
+void DoEvents() {
+    if (state().hooks.doEvents) state().hooks.doEvents();
+}
+
+namespace headless {
+void QueueAnswer(Answer answer) {
+    state().queue.push_back(std::move(answer));
+}
+const std::vector<Shown>& Log() {
+    return state().log;
+}
+void Clear() {
+    state().queue.clear();
+    state().log.clear();
+}
+void SetQuiet(bool quiet) {
+    state().quiet = quiet;
+}
+}  // namespace headless
+
+}  // namespace ui

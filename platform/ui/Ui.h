@@ -1,0 +1,132 @@
+#pragma once
+// Message boxes, input boxes, common dialogs and DoEvents as replaceable hooks. Core code calls
+// these; the window layer installs real dialogs. Without installed hooks every call is answered
+// headless: from the answer queue a test fills, else with the default answer, and the question is
+// written to standard error so a program without a display never waits.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// MsgBox buttons, icons, default buttons and answers, numbered as scripts know them.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+    vbDefaultButton4 = 768,
+    vbApplicationModal = 0,
+    vbSystemModal = 4096,
+};
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
+
+// The answers a style offers, in button order (vbYesNo -> {vbYes, vbNo}).
+std::vector<int> ButtonsOf(int style);
+// The answer of the style's default button.
+int DefaultAnswer(int style);
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;  // "Templates (*.jxt)|*.jxt|All files (*.*)|*.*"
+    int filterIndex = 1;
+    std::string initialDir;
+    std::string fileName;
+    std::string defaultExt;
+    bool mustExist = true;
+};
+
+struct FontChoice {
+    std::string name = "Arial";
+    double size = 8;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    int32_t color = 0;
+};
+
+// What a headless call was asked, for tests to read back.
+struct Shown {
+    std::string kind;  // "MsgBox", "InputBox", "OpenFile", "SaveFile", "Color", "Font"
+    std::string prompt;
+    std::string title;
+    int style = 0;
+};
+
+// One queued headless answer. MsgBox takes `button`; InputBox and file dialogs take `text`
+// (nullopt = cancelled); the colour dialog takes `color`; the font dialog takes `font`.
+struct Answer {
+    int button = vbOK;
+    std::optional<std::string> text;
+    std::optional<int32_t> color;
+    std::optional<FontChoice> font;
+
+    static Answer Button(int button) {
+        Answer a;
+        a.button = button;
+        return a;
+    }
+    static Answer Text(std::optional<std::string> text) {
+        Answer a;
+        a.text = std::move(text);
+        return a;
+    }
+};
+
+struct Hooks {
+    std::function<int(const std::string& prompt, int style, const std::string& title)> msgBox;
+    std::function<std::optional<std::string>(const std::string& prompt, const std::string& title,
+                                             const std::string& defaultText)>
+        inputBox;
+    std::function<std::optional<std::string>(const FileDialogRequest&)> openFile;
+    std::function<std::optional<std::string>(const FileDialogRequest&)> saveFile;
+    std::function<std::optional<int32_t>(int32_t initial)> chooseColor;
+    std::function<std::optional<FontChoice>(const FontChoice& initial)> chooseFont;
+    std::function<void()> doEvents;
+};
+
+// Installs the window layer's dialogs; hooks left empty keep the headless answer.
+void InstallHooks(Hooks hooks);
+void RemoveHooks();
+
+int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = {});
+// The typed text, or nullopt when cancelled (scripts see "" for that).
+std::optional<std::string> InputBox(const std::string& prompt, const std::string& title = {},
+                                    const std::string& defaultText = {});
+std::optional<std::string> GetOpenFileName(const FileDialogRequest& request);
+std::optional<std::string> GetSaveFileName(const FileDialogRequest& request);
+std::optional<int32_t> ChooseColor(int32_t initial);
+std::optional<FontChoice> ChooseFont(const FontChoice& initial);
+void DoEvents();
+
+namespace headless {
+void QueueAnswer(Answer answer);
+const std::vector<Shown>& Log();
+// Empties the queue and the log.
+void Clear();
+// Stops writing headless questions to standard error (tests that expect many).
+void SetQuiet(bool quiet);
+}  // namespace headless
+
+}  // namespace ui

@@ -1,0 +1,66 @@
+#include "platform/ui/Ui.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::RemoveHooks();
+        ui::headless::Clear();
+        ui::headless::SetQuiet(true);
+    }
+};
+
+TEST_F(UiTest, HeadlessMsgBoxTakesTheDefaultButtonWhenNothingIsQueued) {
+    struct Case {
+        int style;
+        int answer;
+    };
+    const Case cases[] = {
+        {ui::vbOKOnly, ui::vbOK},
+        {ui::vbYesNo, ui::vbYes},
+        {ui::vbYesNo | ui::vbDefaultButton2, ui::vbNo},
+        {ui::vbYesNoCancel | ui::vbDefaultButton3 | ui::vbQuestion, ui::vbCancel},
+        {ui::vbRetryCancel | ui::vbDefaultButton4, ui::vbRetry},  // no fourth button: the first
+        {ui::vbAbortRetryIgnore | ui::vbDefaultButton2, ui::vbRetry},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ui::MsgBox("?", c.style, "T"), c.answer) << c.style;
+}
+
+TEST_F(UiTest, QueuedAnswersAreTakenInOrderAndEveryQuestionIsLogged) {
+    ui::headless::QueueAnswer(ui::Answer::Button(ui::vbNo));
+    ui::headless::QueueAnswer(ui::Answer::Text("42"));
+    ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));
+    EXPECT_EQ(ui::MsgBox("Delete?", ui::vbYesNo, "Records"), ui::vbNo);
+    EXPECT_EQ(ui::InputBox("Value", "Prompt", "1"), std::optional<std::string>("42"));
+    EXPECT_EQ(ui::InputBox("Value", "Prompt", "1"), std::nullopt);
+    EXPECT_EQ(ui::InputBox("Value", "Prompt", "7"), std::optional<std::string>("7"));
+    ASSERT_EQ(ui::headless::Log().size(), 4u);
+    EXPECT_EQ(ui::headless::Log()[0].kind, "MsgBox");
+    EXPECT_EQ(ui::headless::Log()[0].prompt, "Delete?");
+    EXPECT_EQ(ui::headless::Log()[0].title, "Records");
+    EXPECT_EQ(ui::headless::Log()[0].style, ui::vbYesNo);
+}
+
+TEST_F(UiTest, FileDialogsWithoutAnAnswerAreCancelled) {
+    EXPECT_EQ(ui::GetOpenFileName({}), std::nullopt);
+    ui::headless::QueueAnswer(ui::Answer::Text("/tmp/a.jxt"));
+    EXPECT_EQ(ui::GetSaveFileName({}), std::optional<std::string>("/tmp/a.jxt"));
+}
+
+TEST_F(UiTest, InstalledHooksReplaceTheHeadlessAnswer) {
+    int events = 0;
+    ui::Hooks hooks;
+    hooks.msgBox = [](const std::string&, int, const std::string&) { return ui::vbIgnore; };
+    hooks.doEvents = [&] { ++events; };
+    ui::InstallHooks(hooks);
+    EXPECT_EQ(ui::MsgBox("x", ui::vbAbortRetryIgnore), ui::vbIgnore);
+    ui::DoEvents();
+    EXPECT_EQ(events, 1);
+    EXPECT_TRUE(ui::headless::Log().empty());
+    ui::RemoveHooks();
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+# With CI=true it also builds a second time with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs the tests under them, and checks the code style.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+bash tools/setup.sh
+jobs=$(nproc)
+
+run_suite() {  # <build dir> <cmake options...>
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 300)
+}
+
+if [ "${CI:-}" = "true" ]; then
+    bash tools/check-format.sh
+fi
+
+run_suite build
+
+if [ "${CI:-}" = "true" ]; then
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        run_suite build-asan -DJX_SANITIZE=ON -DJX_BENCH=OFF
+fi
