@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ui/EventLoop.h"
+
 namespace ui {
 namespace {
 
@@ -100,6 +102,7 @@ std::optional<FontChoice> ChooseFont(const FontChoice& initial) {
 
 void DoEvents() {
     if (state().hooks.doEvents) state().hooks.doEvents();
+    headless::RunDueTimers();
 }
 
 namespace headless {

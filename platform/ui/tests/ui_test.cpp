@@ -64,3 +64,45 @@ TEST_F(UiTest, InstalledHooksReplaceTheHeadlessAnswer) {
 }
 
 }  // namespace
+
+#include "platform/ui/EventLoop.h"
+
+namespace {
+
+TEST(EventLoop, HeadlessTimersFireFromDoEventsOnceDue) {
+    ui::headless::UseManualClock(true);
+    int ticks = 0;
+    ui::TimerId id = ui::StartTimer(10, [&] { ++ticks; });
+    ui::DoEvents();
+    EXPECT_EQ(ticks, 0);
+    ui::headless::AdvanceClock(10);
+    ui::DoEvents();
+    EXPECT_EQ(ticks, 1);
+    ui::Sleep(25);
+    ui::DoEvents();
+    EXPECT_EQ(ticks, 2);  // one tick per pass, however late
+    ui::StopTimer(id);
+    ui::headless::AdvanceClock(100);
+    ui::DoEvents();
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(ui::headless::SleptMs(), 25);
+    ui::headless::UseManualClock(false);
+}
+
+TEST(EventLoop, ATimerMayStopItselfInsideItsTick) {
+    ui::headless::UseManualClock(true);
+    int ticks = 0;
+    ui::TimerId id = 0;
+    id = ui::StartTimer(5, [&] {
+        ++ticks;
+        ui::StopTimer(id);
+    });
+    ui::headless::AdvanceClock(5);
+    ui::DoEvents();
+    ui::headless::AdvanceClock(5);
+    ui::DoEvents();
+    EXPECT_EQ(ticks, 1);
+    ui::headless::UseManualClock(false);
+}
+
+}  // namespace
