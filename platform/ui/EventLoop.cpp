@@ -34,7 +34,9 @@ int64_t RealTicks() {
 
 }  // namespace
 
-int64_t TickCount() { return loop().manual ? loop().manualNow : RealTicks(); }
+int64_t TickCount() {
+    return loop().manual ? loop().manualNow : RealTicks();
+}
 
 TimerId StartTimer(int intervalMs, std::function<void()> tick) {
     Loop& l = loop();
@@ -61,7 +63,9 @@ void Sleep(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void InstallLoopHooks(LoopHooks hooks) { loop().hooks = std::move(hooks); }
+void InstallLoopHooks(LoopHooks hooks) {
+    loop().hooks = std::move(hooks);
+}
 
 namespace headless {
 
@@ -89,8 +93,12 @@ void UseManualClock(bool manual) {
     l.timers.clear();
 }
 
-void AdvanceClock(int64_t ms) { loop().manualNow += ms; }
-int64_t SleptMs() { return loop().slept; }
+void AdvanceClock(int64_t ms) {
+    loop().manualNow += ms;
+}
+int64_t SleptMs() {
+    return loop().slept;
+}
 
 }  // namespace headless
 }  // namespace ui

@@ -31,6 +31,7 @@ inline constexpr int32_t PermissionDenied = 70;
 inline constexpr int32_t PathFileAccessError = 75;
 inline constexpr int32_t PathNotFound = 76;
 inline constexpr int32_t ObjectVariableNotSet = 91;
+inline constexpr int32_t InvalidPatternString = 93;
 inline constexpr int32_t InvalidUseOfNull = 94;
 inline constexpr int32_t InvalidPropertyValue = 380;
 inline constexpr int32_t PropertyIsReadOnly = 383;

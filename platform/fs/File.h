@@ -1,0 +1,127 @@
+#pragma once
+// Files by handle and whole files. Every path is a system path (see Path.h) found with resolve().
+// Failures raise vb::Error with the caller's `source` and these numbers:
+//   53 file not found, 76 path not found, 70 permission denied, 75 path/file access error,
+//   57 device I/O error, 61 disk full.
+// Files are opened shared: nothing locks them against other handles or processes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+enum class OpenMode {
+    Read,            // existing file, read only
+    ReadWrite,       // read and write, created when missing, contents kept
+    CreateTruncate,  // read and write, created when missing, emptied when present
+};
+
+// An open file, or the "none" handle (default constructed, moved from, or closed).
+class File {
+public:
+    File() = default;
+    static File Open(std::string_view path, OpenMode mode, std::string_view source = "");
+    // True when Open(path, ReadWrite) would succeed; a missing file counts when its folder
+    // exists and may be written. Creates and changes nothing.
+    static bool CanOpenForWriting(std::string_view path);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The native path the handle was opened on.
+    const std::string& Path() const { return path_; }
+
+    int64_t Size() const;
+    // Bytes from `offset`; fewer (or none) at the end of the file.
+    std::string ReadAt(int64_t offset, size_t length) const;
+    size_t ReadAt(int64_t offset, void* buffer, size_t length) const;
+    // Writes all bytes at `offset`, extending the file as needed (gaps read as zero bytes).
+    void WriteAt(int64_t offset, std::string_view bytes);
+    void WriteAt(int64_t offset, const void* buffer, size_t length);
+
+    // The current position, used and moved by Read and Write.
+    int64_t Position() const { return position_; }
+    void Seek(int64_t position);
+    std::string Read(size_t length);
+    void Write(std::string_view bytes);
+
+    // Cuts or extends the file to `size` bytes.
+    void SetEndOfFile(int64_t size);
+    // Forces written data to the disk.
+    void Flush();
+    // Closes the handle (a "none" handle is left alone); a failure to close raises.
+    void Close();
+
+private:
+    File(int fd, std::string path, std::string source);
+    [[noreturn]] void Raise(int errnoValue) const;
+
+    int fd_ = -1;
+    int64_t position_ = 0;
+    std::string path_;
+    std::string source_;
+};
+
+// Whole files.
+std::string ReadAllBytes(std::string_view path, std::string_view source = "");
+// Writes the file in place (created or emptied first). A file that replaces another uses replaceFile.
+void WriteAllBytes(std::string_view path, std::string_view bytes, std::string_view source = "");
+// Adds bytes at the end, creating the file when missing (logs).
+void AppendAllBytes(std::string_view path, std::string_view bytes, std::string_view source = "");
+// Writes `bytes` to a temporary file beside `path`, forces it to disk and renames it over `path`
+// (an existing file keeps its spelling and permissions). On any failure the old file is left as it
+// was, the temporary file is removed and the error is raised.
+void replaceFile(std::string_view path, std::string_view bytes, std::string_view source = "");
+
+// Text files: the bytes decoded as the readers of the system do (DecodeFileText, Encoding.h), so the
+// result is Windows-1252 whether the file held that or UTF-16LE after an FF FE mark.
+std::string ReadText(std::string_view path, std::string_view source = "");
+
+enum class LineEnds {
+    CrLfOnly,  // only CR LF ends a line; a lone CR or LF is text; text after the last CR LF is dropped
+    CrLfOrLf,  // CR LF or LF alone ends a line; an unterminated last line is kept
+};
+std::vector<std::string> SplitLines(std::string_view text, LineEnds ends = LineEnds::CrLfOnly);
+// Each line followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+std::vector<std::string> ReadLines(std::string_view path, LineEnds ends = LineEnds::CrLfOnly,
+                                   std::string_view source = "");
+// Replaces the file (replaceFile) with the lines, each ended by CR LF.
+void WriteLines(std::string_view path, const std::vector<std::string>& lines, std::string_view source = "");
+
+// Tests and queries. exists() is false on any error.
+bool exists(std::string_view path);
+bool isFolder(std::string_view path);
+int64_t fileSize(std::string_view path, std::string_view source = "");
+// Last-write time as a local date serial (day 0 = 1899-12-30, fraction = time of day);
+// 0 when the file does not exist.
+double lastWriteTime(std::string_view path);
+
+// Changes. A missing source raises 53 (76 when its folder is missing too).
+void deleteFile(std::string_view path, std::string_view source = "");
+// Renames or moves a file or folder; an existing target raises 58 (file already exists).
+void moveFile(std::string_view from, std::string_view to, std::string_view source = "");
+// Copies a file; an existing target is replaced unless `overwrite` is false (then 58).
+void copyFile(std::string_view from, std::string_view to, bool overwrite = true,
+              std::string_view source = "");
+// Creates the folder and any missing parents; an existing folder is fine.
+void createFolder(std::string_view path, std::string_view source = "");
+// Removes an empty folder.
+void removeFolder(std::string_view path, std::string_view source = "");
+
+// Creates a new empty file with a unique name "<prefix><random>.tmp" in `folder` and returns its
+// native path.
+std::string tempFileName(std::string_view folder, std::string_view prefix = "jx",
+                         std::string_view source = "");
+
+// Test hook: while set to a non-zero errno value (ENOSPC, EIO, ...), every write of file data fails
+// with that error, as a full disk or a failing device would. 0 clears it.
+void SetWriteFaultForTesting(int errnoValue);
+
+}  // namespace files

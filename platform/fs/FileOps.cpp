@@ -1,0 +1,147 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/fs/SystemError.h"
+#include "platform/vb/Error.h"
+
+namespace files {
+
+namespace {
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian calendar).
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+constexpr int64_t SerialOf1970 = 25569;  // 1970-01-01 as a date serial
+
+std::string JoinNative(const std::string& folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    return folder.back() == '/' ? folder + std::string(name) : folder + "/" + std::string(name);
+}
+
+bool SameEntry(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return lstat(a.c_str(), &sa) == 0 && lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+void RaiseErrorCode(const std::error_code& ec, const std::string& native, std::string_view source) {
+    RaiseErrno(ec.category() == std::generic_category() || ec.category() == std::system_category()
+                   ? ec.value()
+                   : EIO,
+               native, source);
+}
+
+}  // namespace
+
+bool exists(std::string_view path) {
+    try {
+        struct stat st;
+        return stat(resolve(path).c_str(), &st) == 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isFolder(std::string_view path) {
+    try {
+        struct stat st;
+        return stat(resolve(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    } catch (...) {
+        return false;
+    }
+}
+
+int64_t fileSize(std::string_view path, std::string_view source) {
+    const std::string native = resolve(path);
+    struct stat st;
+    if (stat(native.c_str(), &st) != 0) RaiseErrno(errno, native, source);
+    return st.st_size;
+}
+
+double lastWriteTime(std::string_view path) {
+    struct stat st;
+    try {
+        if (stat(resolve(path).c_str(), &st) != 0) return 0;
+    } catch (...) {
+        return 0;  // a drive that cannot be mapped holds no file either
+    }
+    std::tm local{};
+    const time_t seconds = st.st_mtim.tv_sec;
+    if (!localtime_r(&seconds, &local)) return 0;
+    const int64_t days = DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) + SerialOf1970;
+    return static_cast<double>(days) + (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+}
+
+void deleteFile(std::string_view path, std::string_view source) {
+    const std::string native = resolve(path);
+    struct stat st;
+    if (lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) Raise(vb::err::PathFileAccessError, source);
+    if (unlink(native.c_str()) != 0) RaiseErrno(errno, native, source);
+}
+
+void moveFile(std::string_view from, std::string_view to, std::string_view source) {
+    const std::string src = resolve(from);
+    struct stat st;
+    if (lstat(src.c_str(), &st) != 0) RaiseErrno(errno, src, source);
+    const std::string dst = resolve(to);
+    // A rename that only changes letter case finds the source itself as the target.
+    if (exists(dst) && !SameEntry(src, dst)) Raise(vb::err::FileAlreadyExists, source);
+    const std::string finalDst =
+        SameEntry(src, dst) ? JoinNative(resolve(FolderOf(to)), FileNameOf(to)) : dst;
+    if (rename(src.c_str(), finalDst.c_str()) == 0) return;
+    if (errno != EXDEV || S_ISDIR(st.st_mode)) RaiseErrno(errno, finalDst, source);
+    copyFile(from, to, false, source);
+    deleteFile(from, source);
+}
+
+void copyFile(std::string_view from, std::string_view to, bool overwrite, std::string_view source) {
+    const std::string src = resolve(from);
+    struct stat st;
+    if (stat(src.c_str(), &st) != 0) RaiseErrno(errno, src, source);
+    if (S_ISDIR(st.st_mode)) Raise(vb::err::PathFileAccessError, source);
+    const std::string dst = resolve(to);
+    if (exists(dst)) {
+        if (!overwrite) Raise(vb::err::FileAlreadyExists, source);
+        if (SameEntry(src, dst)) return;
+    }
+    std::error_code ec;
+    std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) RaiseErrorCode(ec, dst, source);
+}
+
+void createFolder(std::string_view path, std::string_view source) {
+    const std::string native = resolve(path);
+    std::error_code ec;
+    std::filesystem::create_directories(native, ec);
+    if (ec) RaiseErrorCode(ec, native, source);
+}
+
+void removeFolder(std::string_view path, std::string_view source) {
+    const std::string native = resolve(path);
+    if (rmdir(native.c_str()) != 0) RaiseErrno(errno, native, source);
+}
+
+std::string tempFileName(std::string_view folder, std::string_view prefix, std::string_view source) {
+    std::string native =
+        JoinNative(folder.empty() ? std::string(".") : resolve(folder), std::string(prefix) + "XXXXXX.tmp");
+    const int fd = mkstemps(native.data(), 4);
+    if (fd < 0) RaiseErrno(errno, native, source);
+    ::close(fd);
+    return native;
+}
+
+}  // namespace files

@@ -1,0 +1,62 @@
+#include "platform/fs/SystemError.h"
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+
+#include "platform/vb/Error.h"
+
+namespace files {
+
+namespace {
+std::atomic<int> writeFault{0};
+
+bool ParentFolderExists(std::string_view nativePath) {
+    const size_t slash = nativePath.find_last_of('/');
+    if (slash == std::string_view::npos) return true;  // the working folder
+    const std::string parent = slash == 0 ? std::string("/") : std::string(nativePath.substr(0, slash));
+    struct stat st;
+    return stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+}  // namespace
+
+int32_t ErrorNumberFor(int errnoValue, std::string_view nativePath) {
+    switch (errnoValue) {
+        case ENOENT: return ParentFolderExists(nativePath) ? vb::err::FileNotFound : vb::err::PathNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP: return vb::err::PathNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY: return vb::err::PermissionDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return vb::err::DiskFull;
+        case EIO:
+        case ENXIO:
+        case ENODEV: return vb::err::DeviceIOError;
+        case EEXIST: return vb::err::FileAlreadyExists;
+        default: return vb::err::PathFileAccessError;
+    }
+}
+
+void RaiseErrno(int errnoValue, std::string_view nativePath, std::string_view source) {
+    Raise(ErrorNumberFor(errnoValue, nativePath), source);
+}
+
+void Raise(int32_t number, std::string_view source) {
+    throw vb::Error(number, std::string(source));
+}
+
+int WriteFaultForTesting() {
+    return writeFault.load();
+}
+
+void SetWriteFaultForTesting(int errnoValue) {
+    writeFault.store(errnoValue);
+}
+
+}  // namespace files

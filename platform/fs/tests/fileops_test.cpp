@@ -1,0 +1,142 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
+#include <set>
+
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/fs/tests/Support.h"
+#include "platform/vb/Error.h"
+
+namespace files {
+namespace {
+
+using fstest::TempFolder;
+
+int32_t ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const vb::Error& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(Exists, FilesAndFoldersInAnyCaseAndFalseOnErrors) {
+    TempFolder dir;
+    dir.Add("Apps/line1.jxt");
+    EXPECT_TRUE(exists(dir.Path() + "\\apps\\LINE1.JXT"));
+    EXPECT_TRUE(exists(dir / "APPS"));
+    EXPECT_TRUE(isFolder(dir / "apps"));
+    EXPECT_FALSE(isFolder(dir / "apps/line1.jxt"));
+    EXPECT_FALSE(exists(dir / "apps/line2.jxt"));
+    EXPECT_FALSE(exists(dir / "apps/line1.jxt/inside"));
+    EXPECT_FALSE(exists(""));
+    EXPECT_FALSE(exists(std::string(5000, 'x')));
+}
+
+TEST(DeleteFile, ResolvesAndReportsMissingFiles) {
+    TempFolder dir;
+    dir.Add("data/Line1.jxd", "x");
+    deleteFile(dir / "DATA/LINE1.JXD");
+    EXPECT_FALSE(exists(dir / "data/line1.jxd"));
+    EXPECT_EQ(ErrorOf([&] { deleteFile(dir / "data/line1.jxd"); }), vb::err::FileNotFound);
+    EXPECT_EQ(ErrorOf([&] { deleteFile(dir / "nowhere/line1.jxd"); }), vb::err::PathNotFound);
+    EXPECT_EQ(ErrorOf([&] { deleteFile(dir / "data"); }), vb::err::PathFileAccessError);
+    EXPECT_TRUE(isFolder(dir / "data"));
+}
+
+TEST(MoveFile, RenamesAndRefusesToOverwrite) {
+    TempFolder dir;
+    dir.Add("a/one.jxt", "1");
+    dir.Add("a/two.jxt", "2");
+    std::filesystem::create_directory(dir / "b");
+
+    moveFile(dir / "A/ONE.JXT", dir / "B/Moved.jxt");
+    EXPECT_EQ(FindFiles(dir / "b/*"), (std::vector<std::string>{"Moved.jxt"}));
+    EXPECT_EQ(ReadAllBytes(dir / "b/moved.jxt"), "1");
+
+    EXPECT_EQ(ErrorOf([&] { moveFile(dir / "a/two.jxt", dir / "b/MOVED.JXT"); }), vb::err::FileAlreadyExists);
+    EXPECT_EQ(ReadAllBytes(dir / "b/moved.jxt"), "1");
+    EXPECT_EQ(ErrorOf([&] { moveFile(dir / "a/none.jxt", dir / "b/x.jxt"); }), vb::err::FileNotFound);
+}
+
+TEST(MoveFile, ChangingOnlyTheLetterCase) {
+    TempFolder dir;
+    dir.Add("line1.jxt", "x");
+    moveFile(dir / "line1.jxt", dir / "LINE1.JXT");
+    EXPECT_EQ(FindFiles(dir / "*"), (std::vector<std::string>{"LINE1.JXT"}));
+}
+
+TEST(CopyFile, OverwritesOnlyWhenAsked) {
+    TempFolder dir;
+    dir.Add("src.jxt", "new");
+    dir.Add("Dst.jxt", "old");
+    EXPECT_EQ(ErrorOf([&] { copyFile(dir / "SRC.JXT", dir / "dst.jxt", false); }),
+              vb::err::FileAlreadyExists);
+    EXPECT_EQ(ReadAllBytes(dir / "Dst.jxt"), "old");
+    copyFile(dir / "SRC.JXT", dir / "dst.jxt");
+    EXPECT_EQ(ReadAllBytes(dir / "Dst.jxt"), "new");
+    copyFile(dir / "src.jxt", dir / "Copy.jxt", false);
+    EXPECT_EQ(FindFiles(dir / "*"), (std::vector<std::string>{"Copy.jxt", "Dst.jxt", "src.jxt"}));
+    EXPECT_EQ(ErrorOf([&] { copyFile(dir / "none", dir / "x"); }), vb::err::FileNotFound);
+}
+
+TEST(FolderChanges, CreateAndRemove) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "Apps");
+    createFolder(dir / "APPS/New/Deeper");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Apps/New/Deeper"));
+    createFolder(dir / "apps/new");  // existing: fine
+    removeFolder(dir / "APPS/NEW/DEEPER");
+    EXPECT_FALSE(exists(dir / "Apps/New/Deeper"));
+    dir.Add("Apps/New/file");
+    EXPECT_NE(ErrorOf([&] { removeFolder(dir / "apps/new"); }), 0);
+}
+
+TEST(LastWriteTime, LocalDateSerialOrZero) {
+    TempFolder dir;
+    const std::string file = dir.Add("line1.jxd", "x");
+    std::tm local{};
+    local.tm_year = 2024 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 15;
+    local.tm_hour = 13;
+    local.tm_min = 45;
+    local.tm_sec = 30;
+    local.tm_isdst = -1;
+    const timespec times[2] = {{mktime(&local), 0}, {mktime(&local), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    // 2024-03-15 is day 45366 counted from 1899-12-30.
+    EXPECT_NEAR(lastWriteTime(dir / "LINE1.JXD"), 45366 + (13 * 3600 + 45 * 60 + 30) / 86400.0, 1e-9);
+    EXPECT_EQ(lastWriteTime(dir / "line2.jxd"), 0);
+}
+
+TEST(FileSize, OfExistingAndMissingFiles) {
+    TempFolder dir;
+    dir.Add("a.jxd", "12345");
+    EXPECT_EQ(fileSize(dir / "A.JXD"), 5);
+    EXPECT_EQ(ErrorOf([&] { fileSize(dir / "b.jxd"); }), vb::err::FileNotFound);
+}
+
+TEST(TempFileName, CreatesDistinctEmptyFilesInTheFolder) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "Work");
+    std::set<std::string> names;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = tempFileName(dir / "WORK", "jxs");
+        EXPECT_EQ(FolderOf(name), dir / "Work/");
+        EXPECT_TRUE(FileNameOf(name).starts_with("jxs"));
+        EXPECT_TRUE(FileNameOf(name).ends_with(".tmp"));
+        EXPECT_EQ(fileSize(name), 0);
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(ErrorOf([&] { tempFileName(dir / "missing"); }), vb::err::PathNotFound);
+}
+
+}  // namespace
+}  // namespace files

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/fs/tests/Support.h"
+#include "platform/vb/Error.h"
+
+namespace files {
+namespace {
+
+using fstest::TempFolder;
+using Lines = std::vector<std::string>;
+
+int32_t ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const vb::Error& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(WholeFile, BytesGoThroughUnchanged) {
+    TempFolder dir;
+    const std::string bytes("a\0b\r\n\xFF\xFE\x80", 8);
+    WriteAllBytes(dir / "x.bin", bytes);
+    EXPECT_EQ(ReadAllBytes(dir / "X.BIN"), bytes);
+    AppendAllBytes(dir / "x.BIN", "tail");
+    EXPECT_EQ(ReadAllBytes(dir / "x.bin"), bytes + "tail");
+    AppendAllBytes(dir / "new.log", "one");
+    EXPECT_EQ(ReadAllBytes(dir / "new.log"), "one");
+    EXPECT_EQ(ErrorOf([&] { ReadAllBytes(dir / "missing.bin"); }), vb::err::FileNotFound);
+}
+
+struct SplitCase {
+    const char* name;
+    std::string text;
+    LineEnds ends;
+    Lines lines;
+};
+
+TEST(SplitLines, CrLfRules) {
+    const SplitCase cases[] = {
+        {"crlf lines", "a\r\nb\r\n", LineEnds::CrLfOnly, {"a", "b"}},
+        {"text after the last crlf is dropped", "a\r\nlast", LineEnds::CrLfOnly, {"a"}},
+        {"lone cr and lf are text", "a\rb\nc\r\n", LineEnds::CrLfOnly, {"a\rb\nc"}},
+        {"empty lines count", "\r\n\r\nx\r\n", LineEnds::CrLfOnly, {"", "", "x"}},
+        {"nothing", "", LineEnds::CrLfOnly, {}},
+        {"no line end at all", "only", LineEnds::CrLfOnly, {}},
+        {"lenient: lf alone ends a line", "a\nb\r\nc", LineEnds::CrLfOrLf, {"a", "b", "c"}},
+        {"lenient: lone cr stays", "a\rb\n", LineEnds::CrLfOrLf, {"a\rb"}},
+        {"lenient: empty lines", "\n\r\n", LineEnds::CrLfOrLf, {"", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text, c.ends), c.lines) << c.name;
+}
+
+TEST(WriteLines, EndsEveryLineWithCrLf) {
+    TempFolder dir;
+    WriteLines(dir / "a.ini", {"[GENERAL]", "", "TITLE=x"});
+    EXPECT_EQ(ReadAllBytes(dir / "a.ini"), "[GENERAL]\r\n\r\nTITLE=x\r\n");
+    EXPECT_EQ(ReadLines(dir / "A.INI"), (Lines{"[GENERAL]", "", "TITLE=x"}));
+    EXPECT_EQ(JoinLines({}), "");
+}
+
+// Everything in the folder besides the file itself: temporary files must not stay behind.
+std::vector<std::string> Leftovers(const TempFolder& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(ReplaceFile, ReplacesKeepingSpellingAndPermissions) {
+    TempFolder dir;
+    const std::string old = dir.Add("line1.jxt", "old");
+    std::filesystem::permissions(old, std::filesystem::perms::owner_read |
+                                          std::filesystem::perms::owner_write |
+                                          std::filesystem::perms::group_read);
+    replaceFile(dir / "LINE1.JXT", "new");
+    EXPECT_EQ(ReadAllBytes(old), "new");
+    EXPECT_EQ(Leftovers(dir), (std::vector<std::string>{"line1.jxt"}));
+    EXPECT_EQ(std::filesystem::status(old).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+TEST(ReplaceFile, CreatesAMissingFile) {
+    TempFolder dir;
+    replaceFile(dir / "New.jxt", "t");
+    EXPECT_EQ(ReadAllBytes(dir / "New.jxt"), "t");
+    EXPECT_EQ(Leftovers(dir), (std::vector<std::string>{"New.jxt"}));
+}
+
+struct FaultCase {
+    const char* name;
+    int fault;
+    int32_t error;
+};
+
+TEST(ReplaceFile, AFailedWriteLeavesTheOldFile) {
+    const FaultCase cases[] = {
+        {"disk full", ENOSPC, vb::err::DiskFull},
+        {"device error", EIO, vb::err::DeviceIOError},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        const std::string old = dir.Add("line1.jxt", "old contents");
+        SetWriteFaultForTesting(c.fault);
+        try {
+            replaceFile(old, "new contents", "JXAccess");
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), c.error) << c.name;
+            EXPECT_EQ(e.Source(), "JXAccess") << c.name;
+        }
+        SetWriteFaultForTesting(0);
+        EXPECT_EQ(ReadAllBytes(old), "old contents") << c.name;
+        EXPECT_EQ(Leftovers(dir), (std::vector<std::string>{"line1.jxt"})) << c.name;
+    }
+}
+
+TEST(ReplaceFile, AReadOnlyFolderLeavesTheOldFile) {
+    if (fstest::RunningAsRoot()) GTEST_SKIP() << "root may write into read-only folders";
+    TempFolder dir;
+    const std::string old = dir.Add("app/line1.jxt", "old");
+    std::filesystem::permissions(dir / "app",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(ErrorOf([&] { replaceFile(old, "new"); }), vb::err::PermissionDenied);
+    EXPECT_EQ(ReadAllBytes(old), "old");
+    EXPECT_EQ(FindFiles(dir / "app/*", EntryKind::Both), (std::vector<std::string>{"line1.jxt"}));
+}
+
+TEST(ReplaceFile, MissingFolderOrFolderInTheWay) {
+    TempFolder dir;
+    EXPECT_EQ(ErrorOf([&] { replaceFile(dir / "missing/x.jxt", "x"); }), vb::err::PathNotFound);
+    std::filesystem::create_directories(dir / "busy/inner");
+    EXPECT_EQ(ErrorOf([&] { replaceFile(dir / "busy", "x"); }), vb::err::PathFileAccessError);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "busy/inner"));
+    EXPECT_EQ(Leftovers(dir), (std::vector<std::string>{"busy"}));
+}
+
+}  // namespace
+}  // namespace files

@@ -1,0 +1,587 @@
+#include "platform/vb/Format.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "platform/vb/Conversions.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Rounding.h"
+
+namespace vb {
+
+namespace {
+
+// The regional settings every format uses.
+namespace regional {
+constexpr char kDecimalPoint = '.';
+constexpr char kThousandsSeparator = ',';
+constexpr char kDateSeparator = '/';
+constexpr char kTimeSeparator = ':';
+constexpr const char* kAm = "AM";
+constexpr const char* kPm = "PM";
+constexpr const char* kCurrencySymbol = "$";
+constexpr int kDigitsAfterDecimal = 2;
+constexpr bool kLeadingDigit = true;
+constexpr bool kParensForNegatives = false;
+constexpr bool kGroupDigits = true;
+constexpr std::string_view kShortDate = "yyyy-mm-dd";
+constexpr std::string_view kLongDate = "dddd, mmmm d, yyyy";
+constexpr std::string_view kShortTime = "hh:mm";
+constexpr std::string_view kLongTime = "hh:mm:ss";
+}  // namespace regional
+
+std::string Lower(std::string_view text) {
+    std::string out;
+    for (char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// --- the value being formatted -----------------------------------------------------------------
+
+struct Value {
+    enum Kind { Null, Number, Date, Text } kind;
+    double number = 0;  // the number, or the serial of a date
+    std::string text;
+};
+
+Value Classify(const Variant& v) {
+    if (v.IsNull()) return {Value::Null, 0, {}};
+    if (v.IsEmpty()) return {Value::Text, 0, {}};
+    if (v.holds<vb::Date>()) return {Value::Date, v.get<vb::Date>().serial, {}};
+    if (v.IsString()) {
+        const std::string& s = v.get<std::string>();
+        if (std::optional<double> n = ParseNumber(s)) return {Value::Number, *n, {}};
+        double serial = 0;
+        if (TryParseDate(s, serial)) return {Value::Date, serial, {}};
+        return {Value::Text, 0, s};
+    }
+    if (v.IsNumericType()) return {Value::Number, CDbl(v), {}};
+    return {Value::Text, 0, CStr(v)};
+}
+
+// --- pattern text ------------------------------------------------------------------------------
+
+// The ";"-separated sections of a pattern; separators inside quotes or after "\" do not count.
+std::vector<std::string_view> Sections(std::string_view pattern) {
+    std::vector<std::string_view> sections;
+    size_t start = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && pattern[i] == '\\') {
+            ++i;
+        } else if (!quoted && pattern[i] == ';') {
+            sections.push_back(pattern.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    sections.push_back(pattern.substr(start));
+    return sections;
+}
+
+// Reads a quoted or escaped literal at pattern[i] into out and advances i past it; false when
+// pattern[i] starts neither.
+bool TakeLiteral(std::string_view pattern, size_t& i, std::string& out) {
+    if (pattern[i] == '"') {
+        const size_t end = pattern.find('"', i + 1);
+        const size_t stop = end == std::string_view::npos ? pattern.size() : end;
+        out.append(pattern.substr(i + 1, stop - i - 1));
+        i = stop == pattern.size() ? stop : stop + 1;
+        return true;
+    }
+    if (pattern[i] == '\\') {
+        if (i + 1 < pattern.size()) out += pattern[i + 1];
+        i += 2;
+        return true;
+    }
+    return false;
+}
+
+// --- decimal digits ----------------------------------------------------------------------------
+
+// A non-negative number as its 15 significant digits: value = 0.digits * 10^pointPos.
+struct Decimal {
+    std::string digits;
+    int pointPos = 0;
+};
+
+Decimal ToDecimal(double x) {
+    if (x == 0) return {"0", 1};
+    if (!std::isfinite(x)) throw Error(err::Overflow);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14e", x);
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p) {
+        if (std::isdigit(static_cast<unsigned char>(*p))) digits += *p;
+    }
+    return {digits, std::atoi(p + 1) + 1};
+}
+
+// The integer and fraction digits of a number already rounded to `decimals` places; the integer
+// digits carry no leading zeros ("" for zero). Digits beyond the 15 significant ones show as zeros.
+struct Digits {
+    std::string integer;
+    std::string fraction;
+    bool IsZero() const { return integer.empty() && fraction.find_first_not_of('0') == std::string::npos; }
+};
+
+Digits DigitsOf(double x, int decimals) {
+    const Decimal d = ToDecimal(x);
+    const int keep = d.pointPos + decimals;
+    std::string scaled;  // the value times 10^decimals, as an integer
+    if (keep > 0) {
+        scaled = d.digits.substr(0, std::min<size_t>(keep, d.digits.size()));
+        scaled.append(keep - scaled.size(), '0');
+    }
+    if (static_cast<int>(scaled.size()) < decimals) scaled.insert(0, decimals - scaled.size(), '0');
+    Digits r;
+    r.fraction = scaled.substr(scaled.size() - decimals);
+    r.integer = scaled.substr(0, scaled.size() - decimals);
+    r.integer.erase(0, r.integer.find_first_not_of('0'));
+    return r;
+}
+
+double PowerOfTen(int exponent) {
+    return std::pow(10.0, exponent);
+}
+
+std::string Grouped(const std::string& digits) {
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += regional::kThousandsSeparator;
+        out += digits[i];
+    }
+    return out;
+}
+
+// --- number sections ---------------------------------------------------------------------------
+
+class NumberMask {
+public:
+    explicit NumberMask(std::string_view section) { Parse(section); }
+
+    // Formats a non-negative number; `zero` tells whether the shown value rounded to zero.
+    std::string Render(double x, bool& zero) const {
+        if (percent_) x *= 100;
+        for (int i = 0; i < scale_; ++i) x /= 1000;
+        int exponent = 0;
+        if (hasExponent_ && x != 0) {
+            const int places = static_cast<int>(intPlaces_.size());
+            exponent = ToDecimal(x).pointPos - places;
+            x = exponent >= 0 ? x / PowerOfTen(exponent) : x * PowerOfTen(-exponent);
+            x = RoundHalfAway(x, decPlaces_);
+            // 9.96 with one decimal rounds to 10.0: one more power of ten.
+            if (places > 0 && x >= PowerOfTen(places)) {
+                ++exponent;
+                x = RoundHalfAway(x / 10, decPlaces_);
+            }
+        } else {
+            x = RoundHalfAway(x, decPlaces_);
+        }
+        Digits r = DigitsOf(x, decPlaces_);
+        zero = r.IsZero();
+        while (static_cast<int>(r.fraction.size()) > minDecimals_ && r.fraction.back() == '0')
+            r.fraction.pop_back();
+        return Assemble(r.integer, r.fraction, exponent);
+    }
+
+private:
+    struct Item {
+        enum Kind { IntDigit, Point, FracDigit, Exponent, Literal } kind;
+        std::string text;
+    };
+
+    void Parse(std::string_view s) {
+        bool inFraction = false;
+        bool afterExponent = false;
+        for (size_t i = 0; i < s.size();) {
+            std::string literal;
+            if (TakeLiteral(s, i, literal)) {
+                items_.push_back({Item::Literal, literal});
+                continue;
+            }
+            const char c = s[i];
+            if ((c == '0' || c == '#') && afterExponent) {
+                if (c == '0') ++exponentDigits_;
+            } else if (c == '0' || c == '#') {
+                if (inFraction) {
+                    items_.push_back({Item::FracDigit, {}});
+                    ++decPlaces_;
+                    if (c == '0') minDecimals_ = decPlaces_;
+                } else {
+                    items_.push_back({Item::IntDigit, {}});
+                    intPlaces_.push_back(c);
+                }
+            } else if (c == '.' && !inFraction && !afterExponent) {
+                items_.push_back({Item::Point, {}});
+                inFraction = true;
+            } else if (c == ',' && !inFraction && !afterExponent) {
+                size_t run = 0;
+                while (i + run < s.size() && s[i + run] == ',') ++run;
+                const bool digitFollows = i + run < s.size() && (s[i + run] == '0' || s[i + run] == '#');
+                if (!intPlaces_.empty()) {
+                    if (digitFollows) {
+                        group_ = true;
+                    } else {
+                        scale_ += static_cast<int>(run);
+                    }
+                }
+                i += run;
+                continue;
+            } else if ((c == 'E' || c == 'e') && i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-') &&
+                       !afterExponent) {
+                items_.push_back({Item::Exponent, std::string(1, c)});
+                hasExponent_ = true;
+                afterExponent = true;
+                exponentPlus_ = s[i + 1] == '+';
+                i += 2;
+                continue;
+            } else {
+                if (c == '%') percent_ = true;
+                items_.push_back({Item::Literal, std::string(1, c)});
+            }
+            ++i;
+        }
+    }
+
+    // The digits each integer placeholder shows: the leftmost takes any extra digits, "0" shows a
+    // zero where the number has no digit, "#" shows nothing.
+    std::vector<std::string> IntegerParts(const std::string& digits) const {
+        const size_t n = intPlaces_.size();
+        std::vector<std::string> parts(n);
+        if (n == 0) return parts;
+        if (digits.size() >= n) {
+            const size_t extra = digits.size() - n;
+            parts[0] = digits.substr(0, extra + 1);
+            for (size_t j = 1; j < n; ++j) parts[j] = digits.substr(extra + j, 1);
+        } else {
+            const size_t offset = n - digits.size();
+            for (size_t j = 0; j < n; ++j) {
+                if (j >= offset) {
+                    parts[j] = digits.substr(j - offset, 1);
+                } else if (intPlaces_[j] == '0') {
+                    parts[j] = "0";
+                }
+            }
+        }
+        if (group_) {
+            std::string all;
+            for (const std::string& p : parts) all += p;
+            parts.assign(n, {});
+            parts[0] = Grouped(all);
+        }
+        return parts;
+    }
+
+    std::string Assemble(const std::string& integer, const std::string& fraction, int exponent) const {
+        const std::vector<std::string> intParts = IntegerParts(integer);
+        std::string out;
+        size_t intIndex = 0;
+        size_t fracIndex = 0;
+        for (const Item& item : items_) {
+            switch (item.kind) {
+                case Item::IntDigit: out += intParts[intIndex++]; break;
+                case Item::Point:
+                    // A pattern without integer placeholders still shows the integer digits.
+                    if (intParts.empty()) out += integer;
+                    out += regional::kDecimalPoint;
+                    break;
+                case Item::FracDigit:
+                    if (fracIndex < fraction.size()) out += fraction[fracIndex];
+                    ++fracIndex;
+                    break;
+                case Item::Exponent: {
+                    out += item.text;
+                    if (exponent < 0) {
+                        out += '-';
+                    } else if (exponentPlus_) {
+                        out += '+';
+                    }
+                    std::string digits =
+                        exponent == 0 && exponentDigits_ > 0 ? "" : std::to_string(std::abs(exponent));
+                    if (static_cast<int>(digits.size()) < exponentDigits_) {
+                        digits.insert(0, exponentDigits_ - digits.size(), '0');
+                    }
+                    out += digits;
+                    break;
+                }
+                case Item::Literal: out += item.text; break;
+            }
+        }
+        return out;
+    }
+
+    std::vector<Item> items_;
+    std::string intPlaces_;  // '0' or '#' per integer placeholder, left to right
+    int decPlaces_ = 0;
+    int minDecimals_ = 0;
+    bool group_ = false;
+    int scale_ = 0;
+    bool percent_ = false;
+    bool hasExponent_ = false;
+    bool exponentPlus_ = false;
+    int exponentDigits_ = 0;
+};
+
+// A number formatted by one section; a minus sign is added only when asked and the shown value is
+// not zero (so -0.001 is "0.00", not "-0.00").
+std::string FormatNumberSection(std::string_view section, double x, bool signed_) {
+    bool zero = false;
+    std::string text = NumberMask(section).Render(std::fabs(x), zero);
+    return signed_ && x < 0 && !zero ? "-" + text : text;
+}
+
+// --- date sections -----------------------------------------------------------------------------
+
+struct DateToken {
+    enum Kind { Literal, Field, AmPm } kind;
+    char letter = 0;  // d m y h n s q w for a field
+    int count = 0;
+    std::string text;  // a literal, or "AM/PM" / "A/P" / "AMPM" as written
+};
+
+std::vector<DateToken> DateTokens(std::string_view s) {
+    std::vector<DateToken> tokens;
+    for (size_t i = 0; i < s.size();) {
+        std::string literal;
+        if (TakeLiteral(s, i, literal)) {
+            tokens.push_back({DateToken::Literal, 0, 0, literal});
+            continue;
+        }
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+        const std::string rest = Lower(s.substr(i, 5));
+        if (lower == 'a' && (rest == "am/pm" || rest.starts_with("ampm") || rest.starts_with("a/p"))) {
+            const size_t length = rest == "am/pm" ? 5 : rest.starts_with("ampm") ? 4 : 3;
+            tokens.push_back({DateToken::AmPm, 0, 0, std::string(s.substr(i, length))});
+            i += length;
+        } else if (std::string_view("dmyhnsqw").find(lower) != std::string_view::npos) {
+            size_t run = 1;
+            while (i + run < s.size() && std::tolower(static_cast<unsigned char>(s[i + run])) == lower) ++run;
+            tokens.push_back({DateToken::Field, lower, static_cast<int>(run), {}});
+            i += run;
+        } else {
+            const char c = s[i++];
+            const char shown = c == '/' ? regional::kDateSeparator : c == ':' ? regional::kTimeSeparator : c;
+            tokens.push_back({DateToken::Literal, 0, 0, std::string(1, shown)});
+        }
+    }
+    return tokens;
+}
+
+bool IsDateSection(std::string_view section) {
+    for (const DateToken& t : DateTokens(section)) {
+        if (t.kind != DateToken::Literal) return true;
+    }
+    return false;
+}
+
+std::string Padded(int value, int width) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
+std::string AmPmText(const std::string& written, bool pm) {
+    if (Lower(written) == "ampm") return pm ? regional::kPm : regional::kAm;
+    const bool upper = std::isupper(static_cast<unsigned char>(written[0]));
+    std::string text = Lower(written) == "a/p" ? (pm ? "p" : "a") : (pm ? "pm" : "am");
+    if (upper) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+std::string FormatDateSection(std::string_view section, double serial) {
+    const std::vector<DateToken> tokens = DateTokens(section);
+    bool twelveHour = false;
+    for (const DateToken& t : tokens) twelveHour = twelveHour || t.kind == DateToken::AmPm;
+    const int hour = Hour(serial);
+    std::string out;
+    const DateToken* previousField = nullptr;
+    for (const DateToken& t : tokens) {
+        if (t.kind == DateToken::Literal) {
+            out += t.text;
+            continue;
+        }
+        if (t.kind == DateToken::AmPm) {
+            out += AmPmText(t.text, hour >= 12);
+            previousField = &t;
+            continue;
+        }
+        const int n = t.count;
+        switch (t.letter) {
+            case 'y':
+                if (n >= 4) {
+                    out += Padded(Year(serial), 4);
+                } else if (n >= 2) {
+                    out += Padded(Year(serial) % 100, 2);
+                } else {
+                    out += std::to_string(DatePart("y", serial));
+                }
+                break;
+            case 'm':
+                if (n <= 2 && previousField && previousField->letter == 'h') {
+                    out += Padded(Minute(serial), n);
+                } else if (n <= 2) {
+                    out += Padded(Month(serial), n);
+                } else {
+                    out += MonthName(Month(serial), n == 3);
+                }
+                break;
+            case 'd':
+                if (n <= 2) {
+                    out += Padded(Day(serial), n);
+                } else {
+                    out += WeekdayName(Weekday(serial), n == 3);
+                }
+                break;
+            case 'h': {
+                const int shown = twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
+                out += Padded(shown, std::min(n, 2));
+                break;
+            }
+            case 'n': out += Padded(Minute(serial), std::min(n, 2)); break;
+            case 's': out += Padded(Second(serial), std::min(n, 2)); break;
+            case 'q':
+                for (int i = 0; i < n; ++i) out += std::to_string(DatePart("q", serial));
+                break;
+            case 'w': out += std::to_string(n == 1 ? Weekday(serial) : DatePart("ww", serial)); break;
+        }
+        previousField = &t;
+    }
+    return out;
+}
+
+// --- named formats -----------------------------------------------------------------------------
+
+enum class Named { GeneralNumber, GeneralDate, Pattern };
+
+struct NamedFormat {
+    const char* name;
+    Named kind;
+    std::string_view pattern;
+};
+
+const NamedFormat kNamedFormats[] = {
+    {"general number", Named::GeneralNumber, {}},
+    {"fixed", Named::Pattern, "0.00"},
+    {"standard", Named::Pattern, "#,##0.00"},
+    {"percent", Named::Pattern, "0.00%"},
+    {"scientific", Named::Pattern, "0.00E+00"},
+    {"yes/no", Named::Pattern, "\"Yes\";\"Yes\";\"No\""},
+    {"true/false", Named::Pattern, "\"True\";\"True\";\"False\""},
+    {"on/off", Named::Pattern, "\"On\";\"On\";\"Off\""},
+    {"general date", Named::GeneralDate, {}},
+    {"long date", Named::Pattern, regional::kLongDate},
+    {"short date", Named::Pattern, regional::kShortDate},
+    {"long time", Named::Pattern, regional::kLongTime},
+    {"short time", Named::Pattern, regional::kShortTime},
+};
+
+const NamedFormat* FindNamed(std::string_view pattern) {
+    const std::string lower = Lower(pattern);
+    for (const NamedFormat& f : kNamedFormats) {
+        if (lower == f.name) return &f;
+    }
+    return nullptr;
+}
+
+std::string FormatWithPattern(const Value& v, std::string_view pattern) {
+    const std::vector<std::string_view> sections = Sections(pattern);
+    if (v.kind == Value::Null) return sections.size() >= 4 ? FormatNumberSection(sections[3], 0, false) : "";
+    if (v.kind == Value::Text) return v.text;
+    const double x = v.number;
+    std::string_view section = sections[0];
+    bool signed_ = true;
+    if (x < 0 && sections.size() >= 2 && !sections[1].empty()) {
+        section = sections[1];
+        signed_ = false;
+    } else if (x == 0 && sections.size() >= 3 && !sections[2].empty()) {
+        section = sections[2];
+    }
+    if (IsDateSection(section)) return FormatDateSection(section, x);
+    return FormatNumberSection(section, x, signed_);
+}
+
+double NumberArgument(const Variant& value) {
+    const Value v = Classify(value);
+    if (v.kind == Value::Null) throw Error(err::InvalidUseOfNull);
+    if (v.kind == Value::Text) throw Error(err::TypeMismatch);
+    return v.number;
+}
+
+bool Tristate(int value, bool byDefault) {
+    return value == vbUseDefault ? byDefault : value != vbFalse;
+}
+
+// The common body of FormatNumber, FormatPercent and FormatCurrency.
+std::string FormatFixed(double x, const std::string& prefix, const std::string& suffix, int decimals,
+                        int leadingDigit, int parens, int group) {
+    if (decimals < -1) throw Error(err::InvalidProcedureCall);
+    if (decimals == -1) decimals = regional::kDigitsAfterDecimal;
+    std::string mask = Tristate(group, regional::kGroupDigits) ? "#,##" : "";
+    mask += Tristate(leadingDigit, regional::kLeadingDigit) ? "0" : "#";
+    if (decimals > 0) mask += "." + std::string(decimals, '0');
+    bool zero = false;
+    const std::string digits = prefix + NumberMask(mask).Render(std::fabs(x), zero) + suffix;
+    if (x >= 0 || zero) return digits;
+    return Tristate(parens, regional::kParensForNegatives) ? "(" + digits + ")" : "-" + digits;
+}
+
+}  // namespace
+
+std::string Format(const Variant& value, std::string_view pattern) {
+    const Value v = Classify(value);
+    if (pattern.empty()) {
+        if (v.kind == Value::Null) return "";
+        return value.IsString() ? value.get<std::string>() : CStr(value);
+    }
+    if (const NamedFormat* named = FindNamed(pattern)) {
+        if (v.kind == Value::Null) return "";
+        if (v.kind == Value::Text) return v.text;
+        switch (named->kind) {
+            case Named::GeneralNumber: return NumberToString(v.number);
+            case Named::GeneralDate: return DateToString(v.number);
+            default: return FormatWithPattern(v, named->pattern);
+        }
+    }
+    return FormatWithPattern(v, pattern);
+}
+
+std::string FormatNumber(const Variant& value, int numDigitsAfterDecimal, int includeLeadingDigit,
+                         int useParensForNegativeNumbers, int groupDigits) {
+    return FormatFixed(NumberArgument(value), "", "", numDigitsAfterDecimal, includeLeadingDigit,
+                       useParensForNegativeNumbers, groupDigits);
+}
+
+std::string FormatPercent(const Variant& value, int numDigitsAfterDecimal, int includeLeadingDigit,
+                          int useParensForNegativeNumbers, int groupDigits) {
+    return FormatFixed(NumberArgument(value) * 100, "", "%", numDigitsAfterDecimal, includeLeadingDigit,
+                       useParensForNegativeNumbers, groupDigits);
+}
+
+std::string FormatCurrency(const Variant& value, int numDigitsAfterDecimal, int includeLeadingDigit,
+                           int useParensForNegativeNumbers, int groupDigits) {
+    return FormatFixed(NumberArgument(value), regional::kCurrencySymbol, "", numDigitsAfterDecimal,
+                       includeLeadingDigit, useParensForNegativeNumbers, groupDigits);
+}
+
+std::string FormatDateTime(const Variant& value, int namedFormat) {
+    const double serial = CDate(value);
+    switch (namedFormat) {
+        case vbGeneralDate: return DateToString(serial);
+        case vbLongDate: return FormatDateSection(regional::kLongDate, serial);
+        case vbShortDate: return FormatDateSection(regional::kShortDate, serial);
+        case vbLongTime: return FormatDateSection(regional::kLongTime, serial);
+        case vbShortTime: return FormatDateSection(regional::kShortTime, serial);
+        default: throw Error(err::InvalidProcedureCall);
+    }
+}
+
+}  // namespace vb
