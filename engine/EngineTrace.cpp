@@ -1,0 +1,11 @@
+#include "engine/EngineTrace.h"
+
+#include "platform/trace/Trace.h"
+
+namespace jxaccess {
+
+void Trace(std::string_view procedure, std::string_view message) {
+    trace::DebugPrint(kTraceModule, procedure, message);
+}
+
+}  // namespace jxaccess

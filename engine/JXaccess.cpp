@@ -1,0 +1,265 @@
+#include "engine/JXaccess.h"
+
+#include <filesystem>
+#include <limits>
+
+#include "engine/EngineTrace.h"
+#include "engine/PathNames.h"
+#include "engine/TextConventions.h"
+#include "platform/fs/Folders.h"
+#include "platform/fs/Path.h"
+#include "platform/vb/Conversions.h"
+
+namespace jxaccess {
+namespace {
+
+constexpr int kVersionMajor = JX_VERSION_MAJOR;
+constexpr int kVersionMinor = JX_VERSION_MINOR;
+constexpr int kVersionRevision = JX_VERSION_REVISION;
+constexpr int kAttrEntries = 85;
+
+[[noreturn]] void Raise(int32_t number) {
+    throw vb::Error(number, std::string(kErrorSource));
+}
+
+int AttrIndex(const vb::Variant& index) {
+    const int32_t i = RaisingAsEngine([&] { return vb::CLng(index); });
+    if (i < 0 || i >= kAttrEntries) Raise(vb::err::SubscriptOutOfRange);
+    return i;
+}
+
+// The argument as the trace shows it; a value with no text form shows empty.
+std::string TraceText(const vb::Variant& value) {
+    try {
+        return vb::CStr(value);
+    } catch (const vb::Error&) {
+        return {};
+    }
+}
+
+// Opens one data file; a file that is there but cannot be opened counts as not open, and the
+// trace says why.
+files::File OpenDataFile(const std::string& path, files::OpenMode mode) {
+    try {
+        return files::File::Open(path, mode, kErrorSource);
+    } catch (const vb::Error& e) {
+        Trace("OpenFile", "Error - " + path + ": " + e.Description());
+        return {};
+    }
+}
+
+// Replaces a data file by an empty one. A file that cannot be deleted keeps its content.
+void EmptyDataFile(const std::string& path, bool keep) {
+    try {
+        if (PathExists(path)) files::deleteFile(path, kErrorSource);
+        if (keep && !PathExists(path))
+            files::File::Open(path, files::OpenMode::CreateTruncate, kErrorSource).Close();
+    } catch (const vb::Error& e) {
+        Trace("OpenFile", "Error - " + path + ": " + e.Description());
+    }
+}
+
+}  // namespace
+
+JXaccess::JXaccess() {
+    Trace("ClassInitialize", "V" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+                                 std::to_string(kVersionRevision));
+    fields_ = std::make_shared<jxaccess::Fields>();
+    rules_ = std::make_shared<jxaccess::Rules>();
+    fieldLayout_.resize(256);
+    LoadRulesFile();
+    ResetTemplateDefaults();
+}
+
+JXaccess::~JXaccess() {
+    try {
+        CloseFile();
+    } catch (...) {
+        // Release must not fail; the handles are closed by their own destructors.
+    }
+    Trace("ClassTerminate");
+}
+
+std::shared_ptr<jxaccess::Fields> JXaccess::Fields() {
+    if (!fields_) fields_ = std::make_shared<jxaccess::Fields>();
+    return fields_;
+}
+
+std::shared_ptr<jxaccess::Rules> JXaccess::Rules() {
+    if (!rules_) rules_ = std::make_shared<jxaccess::Rules>();
+    return rules_;
+}
+
+int16_t JXaccess::AttrKey(const vb::Variant& index) const {
+    return attrKey_[AttrIndex(index)];
+}
+void JXaccess::setAttrKey(const vb::Variant& index, int16_t value) {
+    attrKey_[AttrIndex(index)] = value;
+}
+int16_t JXaccess::AttrSeg(const vb::Variant& index) const {
+    return attrSeg_[AttrIndex(index)];
+}
+void JXaccess::setAttrSeg(const vb::Variant& index, int16_t value) {
+    attrSeg_[AttrIndex(index)] = value;
+}
+
+int16_t JXaccess::RecordLen() const {
+    if (recordLen_ > std::numeric_limits<int16_t>::max()) Raise(vb::err::Overflow);
+    return static_cast<int16_t>(recordLen_);
+}
+
+int32_t JXaccess::RecordCount() const {
+    recordCount_ = CountRecords(dataFile_, recordLen_);
+    return recordCount_;
+}
+
+double JXaccess::JXTdateTime() const {
+    return files::lastWriteTime(PathOf(".jxt"));
+}
+double JXaccess::JXDdateTime() const {
+    return files::lastWriteTime(PathOf(".jxd"));
+}
+
+int32_t JXaccess::CountRecords(const files::File& file, int32_t recordLength) {
+    if (!file.IsOpen() || recordLength <= 0) return 0;
+    const int64_t count = file.Size() / recordLength;
+    if (count > std::numeric_limits<int32_t>::max()) Raise(vb::err::Overflow);
+    return static_cast<int32_t>(count);
+}
+
+std::string JXaccess::GetSystemDir() const {
+    std::string folder = files::SystemDirectory();
+    if (!folder.empty() && files::IsSeparator(folder.back())) folder.pop_back();
+    return folder;
+}
+
+void JXaccess::ResetTemplateDefaults() {
+    header_ = TemplateHeader{};
+    attrKeys_ = 0;
+    DefaultView_ = 0;
+    openMode_ = FileReadOnly;
+    ruleNames_.clear();
+}
+
+void JXaccess::DeriveNames(const std::string& name) {
+    const bool hasSeparator = name.find_first_of("\\/") != std::string::npos;
+    if (!hasSeparator && name.find(':') == std::string::npos) {
+        FilePath_ = WithTrailingSeparator(std::filesystem::current_path().string());
+        Filename_ = FilePath_ + name;
+    } else {
+        Filename_ = name;
+        FilePath_ = hasSeparator ? name.substr(0, name.find_last_of("\\/") + 1) : std::string();
+    }
+    Filename_ = CutExtension(Filename_, {".JXT", ".JXD", ".JXI", ".JXA"});
+}
+
+void JXaccess::OpenFile(const vb::Variant& filename) {
+    Trace("OpenFile", TraceText(filename));
+    const std::string name = RaisingAsEngine([&] { return TextKind::From(filename); });
+    // An object opened twice would otherwise keep the first application's handles.
+    CloseDataFiles();
+    DeriveNames(name);
+    if (openMode_ == FileCreate) CreateFile(Filename_);
+
+    FileExists_ = false;
+    const std::string templatePath = PathOf(".jxt");
+    if (!PathExists(templatePath)) {
+        Trace("OpenFile", "Error - Not Found!");
+        return;
+    }
+    FileExists_ = true;
+    Deleted_ = false;
+    RecordNo_ = 0;
+    CalcStatistics_ = false;
+    LoadJXTfile(templatePath);
+
+    Bof_ = Eof_ = true;
+    recordCount_ = 0;
+    firstActiveRecord_ = lastActiveRecord_ = 0;
+    recBuffer_.assign(static_cast<size_t>(recordLen_), 0);
+    if (openMode_ == FileUpdate && !files::File::CanOpenForWriting(templatePath)) openMode_ = FileReadOnly;
+    OpenDataFiles();
+    if (PathExists(PathOf(".jxd"))) recordCount_ = CountRecords(dataFile_, recordLen_);
+    Trace("OpenFile", "RecordCount = " + std::to_string(recordCount_));
+
+    InitRecord();
+    FindFirstLastRecords();
+    SeekFirst();
+}
+
+void JXaccess::OpenDataFiles() {
+    const bool keepsAttributes = header_.AttrUnits > 0;
+    const std::string data = PathOf(".jxd"), index = PathOf(".jxi"), attributes = PathOf(".jxa");
+    auto openForUpdate = [&] {
+        dataFile_ = OpenDataFile(data, files::OpenMode::ReadWrite);
+        indexFile_ = OpenDataFile(index, files::OpenMode::ReadWrite);
+        if (keepsAttributes) attributeFile_ = OpenDataFile(attributes, files::OpenMode::ReadWrite);
+    };
+    switch (openMode_) {
+        case FileReadOnly: {
+            Trace("OpenFile", "OpenMode=ReadOnly");
+            auto openIfPresent = [](const std::string& path) {
+                return PathExists(path) ? OpenDataFile(path, files::OpenMode::Read) : files::File();
+            };
+            dataFile_ = openIfPresent(data);
+            indexFile_ = openIfPresent(index);
+            if (keepsAttributes) attributeFile_ = openIfPresent(attributes);
+            break;
+        }
+        case FileCreate:
+            Trace("OpenFile", "OpenMode=Create");
+            EmptyDataFile(data, true);
+            EmptyDataFile(index, true);
+            EmptyDataFile(attributes, keepsAttributes);
+            openForUpdate();
+            Trace("OpenFile", "OpenMode=Update");
+            openMode_ = FileUpdate;
+            break;
+        case FileUpdate:
+            Trace("OpenFile", "OpenMode=Update");
+            openForUpdate();
+            break;
+        default: break;
+    }
+}
+
+void JXaccess::CloseDataFiles() {
+    for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
+        try {
+            file->Close();
+        } catch (const vb::Error& e) {
+            Trace("CloseFile", "Error - " + e.Description());
+        }
+        *file = files::File();
+    }
+}
+
+void JXaccess::UpdateJXT() {
+    Trace("UpdateJXT", Filename_);
+    if (Filename_.empty()) return;
+    const std::string name = Filename_;
+    // The template goes to disk before anything is closed, so a failed write leaves both the file
+    // and this object as they were.
+    CreateFile(name);
+    CloseDataFiles();
+    CloseFile();
+    Trace("UpdateJXT", "OpenMode=Update");
+    openMode_ = FileUpdate;
+    OpenFile(vb::Variant(name));
+}
+
+void JXaccess::CloseFile() {
+    Trace("CloseFile", Filename_);
+    CloseDataFiles();
+    Filename_.clear();
+    recordCount_ = 0;
+    recordLen_ = 0;
+    Deleted_ = false;
+    FileExists_ = false;
+    SummarizedEOF_ = true;
+    CalcStatistics_ = false;
+    Fields()->Clear();
+    ResetTemplateDefaults();
+}
+
+}  // namespace jxaccess

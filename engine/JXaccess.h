@@ -1,0 +1,226 @@
+#pragma once
+// One open application: its template in memory (header values, variables, rule names, layout), its
+// data files open by handle, and one record in memory.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/FieldLayout.h"
+#include "engine/Fields.h"
+#include "engine/MemberKinds.h"
+#include "engine/Rules.h"
+#include "engine/TemplateHeader.h"
+#include "platform/fs/File.h"
+#include "platform/vb/Variant.h"
+
+namespace jxaccess {
+
+enum OpenModes : int16_t {
+    FileReadOnly = 0,
+    FileCreate = 1,
+    FileUpdate = 2,
+};
+
+// Plain stored values outside the template: kind, name, default.
+#define JX_ACCESS_STATE(X)                          \
+    X(BooleanKind, CalcStatistics, false)           \
+    X(IntegerKind, DefaultView, 0)                  \
+    X(TextKind, SummarizedInterval, "24:00:00")     \
+    X(TextKind, SummarizedStartTime, "00:00:00")    \
+    X(IntegerKind, SummarizedDayBeginsPlusMinus, 1) \
+    X(DoubleKind, SummarizedShiftDuration, 8)       \
+    X(TextKind, SummarizedDayBegins, "00:00:00")    \
+    X(IntegerKind, SummarizedWeekBegins, 0)         \
+    X(IntegerKind, SummarizedYearBegins, 1)         \
+    X(BooleanKind, SummarizedIncludeNulls, false)   \
+    X(BooleanKind, Deleted, false)                  \
+    X(BooleanKind, FlushBuffers, false)             \
+    X(BooleanKind, CheckDatesBeforeWrite, false)
+
+// Results the object computes; scripts only read them. BOF and EOF are Bof() and Eof() here, since
+// EOF is a macro of the C library.
+#define JX_ACCESS_RESULTS(X)             \
+    X(TextKind, Filename, "")            \
+    X(TextKind, FilePath, "")            \
+    X(BooleanKind, FileExists, false)    \
+    X(LongKind, RecordNo, 0)             \
+    X(BooleanKind, Bof, false)           \
+    X(BooleanKind, Eof, false)           \
+    X(BooleanKind, SummarizedEOF, false) \
+    X(TextKind, RulesFilename, "")       \
+    X(LongKind, SummarizedBegPtr, 0)     \
+    X(LongKind, SummarizedEndPtr, 0)     \
+    X(LongKind, BegDateRecord, 0)        \
+    X(LongKind, EndDateRecord, 0)
+
+class JXaccess : public vb::Object {
+public:
+    // Loads the global rules from the system folder and sets every default.
+    JXaccess();
+    // Closes the application.
+    ~JXaccess() override;
+    JXaccess(const JXaccess&) = delete;
+    JXaccess& operator=(const JXaccess&) = delete;
+
+    std::string TypeName() const override { return "JXaccess"; }
+
+    // Collections: the get creates an empty one when none is held; the set replaces the reference.
+    std::shared_ptr<jxaccess::Fields> Fields();
+    void setFields(std::shared_ptr<jxaccess::Fields> fields) { fields_ = std::move(fields); }
+    std::shared_ptr<jxaccess::Rules> Rules();
+    void setRules(std::shared_ptr<jxaccess::Rules> rules) { rules_ = std::move(rules); }
+
+#define JX_HEADER_ACCESSORS(kind, name, section, key, form, init, copy) \
+    const kind::type& name() const {                                    \
+        return header_.name;                                            \
+    }                                                                   \
+    void set##name(kind::type value) {                                  \
+        header_.name = std::move(value);                                \
+    }
+    JX_TEMPLATE_HEADER(JX_HEADER_ACCESSORS)
+#undef JX_HEADER_ACCESSORS
+
+#define JX_STATE_ACCESSORS(kind, name, init) \
+    const kind::type& name() const {         \
+        return name##_;                      \
+    }                                        \
+    void set##name(kind::type value) {       \
+        name##_ = std::move(value);          \
+    }
+    JX_ACCESS_STATE(JX_STATE_ACCESSORS)
+#undef JX_STATE_ACCESSORS
+
+#define JX_RESULT_ACCESSORS(kind, name, init) \
+    const kind::type& name() const {          \
+        return name##_;                       \
+    }
+    JX_ACCESS_RESULTS(JX_RESULT_ACCESSORS)
+#undef JX_RESULT_ACCESSORS
+
+    int16_t AttrKeys() const {
+        return attrKeys_;
+    }
+    void setAttrKeys(int16_t count) {
+        attrKeys_ = count;
+    }
+    // Entries 0 to 84; the index converts to a Long, anything outside raises 9.
+    int16_t AttrKey(const vb::Variant& index) const;
+    void setAttrKey(const vb::Variant& index, int16_t value);
+    int16_t AttrSeg(const vb::Variant& index) const;
+    void setAttrSeg(const vb::Variant& index, int16_t value);
+
+    // Held as a Long; the get raises 6 above 32767.
+    int16_t RecordLen() const;
+    void setRecordLen(int16_t length) {
+        recordLen_ = length;
+    }
+    // Counted again from the data file's size on every get.
+    int32_t RecordCount() const;
+    // Last-write times of the template and the data file; 0 when missing.
+    double JXTdateTime() const;
+    double JXDdateTime() const;
+
+    int16_t OpenMode() const {
+        return openMode_;
+    }
+    void setOpenMode(int16_t mode) {
+        openMode_ = mode;
+    }
+
+    // The current record's bytes (index 0 is byte 1).
+    const std::vector<uint8_t>& RecBuffer() const {
+        return recBuffer_;
+    }
+    void setRecBuffer(std::vector<uint8_t> bytes) {
+        recBuffer_ = std::move(bytes);
+    }
+
+    // Every property by its script name (any case), in interface order.
+    static std::span<const Property<JXaccess>> Properties();
+    vb::Variant GetProperty(std::string_view name) const;
+    void LetProperty(std::string_view name, const vb::Variant& value);
+
+    // Opens the application named by a path with or without extension (.jxt, .jxd, .jxi, .jxa).
+    // A missing template is no error: FileExists tells.
+    void OpenFile(const vb::Variant& filename);
+    // Writes the template held in memory and opens the application again for update. A failed
+    // write raises and leaves the application open as it was.
+    void UpdateJXT();
+    void CloseFile();
+
+    void CopyTemplate(JXaccess& source);
+    void CopyField(const Field& sourceField, Field& targetField);
+
+    // Title, record count and data-file time of an application or a popup set, without opening it.
+    void CheckJXTfile(const std::string& filename, std::string& title, int32_t& recordCount,
+                      std::string& dateTime) const;
+    void CheckYPTfile(const std::string& filename, std::string& title, int32_t& recordCount,
+                      std::string& dateTime) const;
+
+    void InitRecord();
+    void SeekFirst();
+
+    // The system folder without a trailing separator.
+    std::string GetSystemDir() const;
+
+    // Whole records in an open file (a trailing partial record is not counted); 0 for no file or
+    // a length of 0 or less; 6 above 2147483647.
+    static int32_t CountRecords(const files::File& file, int32_t recordLength);
+
+    // The template's rule-name list; after a load, the global rules' names.
+    const std::vector<std::string>& RuleNames() const {
+        return ruleNames_;
+    }
+    // Entries 1 to Fields.Count.
+    const FieldLayout& Layout() const {
+        return fieldLayout_;
+    }
+
+private:
+    friend class TemplateReader;
+    friend class TemplateWriter;
+
+    void ResetTemplateDefaults();
+    void DeriveNames(const std::string& name);
+    void OpenDataFiles();
+    void CloseDataFiles();
+    void FindFirstLastRecords();
+    void LoadJXTfile(const std::string& path);
+    void CreateFile(const std::string& filename);
+    std::string TemplateText();
+    void RebuildLayout(bool computePositions);
+    void BuildAttributeKeys();
+    void LoadRulesFile();
+    void ReconcileRules();
+    std::string PathOf(std::string_view extension) const {
+        return Filename_ + std::string(extension);
+    }
+
+    std::shared_ptr<jxaccess::Fields> fields_;
+    std::shared_ptr<jxaccess::Rules> rules_;
+    TemplateHeader header_;
+    std::vector<std::string> ruleNames_;
+    int16_t attrKeys_ = 0;
+    int16_t attrKey_[85] = {};
+    int16_t attrSeg_[85] = {};
+    int32_t recordLen_ = 0;
+    mutable int32_t recordCount_ = 0;
+    int16_t openMode_ = FileReadOnly;
+    int32_t firstActiveRecord_ = 0;
+    int32_t lastActiveRecord_ = 0;
+    std::vector<uint8_t> recBuffer_;
+    FieldLayout fieldLayout_;
+    files::File dataFile_;
+    files::File indexFile_;
+    files::File attributeFile_;
+
+#define JX_STATE_STORAGE(kind, name, init) kind::type name##_ = init;
+    JX_ACCESS_STATE(JX_STATE_STORAGE)
+    JX_ACCESS_RESULTS(JX_STATE_STORAGE)
+#undef JX_STATE_STORAGE
+};
+
+}  // namespace jxaccess

@@ -1,0 +1,31 @@
+#pragma once
+// How numbers are written into templates and fixed-width fields.
+#include <string>
+#include <string_view>
+
+namespace jxaccess {
+
+inline constexpr double kMissingValue = -9999;
+
+// Plain decimal form of templates: "." as the point, no leading zero before it (.5, -.25), no
+// trailing zeros, at most 15 significant digits; integers without point.
+std::string PlainNumber(double value);
+
+// The mask of a numeric field: `length` "Z" with "." at position length - decimals when decimals is
+// above 0 (6 and 2 give ZZZ.ZZ). A "." that would fall before the first character, or a negative
+// length, is an invalid argument (5).
+std::string BuildMask(int length, int decimals);
+// A limit keeps one decimal place more than its field: ZZZ.ZZ gives ZZZ.ZZZ, ZZZZ gives ZZZZ.Z.
+std::string LimitMask(std::string_view mask, int decimals);
+
+// The value rounded half up at the mask's decimals and written with exactly that many, not aligned
+// and never cut.
+std::string FixedText(std::string_view mask, double value);
+// FixedText right-aligned in the mask's width; a wider text keeps its last characters.
+std::string FormatFixed(std::string_view mask, double value);
+// As FormatFixed, but blanks for the missing value.
+std::string FormatFixedOrBlank(std::string_view mask, double value);
+// True when FixedText of the value fits the mask's width.
+bool FitsMask(std::string_view mask, double value);
+
+}  // namespace jxaccess

@@ -1,0 +1,73 @@
+#include "engine/Rules.h"
+
+#include "platform/vb/Strings.h"
+
+namespace jxaccess {
+namespace {
+
+[[noreturn]] void Raise(int32_t number) {
+    throw vb::Error(number, std::string(kErrorSource));
+}
+
+bool SameKey(const std::string& a, const std::string& b) {
+    return !a.empty() && a.size() == b.size() && vb::StrComp(a, b, vb::vbTextCompare) == 0;
+}
+
+}  // namespace
+
+RulePtr Rules::Add(const vb::Variant& key, const vb::Variant& name, const vb::Variant& min,
+                   const vb::Variant& max, const vb::Variant& cond, const vb::Variant& zone,
+                   const vb::Variant& desc1, const vb::Variant& desc2, const vb::Variant& desc3) {
+    auto rule = std::make_shared<Rule>();
+    RaisingAsEngine([&] {
+        rule->setKey(TextKind::From(key));
+        rule->setName(TextKind::From(name));
+        rule->setMin(IntegerKind::From(min));
+        rule->setMax(IntegerKind::From(max));
+        rule->setCond(TextKind::From(cond));
+        rule->setZone(TextKind::From(zone));
+        rule->setDesc1(TextKind::From(desc1));
+        rule->setDesc2(TextKind::From(desc2));
+        rule->setDesc3(TextKind::From(desc3));
+    });
+    for (const auto& k : keys_) {
+        if (SameKey(k, rule->Key())) Raise(vb::err::KeyAlreadyAssociated);
+    }
+    items_.push_back(rule);
+    keys_.push_back(rule->Key());
+    return rule;
+}
+
+size_t Rules::PlaceOf(const vb::Variant& indexKey, bool textIsKey) const {
+    const bool numeric =
+        indexKey.IsNumericType() || (!textIsKey && indexKey.IsString() && vb::IsNumeric(indexKey));
+    if (!numeric) {
+        if (!indexKey.IsString()) Raise(vb::err::InvalidProcedureCall);
+        const std::string& key = indexKey.get<std::string>();
+        for (size_t i = 0; i < keys_.size(); ++i) {
+            if (SameKey(keys_[i], key)) return i;
+        }
+        Raise(vb::err::InvalidProcedureCall);
+    }
+    const int16_t index = RaisingAsEngine([&] { return vb::CInt(indexKey); });
+    if (index < 1 || index > Count()) Raise(vb::err::SubscriptOutOfRange);
+    return static_cast<size_t>(index - 1);
+}
+
+RulePtr Rules::Item(const vb::Variant& indexKey) const {
+    return items_[PlaceOf(indexKey, false)];
+}
+
+int16_t Rules::Clear() {
+    items_.clear();
+    keys_.clear();
+    return 0;
+}
+
+void Rules::Remove(const vb::Variant& indexKey) {
+    const auto place = static_cast<std::ptrdiff_t>(PlaceOf(indexKey, true));
+    items_.erase(items_.begin() + place);
+    keys_.erase(keys_.begin() + place);
+}
+
+}  // namespace jxaccess

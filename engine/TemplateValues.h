@@ -1,0 +1,27 @@
+#pragma once
+// Member values as a template holds them: read from a key line's value text, and the text written.
+#include <string>
+#include <string_view>
+
+#include "engine/MemberKinds.h"
+#include "platform/vb/Variant.h"
+
+namespace jxaccess {
+
+// The value a member's let receives for a key line's value; `folder` completes relative paths.
+vb::Variant ReadTemplateValue(TemplateForm form, std::string_view value, std::string_view folder);
+// The value text a key line carries for a member; `folder` is cut off paths inside it, `mask` is the
+// field's number mask (MAX and MIN, limits).
+std::string WriteTemplateValue(TemplateForm form, const vb::Variant& value, std::string_view folder,
+                               std::string_view mask);
+
+// "   KEY" in 16 columns, "=", and a blank and the trimmed value when there is one; CR LF.
+std::string FormatKeyLine(std::string_view key, std::string_view value);
+// As a key line, with the flag letter and, for a flag "F" only, the value right behind it.
+std::string FormatLimitLine(std::string_view key, std::string_view flag, std::string_view value);
+
+// A numeric field whose Minimum and Maximum are both 0 takes the range its mask can hold.
+double DefaultMaximum(std::string_view mask);
+double DefaultMinimum(std::string_view mask);
+
+}  // namespace jxaccess

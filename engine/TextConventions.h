@@ -1,0 +1,31 @@
+#pragma once
+// How every reader of the engine takes a text file: read whole, decoded (Windows-1252, or UTF-16LE
+// after an FF FE mark), split at CR LF only, each line parsed as a section or a key line.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jxaccess {
+
+// The lines of a text file; text after the last CR LF is no line. Raises the file layer's errors.
+std::vector<std::string> ReadTextLines(std::string_view path);
+
+struct IniLine {
+    std::string key;    // upper-cased; a section line's whole text, brackets included
+    std::string value;  // trimmed, case kept
+};
+// CR, LF and TAB count as blanks; a line without "=" that is no section gives an empty key.
+IniLine ParseIniLine(std::string_view line);
+
+// The engine's one rule for reading a number from text: the leading number, 0 when there is none.
+double TextToNumber(std::string_view text);
+
+// True when the path names an existing file or folder; false on any error.
+bool PathExists(std::string_view path);
+
+// The name cut before the first of `extensions` (upper case, tried in order) that occurs in the
+// upper-cased name; the whole name when none does.
+std::string CutExtension(std::string_view name, std::initializer_list<std::string_view> extensions);
+
+}  // namespace jxaccess

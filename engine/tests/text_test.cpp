@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/DateText.h"
+#include "engine/NumberText.h"
+#include "engine/TextConventions.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "platform/vb/DateTime.h"
+
+using namespace jxaccess;
+
+TEST(FormatFixed, RoundsHalfUpAndAlignsInTheMask) {
+    struct Case {
+        const char* mask;
+        double value;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"ZZZZ.ZZ", 3.14159, "   3.14"},
+        {"ZZZZ.ZZ", 3, "   3.00"},
+        {"ZZZZ.ZZ", -0.5, "   -.50"},
+        {"ZZZZ.ZZ", 0, "   0.00"},
+        {"ZZZ", 12.5, " 13"},
+        {"ZZZZ.ZZ", 2.125, "   2.13"},
+        {"ZZZZ.ZZ", -2.125, "  -2.12"},
+        {"ZZZZ.ZZ", 1.005, "   1.00"},
+        {"ZZZZ.ZZ", 0.05, "    .05"},
+        {"ZZ.ZZZ", 12.3456, "12.346"},
+        {"ZZZ", -0.4, "  0"},
+        // Wider than the mask: still the mask's width, the last characters kept.
+        {"ZZZ", 12345, "345"},
+        {"ZZ.Z", 123.45, "23.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.mask, c.value), c.want) << c.mask << " " << c.value;
+    EXPECT_FALSE(FitsMask("ZZZ", 12345));
+    EXPECT_TRUE(FitsMask("ZZZ", -99));
+}
+
+TEST(FormatFixedOrBlank, BlanksOnlyTheMissingValue) {
+    EXPECT_EQ(FormatFixedOrBlank("ZZZZ.ZZ", -9999), "       ");
+    EXPECT_EQ(FormatFixedOrBlank("ZZZZZ.ZZ", -9999.5), "-9999.50");
+    EXPECT_EQ(FormatFixedOrBlank("ZZZZ", 12), "  12");
+}
+
+TEST(PlainNumber, WritesTemplateNumbers) {
+    EXPECT_EQ(PlainNumber(5), "5");
+    EXPECT_EQ(PlainNumber(0.5), ".5");
+    EXPECT_EQ(PlainNumber(-0.25), "-.25");
+    EXPECT_EQ(PlainNumber(0), "0");
+    EXPECT_EQ(PlainNumber(-32768), "-32768");
+    EXPECT_EQ(PlainNumber(12.75), "12.75");
+}
+
+TEST(BuildMask, PlacesThePointAndRefusesImpossibleOnes) {
+    EXPECT_EQ(BuildMask(6, 2), "ZZZ.ZZ");
+    EXPECT_EQ(BuildMask(5, 4), ".ZZZZ");
+    EXPECT_EQ(BuildMask(4, 0), "ZZZZ");
+    EXPECT_EQ(LimitMask("ZZZ.ZZ", 2), "ZZZ.ZZZ");
+    EXPECT_EQ(LimitMask("ZZZZ", 0), "ZZZZ.Z");
+    EXPECT_EQ(enginetest::ErrorOf([] { BuildMask(4, 4); }), 5);
+    EXPECT_EQ(enginetest::ErrorOf([] { BuildMask(-1, 0); }), 5);
+}
+
+TEST(AddCentury, TwoDigitYears) {
+    struct Case {
+        const char* text;
+        const char* want;
+    };
+    const Case cases[] = {{"24-05-01", "2024-05-01"}, {"50-01-01", "1950-01-01"},
+                          {"49-12-31", "2049-12-31"}, {"99-12-31", "1999-12-31"},
+                          {"00-01-01", "2000-01-01"}, {"24-05-0112:00:00", "2024-05-0112:00:00"},
+                          {"ab-01-01", "20ab-01-01"}, {"        ", "          "}};
+    for (const auto& c : cases) EXPECT_EQ(AddCentury(c.text), c.want) << c.text;
+}
+
+TEST(DateKeys, RoundTripToTheSecond) {
+    const double noon = vb::DateSerial(2024, 5, 1) + 0.5;
+    EXPECT_EQ(GetDateTimeKey(noon), "2024-05-0112:00:00");
+    EXPECT_DOUBLE_EQ(DateTimeKeyToDate("2024-05-0112:00:00"), noon);
+    const double late = vb::DateSerial(1999, 12, 31) + (23 * 3600 + 59 * 60 + 59.6) / 86400;
+    EXPECT_EQ(GetDateTimeKey(late), "2000-01-0100:00:00");
+    EXPECT_EQ(DateTimeText(noon), "2024-05-01 12:00:00");
+    // Parts out of range carry over.
+    EXPECT_DOUBLE_EQ(DateTimeKeyToDate("2024-13-0100:00:00"), vb::DateSerial(2025, 1, 1));
+}
+
+TEST(ParseTimeText, ColonForms) {
+    struct Case {
+        const char* text;
+        double seconds;
+    };
+    const Case cases[] = {{"24:00:00", 86400},
+                          {"08:00:00", 28800},
+                          {"00:30:00", 1800},
+                          {"1:30:00", 5400},
+                          {"30:00", 1800},
+                          {"45", 45},
+                          {"", 0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseTimeText(c.text) * 86400, c.seconds) << c.text;
+}
+
+TEST(InvertText, ReversesTheOrder) {
+    EXPECT_EQ(InvertText(" 0"), std::string("\xDF\xCF"));
+    EXPECT_LT(InvertText("B"), InvertText("A"));
+}
+
+TEST(TextToNumber, LeadingNumberOnly) {
+    EXPECT_DOUBLE_EQ(TextToNumber("1,5"), 1);
+    EXPECT_DOUBLE_EQ(TextToNumber("12.50 kg"), 12.5);
+    EXPECT_DOUBLE_EQ(TextToNumber("   "), 0);
+    EXPECT_DOUBLE_EQ(TextToNumber(".5"), 0.5);
+    EXPECT_DOUBLE_EQ(TextToNumber("1 234"), 1234);
+    EXPECT_DOUBLE_EQ(TextToNumber("abc"), 0);
+}
+
+TEST(ParseIniLine, KeysSectionsAndValues) {
+    struct Case {
+        const char* line;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"title = Line 3 = east", "TITLE", "Line 3 = east"},
+        {"  [general]  ", "[GENERAL]", ""},
+        {"\tTITLE\t=\tA\tB\t", "TITLE", "A B"},
+        {"KEY=", "KEY", ""},
+        {"no equals sign", "", ""},
+        {"   ", "", ""},
+    };
+    for (const auto& c : cases) {
+        const IniLine parsed = ParseIniLine(c.line);
+        EXPECT_EQ(parsed.key, c.key) << c.line;
+        EXPECT_EQ(parsed.value, c.value) << c.line;
+    }
+}
+
+TEST(CutExtension, FirstExtensionOfTheListWins) {
+    const auto cut = [](const char* name) { return CutExtension(name, {".JXT", ".JXD", ".JXI", ".JXA"}); };
+    EXPECT_EQ(cut("/apps/line1.Jxd"), "/apps/line1");
+    EXPECT_EQ(cut("/apps/OLD.JXT.SAVE/line1.jxd"), "/apps/OLD");
+    EXPECT_EQ(cut("/apps/line1.jxa.jxi"), "/apps/line1.jxa");
+    EXPECT_EQ(cut("/apps/line1"), "/apps/line1");
+}
