@@ -5,8 +5,8 @@
 #include "engine/EngineTrace.h"
 #include "engine/GlobalRuleLetters.h"
 #include "engine/JXaccess.h"
-#include "engine/PathNames.h"
 #include "engine/TextConventions.h"
+#include "platform/fs/Path.h"
 #include "platform/vb/Strings.h"
 
 namespace jxaccess {
@@ -24,7 +24,7 @@ char Letter(int place) {
 void JXaccess::LoadRulesFile() {
     Trace(kTrace);
     rules_->Clear();
-    RulesFilename_ = WithTrailingSeparator(GetSystemDir()) + "JXRULES.SYS";
+    RulesFilename_ = files::WithTrailingSeparator(GetSystemDir()) + "JXRULES.SYS";
     SetDefaultRuleLetters("");
     if (!PathExists(RulesFilename_)) return;
 

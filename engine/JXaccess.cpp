@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/EngineTrace.h"
-#include "engine/PathNames.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
@@ -144,7 +143,7 @@ void JXaccess::ResetTemplateDefaults() {
 void JXaccess::DeriveNames(const std::string& name) {
     const bool hasSeparator = name.find_first_of("\\/") != std::string::npos;
     if (!hasSeparator && name.find(':') == std::string::npos) {
-        FilePath_ = WithTrailingSeparator(std::filesystem::current_path().string());
+        FilePath_ = files::WithTrailingSeparator(std::filesystem::current_path().string());
         Filename_ = FilePath_ + name;
     } else {
         Filename_ = name;

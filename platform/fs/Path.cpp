@@ -217,7 +217,8 @@ std::string FileNameOf(std::string_view path) {
 
 std::string MakeFullPath(std::string_view name, std::string_view folder) {
     if (name.empty()) return {};
-    if (name.find(':') != std::string_view::npos || name.find("\\\\") != std::string_view::npos) {
+    if (name.find(':') != std::string_view::npos || name.find("\\\\") != std::string_view::npos ||
+        name.front() == '/') {
         return std::string(name);
     }
     return std::string(folder) + std::string(name);
@@ -227,6 +228,17 @@ std::string StripFolder(std::string_view name, std::string_view folder) {
     if (name.empty()) return {};
     if (!folder.empty() && StartsWithIgnoreCase(name, folder)) return std::string(name.substr(folder.size()));
     return std::string(name);
+}
+
+}  // namespace files
+
+namespace files {
+
+std::string WithTrailingSeparator(std::string_view folder) {
+    std::string result(folder);
+    if (result.empty() || IsSeparator(result.back())) return result;  // "" is the working folder
+    const bool backslashes = result.find('\\') != std::string::npos && result.find('/') == std::string::npos;
+    return result + (backslashes ? '\\' : '/');
 }
 
 }  // namespace files

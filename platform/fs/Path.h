@@ -52,10 +52,13 @@ std::vector<std::string> FindFiles(std::string_view pattern, EntryKind kind = En
 std::string FolderOf(std::string_view path);
 std::string FileNameOf(std::string_view path);
 
-// A name kept relative in a template made full: "" stays ""; a name holding ":" or "\\" anywhere
-// stays as it is; any other name gets `folder` (ending in a backslash) in front.
+// A name kept relative in a template made full: "" stays ""; a name holding ":" or "\\" anywhere,
+// or beginning with "/" (a path of this machine), stays as it is; any other name gets `folder`
+// (ending in a separator) in front.
 std::string MakeFullPath(std::string_view name, std::string_view folder);
 // The inverse when writing a template: a name beginning with `folder` (ignoring case) loses it.
 std::string StripFolder(std::string_view name, std::string_view folder);
+// The folder with a separator at its end: "\" when it holds only backslashes, else "/".
+std::string WithTrailingSeparator(std::string_view folder);
 
 }  // namespace files

@@ -148,9 +148,18 @@ TEST(MakeFullPath, KeepsDrivesAndNetworkNamesAndPrefixesTheRest) {
         {"a.hlp", "c:\\app\\", "c:\\app\\a.hlp"},
         {"audit\\trail.log", "C:\\apps\\", "C:\\apps\\audit\\trail.log"},
         {"x\\\\y", "c:\\app\\", "x\\\\y"},
+        {"/var/data/a.jxd", "/srv/app/", "/var/data/a.jxd"},
+        {"data/a.jxd", "/srv/app/", "/srv/app/data/a.jxd"},
         {"", "c:\\app\\", ""},
     };
     for (const auto& [name, folder, result] : cases) EXPECT_EQ(MakeFullPath(name, folder), result) << name;
+}
+
+TEST(WithTrailingSeparator, KeepsTheFolderStyle) {
+    EXPECT_EQ(files::WithTrailingSeparator("c:\\app"), "c:\\app\\");
+    EXPECT_EQ(files::WithTrailingSeparator("/srv/app"), "/srv/app/");
+    EXPECT_EQ(files::WithTrailingSeparator("/srv/app/"), "/srv/app/");
+    EXPECT_EQ(files::WithTrailingSeparator(""), "");
 }
 
 TEST(StripFolder, CutsTheFolderIgnoringCase) {
