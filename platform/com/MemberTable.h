@@ -280,15 +280,19 @@ public:
         if (kind == CallKind::Method || kind == CallKind::PropertyGet) {
             if (entry.method) return entry.method->call(self, args);
             if (!entry.getter) throw vb::Error(vb::err::PropertyIsWriteOnly);
-            if (entry.getter->maxArgs == 0 && !args.empty())
-                return detail::InvokeOnResult(entry.getter->call(self, noArgs()), kind, args);
+            if (entry.getter->maxArgs == 0 && !args.empty()) {
+                Args none;
+                return detail::InvokeOnResult(entry.getter->call(self, none), kind, args);
+            }
             return entry.getter->call(self, args);
         }
         if (entry.method) throw vb::Error(vb::err::ObjectDoesntSupportMember);
         if (entry.setter && (static_cast<int>(args.size()) <= entry.setter->maxArgs || !entry.getter))
             return entry.setter->call(self, args);
-        if (entry.getter && entry.getter->maxArgs == 0 && args.size() > 1)
-            return detail::InvokeOnResult(entry.getter->call(self, noArgs()), kind, args);
+        if (entry.getter && entry.getter->maxArgs == 0 && args.size() > 1) {
+            Args none;
+            return detail::InvokeOnResult(entry.getter->call(self, none), kind, args);
+        }
         if (!entry.setter) throw vb::Error(vb::err::PropertyIsReadOnly);
         return entry.setter->call(self, args);
     }
@@ -332,12 +336,6 @@ private:
         std::optional<detail::Thunk<T>> setter;
         std::optional<detail::Thunk<T>> method;
     };
-
-    static Args& noArgs() {
-        static thread_local Args none;
-        none.clear();
-        return none;
-    }
 
     Entry& Add(std::string name) {
         std::string key = detail::FoldCase(name);
