@@ -58,7 +58,7 @@ std::string FileNameOf(std::string_view path);
 std::string MakeFullPath(std::string_view name, std::string_view folder);
 // The inverse when writing a template: a name beginning with `folder` (ignoring case) loses it.
 std::string StripFolder(std::string_view name, std::string_view folder);
-// The folder with a separator at its end: "\\" when it holds only backslashes, else "/"; "" stays "".
+// The folder with a separator at its end: "\" when it holds only backslashes, else "/"; "" stays "".
 std::string WithTrailingSeparator(std::string_view folder);
 
 }  // namespace files
