@@ -51,9 +51,24 @@ void WriteAllBytes(std::string_view path, std::string_view bytes, std::string_vi
 }
 
 void AppendAllBytes(std::string_view path, std::string_view bytes, std::string_view source) {
-    File file = File::Open(path, OpenMode::ReadWrite, source);
-    file.WriteAt(file.Size(), bytes);
-    file.Close();
+    // One write on a descriptor opened for appending: writers sharing the file (audit trails, logs)
+    // each add their bytes at the end and never overwrite one another.
+    const std::string native = resolve(path);
+    if (int fault = WriteFaultForTesting()) RaiseErrno(fault, native, source);
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) RaiseErrno(errno, native, source);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(fd);
+            RaiseErrno(error, native, source);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) RaiseErrno(errno, native, source);
 }
 
 void replaceFile(std::string_view path, std::string_view bytes, std::string_view source) {

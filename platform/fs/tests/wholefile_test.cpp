@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -34,6 +36,23 @@ TEST(WholeFile, BytesGoThroughUnchanged) {
     AppendAllBytes(dir / "new.log", "one");
     EXPECT_EQ(ReadAllBytes(dir / "new.log"), "one");
     EXPECT_EQ(ErrorOf([&] { ReadAllBytes(dir / "missing.bin"); }), vb::err::FileNotFound);
+}
+
+TEST(WholeFile, WritersAppendingAtOnceKeepEveryLine) {
+    TempFolder dir;
+    const std::string log = dir / "audit.log";
+    const int perWriter = 300;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    const std::string line = child == 0 ? std::string(60, 'c') + "\r\n" : std::string(60, 'p') + "\r\n";
+    for (int i = 0; i < perWriter; ++i) AppendAllBytes(log, line);
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    Lines lines = SplitLines(ReadAllBytes(log));
+    ASSERT_EQ(lines.size(), 2u * perWriter);
+    for (const std::string& l : lines)
+        EXPECT_TRUE(l == std::string(60, 'c') || l == std::string(60, 'p')) << l;
 }
 
 struct SplitCase {
