@@ -1,0 +1,129 @@
+// Filling and reading the repository's grid at the size of a large view.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/registry/Registry.h"
+#include "repository/JxRepository.h"
+
+namespace {
+
+using jxrep::DataValueLimits;
+using jxrep::DataValueType;
+using jxrep::JxRepository;
+
+// Keeps the benchmark away from the user's settings and global files.
+void UseScratchSettings() {
+    static const bool done = [] {
+        auto folder = std::filesystem::temp_directory_path() / "jxrep-bench";
+        std::filesystem::create_directories(folder);
+        setenv("JX_SYSTEM_DIR", folder.c_str(), 1);
+        registry::UseStoreFile((folder / "registry.txt").string());
+        return true;
+    }();
+    (void)done;
+}
+
+std::unique_ptr<JxRepository> NewRepository(int fields) {
+    UseScratchSettings();
+    auto repository = std::make_unique<JxRepository>();
+    for (int c = 1; c <= fields; ++c)
+        repository->Fields()->Add("V" + std::to_string(c), jxrep::jxNumeric, 8, 2);
+    return repository;
+}
+
+// The selection engine's way: rows in order, values first, then their limits.
+void Fill(JxRepository& repository, int rows, int fields, bool withLimits) {
+    DataValueType cell;
+    DataValueLimits limits{10, 8, 6, 5, 4, 2, 0};
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= fields; ++c) {
+            cell.Value = vb::Variant(r * 0.5 + c);
+            repository.SetValue(r, c, cell);
+            if (withLimits) repository.SetValueLimits(r, c, limits);
+        }
+        repository.setRowData(r, r);
+    }
+}
+
+void BM_FillGrid(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const int fields = static_cast<int>(state.range(1));
+    const bool withLimits = state.range(2) != 0;
+    for (auto _ : state) {
+        auto repository = NewRepository(fields);
+        Fill(*repository, rows, fields, withLimits);
+        benchmark::DoNotOptimize(repository->RecordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * rows * fields);
+}
+BENCHMARK(BM_FillGrid)->Args({200000, 20, 0})->Args({200000, 20, 1})->Unit(benchmark::kMillisecond);
+
+void BM_ReadGrid(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const int fields = static_cast<int>(state.range(1));
+    auto repository = NewRepository(fields);
+    Fill(*repository, rows, fields, false);
+    DataValueType cell;
+    for (auto _ : state) {
+        double sum = 0;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= fields; ++c) {
+                repository->GetValue(r, c, cell);
+                sum += cell.Value.get<double>();
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * rows * fields);
+}
+BENCHMARK(BM_ReadGrid)->Args({200000, 20})->Unit(benchmark::kMillisecond);
+
+// The calculations' path: one column read as numbers.
+void BM_ReadColumnAsNumbers(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    auto repository = NewRepository(20);
+    Fill(*repository, rows, 20, false);
+    for (auto _ : state) {
+        double sum = 0, value = 0;
+        for (int r = 1; r <= rows; ++r)
+            if (repository->NumericCell(r, 7, value)) sum += value;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_ReadColumnAsNumbers)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// Texts: short ones stay in the cell, long ones go to the side table.
+void BM_FillTexts(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string text = state.range(1) ? "operator on the night shift" : "OP-17";
+    for (auto _ : state) {
+        auto repository = NewRepository(4);
+        DataValueType cell;
+        cell.Value = vb::Variant(text);
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= 4; ++c) repository->SetValue(r, c, cell);
+        benchmark::DoNotOptimize(repository->RecordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * rows * 4);
+}
+BENCHMARK(BM_FillTexts)->Args({200000, 0})->Args({200000, 1})->Unit(benchmark::kMillisecond);
+
+void BM_DeleteSurplusRowsFromTheEnd(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto repository = NewRepository(10);
+        Fill(*repository, rows, 10, false);
+        state.ResumeTiming();
+        for (int r = rows; r > rows / 2; --r) repository->DeleteRecord(r);
+        benchmark::DoNotOptimize(repository->RecordCount());
+    }
+}
+BENCHMARK(BM_DeleteSurplusRowsFromTheEnd)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,157 @@
+#include "repository/CellBlock.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/vb/Conversions.h"
+
+namespace jxrep {
+namespace {
+
+// A cell's kind is the index of the Variant alternative it holds, except for these two.
+constexpr uint8_t ShortText = 8;  // the text itself lies in the payload
+constexpr uint8_t Boxed = 255;    // the payload is a slot of the side table
+
+constexpr size_t EmptyIndex = 0, NullIndex = 1, IntegerIndex = 2, LongIndex = 3, SingleIndex = 4,
+                 DoubleIndex = 5, CurrencyIndex = 6, DateIndex = 7, StringIndex = 8, ErrorIndex = 10,
+                 BooleanIndex = 11, ByteIndex = 12;
+
+template <class T>
+uint64_t Bits(const T& value) {
+    static_assert(sizeof(T) <= sizeof(uint64_t));
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(T));
+    return bits;
+}
+
+template <class T>
+T FromBits(uint64_t bits) {
+    T value{};
+    std::memcpy(&value, &bits, sizeof(T));
+    return value;
+}
+
+// Packs the value in place when it fits; false when it needs a slot.
+bool PackInPlace(const vb::Variant& value, PackedCell& cell) {
+    const auto& v = value.storage();
+    cell.kind = static_cast<uint8_t>(v.index());
+    cell.textLength = 0;
+    switch (v.index()) {
+        case EmptyIndex:
+        case NullIndex: cell.payload = 0; return true;
+        case IntegerIndex: cell.payload = Bits(std::get<int16_t>(v)); return true;
+        case LongIndex: cell.payload = Bits(std::get<int32_t>(v)); return true;
+        case SingleIndex: cell.payload = Bits(std::get<float>(v)); return true;
+        case DoubleIndex: cell.payload = Bits(std::get<double>(v)); return true;
+        case CurrencyIndex: cell.payload = Bits(std::get<vb::Currency>(v).scaled); return true;
+        case DateIndex: cell.payload = Bits(std::get<vb::Date>(v).serial); return true;
+        case ErrorIndex: cell.payload = Bits(std::get<vb::ErrorValue>(v).scode); return true;
+        case BooleanIndex: cell.payload = Bits(std::get<bool>(v)); return true;
+        case ByteIndex: cell.payload = Bits(std::get<uint8_t>(v)); return true;
+        case StringIndex: {
+            const std::string& text = std::get<std::string>(v);
+            if (text.size() > sizeof(cell.payload)) return false;
+            cell.payload = 0;
+            std::memcpy(&cell.payload, text.data(), text.size());
+            cell.textLength = static_cast<uint8_t>(text.size());
+            return true;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void CellBlock::resize(size_t count) {
+    for (size_t i = count; i < cells_.size(); ++i) Release(cells_[i]);
+    cells_.resize(count);
+    if (cells_.empty()) {
+        boxes_.clear();
+        freeBoxes_.clear();
+    }
+}
+
+void CellBlock::clear() {
+    resize(0);
+}
+
+void CellBlock::Release(PackedCell& cell) {
+    if (cell.kind != Boxed) return;
+    auto slot = static_cast<uint32_t>(cell.payload);
+    boxes_[slot] = vb::Variant();
+    freeBoxes_.push_back(slot);
+    cell.kind = EmptyIndex;
+}
+
+uint32_t CellBlock::Box(vb::Variant value) {
+    if (!freeBoxes_.empty()) {
+        uint32_t slot = freeBoxes_.back();
+        freeBoxes_.pop_back();
+        boxes_[slot] = std::move(value);
+        return slot;
+    }
+    boxes_.push_back(std::move(value));
+    return static_cast<uint32_t>(boxes_.size() - 1);
+}
+
+void CellBlock::Set(size_t index, const DataValueType& value) {
+    PackedCell& cell = cells_[index];
+    Release(cell);
+    if (!PackInPlace(value.Value, cell)) {
+        cell.payload = Box(value.Value);
+        cell.kind = Boxed;
+    }
+    cell.attribute = value.Attribute;
+    cell.excluded = value.Excluded ? 1 : 0;
+}
+
+vb::Variant CellBlock::Value(size_t index) const {
+    const PackedCell& cell = cells_[index];
+    switch (cell.kind) {
+        case EmptyIndex: return {};
+        case NullIndex: return vb::Variant::Null();
+        case IntegerIndex: return FromBits<int16_t>(cell.payload);
+        case LongIndex: return FromBits<int32_t>(cell.payload);
+        case SingleIndex: return FromBits<float>(cell.payload);
+        case DoubleIndex: return FromBits<double>(cell.payload);
+        case CurrencyIndex: return vb::Currency{FromBits<int64_t>(cell.payload)};
+        case DateIndex: return vb::Date{FromBits<double>(cell.payload)};
+        case ErrorIndex: return vb::ErrorValue{FromBits<int32_t>(cell.payload)};
+        case BooleanIndex: return FromBits<bool>(cell.payload);
+        case ByteIndex: return FromBits<uint8_t>(cell.payload);
+        case ShortText: return std::string(reinterpret_cast<const char*>(&cell.payload), cell.textLength);
+        default: return boxes_[static_cast<uint32_t>(cell.payload)];
+    }
+}
+
+void CellBlock::Get(size_t index, DataValueType& value) const {
+    value.Value = Value(index);
+    value.Attribute = cells_[index].attribute;
+    value.Excluded = cells_[index].excluded != 0;
+}
+
+bool CellBlock::Number(size_t index, double& number) const {
+    const PackedCell& cell = cells_[index];
+    switch (cell.kind) {
+        case EmptyIndex: return false;
+        case IntegerIndex: number = FromBits<int16_t>(cell.payload); return true;
+        case LongIndex: number = FromBits<int32_t>(cell.payload); return true;
+        case SingleIndex: number = FromBits<float>(cell.payload); return true;
+        case DoubleIndex: number = FromBits<double>(cell.payload); return true;
+        default: {
+            vb::Variant value = Value(index);
+            if (!vb::IsNumeric(value)) return false;
+            number = vb::CDbl(value);
+            return true;
+        }
+    }
+}
+
+void CellBlock::Move(size_t from, size_t to) {
+    if (from == to) return;
+    Release(cells_[to]);
+    cells_[to] = cells_[from];
+    cells_[from] = PackedCell{};
+}
+
+}  // namespace jxrep

@@ -1,0 +1,49 @@
+#pragma once
+// The cells of the grid, 16 bytes each. Numbers, dates, flags and texts of up to 8 bytes are held
+// in the cell; any other value (a longer text, an object, an array) lives in a side table that
+// the cell points into, and its slot is reused once the cell lets go of it.
+#include <cstdint>
+#include <vector>
+
+#include "repository/DataValue.h"
+
+namespace jxrep {
+
+struct PackedCell {
+    uint64_t payload = 0;
+    int32_t attribute = 0;
+    uint8_t kind = 0;  // see CellBlock.cpp
+    uint8_t excluded = 0;
+    uint8_t textLength = 0;
+    uint8_t unused = 0;
+};
+static_assert(sizeof(PackedCell) == 16);
+
+class CellBlock {
+public:
+    size_t size() const { return cells_.size(); }
+    // New cells are empty; cut cells release what they held.
+    void resize(size_t count);
+    void clear();
+
+    void Set(size_t index, const DataValueType& value);
+    void Get(size_t index, DataValueType& value) const;
+    vb::Variant Value(size_t index) const;
+    void SetAttribute(size_t index, int32_t attribute) { cells_[index].attribute = attribute; }
+    // The value as a double when it is a number or a text that reads as one; false for an empty
+    // or non-numeric cell.
+    bool Number(size_t index, double& number) const;
+
+    // `to` takes over what `from` holds; `from` is left empty.
+    void Move(size_t from, size_t to);
+
+private:
+    void Release(PackedCell& cell);
+    uint32_t Box(vb::Variant value);
+
+    std::vector<PackedCell> cells_;
+    std::vector<vb::Variant> boxes_;
+    std::vector<uint32_t> freeBoxes_;
+};
+
+}  // namespace jxrep

@@ -1,0 +1,59 @@
+#pragma once
+// The storage of the grid: cells, cell limits and one number per row, rows outermost so that a
+// run of whole rows is one contiguous block. The column count is fixed while any storage exists.
+// Every access outside the storage raises the subscript error (9) and changes nothing.
+#include <cstdint>
+#include <vector>
+
+#include "repository/CellBlock.h"
+#include "repository/DataValue.h"
+
+namespace jxrep {
+
+class DataGrid {
+public:
+    int32_t Columns() const { return columns_; }
+    int32_t Rows() const { return rows_; }
+    bool HasStorage() const { return columns_ > 0; }
+
+    // Sizes the three blocks to `rows` rows, keeping the cells, limits and numbers of the rows that
+    // remain. Refused (9) for no columns, or for a column count that differs from the storage's.
+    void Resize(int32_t rows, int32_t columns);
+    // Drops the cells and row numbers; the limits stay with their shape and content.
+    void ReleaseRecords();
+    void Release();
+
+    // Rows after `row` (up to `lastRow`) move up one place; the storage ends at lastRow - 1.
+    void RemoveRow(int32_t row, int32_t lastRow);
+    // Rows first..first+count-1 become rows 1..count; nothing else stays.
+    void KeepSpan(int32_t first, int32_t count);
+    // The given rows (ascending) become rows 1..n; nothing else stays.
+    void KeepRows(const std::vector<int32_t>& rows);
+
+    void GetValue(int32_t row, int32_t column, DataValueType& value) const;
+    vb::Variant Value(int32_t row, int32_t column) const;
+    void SetValue(int32_t row, int32_t column, const DataValueType& value);
+    void SetAttribute(int32_t row, int32_t column, int32_t attribute);
+    bool Number(int32_t row, int32_t column, double& number) const;
+
+    void GetLimits(int32_t row, int32_t column, DataValueLimits& limits) const;
+    void SetLimits(int32_t row, int32_t column, const DataValueLimits& limits);
+
+    int32_t RowData(int32_t row) const;
+    void SetRowData(int32_t row, int32_t number);
+
+private:
+    size_t CellIndex(int32_t row, int32_t column, int32_t rows) const;
+    void MoveRow(int32_t from, int32_t to);
+    void ResizeLimits(int32_t rows);
+
+    int32_t columns_ = 0;
+    int32_t rows_ = 0;       // rows of the cells and row numbers
+    int32_t limitRows_ = 0;  // rows of the limits, more than rows_ after ReleaseRecords
+    CellBlock cells_;
+    // Empty while every limit is 0, which is how most grids stay; filled at the first limit set.
+    std::vector<DataValueLimits> limits_;
+    std::vector<int32_t> rowData_;
+};
+
+}  // namespace jxrep

@@ -1,0 +1,163 @@
+#pragma once
+// The in-memory result of one executed view: a grid of rows (records or summary intervals) by
+// columns (data fields), with the fields' limits and selections, four record ranges, the rules,
+// the statistic definitions, the limit captions and the drawing colours. Scripts see it as JXrep.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "repository/DataGrid.h"
+#include "repository/DataValue.h"
+#include "repository/Properties.h"
+#include "repository/jxChartColors.h"
+#include "repository/jxDataFields.h"
+#include "repository/jxLimitProps.h"
+#include "repository/jxRules.h"
+#include "repository/jxStatProps.h"
+#include "repository/jxTibSelections.h"
+
+namespace jxrep {
+
+// clang-format off
+// Not reset by Clear.
+#define JX_REPOSITORY_KEPT_SETTINGS(X) \
+    X(std::string, DateFormat, "") \
+    X(std::string, TimeFormat, "") \
+    X(bool, Compare, false)
+// Copied from the template; stored without checks and reset by Clear.
+#define JX_REPOSITORY_VIEW_SETTINGS(X) \
+    X(std::string, Title, "") \
+    X(int16_t, AxisField, 0) \
+    X(int16_t, AnnotatedField1, 0) \
+    X(int16_t, AnnotatedField2, 0) \
+    X(int32_t, LockVar, 0) \
+    X(std::string, HelpFile, "") \
+    X(std::string, PreProcess, "") \
+    X(std::string, PostProcess, "")
+// The limit methods' window; a changed value marks every selection's statistics invalid.
+#define JX_REPOSITORY_WINDOW_SETTINGS(X) \
+    X(double, LimitPercent, 20) \
+    X(int32_t, LimitMin, 20) \
+    X(int32_t, LimitMax, 100)
+// Sigma multipliers of the calculated limits; every write rewrites two statistic captions and
+// marks every selection's statistics invalid.
+#define JX_REPOSITORY_MULTIPLIERS(X) \
+    X(double, SpecLimitMultiplier, 4) \
+    X(double, ControlLimitMultiplier, 3) \
+    X(double, WarningLimitMultiplier, 1.5)
+// The viewer's cursor; a value outside the grid is not taken.
+#define JX_REPOSITORY_CURSOR(X) \
+    X(int32_t, CurrentRecord, 0) \
+    X(int32_t, CurrentField, 0)
+// clang-format on
+
+class JxRepository : public vb::Object {
+public:
+    JxRepository();
+    ~JxRepository() override;
+    JxRepository(const JxRepository&) = delete;
+    JxRepository& operator=(const JxRepository&) = delete;
+    std::string TypeName() const override { return "JxRepository"; }
+
+    JX_PLAIN_PROPERTIES(JX_REPOSITORY_KEPT_SETTINGS)
+    JX_PLAIN_PROPERTIES(JX_REPOSITORY_VIEW_SETTINGS)
+    JX_CUSTOM_SET_PROPERTIES(JX_REPOSITORY_WINDOW_SETTINGS)
+    JX_CUSTOM_SET_PROPERTIES(JX_REPOSITORY_MULTIPLIERS)
+    JX_CUSTOM_SET_PROPERTIES(JX_REPOSITORY_CURSOR)
+
+    int32_t RecordCount() const { return recordCount_; }
+    double NullValue() const { return jxrep::NullValue; }
+    // Kept for callers; always 0, and a written value is ignored.
+    int32_t LimitCount() const { return 0; }
+    void setLimitCount(int32_t) {}
+
+    // Member objects. Fields and Rules are created empty at the first read; a set replaces the
+    // object (shared with the caller).
+    const jxDataFieldsPtr& Fields();
+    void setFields(jxDataFieldsPtr value) { fields_ = std::move(value); }
+    const jxRulesPtr& Rules();
+    void setRules(jxRulesPtr value) { rules_ = std::move(value); }
+    const jxChartColorsPtr& ApplicationColors() const { return applicationColors_; }
+    void setApplicationColors(jxChartColorsPtr value) { applicationColors_ = std::move(value); }
+    const jxStatPropsPtr& StatProps() const { return statProps_; }
+    void setStatProps(jxStatPropsPtr value) { statProps_ = std::move(value); }
+    const jxLimitPropsPtr& LimitProps() const { return limitProps_; }
+    void setLimitProps(jxLimitPropsPtr value) { limitProps_ = std::move(value); }
+    const jxTibSelectionsPtr& TibSelections() const { return tibSelections_; }
+    void setTibSelections(jxTibSelectionsPtr value) { tibSelections_ = std::move(value); }
+
+    // The grid. Storing into a row beyond RecordCount grows the grid to that row (rows between
+    // stay empty); growth needs the data fields defined, and their count may change only on an
+    // empty grid (after Clear). A cell outside the grid raises 9.
+    void SetValue(int32_t Row, int32_t Column, const DataValueType& DataValue);
+    // A row or column outside the grid gives the empty record, without error.
+    void GetValue(int32_t Row, int32_t Column, DataValueType& DataValue) const;
+    // A row outside the grid is ignored; a bad column with a valid row raises 9.
+    void SetValueLimits(int32_t Row, int32_t Column, const DataValueLimits& DataLimits);
+    void GetValueLimits(int32_t Row, int32_t Column, DataValueLimits& DataLimits) const;
+    // The caller's number of a row (the data-file record); 0 and ignored outside the grid.
+    int32_t RowData(int32_t Row) const;
+    void setRowData(int32_t Row, int32_t value);
+
+    // Raises 0x80040001 "Invalid row index." for a row outside the grid.
+    void DeleteRecord(int32_t Row);
+    // Empties the grid and resets the view settings.
+    void Clear();
+    // Empties the rows; the cell limits stay and come back when rows are stored again.
+    void ClearRecords();
+    // Raises 0x80040002 "Invalid column index." for a column outside the fields.
+    void ClearHighlight(int32_t FieldIndex);
+
+    // Keeps only the rows of record range 2. An invalid range 2 raises 9 and changes nothing.
+    void Zoom();
+    // Keeps (Include) or drops the rows of record range 2 whose SourceField text equals that of
+    // SourceValue, ignoring case; rows outside the range stay.
+    void Filter(int32_t SourceField, const vb::Variant& SourceValue, bool Include);
+
+    // The display text of a cell, by its field's type, case rule and mask.
+    std::string GetFormattedData(int32_t R, int32_t C) const;
+    // The colour of the band of the field's limits in which the cell's value lies; 0 for none.
+    int32_t GetValueColor(int32_t Record, int32_t Field, int16_t Selection);
+
+    // Library-internal: marks selection SelectionIndex of every field.
+    void SetStatsInvalid(int16_t SelectionIndex, bool Flag);
+    // Library-internal read access for the calculations: the cell's value as a number when it is
+    // numeric (a number, or a text that reads as one); a cell outside the grid raises 9.
+    bool NumericCell(int32_t Row, int32_t Column, double& value) const;
+    const DataGrid& Grid() const { return grid_; }
+    // Library-internal: the control-chart factors, filled by the calculations before each use.
+    using TableXR = std::array<std::array<float, 4>, 25>;
+    TableXR& arrTableXR() { return tableXR_; }
+
+    static const ScriptProperties<JxRepository>& Properties();
+
+private:
+    static constexpr int16_t RangeCount = 4;
+    enum class RangeReset { WholeGrid, Emptied };
+    void ResetRanges(RangeReset reset);
+    void InvalidateAllSelections();
+    // The record range; raises 91 when the ranges were replaced by none.
+    jxTibSelectionPtr RecordRange(int32_t index) const;
+    void Grow(int32_t rows);
+    int32_t FieldCount() const { return fields_ ? fields_->Count() : 0; }
+    bool IsCellOfGrid(int32_t row, int32_t column) const;
+    // A row beyond RecordCount raises 9 like one beyond the storage.
+    void CheckVisibleRow(int32_t row) const;
+    void RewriteMultiplierCaptions(double k, jxDataStatTypeConstants upper, jxDataStatTypeConstants lower);
+
+    int32_t recordCount_ = 0;
+    DataGrid grid_;
+    TableXR tableXR_{};
+    jxDataFieldsPtr fields_;
+    jxRulesPtr rules_;
+    jxChartColorsPtr applicationColors_;
+    jxStatPropsPtr statProps_;
+    jxLimitPropsPtr limitProps_;
+    jxTibSelectionsPtr tibSelections_;
+    // The record ranges reach the repository through this; it dies with the repository.
+    std::shared_ptr<RangeOwner> rangeOwner_;
+};
+using JxRepositoryPtr = std::shared_ptr<JxRepository>;
+
+}  // namespace jxrep

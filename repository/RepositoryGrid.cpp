@@ -1,0 +1,92 @@
+// The grid members of the repository: storing and reading cells, limits and row numbers, and
+// the operations that empty it or remove rows.
+#include "platform/vb/Error.h"
+#include "repository/Errors.h"
+#include "repository/JxRepository.h"
+
+namespace jxrep {
+
+bool JxRepository::IsCellOfGrid(int32_t row, int32_t column) const {
+    return row >= 1 && row <= recordCount_ && column >= 1 && column <= FieldCount();
+}
+
+void JxRepository::CheckVisibleRow(int32_t row) const {
+    if (row > recordCount_) throw vb::Error(vb::err::SubscriptOutOfRange, DataRecordsSource);
+}
+
+void JxRepository::Grow(int32_t rows) {
+    // Refused before anything changes when there are no fields, or when their count no longer
+    // matches the storage that exists.
+    grid_.Resize(rows, FieldCount());
+    recordCount_ = rows;
+    ResetRanges(RangeReset::WholeGrid);
+}
+
+void JxRepository::SetValue(int32_t Row, int32_t Column, const DataValueType& DataValue) {
+    if (Row > recordCount_) Grow(Row);
+    grid_.SetValue(Row, Column, DataValue);
+}
+
+void JxRepository::GetValue(int32_t Row, int32_t Column, DataValueType& DataValue) const {
+    DataValue = DataValueType{};
+    if (IsCellOfGrid(Row, Column)) grid_.GetValue(Row, Column, DataValue);
+}
+
+void JxRepository::SetValueLimits(int32_t Row, int32_t Column, const DataValueLimits& DataLimits) {
+    if (Row >= 1 && Row <= recordCount_) grid_.SetLimits(Row, Column, DataLimits);
+}
+
+void JxRepository::GetValueLimits(int32_t Row, int32_t Column, DataValueLimits& DataLimits) const {
+    DataLimits = DataValueLimits{};
+    if (IsCellOfGrid(Row, Column)) grid_.GetLimits(Row, Column, DataLimits);
+}
+
+int32_t JxRepository::RowData(int32_t Row) const {
+    return Row >= 1 && Row <= recordCount_ ? grid_.RowData(Row) : 0;
+}
+
+void JxRepository::setRowData(int32_t Row, int32_t value) {
+    if (Row >= 1 && Row <= recordCount_) grid_.SetRowData(Row, value);
+}
+
+bool JxRepository::NumericCell(int32_t Row, int32_t Column, double& value) const {
+    CheckVisibleRow(Row);
+    return grid_.Number(Row, Column, value);
+}
+
+void JxRepository::DeleteRecord(int32_t Row) {
+    if (Row < 1 || Row > recordCount_) RaiseDataRecordsError(DataRecordsError::InvalidRowIndex);
+    grid_.RemoveRow(Row, recordCount_);
+    --recordCount_;
+    ResetRanges(RangeReset::WholeGrid);
+    InvalidateAllSelections();
+}
+
+void JxRepository::Clear() {
+    grid_.Release();
+    tableXR_ = {};
+    recordCount_ = 0;
+    ResetRanges(RangeReset::Emptied);
+    if (fields_) fields_->Clear();
+    if (rules_) rules_->Clear();
+    // Set directly: no caption is rewritten and nothing is marked invalid.
+    JX_REPOSITORY_VIEW_SETTINGS(JX_PROPERTY_RESET)
+    JX_REPOSITORY_WINDOW_SETTINGS(JX_PROPERTY_RESET)
+    JX_REPOSITORY_MULTIPLIERS(JX_PROPERTY_RESET)
+    JX_REPOSITORY_CURSOR(JX_PROPERTY_RESET)
+}
+
+void JxRepository::ClearRecords() {
+    grid_.ReleaseRecords();
+    recordCount_ = 0;
+    mCurrentRecord = 0;
+    ResetRanges(RangeReset::Emptied);
+}
+
+void JxRepository::ClearHighlight(int32_t FieldIndex) {
+    if (FieldIndex < 1 || FieldIndex > FieldCount())
+        RaiseDataRecordsError(DataRecordsError::InvalidColumnIndex);
+    for (int32_t row = 1; row <= recordCount_; ++row) grid_.SetAttribute(row, FieldIndex, jxAttribute_None);
+}
+
+}  // namespace jxrep

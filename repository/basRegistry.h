@@ -1,0 +1,16 @@
+#pragma once
+// The viewer's date and time masks, which every repository reads once when it is made.
+#include <string>
+
+namespace jxrep {
+
+inline constexpr const char* OptionsKey = "HKEY_LOCAL_MACHINE\\Software\\Tarvenic\\Products\\JX50\\Options";
+inline constexpr const char* DefaultDateFormat = "YYYY-MM-DD";
+inline constexpr const char* DefaultTimeFormat = "HH:MM:SS";
+
+// The "DateFormat" / "TimeFormat" value under OptionsKey; the default when the key or value is
+// missing, empty, not a text, longer than 254 characters, or cannot be read. Never fails.
+std::string ReadDateFormat();
+std::string ReadTimeFormat();
+
+}  // namespace jxrep

@@ -1,0 +1,31 @@
+#pragma once
+// The seven chart limits of a field or of a selection, each a value and a kind. Values and kinds
+// are stored unchecked: the limits need not be in order, and any kind number is kept.
+#include <memory>
+
+#include "repository/Enums.h"
+#include "repository/Properties.h"
+
+namespace jxrep {
+
+// clang-format off
+#define JX_CHART_LIMITS_PROPERTIES(X) \
+    X(double, USL, 0) X(JxLimitType, USLType, JXLT_BLANK) \
+    X(double, UCL, 0) X(JxLimitType, UCLType, JXLT_CALCULATED) \
+    X(double, UWL, 0) X(JxLimitType, UWLType, JXLT_CALCULATED) \
+    X(double, TGT, 0) X(JxLimitType, TGTType, JXLT_CALCULATED) \
+    X(double, LWL, 0) X(JxLimitType, LWLType, JXLT_CALCULATED) \
+    X(double, LCL, 0) X(JxLimitType, LCLType, JXLT_CALCULATED) \
+    X(double, LSL, 0) X(JxLimitType, LSLType, JXLT_BLANK)
+// clang-format on
+
+class jxChartLimits : public vb::Object {
+public:
+    std::string TypeName() const override { return "jxChartLimits"; }
+    JX_PLAIN_PROPERTIES(JX_CHART_LIMITS_PROPERTIES)
+
+    static const ScriptProperties<jxChartLimits>& Properties();
+};
+using jxChartLimitsPtr = std::shared_ptr<jxChartLimits>;
+
+}  // namespace jxrep

@@ -1,0 +1,59 @@
+#pragma once
+// Control-chart rules: the repository's copy of the global rule list and each field's active rules.
+// Plain containers; the rule test works on them.
+#include <memory>
+#include <string>
+
+#include "repository/Properties.h"
+#include "repository/TypedCollection.h"
+
+namespace jxrep {
+
+// clang-format off
+#define JX_RULE_PROPERTIES(X) \
+    X(std::string, Key, "") \
+    X(int16_t, Weight, 0) \
+    X(std::string, Name, "") \
+    X(std::string, Desc1, "") \
+    X(std::string, Desc2, "") \
+    X(std::string, Desc3, "") \
+    X(double, Max, 0) \
+    X(double, Min, 0) \
+    X(int32_t, Color, 0)
+// Stored without leading and trailing spaces.
+#define JX_RULE_TRIMMED_PROPERTIES(X) \
+    X(std::string, Condition, "") \
+    X(std::string, Zone, "")
+// clang-format on
+
+class jxRule : public vb::Object {
+public:
+    std::string TypeName() const override { return "jxRule"; }
+    JX_PLAIN_PROPERTIES(JX_RULE_PROPERTIES)
+    JX_CUSTOM_SET_PROPERTIES(JX_RULE_TRIMMED_PROPERTIES)
+
+    static const ScriptProperties<jxRule>& Properties();
+};
+using jxRulePtr = std::shared_ptr<jxRule>;
+
+class jxRules : public vb::Object {
+public:
+    std::string TypeName() const override { return "jxRules"; }
+
+    // A new rule under `Key` (without a key when it is empty); a key already held raises 457.
+    jxRulePtr Add(const std::string& Key = {});
+    jxRulePtr Item(const vb::Variant& vntIndexKey) const { return rules_.Item(vntIndexKey); }
+    int32_t Count() const { return rules_.Count(); }
+    void Remove(const vb::Variant& vntIndexKey) { rules_.Remove(vntIndexKey); }
+    auto begin() const { return rules_.begin(); }
+    auto end() const { return rules_.end(); }
+
+    // Library-internal: the repository's Clear empties its rule list this way.
+    void Clear() { rules_.Clear(); }
+
+private:
+    TypedCollection<jxRule> rules_;
+};
+using jxRulesPtr = std::shared_ptr<jxRules>;
+
+}  // namespace jxrep

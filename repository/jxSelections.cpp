@@ -1,0 +1,29 @@
+#include "repository/jxSelections.h"
+
+#include "repository/CreatedOnRead.h"
+
+namespace jxrep {
+const jxStatisticsPtr& jxSelection::Statistics() {
+    return CreatedOnRead(statistics_);
+}
+const jxChartLimitsPtr& jxSelection::CalculatedLimits() {
+    return CreatedOnRead(calculatedLimits_);
+}
+const jxChartLimitsPtr& jxSelection::ControlChartLimits() {
+    return CreatedOnRead(controlChartLimits_);
+}
+const jxChartLimitsPtr& jxSelection::RangeLimits() {
+    return CreatedOnRead(rangeLimits_);
+}
+
+const ScriptProperties<jxSelection>& jxSelection::Properties() {
+    using Self = jxSelection;
+    static const ScriptProperties<Self> table{JX_SELECTION_PROPERTIES(JX_SCRIPT_PROPERTY)};
+    return table;
+}
+
+jxSelections::jxSelections() {
+    for (int32_t i = 0; i < SelectionCount; ++i) selections_.Add(std::make_shared<jxSelection>());
+}
+
+}  // namespace jxrep

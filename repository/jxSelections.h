@@ -1,0 +1,71 @@
+#pragma once
+// The four selections of a field: selection k holds what the statistics calculation computed over
+// record range k. Plain containers; their members are created on first read.
+#include <memory>
+#include <string>
+
+#include "repository/Properties.h"
+#include "repository/TypedCollection.h"
+#include "repository/jxChartLimits.h"
+#include "repository/jxRules.h"
+#include "repository/jxStatistics.h"
+
+namespace jxrep {
+
+// clang-format off
+#define JX_SELECTION_PROPERTIES(X) \
+    X(std::string, Key, "") \
+    X(int32_t, MethodStart, 0) \
+    X(int32_t, MethodEnd, 0)
+// clang-format on
+
+class jxSelection : public vb::Object {
+public:
+    std::string TypeName() const override { return "jxSelection"; }
+    JX_PLAIN_PROPERTIES(JX_SELECTION_PROPERTIES)
+
+    // Each is created empty at the first read that finds none; setting none makes the next read
+    // create a fresh one.
+    const jxStatisticsPtr& Statistics();
+    void setStatistics(jxStatisticsPtr value) { statistics_ = std::move(value); }
+    const jxChartLimitsPtr& CalculatedLimits();
+    void setCalculatedLimits(jxChartLimitsPtr value) { calculatedLimits_ = std::move(value); }
+    const jxChartLimitsPtr& ControlChartLimits();
+    void setControlChartLimits(jxChartLimitsPtr value) { controlChartLimits_ = std::move(value); }
+    const jxChartLimitsPtr& RangeLimits();
+    void setRangeLimits(jxChartLimitsPtr value) { rangeLimits_ = std::move(value); }
+
+    // The violated rule as the rule test found it (shared, not copied); never created by a read.
+    const jxRulePtr& RuleViolation() const { return ruleViolation_; }
+    void setRuleViolation(jxRulePtr value) { ruleViolation_ = std::move(value); }
+
+    static const ScriptProperties<jxSelection>& Properties();
+
+private:
+    jxStatisticsPtr statistics_;
+    jxChartLimitsPtr calculatedLimits_;
+    jxChartLimitsPtr controlChartLimits_;
+    jxChartLimitsPtr rangeLimits_;
+    jxRulePtr ruleViolation_;
+};
+using jxSelectionPtr = std::shared_ptr<jxSelection>;
+
+class jxSelections : public vb::Object {
+public:
+    static constexpr int32_t SelectionCount = 4;
+
+    jxSelections();
+    std::string TypeName() const override { return "jxSelections"; }
+
+    jxSelectionPtr Item(const vb::Variant& vntIndexKey) const { return selections_.Item(vntIndexKey); }
+    int32_t Count() const { return selections_.Count(); }
+    jxSelection& ItemRef(const vb::Variant& vntIndexKey) const { return selections_.ItemRef(vntIndexKey); }
+    auto begin() const { return selections_.begin(); }
+    auto end() const { return selections_.end(); }
+
+private:
+    TypedCollection<jxSelection> selections_;
+};
+using jxSelectionsPtr = std::shared_ptr<jxSelections>;
+
+}  // namespace jxrep

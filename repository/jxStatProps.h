@@ -1,0 +1,73 @@
+#pragma once
+// The statistic definitions: one per statistic code, in display order, with the captions and
+// flags under which the statistics are shown. Machine-wide settings come from jxstats.sys.
+#include <memory>
+#include <string>
+
+#include "repository/Properties.h"
+#include "repository/StatDefinitions.h"
+#include "repository/TypedCollection.h"
+
+namespace jxrep {
+
+// clang-format off
+#define JX_STAT_PROP_PROPERTIES(X) \
+    X(std::string, Key, "") \
+    X(bool, Enabled, false) \
+    X(bool, Visible, false) \
+    X(std::string, Abbreviation, "") \
+    X(std::string, Description, "") \
+    X(jxDataStatTypeConstants, StatType, DST_NUMPOINTS) \
+    X(jxStatValueTypeConstants, ValueType, ValueType_Numeric)
+#define JX_STAT_PROP_READONLY_PROPERTIES(X) \
+    X(int32_t, Index, 0)
+// clang-format on
+
+class jxStatProp : public vb::Object {
+public:
+    std::string TypeName() const override { return "jxStatProp"; }
+    JX_PLAIN_PROPERTIES(JX_STAT_PROP_PROPERTIES)
+    JX_READONLY_PROPERTIES(JX_STAT_PROP_READONLY_PROPERTIES)
+
+    // Library-internal: the collection keeps Index equal to the position.
+    void SetIndex(int32_t position) { mIndex = position; }
+
+    static const ScriptProperties<jxStatProp>& Properties();
+};
+using jxStatPropPtr = std::shared_ptr<jxStatProp>;
+
+class jxStatProps : public vb::Object {
+public:
+    // An empty collection; the repository fills it with WithBuiltInDefinitions.
+    jxStatProps() = default;
+    // The 109 built-in definitions in display order.
+    static std::shared_ptr<jxStatProps> WithBuiltInDefinitions();
+    std::string TypeName() const override { return "jxStatProps"; }
+
+    // Writes every definition to jxstats.sys in the system folder; a failure is not reported.
+    void WriteSysFile() const;
+    // Moves the definition of code Item to position MoveTo (past the end: last). An unknown code
+    // or a MoveTo below 1 raises 5 and changes nothing.
+    jxStatPropPtr MoveItem(int32_t Item, int32_t MoveTo);
+    // The definition of that statistic code (never a position); an unknown code raises 5.
+    jxStatPropPtr Item(int32_t vntIndexKey) const;
+    int32_t Count() const { return props_.Count(); }
+    auto begin() const { return props_.begin(); }
+    auto end() const { return props_.end(); }
+
+    // Library-internal.
+    jxStatPropPtr Add(jxDataStatTypeConstants StatType, const std::string& Description,
+                      const std::string& Abbreviation, bool Visible, jxStatValueTypeConstants ValueType);
+    void Remove(const vb::Variant& keyOrPosition);
+
+private:
+    void Renumber();
+
+    TypedCollection<jxStatProp> props_;
+};
+using jxStatPropsPtr = std::shared_ptr<jxStatProps>;
+
+// The key of a definition: "S" and the code ("S23").
+std::string StatPropKey(int32_t code);
+
+}  // namespace jxrep
