@@ -125,5 +125,31 @@ void BM_DeleteSurplusRowsFromTheEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteSurplusRowsFromTheEnd)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The viewer's refresh: every statistic of one numeric field with fixed limits. Items are values,
+// so the rate is the time per value.
+void BM_CalcStatistics(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    auto repository = NewRepository(1);
+    auto field = repository->Fields()->Item(vb::Variant(1));
+    field->setLimitMethod(static_cast<jxrep::jxLimitMethodConstants>(state.range(1)));
+    auto limits = field->Limits();
+    limits->setUSL(rows * 0.4);
+    limits->setUSLType(jxrep::JXLT_FIXED);
+    limits->setLSL(rows * 0.1);
+    limits->setLSLType(jxrep::JXLT_FIXED);
+    limits->setTGT(rows * 0.25);
+    limits->setTGTType(jxrep::JXLT_FIXED);
+    Fill(*repository, rows, 1, false);
+    for (auto _ : state) {
+        repository->CalcStatistics(1, 1);
+        benchmark::DoNotOptimize(field->Selections()->Item(vb::Variant(1))->Statistics()->StatsInvalid());
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CalcStatistics)
+    ->Args({100000, jxrep::jxLimitsBasedOnPopulation})
+    ->Args({100000, jxrep::jxLimitsBasedOnHighVariation})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 BENCHMARK_MAIN();

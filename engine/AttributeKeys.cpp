@@ -9,7 +9,8 @@
 namespace jxaccess {
 namespace {
 
-constexpr size_t kMaxAttributeKeys = 84;
+// Byte 128 of the attribute record is the deletion mark, so 83 keys fit before it.
+constexpr size_t kMaxAttributeKeys = 83;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "engine/GlobalRuleLetters.h"
 #include "engine/MemberKinds.h"
+#include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
 namespace jxaccess {
@@ -75,9 +76,10 @@ inline constexpr const char* kDefaultRelation = "000,000,000,000,000,000,000,000
     X(IntegerKind, Pos, "", None, 0)                                         \
     X(IntegerKind, VariableNo, "", None, 0)
 
-class Field : public vb::Object {
+class Field : public com::Dispatchable<Field> {
 public:
-    std::string TypeName() const override { return "Field"; }
+    // Members by script name, for scripts and CreateObject callers.
+    static const com::MemberTable<Field>& Members();
 
 #define JX_FIELD_ACCESSORS(kind, name, key, form, init) \
     const kind::type& name() const {                    \

@@ -1,5 +1,6 @@
 #include "engine/Fields.h"
 
+#include "engine/CollectionIndex.h"
 #include "platform/vb/Strings.h"
 
 namespace jxaccess {
@@ -31,17 +32,8 @@ FieldPtr Fields::Add(const std::string& name, const std::string& fieldType, int1
     return field;
 }
 
-size_t Fields::PlaceOf(const vb::Variant& indexKey, bool textIsKey) const {
-    const bool numeric =
-        indexKey.IsNumericType() || (!textIsKey && indexKey.IsString() && vb::IsNumeric(indexKey));
-    if (!numeric) Raise(vb::err::InvalidProcedureCall);
-    const int16_t index = RaisingAsEngine([&] { return vb::CInt(indexKey); });
-    if (index < 1 || index > Count()) Raise(vb::err::SubscriptOutOfRange);
-    return static_cast<size_t>(index - 1);
-}
-
 FieldPtr Fields::Item(const vb::Variant& indexKey) const {
-    return items_[PlaceOf(indexKey, false)];
+    return items_[KeylessPlace(indexKey, Count(), false)];
 }
 
 int16_t Fields::Clear() {
@@ -50,7 +42,7 @@ int16_t Fields::Clear() {
 }
 
 void Fields::Remove(const vb::Variant& indexKey) {
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(PlaceOf(indexKey, true)));
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(KeylessPlace(indexKey, Count(), true)));
 }
 
 }  // namespace jxaccess

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "engine/Field.h"
+#include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
 namespace jxaccess {
 
-class Fields : public vb::Object {
+class Fields : public com::Dispatchable<Fields> {
 public:
-    std::string TypeName() const override { return "Fields"; }
+    // Members by script name, for scripts and CreateObject callers.
+    static const com::MemberTable<Fields>& Members();
 
     // A new variable: an empty name becomes "V" and its place; a type that is not one of the letters
     // T, P, L, N, A, R, C (any case) becomes "T"; a length of 0 or less becomes 8. 6 when the
@@ -32,8 +34,6 @@ public:
     auto end() const { return items_.end(); }
 
 private:
-    size_t PlaceOf(const vb::Variant& indexKey, bool textIsKey) const;
-
     std::vector<FieldPtr> items_;
 };
 

@@ -64,7 +64,11 @@ JXaccess::JXaccess() {
     Trace("ClassInitialize", "V" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
                                  std::to_string(kVersionRevision));
     fields_ = std::make_shared<jxaccess::Fields>();
+    views_ = std::make_shared<jxaccess::Views>();
+    sortFields_ = std::make_shared<jxaccess::SortFields>();
+    sorted_ = std::make_shared<jxaccess::Sorted>();
     rules_ = std::make_shared<jxaccess::Rules>();
+    setSelectionHooks(nullptr);
     fieldLayout_.resize(256);
     LoadRulesFile();
     ResetTemplateDefaults();
@@ -82,6 +86,25 @@ JXaccess::~JXaccess() {
 std::shared_ptr<jxaccess::Fields> JXaccess::Fields() {
     if (!fields_) fields_ = std::make_shared<jxaccess::Fields>();
     return fields_;
+}
+
+std::shared_ptr<jxaccess::Views> JXaccess::Views() {
+    if (!views_) views_ = std::make_shared<jxaccess::Views>();
+    return views_;
+}
+
+std::shared_ptr<jxaccess::SortFields> JXaccess::SortFields() {
+    if (!sortFields_) sortFields_ = std::make_shared<jxaccess::SortFields>();
+    return sortFields_;
+}
+
+std::shared_ptr<jxaccess::Sorted> JXaccess::Sorted() {
+    if (!sorted_) sorted_ = std::make_shared<jxaccess::Sorted>();
+    return sorted_;
+}
+
+void JXaccess::setSelectionHooks(std::shared_ptr<SelectionHooks> hooks) {
+    selectionHooks_ = hooks ? std::move(hooks) : std::make_shared<SelectionHooks>();
 }
 
 std::shared_ptr<jxaccess::Rules> JXaccess::Rules() {
@@ -220,6 +243,24 @@ void JXaccess::OpenDataFiles() {
             break;
         default: break;
     }
+    writable_ = openMode_ == FileUpdate && dataFile_.IsOpen();
+    if (writable_ && !writeLock_.Open(dataFile_.Path())) Trace("OpenFile", "Error - No write lock: " + data);
+}
+
+void JXaccess::ReopenDataFiles() {
+    // The same files in the mode they were opened in: a read-only application stays read-only.
+    const files::OpenMode mode = writable_ ? files::OpenMode::ReadWrite : files::OpenMode::Read;
+    for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
+        if (!file->IsOpen()) continue;
+        const std::string path = file->Path();
+        try {
+            if (writable_) file->Flush();
+            file->Close();
+        } catch (const vb::Error& e) {
+            Trace("PutRecord", "Error - " + path + ": " + e.Description());
+        }
+        *file = OpenDataFile(path, mode);
+    }
 }
 
 void JXaccess::CloseDataFiles() {
@@ -231,6 +272,8 @@ void JXaccess::CloseDataFiles() {
         }
         *file = files::File();
     }
+    writeLock_.Close();
+    writable_ = false;
 }
 
 void JXaccess::UpdateJXT() {
@@ -258,6 +301,9 @@ void JXaccess::CloseFile() {
     SummarizedEOF_ = true;
     CalcStatistics_ = false;
     Fields()->Clear();
+    SortFields()->Clear();
+    Sorted()->Clear();
+    Views()->Clear();
     ResetTemplateDefaults();
 }
 

@@ -8,11 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/DataFileLock.h"
 #include "engine/FieldLayout.h"
 #include "engine/Fields.h"
 #include "engine/MemberKinds.h"
 #include "engine/Rules.h"
+#include "engine/SelectionHooks.h"
+#include "engine/Sorting.h"
 #include "engine/TemplateHeader.h"
+#include "engine/Views.h"
+#include "platform/com/MemberTable.h"
 #include "platform/fs/File.h"
 #include "platform/vb/Variant.h"
 
@@ -56,7 +61,13 @@ enum OpenModes : int16_t {
     X(LongKind, BegDateRecord, 0)        \
     X(LongKind, EndDateRecord, 0)
 
-class JXaccess : public vb::Object {
+// The program identifier scripts create the object by.
+inline constexpr std::string_view kProgId = "JXaccessClass.JXaccess";
+
+// Makes JXaccess creatable by program identifier; idempotent. Linking the engine does it too.
+void RegisterClasses();
+
+class JXaccess : public com::Dispatchable<JXaccess> {
 public:
     // Loads the global rules from the system folder and sets every default.
     JXaccess();
@@ -65,13 +76,24 @@ public:
     JXaccess(const JXaccess&) = delete;
     JXaccess& operator=(const JXaccess&) = delete;
 
-    std::string TypeName() const override { return "JXaccess"; }
+    // Every member by script name, in interface order.
+    static const com::MemberTable<JXaccess>& Members();
 
     // Collections: the get creates an empty one when none is held; the set replaces the reference.
     std::shared_ptr<jxaccess::Fields> Fields();
     void setFields(std::shared_ptr<jxaccess::Fields> fields) { fields_ = std::move(fields); }
+    std::shared_ptr<jxaccess::Views> Views();
+    void setViews(std::shared_ptr<jxaccess::Views> views) { views_ = std::move(views); }
+    std::shared_ptr<jxaccess::SortFields> SortFields();
+    void setSortFields(std::shared_ptr<jxaccess::SortFields> sortFields) {
+        sortFields_ = std::move(sortFields);
+    }
+    std::shared_ptr<jxaccess::Sorted> Sorted();
+    void setSorted(std::shared_ptr<jxaccess::Sorted> sorted) { sorted_ = std::move(sorted); }
     std::shared_ptr<jxaccess::Rules> Rules();
     void setRules(std::shared_ptr<jxaccess::Rules> rules) { rules_ = std::move(rules); }
+    // The filter, statistics and summaries SortFile calls on; null restores the pass-everything ones.
+    void setSelectionHooks(std::shared_ptr<SelectionHooks> hooks);
 
 #define JX_HEADER_ACCESSORS(kind, name, section, key, form, init, copy) \
     const kind::type& name() const {                                    \
@@ -138,6 +160,21 @@ public:
         recBuffer_ = std::move(bytes);
     }
 
+    // Field values of the record buffer. The get never fails: a number that names no field gives the
+    // empty text. The let raises 9 for a number that names no field, and 6 for a number too wide for
+    // its field's mask, which it stores as missing.
+    vb::Variant Value(const vb::Variant& index) const;
+    void setValue(const vb::Variant& index, const vb::Variant& value);
+    // 0 the date number of the stamp; 1 the date with its century; others the text as stored. 9 for
+    // a number that names no field.
+    vb::Variant GetFieldText(int index) const;
+    // 0 the date number; 1 the date with its century; numeric fields a Double or Null (blank); other
+    // fields their text trimmed; the empty text for a number that names no field.
+    vb::Variant GetTypedValue(int index) const;
+    void PutFieldValue(int index, const vb::Variant& value);
+    // Whether the current record passes the filter.
+    bool Filtered();
+
     // Every property by its script name (any case), in interface order.
     static std::span<const Property<JXaccess>> Properties();
     vb::Variant GetProperty(std::string_view name) const;
@@ -161,7 +198,24 @@ public:
                       std::string& dateTime) const;
 
     void InitRecord();
+
+    // Record operations: missing or unwritable files are reported by trace lines, not errors.
+    void GetRecord(const vb::Variant& recNo);
+    void GetNext();
+    void GetPrev();
     void SeekFirst();
+    void SeekLast();
+    // Writes the buffer as record RecNo, or appends it when RecNo names no record.
+    void PutRecord(const vb::Variant& recNo);
+    // Writes the buffer at its place in stamp order, moving later records up. A move that fails is
+    // undone and raised; the files then hold what they held before.
+    void InsertRecord();
+    bool GetBegEndDateRecords(const std::string& begDate, const std::string& endDate);
+
+    void SortFile();
+
+    void LoadViewsDirectory();
+    void SaveViewsDirectory();
 
     // The system folder without a trailing separator.
     std::string GetSystemDir() const;
@@ -187,7 +241,19 @@ private:
     void DeriveNames(const std::string& name);
     void OpenDataFiles();
     void CloseDataFiles();
+    void ReopenDataFiles();
     void FindFirstLastRecords();
+    const FieldLayoutEntry* LayoutOf(int index) const;
+    std::string BufferText(int pos, int length) const;
+    std::string StampKey(const uint8_t* record) const;
+    bool ReadRecord(int32_t recNo);
+    void SetPosition(int32_t recNo);
+    void WriteRecordFiles(int32_t recNo, bool appending);
+    void MoveRecordsUp(int32_t from, int32_t count);
+    std::string GetNextAutoNumber();
+    void BuildAttributeRecord();
+    std::string CompareText(int32_t recNo, size_t length);
+    void AppendSortKey(std::string& key, int fieldNo) const;
     void LoadJXTfile(const std::string& path);
     void CreateFile(const std::string& filename);
     std::string TemplateText();
@@ -200,7 +266,11 @@ private:
     }
 
     std::shared_ptr<jxaccess::Fields> fields_;
+    std::shared_ptr<jxaccess::Views> views_;
+    std::shared_ptr<jxaccess::SortFields> sortFields_;
+    std::shared_ptr<jxaccess::Sorted> sorted_;
     std::shared_ptr<jxaccess::Rules> rules_;
+    std::shared_ptr<SelectionHooks> selectionHooks_;
     TemplateHeader header_;
     std::vector<std::string> ruleNames_;
     int16_t attrKeys_ = 0;
@@ -212,10 +282,14 @@ private:
     int32_t firstActiveRecord_ = 0;
     int32_t lastActiveRecord_ = 0;
     std::vector<uint8_t> recBuffer_;
+    std::vector<uint8_t> readBuffer_;  // a record being read, swapped in once whole
+    uint8_t attributeRecord_[128] = {};
     FieldLayout fieldLayout_;
     files::File dataFile_;
     files::File indexFile_;
     files::File attributeFile_;
+    bool writable_ = false;  // the data files were opened for writing
+    DataFileLock writeLock_;
 
 #define JX_STATE_STORAGE(kind, name, init) kind::type name##_ = init;
     JX_ACCESS_STATE(JX_STATE_STORAGE)

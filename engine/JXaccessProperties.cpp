@@ -35,16 +35,20 @@ std::shared_ptr<Collection> CollectionOf(const vb::Variant& v) {
     return collection;
 }
 
+#define JX_COLLECTION(script, name)                                                                        \
+    Property<JXaccess> {                                                                                   \
+        script, "", TemplateForm::None,                                                                    \
+            [](const JXaccess& a) { return vb::Variant(vb::ObjectPtr(const_cast<JXaccess&>(a).name())); }, \
+            [](JXaccess& a, const vb::Variant& v) { a.set##name(CollectionOf<name>(v)); }                  \
+    }
+
 const std::array kProperties{
     JX_PROPERTY("CalcStatistics", CalcStatistics),
-    Property<JXaccess>{
-        "Fields", "", TemplateForm::None,
-        [](const JXaccess& a) { return vb::Variant(vb::ObjectPtr(const_cast<JXaccess&>(a).Fields())); },
-        [](JXaccess& a, const vb::Variant& v) { a.setFields(CollectionOf<Fields>(v)); }},
-    Property<JXaccess>{
-        "Rules", "", TemplateForm::None,
-        [](const JXaccess& a) { return vb::Variant(vb::ObjectPtr(const_cast<JXaccess&>(a).Rules())); },
-        [](JXaccess& a, const vb::Variant& v) { a.setRules(CollectionOf<Rules>(v)); }},
+    JX_COLLECTION("Fields", Fields),
+    JX_COLLECTION("Views", Views),
+    JX_COLLECTION("SortFields", SortFields),
+    JX_COLLECTION("Sorted", Sorted),
+    JX_COLLECTION("Rules", Rules),
     JX_READ_ONLY("Filename", Filename),
     JX_READ_ONLY("FilePath", FilePath),
     JX_PROPERTY("Title", Title),
@@ -108,6 +112,7 @@ const std::array kProperties{
 #undef JX_PROPERTY
 #undef JX_READ_ONLY
 #undef JX_DATE
+#undef JX_COLLECTION
 
 }  // namespace
 

@@ -1,57 +1,44 @@
-// The blank record and the active range that opening an application prepares.
-#include <cstring>
-
+// Navigation: the active range (records not marked deleted) and moving the current record in it.
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
-#include "engine/NumberText.h"
 #include "engine/TextConventions.h"
-#include "platform/vb/DateTime.h"
+#include "platform/vb/Conversions.h"
 
 namespace jxaccess {
 namespace {
 
-// Exactly `length` bytes of the text, cut or padded with blanks.
-void PutBufferText(std::vector<uint8_t>& buffer, int pos, int length, std::string_view text) {
-    if (pos < 1 || length <= 0 || static_cast<size_t>(pos - 1 + length) > buffer.size()) return;
-    for (int i = 0; i < length; ++i) {
-        buffer[static_cast<size_t>(pos - 1 + i)] =
-            static_cast<uint8_t>(static_cast<size_t>(i) < text.size() ? text[static_cast<size_t>(i)] : ' ');
-    }
-}
-
-void PutDouble(std::vector<uint8_t>& buffer, int pos, double value) {
-    if (pos < 1 || static_cast<size_t>(pos - 1 + 8) > buffer.size()) return;
-    std::memcpy(&buffer[static_cast<size_t>(pos - 1)], &value, 8);
-}
-
-std::string TwoDigits(int n) {
-    return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
-}
+constexpr uint8_t kDeletedFlag = '*';
 
 }  // namespace
 
-void JXaccess::InitRecord() {
-    recBuffer_.assign(static_cast<size_t>(recordLen_ > 0 ? recordLen_ : 0), ' ');
-    Trace("InitRecord");
-    const int count = std::min<int>(fields_->Count(), static_cast<int>(fieldLayout_.size()) - 1);
-    for (int i = 1; i <= count; ++i) {
-        const FieldLayoutEntry& f = fieldLayout_[static_cast<size_t>(i)];
-        if (IsNumericType(f.Type)) PutDouble(recBuffer_, f.Pos + f.Length, kMissingValue);
+bool JXaccess::ReadRecord(int32_t recNo) {
+    if (!dataFile_.IsOpen() || recordLen_ <= 0 || recNo < 1) return false;
+    readBuffer_.resize(static_cast<size_t>(recordLen_));
+    const int64_t offset = static_cast<int64_t>(recNo - 1) * recordLen_;
+    try {
+        if (dataFile_.ReadAt(offset, readBuffer_.data(), readBuffer_.size()) != readBuffer_.size())
+            return false;
+    } catch (const vb::Error& e) {
+        Trace("GetRecord", "Error - " + e.Description());
+        return false;
     }
-    const double now = vb::Now();
-    const std::string date =
-        TwoDigits(vb::Year(now)) + "-" + TwoDigits(vb::Month(now)) + "-" + TwoDigits(vb::Day(now));
-    const std::string time =
-        TwoDigits(vb::Hour(now)) + ":" + TwoDigits(vb::Minute(now)) + ":" + TwoDigits(vb::Second(now));
-    if (count >= 1) PutBufferText(recBuffer_, fieldLayout_[1].Pos, fieldLayout_[1].Length, date);
-    if (count >= 2) PutBufferText(recBuffer_, fieldLayout_[2].Pos, fieldLayout_[2].Length, time);
-    Deleted_ = false;
+    // Swapped in only once whole: a short read leaves the buffer as it was.
+    recBuffer_.swap(readBuffer_);
+    return true;
+}
+
+void JXaccess::SetPosition(int32_t recNo) {
+    RecordNo_ = recNo;
+    Eof_ = recNo >= lastActiveRecord_;
+    Bof_ = recNo <= firstActiveRecord_;
 }
 
 void JXaccess::FindFirstLastRecords() {
     const int32_t count = CountRecords(dataFile_, recordLen_);
     auto active = [&](int32_t record) {
-        return dataFile_.ReadAt(static_cast<int64_t>(record - 1) * recordLen_, 1) != "*";
+        uint8_t flag = 0;
+        return dataFile_.ReadAt(static_cast<int64_t>(record - 1) * recordLen_, &flag, 1) == 1 &&
+               flag != kDeletedFlag;
     };
     firstActiveRecord_ = 0;
     lastActiveRecord_ = count + 1;
@@ -90,6 +77,64 @@ void JXaccess::SeekFirst() {
     RecordNo_ = firstActiveRecord_ - 1;
     Bof_ = true;
     Eof_ = false;
+}
+
+void JXaccess::SeekLast() {
+    Trace("SeekLast");
+    int32_t count = 0;
+    if (PathExists(PathOf(".jxd"))) {
+        count = recordCount_ = CountRecords(dataFile_, recordLen_);
+        FindFirstLastRecords();
+    }
+    if (count == 0 || firstActiveRecord_ == 0 || lastActiveRecord_ < firstActiveRecord_) return;
+    RecordNo_ = lastActiveRecord_ + 1;
+    Eof_ = true;
+    Bof_ = false;
+}
+
+void JXaccess::GetRecord(const vb::Variant& recNo) {
+    const int32_t n = RaisingAsEngine([&] { return vb::CLng(recNo); });
+    Trace("GetRecord", std::to_string(n));
+    const int32_t count = recordCount_ = CountRecords(dataFile_, recordLen_);
+    if (n < 1 || n > count || !ReadRecord(n)) {
+        Trace("GetRecord", "Error - Out of Range");
+        return;
+    }
+    Deleted_ = recBuffer_[0] == kDeletedFlag;
+    SetPosition(n);
+}
+
+void JXaccess::GetNext() {
+    if (recordCount_ == 0 || firstActiveRecord_ == 0) return;
+    int32_t n = RecordNo_ + 1;
+    if (n > lastActiveRecord_) return;
+    // Another process may have shortened the file since the range was found: the scan ends at its end.
+    bool read = false;
+    while ((read = ReadRecord(n)) && recBuffer_[0] == kDeletedFlag) ++n;
+    if (!read) {
+        Trace("GetNext", "Error - Out of Range");
+        Eof_ = true;
+        return;
+    }
+    Trace("GetNext", std::to_string(n));
+    Deleted_ = false;
+    SetPosition(n);
+}
+
+void JXaccess::GetPrev() {
+    if (recordCount_ == 0 || firstActiveRecord_ == 0) return;
+    int32_t n = RecordNo_ - 1;
+    if (n < firstActiveRecord_) return;
+    bool read = false;
+    while ((read = ReadRecord(n)) && recBuffer_[0] == kDeletedFlag) --n;
+    if (!read) {
+        Trace("GetPrev", "Error - Out of Range");
+        Bof_ = true;
+        return;
+    }
+    Trace("GetPrev", std::to_string(n));
+    Deleted_ = recBuffer_[0] == kDeletedFlag;
+    SetPosition(n);
 }
 
 }  // namespace jxaccess

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/MemberKinds.h"
+#include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
 namespace jxaccess {
@@ -22,9 +23,10 @@ namespace jxaccess {
     X(TextKind, Desc2, "DESC2") \
     X(TextKind, Desc3, "DESC3")
 
-class Rule : public vb::Object {
+class Rule : public com::Dispatchable<Rule> {
 public:
-    std::string TypeName() const override { return "Rule"; }
+    // Members by script name, for scripts and CreateObject callers.
+    static const com::MemberTable<Rule>& Members();
 
 #define JX_RULE_ACCESSORS(kind, name, key) \
     const kind::type& name() const {       \

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "engine/Rule.h"
+#include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
 namespace jxaccess {
 
-class Rules : public vb::Object {
+class Rules : public com::Dispatchable<Rules> {
 public:
-    std::string TypeName() const override { return "Rules"; }
+    // Members by script name, for scripts and CreateObject callers.
+    static const com::MemberTable<Rules>& Members();
 
     // Sets the nine members through their lets; an empty key adds the rule without one. A key that a
     // member already has raises 457 and adds nothing.

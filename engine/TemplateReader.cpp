@@ -43,6 +43,7 @@ void JXaccess::LoadJXTfile(const std::string& path) {
     RaisingAsEngine([&] {
         const std::vector<std::string> lines = ReadTextLines(path);
         fields_->Clear();
+        Views()->Clear();
         attrKeys_ = 0;
         ruleNames_.clear();
 

@@ -35,8 +35,8 @@ std::vector<std::string> Describe(JXaccess& a) {
         return s;
     };
     for (const Property<JXaccess>& p : JXaccess::Properties()) {
-        if (p.name == "Fields" || p.name == "Rules" || p.name == "Filename" || p.name == "FilePath" ||
-            p.name == "JXTdateTime" || p.name == "JXDdateTime" || p.name == "RulesFilename") {
+        if (p.get(a).IsObject() || p.name == "Filename" || p.name == "FilePath" || p.name == "JXTdateTime" ||
+            p.name == "JXDdateTime" || p.name == "RulesFilename") {
             continue;
         }
         out.push_back(std::string(p.name) + "=" + text(p.get(a)));

@@ -1,0 +1,148 @@
+// Field values of the record buffer, by field type: the blank record, reading and setting fields.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/BufferText.h"
+#include "engine/DateText.h"
+#include "engine/EngineTrace.h"
+#include "engine/JXaccess.h"
+#include "engine/NumberText.h"
+#include "engine/TextConventions.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Rounding.h"
+#include "platform/vb/Strings.h"
+
+namespace jxaccess {
+namespace {
+
+[[noreturn]] void Raise(int32_t number) {
+    throw vb::Error(number, std::string(kErrorSource));
+}
+
+std::string TwoDigits(int n) {
+    return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
+}
+
+int WholeNumber(std::string_view text) {
+    return static_cast<int>(vb::RoundHalfEven(TextToNumber(text)));
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+const FieldLayoutEntry* JXaccess::LayoutOf(int index) const {
+    const int count =
+        std::min<int>(fields_ ? fields_->Count() : 0, static_cast<int>(fieldLayout_.size()) - 1);
+    if (index < 1 || index > count) return nullptr;
+    return &fieldLayout_[static_cast<size_t>(index)];
+}
+
+std::string JXaccess::BufferText(int pos, int length) const {
+    return GetBufferText(recBuffer_, pos, length);
+}
+
+vb::Variant JXaccess::GetFieldText(int index) const {
+    if (index == 0) return GetTypedValue(0);
+    const FieldLayoutEntry* field = LayoutOf(index);
+    if (!field) Raise(vb::err::SubscriptOutOfRange);
+    const std::string text = BufferText(field->Pos, field->Length);
+    return index == 1 ? AddCentury(text) : text;
+}
+
+vb::Variant JXaccess::GetTypedValue(int index) const {
+    vb::Variant result = vb::Variant::Null();
+    try {
+        if (index == 0) {
+            const std::string date = vb::CStr(GetFieldText(1));
+            const std::string time = vb::CStr(GetFieldText(2));
+            const double day =
+                vb::DateSerial(WholeNumber(vb::Mid(date, 1, 4)), WholeNumber(vb::Mid(date, 6, 2)),
+                               WholeNumber(vb::Mid(date, 9, 2)));
+            const double seconds = WholeNumber(vb::Mid(time, 1, 2)) * 3600.0 +
+                                   WholeNumber(vb::Mid(time, 4, 2)) * 60.0 + WholeNumber(vb::Mid(time, 7, 2));
+            result = day + seconds / 86400;
+        } else if (index == 1) {
+            result = GetFieldText(1);
+        } else if (const FieldLayoutEntry* field = LayoutOf(index)) {
+            const std::string text = vb::Trim(BufferText(field->Pos, field->Length));
+            if (!IsNumericType(field->Type)) {
+                result = text;
+            } else if (!text.empty()) {
+                result = TextToNumber(text);
+            }
+        } else {
+            result = std::string();
+        }
+    } catch (const vb::Error&) {
+        // A stamp that does not read as a date leaves the result as it stands.
+    }
+    return result;
+}
+
+void JXaccess::PutFieldValue(int index, const vb::Variant& value) {
+    const FieldLayoutEntry* field = LayoutOf(index);
+    if (!field) Raise(vb::err::SubscriptOutOfRange);
+    std::string text = value.IsNull() ? std::string() : RaisingAsEngine([&] { return vb::CStr(value); });
+    if (index == 1 && text.size() > 8) text = text.substr(text.size() - 8);
+
+    if (IsNumericType(field->Type)) {
+        const vb::Variant number = vb::NumberOrNull(value);
+        std::string shown;
+        bool overflow = false;
+        if (!number.IsNull()) {
+            const double v = vb::CDbl(number);
+            shown = FormatFixedOrBlank(field->Mask, v);
+            // A number wider than its mask would keep only its last digits, which is another number.
+            if (!IsBlank(shown) && !FitsMask(field->Mask, v)) {
+                shown.clear();
+                overflow = true;
+            }
+        }
+        const double stored = IsBlank(shown) ? kMissingValue : TextToNumber(shown);
+        PutBufferText(recBuffer_, field->Pos, field->Length, shown);
+        PutBufferDouble(recBuffer_, field->Pos + field->Length, stored);
+        if (overflow) Raise(vb::err::Overflow);
+    } else if (IsTextType(field->Type)) {
+        PutBufferText(recBuffer_, field->Pos, field->Length, text);
+    }
+}
+
+vb::Variant JXaccess::Value(const vb::Variant& index) const {
+    try {
+        return GetTypedValue(vb::CInt(index));
+    } catch (const vb::Error&) {
+        return std::string();
+    }
+}
+
+void JXaccess::setValue(const vb::Variant& index, const vb::Variant& value) {
+    PutFieldValue(RaisingAsEngine([&] { return vb::CInt(index); }), value);
+}
+
+bool JXaccess::Filtered() {
+    return selectionHooks_->IsRecordInFilter(*this);
+}
+
+void JXaccess::InitRecord() {
+    recBuffer_.assign(static_cast<size_t>(recordLen_ > 0 ? recordLen_ : 0), ' ');
+    Trace("InitRecord");
+    const int count = std::min<int>(fields_->Count(), static_cast<int>(fieldLayout_.size()) - 1);
+    for (int i = 1; i <= count; ++i) {
+        const FieldLayoutEntry& f = fieldLayout_[static_cast<size_t>(i)];
+        if (IsNumericType(f.Type)) PutBufferDouble(recBuffer_, f.Pos + f.Length, kMissingValue);
+    }
+    const double now = vb::Now();
+    if (count >= 1)
+        PutFieldValue(
+            1, TwoDigits(vb::Year(now)) + "-" + TwoDigits(vb::Month(now)) + "-" + TwoDigits(vb::Day(now)));
+    if (count >= 2)
+        PutFieldValue(2, TwoDigits(vb::Hour(now)) + ":" + TwoDigits(vb::Minute(now)) + ":" +
+                             TwoDigits(vb::Second(now)));
+    Deleted_ = false;
+}
+
+}  // namespace jxaccess

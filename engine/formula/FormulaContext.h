@@ -1,0 +1,27 @@
+#pragma once
+// Everything a formula reads while one record is worked out.
+#include <vector>
+
+#include "engine/formula/LookBackBuffer.h"
+#include "engine/formula/RecordHost.h"
+
+namespace formula {
+
+struct FormulaContext {
+    const RecordHost& host;
+    // Entry n is variable n; entry 0 is unused.
+    const std::vector<VariableFacts>& variables;
+    // Entry w is global rule w; entry 0 is unused.
+    const std::vector<RuleFacts>& rules;
+    const LookBackBuffer& buffer;
+    int currentRow;
+
+    int FieldCount() const { return static_cast<int>(variables.size()) - 1; }
+    const VariableFacts& Variable(int n) const { return variables[static_cast<size_t>(n)]; }
+};
+
+// The definitions as the host holds them now, numbered from 1.
+std::vector<VariableFacts> SnapshotVariables(const RecordHost& host);
+std::vector<RuleFacts> SnapshotRules(const RecordHost& host);
+
+}  // namespace formula

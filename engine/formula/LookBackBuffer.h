@@ -1,0 +1,41 @@
+#pragma once
+// The numeric values of the current record and the records before it: rows 1 to Depth() (the
+// current record last), columns 0 (date number) to the number of variables.
+#include <cstddef>
+#include <vector>
+
+#include "engine/formula/FixedNumber.h"
+
+namespace formula {
+
+class LookBackBuffer {
+public:
+    LookBackBuffer() = default;
+    // Rows 0 to depth, every used row cleared.
+    LookBackBuffer(int depth, int fieldCount);
+
+    int Depth() const { return depth_; }
+    int FieldCount() const { return fieldCount_; }
+
+    double At(int row, int column) const { return cells_[Index(row, column)]; }
+    // -9999 for a cell outside the buffer.
+    double ValueAt(int row, int column) const {
+        return row >= 1 && row <= depth_ && column >= 0 && column <= fieldCount_ ? At(row, column) : kMissing;
+    }
+    void Set(int row, int column, double value) { cells_[Index(row, column)] = value; }
+    // Date 0 and every value missing.
+    void ClearRow(int row);
+    // Rows 1 to depth - 1 take the row after them; the last row keeps its values.
+    void ShiftUp();
+
+private:
+    size_t Index(int row, int column) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(fieldCount_ + 1) + static_cast<size_t>(column);
+    }
+
+    int depth_ = 0;
+    int fieldCount_ = 0;
+    std::vector<double> cells_ = std::vector<double>(1, 0.0);
+};
+
+}  // namespace formula

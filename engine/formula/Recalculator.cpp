@@ -1,0 +1,191 @@
+#include "engine/formula/Recalculator.h"
+
+#include <algorithm>
+
+#include "engine/EngineTrace.h"
+#include "engine/formula/Evaluator.h"
+#include "engine/formula/FixedNumber.h"
+#include "engine/formula/FormulaContext.h"
+#include "engine/formula/MaxBack.h"
+#include "engine/formula/Normalize.h"
+#include "engine/formula/PopupLookup.h"
+#include "platform/trace/Trace.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Rounding.h"
+#include "platform/vb/Strings.h"
+
+namespace formula {
+namespace {
+
+void Trace(std::string_view procedure, std::string_view message) {
+    trace::DebugPrint(jxaccess::kTraceModule, procedure, message);
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+double NumberOrMissing(const vb::Variant& value) {
+    const vb::Variant number = vb::NumberOrNull(value);
+    return number.IsNull() ? kMissing : vb::CDbl(number);
+}
+
+}  // namespace
+
+int16_t Recalculator::GetMaxBack() const {
+    int depth = 0;
+    const int count = host_.FieldCount();
+    for (int n = 1; n <= count; ++n) {
+        const VariableFacts v = host_.Variable(n);
+        if (v.Type == "C") depth = std::max(depth, FormulaLookBack(v.Calculation));
+    }
+    if (depth == 0) depth = 1;
+    Trace("GetMaxBack", std::to_string(depth));
+    return static_cast<int16_t>(depth);
+}
+
+void Recalculator::SetupReCalc(int32_t recordNo) {
+    Trace("SetupRecalc", std::to_string(recordNo));
+    PrepareForReCalcBuffering(recordNo);
+    positioned_ = recordNo;
+}
+
+void Recalculator::PrepareForReCalcBuffering(int32_t recordNo) {
+    Trace("PrepareForReCalcBuffering", std::to_string(recordNo));
+    depth_ = GetMaxBack() + 1;
+    const std::vector<VariableFacts> variables = SnapshotVariables(host_);
+    buffer_ = LookBackBuffer(depth_, host_.FieldCount());
+    int row = depth_;
+    for (int32_t n = recordNo; n >= 1 && row >= 1; --n) {
+        host_.GetRecord(n);
+        if (host_.Deleted()) continue;
+        LoadRow(row--, variables);
+    }
+    host_.GetRecord(recordNo);
+    currentRow_ = depth_;
+}
+
+void Recalculator::BubbleReCalcBuffer(int32_t recordNo) {
+    Trace("BubbleReCalcBuffer", std::to_string(recordNo));
+    buffer_.ShiftUp();
+    buffer_.ClearRow(currentRow_);
+    host_.GetRecord(recordNo);
+    LoadRow(currentRow_, SnapshotVariables(host_));
+    positioned_ = recordNo;
+    currentRow_ = depth_;
+}
+
+void Recalculator::LoadRow(int row, const std::vector<VariableFacts>& variables) {
+    buffer_.Set(row, 0, host_.RecordDate());
+    const int count = std::min(buffer_.FieldCount(), static_cast<int>(variables.size()) - 1);
+    for (int c = 3; c <= count; ++c) {
+        const VariableFacts& v = variables[static_cast<size_t>(c)];
+        const vb::Variant value = host_.GetTypedValue(c);
+        double number = kMissing;
+        if (v.Type == "T" || v.Type == "L") {
+            number = GetResultValue(vb::CStr(value));
+        } else if (v.Type == "P") {
+            number = GetResultValue(vb::Left(vb::CStr(value), std::max(2 * v.KeyID, 0)));
+        } else if (v.Type == "N" || v.Type == "A" || v.Type == "R" || v.Type == "C") {
+            number = NumberOrMissing(value);
+        }
+        buffer_.Set(row, c, number);
+    }
+}
+
+void Recalculator::ReCalcRecord(int32_t recordNo) {
+    Trace("ReCalcRecord", std::to_string(positioned_));
+    if (positioned_ == 0) {
+        PrepareForReCalcBuffering(recordNo);
+    } else if (positioned_ != recordNo) {
+        BubbleReCalcBuffer(recordNo);
+    }
+    const std::vector<VariableFacts> variables = SnapshotVariables(host_);
+    const std::vector<RuleFacts> rules = SnapshotRules(host_);
+    for (int i = 1; i < static_cast<int>(variables.size()); ++i) {
+        const VariableFacts& v = variables[static_cast<size_t>(i)];
+        if (v.Type == "C") {
+            CalculateVariable(i, v, variables, rules);
+        } else if (v.Type == "P" || v.Type == "L") {
+            LookUpVariable(i, v, variables);
+        }
+    }
+}
+
+const std::string& Recalculator::Normalized(const std::string& calc) {
+    auto found = normalized_.find(calc);
+    if (found == normalized_.end()) {
+        std::string text = calc;
+        NormalizeFormula(text);
+        found = normalized_.emplace(calc, std::move(text)).first;
+    }
+    return found->second;
+}
+
+void Recalculator::CalculateVariable(int i, const VariableFacts& v,
+                                     const std::vector<VariableFacts>& variables,
+                                     const std::vector<RuleFacts>& rules) {
+    const std::string name = "V" + std::to_string(i);
+    Trace("ReCalc", name + ", " + v.Calc);
+    const std::string calc = vb::Trim(v.Calc);
+    std::string r;
+    if (calc.empty()) {
+        r = vb::Trim(host_.GetFieldText(i));
+    } else {
+        std::string text = Normalized(calc);
+        const FormulaContext context{host_, variables, rules, buffer_, currentRow_};
+        r = vb::Trim(EvaluateFormula(context, text));
+        if (r.starts_with('V')) {
+            // A bare reference: the value of that variable; none outside the variables.
+            const double n = vb::RoundHalfEven(vb::Val(std::string_view(r).substr(1)));
+            r = n >= 1 && n < static_cast<double>(variables.size())
+                    ? vb::Trim(host_.GetFieldText(static_cast<int>(n)))
+                    : std::string();
+        }
+    }
+    if (vb::Val(r) == kMissing) r.clear();
+    if (!r.empty()) r = FormatFixedOrBlank(v.Mask, vb::Val(r));
+    if (!IsBlank(r)) {
+        const double value = vb::Val(vb::Trim(r));
+        host_.PutFieldValue(i, value);
+        buffer_.Set(currentRow_, i, value);
+        Trace("ReCalc", name + ", Result = " + vb::CStr(value));
+    } else {
+        host_.PutFieldValue(i, vb::Variant(vb::NullValue{}));
+        buffer_.Set(currentRow_, i, kMissing);
+        Trace("ReCalc", name + ", Result = Null");
+    }
+}
+
+void Recalculator::LookUpVariable(int i, const VariableFacts& v,
+                                  const std::vector<VariableFacts>& variables) {
+    const bool popup = v.Type == "P";
+    const int keyLength = std::max(2 * v.KeyID, 0);
+    std::string key;
+    if (popup) {
+        key = vb::Left(host_.GetFieldText(i), keyLength);
+    } else {
+        if (v.Lookup < 1 || v.Lookup >= static_cast<int>(variables.size())) return;
+        key = vb::Left(host_.GetFieldText(v.Lookup), keyLength);
+    }
+    if (IsBlank(key)) return;
+    const int popupKeyLength = GetPopupKeyLength(v.Popup);
+    if (popupKeyLength > keyLength && key.size() >= 2) {
+        key = key.substr(0, static_cast<size_t>(std::max(keyLength - 2, 0))) +
+              std::string(static_cast<size_t>(popupKeyLength - keyLength), ' ') + key.substr(key.size() - 2);
+    }
+    const std::string entry = LookupValue(v.Popup, key);
+    if (entry.empty()) return;
+    const std::string data = LookupCompData(v.Popup, entry, v.CompData);
+    std::string text;
+    if (popup) {
+        if (key.ends_with("99")) return;
+        text = key + "-" + data;
+    } else {
+        text = data;
+    }
+    host_.PutFieldValue(i, text);
+    buffer_.Set(currentRow_, i, GetResultValue(vb::Trim(text)));
+}
+
+}  // namespace formula

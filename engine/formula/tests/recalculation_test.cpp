@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/formula/MaxBack.h"
+#include "engine/formula/Recalculator.h"
+#include "engine/formula/tests/FakeApplication.h"
+#include "platform/vb/Strings.h"
+
+namespace formula {
+namespace {
+
+using testing::FakeApplication;
+
+// Stores each record after recalculating it, in order, as the callers do.
+void RecalculateFrom(FakeApplication& app, Recalculator& r, int first) {
+    app.GetRecord(first);
+    r.SetupReCalc(first);
+    for (int n = first; n <= static_cast<int>(app.records.size()); ++n) {
+        if (app.records[static_cast<size_t>(n - 1)].deleted) continue;
+        r.ReCalcRecord(n);
+        app.Store(n);
+    }
+}
+
+std::string Stored(const FakeApplication& app, int record, int field) {
+    return vb::Trim(app.StoredText(record, field));
+}
+
+TEST(MaxBackTest, DepthOfEachCallNestedOnesIncluded) {
+    struct {
+        const char* formula;
+        int depth;
+    } cases[] = {{"V3+1", 0},
+                 {"@MAVG[V3,5]", 5},
+                 {"@MAVG[V3]", 2},
+                 {"@MPREV[V3,1]", 2},
+                 {"@MPREV[V3]", 3},
+                 {"@RULE[V3]", 100},
+                 {"@RULE%[V3,V4]", 100},
+                 {"@TIMEDIFF[]", 2},
+                 {"@MAVG[V3,2]+@MAVG[V4,10]", 10},
+                 {"@ABS[@MSUM[V3,@ABS[2],7]]", 7},
+                 {"@MAVG[V3,0]", 2},
+                 {"@mavg[v3,4]", 4}};
+    for (auto& c : cases) EXPECT_EQ(FormulaLookBack(c.formula), c.depth) << c.formula;
+}
+
+TEST(MaxBackTest, TheDeepestFormulaSetsTheBuffer) {
+    FakeApplication app;
+    app.AddVariable(testing::Numeric());
+    app.AddVariable(testing::Numeric("@MAVG[V3,3]"));
+    app.AddVariable(testing::Numeric("@MSUM[V3,7]"));
+    Recalculator r(app);
+    EXPECT_EQ(r.ReCalcMaxBack(), 7);
+    FakeApplication plain;
+    plain.AddVariable(testing::Numeric("V3*2"));
+    EXPECT_EQ(Recalculator(plain).ReCalcMaxBack(), 1);
+}
+
+class ChainTest : public ::testing::Test {
+protected:
+    ChainTest() {
+        app.AddVariable(testing::Numeric());                             // V3 entered
+        app.AddVariable(testing::Numeric("V3*2", "ZZZZZZ.ZZ"));          // V4
+        app.AddVariable(testing::Numeric("V4+1", "ZZZZZZ.ZZ"));          // V5 sees the new V4
+        app.AddVariable(testing::Numeric("@MAVG[V5,3]", "ZZZZZZ.ZZ"));   // V6 over earlier records
+        app.AddVariable(testing::Numeric("@MPREV[V3,2]", "ZZZZZZ.ZZ"));  // V7 the previous V3
+        app.AddVariable(testing::Numeric("V9", "ZZZZZZ.ZZ"));            // V8 sees the stored V9
+        app.AddVariable(testing::Numeric("V3/3", "ZZZZZZ.ZZ"));          // V9 rounded to its mask
+        for (const char* v : {"1", "2", "3", "4"}) app.AddRecord({v});
+    }
+    FakeApplication app;
+};
+
+TEST_F(ChainTest, RecordsWrittenInOrderSeeTheRecordsBefore) {
+    Recalculator r(app);
+    RecalculateFrom(app, r, 1);
+    const char* expected[][6] = {{"2.00", "3.00", "3.00", "", "", ".33"},
+                                 {"4.00", "5.00", "4.00", "1.00", "", ".67"},
+                                 {"6.00", "7.00", "5.00", "2.00", "", "1.00"},
+                                 {"8.00", "9.00", "7.00", "3.00", "", "1.33"}};
+    for (int record = 1; record <= 4; ++record) {
+        for (int field = 4; field <= 9; ++field) {
+            if (field == 8) continue;  // checked below
+            EXPECT_EQ(Stored(app, record, field), expected[record - 1][field - 4]) << record << "," << field;
+        }
+    }
+    // V8 read V9 before V9 was worked out in the same pass: the first pass left it blank.
+    EXPECT_EQ(Stored(app, 1, 8), "");
+    RecalculateFrom(app, r, 1);
+    EXPECT_EQ(Stored(app, 1, 8), ".33");
+}
+
+TEST_F(ChainTest, AnEditedRecordAndItsFollowersAreRecalculated) {
+    Recalculator r(app);
+    RecalculateFrom(app, r, 1);
+    app.records[1].texts[3] = "20";  // record 2's V3
+    RecalculateFrom(app, r, 2);
+    EXPECT_EQ(Stored(app, 2, 4), "40.00");
+    EXPECT_EQ(Stored(app, 2, 6), "22.00");  // (3 + 41) / 2
+    EXPECT_EQ(Stored(app, 3, 6), "17.00");  // (3 + 41 + 7) / 3
+    EXPECT_EQ(Stored(app, 3, 7), "20.00");
+    EXPECT_EQ(Stored(app, 4, 6), "19.00");  // (41 + 7 + 9) / 3
+    EXPECT_EQ(Stored(app, 1, 6), "3.00");   // before the edit: unchanged
+}
+
+TEST_F(ChainTest, DeletedRecordsAreLeftOutOfTheBuffer) {
+    app.records[1].deleted = true;
+    Recalculator r(app);
+    RecalculateFrom(app, r, 1);
+    EXPECT_EQ(Stored(app, 3, 6), "5.00");  // (3 + 7) / 2: record 2 is not there
+    EXPECT_EQ(Stored(app, 3, 7), "1.00");
+    EXPECT_EQ(Stored(app, 2, 4), "");  // never recalculated
+}
+
+TEST(RecalculationTest, SetupOnTheFirstRecordLeavesTheRowsAboveEmpty) {
+    FakeApplication app;
+    app.AddVariable(testing::Numeric());
+    app.AddVariable(testing::Numeric("@MAVG[V3,5]"));
+    app.AddRecord({"4"});
+    Recalculator r(app);
+    app.GetRecord(1);
+    r.SetupReCalc(1);
+    ASSERT_EQ(r.Buffer().Depth(), 6);
+    for (int row = 1; row < 6; ++row) {
+        EXPECT_EQ(r.Buffer().At(row, 0), 0);
+        EXPECT_EQ(r.Buffer().At(row, 3), kMissing);
+    }
+    EXPECT_EQ(r.Buffer().At(6, 3), 4);
+    r.ReCalcRecord(1);
+    EXPECT_EQ(vb::Trim(app.buffer.texts[4]), "4.0000");
+}
+
+TEST(RecalculationTest, ResultsWithoutValueLeaveTheFieldBlank) {
+    FakeApplication app;
+    app.AddVariable(testing::Numeric());
+    app.AddVariable(testing::Numeric("V3/0"));
+    app.AddVariable(testing::Numeric("V3"));
+    app.AddVariable(testing::Numeric("@SUM[V3]+1"));
+    VariableFacts withoutFormula = testing::Numeric("V3");
+    withoutFormula.Calc = withoutFormula.Calculation = "";
+    app.AddVariable(withoutFormula);
+    app.AddVariable(testing::Numeric("V3+"));
+    app.AddRecord({"5", "77", "", "", "  12"});
+    Recalculator r(app);
+    app.GetRecord(1);
+    r.SetupReCalc(1);
+    r.ReCalcRecord(1);
+    EXPECT_EQ(vb::Trim(app.buffer.texts[4]), "");
+    EXPECT_EQ(r.Buffer().At(r.CurrentRow(), 4), kMissing);
+    EXPECT_EQ(vb::Trim(app.buffer.texts[5]), "5.0000");
+    EXPECT_EQ(vb::Trim(app.buffer.texts[6]), "6.0000");
+    EXPECT_EQ(vb::Trim(app.buffer.texts[7]), "12.0000");  // no formula: its own text
+    EXPECT_EQ(vb::Trim(app.buffer.texts[8]), "5.0000");   // a missing right operand reads 0
+}
+
+TEST(RecalculationTest, WindowsDeeperThanTheRecordsUseThoseThereAre) {
+    FakeApplication app;
+    app.AddVariable(testing::Numeric());
+    app.AddVariable(testing::Numeric("@MAVG[V3,10]"));
+    app.AddVariable(testing::Numeric("@MCOUNT[V3,10]"));
+    app.AddVariable(testing::Numeric("@MSD[V3,10]"));
+    app.AddVariable(testing::Numeric("@TIMEDIFF[]"));
+    app.AddRecord({"2"}, "08:00:00");
+    app.AddRecord({""}, "08:00:30");
+    app.AddRecord({"4"}, "08:01:30");
+    Recalculator r(app);
+    RecalculateFrom(app, r, 1);
+    EXPECT_EQ(Stored(app, 1, 4), "2.0000");
+    EXPECT_EQ(Stored(app, 1, 6), "");
+    EXPECT_EQ(Stored(app, 1, 7), "");
+    EXPECT_EQ(Stored(app, 2, 5), "1.0000");
+    EXPECT_EQ(Stored(app, 2, 7), "30.0000");
+    EXPECT_EQ(Stored(app, 3, 4), "3.0000");
+    EXPECT_EQ(Stored(app, 3, 5), "2.0000");
+    EXPECT_EQ(Stored(app, 3, 6), "1.4142");
+    EXPECT_EQ(Stored(app, 3, 7), "60.0000");
+}
+
+}  // namespace
+}  // namespace formula

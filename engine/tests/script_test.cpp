@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/tests/RecordFixture.h"
+#include "platform/com/ClassFactory.h"
+#include "platform/script/ScriptHost.h"
+#include "platform/vb/DateTime.h"
+
+using namespace jxaccess;
+using namespace enginetest;
+
+namespace {
+
+class ScriptTest : public RecordTest {};
+
+}  // namespace
+
+TEST_F(ScriptTest, VBScriptCreatesTheObjectAndWritesARecord) {
+    temp.Write("app/line.jxt", LineTemplate());
+    script::ScriptHost host;
+    host.AddCode(
+        "Function Describe(path)\n"
+        "  Dim a\n"
+        "  Set a = CreateObject(\"JXaccessClass.JXaccess\")\n"
+        "  a.OpenMode = 2\n"
+        "  a.OpenFile path\n"
+        "  a.InitRecord\n"
+        "  a.Value(3) = \"L7\"\n"
+        "  a.Value(4) = 2.5\n"
+        "  a.PutRecord 0\n"
+        "  a.GetRecord 1\n"
+        "  Describe = a.Title & \"|\" & a.Fields.Count & \"|\" & a.Fields(3).Name & \"|\" & _\n"
+        "             a.RecordCount & \"|\" & a.Value(3) & \"|\" & a.Value(4)\n"
+        "  a.CloseFile\n"
+        "End Function\n");
+    EXPECT_EQ(vb::CStr(host.Run("Describe", {vb::Variant(Path("app/line"))})), "Line|5|Lot|1|L7|2.5");
+}
+
+TEST_F(ScriptTest, JScriptReadsTheApplication) {
+    temp.Write("app/line.jxt", LineTemplate());
+    RegisterClasses();
+    script::ScriptHost host;
+    host.setLanguage("JScript");
+    host.AddCode(
+        "function Describe(path) {\n"
+        "  var a = new ActiveXObject(\"JXaccessClass.JXaccess\");\n"
+        "  a.OpenFile(path);\n"
+        "  return a.Title + \"|\" + a.Fields.Count + \"|\" + a.Fields.Item(3).Name + \"|\" + a.Value(2);\n"
+        "}\n");
+    vb::SetClockForTesting(vb::DateSerial(2024, 5, 1) + 0.25);
+    EXPECT_EQ(vb::CStr(host.Run("Describe", {vb::Variant(Path("app/line"))})), "Line|5|Lot|06:00:00");
+    vb::SetClockForTesting(0);
+}
+
+TEST_F(ScriptTest, MembersFollowTheInterfaceOrder) {
+    const std::vector<std::string> names = JXaccess::Members().Names();
+    auto at = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    const std::vector<std::string> order = {"CalcStatistics", "Fields",
+                                            "Views",          "SortFields",
+                                            "Sorted",         "Rules",
+                                            "AttrKeys",       "AttrKey",
+                                            "AttrSeg",        "HelpFile",
+                                            "RecBuffer",      "OpenMode",
+                                            "Filtered",       "FlushBuffers",
+                                            "Value",          "OpenFile",
+                                            "InsertRecord",   "CheckDatesBeforeWrite",
+                                            "EndDateRecord",  "GetBegEndDateRecords"};
+    for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i];
+    EXPECT_TRUE(com::IsClassRegistered("jxaccessclass.jxaccess"));
+}

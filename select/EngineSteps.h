@@ -1,0 +1,29 @@
+#pragma once
+// Steps of JXselect's methods whose work belongs to the engine's later parts: executing a view,
+// saving a selection as an application, the script hooks and the wizard's window. Each is a single
+// function so the methods keep their full sequence.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "repository/JxRepository.h"
+
+namespace jxselect {
+
+class JXselect;
+
+// Executes the current view into DataSource; ends by setting Cancel False.
+void ExecuteCurrentView(bool fireEvent);
+// Writes the repository's rows and columns as a new application.
+void SaveRepositoryAs(jxrep::JxRepository& dataSource, const std::string& filename);
+// Prepares the lasting security script host.
+void SetupForScripting();
+// Runs one hook of the user scripts; its answer.
+std::string RunScriptProcedure(const std::string& name, JXselect& object, jxrep::JxRepository& repository);
+
+// Shows the wizard modally; the window layer installs it. Without one the wizard closes at once,
+// as a cancelled wizard does.
+void SetWizardWindow(std::function<void(JXselect&)> show);
+void ShowWizardWindow(JXselect& object);
+
+}  // namespace jxselect

@@ -1,0 +1,33 @@
+#pragma once
+// View files: one per saved view, "<application path>.V<number>", the number taken from the
+// application's views directory.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/JXaccess.h"
+#include "select/ViewState.h"
+
+namespace jxselect {
+
+// The number of the first directory entry named so (letter case ignored); 0 when none is.
+int16_t ViewNumber(jxaccess::JXaccess& access, std::string_view viewName);
+// "<base>.V<number>".
+std::string ViewFilePath(std::string_view base, int16_t number);
+
+// The whole text of the current view's file.
+std::string ComposeViewFile(const ViewState& state, std::string_view viewName);
+// Writes the current view as view `ViewName` beside `Filename` (a path without extension). A file
+// that cannot be written shows "Error - Problem Saving View!" and leaves the old file as it was.
+void SaveFromView(const std::string& ViewName, const std::string& Filename);
+// Removes a view file; a missing one is no error.
+void DeleteView(const std::string& ViewFile);
+
+// Reads view `ViewName` of the open application into the current view, starting from the default
+// view, and passes it through the wizard's check. A missing file raises the not-found error; a view
+// that fails the check raises after the wizard has shown its warning.
+void LoadFromView(const std::string& ViewName);
+// The view file's text applied to the current view (after the defaults).
+void ApplyViewText(std::string_view text);
+
+}  // namespace jxselect

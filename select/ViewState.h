@@ -1,0 +1,59 @@
+#pragma once
+// The selection engine's module state: one current view per thread, shared by every JXselect
+// object, the engine's procedures and the view wizard.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/JXaccess.h"
+#include "repository/JxRepository.h"
+#include "select/ViewCollections.h"
+#include "select/ViewSettings.h"
+
+namespace jxselect {
+
+class JXselect;
+
+struct ViewState {
+#define JX_VIEW_STORAGE(kind, name, ...) kind::type name{};
+    JX_VIEW_FILE_SETTINGS(JX_VIEW_STORAGE)
+    JX_VIEW_PLAIN_SETTINGS(JX_VIEW_STORAGE)
+#undef JX_VIEW_STORAGE
+
+    // The resolved date range: date-times and the texts "yyyy-mm-dd hh:mm:ss" that BegDateTime and
+    // EndDateTime read back.
+    double BegDateTime = 0;
+    double EndDateTime = 0;
+    std::string BegDateTimeText;
+    std::string EndDateTimeText;
+    double BegFileDateTime = 0;
+    double EndFileDateTime = 0;
+    int32_t BegRecordNo = 0;
+    int32_t EndRecordNo = 0;
+    bool RunFromJX = false;
+    int32_t WizardStartTab = SelectTabViews;
+    // "Now" of the wizard's relative date choices.
+    double ReferenceDateTime = 0;
+    // One run-time answer per filter row.
+    std::vector<std::string> PromptAnswers;
+
+    WhereTypesPtr Where;
+    ResultFieldTypesPtr ResultField;
+    StatTypesPtr ReportStatistics;
+    // The wizard's working copies.
+    WhereTypesPtr PendingWhere;
+    ResultFieldTypesPtr PendingResultField;
+
+    std::shared_ptr<jxaccess::JXaccess> Access;
+    std::shared_ptr<jxrep::JxRepository> DataSource;
+    // The most recently created JXselect.
+    std::shared_ptr<JXselect> CurrentObject;
+};
+
+ViewState& CurrentView();
+// The open data-file engine object; 91 when there is none.
+jxaccess::JXaccess& RequireAccess();
+// Forgets everything, as a freshly loaded library has it (tests).
+void ResetViewStateForTesting();
+
+}  // namespace jxselect

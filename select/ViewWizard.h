@@ -1,0 +1,184 @@
+#pragma once
+// The view wizard as a model: the state of its controls, the change handling its lists, boxes and
+// buttons run, and the fill, check and store operations that view loading uses. The window binds
+// to it; messages go through the ui hooks.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "select/DateRange.h"
+#include "select/ViewState.h"
+
+namespace jxselect {
+
+class ViewWizard {
+public:
+    // One side of the date range: its choice list, amount box, units list and amount check box.
+    struct RangeSide {
+        int choice = -1;  // -1: nothing selected
+        bool choiceEnabled = true;
+        std::string amountText;
+        int units = -1;
+        bool amountEnabled = false;
+        bool checked = false;
+        bool checkEnabled = true;
+        std::string shown;  // the read-only date box
+    };
+
+    struct FilterRow {
+        std::array<std::string, 6> cells;  // And/Or, "(", variable item, condition, value, ")"
+        int16_t variable = 0;
+    };
+    static constexpr int kFilterRows = 100;
+
+    struct ReportStatEntry {
+        std::string text;
+        int16_t code = 0;
+        bool checked = false;
+    };
+
+    ViewWizard();
+
+    // --- Fill, check, store ---
+    void SetFormDefaults();
+    void ResetFormDefaults();
+    bool CheckResults();
+    void SaveResults();
+    // The message of the last failed check.
+    const std::string& LastMessage() const { return lastMessage_; }
+    int CurrentTab() const { return currentTab_; }
+    // A window showing the wizard sets this; a hidden form skips the column conversion of a
+    // summary change.
+    void SetShown(bool shown) { shown_ = shown; }
+
+    // --- Date range (Filtering tab) ---
+    const RangeSide& From() const { return from_; }
+    const RangeSide& To() const { return to_; }
+    void SelectFromChoice(int index);
+    void SelectToChoice(int index);
+    void SetFromAmountText(const std::string& text);
+    void SetToAmountText(const std::string& text);
+    void SelectFromUnits(int index);
+    void SelectToUnits(int index);
+    void SetFromAmountChecked(bool checked);
+    void SetToAmountChecked(bool checked);
+    // The date a calendar returned; switches that side to "Specific Date/Time -->" when it differs.
+    void PickFromDate(double value);
+    void PickToDate(double value);
+    double WorkingFromDateTime() const { return workingFrom_; }
+    double WorkingToDateTime() const { return workingTo_; }
+
+    // --- Options tab ---
+    void SetShiftDurationText(const std::string& text);
+    void SetShiftStart(double timeOfDay);
+    void ClickPlusMinus();
+    void SelectWeekDays(int index);
+    void SelectYearBegins(int index);
+    const std::string& PlusMinusCaption() const { return plusMinusCaption_; }
+    void SelectReturnScreen(int position) { returnScreen_ = position; }
+    int ReturnScreenPosition() const { return returnScreen_; }
+    void SetExcludeEmpty(int value) { excludeEmpty_ = value; }
+
+    // --- Filter grid ---
+    FilterRow& Row(int row) { return rows_[static_cast<size_t>(row - 1)]; }
+    // A pick in the list editor of a cell (columns 0, 1, 2, 3, 5); for column 2 the item's index
+    // (0 "none", n variable n).
+    void PickFilterCell(int row, int column, const std::string& text, int itemIndex = 0);
+    // A keystroke or pick in the value editor.
+    void TypeFilterValue(int row, const std::string& text);
+    void ClearAllFilters();
+    // The variable item "v<n> - <name>".
+    std::string VariableItem(int n) const;
+
+    // --- Variables tab ---
+    void SelectSumBy(int index);
+    int SumBy() const { return sumBy_; }
+    bool IntervalEnabled() const { return intervalEnabled_; }
+    bool NullIntervalsEnabled() const { return nullIntervalsEnabled_; }
+    void SetInterval(double value) { interval_ = value; }
+    void SelectPivot(int index) { pivot_ = index; }
+    void SetNullPivots(int value) { nullPivots_ = value; }
+    void SetNullIntervals(int value) { nullIntervals_ = value; }
+    const std::vector<std::string_view>& Statistics() const { return statistics_; }
+    // The column name of a variable, statistic, summary choice and pivot variable.
+    std::string GetColumnName(int rawField, int statistic, int sumBy, int pivotField) const;
+    // Appends a pending result column built from the template variable.
+    void AddLayoutColumn(int rawField, const std::string& name, int statistic, int pivotField);
+
+    // --- Report tab ---
+    void SetReportHeader(const std::string& text) { header_ = text; }
+    void SetReportFooter(const std::string& text) { footer_ = text; }
+    std::vector<ReportStatEntry>& ReportStats() { return reportStats_; }
+
+private:
+    Calendar CurrentCalendar() const;
+    RangeEnds CurrentEnds() const;
+    void FromChoiceClick();
+    void ToChoiceClick();
+    void ApplyForwardAmount();
+    void ApplyBackwardAmount();
+    void AmountTextChanged(RangeSide& side, bool forward);
+    void AmountChecked(RangeSide& side, bool checked, bool forward);
+    void RefreshChoices(bool shiftOnly);
+    void BringFromTo(int index);
+    void BringToTo(int index);
+    void ShowFrom();
+    void ShowTo();
+    void SumByClick();
+    void FillStatisticList();
+    void ResetFilterGrid();
+    bool CheckFilterRows();
+    bool Fail(int tab, std::string_view message);
+    void Warn(std::string_view message, std::string_view title);
+
+    RangeSide from_, to_;
+    double workingFrom_ = 0, workingTo_ = 0;
+
+    std::string shiftDurationText_;
+    double shiftStart_ = 0;
+    int weekDays_ = -1;
+    int yearBegins_ = -1;
+    int16_t dayBeginsSign_ = 0;
+    std::string plusMinusCaption_;
+    int returnScreen_ = -1;
+    int excludeEmpty_ = 0;
+
+    std::array<FilterRow, kFilterRows> rows_;
+
+    int sumBy_ = -1;
+    int pendingSumBy_ = 0;
+    double interval_ = 0;
+    bool intervalEnabled_ = false;
+    bool nullIntervalsEnabled_ = false;
+    int pivot_ = 0;
+    int nullPivots_ = 0;
+    int nullIntervals_ = 0;
+    std::vector<std::string_view> statistics_;
+
+    std::string header_, footer_;
+    int reportType_ = -1;
+    std::array<int, 5> reportChecks_{};  // numeric only, details, columns, statistics, filter
+    std::vector<ReportStatEntry> reportStats_;
+
+    // What CheckResults captures for SaveResults.
+    struct Captured {
+        int16_t sumBy = 0;
+        double interval = 0;
+        int16_t nullPivots = 0, nullIntervals = 0, excludeEmpty = 0;
+        double shiftDuration = 0, shiftStart = 0;
+        int16_t weekDays = 0, yearBegins = 0;
+        std::string begText, endText;
+    } captured_;
+
+    int currentTab_ = SelectTabViews;
+    bool shown_ = false;
+    std::string lastMessage_;
+};
+
+// The wizard's form, loaded without being shown when none is.
+ViewWizard& LoadWizard();
+void CloseWizard();
+bool WizardLoaded();
+
+}  // namespace jxselect
