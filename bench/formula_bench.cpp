@@ -108,3 +108,4 @@ void BM_ReCalcRecords(benchmark::State& state) {
 BENCHMARK(BM_ReCalcRecords)->Arg(1000);
 
 }  // namespace
+BENCHMARK_MAIN();

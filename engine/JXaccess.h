@@ -10,6 +10,7 @@
 
 #include "engine/DataFileLock.h"
 #include "engine/FieldLayout.h"
+#include "engine/FormulaHost.h"
 #include "engine/Fields.h"
 #include "engine/MemberKinds.h"
 #include "engine/Rules.h"
@@ -17,6 +18,7 @@
 #include "engine/Sorting.h"
 #include "engine/TemplateHeader.h"
 #include "engine/Views.h"
+#include "engine/formula/Recalculator.h"
 #include "platform/com/MemberTable.h"
 #include "platform/fs/File.h"
 #include "platform/vb/Variant.h"
@@ -212,6 +214,12 @@ public:
     void InsertRecord();
     bool GetBegEndDateRecords(const std::string& begDate, const std::string& endDate);
 
+    // Calculated, popup and lookup variables: SetupReCalc fills the look-back buffer up to a record;
+    // ReCalcRecord works out the record in the buffer, which the caller stores afterwards.
+    void SetupReCalc(int32_t recordNo) { recalc_.SetupReCalc(recordNo); }
+    void ReCalcRecord(int32_t recordNo) { recalc_.ReCalcRecord(recordNo); }
+    vb::Variant ReCalcMaxBack() const { return vb::Variant(recalc_.ReCalcMaxBack()); }
+
     void SortFile();
 
     void LoadViewsDirectory();
@@ -285,6 +293,8 @@ private:
     std::vector<uint8_t> readBuffer_;  // a record being read, swapped in once whole
     uint8_t attributeRecord_[128] = {};
     FieldLayout fieldLayout_;
+    FormulaHost formulaHost_{*this};
+    formula::Recalculator recalc_{formulaHost_};
     files::File dataFile_;
     files::File indexFile_;
     files::File attributeFile_;

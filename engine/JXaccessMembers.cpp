@@ -61,6 +61,9 @@ void AddMembersAfter(com::MemberTable<JXaccess>& t, std::string_view property) {
         t.Method("GetSystemDir", &JXaccess::GetSystemDir);
         t.Method("UpdateJXT", &JXaccess::UpdateJXT);
         t.Method("InsertRecord", &JXaccess::InsertRecord);
+        t.Method("SetupReCalc", &JXaccess::SetupReCalc);
+        t.Method("ReCalcRecord", &JXaccess::ReCalcRecord);
+        t.Property("ReCalcMaxBack", &JXaccess::ReCalcMaxBack);
     } else if (property == "EndDateRecord") {
         t.Method("GetBegEndDateRecords", &JXaccess::GetBegEndDateRecords);
     }

@@ -2,6 +2,8 @@
 // The enumerations that describe the repository's data. Their numbers cross deliverables.
 #include <cstdint>
 
+#include "repository/stats/StatValues.h"
+
 namespace jxrep {
 
 enum jxFieldTypes : int32_t {
@@ -65,6 +67,6 @@ enum jxStatValueTypeConstants : int32_t {
 };
 
 // The value of a statistic, limit or result that has none; shown as "n/a".
-inline constexpr double NullValue = -9E+99;
+inline constexpr double NullValue = stats::kNoValue;
 
 }  // namespace jxrep

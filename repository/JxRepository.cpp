@@ -3,6 +3,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "repository/CreatedOnRead.h"
+#include "repository/ObjectModel.h"
 #include "repository/StatsFile.h"
 #include "repository/Trace.h"
 #include "repository/basRegistry.h"
@@ -18,6 +19,7 @@ void TraceTerminate(std::string_view message) {
 
 JxRepository::JxRepository()
     : rangeOwner_(std::make_shared<RangeOwner>(RangeOwner{[this](int16_t s) { SetStatsInvalid(s, true); }})) {
+    RegisterJxRepClasses();
     mDateFormat = ReadDateFormat();
     mTimeFormat = ReadTimeFormat();
     applicationColors_ = std::make_shared<jxChartColors>();

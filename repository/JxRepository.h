@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "repository/DataGrid.h"
 #include "repository/DataValue.h"
@@ -119,6 +121,56 @@ public:
     std::string GetFormattedData(int32_t R, int32_t C) const;
     // The colour of the band of the field's limits in which the cell's value lies; 0 for none.
     int32_t GetValueColor(int32_t Record, int32_t Field, int16_t Selection);
+
+    // Every statistic of selection SelectionIndex (1..4) of field FieldIndex, with its display
+    // text, highlight and reason, the selection's calculated limits, rule violation and method
+    // window. An invalid index raises 0x80040002 or 0x80040003 before anything changes; any other
+    // error ends the call with the statistics reached so far and StatsInvalid unchanged.
+    void CalcStatistics(int16_t FieldIndex, int16_t SelectionIndex);
+    // The range chart of the selection: R-bar, the range's standard deviation and RangeLimits.
+    void CalcRangeStats(int16_t FieldIndex, int16_t SelectionIndex);
+    // The first active rule of the field that the newest points of the selection break, with its
+    // Color set to the band colour of the newest point; none when no rule fires. Never raises.
+    jxRulePtr CalculateRule(int32_t FieldIndex, int16_t SelectionIndex, bool HighlightRulePoints = false);
+    // The highest and lowest moving average over record range Selection; unchanged for a field
+    // that is not numeric.
+    void GetHighLowAvg(int32_t FieldIndex, int16_t Selection, double& dwHighAvg, double& dwLowAvg);
+    // The field's column for rows 0..RecordCount (element 0 Empty) with the gaps between two
+    // numbers filled linearly; unchanged when there are no records.
+    void InterpolateData(int32_t FieldIndex, vb::Variant& vData);
+    // Correlation of two fields over record range SelectionIndex, and the regression line of y on x.
+    void CalcCC(int32_t xFieldIndex, int32_t yFieldIndex, int16_t SelectionIndex, double& dblR, double& dblT,
+                bool& bHighlight, double& M, double& B, double& Se);
+    // F and t tests of two selections (f1/s1 against f2/s2), and of selections 3 and 4 of one field.
+    void GetFandT2(int32_t f1, int32_t s1, int32_t f2, int32_t s2, double& fDiff, double& fCalc,
+                   double& fTable, double& tDiff, double& tCalc, double& tTable);
+    void GetFandT(int32_t FieldIndex, double& fDiff, double& fCalc, double& fTable, double& tDiff,
+                  double& tCalc, double& tTable);
+    // The standard normal upper-tail area at lpIndex / 100; 0 outside 0..499.
+    double GetTableZ(int16_t lpIndex) const;
+
+    // Library-internal steps of the calculation.
+    // The deviation (divisor n - 1) of the field's numbers in rows Start..End about Average; a
+    // failure is shown in a message box and gives the no-value mark.
+    double GetPopulationSD(int32_t FieldIndex, int32_t Start, int32_t End, double Average);
+    // Result receives the average subgroup or moving range of rows First..Last; unchanged when
+    // there is no range.
+    void AvgRange(int32_t FieldIndex, int32_t First, int32_t Last, double& Result);
+    // The median of the field's own column in rows Start..End; the no-value mark on any failure.
+    double CalcMedian(int32_t FieldIndex, int32_t Start, int32_t End) const;
+    // Percentages of the normal model beyond the fixed specification limits, and beyond one named
+    // limit in one direction (">" or "<"); the no-value mark when there is no such fraction.
+    double GetCOOL(int16_t FieldIndex, int16_t SelectionIndex);
+    double GetCOOLEx(int16_t FieldIndex, int16_t SelectionIndex, std::string_view LimitName,
+                     std::string_view Direction);
+    // Writes the upper confidence bounds DST_UCIoPPM and DST_UCIcPPM; failures go to a message box.
+    void CalcUciValues(int16_t FieldIndex, int16_t SelectionIndex);
+    // The field at that position; 0x80040002 "Invalid column index." outside 1..Fields.Count.
+    jxDataFieldPtr FieldAt(int32_t FieldIndex) const;
+    // The selection's statistics object; 0x80040003 for a selection outside 1..4.
+    jxSelectionPtr SelectionAt(const jxDataField& field, int32_t SelectionIndex) const;
+    // The bounds of record range SelectionIndex.
+    std::pair<int32_t, int32_t> RangeBounds(int32_t SelectionIndex) const;
 
     // Library-internal: marks selection SelectionIndex of every field.
     void SetStatsInvalid(int16_t SelectionIndex, bool Flag);

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/vb/Error.h"
+#include "repository/FieldColumns.h"
 #include "repository/JxRepository.h"
 
 namespace jxrep {
@@ -36,12 +37,6 @@ constexpr std::array<Band, 4> XBarBands{{
     {nullptr, &jxChartLimits::LWL, false, &jxChartColors::LowerWarningColor},
 }};
 
-bool AllBlank(const jxChartLimits& limits) {
-    return limits.USLType() == JXLT_BLANK && limits.UCLType() == JXLT_BLANK &&
-           limits.UWLType() == JXLT_BLANK && limits.TGTType() == JXLT_BLANK &&
-           limits.LWLType() == JXLT_BLANK && limits.LCLType() == JXLT_BLANK && limits.LSLType() == JXLT_BLANK;
-}
-
 bool Beyond(const Band& band, double value, double limit) {
     return band.upper ? value > limit : value < limit;
 }
@@ -52,7 +47,7 @@ int32_t JxRepository::GetValueColor(int32_t Record, int32_t Field, int16_t Selec
     jxDataFieldPtr field = Fields()->Item(vb::Variant(Field));
     if (!IsNumericFieldType(field->FieldType())) return 0;
     const jxChartLimitsPtr& limits = field->Limits();
-    if (AllBlank(*limits)) return 0;
+    if (AllLimitsBlank(*limits)) return 0;
     double value = 0;
     if (!NumericCell(Record, Field, value)) return 0;
     if (!applicationColors_) throw vb::Error(vb::err::ObjectVariableNotSet);

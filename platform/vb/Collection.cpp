@@ -55,6 +55,12 @@ void Collection::Add(const Variant& item, const Variant& key, const Variant& bef
 }
 
 const Variant& Collection::Item(const Variant& index) const {
+    // A key goes straight to its entry; only positional work needs the place in the list.
+    if (index.IsString()) {
+        auto found = byKey_.find(UCase(index.get<std::string>()));
+        if (found == byKey_.end()) Raise(err::InvalidProcedureCall);
+        return found->second->item;
+    }
     return entries_[PositionOf(index)]->item;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The language's Collection: 1-based, items optionally found by a unique key (compared ignoring ASCII
 // case). A missing key raises 5, an index out of range 9, a duplicate key 457.
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -28,12 +29,22 @@ public:
 
     class const_iterator {
     public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Variant;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Variant*;
+        using reference = const Variant&;
         using Inner = std::vector<std::shared_ptr<CollectionEntry>>::const_iterator;
         explicit const_iterator(Inner it) : it_(it) {}
         const Variant& operator*() const;
         const_iterator& operator++() {
             ++it_;
             return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++it_;
+            return before;
         }
         bool operator==(const const_iterator& other) const { return it_ == other.it_; }
 

@@ -1,0 +1,27 @@
+#include "charts/chart_module/ChartErrors.h"
+
+#include <cmath>
+
+namespace jxcharts {
+
+std::string StepErrorText(std::string_view stepText, const vb::Error& caught, bool lineBreak) {
+    return std::string(stepText) + (lineBreak ? "\r\n" : "") + std::to_string(caught.Number()) + ": " +
+           caught.Description();
+}
+
+void RaiseStepError(std::string_view stepText, std::string_view source, const vb::Error& caught,
+                    bool lineBreak) {
+    throw vb::Error(caught.Number(), std::string(source), StepErrorText(stepText, caught, lineBreak));
+}
+
+double Checked(double value) {
+    if (!std::isfinite(value)) throw vb::Error(vb::err::Overflow);
+    return value;
+}
+
+int32_t CheckedLong(double value) {
+    if (!(value >= -2147483648.0 && value <= 2147483647.0)) throw vb::Error(vb::err::Overflow);
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace jxcharts

@@ -1,0 +1,33 @@
+#pragma once
+// How the chart procedures pass an error on: the number stays, the description becomes the
+// step's own text, CR LF (for most steps), the number, ": " and the caught description.
+#include <string>
+#include <string_view>
+
+#include "platform/vb/Error.h"
+
+namespace jxcharts {
+
+// The source of an error raised without one of its own.
+inline constexpr std::string_view kLibrarySource = "JxCharts";
+inline constexpr int32_t kSettingNotPermitted = 387;
+
+std::string StepErrorText(std::string_view stepText, const vb::Error& caught, bool lineBreak = true);
+[[noreturn]] void RaiseStepError(std::string_view stepText, std::string_view source, const vb::Error& caught,
+                                 bool lineBreak = true);
+
+// Runs body; a vb::Error out of it comes back as a step error.
+template <class Body>
+decltype(auto) AsStep(std::string_view stepText, std::string_view source, Body&& body) {
+    try {
+        return body();
+    } catch (const vb::Error& e) {
+        RaiseStepError(stepText, source, e);
+    }
+}
+
+// Arithmetic that the language would refuse with an overflow: a result that is not finite.
+double Checked(double value);
+int32_t CheckedLong(double value);
+
+}  // namespace jxcharts

@@ -1,0 +1,90 @@
+#pragma once
+// The widget under every chart control: a persistent back image that the control draws on
+// (what is drawn stays until Cls), repainted to the window; the surface properties BackColor,
+// ForeColor, Enabled, Font and BorderStyle; the control host; mouse and key input in the
+// system's button, shift and key numbers.
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+
+#include "charts/chart_module/TextMeasure.h"
+#include "charts/host/ControlHost.h"
+#include "charts/qt/QtSurfaces.h"
+
+namespace jxcharts::qt {
+
+enum BorderStyleConstants : int16_t { BorderNone = 0, BorderFixedSingle = 1 };
+
+class ChartWidget : public QWidget, public ControlHost {
+    Q_OBJECT
+public:
+    explicit ChartWidget(QWidget* parent = nullptr);
+    ~ChartWidget() override;
+
+    Color BackColor() const { return backColor_; }
+    void setBackColor(Color color);
+    Color ForeColor() const { return foreColor_; }
+    void setForeColor(Color color);
+    bool Enabled() const { return isEnabled(); }
+    void setEnabled(bool enabled) { QWidget::setEnabled(enabled); }
+    const StdFont& Font() const { return font_; }
+    void setFont(const StdFont& font);
+    int16_t BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int16_t style);
+
+    // The inner size in pixels, inside the border.
+    int32_t ClientWidth() const { return std::max(0, width() - 2 * BorderWidth()); }
+    int32_t ClientHeight() const { return std::max(0, height() - 2 * BorderWidth()); }
+
+    // The control's own surface: the back image, in the surface's font and colours. A hidden
+    // widget gets no resize events, so the image and the pixel scale catch up with the client
+    // size here, in Cls and in BackImage.
+    DrawSurface& OwnSurface();
+    // Fills the back image with BackColor.
+    void Cls();
+    const QImage& BackImage();
+    void SyncSize();
+    // The control window's own font, for measuring texts as the window shows them.
+    WindowFont OwnFont() const;
+    int32_t Dpi() const { return 96; }
+
+protected:
+    // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 ctrl, 4 alt; X and Y in client pixels.
+    virtual void OnMouseDown(int16_t, int16_t, float, float) {}
+    virtual void OnMouseMove(int16_t, int16_t, float, float) {}
+    virtual void OnMouseUp(int16_t, int16_t, float, float) {}
+    virtual void OnKeyDown(int16_t, int16_t) {}
+    virtual void OnKeyPress(int16_t) {}
+    virtual void OnKeyUp(int16_t, int16_t) {}
+    // After the client size changed; the back image has the new size.
+    virtual void OnResize() {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void ApplySurfaceDefaults();
+    int32_t BorderWidth() const { return borderStyle_ == BorderFixedSingle ? 2 : 0; }
+
+    Color backColor_ = kWhite;
+    Color foreColor_ = kBlack;
+    StdFont font_;
+    int16_t borderStyle_ = BorderNone;
+    QImage image_;
+    std::unique_ptr<QtImageSurface> surface_;
+    QtTextMetrics screenMetrics_;
+};
+
+// The system's key code of a Qt key (letters and digits as their capitals, arrows 37..40, ...);
+// 0 for a key it has none for.
+int16_t KeyCodeOf(int qtKey);
+int16_t ShiftOf(Qt::KeyboardModifiers modifiers);
+int16_t ButtonOf(Qt::MouseButtons buttons);
+
+}  // namespace jxcharts::qt

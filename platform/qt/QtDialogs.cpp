@@ -1,0 +1,152 @@
+#include "platform/qt/QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/qt/Colors.h"
+#include "platform/qt/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace jxqt {
+namespace {
+
+QMessageBox::StandardButton ToQtButton(int answer) {
+    switch (answer) {
+        case ui::vbOK: return QMessageBox::Ok;
+        case ui::vbCancel: return QMessageBox::Cancel;
+        case ui::vbAbort: return QMessageBox::Abort;
+        case ui::vbRetry: return QMessageBox::Retry;
+        case ui::vbIgnore: return QMessageBox::Ignore;
+        case ui::vbYes: return QMessageBox::Yes;
+        default: return QMessageBox::No;
+    }
+}
+
+QMessageBox::Icon ToQtIcon(int style) {
+    switch (style & 0x70) {
+        case ui::vbCritical: return QMessageBox::Critical;
+        case ui::vbQuestion: return QMessageBox::Question;
+        case ui::vbExclamation: return QMessageBox::Warning;
+        case ui::vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+int ShowMessage(const std::string& prompt, int style, const std::string& title) {
+    QMessageBox box(ToQtIcon(style), FromAnsi(title.empty() ? "Jexline" : title), FromAnsi(prompt));
+    std::vector<int> answers = ui::ButtonsOf(style);
+    for (int a : answers) box.addButton(ToQtButton(a));
+    box.setDefaultButton(ToQtButton(ui::DefaultAnswer(style)));
+    // Closing the box answers Cancel where there is one, else the only button.
+    int escape = answers.size() == 1 ? answers.front() : ui::vbCancel;
+    if (std::find(answers.begin(), answers.end(), escape) != answers.end())
+        box.setEscapeButton(ToQtButton(escape));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (int a : answers)
+        if (clicked == box.button(ToQtButton(a))) return a;
+    return answers.size() == 1 ? answers.front() : ui::vbCancel;
+}
+
+std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                   const std::string& def) {
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), FromAnsi(title), FromAnsi(prompt),
+                                         QLineEdit::Normal, FromAnsi(def), &ok);
+    if (!ok) return std::nullopt;
+    return ToAnsi(text);
+}
+
+std::optional<std::string> AskFile(const ui::FileDialogRequest& r, bool save) {
+    QFileDialog dialog(QApplication::activeWindow(), FromAnsi(r.title), FromAnsi(r.initialDir),
+                       QString::fromStdString(ToQtFilter(r.filter)));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !r.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.defaultExt.empty()) dialog.setDefaultSuffix(FromAnsi(r.defaultExt));
+    if (!r.fileName.empty()) dialog.selectFile(FromAnsi(r.fileName));
+    QStringList filters = dialog.nameFilters();
+    if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[r.filterIndex - 1]);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ToAnsi(dialog.selectedFiles().front());
+}
+
+std::optional<int32_t> AskColor(int32_t initial) {
+    QColor c = QColorDialog::getColor(ToQColor(static_cast<uint32_t>(initial)), QApplication::activeWindow());
+    if (!c.isValid()) return std::nullopt;
+    return static_cast<int32_t>(FromQColor(c));
+}
+
+std::optional<ui::FontChoice> AskFont(const ui::FontChoice& initial) {
+    QFont font(FromAnsi(initial.name));
+    font.setPointSizeF(initial.size);
+    font.setBold(initial.bold);
+    font.setItalic(initial.italic);
+    font.setUnderline(initial.underline);
+    font.setStrikeOut(initial.strikethrough);
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
+    if (!ok) return std::nullopt;
+    ui::FontChoice result = initial;
+    result.name = ToAnsi(chosen.family());
+    result.size = chosen.pointSizeF();
+    result.bold = chosen.bold();
+    result.italic = chosen.italic();
+    result.underline = chosen.underline();
+    result.strikethrough = chosen.strikeOut();
+    return result;
+}
+
+}  // namespace
+
+bool HasDisplay() {
+    if (!qGuiApp) return false;
+    QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
+}
+
+void InstallQtDialogs() {
+    ui::Hooks hooks;
+    hooks.doEvents = [] { QCoreApplication::processEvents(); };
+    if (HasDisplay()) {
+        hooks.msgBox = ShowMessage;
+        hooks.inputBox = AskText;
+        hooks.openFile = [](const ui::FileDialogRequest& r) { return AskFile(r, false); };
+        hooks.saveFile = [](const ui::FileDialogRequest& r) { return AskFile(r, true); };
+        hooks.chooseColor = AskColor;
+        hooks.chooseFont = AskFont;
+    }
+    ui::InstallHooks(std::move(hooks));
+}
+
+std::string ToQtFilter(const std::string& filter) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    std::string out;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::string patterns = parts[i + 1];
+        for (char& c : patterns)
+            if (c == ';') c = ' ';
+        std::string entry = parts[i];
+        if (entry.find('(') == std::string::npos)
+            entry += " (" + patterns + ")";
+        else
+            entry = entry.substr(0, entry.find('(')) + "(" + patterns + ")";
+        if (!out.empty()) out += ";;";
+        out += entry;
+    }
+    return out;
+}
+
+}  // namespace jxqt

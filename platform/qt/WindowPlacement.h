@@ -1,0 +1,42 @@
+#pragma once
+// A window's place, size and state kept in the settings store, so every window of the system opens
+// where the user left it. Values are decimal texts in twips: "Left", "Top", "Width", "Height" and
+// "WindowState" (0 normal, 1 minimised, 2 maximised).
+#include <QSize>
+#include <string_view>
+
+class QWidget;
+
+namespace jxqt {
+
+enum WindowStates : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+
+struct WindowPlacement {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int windowState = vbNormal;
+};
+
+// The values under `keyPath`; each one that is missing or not a whole number keeps the value of
+// `defaults`. Never fails: an unreadable store gives the defaults.
+WindowPlacement ReadWindowPlacement(std::string_view keyPath, WindowPlacement defaults = {});
+// Creates the key when missing. A store that cannot be written is left as it was, silently.
+void WriteWindowPlacement(std::string_view keyPath, const WindowPlacement& placement);
+
+// The window's normal rectangle (the one it has when neither minimised nor maximised) in twips,
+// and its current state.
+WindowPlacement PlacementOf(const QWidget& window);
+
+struct PlacementRules {
+    QSize minimumTwips;    // the window can't be made smaller than this
+    bool centred = false;  // ignore the stored left and top and centre on the screen
+};
+
+// Sizes and places a top-level window from a placement: at least the minimum size, at most the
+// screen's available area, inside the screen. A stored minimised state opens as normal; maximised
+// stays maximised, keeping the normal size for restoring. The window is not shown.
+void ApplyPlacement(QWidget& window, const WindowPlacement& placement, const PlacementRules& rules);
+
+}  // namespace jxqt

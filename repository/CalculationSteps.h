@@ -1,0 +1,41 @@
+#pragma once
+// What several steps of the statistics calculation share inside the library.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "repository/FieldColumns.h"
+#include "repository/JxRepository.h"
+
+namespace jxrep {
+
+// Appends the numbers of the numeric cells in rows start..end (rows outermost) of the columns;
+// a row outside the grid raises 9.
+void ReadNumbers(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end,
+                 std::vector<double>& numbers);
+
+// The population deviation of numbers about average for the field (times sqrt(AvgCount) for a
+// field of averages). A failure is shown in the deviation's message box and gives no value.
+double PopulationSDOf(std::span<const double> numbers, double average, const jxDataField& field);
+// The same from n numbers whose squared distances from the average add up to squares.
+double PopulationSDFromSquares(double squares, int64_t n, const jxDataField& field);
+
+// The median; reorders the numbers. The no-value mark for none.
+double MedianOf(std::vector<double>& numbers);
+
+// The record window and current deviation and average of a Low/High Variation or Low/High Average
+// limit method.
+struct MethodWindow {
+    double sd = NullValue;
+    double average = NullValue;
+    int32_t first = 0;
+    int32_t last = 0;
+};
+MethodWindow CalcMethodWindow(JxRepository& repository, int32_t fieldIndex, int32_t start, int32_t end,
+                              jxLimitMethodConstants method);
+
+// The number mask of a field's statistics: Decimals + extraPlaces places.
+std::string StatisticsMask(const jxDataField& field, int16_t extraPlaces);
+
+}  // namespace jxrep

@@ -1,0 +1,57 @@
+#pragma once
+// One run of CalcStatistics for one field and selection. The steps run in a fixed order because
+// later ones read the values of earlier ones.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "repository/FieldColumns.h"
+#include "repository/JxRepository.h"
+#include "repository/StatisticsByCode.h"
+
+namespace jxrep {
+
+class StatisticsCalculation {
+public:
+    StatisticsCalculation(JxRepository& repository, int16_t fieldIndex, int16_t selectionIndex);
+    void Run();
+
+private:
+    void Reset();
+    void SetCalculationTypeAndMembers();
+    void CalcBasicStatistics();
+    void HighlightExtremes();
+    void ApplyGreaterThanZeroRule(jxDataStatTypeConstants code, bool clearWhenZero = true);
+    void FormatObservedFractions();
+    void CalcDeviationLimits();
+    void CalcLimitMethod();
+    void CalcCapability();
+    void CalcFractions();
+    void CalcRule();
+    void DescribeVariable();
+
+    void Store(jxDataStatTypeConstants code, double value, const std::string& mask);
+    double Number(jxDataStatTypeConstants code) const { return stats_.Number(code); }
+    const jxStatProps& Props() const;
+    std::string ReasonFor(jxDataStatTypeConstants code, std::string_view suffix) const {
+        return HighlightReasonFor(Props(), code, suffix);
+    }
+
+    JxRepository& repository_;
+    const int16_t fieldIndex_;
+    const int16_t selectionIndex_;
+    const jxDataFieldPtr field_;
+    const jxSelectionPtr selection_;
+    const jxStatisticsPtr statistics_;
+    const StatisticsByCode stats_;
+    int32_t start_ = 0;
+    int32_t end_ = 0;
+    bool statisticsFlag_ = false;
+    stats::FixedLimits fixed_;
+    std::string valueFormat_;
+    std::string fineFormat_;
+    // The numbers of the field's columns in the record range, in reading order.
+    std::vector<double> numbers_;
+};
+
+}  // namespace jxrep
