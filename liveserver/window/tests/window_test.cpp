@@ -8,15 +8,12 @@
 
 #include "liveserver/window/COMformWindow.h"
 #include "platform/qt/Units.h"
+#include "platform/qt/tests/QtTestApp.h"
 
 namespace {
 
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return qttest::App();
 }
 
 jxcom::COMform FailedRead() {
