@@ -7,11 +7,19 @@ bash tools/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 
-# The most complete program built so far runs on the sample application.
+# Work on a copy, so the sample in the repository stays as it is.
+work=build/sample-run
+rm -rf "$work"
+mkdir -p "$work"
+cp samples/Line1.* "$work/"
+
 if [ -x build/viewer/JX ]; then
-    exec build/viewer/JX "$top/samples/Line1.jxt"
-elif [ -x build/import/JXAdd ]; then
-    exec build/import/JXAdd "$top/samples/Line1.jxt"
-else
-    echo "Built the libraries; no program is ready to run yet (see README.md)."
+    exec build/viewer/JX "$work/Line1.jxt"
 fi
+
+# Until the viewer exists: the gauge leaves a reading, JXAdd adds a record with it, and the
+# record's line in the application's transaction file shows what was stored.
+printf '%s,"%s","%s"\r\n\032' "25.0$((RANDOM % 30 + 10))" "$(date +%F)" "$(date +%T)" >"$work/gauge.txt"
+build/import/JXAdd "$work/Line1"
+echo "Added to $work/Line1:"
+tail -n 1 "$work/Line1.log"

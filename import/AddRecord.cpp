@@ -1,0 +1,210 @@
+#include "import/AddRecord.h"
+
+#include <memory>
+
+#include "engine/JXaccess.h"
+#include "import/AddScripts.h"
+
+using jxaccess::JXaccess;
+#include "import/CommandLine.h"
+#include "import/Parms.h"
+#include "liveserver/jxCOMsrvClass.h"
+#include "logview/TransactionFile.h"
+#include "platform/com/ClassFactory.h"
+#include "platform/fs/Path.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/EventLoop.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Format.h"
+
+namespace jxadd {
+namespace {
+
+constexpr const char* kCancel = "CANCEL";
+constexpr const char* kAction = "A";
+
+bool IsNumericType(const std::string& type) {
+    return type.size() == 1 && std::string("NARC").find(type) != std::string::npos;
+}
+
+std::string Text(const vb::Variant& v) {
+    return v.IsNull() || v.IsEmpty() ? std::string() : vb::CStr(v);
+}
+
+// A failed step ends the run: it is shown (standard error when unattended), traced, and the program
+// ends with a failure status, so nothing after it writes as if it had succeeded.
+int Fail(const std::string& step, const std::exception& e) {
+    std::string text = step + ": ";
+    if (auto* v = dynamic_cast<const vb::Error*>(&e))
+        text += "Error " + std::to_string(v->Number()) + ": " + v->Description();
+    else
+        text += e.what();
+    SendTrace(text);
+    ui::MsgBox(text, ui::vbExclamation, kProgramName);
+    return kFailed;
+}
+
+class Run {
+public:
+    Run(std::shared_ptr<JXaccess> file, std::shared_ptr<jxcom::jxCOMsrvClass> server,
+        std::shared_ptr<Parms> parms)
+        : file_(std::move(file)), server_(std::move(server)), parms_(std::move(parms)) {}
+
+    int Go(const std::string& appFilename, double instant) {
+        try {
+            file_->setOpenMode(jxaccess::FileUpdate);
+            file_->OpenFile(vb::Variant(appFilename));
+        } catch (const std::exception& e) {
+            return Fail("OpenFile", e);
+        }
+        if (!file_->FileExists()) return kNoApplication;
+        scripts_.LoadScripts(file_->GetSystemDir(), file_->Filename(), file_, parms_);
+        try {
+            file_->InitRecord();
+            file_->setValue(1, vb::Variant(vb::Format(vb::Variant::FromDate(instant), "yyyy-mm-dd")));
+            file_->setValue(2, vb::Variant(vb::Format(vb::Variant::FromDate(instant), "hh:mm:ss")));
+        } catch (const std::exception& e) {
+            return Fail("InitRecord", e);
+        }
+        if (Hook("JXADD_Initialize")) return kAdded;
+        try {
+            ReadInputs();
+        } catch (const std::exception& e) {
+            return Fail("ReadInputFile", e);
+        }
+        if (Hook("JXADD_BeforeUpdate")) return kAdded;
+        int32_t recordNo = 0;
+        try {
+            file_->setCheckDatesBeforeWrite(true);
+            int32_t before = file_->RecordCount();
+            file_->PutRecord(0);
+            recordNo = file_->RecordNo();
+            // The engine reports a write it could not make only in its trace: the record count tells.
+            if (file_->RecordCount() != before + 1 || recordNo != before + 1)
+                throw vb::Error(vb::err::PathFileAccessError, "JXAdd",
+                                "The record could not be added to the data file.");
+            file_->setCheckDatesBeforeWrite(false);
+            file_->ReCalcRecord(recordNo);
+        } catch (const std::exception& e) {
+            file_->setCheckDatesBeforeWrite(false);
+            return Fail("PutRecord", e);
+        }
+        // A cancel here keeps the record as first appended; it gets no outputs and no "A" line.
+        if (Hook("JXADD_DuringUpdate")) return kAdded;
+        try {
+            file_->PutRecord(recordNo);
+        } catch (const std::exception& e) {
+            return Fail("PutRecord", e);
+        }
+        WriteOutputs();
+        if (!WriteTransactionLine()) {
+            SendTrace("Transaction file not written: " + file_->LogFile());
+        }
+        Hook("JXADD_AfterUpdate");
+        return kAdded;
+    }
+
+private:
+    // True when the hook answered "CANCEL" (exactly, in capitals).
+    bool Hook(const char* name) { return scripts_.RunHook(name, kAction) == kCancel; }
+
+    void ReadInputs() {
+        auto fields = file_->Fields();
+        for (int32_t i = 1; i <= fields->Count(); ++i) {
+            auto field = fields->Item(i);
+            if (field->InputFile().empty()) continue;
+            server_->setSilent(true);
+            std::string v = server_->ReadInputFile(field->InputFile());
+            SendTrace("JXDDE: COMsrv: " + field->InputFile());
+            SendTrace("JXDDE: COMsrv: Value: " + v);
+            SendTrace(std::string("JXDDE: COMsrv: Success: ") + (server_->Success() ? "True" : "False"));
+            if (!server_->Success()) v.clear();
+            if (IsNumericType(field->FieldType())) {
+                vb::Variant text(v);
+                file_->setValue(
+                    i, !v.empty() && vb::IsNumeric(text) ? vb::Variant(vb::CDbl(text)) : vb::Variant::Null());
+            } else {
+                file_->setValue(i, vb::Variant(v));
+            }
+            SendTrace("JXDDE: COMsrv: Stored: " + Text(file_->Value(i)));
+        }
+    }
+
+    void WriteOutputs() {
+        auto fields = file_->Fields();
+        for (int32_t i = 1; i <= fields->Count(); ++i) {
+            auto field = fields->Item(i);
+            if (field->OutputFile().empty()) continue;
+            server_->setSilent(true);
+            std::string v = Text(file_->Value(i));
+            if (!v.empty()) server_->WriteOutputFile(field->OutputFile(), v);
+        }
+    }
+
+    bool WriteTransactionLine() {
+        std::string path =
+            transactions::TransactionFilePath(file_->LogFile(), files::FolderOf(file_->Filename()));
+        if (path.empty()) return true;
+        std::vector<transactions::FieldValue> values;
+        auto fields = file_->Fields();
+        for (int32_t i = 1; i <= fields->Count(); ++i) {
+            auto field = fields->Item(i);
+            transactions::FieldValue f;
+            f.type = field->FieldType().empty() ? 'T' : field->FieldType()[0];
+            f.length = field->Length();
+            f.decimals = field->Decimals();
+            vb::Variant value = file_->Value(i);
+            if (i > 2 && !transactions::IsTextType(f.type)) {
+                if (!value.IsNull() && !value.IsEmpty()) f.number = vb::CDbl(value);
+            } else {
+                f.text = Text(value);
+            }
+            values.push_back(std::move(f));
+        }
+        return transactions::WriteTransaction(path, values, files::FileNameOf(file_->Filename()), kAction,
+                                              vb::Now());
+    }
+
+    std::shared_ptr<JXaccess> file_;
+    std::shared_ptr<jxcom::jxCOMsrvClass> server_;
+    std::shared_ptr<Parms> parms_;
+    AddScripts scripts_;
+};
+
+}  // namespace
+
+void SendTrace(const std::string& message) {
+    double seconds = static_cast<double>(static_cast<int32_t>(ui::TickCount())) / 1000.0;
+    trace::DebugPrint(kProgramName, "modJXAdd", "SendTrace",
+                      vb::Format(vb::Variant(seconds), "0.000") + " - " + kProgramName + ": " + message);
+}
+
+int AddRecord(const std::string& appFilename, const std::vector<std::string>& parms) {
+    double instant = vb::Now();
+    std::shared_ptr<JXaccess> file;
+    std::shared_ptr<jxcom::jxCOMsrvClass> server;
+    auto parameters = std::make_shared<Parms>();
+    try {
+        file = std::make_shared<JXaccess>();
+        jxcom::RegisterLiveServerClass();
+        server = std::dynamic_pointer_cast<jxcom::jxCOMsrvClass>(com::CreateObject(jxcom::kProgId));
+        if (!server) throw vb::Error(vb::err::CantCreateObject);
+    } catch (const vb::Error& e) {
+        ui::MsgBox("Error " + std::to_string(e.Number()) + ": " + e.Description(), ui::vbCritical,
+                   kProgramName);
+        return kFailed;
+    }
+    for (const std::string& p : parms) parameters->Add(vb::Variant(p));
+    Run run(file, server, parameters);
+    int status = run.Go(appFilename, instant);
+    try {
+        file->CloseFile();
+    } catch (const std::exception& e) {
+        return Fail("CloseFile", e);
+    }
+    return status;
+}
+
+}  // namespace jxadd

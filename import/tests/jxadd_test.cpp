@@ -1,0 +1,227 @@
+// Runs the built JXAdd program on applications made in the test, as instruments and the scheduler
+// start it: unattended, messages on standard error, the outcome in files and the exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Field.h"
+#include "engine/JXaccess.h"
+#include "import/AddRecord.h"
+#include "import/CommandLine.h"
+#include "platform/fs/File.h"
+#include "testing/TempFolder.h"
+
+namespace {
+
+using jxaccess::JXaccess;
+
+struct Result {
+    int status = -1;
+    std::string output;  // standard error and standard output
+};
+
+class JXAddTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files::createFolder(Path("app"));
+        JXaccess a;
+        a.setTitle("Line 1");
+        a.setLogFile("audit.log");
+        auto fields = a.Fields();
+        fields->Add("Date", "T", 8);
+        fields->Add("Time", "T", 8);
+        fields->Add("Lot", "T", 6)->setInputFile(Path("inputs/lot.txt"));
+        auto weight = fields->Add("Weight", "N", 7, 2);
+        weight->setInputFile(Path("inputs/weight.txt"));
+        weight->setOutputFile(Path("outputs/weight.txt"));
+        fields->Add("Twice", "C", 8, 2)->setCalculation("V4*2");
+        fields->Add("Count", "N", 3);
+        a.setOpenMode(jxaccess::FileCreate);
+        a.OpenFile(vb::Variant(Path("app/line1.jxt")));
+        a.CloseFile();
+        files::createFolder(Path("inputs"));
+        files::createFolder(Path("outputs"));
+    }
+
+    std::string Path(const std::string& relative) const { return (temp / relative).string(); }
+
+    void Input(const std::string& name, const std::string& value) const {
+        temp.Write("inputs/" + name, value + ",\"2024-01-01\",\"00:00:00\"\r\n\x1A");
+    }
+    void Script(const std::string& text) const { temp.Write("app/line1.jxx", text); }
+
+    // Runs the program with the given arguments (passed through the shell, quoted as given).
+    Result Run(const std::string& arguments) const {
+        std::string command = std::string("cd ") + temp.path().string() + " && QT_QPA_PLATFORM=offscreen " +
+                              JXADD_PROGRAM + " " + arguments + " 2>&1";
+        Result r;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[512];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+        int status = pclose(pipe);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+
+    // The records of the application, each as its field texts.
+    std::vector<std::vector<std::string>> Records() const {
+        JXaccess a;
+        a.setOpenMode(jxaccess::FileReadOnly);
+        a.OpenFile(vb::Variant(Path("app/line1")));
+        std::vector<std::vector<std::string>> records;
+        for (int32_t n = 1; n <= a.RecordCount(); ++n) {
+            a.GetRecord(vb::Variant(n));
+            std::vector<std::string> values;
+            for (int i = 1; i <= a.Fields()->Count(); ++i) {
+                vb::Variant v = a.Value(vb::Variant(i));
+                values.push_back(v.IsNull() ? "<null>" : vb::CStr(v));
+            }
+            records.push_back(values);
+        }
+        a.CloseFile();
+        return records;
+    }
+
+    std::vector<std::string> AuditLines() const {
+        if (!files::exists(Path("app/audit.log"))) return {};
+        return files::SplitLines(files::ReadAllBytes(Path("app/audit.log")));
+    }
+
+    jxtest::TempFolder temp;
+};
+
+TEST_F(JXAddTest, AddsOneRecordFromItsInputs) {
+    Input("lot.txt", "\"A-17\"");
+    Input("weight.txt", "12.5");
+    Result r = Run("app/line1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0][2], "A-17");
+    EXPECT_EQ(records[0][3], "12.5");
+    EXPECT_EQ(records[0][4], "25");  // recalculated after the append
+    EXPECT_EQ(records[0][5], "<null>");
+    EXPECT_EQ(files::ReadAllBytes(Path("outputs/weight.txt")).substr(0, 5), "12.5,");
+
+    auto lines = AuditLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
+    std::string stamp = "\"" + records[0][0] + "\",\"" + records[0][1] + "\",";
+    EXPECT_EQ(line.substr(0, stamp.size()), stamp) << line;
+    EXPECT_EQ(line.substr(stamp.size(), 38), "\"A-17  \",  12.50,   25.00,   ,\"line1\",") << line;
+    EXPECT_TRUE(line.ends_with(",\"A\"")) << line;
+}
+
+TEST_F(JXAddTest, FailedOrNonNumericInputsAreMissingAndSkipTheirOutput) {
+    Input("weight.txt", "heavy");
+    Result r = Run("app/line1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0][2], "");  // lot.txt is missing: empty text
+    EXPECT_EQ(records[0][3], "<null>");
+    EXPECT_FALSE(files::exists(Path("outputs/weight.txt")));
+    ASSERT_EQ(AuditLines().size(), 1u);
+    EXPECT_NE(AuditLines()[0].find(",\"      \",       ,"), std::string::npos) << AuditLines()[0];
+}
+
+TEST_F(JXAddTest, CommandLines) {
+    struct Case {
+        const char* arguments;
+        int status;
+        size_t records;
+    };
+    const Case cases[] = {
+        {"", jxadd::kUsage, 0},
+        {"' , x'", jxadd::kUsage, 0},
+        {"'\"app/line1\"'", jxadd::kAdded, 1},
+        {"app/line1,,second", jxadd::kAdded, 2},
+        {"app/LINE1.JXD", jxadd::kAdded, 3},
+        {"app/none", jxadd::kNoApplication, 3},
+    };
+    for (const Case& c : cases) {
+        Result r = Run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.output;
+        EXPECT_EQ(Records().size(), c.records) << c.arguments;
+        if (c.status == jxadd::kUsage) {
+            EXPECT_NE(r.output.find("Error - No Application Filename Specified."), std::string::npos);
+        }
+    }
+}
+
+TEST_F(JXAddTest, ScriptsSeeTheParametersAndTheRecord) {
+    Script(
+        "Function JXADD_Initialize(a)\r\n"
+        "  v = 0: If Parms(2).Value = Chr(34) & \"p\" And Parms.Item(3).Value = \"2\" & Chr(34) Then v = "
+        "1\r\n"
+        "  JXfile.Value(6) = Parms.Count * 100 + Len(Parms(1).Value) * 10 + v\r\n"
+        "End Function\r\n"
+        "Function JXADD_DuringUpdate(a)\r\n"
+        "  JXfile.Value(5) = JXfile.Value(5) + 1\r\n"
+        "End Function\r\n");
+    Input("weight.txt", "2");
+    Result r = Run("'app/line1, p1 ,\"p,2\"'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0][4], "5");    // 2 * 2 recalculated, then 1 added by the hook
+    EXPECT_EQ(records[0][5], "321");  // three parameters, "p1" trimmed, a quoted comma splits
+}
+
+TEST_F(JXAddTest, EachHookCanCancel) {
+    struct Case {
+        const char* hook;
+        size_t records;
+        bool output;
+        size_t auditLines;
+        const char* twice;
+    };
+    const Case cases[] = {
+        {"JXADD_Initialize", 0, false, 0, ""},         {"JXADD_BeforeUpdate", 0, false, 0, ""},
+        {"JXADD_DuringUpdate", 1, false, 0, "<null>"},  // kept as first appended, not recalculated
+        {"JXADD_AfterUpdate", 1, true, 1, "8"},        {"jxadd_afterupdate", 1, true, 1, "8"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        files::deleteFile(Path("app/line1.jxd"));
+        if (files::exists(Path("app/audit.log"))) files::deleteFile(Path("app/audit.log"));
+        if (files::exists(Path("outputs/weight.txt"))) files::deleteFile(Path("outputs/weight.txt"));
+        Input("weight.txt", "4");
+        Script(std::string("Function ") + c.hook + "(a)\r\n  " + c.hook +
+               " = \"CANCEL\"\r\nEnd Function\r\n");
+        Result r = Run("app/line1");
+        EXPECT_EQ(r.status, 0) << c.hook << "\n" << r.output;
+        auto records = Records();
+        ASSERT_EQ(records.size(), c.records) << c.hook;
+        if (c.records) {
+            EXPECT_EQ(records[0][4], c.twice) << c.hook;
+        }
+        EXPECT_EQ(files::exists(Path("outputs/weight.txt")), c.output) << c.hook;
+        EXPECT_EQ(AuditLines().size(), c.auditLines) << c.hook;
+    }
+}
+
+TEST_F(JXAddTest, ScriptErrorsAreReportedAndTheRecordIsStillAdded) {
+    Script("Function JXADD_BeforeUpdate(a)\r\n  x = 1 / 0\r\nEnd Function\r\n");
+    Result r = Run("app/line1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(Records().size(), 1u);
+    EXPECT_NE(r.output.find("Error 11: Division by zero"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Procedure: JXADD_BeforeUpdate"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Line 2:   x = 1 / 0"), std::string::npos) << r.output;
+}
+
+TEST_F(JXAddTest, AFailedAppendStopsTheRunWithAFailureStatus) {
+    // The data file is a folder: the append cannot write, so nothing after it may happen.
+    files::deleteFile(Path("app/line1.jxd"));
+    files::createFolder(Path("app/line1.jxd"));
+    Input("weight.txt", "4");
+    Result r = Run("app/line1");
+    EXPECT_NE(r.status, 0) << r.output;
+    EXPECT_TRUE(AuditLines().empty());
+    EXPECT_FALSE(files::exists(Path("outputs/weight.txt")));
+}
+
+}  // namespace
