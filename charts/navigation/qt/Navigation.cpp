@@ -140,8 +140,8 @@ void Navigation::Refresh() {
         if (showVariableNumber_) text = "v" + std::to_string(item->RelativeIndex()) + " - " + text;
         if (showBaseValue_) {
             combo_->setIconSize(QSize(kPictureWidth, kPictureHeight));
-            const QImage picture = GetPercentPicture(kPictureWidth, kPictureHeight, 0, kWhite, item->BaseValue(),
-                                                     item->BaseValueColor());
+            const QImage picture = GetPercentPicture(kPictureWidth, kPictureHeight, 0, kWhite,
+                                                     item->BaseValue(), item->BaseValueColor());
             combo_->addItem(QIcon(QPixmap::fromImage(picture)), jxqt::FromAnsi(text));
         } else {
             combo_->addItem(jxqt::FromAnsi(text));
@@ -259,7 +259,8 @@ void Navigation::WriteProperties(PropertyBag& bag) const {
 
 void Navigation::AmbientChanged(std::string_view name) {
     if (vb::UCase(std::string(name)) == "BACKCOLOR") ApplyBackColor(Ambient().BackColor);
-    if (vb::UCase(std::string(name)) == "FONT") combo_->setFont(ToQFont(ToLogicalFont(Ambient().Font, Dpi())));
+    if (vb::UCase(std::string(name)) == "FONT")
+        combo_->setFont(ToQFont(ToLogicalFont(Ambient().Font, Dpi())));
 }
 
 }  // namespace jxcharts::qt

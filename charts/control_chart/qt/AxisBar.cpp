@@ -1,0 +1,192 @@
+// The strip below the chart: the axis bar naming the ends of the selection, the box with the
+// values of the record under the pointer; and the annotation box in the top row.
+#include "charts/chart_module/Drawing.h"
+#include "charts/chart_module/TextMeasure.h"
+#include "charts/control_chart/qt/ControlChart.h"
+#include "charts/control_chart/qt/DrawingStep.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+
+namespace jxcharts::qt {
+
+using namespace jxrep;
+
+namespace {
+constexpr std::string_view kAxisBarError = "An error occurred while drawing axis bar.";
+constexpr std::string_view kAxisBoxError = "An error occurred while drawing axis box.";
+constexpr std::string_view kAnnotationError = "An error occurred while drawing annotation field.";
+constexpr std::string_view kNoText = "n/a";
+constexpr uint32_t kStripText = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+constexpr TextMargins kStripMargins{2, 2};
+
+std::string OrNoText(const std::string& text) {
+    return vb::Trim(text).empty() ? std::string(kNoText) : text;
+}
+}  // namespace
+
+bool ControlChart::FieldCounts(int32_t field) const {
+    return repository_ && field >= 1 && field <= repository_->Fields()->Count();
+}
+
+int32_t ControlChart::AxisStripHeight() const {
+    return ToPixel(6 + GetLineHeight(static_cast<float>(GetTextHeight(DC(), "M"))));
+}
+
+void ControlChart::ClearAxisBar() {
+    const int32_t b = mShowRangeChart ? layout_.RangeBottom : layout_.ChartBottom;
+    const int32_t l = mShowRangeChart ? layout_.RangeLeft : layout_.ChartLeft;
+    const int32_t r = mShowRangeChart ? layout_.RangeRight : layout_.ChartRight;
+    DrawRectangle(DC(), l, b + 1, r, b + AxisStripHeight(), BackColor(), true);
+}
+
+void ControlChart::DrawAxisBars(int32_t singleTib) {
+    ClearAxisBar();
+    if (repository_->Compare()) {
+        DrawAxisBar(Tib(3).StartIndex(), Tib(3).EndIndex(), chartColors_->ChartLineColor(), kWhite);
+        DrawAxisBar(Tib(4).StartIndex(), Tib(4).EndIndex(), chartColors_->ChartPointColor(), kWhite);
+    } else {
+        DrawAxisBar(Tib(singleTib).StartIndex(), Tib(singleTib).EndIndex(), kWhite, kBlack);
+    }
+}
+
+void ControlChart::DrawAxisBar(int32_t StartIndex, int32_t EndIndex, int32_t BackColour, int32_t ForeColour) {
+    DrawingStep(DC(), kAxisBarError, true, [&] {
+        if (!repository_) return;
+        JxRepository& repository = *repository_;
+        auto axisText = [&](int32_t record) {
+            std::string text;
+            if (record < 1 || record > repository.RecordCount()) return text;
+            if (FieldCounts(repository.AxisField()))
+                text = OrNoText(repository.GetFormattedData(record, repository.AxisField()));
+            if (FieldCounts(repository.AnnotatedField1()))
+                text += " " + OrNoText(repository.GetFormattedData(record, repository.AnnotatedField1()));
+            return text;
+        };
+        std::string startText = axisText(StartIndex), endText = axisText(EndIndex);
+        BeforeDrawAxis.Raise(StartIndex, EndIndex, startText, endText, BackColour, ForeColour);
+        startText = " " + startText + " ";
+        endText = " " + endText + " ";
+        const int32_t b = mShowRangeChart ? layout_.RangeBottom : layout_.ChartBottom;
+        const int32_t top = b + 2, bottom = b + AxisStripHeight() - 2;
+        const bool compare = repository.Compare();
+        const int32_t startX = ToPixel(GetPointPosition(StartIndex)),
+                      endX = ToPixel(GetPointPosition(EndIndex));
+        DrawRectangle(DC(), compare ? startX : ChartLeft(), top, compare ? endX : ChartRight(), bottom,
+                      BackColour, true);
+        const Color previousText = DC().SetTextColor(ForeColour);
+        if (FieldCounts(mDataFieldIndex) && chartField_ &&
+            chartField_->LimitMethod() != jxLimitsBasedOnPopulation &&
+            chartField_->LimitMethod() != jxLimitsBasedOnMrEstimate) {
+            jxSelection& selection = chartField_->Selections()->ItemRef(vb::Variant(selectionIndex_));
+            DrawRectangle(DC(), ToPixel(GetPointPosition(selection.MethodStart())), top,
+                          ToPixel(GetPointPosition(selection.MethodEnd())), bottom,
+                          chartColors_->MethodHighlightColor(), true);
+        }
+        DC().SetBackgroundMode(BackgroundMode::Transparent);
+        const Color previousBack = DC().SetBackgroundColor(kWhite);
+
+        const int32_t e = GetTextWidth(DC(), startText), g = GetTextWidth(DC(), endText);
+        Rect startRect = startX - e > ChartLeft() ? Rect{startX - e, top, startX, bottom}
+                                                  : Rect{startX, top, startX + e, bottom};
+        Rect endRect =
+            endX + g < ChartRight() ? Rect{endX, top, endX + g, bottom} : Rect{endX - g, top, endX, bottom};
+        const int32_t middle = ToPixel((ChartRight() - ChartLeft()) / 2.0 + ChartLeft());
+        if (GetPointPosition(StartIndex) > static_cast<float>(middle) && startRect.Right > endRect.Left)
+            startRect = {endRect.Left - e, top, endRect.Left, bottom};
+        else if (endRect.Left < startRect.Right)
+            endRect = {startRect.Right, top, startRect.Right + g, bottom};
+        if (compare) {
+            Rect span{startX, top, endX, bottom};
+            DC().DrawText(startText, span, kStripText, kStripMargins);
+            DC().DrawText(endText, span, kStripText | DT_RIGHT, kStripMargins);
+        } else {
+            DC().DrawText(startText, startRect, kStripText, kStripMargins);
+            DC().DrawText(endText, endRect, kStripText, kStripMargins);
+        }
+        DrawRectangle(DC(), ChartLeft(), top, ChartRight(), bottom, kBlack, false);
+        DC().SetBackgroundColor(previousBack);
+        DC().SetBackgroundMode(BackgroundMode::Opaque);
+        DC().SetTextColor(previousText);
+    });
+}
+
+void ControlChart::DrawAxisBox(float X) {
+    DrawingStep(DC(), kAxisBoxError, false, [&] {
+        if (!repository_ || !chartColors_) return;
+        JxRepository& repository = *repository_;
+        currentRecord_ = GetPointIndexAt(X);
+        std::string text;
+        if (currentRecord_ >= 1 && currentRecord_ <= repository.RecordCount()) {
+            text = "Value: " + OrNoText(repository.GetFormattedData(currentRecord_, mDataFieldIndex));
+            if (mShowRangeChart) {
+                const double range = static_cast<size_t>(currentRecord_) <= rangeValues_.size()
+                                         ? rangeValues_[currentRecord_ - 1]
+                                         : nullValue_;
+                const int decimals = chartField_ ? chartField_->Decimals() : 0;
+                const std::string mask =
+                    decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0";
+                text += ", Range: " +
+                        (range == nullValue_ ? std::string(kNoText) : vb::Format(vb::Variant(range), mask));
+            }
+            if (FieldCounts(repository.AxisField()))
+                text += ", Axis: " +
+                        OrNoText(repository.GetFormattedData(currentRecord_, repository.AxisField()));
+            if (FieldCounts(repository.AnnotatedField1()))
+                text +=
+                    " " + OrNoText(repository.GetFormattedData(currentRecord_, repository.AnnotatedField1()));
+        }
+        CursorBarMove.Raise(currentRecord_, text);
+
+        Rect measure{0, 0, 0, 0};
+        DC().DrawText(text, measure, kStripText | DT_CALCRECT, kStripMargins);
+        const int32_t w = measure.Width();
+        const double s = 0.01 * (ChartRight() - ChartLeft());
+        int32_t left = ToPixel(X - w / 2.0), right = left + w;
+        if (ChartLeft() + s > left) {
+            left = ToPixel(ChartLeft() + s);
+            right = left + w;
+        }
+        if (right > ChartRight() - s) {
+            right = ToPixel(ChartRight() - s);
+            left = right - w;
+        }
+        int32_t top = 0, bottom = 0;
+        if (mShowTickMarks) {
+            top = ToPixel(Scale().ScaleHeight() - GetTextHeight(DC(), text) - 4);
+            bottom = ToPixel(Scale().ScaleHeight() - 2);
+            DrawRectangle(DC(), ToPixel(Scale().ScaleLeft()), top, ToPixel(Scale().ScaleWidth()), bottom,
+                          BackColor(), true);
+        } else {
+            const int32_t b = mShowRangeChart ? layout_.RangeBottom : layout_.ChartBottom;
+            const int32_t t = GetTextHeight(DC(), text);
+            top = ToPixel((AxisStripHeight() - t) / 2.0 + b);
+            bottom = top + t;
+        }
+        DC().SetBackgroundMode(BackgroundMode::Transparent);
+        DrawRectangle(DC(), left, top, right, bottom, chartColors_->TooltipColor(), true);
+        Rect box{left, top, right, bottom};
+        DC().DrawText(text, box, kStripText, kStripMargins);
+        DrawRectangle(DC(), left, top, right, bottom, kBlack, false);
+        DC().SetBackgroundMode(BackgroundMode::Opaque);
+    });
+}
+
+void ControlChart::DrawAnnotationField(float X) {
+    DrawingStep(DC(), kAnnotationError, false, [&] {
+        if (!mShowAnnotationTop || !FieldCounts(repository_ ? repository_->AnnotatedField2() : 0)) return;
+        const int32_t top = ToPixel(Scale().ScaleTop() + 2);
+        const int32_t bottom = top + GetTextHeight(DC(), "M");
+        const int32_t left = navigation_->x() + navigation_->width();
+        const int32_t right = ChartRight();
+        const int32_t record = GetPointIndexAt(X);
+        const std::string text = record >= 1 && record <= repository_->RecordCount()
+                                     ? repository_->GetFormattedData(record, repository_->AnnotatedField2())
+                                     : std::string();
+        DrawRectangle(DC(), left, top, right, bottom, BackColor(), true);
+        Rect box{left, top, right, bottom};
+        DC().DrawText(text, box, kStripText, kStripMargins);
+        DrawRectangle(DC(), left, top, right, bottom, kBlack, false);
+    });
+}
+
+}  // namespace jxcharts::qt

@@ -1,0 +1,254 @@
+// Refresh: which field and limit sets to show, the statistics that are out of date, the layout,
+// the vertical scale over the data sets, and the drawing steps in their order.
+#include <cmath>
+
+#include "charts/chart_module/BandWidths.h"
+#include "charts/chart_module/ChartTrace.h"
+#include "charts/chart_module/Drawing.h"
+#include "charts/chart_module/LimitChoice.h"
+#include "charts/chart_module/Scale.h"
+#include "charts/chart_module/SharedNullValue.h"
+#include "charts/chart_module/TextMeasure.h"
+#include "charts/control_chart/qt/ControlChart.h"
+#include "platform/vb/Conversions.h"
+
+namespace jxcharts::qt {
+
+using namespace jxrep;
+
+namespace {
+bool Drawable(const ChartDataSet& dataSet, JxRepository& repository) {
+    return dataSet.DataFieldIndex() >= 1 && dataSet.DataFieldIndex() <= repository.Fields()->Count() &&
+           dataSet.Visible();
+}
+
+double StatisticOf(jxSelection& selection, jxDataStatTypeConstants code) {
+    return vb::CDbl(selection.Statistics()->Item(code)->Value());
+}
+}  // namespace
+
+jxTibSelection& ControlChart::Tib(int32_t n) const {
+    if (!repository_) throw vb::Error(vb::err::ObjectVariableNotSet);
+    return *repository_->TibSelections()->Item(vb::Variant(n));
+}
+
+jxChartLimitsPtr ControlChart::SelectionLimitSet(int32_t selection) const {
+    jxSelection& s = chartField_->Selections()->ItemRef(vb::Variant(selection));
+    return chartField_->CalculationType() == jxCalcTypeXBar ? s.ControlChartLimits() : s.CalculatedLimits();
+}
+
+void ControlChart::Refresh() {
+    Cls();
+    if (!repository_) return;
+    JxRepository& repository = *repository_;
+    if (mDataFieldIndex < 1 || mDataFieldIndex > repository.Fields()->Count()) return;
+
+    navigation_->Refresh();
+    for (const NavigationItemPtr& item : *navigation_->NavigationItems())
+        if (item->RelativeIndex() == mDataFieldIndex) {
+            navigation_->setSelectedItem(item);
+            break;
+        }
+    nullValue_ = repository.NullValue();
+    SetSharedNullValue(nullValue_);
+    chartField_ = repository.Fields()->Item(vb::Variant(mDataFieldIndex));
+    if (!IsNumericField(chartField_->FieldType())) return;
+    if (!chartColors_) chartColors_ = repository.ApplicationColors();
+    // A repository without colours of its own is drawn in the standard ones.
+    if (!chartColors_) chartColors_ = std::make_shared<jxChartColors>();
+    SetTibIndexes(repository_, static_cast<int16_t>(selectionIndex_));
+    SetFadedColors();
+
+    DataSets();
+    if (dataSets_->Count() == 0) {
+        ChartDataSetPtr own = dataSets_->Add("", mDataFieldIndex);
+        own->setLineColor(chartColors_->ChartLineColor());
+        own->setPointColor(chartColors_->ChartPointColor());
+        own->setVisible(true);
+        ownDataSet_ = own;
+    } else if (ChartDataSetPtr own = ownDataSet_.lock(); own && dataSets_->Holds(own)) {
+        own->setDataFieldIndex(mDataFieldIndex);
+    }
+    CalculateStatistics();
+    ChooseLimitSets();
+
+    if (!printing_) drawDC_ = &OwnSurface();
+    SetChartLayout();
+    if (!printing_) {
+        const bool annotationBeside = repository.AnnotatedField2() != 0 && mShowAnnotationTop;
+        const int width = annotationBeside ? ToPixel(Scale().ScaleWidth() / 2) : ChartRight() - ChartLeft();
+        navigation_->setGeometry(ChartLeft(), ToPixel(Scale().ScaleTop()), std::max(0, width),
+                                 navigation_->height());
+    }
+    SetTibLocations();
+    if (tibsVisible_) DrawTibTicks();
+    fieldLimits_ = chartField_->CalculationType() == jxCalcTypeXBar ? SelectionLimitSet(selectionIndex_)
+                                                                    : chartField_->Limits();
+
+    ComputeScale();
+    DebugPrint("ControlChart", "Refresh",
+               vb::Variant("ScaleMax:" + vb::CStr(vb::Variant(scaleMax_)) +
+                           ", ScaleMin:" + vb::CStr(vb::Variant(scaleMin_))));
+    scaleRatio_ = GetScaleRatio(ChartTop(), ChartBottom(), scaleMax_, scaleMin_);
+
+    if (!mMultiLine && mShowColorBands)
+        DrawFadedBands(scaleRatio_, 0, repository.RecordCount() + 1, scaleMin_, *fadedColors_, *baseLimits_);
+    if (repository.Compare()) {
+        if (mShowColorBands) {
+            DrawColorBands(3, scaleRatio_, scaleMin_, *chartColors_, *selectionLimits_);
+            DrawColorBands(4, scaleRatio_, scaleMin_, *chartColors_, *compareLimits_);
+        }
+        DrawBandValues(scaleRatio_, scaleMin_, *baseLimits_);
+    } else {
+        if (mShowColorBands)
+            DrawColorBands(static_cast<int16_t>(selectionIndex_), scaleRatio_, scaleMin_, *chartColors_,
+                           *selectionLimits_);
+        DrawBandValues(scaleRatio_, scaleMin_, *selectionLimits_);
+    }
+    PlotPoints();
+    DrawRectangle(DC(), ChartLeft(), ChartTop(), ChartRight(), ChartBottom(), kBlack, false, PS_SOLID, 1);
+
+    if (mShowRangeChart) {
+        LoadRangeValues();
+        if (rangeMax_ != nullValue_) {
+            DrawRangeChart();
+            PlotRangePoints();
+        }
+        DrawRectangle(DC(), layout_.RangeLeft, layout_.RangeTop, layout_.RangeRight, layout_.RangeBottom,
+                      kBlack, false, PS_SOLID, 1);
+    }
+    if (mShowTickMarks)
+        DrawTickMarks();
+    else if (mShowAxisBar)
+        DrawAxisBars(selectionIndex_);
+
+    cursorVisible_ = false;
+    cursorX_ = -1;
+    if (currentRecord_ >= 1 && currentRecord_ <= repository.RecordCount()) {
+        const Rect chart{ChartLeft(), ChartTop(), ChartRight(), ChartBottom()};
+        MoveCursor(GetIndexPosition(currentRecord_, repository.RecordCount(), 5, chart), false);
+    }
+    DrawCaption();
+    if (chartField_->CalculationType() == jxCalcTypeXBar) DrawXBarLabel();
+}
+
+void ControlChart::CalculateStatistics() {
+    JxRepository& repository = *repository_;
+    std::vector<int16_t> selections = {1, static_cast<int16_t>(selectionIndex_)};
+    if (repository.Compare()) selections.insert(selections.end(), {3, 4});
+    for (const ChartDataSetPtr& dataSet : *dataSets_) {
+        if (!Drawable(*dataSet, repository)) continue;
+        const auto index = static_cast<int16_t>(dataSet->DataFieldIndex());
+        const jxDataFieldPtr field = repository.Fields()->Item(vb::Variant(dataSet->DataFieldIndex()));
+        for (int16_t s : selections) {
+            if (!field->Selections()->ItemRef(vb::Variant(s)).Statistics()->StatsInvalid()) continue;
+            repository.CalcStatistics(index, s);
+            // An empty repository has no record ranges to take range statistics over.
+            if (mShowRangeChart && repository.RecordCount() > 0) repository.CalcRangeStats(index, s);
+        }
+    }
+}
+
+void ControlChart::ChooseLimitSets() {
+    baseLimits_ = SelectionLimitSet(1);
+    if (repository_->Compare()) {
+        selectionLimits_ = SelectionLimitSet(3);
+        compareLimits_ = SelectionLimitSet(4);
+    } else {
+        selectionLimits_ = SelectionLimitSet(selectionIndex_);
+    }
+}
+
+void ControlChart::ComputeScale() {
+    JxRepository& repository = *repository_;
+    scaleMax_ = nullValue_;
+    scaleMin_ = std::fabs(nullValue_);
+    for (const ChartDataSetPtr& dataSet : *dataSets_) {
+        if (!Drawable(*dataSet, repository)) continue;
+        const jxDataFieldPtr field = repository.Fields()->Item(vb::Variant(dataSet->DataFieldIndex()));
+        jxChartLimitsPtr own, calc;
+        double dataMax = nullValue_, dataMin = std::fabs(nullValue_), extraHigh = nullValue_,
+               extraLow = nullValue_;
+        if (field->CalculationType() == jxCalcTypeXBar) {
+            own = calc = field->Selections()->ItemRef(vb::Variant(selectionIndex_)).ControlChartLimits();
+            for (int32_t r = Tib(1).StartIndex(); r <= Tib(1).EndIndex(); ++r) {
+                DataValueType cell;
+                repository.GetValue(r, field->Index(), cell);
+                if (cell.Value.IsEmpty() || !vb::IsNumeric(cell.Value)) continue;
+                const double value = vb::CDbl(cell.Value);
+                if (value > dataMax) dataMax = value;
+                if (value < dataMin) dataMin = value;
+            }
+            const jxChartLimits& first = *field->Selections()->ItemRef(vb::Variant(1)).ControlChartLimits();
+            extraHigh = first.UCL();
+            extraLow = first.LCL();
+        } else {
+            jxSelection& first = field->Selections()->ItemRef(vb::Variant(1));
+            own = field->Limits();
+            calc = first.CalculatedLimits();
+            const double maxValue = StatisticOf(first, DST_MAXVALUE);
+            const double minValue = StatisticOf(first, DST_MINVALUE);
+            if (maxValue != nullValue_ && maxValue > dataMax) dataMax = maxValue;
+            if (minValue != nullValue_ && minValue < dataMin) dataMin = minValue;
+            if (dataMax == nullValue_) dataMax = field->MaximumValue();
+            if (dataMin == std::fabs(nullValue_)) dataMin = field->MinimumValue();
+            auto extra = [&](LimitName name) {
+                switch (LimitTypeOf(*own, name)) {
+                    case JXLT_BLANK: return nullValue_;
+                    case JXLT_FIXED: return LimitValue(*own, name);
+                    default: return LimitValue(*calc, name);
+                }
+            };
+            extraHigh = extra(LimitName::UCL);
+            extraLow = extra(LimitName::LCL);
+        }
+        double high = 0, low = 0;
+        GetScaleMaxMin(field, own, calc, extraHigh, extraLow, dataMax, dataMin, high, low);
+        if (high > scaleMax_) scaleMax_ = high;
+        if (low < scaleMin_) scaleMin_ = low;
+    }
+}
+
+void ControlChart::SetChartLayout() {
+    LayoutInput in;
+    in.frameLeft = Scale().ScaleLeft();
+    in.frameTop = Scale().ScaleTop();
+    in.frameWidth = Scale().ScaleWidth();
+    in.frameHeight = Scale().ScaleHeight();
+    in.showNavigation = ShowNavigationControl();
+    in.navigationHeight = static_cast<float>(navigation_->height());
+    in.captionRow = (repository_ && repository_->AnnotatedField2() != 0) || !mCaption.empty();
+    in.captionHeight = static_cast<float>(GetControlTextHeight(OwnFont(), "M"));
+    in.tibsVisible = tibsVisible_;
+    in.tibHeight = kTibHeight;
+    if (mRightMarginType == JxMargin_Custom)
+        in.rightMargin = mRightMarginWidth;
+    else if (mBandLabelType == BLT_NONE)
+        in.rightMargin = 0;
+    else if (mBandLabelType == BLT_STRINGS)
+        in.rightMargin = GetBandLabelWidth(DC(), repository_, mDataFieldIndex, mShowRangeChart);
+    else
+        in.rightMargin = GetBandValueWidth(DC(), repository_, mDataFieldIndex, mShowRangeChart);
+    if (mShowTickMarks && repository_) {
+        const jxcharts::Font previous = DC().SelectFont(CreateRotatedFont(DC(), 0, 270));
+        in.bottomMargin = static_cast<float>(GetTextWidth(DC(), "MMMMMMMM")) +
+                          GetLineHeight(static_cast<float>(GetTextHeight(DC(), "M")));
+        DC().SelectFont(previous);
+    } else if (mShowAxisBar) {
+        in.bottomMargin = 6 + GetLineHeight(static_cast<float>(GetTextHeight(DC(), "M")));
+    }
+    in.showRangeChart = mShowRangeChart;
+    layout_ = LayOutChart(in, layout_);
+}
+
+float ControlChart::GetRightMarginWidth() {
+    if (!drawDC_) drawDC_ = &OwnSurface();
+    if (!repository_ || mDataFieldIndex < 1 || mDataFieldIndex > repository_->Fields()->Count()) return 0;
+    if (mBandLabelType == BLT_STRINGS)
+        return GetBandLabelWidth(DC(), repository_, mDataFieldIndex, mShowRangeChart);
+    if (mBandLabelType == BLT_VALUES)
+        return GetBandValueWidth(DC(), repository_, mDataFieldIndex, mShowRangeChart);
+    return 0;
+}
+
+}  // namespace jxcharts::qt
