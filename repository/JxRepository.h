@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/com/MemberTable.h"
 #include "repository/DataGrid.h"
 #include "repository/DataValue.h"
 #include "repository/Properties.h"
@@ -54,13 +55,13 @@ namespace jxrep {
     X(int32_t, CurrentField, 0)
 // clang-format on
 
-class JxRepository : public vb::Object {
+class JxRepository : public com::Dispatchable<JxRepository> {
 public:
     JxRepository();
     ~JxRepository() override;
     JxRepository(const JxRepository&) = delete;
     JxRepository& operator=(const JxRepository&) = delete;
-    std::string TypeName() const override { return "JxRepository"; }
+    static const com::MemberTable<JxRepository>& Members();
 
     JX_PLAIN_PROPERTIES(JX_REPOSITORY_KEPT_SETTINGS)
     JX_PLAIN_PROPERTIES(JX_REPOSITORY_VIEW_SETTINGS)

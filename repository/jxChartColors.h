@@ -4,6 +4,7 @@
 // colour and is resolved only when drawing. Writes are stored unchecked.
 #include <memory>
 
+#include "platform/com/MemberTable.h"
 #include "repository/Properties.h"
 
 namespace jxrep {
@@ -39,11 +40,11 @@ constexpr int32_t RGB(int red, int green, int blue) {
 // true-colour display, which is what every current screen is.
 inline constexpr int DefaultScreenBitsPerPixel = 32;
 
-class jxChartColors : public vb::Object {
+class jxChartColors : public com::Dispatchable<jxChartColors> {
 public:
     // Depth 8 and depths of 16 or more have defaults; any other depth leaves every colour 0.
     explicit jxChartColors(int bitsPerPixel = DefaultScreenBitsPerPixel);
-    std::string TypeName() const override { return "jxChartColors"; }
+    static const com::MemberTable<jxChartColors>& Members();
 
 #define JX_CHART_COLOR_PROPERTY JX_PROPERTY_GETTER
     JX_CHART_COLORS(JX_CHART_COLOR_AS_PROPERTY)

@@ -3,6 +3,7 @@
 // are stored unchecked: the limits need not be in order, and any kind number is kept.
 #include <memory>
 
+#include "platform/com/MemberTable.h"
 #include "repository/Enums.h"
 #include "repository/Properties.h"
 
@@ -19,9 +20,9 @@ namespace jxrep {
     X(double, LSL, 0) X(JxLimitType, LSLType, JXLT_BLANK)
 // clang-format on
 
-class jxChartLimits : public vb::Object {
+class jxChartLimits : public com::Dispatchable<jxChartLimits> {
 public:
-    std::string TypeName() const override { return "jxChartLimits"; }
+    static const com::MemberTable<jxChartLimits>& Members();
     JX_PLAIN_PROPERTIES(JX_CHART_LIMITS_PROPERTIES)
 
     static const ScriptProperties<jxChartLimits>& Properties();

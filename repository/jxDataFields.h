@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/com/MemberTable.h"
 #include "platform/vb/Collection.h"
 #include "repository/Enums.h"
 #include "repository/Properties.h"
@@ -55,9 +56,9 @@ namespace jxrep {
     X(jxCalculationType, CalculationType, jxCalcTypePop)
 // clang-format on
 
-class jxDataField : public vb::Object {
+class jxDataField : public com::Dispatchable<jxDataField> {
 public:
-    std::string TypeName() const override { return "jxDataField"; }
+    static const com::MemberTable<jxDataField>& Members();
     JX_PLAIN_PROPERTIES(JX_DATA_FIELD_PROPERTIES)
     JX_CUSTOM_SET_PROPERTIES(JX_DATA_FIELD_SHAPE_PROPERTIES)
     JX_READONLY_PROPERTIES(JX_DATA_FIELD_READONLY_PROPERTIES)
@@ -93,9 +94,9 @@ private:
 };
 using jxDataFieldPtr = std::shared_ptr<jxDataField>;
 
-class jxDataFields : public vb::Object {
+class jxDataFields : public com::Dispatchable<jxDataFields> {
 public:
-    std::string TypeName() const override { return "jxDataFields"; }
+    static const com::MemberTable<jxDataFields>& Members();
 
     // Appends a field (under sKey when it is not empty) and returns it; a key already held
     // raises 457 and adds nothing.

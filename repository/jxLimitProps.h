@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/com/MemberTable.h"
 #include "repository/Enums.h"
 #include "repository/Properties.h"
 #include "repository/TypedCollection.h"
@@ -17,21 +18,21 @@ namespace jxrep {
     X(jxLimitNameConstants, Limit, LNC_USL)
 // clang-format on
 
-class jxLimitProp : public vb::Object {
+class jxLimitProp : public com::Dispatchable<jxLimitProp> {
 public:
-    std::string TypeName() const override { return "jxLimitProp"; }
+    static const com::MemberTable<jxLimitProp>& Members();
     JX_PLAIN_PROPERTIES(JX_LIMIT_PROP_PROPERTIES)
 
     static const ScriptProperties<jxLimitProp>& Properties();
 };
 using jxLimitPropPtr = std::shared_ptr<jxLimitProp>;
 
-class jxLimitProps : public vb::Object {
+class jxLimitProps : public com::Dispatchable<jxLimitProps> {
 public:
     jxLimitProps() = default;
     // "USL", "UCL", "UWL", "TGT", "LWL", "LCL", "LSL".
     static std::shared_ptr<jxLimitProps> WithBuiltInCaptions();
-    std::string TypeName() const override { return "jxLimitProps"; }
+    static const com::MemberTable<jxLimitProps>& Members();
 
     // The caption of that limit; outside 1..Count raises 9.
     jxLimitPropPtr Item(int32_t vntIndexKey) const { return props_.Item(vb::Variant(vntIndexKey)); }

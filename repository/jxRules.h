@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/com/MemberTable.h"
 #include "repository/Properties.h"
 #include "repository/TypedCollection.h"
 
@@ -26,9 +27,9 @@ namespace jxrep {
     X(std::string, Zone, "")
 // clang-format on
 
-class jxRule : public vb::Object {
+class jxRule : public com::Dispatchable<jxRule> {
 public:
-    std::string TypeName() const override { return "jxRule"; }
+    static const com::MemberTable<jxRule>& Members();
     JX_PLAIN_PROPERTIES(JX_RULE_PROPERTIES)
     JX_CUSTOM_SET_PROPERTIES(JX_RULE_TRIMMED_PROPERTIES)
 
@@ -36,9 +37,9 @@ public:
 };
 using jxRulePtr = std::shared_ptr<jxRule>;
 
-class jxRules : public vb::Object {
+class jxRules : public com::Dispatchable<jxRules> {
 public:
-    std::string TypeName() const override { return "jxRules"; }
+    static const com::MemberTable<jxRules>& Members();
 
     // A new rule under `Key` (without a key when it is empty); a key already held raises 457.
     jxRulePtr Add(const std::string& Key = {});

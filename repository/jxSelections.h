@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/com/MemberTable.h"
 #include "repository/Properties.h"
 #include "repository/TypedCollection.h"
 #include "repository/jxChartLimits.h"
@@ -19,9 +20,9 @@ namespace jxrep {
     X(int32_t, MethodEnd, 0)
 // clang-format on
 
-class jxSelection : public vb::Object {
+class jxSelection : public com::Dispatchable<jxSelection> {
 public:
-    std::string TypeName() const override { return "jxSelection"; }
+    static const com::MemberTable<jxSelection>& Members();
     JX_PLAIN_PROPERTIES(JX_SELECTION_PROPERTIES)
 
     // Each is created empty at the first read that finds none; setting none makes the next read
@@ -50,12 +51,12 @@ private:
 };
 using jxSelectionPtr = std::shared_ptr<jxSelection>;
 
-class jxSelections : public vb::Object {
+class jxSelections : public com::Dispatchable<jxSelections> {
 public:
     static constexpr int32_t SelectionCount = 4;
 
     jxSelections();
-    std::string TypeName() const override { return "jxSelections"; }
+    static const com::MemberTable<jxSelections>& Members();
 
     jxSelectionPtr Item(const vb::Variant& vntIndexKey) const { return selections_.Item(vntIndexKey); }
     int32_t Count() const { return selections_.Count(); }

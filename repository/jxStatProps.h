@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/com/MemberTable.h"
 #include "repository/Properties.h"
 #include "repository/StatDefinitions.h"
 #include "repository/TypedCollection.h"
@@ -23,9 +24,9 @@ namespace jxrep {
     X(int32_t, Index, 0)
 // clang-format on
 
-class jxStatProp : public vb::Object {
+class jxStatProp : public com::Dispatchable<jxStatProp> {
 public:
-    std::string TypeName() const override { return "jxStatProp"; }
+    static const com::MemberTable<jxStatProp>& Members();
     JX_PLAIN_PROPERTIES(JX_STAT_PROP_PROPERTIES)
     JX_READONLY_PROPERTIES(JX_STAT_PROP_READONLY_PROPERTIES)
 
@@ -36,13 +37,13 @@ public:
 };
 using jxStatPropPtr = std::shared_ptr<jxStatProp>;
 
-class jxStatProps : public vb::Object {
+class jxStatProps : public com::Dispatchable<jxStatProps> {
 public:
     // An empty collection; the repository fills it with WithBuiltInDefinitions.
     jxStatProps() = default;
     // The 109 built-in definitions in display order.
     static std::shared_ptr<jxStatProps> WithBuiltInDefinitions();
-    std::string TypeName() const override { return "jxStatProps"; }
+    static const com::MemberTable<jxStatProps>& Members();
 
     // Writes every definition to jxstats.sys in the system folder; a failure is not reported.
     void WriteSysFile() const;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/com/MemberTable.h"
 #include "repository/Properties.h"
 #include "repository/StatDefinitions.h"
 #include "repository/TypedCollection.h"
@@ -21,9 +22,9 @@ namespace jxrep {
     X(std::string, HighlightReason, "")
 // clang-format on
 
-class jxStatistic : public vb::Object {
+class jxStatistic : public com::Dispatchable<jxStatistic> {
 public:
-    std::string TypeName() const override { return "jxStatistic"; }
+    static const com::MemberTable<jxStatistic>& Members();
     JX_PLAIN_PROPERTIES(JX_STATISTIC_PROPERTIES)
     JX_READONLY_PROPERTIES(JX_STATISTIC_READONLY_PROPERTIES)
 
@@ -34,11 +35,11 @@ public:
 };
 using jxStatisticPtr = std::shared_ptr<jxStatistic>;
 
-class jxStatistics : public vb::Object {
+class jxStatistics : public com::Dispatchable<jxStatistics> {
 public:
     // Creates the 109 statistics, each at the no-value mark, and marks them invalid.
     jxStatistics();
-    std::string TypeName() const override { return "jxStatistics"; }
+    static const com::MemberTable<jxStatistics>& Members();
 
     // The statistic of that code; a number that is no statistic code raises 5.
     jxStatisticPtr Item(int32_t vntIndexKey) const;

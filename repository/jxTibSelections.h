@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/com/MemberTable.h"
 #include "repository/Properties.h"
 #include "repository/TypedCollection.h"
 
@@ -25,9 +26,9 @@ struct RangeOwner {
     X(int32_t, StartIndex, 0)
 // clang-format on
 
-class jxTibSelection : public vb::Object {
+class jxTibSelection : public com::Dispatchable<jxTibSelection> {
 public:
-    std::string TypeName() const override { return "jxTibSelection"; }
+    static const com::MemberTable<jxTibSelection>& Members();
     JX_PLAIN_PROPERTIES(JX_TIB_SELECTION_PROPERTIES)
     // A new value first invalidates selection Index of every field (an error there keeps the
     // old value), then is stored. Any number is accepted.
@@ -45,9 +46,9 @@ private:
 };
 using jxTibSelectionPtr = std::shared_ptr<jxTibSelection>;
 
-class jxTibSelections : public vb::Object {
+class jxTibSelections : public com::Dispatchable<jxTibSelections> {
 public:
-    std::string TypeName() const override { return "jxTibSelections"; }
+    static const com::MemberTable<jxTibSelections>& Members();
 
     // Outside 1..Count raises 9; a text raises 5 (the ranges have no keys).
     jxTibSelectionPtr Item(const vb::Variant& vntIndexKey) const { return ranges_.Item(vntIndexKey); }

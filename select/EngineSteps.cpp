@@ -1,6 +1,5 @@
 #include "select/EngineSteps.h"
 
-#include "platform/vb/Error.h"
 #include "select/ViewState.h"
 
 namespace jxselect {
@@ -12,15 +11,6 @@ std::function<void(JXselect&)>& WizardWindow() {
 }
 
 }  // namespace
-
-void ExecuteCurrentView(bool /*fireEvent*/) {
-    // Reading records into the repository comes with the execution of views.
-    CurrentView().Cancel = false;
-}
-
-void SaveRepositoryAs(jxrep::JxRepository& /*dataSource*/, const std::string& /*filename*/) {
-    throw vb::Error(vb::err::InvalidProcedureCall, "JXSelect", "Saving a selection is not available yet");
-}
 
 void SetupForScripting() {}
 

@@ -1,7 +1,7 @@
 #pragma once
-// Steps of JXselect's methods whose work belongs to the engine's later parts: executing a view,
-// saving a selection as an application, the script hooks and the wizard's window. Each is a single
-// function so the methods keep their full sequence.
+// The larger steps of JXselect's methods: executing a view, saving a selection as an application,
+// the script hooks and the wizard's window. Each is a single function so the methods keep their
+// full sequence.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +12,8 @@ namespace jxselect {
 
 class JXselect;
 
-// Executes the current view into DataSource; ends by setting Cancel False.
+// Executes the current view into DataSource (each row into row 1 with the export events when
+// fireEvent); ends by setting Cancel False.
 void ExecuteCurrentView(bool fireEvent);
 // Writes the repository's rows and columns as a new application.
 void SaveRepositoryAs(jxrep::JxRepository& dataSource, const std::string& filename);

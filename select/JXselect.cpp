@@ -5,6 +5,7 @@
 #include "platform/vb/Rounding.h"
 #include "select/DefaultView.h"
 #include "select/EngineSteps.h"
+#include "select/InputDialog.h"
 #include "select/SelectTrace.h"
 #include "select/ViewFiles.h"
 #include "select/ViewWizard.h"
@@ -150,6 +151,7 @@ int32_t GetLastVisibleIndex(int32_t clientHeight, int32_t itemHeight, int32_t To
 
 void RegisterJXselect() {
     com::RegisterClass(kProgId, [] { return JXselect::Create(); });
+    RegisterInputDialog();
 }
 
 }  // namespace jxselect

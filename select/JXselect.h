@@ -104,7 +104,7 @@ private:
 // The list-box helper of the wizard: the last visible index.
 int32_t GetLastVisibleIndex(int32_t clientHeight, int32_t itemHeight, int32_t TopIndex);
 
-// Makes JXselect creatable by its program identifier.
+// Makes JXselect, InputDialog and RecentFilters creatable by their program identifiers.
 void RegisterJXselect();
 
 }  // namespace jxselect

@@ -32,7 +32,8 @@ const com::MemberTable<RecentFilters>& RecentFilters::Members() {
             .Property("Item", [](C& c, vb::Variant index) { return c.Item(index); })
             .Property("Count", &C::Count)
             .Method("Remove", &C::Remove)
-            .Default("Item");
+            .Default("Item")
+            .Enumerate([](C& c) { return std::vector<vb::Variant>(c.Items().begin(), c.Items().end()); });
     return table;
 }
 

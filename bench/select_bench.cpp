@@ -1,0 +1,120 @@
+// Executing a view over a large application: a date-range filter and ten result columns into a
+// repository, against the engine's own filtered scan of the same records.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/JXaccess.h"
+#include "platform/fs/File.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/DateTime.h"
+#include "repository/JxRepository.h"
+#include "select/JXselect.h"
+#include "select/RecordSelection.h"
+#include "select/ViewState.h"
+
+namespace {
+
+constexpr int64_t kRecords = 1000000;
+
+// Peak resident memory of the process in kilobytes.
+double PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
+    return 0;
+}
+
+// Date, Time, five numeric and three text fields; one record a minute from 2020-01-01.
+const std::string& Application() {
+    static const std::string base = [] {
+        const auto folder = std::filesystem::temp_directory_path() / "jx_select_bench";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string app = (folder / "bench").string();
+        jxaccess::JXaccess a;
+        a.Fields()->Add("Date", "T", 8);
+        a.Fields()->Add("Time", "T", 8);
+        for (int i = 1; i <= 5; ++i) a.Fields()->Add("Value" + std::to_string(i), "N", 7, 2);
+        for (int i = 1; i <= 3; ++i) a.Fields()->Add("Text" + std::to_string(i), "T", 6);
+        a.setOpenMode(jxaccess::FileCreate);
+        a.OpenFile(vb::Variant(app));
+        std::string bytes;
+        bytes.reserve(static_cast<size_t>(a.RecordLen()) * kRecords);
+        char date[16], time[16];
+        for (int64_t r = 0; r < kRecords; ++r) {
+            const int64_t day = r / 1440, minute = r % 1440;
+            a.InitRecord();
+            const double serial = vb::DateSerial(2020, 1, 1) + static_cast<double>(day);
+            std::snprintf(date, sizeof date, "%04d-%02d-%02d", vb::Year(serial), vb::Month(serial),
+                          vb::Day(serial));
+            std::snprintf(time, sizeof time, "%02d:%02d:00", static_cast<int>(minute / 60),
+                          static_cast<int>(minute % 60));
+            a.setValue(vb::Variant(int16_t{1}), vb::Variant(std::string(date)));
+            a.setValue(vb::Variant(int16_t{2}), vb::Variant(std::string(time)));
+            for (int16_t f = 3; f <= 7; ++f)
+                a.setValue(vb::Variant(f), vb::Variant(static_cast<double>((r * f) % 10007) / 100));
+            for (int16_t f = 8; f <= 10; ++f)
+                a.setValue(vb::Variant(f), vb::Variant("L" + std::to_string(r % (97 * f))));
+            bytes.append(a.RecBuffer().begin(), a.RecBuffer().end());
+        }
+        a.CloseFile();
+        files::WriteAllBytes(app + ".jxd", bytes);
+        return app;
+    }();
+    return base;
+}
+
+constexpr const char* kBegin = "2020-03-01 00:00:00";
+constexpr const char* kEnd = "2021-12-31 23:59:59";
+
+void BM_EngineFilteredScan(benchmark::State& state) {
+    jxaccess::JXaccess a;
+    a.OpenFile(vb::Variant(Application()));
+    jxselect::RecordSelection& selection = jxselect::Selection();
+    selection.SetFilter(a, {{0, "(", 0, ">=", kBegin, ""}, {1, "", 0, "<=", kEnd, ")"}});
+    for (auto _ : state) {
+        double total = 0;
+        int64_t kept = 0;
+        for (int32_t r = 1; r <= a.RecordCount(); ++r) {
+            a.GetRecord(vb::Variant(r));
+            if (a.Deleted() || !selection.Filtered(a)) continue;
+            ++kept;
+            for (int f = 3; f <= 10; ++f) benchmark::DoNotOptimize(a.GetTypedValue(f));
+            total += 1;
+        }
+        benchmark::DoNotOptimize(total);
+        state.counters["selected"] = static_cast<double>(kept);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.counters["peak_kB"] = PeakKilobytes();
+}
+BENCHMARK(BM_EngineFilteredScan)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_ExecuteView(benchmark::State& state) {
+    ui::headless::SetQuiet(true);
+    auto select = jxselect::JXselect::Create();
+    select->setFilename(Application());
+    select->Initialize(false);
+    jxselect::ViewState& view = jxselect::CurrentView();
+    auto repository = std::make_shared<jxrep::JxRepository>();
+    for (auto _ : state) {
+        view.FromType = 0;
+        view.ToType = 0;
+        view.BegDateTimeText = kBegin;
+        view.EndDateTimeText = kEnd;
+        select->Refresh(repository, false);
+        state.counters["rows"] = repository->RecordCount();
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.counters["peak_kB"] = PeakKilobytes();
+}
+BENCHMARK(BM_ExecuteView)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#pragma once
+// A column's format, prepared once: the plain number pictures of numeric columns ("##0.00") are
+// written directly; every other pattern, and any value that is not a Double, goes through Format.
+#include <string>
+
+#include "platform/vb/Variant.h"
+
+namespace jxselect {
+
+class CellFormat {
+public:
+    CellFormat() = default;
+    explicit CellFormat(std::string pattern);
+
+    const std::string& Pattern() const { return pattern_; }
+    bool empty() const { return pattern_.empty(); }
+    // The value as Format writes it with the pattern.
+    std::string Apply(const vb::Variant& value) const;
+
+private:
+    std::string pattern_;
+    bool plain_ = false;  // only "#", then at most one "0", then "." and "0"s
+    int minInteger_ = 0;  // the "0" before the point
+    int decimals_ = 0;
+};
+
+}  // namespace jxselect

@@ -1,0 +1,52 @@
+#include "select/ProgressWindow.h"
+
+#include "platform/fs/File.h"
+#include "select/SelectTrace.h"
+
+namespace jxselect {
+namespace {
+
+std::function<std::unique_ptr<ProgressWindow>()>& Factory() {
+    static std::function<std::unique_ptr<ProgressWindow>()> factory;
+    return factory;
+}
+
+}  // namespace
+
+std::unique_ptr<ProgressWindow> ShowProgressWindow() {
+    if (Factory()) return Factory()();
+    return std::make_unique<ProgressWindow>();
+}
+
+void SetProgressWindowFactory(std::function<std::unique_ptr<ProgressWindow>()> factory) {
+    Factory() = std::move(factory);
+}
+
+bool CopyFile(const std::string& source, const std::string& destination) {
+    TraceModule("CopyFile", source + " --> " + destination);
+    try {
+        files::copyFile(source, destination, true);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool FolerReadOnly(const std::string& path) {
+    if (path.empty()) return true;
+    std::string probe = path;
+    // Either separator ends a folder path here.
+    if (probe.back() != '\\' && probe.back() != '/') probe += '\\';
+    probe += "dummy.$$$";
+    bool readOnly = false;
+    try {
+        files::WriteAllBytes(probe, "$$$\r\n");
+        files::deleteFile(probe);
+    } catch (...) {
+        readOnly = true;
+    }
+    TraceModule("FolerReadOnly", readOnly ? "Result=True" : "Result=False");
+    return readOnly;
+}
+
+}  // namespace jxselect

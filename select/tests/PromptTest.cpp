@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/vb/Error.h"
+#include "select/InputDialog.h"
+#include "select/ProgressWindow.h"
+#include "select/tests/ExecutionFixture.h"
+
+namespace jxselect::testing {
+namespace {
+
+class PromptTest : public ExecutionFixture {
+protected:
+    void SetUp() override {
+        ExecutionFixture::SetUp();
+        CreateApplication({{"2024-03-01", "08:00:00", 9.5, "b"},
+                           {"2024-03-01", "08:10:00", 10.0, "a"},
+                           {"2024-03-01", "08:20:00", std::nullopt, "A"},
+                           {"2024-03-01", "08:30:00", 9.5, ""}});
+        file->OpenFile(vb::Variant(Base()));
+        dialog.setJXFile(file);
+    }
+    std::shared_ptr<jxaccess::JXaccess> file = std::make_shared<jxaccess::JXaccess>();
+    InputDialog dialog;
+};
+
+TEST_F(PromptTest, ListOffersNullThenEachDistinctValue) {
+    struct Case {
+        int32_t variable;
+        std::vector<std::string> values;
+    };
+    for (const Case& c : {Case{4, {"NULL", "a", "b"}}, Case{3, {"NULL", "9.5", "10"}}}) {
+        dialog.setVariable(c.variable);
+        EXPECT_EQ(dialog.ListValues(), c.values) << c.variable;
+        EXPECT_EQ(file->SortFields()->Count(), 0);
+    }
+}
+
+TEST_F(PromptTest, HeightFollowsTheOptionsAsLoaded) {
+    EXPECT_EQ(dialog.Width(), 5430);
+    EXPECT_EQ(dialog.Height(), 2130);
+    dialog.setShowOptions(true);
+    EXPECT_EQ(dialog.Height(), 2130);  // loaded before the change
+    dialog.ShowDialog(0, 0);
+    InputDialog other;
+    other.setShowOptions(true);
+    EXPECT_EQ(other.Height(), 3105);
+}
+
+TEST_F(PromptTest, AnswersOfTheHeadlessWindow) {
+    struct Case {
+        bool showCancel;
+        std::optional<std::string> typed;
+        std::string inputText;
+        bool cancel;
+    };
+    for (const Case& c : {Case{false, "7", "7", false}, Case{true, std::nullopt, "", true},
+                          Case{false, std::nullopt, "before", false}}) {
+        InputDialog d;
+        d.setShowCancel(c.showCancel);
+        d.setInputText("before");
+        d.setDefaultText("default");
+        ui::headless::QueueAnswer(ui::Answer::Text(c.typed));
+        d.ShowDialog(10, 20);
+        EXPECT_EQ(d.InputText(), c.inputText);
+        EXPECT_EQ(d.Cancel(), c.cancel);
+    }
+}
+
+TEST(RecentFiltersTest, AddKeepsOrderAndAddFirstPutsInFront) {
+    RecentFilters filters;
+    filters.Add("k", "x");
+    filters.Add("k", "x");
+    filters.AddFirst("y");
+    filters.Add("", "z", "key");
+    ASSERT_EQ(filters.Count(), 4);
+    EXPECT_EQ(filters.Item(vb::Variant(int32_t{1}))->FilterText(), "y");
+    EXPECT_EQ(filters.Item(vb::Variant(int32_t{3}))->FilterText(), "x");
+    EXPECT_EQ(filters.Item(vb::Variant("KEY"))->FilterText(), "z");
+    EXPECT_THROW(filters.Add("", "again", "key"), vb::Error);
+    EXPECT_THROW(filters.Item(vb::Variant(int32_t{5})), vb::Error);
+    InputDialog d;
+    EXPECT_EQ(d.RecentFilters(), d.RecentFilters());
+}
+
+TEST(FileHelpersTest, FolderProbeAndCopy) {
+    jxtest::TempFolder temp;
+    const std::string folder = temp.path().string();
+    EXPECT_TRUE(FolerReadOnly(""));
+    EXPECT_FALSE(FolerReadOnly(folder));
+    temp.Write("dummy.$$$", "old");
+    EXPECT_FALSE(FolerReadOnly(folder + "/"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "dummy.$$$"));
+    EXPECT_TRUE(FolerReadOnly(folder + "/missing"));
+
+    temp.Write("a.txt", "new");
+    temp.Write("b.txt", "old");
+    EXPECT_TRUE(CopyFile((temp / "a.txt").string(), (temp / "b.txt").string()));
+    EXPECT_EQ(temp.Read("b.txt"), "new");
+    EXPECT_FALSE(CopyFile((temp / "none.txt").string(), (temp / "c.txt").string()));
+}
+
+}  // namespace
+}  // namespace jxselect::testing

@@ -1,0 +1,168 @@
+#include "select/window/SelectWindows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "platform/qt/RunModal.h"
+#include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
+#include "select/InputDialog.h"
+#include "select/ProgressWindow.h"
+
+namespace jxselect {
+namespace {
+
+QDialog* g_prompt = nullptr;
+
+int Px(double twips) {
+    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
+}
+
+void Place(QWidget& w, double x, double y, double width, double height) {
+    w.setGeometry(Px(x), Px(y), Px(width), Px(height));
+}
+
+// The drop-down fills itself from the data file the first time it opens in a showing.
+class ValueBox : public QComboBox {
+public:
+    ValueBox(InputDialog& dialog, QWidget* parent) : QComboBox(parent), dialog_(dialog) { setEditable(true); }
+    void showPopup() override {
+        if (count() == 0) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const QString typed = currentText();
+            for (const std::string& v : dialog_.ListValues()) addItem(jxqt::FromAnsi(v));
+            setEditText(typed);
+            QApplication::restoreOverrideCursor();
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    InputDialog& dialog_;
+};
+
+void ShowPrompt(InputDialog& dialog, float x, float y) {
+    QDialog window(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint);
+    window.setObjectName("frmInputDialog");
+    window.setWindowTitle(jxqt::FromAnsi(dialog.Title()));
+    window.setFixedSize(Px(InputDialog::kWidth), Px(dialog.Height()));
+    window.move(Px(x), Px(y));
+
+    auto* prompt = new QLabel(jxqt::FromAnsi(dialog.Prompt()), &window);
+    prompt->setObjectName("lblPrompt");
+    prompt->setTextFormat(Qt::PlainText);
+    prompt->setWordWrap(true);
+    prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(*prompt, 120, 120, 4095, 975);
+    auto* ok = new QPushButton("OK", &window);
+    ok->setObjectName("cmdOk");
+    ok->setDefault(true);
+    Place(*ok, 4440, 120, 855, 375);
+    auto* cancel = new QPushButton("Cancel", &window);
+    cancel->setObjectName("cmdCancel");
+    cancel->setVisible(dialog.ShowCancel());
+    Place(*cancel, 4440, 600, 855, 375);
+    auto* input = new ValueBox(dialog, &window);
+    input->setObjectName("cboInput");
+    input->setEditText(jxqt::FromAnsi(dialog.DefaultText()));
+    Place(*input, 120, 1320, 5175, 315);
+    auto* options = new QGroupBox("Options", &window);
+    options->setObjectName("fraOptions");
+    options->setVisible(dialog.LoadedShowOptions());
+    Place(*options, 120, 1800, 5175, 735);
+    auto* included = new QRadioButton("Include values", options);
+    included->setObjectName("optIncluded");
+    Place(*included, 120, 240, 2535, 375);
+    auto* excluded = new QRadioButton("Exclude values", options);
+    excluded->setObjectName("optExcluded");
+    Place(*excluded, 2520, 240, 2535, 375);
+    (dialog.Excluded() ? excluded : included)->setChecked(true);
+
+    QObject::connect(ok, &QPushButton::clicked, &window, [&] {
+        dialog.Confirm(jxqt::ToAnsi(input->currentText()));
+        window.accept();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, &window, [&] {
+        dialog.Dismiss();
+        window.reject();
+    });
+    QObject::connect(excluded, &QRadioButton::clicked, &window, [&] { dialog.setExcluded(true); });
+    QObject::connect(included, &QRadioButton::clicked, &window, [&] { dialog.setExcluded(false); });
+
+    g_prompt = &window;
+    jxqt::RunModal(window);
+    g_prompt = nullptr;
+}
+
+// Modeless; a close the user asks for is refused, the code closes it by destroying it.
+class SplashWindow : public QDialog {
+public:
+    SplashWindow() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool) {
+        setObjectName("frmSplash");
+        setStyleSheet("background: white;");
+        setFixedSize(Px(6000), Px(2160));
+        label_ = new QLabel(this);
+        label_->setObjectName("lblAppName");
+        label_->setAlignment(Qt::AlignCenter);
+        QFont font = label_->font();
+        font.setPointSizeF(13.5);
+        font.setBold(true);
+        label_->setFont(font);
+        Place(*label_, 4440, 480, 1455, 375);
+        bar_ = new QProgressBar(this);
+        bar_->setObjectName("PacifierControl1");
+        bar_->setTextVisible(false);
+        Place(*bar_, 0, 960, 6015, 400);
+        status_ = new QLabel(this);
+        status_->setObjectName("lblStatus");
+        status_->setAlignment(Qt::AlignCenter);
+        Place(*status_, 0, 1400, 6000, 700);
+        if (const QScreen* screen = QApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        }
+        show();
+    }
+    void reject() override {}
+
+    QLabel* label_;
+    QProgressBar* bar_;
+    QLabel* status_;
+};
+
+class QtProgress : public ProgressWindow {
+public:
+    void setProductLabel(const std::string& text) override { window_.label_->setText(jxqt::FromAnsi(text)); }
+    void setMaximum(int32_t v) override { window_.bar_->setMaximum(v); }
+    void setValue(int32_t v) override { window_.bar_->setValue(std::min(v, window_.bar_->maximum())); }
+    void setStatusText(const std::string& text) override { window_.status_->setText(jxqt::FromAnsi(text)); }
+
+private:
+    SplashWindow window_;
+};
+
+}  // namespace
+
+QDialog* OpenPromptWindow() {
+    return g_prompt;
+}
+
+void InstallSelectWindows() {
+    SetInputDialogWindow(ShowPrompt);
+    SetProgressWindowFactory([] { return std::make_unique<QtProgress>(); });
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        const double dpi = jxqt::ScreenDpi();
+        SetScreenSize({static_cast<int32_t>(jxqt::PixelsToTwips(screen->geometry().width(), dpi)),
+                       static_cast<int32_t>(jxqt::PixelsToTwips(screen->geometry().height(), dpi))});
+    }
+}
+
+}  // namespace jxselect
