@@ -10,8 +10,8 @@
 
 #include "engine/DataFileLock.h"
 #include "engine/FieldLayout.h"
-#include "engine/FormulaHost.h"
 #include "engine/Fields.h"
+#include "engine/FormulaHost.h"
 #include "engine/MemberKinds.h"
 #include "engine/Rules.h"
 #include "engine/SelectionHooks.h"
@@ -216,9 +216,15 @@ public:
 
     // Calculated, popup and lookup variables: SetupReCalc fills the look-back buffer up to a record;
     // ReCalcRecord works out the record in the buffer, which the caller stores afterwards.
-    void SetupReCalc(int32_t recordNo) { recalc_.SetupReCalc(recordNo); }
-    void ReCalcRecord(int32_t recordNo) { recalc_.ReCalcRecord(recordNo); }
-    vb::Variant ReCalcMaxBack() const { return vb::Variant(recalc_.ReCalcMaxBack()); }
+    void SetupReCalc(int32_t recordNo) {
+        recalc_.SetupReCalc(recordNo);
+    }
+    void ReCalcRecord(int32_t recordNo) {
+        recalc_.ReCalcRecord(recordNo);
+    }
+    vb::Variant ReCalcMaxBack() const {
+        return vb::Variant(recalc_.ReCalcMaxBack());
+    }
 
     void SortFile();
 
