@@ -1,8 +1,12 @@
-// Record throughput of the data-file engine: appending, reading in file order and sorting.
+// Record throughput of the data-file engine: appending, reading in file order, sorting, and the
+// selection of a large file (filter, sort, statistics, summaries) against reading its bytes once.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/JXaccess.h"
 
@@ -70,6 +74,167 @@ void BM_Sort(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Sort)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A date, a time, five numeric fields N1..N5 (8 wide, 2 decimals) and two text fields T1 (8), T2 (12).
+const char* const kWideTemplate =
+    "[GENERAL]\r\nTITLE=Wide\r\n[SYSTEM]\r\nRECORDLEN=117\r\n"
+    "[FIELD]\r\nNAME=Date\r\nTYPE=T\r\nLENGTH=8\r\n[FIELD]\r\nNAME=Time\r\nTYPE=T\r\nLENGTH=8\r\n"
+    "[FIELD]\r\nNAME=N1\r\nTYPE=N\r\nLENGTH=8\r\nDECIMALS=2\r\nUSL=F 90\r\nLSL=F 10\r\n"
+    "[FIELD]\r\nNAME=N2\r\nTYPE=N\r\nLENGTH=8\r\nDECIMALS=2\r\n"
+    "[FIELD]\r\nNAME=N3\r\nTYPE=N\r\nLENGTH=8\r\nDECIMALS=2\r\n"
+    "[FIELD]\r\nNAME=N4\r\nTYPE=N\r\nLENGTH=8\r\nDECIMALS=2\r\n"
+    "[FIELD]\r\nNAME=N5\r\nTYPE=N\r\nLENGTH=8\r\nDECIMALS=2\r\n"
+    "[FIELD]\r\nNAME=T1\r\nTYPE=T\r\nLENGTH=8\r\n[FIELD]\r\nNAME=T2\r\nTYPE=T\r\nLENGTH=12\r\n";
+constexpr int kWideRecordLen = 117;
+constexpr int64_t kWideRecords = 1000000;
+
+// The application's data file written directly, one record a minute from 2024-01-01 00:00; every
+// 50th N2 is missing.
+std::string MakeWideApplication() {
+    const auto folder = std::filesystem::temp_directory_path() / "jx_engine_bench_wide";
+    const std::string app = (folder / "wide").string();
+    if (std::filesystem::exists(folder / "wide.jxd") &&
+        std::filesystem::file_size(folder / "wide.jxd") == kWideRecords * kWideRecordLen)
+        return app;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "wide.jxt", std::ios::binary) << kWideTemplate;
+    std::ofstream data(folder / "wide.jxd", std::ios::binary);
+    static const int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525 + 1013904223; };
+    std::string record;
+    int year = 24, month = 1, day = 1;
+    for (int64_t i = 0; i < kWideRecords; ++i) {
+        const int64_t minuteOfDay = i % 1440;
+        if (i > 0 && minuteOfDay == 0 && ++day > kMonthDays[month - 1]) {
+            day = 1;
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+        }
+        char text[160];
+        std::snprintf(text, sizeof text, " %02d-%02d-%02d%02d:%02d:00", year, month, day,
+                      static_cast<int>(minuteOfDay / 60), static_cast<int>(minuteOfDay % 60));
+        record.assign(text);
+        for (int f = 0; f < 5; ++f) {
+            double value = static_cast<double>(next() % 10000) / 100;
+            char number[16];
+            std::snprintf(number, sizeof number, "%8.2f", value);
+            if (f == 1 && i % 50 == 0) {
+                std::memset(number, ' ', 8);
+                value = -9999;
+            }
+            record.append(number, 8);
+            record.append(reinterpret_cast<const char*>(&value), 8);
+        }
+        std::snprintf(text, sizeof text, "%-8s%-12s", next() % 4 == 0 ? "ALPHA" : "BETA",
+                      ("LOT" + std::to_string(next() % 97)).c_str());
+        record += text;
+        data.write(record.data(), static_cast<std::streamsize>(record.size()));
+    }
+    return app;
+}
+
+// The peak resident memory of the process so far, in megabytes.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+void Report(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * kWideRecords);
+    state.counters["records_per_s"] =
+        benchmark::Counter(static_cast<double>(kWideRecords), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
+// The baseline: the data file's bytes read once, in large blocks.
+void BM_WideReadBytes(benchmark::State& state) {
+    const std::string app = MakeWideApplication();
+    std::vector<char> block(256 * 1024);
+    for (auto _ : state) {
+        std::ifstream in(app + ".jxd", std::ios::binary);
+        size_t total = 0;
+        while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
+            total += static_cast<size_t>(in.gcount());
+        benchmark::DoNotOptimize(total);
+    }
+    Report(state);
+}
+BENCHMARK(BM_WideReadBytes)->Unit(benchmark::kMillisecond);
+
+void OpenWide(jxaccess::JXaccess& a, bool filtered) {
+    a.OpenFile(vb::Variant(MakeWideApplication()));
+    if (!filtered) return;
+    a.Filter()->Add(jxaccess::Logic_NONE, "(", 3, ">", "25");
+    a.Filter()->Add(jxaccess::Logic_OR, "", 8, "LIKE", "AL", ")");
+    a.Filter()->Add(jxaccess::Logic_AND, "", 0, ">=", "2024-02-01 00:00:00");
+}
+
+// The selection's scan: every record read and filtered.
+void BM_WideFilter(benchmark::State& state) {
+    jxaccess::JXaccess a;
+    OpenWide(a, true);
+    for (auto _ : state) {
+        a.SortFile();
+        benchmark::DoNotOptimize(a.Sorted()->Count());
+    }
+    Report(state);
+}
+BENCHMARK(BM_WideFilter)->Unit(benchmark::kMillisecond);
+
+// The same scan taking the statistics of all nine variables.
+void BM_WideFilterAndStatistics(benchmark::State& state) {
+    jxaccess::JXaccess a;
+    OpenWide(a, true);
+    a.setCalcStatistics(true);
+    for (auto _ : state) {
+        a.SortFile();
+        benchmark::DoNotOptimize(a.Statistics()->Item(vb::Variant(3))->Mean());
+    }
+    Report(state);
+}
+BENCHMARK(BM_WideFilterAndStatistics)->Unit(benchmark::kMillisecond);
+
+// Filtered, sorted by date and time, then the statistics over the sorted selection.
+void BM_WideFilterSortStatistics(benchmark::State& state) {
+    jxaccess::JXaccess a;
+    OpenWide(a, true);
+    a.SortFields()->Add(1, jxaccess::Sort_ASC);
+    a.SortFields()->Add(2, jxaccess::Sort_ASC);
+    a.setCalcStatistics(true);
+    for (auto _ : state) {
+        a.SortFile();
+        benchmark::DoNotOptimize(a.Sorted()->Count());
+    }
+    Report(state);
+}
+BENCHMARK(BM_WideFilterSortStatistics)->Unit(benchmark::kMillisecond);
+
+// Daily runs over the whole file, each with its statistics.
+void BM_WideSummarizeByDay(benchmark::State& state) {
+    jxaccess::JXaccess a;
+    OpenWide(a, false);
+    a.SummarizedFields()->Add(jxaccess::ByDay);
+    for (auto _ : state) {
+        a.setCalcStatistics(false);
+        a.SortFile();
+        a.setCalcStatistics(true);
+        int runs = 0;
+        while (!a.SummarizedEOF()) {
+            a.GetNextSummarized();
+            ++runs;
+        }
+        benchmark::DoNotOptimize(runs);
+    }
+    Report(state);
+}
+BENCHMARK(BM_WideSummarizeByDay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

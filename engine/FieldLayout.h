@@ -1,6 +1,7 @@
 #pragma once
 // Where each variable lies in a record, built when a template is read, written or copied; the
 // record code reads fields through it, never through the Field objects.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,12 @@ struct FieldLayoutEntry {
 
 // Entries numbered like Fields, from 1; entry 0 is unused.
 using FieldLayout = std::vector<FieldLayoutEntry>;
+
+// The entry of variable `index` among `fieldCount` variables; null when it names none.
+inline const FieldLayoutEntry* LayoutEntry(const FieldLayout& layout, int fieldCount, int index) {
+    const int count = std::min<int>(fieldCount, static_cast<int>(layout.size()) - 1);
+    if (index < 1 || index > count) return nullptr;
+    return &layout[static_cast<size_t>(index)];
+}
 
 }  // namespace jxaccess

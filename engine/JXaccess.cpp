@@ -68,7 +68,9 @@ JXaccess::JXaccess() {
     sortFields_ = std::make_shared<jxaccess::SortFields>();
     sorted_ = std::make_shared<jxaccess::Sorted>();
     rules_ = std::make_shared<jxaccess::Rules>();
-    setSelectionHooks(nullptr);
+    filter_ = std::make_shared<jxaccess::Filter>();
+    statistics_ = std::make_shared<jxaccess::Statistics>();
+    summarizedFields_ = std::make_shared<jxaccess::SummarizedFields>();
     fieldLayout_.resize(256);
     LoadRulesFile();
     ResetTemplateDefaults();
@@ -103,8 +105,19 @@ std::shared_ptr<jxaccess::Sorted> JXaccess::Sorted() {
     return sorted_;
 }
 
-void JXaccess::setSelectionHooks(std::shared_ptr<SelectionHooks> hooks) {
-    selectionHooks_ = hooks ? std::move(hooks) : std::make_shared<SelectionHooks>();
+std::shared_ptr<jxaccess::Filter> JXaccess::Filter() {
+    if (!filter_) filter_ = std::make_shared<jxaccess::Filter>();
+    return filter_;
+}
+
+std::shared_ptr<jxaccess::Statistics> JXaccess::Statistics() {
+    if (!statistics_) statistics_ = std::make_shared<jxaccess::Statistics>();
+    return statistics_;
+}
+
+std::shared_ptr<jxaccess::SummarizedFields> JXaccess::SummarizedFields() {
+    if (!summarizedFields_) summarizedFields_ = std::make_shared<jxaccess::SummarizedFields>();
+    return summarizedFields_;
 }
 
 std::shared_ptr<jxaccess::Rules> JXaccess::Rules() {
@@ -303,6 +316,9 @@ void JXaccess::CloseFile() {
     Fields()->Clear();
     SortFields()->Clear();
     Sorted()->Clear();
+    Filter()->Clear();
+    Statistics()->Clear();
+    SummarizedFields()->Clear();
     Views()->Clear();
     ResetTemplateDefaults();
 }

@@ -11,11 +11,14 @@
 #include "engine/DataFileLock.h"
 #include "engine/FieldLayout.h"
 #include "engine/Fields.h"
+#include "engine/Filter.h"
 #include "engine/FormulaHost.h"
 #include "engine/MemberKinds.h"
 #include "engine/Rules.h"
-#include "engine/SelectionHooks.h"
 #include "engine/Sorting.h"
+#include "engine/Statistics.h"
+#include "engine/Summarized.h"
+#include "engine/SummaryIntervals.h"
 #include "engine/TemplateHeader.h"
 #include "engine/Views.h"
 #include "engine/formula/Recalculator.h"
@@ -24,6 +27,8 @@
 #include "platform/vb/Variant.h"
 
 namespace jxaccess {
+
+class RecordWindow;
 
 enum OpenModes : int16_t {
     FileReadOnly = 0,
@@ -92,10 +97,18 @@ public:
     }
     std::shared_ptr<jxaccess::Sorted> Sorted();
     void setSorted(std::shared_ptr<jxaccess::Sorted> sorted) { sorted_ = std::move(sorted); }
+    std::shared_ptr<jxaccess::Filter> Filter();
+    void setFilter(std::shared_ptr<jxaccess::Filter> filter) { filter_ = std::move(filter); }
+    std::shared_ptr<jxaccess::Statistics> Statistics();
+    void setStatistics(std::shared_ptr<jxaccess::Statistics> statistics) {
+        statistics_ = std::move(statistics);
+    }
+    std::shared_ptr<jxaccess::SummarizedFields> SummarizedFields();
+    void setSummarizedFields(std::shared_ptr<jxaccess::SummarizedFields> fields) {
+        summarizedFields_ = std::move(fields);
+    }
     std::shared_ptr<jxaccess::Rules> Rules();
     void setRules(std::shared_ptr<jxaccess::Rules> rules) { rules_ = std::move(rules); }
-    // The filter, statistics and summaries SortFile calls on; null restores the pass-everything ones.
-    void setSelectionHooks(std::shared_ptr<SelectionHooks> hooks);
 
 #define JX_HEADER_ACCESSORS(kind, name, section, key, form, init, copy) \
     const kind::type& name() const {                                    \
@@ -226,7 +239,23 @@ public:
         return vb::Variant(recalc_.ReCalcMaxBack());
     }
 
+    // The active records that pass Filter, ordered by SortFields into Sorted; with CalcStatistics, the
+    // statistics of them all. Starts the statistics and the summary intervals afresh.
     void SortFile();
+    // The next run of Sorted positions that share a time interval or the grouping variables' texts,
+    // reported by SummarizedBegPtr and SummarizedEndPtr; with CalcStatistics, its statistics.
+    void GetNextSummarized();
+
+    // Statistics rebuilt with one Statistic per variable, and every computed property emptied.
+    void InitializeStatistics();
+    void ClearStatistics();
+    // Every Statistic over the Sorted positions first to last.
+    void CalculateStatistics(int32_t first, int32_t last);
+    // The Statistic of variable `rawField` over the Sorted positions, only of the records whose field
+    // `pivotField` holds `pivotValue` (without regard to case and surrounding blanks; 0 takes every
+    // record). `prevTime` is the stamp of the last value counted before, 0 for none; left at the last.
+    void CalculatePivotStatistics(int32_t begSortPtr, int32_t endSortPtr, int16_t rawField,
+                                  int16_t pivotField, const std::string& pivotValue, double& prevTime);
 
     void LoadViewsDirectory();
     void SaveViewsDirectory();
@@ -268,6 +297,15 @@ private:
     void BuildAttributeRecord();
     std::string CompareText(int32_t recNo, size_t length);
     void AppendSortKey(std::string& key, int fieldNo) const;
+    bool IsRecordInFilter();
+    // Summary kind from SummarizedFields and the day fractions from the settings; 1 groups by variables.
+    int InitializeSummarized();
+    void GetFirstSummarizedInterval(int kind, double firstDate);
+    void GetNextSummarizedInterval();
+    IntervalSettings SummarySettings() const;
+    void SetInterval(Interval interval);
+    // Reads record `recNo` of a scan into the buffer, as GetRecord does, without its trace line.
+    bool LoadScanned(RecordWindow& window, int32_t recNo);
     void LoadJXTfile(const std::string& path);
     void CreateFile(const std::string& filename);
     std::string TemplateText();
@@ -284,7 +322,14 @@ private:
     std::shared_ptr<jxaccess::SortFields> sortFields_;
     std::shared_ptr<jxaccess::Sorted> sorted_;
     std::shared_ptr<jxaccess::Rules> rules_;
-    std::shared_ptr<SelectionHooks> selectionHooks_;
+    std::shared_ptr<jxaccess::Filter> filter_;
+    std::shared_ptr<jxaccess::Statistics> statistics_;
+    std::shared_ptr<jxaccess::SummarizedFields> summarizedFields_;
+    std::vector<double> statPrevTime_;  // per variable: stamp of its last value counted, 0 none
+    int summaryKind_ = 1;
+    Seconds summaryAnchor_ = 0, summaryLength_ = 0, summaryDayBegins_ = 0;
+    Interval interval_;
+    std::string intervalStartKey_, intervalEndKey_;
     TemplateHeader header_;
     std::vector<std::string> ruleNames_;
     int16_t attrKeys_ = 0;

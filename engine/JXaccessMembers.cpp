@@ -36,6 +36,7 @@ void AddMembersAfter(com::MemberTable<JXaccess>& t, std::string_view property) {
         t.Property("Filtered", &JXaccess::Filtered);
     } else if (property == "SummarizedEndPtr") {
         t.Property("Value", &JXaccess::Value, &JXaccess::setValue);
+        t.Property("ReCalcMaxBack", &JXaccess::ReCalcMaxBack);
         t.Method("OpenFile", &JXaccess::OpenFile);
         t.Method("LoadViewsDirectory", &JXaccess::LoadViewsDirectory);
         t.Method("SaveViewsDirectory", &JXaccess::SaveViewsDirectory);
@@ -55,15 +56,20 @@ void AddMembersAfter(com::MemberTable<JXaccess>& t, std::string_view property) {
         t.Method("SeekLast", &JXaccess::SeekLast);
         t.Method("CloseFile", &JXaccess::CloseFile);
         t.Method("SortFile", &JXaccess::SortFile);
+        t.Method("GetNextSummarized", &JXaccess::GetNextSummarized);
+        t.Method("SetupReCalc", &JXaccess::SetupReCalc);
+        t.Method("ReCalcRecord", &JXaccess::ReCalcRecord);
+        t.Method("CalculatePivotStatistics", [](JXaccess& a, int32_t begSortPtr, int32_t endSortPtr,
+                                                int16_t rawField, int16_t pivotField,
+                                                const std::string& pivotValue, double& prevTime) {
+            a.CalculatePivotStatistics(begSortPtr, endSortPtr, rawField, pivotField, pivotValue, prevTime);
+        });
         t.Method("CheckJXTfile", &JXaccess::CheckJXTfile);
         t.Method("CheckYPTfile", &JXaccess::CheckYPTfile);
         t.Method("InitRecord", &JXaccess::InitRecord);
         t.Method("GetSystemDir", &JXaccess::GetSystemDir);
         t.Method("UpdateJXT", &JXaccess::UpdateJXT);
         t.Method("InsertRecord", &JXaccess::InsertRecord);
-        t.Method("SetupReCalc", &JXaccess::SetupReCalc);
-        t.Method("ReCalcRecord", &JXaccess::ReCalcRecord);
-        t.Property("ReCalcMaxBack", &JXaccess::ReCalcMaxBack);
     } else if (property == "EndDateRecord") {
         t.Method("GetBegEndDateRecords", &JXaccess::GetBegEndDateRecords);
     }

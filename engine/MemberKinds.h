@@ -65,6 +65,13 @@ struct NumberOrZeroKind {
     static vb::Variant To(type v) { return vb::Variant(v); }
 };
 
+// Any value, stored and returned as given.
+struct VariantKind {
+    using type = vb::Variant;
+    static type From(const vb::Variant& v) { return v; }
+    static vb::Variant To(const type& v) { return v; }
+};
+
 struct BooleanKind {
     using type = bool;
     static type From(const vb::Variant& v) { return vb::CBool(v); }

@@ -1,8 +1,11 @@
 // The script members of the engine's collections and their items.
 #include "engine/Fields.h"
+#include "engine/Filter.h"
 #include "engine/Rules.h"
 #include "engine/ScriptMembers.h"
 #include "engine/Sorting.h"
+#include "engine/Statistics.h"
+#include "engine/Summarized.h"
 #include "engine/Views.h"
 
 namespace jxaccess {
@@ -131,6 +134,86 @@ const com::MemberTable<Sorted>& Sorted::Members() {
                                   .Property("Count", &Sorted::Count)
                                   .Method("Remove", &Sorted::Remove)
                                   .Default("Item");
+    return table;
+}
+
+const com::MemberTable<FilterData>& FilterData::Members() {
+    static const auto table = [] {
+        com::MemberTable<FilterData> t("FilterData");
+        AddProperties(t, FilterData::Properties());
+        return t;
+    }();
+    return table;
+}
+
+const com::MemberTable<Filter>& Filter::Members() {
+    static const auto table =
+        com::MemberTable<Filter>("Filter")
+            .Method("Add",
+                    [](Filter& self, std::optional<int16_t> andOr, std::optional<std::string> parBeg,
+                       std::optional<int16_t> fieldNo, std::optional<std::string> condition,
+                       std::optional<std::string> value, std::optional<std::string> parEnd) {
+                        return self.Add(andOr.value_or(Logic_NONE), parBeg.value_or(""), fieldNo.value_or(0),
+                                        condition.value_or(""), value.value_or(""), parEnd.value_or(""));
+                    })
+            .Method("Clear", &Filter::Clear)
+            .Method("Item", [](Filter& self, const vb::Variant& index) { return self.Item(index); })
+            .Property("Count", &Filter::Count)
+            .Method("Remove", &Filter::Remove)
+            .Default("Item")
+            .Enumerate([](Filter& self) { return ItemsOf(self); });
+    return table;
+}
+
+const com::MemberTable<SummarizedField>& SummarizedField::Members() {
+    static const auto table = com::MemberTable<SummarizedField>("SummarizedField")
+                                  .Property("FieldNo", &SummarizedField::FieldNo,
+                                            [](SummarizedField& self, const vb::Variant& value) {
+                                                self.setFieldNo(IntegerKind::From(value));
+                                            });
+    return table;
+}
+
+const com::MemberTable<SummarizedFields>& SummarizedFields::Members() {
+    static const auto table =
+        com::MemberTable<SummarizedFields>("SummarizedFields")
+            .Method("Add", &SummarizedFields::Add)
+            .Method("Clear", &SummarizedFields::Clear)
+            .Method("Item", [](SummarizedFields& self, const vb::Variant& index) { return self.Item(index); })
+            .Property("Count", &SummarizedFields::Count)
+            .Method("Remove", &SummarizedFields::Remove)
+            .Default("Item")
+            .Enumerate([](SummarizedFields& self) { return ItemsOf(self); });
+    return table;
+}
+
+const com::MemberTable<Statistic>& Statistic::Members() {
+    static const auto table = [] {
+        com::MemberTable<Statistic> t("Statistic");
+        AddProperties(t, Statistic::Properties());
+        return t;
+    }();
+    return table;
+}
+
+const com::MemberTable<Statistics>& Statistics::Members() {
+    static const auto table =
+        com::MemberTable<Statistics>("Statistics")
+            .Method("Add",
+                    [](Statistics& self, com::Args& args) {
+                        if (args.size() > Statistic::Properties().size())
+                            throw vb::Error(vb::err::WrongNumberOfArguments, std::string(kErrorSource));
+                        std::vector<std::optional<vb::Variant>> values;
+                        for (vb::Variant* arg : args)
+                            values.push_back(arg && !arg->IsMissing() ? std::optional(*arg) : std::nullopt);
+                        return self.Add(values);
+                    })
+            .Method("Clear", &Statistics::Clear)
+            .Method("Item", [](Statistics& self, const vb::Variant& index) { return self.Item(index); })
+            .Property("Count", &Statistics::Count)
+            .Method("Remove", &Statistics::Remove)
+            .Default("Item")
+            .Enumerate([](Statistics& self) { return ItemsOf(self); });
     return table;
 }
 

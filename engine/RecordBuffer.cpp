@@ -35,10 +35,7 @@ bool IsBlank(std::string_view text) {
 }  // namespace
 
 const FieldLayoutEntry* JXaccess::LayoutOf(int index) const {
-    const int count =
-        std::min<int>(fields_ ? fields_->Count() : 0, static_cast<int>(fieldLayout_.size()) - 1);
-    if (index < 1 || index > count) return nullptr;
-    return &fieldLayout_[static_cast<size_t>(index)];
+    return LayoutEntry(fieldLayout_, fields_ ? fields_->Count() : 0, index);
 }
 
 std::string JXaccess::BufferText(int pos, int length) const {
@@ -124,7 +121,7 @@ void JXaccess::setValue(const vb::Variant& index, const vb::Variant& value) {
 }
 
 bool JXaccess::Filtered() {
-    return selectionHooks_->IsRecordInFilter(*this);
+    return IsRecordInFilter();
 }
 
 void JXaccess::InitRecord() {

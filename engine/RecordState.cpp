@@ -1,6 +1,7 @@
 // Navigation: the active range (records not marked deleted) and moving the current record in it.
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
+#include "engine/RecordWindow.h"
 #include "engine/TextConventions.h"
 #include "platform/vb/Conversions.h"
 
@@ -24,6 +25,18 @@ bool JXaccess::ReadRecord(int32_t recNo) {
     }
     // Swapped in only once whole: a short read leaves the buffer as it was.
     recBuffer_.swap(readBuffer_);
+    return true;
+}
+
+bool JXaccess::LoadScanned(RecordWindow& window, int32_t recNo) {
+    const RecordBytes record = window.Record(recNo);
+    if (record.empty()) {
+        Trace("GetRecord", "Error - Out of Range");
+        return false;
+    }
+    recBuffer_.assign(record.begin(), record.end());
+    Deleted_ = recBuffer_[0] == kDeletedFlag;
+    SetPosition(recNo);
     return true;
 }
 

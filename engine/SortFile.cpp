@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <cstring>
 #include <numeric>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/DateText.h"
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
+#include "engine/RecordFilter.h"
+#include "engine/RecordWindow.h"
+#include "engine/StatisticsRun.h"
 #include "platform/vb/Conversions.h"
 
 namespace jxaccess {
@@ -65,10 +69,9 @@ void JXaccess::SortFile() {
     const int32_t count = CountRecords(dataFile_, recordLen_);
     Trace("SortFile");
     Sorted()->Clear();
-    SelectionHooks& hooks = *selectionHooks_;
-    hooks.InitializeStatistics(*this);
-    hooks.ClearStatistics(*this);
-    const int intervalKind = hooks.InitializeSummarized(*this);
+    InitializeStatistics();
+    ClearStatistics();
+    const int intervalKind = InitializeSummarized();
     SeekFirst();
     if (count == 0 || firstActiveRecord_ == 0) return;
 
@@ -86,13 +89,18 @@ void JXaccess::SortFile() {
     std::unordered_set<size_t, decltype(hashKey), decltype(sameKey)> seen(16, hashKey, sameKey);
     std::string part;
 
-    while (!Eof_) {
-        const int32_t before = RecordNo_;
-        GetNext();
-        if (RecordNo_ == before) break;  // the file changed under the scan
-        if (!hooks.IsRecordInFilter(*this)) continue;
+    RecordFilter filter(*Filter(), fieldLayout_, *Fields());
+    // Without sort keys the selection keeps file order, so its statistics are taken during the scan.
+    std::optional<StatisticsRun> scanStatistics;
+    if (CalcStatistics_ && !keyed)
+        scanStatistics.emplace(*Statistics(), *Fields(), fieldLayout_, statPrevTime_);
+    RecordWindow window(dataFile_, recordLen_);
+    for (int32_t recNo = firstActiveRecord_; recNo <= lastActiveRecord_; ++recNo) {
+        if (!LoadScanned(window, recNo)) break;  // the file was shortened under the scan
+        if (Deleted_ || !filter.Passes(recBuffer_)) continue;
         const size_t n = numbers.size() + 1;
         numbers.push_back(RecordNo_);
+        if (scanStatistics) scanStatistics->Take(recBuffer_);
         if (!keyed) continue;
         for (const SortFieldPtr& f : *sortFields) {
             part.clear();
@@ -112,6 +120,7 @@ void JXaccess::SortFile() {
             numbers.pop_back();
         }
     }
+    Deleted_ = false;
 
     if (keyed) {
         std::vector<size_t> order(numbers.size());
@@ -127,12 +136,17 @@ void JXaccess::SortFile() {
 
     SeekFirst();
     const int32_t selected = Sorted()->Count();
-    if (CalcStatistics_) hooks.CalculateStatistics(*this, 1, selected);
+    if (scanStatistics) {
+        Trace("CalculateStatistics", "1," + std::to_string(selected));
+        scanStatistics->Finish();
+    } else if (CalcStatistics_) {
+        CalculateStatistics(1, selected);
+    }
     if (selected > 0) {
         GetRecord(vb::Variant(Sorted()->RecordNoAt(1)));
         if (intervalKind < 1) {
             const std::string key = vb::CStr(GetFieldText(1)) + vb::CStr(GetFieldText(2));
-            hooks.GetFirstSummarizedInterval(*this, intervalKind, DateTimeKeyToDate(key));
+            GetFirstSummarizedInterval(intervalKind, DateTimeKeyToDate(key));
         }
     }
     Trace("SortFile", "Records: " + std::to_string(selected));

@@ -12,13 +12,6 @@ std::function<void(JXselect&)>& WizardWindow() {
 
 }  // namespace
 
-void SetupForScripting() {}
-
-std::string RunScriptProcedure(const std::string& /*name*/, JXselect& /*object*/,
-                               jxrep::JxRepository& /*repository*/) {
-    return {};
-}
-
 void SetWizardWindow(std::function<void(JXselect&)> show) {
     WizardWindow() = std::move(show);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The larger steps of JXselect's methods: executing a view, saving a selection as an application,
-// the script hooks and the wizard's window. Each is a single function so the methods keep their
+// The larger steps of JXselect's methods: executing a view, saving a selection as an application
+// and the wizard's window. Each is a single function so the methods keep their
 // full sequence.
 #include <functional>
 #include <memory>
@@ -17,10 +17,6 @@ class JXselect;
 void ExecuteCurrentView(bool fireEvent);
 // Writes the repository's rows and columns as a new application.
 void SaveRepositoryAs(jxrep::JxRepository& dataSource, const std::string& filename);
-// Prepares the lasting security script host.
-void SetupForScripting();
-// Runs one hook of the user scripts; its answer.
-std::string RunScriptProcedure(const std::string& name, JXselect& object, jxrep::JxRepository& repository);
 
 // Shows the wizard modally; the window layer installs it. Without one the wizard closes at once,
 // as a cancelled wizard does.

@@ -2,8 +2,8 @@
 // execution. The two reading passes are beside this file.
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
-#include "select/EngineSteps.h"
 #include "select/JXselect.h"
+#include "select/ScriptProcedures.h"
 #include "select/ViewExecution.h"
 
 namespace jxselect {
@@ -43,7 +43,7 @@ void Execution::RecordStatus(int32_t row, int32_t value) {
 std::string RunHook(Execution& run, const std::string& name) {
     const std::shared_ptr<JXselect> object = run.view.CurrentObject;
     if (!object) return {};
-    return RunScriptProcedure(name, *object, run.repository);
+    return RunScriptProcedure(name, object, run.repositoryObject);
 }
 
 bool RaiseExportEvent(ExportEvent event) {

@@ -6,6 +6,7 @@
 #include "select/DefaultView.h"
 #include "select/EngineSteps.h"
 #include "select/InputDialog.h"
+#include "select/ScriptProcedures.h"
 #include "select/SelectTrace.h"
 #include "select/ViewFiles.h"
 #include "select/ViewWizard.h"
@@ -83,9 +84,8 @@ void JXselect::Initialize(bool RunFromJX) {
         throw vb::Error(vb::err::FileNotFound, std::string(kInitializeSource), std::string(kNoApplication));
     }
     if (RunFromJX) {
-        jxrep::JxRepository repository;
         TraceClass("Initialize", "Script: JX_AfterOpenFile");
-        RunScriptProcedure("JX_AfterOpenFile", *this, repository);
+        RunScriptProcedure("JX_AfterOpenFile", shared_from_this(), std::make_shared<jxrep::JxRepository>());
     }
     s.LastJXTdateTime = s.Access->JXTdateTime();
     s.Access->LoadViewsDirectory();

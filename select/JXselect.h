@@ -93,6 +93,16 @@ public:
     void Refresh(std::shared_ptr<jxrep::JxRepository> DataSource, bool FireEvent = false);
     void SaveRepository(std::shared_ptr<jxrep::JxRepository> DataSource, const std::string& Filename);
 
+    // Whether the current user may use the function letters asked (the letters SECLEVEL may hold):
+    // JX_Security of the security script answers for any letter under security, and its answer
+    // becomes UserIdentification; a blank answer, or none, refuses.
+    bool CheckSecurity(const std::string& JXFunction);
+    // Element 0: the number of procedures of the global and application scripts; then their names.
+    vb::Variant GetScriptModules();
+    // Runs the script procedure of that name with objSelect and objRep as the script's objects.
+    void ExecuteScriptModule(const std::string& ModuleName, const std::shared_ptr<JXselect>& objSelect,
+                             const std::shared_ptr<jxrep::JxRepository>& objRep);
+
     com::Event<bool&> OpenDataSource;
     com::Event<bool&> WriteDataSource;
     com::Event<bool&> CloseDataSource;

@@ -34,8 +34,13 @@ const com::MemberTable<JXselect>& JXselect::Members() {
                     [](C& c, std::shared_ptr<jxrep::JxRepository> rep, std::optional<bool> fire) {
                         c.Refresh(std::move(rep), fire.value_or(false));
                     })
-            .Method("SaveRepository", [](C& c, std::shared_ptr<jxrep::JxRepository> rep, std::string file) {
-                c.SaveRepository(std::move(rep), file);
+            .Method("SaveRepository", [](C& c, std::shared_ptr<jxrep::JxRepository> rep,
+                                         std::string file) { c.SaveRepository(std::move(rep), file); })
+            .Method("CheckSecurity", [](C& c, std::string function) { return c.CheckSecurity(function); })
+            .Method("GetScriptModules", [](C& c) { return c.GetScriptModules(); })
+            .Method("ExecuteScriptModule", [](C& c, std::string name, std::shared_ptr<C> objSelect,
+                                              std::shared_ptr<jxrep::JxRepository> objRep) {
+                c.ExecuteScriptModule(name, objSelect, objRep);
             });
         return table;
     }();

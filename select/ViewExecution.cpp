@@ -13,7 +13,7 @@ void ExecuteCurrentView(bool fireEvent) {
     const std::shared_ptr<jxrep::JxRepository> repository = s.DataSource;
     if (!access) throw vb::Error(vb::err::ObjectVariableNotSet);
     if (!s.ResultField) s.ResultField = std::make_shared<ResultFieldTypes>();
-    Execution run{s, *access, *repository, Selection(), fireEvent, nullptr, {}, 0, {}};
+    Execution run{s, *access, *repository, Selection(), fireEvent, nullptr, {}, 0, {}, repository};
     PrepareExecution(run);
     BuildOutputColumns(run);
     ReadIntoRepository(run);

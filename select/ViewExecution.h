@@ -39,6 +39,8 @@ struct Execution {
     double pivotRestoreTime = 0;
     // Reused for every cell, so that writing one allocates nothing of its own.
     jxrep::DataValueType cell;
+    // The object behind `repository`, as the script hooks receive it.
+    std::shared_ptr<jxrep::JxRepository> repositoryObject;
 
     void SetResultCell(int32_t row, int32_t column, vb::Variant value);
     void Status(const std::string& step);

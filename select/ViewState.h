@@ -10,6 +10,10 @@
 #include "select/ViewCollections.h"
 #include "select/ViewSettings.h"
 
+namespace script {
+class ScriptHost;
+}
+
 namespace jxselect {
 
 class JXselect;
@@ -48,6 +52,8 @@ struct ViewState {
     std::shared_ptr<jxrep::JxRepository> DataSource;
     // The most recently created JXselect.
     std::shared_ptr<JXselect> CurrentObject;
+    // The security script, loaded at each Initialize and kept for JX_Security.
+    std::shared_ptr<script::ScriptHost> SecurityHost;
 };
 
 ViewState& CurrentView();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
 namespace enginetest {
@@ -36,6 +37,12 @@ int ErrorOf(Step&& step) {
         return e.Number();
     }
     return 0;
+}
+
+// A value with its kind, "Double 14", "Integer 0", "String abc", "Null", so that tests tell the kinds apart.
+inline std::string Shown(const vb::Variant& v) {
+    if (v.IsNull()) return "Null";
+    return vb::TypeName(v) + " " + vb::CStr(v);
 }
 
 }  // namespace enginetest

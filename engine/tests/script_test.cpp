@@ -56,16 +56,64 @@ TEST_F(ScriptTest, MembersFollowTheInterfaceOrder) {
     auto at = [&](const std::string& name) {
         return std::find(names.begin(), names.end(), name) - names.begin();
     };
-    const std::vector<std::string> order = {"CalcStatistics", "Fields",
-                                            "Views",          "SortFields",
-                                            "Sorted",         "Rules",
-                                            "AttrKeys",       "AttrKey",
-                                            "AttrSeg",        "HelpFile",
-                                            "RecBuffer",      "OpenMode",
-                                            "Filtered",       "FlushBuffers",
-                                            "Value",          "OpenFile",
-                                            "InsertRecord",   "CheckDatesBeforeWrite",
-                                            "EndDateRecord",  "GetBegEndDateRecords"};
+    const std::vector<std::string> order = {"CalcStatistics",
+                                            "Fields",
+                                            "Views",
+                                            "SortFields",
+                                            "Sorted",
+                                            "Filter",
+                                            "Statistics",
+                                            "SummarizedFields",
+                                            "Rules",
+                                            "AttrKeys",
+                                            "AttrKey",
+                                            "AttrSeg",
+                                            "HelpFile",
+                                            "RecBuffer",
+                                            "OpenMode",
+                                            "Filtered",
+                                            "FlushBuffers",
+                                            "Value",
+                                            "ReCalcMaxBack",
+                                            "OpenFile",
+                                            "SortFile",
+                                            "GetNextSummarized",
+                                            "ReCalcRecord",
+                                            "CalculatePivotStatistics",
+                                            "CheckJXTfile",
+                                            "InsertRecord",
+                                            "CheckDatesBeforeWrite",
+                                            "EndDateRecord",
+                                            "GetBegEndDateRecords"};
     for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i];
     EXPECT_TRUE(com::IsClassRegistered("jxaccessclass.jxaccess"));
+}
+
+TEST_F(ScriptTest, VBScriptFiltersSortsAndReadsAStatistic) {
+    temp.Write("app/line.jxt", LineTemplate());
+    script::ScriptHost host;
+    host.AddCode(
+        "Function MeanOfLotA(path)\n"
+        "  Dim JXfile, i\n"
+        "  Set JXfile = CreateObject(\"JXaccessClass.JXaccess\")\n"
+        "  JXfile.OpenMode = 2\n"
+        "  JXfile.OpenFile path\n"
+        "  For i = 1 To 4\n"
+        "    JXfile.InitRecord\n"
+        "    JXfile.Value(3) = Mid(\"ABAA\", i, 1)\n"
+        "    JXfile.Value(4) = i * 1.5\n"
+        "    JXfile.PutRecord 0\n"
+        "  Next\n"
+        "  JXfile.Filter.Clear\n"
+        "  JXfile.Filter.Add 0, \"\", 3, \"=\", \"A\"\n"
+        "  JXfile.Filter.Add 1, \"\", 4, \"<\", \"6\"\n"
+        "  JXfile.SortFields.Add 4, 2\n"
+        "  JXfile.CalcStatistics = True\n"
+        "  JXfile.SortFile\n"
+        "  MeanOfLotA = JXfile.Sorted.Count & \"|\" & JXfile.Sorted(1).RecordNo & \"|\" & _\n"
+        "               JXfile.Statistics(4).Mean & \"|\" & JXfile.Statistics.Item(4).N & \"|\" & "
+        "JXfile.Filter(2).AndOr\n"
+        "  JXfile.CloseFile\n"
+        "End Function\n");
+    EXPECT_EQ(vb::CStr(host.Run("MeanOfLotA", {vb::Variant(Path("app/line"))})), "2|3|3|2|1");
 }

@@ -20,19 +20,6 @@ const std::vector<Row> kRows = {
     {' ', "23-12-31", "09:00:00", "A", "  7", 7}, {'*', "20-01-01", "00:00:00", "A", "  1", 1},
 };
 
-// Counts what the selection asks of the statistics and filters by a lot.
-class RecordingHooks : public SelectionHooks {
-public:
-    bool IsRecordInFilter(JXaccess& a) override {
-        return only.empty() || vb::CStr(a.Value(vb::Variant(3))) == only;
-    }
-    void CalculateStatistics(JXaccess&, int32_t first, int32_t last) override {
-        ranges.push_back({first, last});
-    }
-    std::string only;
-    std::vector<std::pair<int32_t, int32_t>> ranges;
-};
-
 class SortTest : public RecordTest {
 protected:
     void SetUp() override {
@@ -41,7 +28,6 @@ protected:
             file += RecordBytes(r.flag, r.date, r.time, r.lot, "       ", -9999, r.countText, r.count);
         temp.Write("app/line.jxd", file);
         Open(a, FileReadOnly, LineTemplate());
-        a.setSelectionHooks(hooks);
     }
     std::vector<int32_t> SortBy(const std::vector<std::pair<int16_t, int16_t>>& keys) {
         a.SortFields()->Clear();
@@ -49,8 +35,11 @@ protected:
         a.SortFile();
         return a.Sorted()->Numbers();
     }
+    void OnlyLot(const std::string& lot) {
+        a.Filter()->Clear();
+        a.Filter()->Add(Logic_NONE, "", 3, "=", lot);
+    }
     JXaccess a;
-    std::shared_ptr<RecordingHooks> hooks = std::make_shared<RecordingHooks>();
 };
 
 }  // namespace
@@ -78,12 +67,14 @@ TEST_F(SortTest, OrdersBySortFields) {
 
 TEST_F(SortTest, FilterSelectsAndStatisticsSeeTheSelection) {
     a.setCalcStatistics(true);
-    hooks->only = "A";
-    EXPECT_EQ(SortBy({{1, Sort_ASC}}), (std::vector<int32_t>{5, 1}));
+    OnlyLot("A");  // texts compare without regard to case: the lot "a" passes too
+    EXPECT_EQ(SortBy({{1, Sort_ASC}}), (std::vector<int32_t>{5, 3, 1}));
     EXPECT_EQ(a.RecordNo(), 5);
-    hooks->only = "none";
+    EXPECT_EQ(Shown(a.Statistics()->Item(vb::Variant(5))->N()), "Long 3");
+    EXPECT_EQ(Shown(a.Statistics()->Item(vb::Variant(5))->Sum()), "Double 14");
+    OnlyLot("none");
     EXPECT_EQ(SortBy({}), std::vector<int32_t>{});
-    EXPECT_EQ(hooks->ranges, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {1, 0}}));
+    EXPECT_EQ(Shown(a.Statistics()->Item(vb::Variant(5))->N()), "Long 0");
 }
 
 TEST_F(SortTest, FieldThatNamesNoFieldFailsWithNothingSorted) {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/com/Dispatch.h"
-#include "platform/script/Cp1252.h"
+#include "platform/fs/Encoding.h"
 #include "platform/script/JsBridge.h"
 #include "platform/script/JsSource.h"
 
@@ -39,7 +39,7 @@ void OnFatal(void*, const char* message) {
 std::optional<std::string> StringProperty(duk_context* ctx, duk_idx_t index, const char* key) {
     duk_get_prop_string(ctx, index, key);
     std::optional<std::string> result;
-    if (duk_is_string(ctx, -1)) result = Utf8ToCp1252(duk_get_string(ctx, -1));
+    if (duk_is_string(ctx, -1)) result = files::Utf8ToWindows1252(duk_get_string(ctx, -1));
     duk_pop(ctx);
     return result;
 }
@@ -92,7 +92,7 @@ void JScriptEngine::AddObject(const std::string& name, vb::ObjectPtr object, boo
     vb::Variant value(object);
     com::DispatchPtr dispatch = com::AsDispatch(value);
     if (!dispatch) throw ScriptError(vb::err::TypeMismatch, kRuntimeSource, vb::StandardDescription(13));
-    const std::string utf8Name = Cp1252ToUtf8(name);
+    const std::string utf8Name = files::Windows1252ToUtf8(name);
     js::PushVariant(ctx_, value);
     if (addMembers) {
         duk_get_global_string(ctx_, js::kAddMembersFunction);
@@ -100,7 +100,7 @@ void JScriptEngine::AddObject(const std::string& name, vb::ObjectPtr object, boo
         duk_push_array(ctx_);
         const std::vector<std::string> members = dispatch->MemberNames();
         for (size_t i = 0; i < members.size(); ++i) {
-            duk_push_string(ctx_, Cp1252ToUtf8(members[i]).c_str());
+            duk_push_string(ctx_, files::Windows1252ToUtf8(members[i]).c_str());
             duk_put_prop_index(ctx_, -2, static_cast<duk_uarridx_t>(i));
         }
         if (duk_pcall(ctx_, 2) != DUK_EXEC_SUCCESS) {
@@ -140,7 +140,7 @@ ScriptError JScriptEngine::TakeError(bool compiling) {
             break;
         }
     } else {
-        description = Utf8ToCp1252(duk_safe_to_string(ctx_, -1));
+        description = files::Utf8ToWindows1252(duk_safe_to_string(ctx_, -1));
     }
     duk_pop(ctx_);
     if (watchdog_.Expired()) {
@@ -157,7 +157,7 @@ ScriptError JScriptEngine::TakeError(bool compiling) {
 
 void JScriptEngine::Execute(const std::string& code, bool keepValue) {
     watchdog_.Start(timeoutMs_);
-    const std::string rewritten = Cp1252ToUtf8(js::RewriteForHost(code));
+    const std::string rewritten = files::Windows1252ToUtf8(js::RewriteForHost(code));
     duk_push_lstring(ctx_, rewritten.data(), rewritten.size());
     const std::string chunk = keepValue ? std::string(kStatementChunk) : ChunkName();
     duk_push_string(ctx_, chunk.c_str());
@@ -195,7 +195,7 @@ vb::Variant JScriptEngine::Eval(const std::string& expression) {
 
 vb::Variant JScriptEngine::Run(const std::string& name, std::vector<vb::Variant>& args) {
     watchdog_.Start(timeoutMs_);
-    duk_get_global_string(ctx_, Cp1252ToUtf8(name).c_str());
+    duk_get_global_string(ctx_, files::Windows1252ToUtf8(name).c_str());
     if (!duk_is_function(ctx_, -1)) {
         duk_pop(ctx_);
         throw ScriptError(kProcedureNotDefined, kRuntimeSource,

@@ -10,7 +10,7 @@
 
 #include "platform/com/ClassFactory.h"
 #include "platform/com/Dispatch.h"
-#include "platform/script/Cp1252.h"
+#include "platform/fs/Encoding.h"
 #include "platform/script/JsSource.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
@@ -28,13 +28,14 @@ constexpr const char* kSourceText = "JScript runtime error";
 
 // Pushes a script error carrying the number, source and description of a host error.
 void PushHostError(duk_context* ctx, const vb::Error& error) {
-    const std::string description = Cp1252ToUtf8(error.Description());
+    const std::string description = files::Windows1252ToUtf8(error.Description());
     duk_push_error_object(ctx, DUK_ERR_ERROR, "%s", description.c_str());
     duk_push_int(ctx, error.Number());
     duk_put_prop_string(ctx, -2, kNumberProperty);
     duk_push_string(ctx, description.c_str());
     duk_put_prop_string(ctx, -2, kDescriptionProperty);
-    duk_push_string(ctx, Cp1252ToUtf8(error.Source().empty() ? kSourceText : error.Source()).c_str());
+    duk_push_string(ctx,
+                    files::Windows1252ToUtf8(error.Source().empty() ? kSourceText : error.Source()).c_str());
     duk_put_prop_string(ctx, -2, kSourceProperty);
 }
 
@@ -60,7 +61,7 @@ duk_ret_t Native(duk_context* ctx, Body&& body) {
 std::string StringAt(duk_context* ctx, duk_idx_t index) {
     duk_size_t length = 0;
     const char* text = duk_get_lstring(ctx, index, &length);
-    return text ? Utf8ToCp1252(std::string_view(text, length)) : std::string();
+    return text ? files::Utf8ToWindows1252(std::string_view(text, length)) : std::string();
 }
 
 com::DispatchPtr DispatchAt(duk_context* ctx, duk_idx_t index) {
@@ -222,7 +223,7 @@ void PushMemberFunction(duk_context* ctx, duk_idx_t target, const com::MemberInf
     duk_push_c_function(ctx, CallMember, DUK_VARARGS);
     duk_dup(ctx, target);
     duk_put_prop_string(ctx, -2, kTargetKey);
-    duk_push_string(ctx, Cp1252ToUtf8(member.name).c_str());
+    duk_push_string(ctx, files::Windows1252ToUtf8(member.name).c_str());
     duk_put_prop_string(ctx, -2, kNameKey);
     if (!member.isMethod && member.minArgs == 0) {
         duk_push_c_function(ctx, MemberValueOf, 0);
@@ -462,7 +463,7 @@ void PushVariant(duk_context* ctx, const vb::Variant& value) {
                 duk_push_number(ctx, EpochMsFromSerial(v.serial));
                 duk_new(ctx, 1);
             } else if constexpr (std::is_same_v<T, std::string>) {
-                const std::string text = Cp1252ToUtf8(v);
+                const std::string text = files::Windows1252ToUtf8(v);
                 duk_push_lstring(ctx, text.data(), text.size());
             } else if constexpr (std::is_same_v<T, vb::ObjectPtr>) {
                 com::DispatchPtr dispatch = com::AsDispatch(value);

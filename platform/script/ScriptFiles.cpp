@@ -17,6 +17,7 @@ bool HasFolder(std::string_view name) {
 
 std::string ReadExpanded(std::string_view path, std::set<std::string>& including) {
     if (!files::exists(path) || files::isFolder(path)) return {};
+    if (including.size() > static_cast<size_t>(kMaxIncludeDepth)) return {};
     std::string key = files::resolve(path);
     if (!including.insert(key).second) return {};  // an include cycle: the repeated file adds nothing
     std::string text;
@@ -78,9 +79,16 @@ std::string GetScriptLine(std::string_view text, long lineNo) {
 
 std::string FormatScriptError(long number, std::string_view description, std::string_view procedure,
                               long line, std::string_view scriptText) {
-    return "Error " + std::to_string(number) + ": " + std::string(description) +
-           "\r\n\r\nProcedure: " + std::string(procedure) + "\r\n\r\nLine " + std::to_string(line) + ": " +
-           GetScriptLine(scriptText, line);
+    return FormatScriptErrorQuoting(number, description, procedure, line, GetScriptLine(scriptText, line));
+}
+
+std::string FormatScriptErrorQuoting(long number, std::string_view description, std::string_view procedure,
+                                     long line, std::optional<std::string_view> lineText) {
+    std::string report = "Error " + std::to_string(number) + ": " + std::string(description) +
+                         "\r\n\r\nProcedure: " + std::string(procedure) + "\r\n\r\nLine " +
+                         std::to_string(line);
+    if (lineText) report += ": " + std::string(*lineText);
+    return report;
 }
 
 }  // namespace script

@@ -48,6 +48,28 @@ TEST(ReadScriptFile, IncludeCyclesEnd) {
     EXPECT_EQ(script::ReadScriptFile((temp / "twice.jxx").string()), "k\r\nk\r\n");
 }
 
+TEST(ReadScriptFile, IncludesNestedTooDeeplyAddNothing) {
+    jxtest::TempFolder temp;
+    // A chain of distinct files, each including the next: the files down to the deepest allowed level
+    // are read, the next one adds nothing.
+    const int last = script::kMaxIncludeDepth + 1;
+    for (int i = 0; i <= last; ++i) {
+        std::string text = std::to_string(i) + "\r\n";
+        if (i < last) text += "$INCLUDE f" + std::to_string(i + 1) + ".jxx\r\n";
+        temp.Write("f" + std::to_string(i) + ".jxx", text);
+    }
+    const std::string read = script::ReadScriptFile((temp / "f0.jxx").string());
+    EXPECT_NE(read.find("\r\n" + std::to_string(script::kMaxIncludeDepth) + "\r\n"), std::string::npos);
+    EXPECT_EQ(read.find("\r\n" + std::to_string(last) + "\r\n"), std::string::npos);
+}
+
+TEST(ScriptText, ReportQuotingAGivenLineOrNone) {
+    EXPECT_EQ(script::FormatScriptErrorQuoting(5, "Invalid call", "JX_Security", 0, "No Line"),
+              "Error 5: Invalid call\r\n\r\nProcedure: JX_Security\r\n\r\nLine 0: No Line");
+    EXPECT_EQ(script::FormatScriptErrorQuoting(5, "Invalid call", "JX_Security", 3, std::nullopt),
+              "Error 5: Invalid call\r\n\r\nProcedure: JX_Security\r\n\r\nLine 3");
+}
+
 TEST(ScriptText, CombiningLanguageAndLines) {
     EXPECT_EQ(script::CombineScripts("g\r\n", "Option Explicit\r\noption explicit\r\n"),
               "g\r\n'Option Explicit\r\noption explicit\r\n");

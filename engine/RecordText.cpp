@@ -1,0 +1,117 @@
+#include "engine/RecordText.h"
+
+#include <cmath>
+
+#include "engine/DateText.h"
+#include "engine/TextConventions.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Error.h"
+
+namespace jxaccess {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Two digits as a number; -1 when they are not both digits.
+int TwoDigits(std::string_view text, size_t at) {
+    if (text.size() < at + 2 || !IsDigit(text[at]) || !IsDigit(text[at + 1])) return -1;
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+}  // namespace
+
+std::string_view FieldBytes(RecordBytes record, const FieldLayoutEntry& field) {
+    if (field.Pos < 1 || field.Length < 0 ||
+        static_cast<size_t>(field.Pos - 1) + static_cast<size_t>(field.Length) > record.size())
+        return {};
+    return {reinterpret_cast<const char*>(record.data()) + field.Pos - 1, static_cast<size_t>(field.Length)};
+}
+
+void AppendFieldText(std::string& out, RecordBytes record, const FieldLayoutEntry& field, int index) {
+    const std::string_view text = FieldBytes(record, field);
+    if (index == 1) {
+        const int year = TwoDigits(text, 0);
+        if (year < 0) {
+            out += AddCentury(text);
+            return;
+        }
+        out += year >= 50 ? "19" : "20";
+    }
+    out += text;
+}
+
+void AppendStamp(std::string& out, RecordBytes record, const FieldLayoutEntry& date,
+                 const FieldLayoutEntry& time, std::string_view separator) {
+    AppendFieldText(out, record, date, 1);
+    out += separator;
+    AppendFieldText(out, record, time, 2);
+}
+
+double StampDate(RecordBytes record, const FieldLayoutEntry& date, const FieldLayoutEntry& time) {
+    const std::string_view d = FieldBytes(record, date), t = FieldBytes(record, time);
+    const int yy = TwoDigits(d, 0), mm = TwoDigits(d, 3), dd = TwoDigits(d, 6);
+    const int h = TwoDigits(t, 0), n = TwoDigits(t, 3), s = TwoDigits(t, 6);
+    if (d.size() == 8 && t.size() == 8 && yy >= 0 && mm >= 0 && dd >= 0 && h >= 0 && n >= 0 && s >= 0)
+        return vb::DateSerial(yy >= 50 ? 1900 + yy : 2000 + yy, mm, dd) + (h * 3600.0 + n * 60.0 + s) / 86400;
+    std::string key;
+    AppendStamp(key, record, date, time, "");
+    try {
+        return DateTimeKeyToDate(key);
+    } catch (const vb::Error&) {
+        return 0;  // a date beyond the calendar counts as no time
+    }
+}
+
+double FieldNumber(std::string_view text) {
+    // Plain forms (blanks, a sign, up to 15 digits, one point) are read here; the quotient of two
+    // exact doubles is correctly rounded, so the value is the one the general reader gives.
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    int64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            mantissa = mantissa * 10 + (c - '0');
+            ++digits;
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i != text.size() || digits == 0 || digits > 15) return TextToNumber(text);
+    static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double value = static_cast<double>(mantissa) / kPowers[decimals];
+    return negative && value != 0 ? -value : value;
+}
+
+bool IsBlankText(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string_view TrimRight(std::string_view text) {
+    const size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+std::string_view TrimBoth(std::string_view text) {
+    text = TrimRight(text);
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+void UpperInPlace(std::string& text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+}  // namespace jxaccess

@@ -1,0 +1,153 @@
+#include "select/ScriptProcedures.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/fs/Folders.h"
+#include "platform/fs/Path.h"
+#include "platform/script/ScriptFiles.h"
+#include "platform/script/ScriptHost.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Strings.h"
+#include "select/JXselect.h"
+#include "select/SelectTrace.h"
+#include "select/ViewState.h"
+
+namespace jxselect {
+namespace {
+
+constexpr const char* kGlobalScript = "JXscript.jxx";
+constexpr const char* kSecurityScript = "jxsecure.jxx";
+constexpr const char* kApplicationScriptExtension = ".jxx";
+constexpr const char* kFirstLanguage = "VBSCRIPT";
+constexpr const char* kLoadingProcedure = "Loading Script ...";
+constexpr const char* kNoLine = "No Line";
+
+// Whether the report may quote the failing line. The security script's lines are withheld: they
+// may hold passwords or user lists.
+enum class LineQuote { Shown, Withheld };
+
+using HostObjects = std::vector<std::pair<std::string, vb::ObjectPtr>>;
+
+std::string SystemScriptPath(const char* name) {
+    return files::WithTrailingSeparator(files::SystemDirectory()) + name;
+}
+
+// The global script followed by the application script of the current view.
+std::string ScriptText() {
+    return script::CombineScripts(
+        script::ReadScriptFile(SystemScriptPath(kGlobalScript)),
+        script::ReadScriptFile(CurrentView().Filename + kApplicationScriptExtension));
+}
+
+void ReportScriptError(const vb::Error& error, const std::string& procedure, std::string_view text,
+                       LineQuote quote) {
+    const auto* located = dynamic_cast<const script::ScriptError*>(&error);
+    const long line = located ? located->Line() : 0;
+    std::optional<std::string> quoted;
+    if (line == 0)
+        quoted = kNoLine;
+    else if (quote == LineQuote::Shown)
+        quoted = script::GetScriptLine(text, line);
+    ui::MsgBox(script::FormatScriptErrorQuoting(error.Number(), error.Description(), procedure, line, quoted),
+               ui::vbOKOnly, error.Source());
+}
+
+std::unique_ptr<script::ScriptHost> NewHost() {
+    auto host = std::make_unique<script::ScriptHost>();
+    host->setLanguage(kFirstLanguage);
+    host->Reset();
+    return host;
+}
+
+// Compiles the text with the given objects; false after a reported error.
+bool LoadScript(script::ScriptHost& host, const std::string& text, const HostObjects& objects,
+                bool noTimeLimit, LineQuote quote) {
+    try {
+        host.setLanguage(script::GetScriptLanguage(text));
+        if (noTimeLimit) host.setTimeout(-1);
+        for (const auto& [name, object] : objects) host.AddObject(name, object, false);
+        host.AddCode(text);
+        return true;
+    } catch (const vb::Error& e) {
+        ReportScriptError(e, kLoadingProcedure, text, quote);
+        return false;
+    }
+}
+
+std::string AnswerText(const vb::Variant& answer) {
+    return answer.IsEmpty() || answer.IsNull() ? std::string() : vb::CStr(answer);
+}
+
+// Runs the first procedure of the global module whose name matches (case ignored); "" when none does.
+std::string RunNamed(script::ScriptHost& host, const std::string& name, std::vector<vb::Variant> args) {
+    const std::string wanted = vb::UCase(name);
+    for (const script::Procedure& procedure : host.Modules().Item(1).Procedures()) {
+        if (vb::UCase(procedure.Name()) == wanted)
+            return AnswerText(host.Run(procedure.Name(), std::move(args)));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string RunScriptProcedure(const std::string& ProcName, const std::shared_ptr<JXselect>& SelectObject,
+                               const std::shared_ptr<jxrep::JxRepository>& Repository) {
+    const std::string text = ScriptText();
+    std::unique_ptr<script::ScriptHost> host = NewHost();
+    std::string answer;
+    const HostObjects objects = {{"JXfile", SelectObject ? SelectObject->JXaccess() : nullptr},
+                                 {"JXselect", SelectObject},
+                                 {"JXrep", Repository}};
+    if (!text.empty() && LoadScript(*host, text, objects, true, LineQuote::Shown)) {
+        try {
+            answer = RunNamed(*host, ProcName, {});
+        } catch (const vb::Error& e) {
+            ReportScriptError(e, ProcName, text, LineQuote::Shown);
+            answer.clear();
+        }
+    }
+    host->Reset();
+    return answer;
+}
+
+std::vector<vb::Variant> ListScriptProcedures() {
+    std::vector<vb::Variant> list{vb::Variant(int16_t{0})};
+    const std::string text = ScriptText();
+    std::unique_ptr<script::ScriptHost> host = NewHost();
+    if (!text.empty() && LoadScript(*host, text, {}, false, LineQuote::Shown)) {
+        for (const script::Procedure& procedure : host->Modules().Item(1).Procedures())
+            list.emplace_back(procedure.Name());
+    }
+    host->Reset();
+    list[0] = vb::Variant(static_cast<int16_t>(list.size() - 1));
+    return list;
+}
+
+void SetupForScripting() {
+    TraceModule("SetupForScripting", "Started");
+    ViewState& s = CurrentView();
+    s.SecurityHost.reset();
+    s.SecurityHost = NewHost();
+    const std::string text = script::ReadScriptFile(SystemScriptPath(kSecurityScript));
+    // A security script that fails to load keeps no code at all: procedures compiled before the
+    // failure could otherwise still answer JX_Security.
+    if (!text.empty() && !LoadScript(*s.SecurityHost, text, {}, true, LineQuote::Withheld))
+        s.SecurityHost->Reset();
+}
+
+std::string RunSecurityProcedure(const std::string& ProcName, const std::string& Argument) {
+    // Held for the call: the script may start another Initialize, which replaces the host.
+    const std::shared_ptr<script::ScriptHost> host = CurrentView().SecurityHost;
+    if (!host) return {};
+    try {
+        return RunNamed(*host, ProcName, {vb::Variant(Argument)});
+    } catch (const vb::Error& e) {
+        ReportScriptError(e, ProcName, {}, LineQuote::Withheld);
+        return {};
+    }
+}
+
+}  // namespace jxselect

@@ -1,0 +1,32 @@
+#pragma once
+// The selection engine's user scripts: the global and application scripts, run in a fresh script host
+// for each hook or chosen procedure, and the security script, kept loaded in one lasting host.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vb/Variant.h"
+#include "repository/JxRepository.h"
+
+namespace jxselect {
+
+class JXselect;
+
+// Runs the procedure named ProcName (case ignored) of the global and application scripts with the
+// host objects JXfile, JXselect and JXrep; its answer as text. "" when there is no script or no such
+// procedure, or after a script error, which is shown to the user.
+std::string RunScriptProcedure(const std::string& ProcName, const std::shared_ptr<JXselect>& SelectObject,
+                               const std::shared_ptr<jxrep::JxRepository>& Repository);
+
+// Element 0: the number of procedures (16-bit); then their names in the host's order. A script that
+// fails to load is reported and leaves the names gathered so far.
+std::vector<vb::Variant> ListScriptProcedures();
+
+// Loads the security script into the lasting security host, replacing the previous one.
+void SetupForScripting();
+
+// Runs ProcName of the security script with the one argument; "" when there is no security host or
+// no such procedure, or after a script error.
+std::string RunSecurityProcedure(const std::string& ProcName, const std::string& Argument);
+
+}  // namespace jxselect
