@@ -1,5 +1,9 @@
 #include "select/RecordSelection.h"
 
+#include "engine/Filter.h"
+#include "engine/Statistics.h"
+#include "engine/Summarized.h"
+#include "platform/fs/Path.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
@@ -7,74 +11,46 @@ namespace jxselect {
 namespace {
 
 constexpr const char* kSource = "JXSelect";
-constexpr const char* kNoFilterRows = "Filter rows need the record filter of the data-file engine";
-constexpr const char* kNoSummaries = "Summaries need the summary intervals of the data-file engine";
-constexpr const char* kNoStatistic = "Statistics other than N need the data-file engine's statistics";
 
-[[noreturn]] void NotAvailable(const char* text) {
-    throw vb::Error(vb::err::InvalidProcedureCall, kSource, text);
-}
-
-// The date range the execution always puts first, and value counts for leaving out empty columns.
-class DateRangeSelection : public RecordSelection {
+// The data-file engine's own filter, sort, statistics and summary intervals.
+class EngineSelection : public RecordSelection {
 public:
-    void SetFilter(jxaccess::JXaccess&, const std::vector<FilterRow>& rows) override {
-        begin_.clear();
-        end_.clear();
-        ranged_ = false;
-        if (rows.empty()) return;
-        if (rows.size() != 2 || rows[0].FieldNo != 0 || rows[1].FieldNo != 0 || rows[0].Condition != ">=" ||
-            rows[1].Condition != "<=")
-            NotAvailable(kNoFilterRows);
-        begin_ = rows[0].Value;
-        end_ = rows[1].Value;
-        ranged_ = true;
+    void SetFilter(jxaccess::JXaccess& access, const std::vector<FilterRow>& rows) override {
+        std::shared_ptr<jxaccess::Filter> filter = access.Filter();
+        filter->Clear();
+        for (const FilterRow& r : rows)
+            filter->Add(r.AndOr, r.ParBeg, r.FieldNo, r.Condition, r.Value, r.ParEnd);
     }
-    bool Filtered(jxaccess::JXaccess& access) override {
-        if (!ranged_) return true;
-        const std::string stamp = StampText(access);
-        return stamp >= begin_ && stamp <= end_;
+    bool Filtered(jxaccess::JXaccess& access) override { return access.Filtered(); }
+    void SortFile(jxaccess::JXaccess& access) override { access.SortFile(); }
+    void SetSummary(jxaccess::JXaccess& access, const SummarySettings& settings) override {
+        std::shared_ptr<jxaccess::SummarizedFields> fields = access.SummarizedFields();
+        fields->Clear();
+        fields->Add(settings.FieldNo);
+        access.setSummarizedInterval(settings.Interval);
+        access.setSummarizedIncludeNulls(settings.IncludeNulls);
+        access.setSummarizedShiftDuration(settings.ShiftDuration);
+        access.setSummarizedDayBegins(settings.DayBegins);
+        access.setSummarizedDayBeginsPlusMinus(settings.DayBeginsPlusMinus);
+        access.setSummarizedWeekBegins(settings.WeekBegins);
+        access.setSummarizedYearBegins(settings.YearBegins);
     }
-    void SortFile(jxaccess::JXaccess& access) override {
-        access.SortFile();
-        const std::shared_ptr<jxaccess::Sorted> sorted = access.Sorted();
-        std::vector<int32_t> kept;
-        kept.reserve(sorted->Numbers().size());
-        for (int32_t recNo : sorted->Numbers()) {
-            access.GetRecord(vb::Variant(recNo));
-            if (Filtered(access)) kept.push_back(recNo);
-        }
-        counts_.assign(static_cast<size_t>(access.Fields()->Count()) + 1, 0);
-        if (access.CalcStatistics()) {
-            for (int32_t recNo : kept) {
-                access.GetRecord(vb::Variant(recNo));
-                for (size_t f = 1; f < counts_.size(); ++f) {
-                    const vb::Variant v = access.GetTypedValue(static_cast<int>(f));
-                    if (!v.IsNull() && !v.IsEmpty() && !vb::CStr(v).empty()) ++counts_[f];
-                }
-            }
-        }
-        sorted->Assign(std::move(kept));
+    bool SummarizedEOF(jxaccess::JXaccess& access) override { return access.SummarizedEOF(); }
+    void GetNextSummarized(jxaccess::JXaccess& access) override { access.GetNextSummarized(); }
+    int32_t SummarizedBegPtr(jxaccess::JXaccess& access) override { return access.SummarizedBegPtr(); }
+    int32_t SummarizedEndPtr(jxaccess::JXaccess& access) override { return access.SummarizedEndPtr(); }
+    vb::Variant Statistic(jxaccess::JXaccess& access, int16_t field, std::string_view reader) override {
+        jxaccess::StatisticPtr statistic =
+            access.Statistics()->Item(vb::Variant(static_cast<int32_t>(field)));
+        for (const auto& property : jxaccess::Statistic::Properties())
+            if (files::EqualsIgnoreCase(property.name, reader)) return property.get(*statistic);
+        throw vb::Error(vb::err::ObjectDoesntSupportMember, kSource);
     }
-    void SetSummary(jxaccess::JXaccess&, const SummarySettings&) override { NotAvailable(kNoSummaries); }
-    bool SummarizedEOF(jxaccess::JXaccess&) override { return true; }
-    void GetNextSummarized(jxaccess::JXaccess&) override { NotAvailable(kNoSummaries); }
-    int32_t SummarizedBegPtr(jxaccess::JXaccess&) override { return 0; }
-    int32_t SummarizedEndPtr(jxaccess::JXaccess&) override { return 0; }
-    vb::Variant Statistic(jxaccess::JXaccess&, int16_t field, std::string_view reader) override {
-        if (reader != "N") NotAvailable(kNoStatistic);
-        return field >= 0 && static_cast<size_t>(field) < counts_.size() ? counts_[static_cast<size_t>(field)]
-                                                                         : 0;
+    void CalculatePivotStatistics(jxaccess::JXaccess& access, int32_t begSortPtr, int32_t endSortPtr,
+                                  int16_t rawField, int16_t pivotField, const std::string& pivotValue,
+                                  double& prevTime) override {
+        access.CalculatePivotStatistics(begSortPtr, endSortPtr, rawField, pivotField, pivotValue, prevTime);
     }
-    void CalculatePivotStatistics(jxaccess::JXaccess&, int32_t, int32_t, int16_t, int16_t, const std::string&,
-                                  double&) override {
-        NotAvailable(kNoSummaries);
-    }
-
-private:
-    bool ranged_ = false;
-    std::string begin_, end_;
-    std::vector<int32_t> counts_;
 };
 
 std::shared_ptr<RecordSelection>& Installed() {
@@ -86,7 +62,7 @@ std::shared_ptr<RecordSelection>& Installed() {
 
 RecordSelection& Selection() {
     std::shared_ptr<RecordSelection>& s = Installed();
-    if (!s) s = std::make_shared<DateRangeSelection>();
+    if (!s) s = std::make_shared<EngineSelection>();
     return *s;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // What a view execution needs of the data-file engine's record filter, field statistics and
-// summary intervals, in the engine's own terms. The engine's implementation plugs in through
-// SetRecordSelection; the built-in one selects by the date range alone, counts values and refuses
-// filter rows and summaries, so that plain views run without it.
+// summary intervals, in the engine's own terms. The engine's own filter, statistics and summaries
+// serve by default; tests install others through SetRecordSelection.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,7 +59,7 @@ public:
                                           double& prevTime) = 0;
 };
 
-// The one in use; the built-in one until SetRecordSelection installs another (null restores it).
+// The one in use: the engine's unless SetRecordSelection installed another (null restores it).
 RecordSelection& Selection();
 void SetRecordSelection(std::shared_ptr<RecordSelection> selection);
 

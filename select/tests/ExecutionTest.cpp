@@ -152,14 +152,10 @@ TEST_F(ExecutionTest, TimeBetweenCountsFromThePreviousRecordWithAValue) {
     }
 }
 
-TEST_F(ExecutionTest, FilterRowsNeedTheEnginesFilter) {
+TEST_F(ExecutionTest, FilterRowsSelectThroughTheEnginesFilter) {
     CurrentView().Where->Add(Logic_AND, "", 3, ">", "10", "");
-    try {
-        Refresh();
-        FAIL();
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), vb::err::InvalidProcedureCall);
-    }
+    Refresh();
+    EXPECT_EQ(RecordNumbers(), (std::vector<int32_t>{4, 6}));  // 10.4 and 10.1; record 5 is deleted
 }
 
 TEST_F(ExecutionTest, GridGrowsAheadAndKeepsExactlyTheRowsWritten) {
