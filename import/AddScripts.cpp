@@ -2,6 +2,7 @@
 
 #include "platform/fs/Path.h"
 #include "platform/script/ScriptFiles.h"
+#include "platform/script/vbs/VBScriptEngine.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
@@ -10,6 +11,7 @@ namespace jxadd {
 
 void AddScripts::LoadScripts(const std::string& systemFolder, const std::string& applicationPath,
                              vb::ObjectPtr jxFile, vb::ObjectPtr parms) {
+    vbs::RegisterVBScript();  // the default language of user scripts
     try {
         std::string globalText =
             script::ReadScriptFile(files::WithTrailingSeparator(systemFolder) + "JXscript.jxx");

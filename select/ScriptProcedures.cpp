@@ -8,6 +8,7 @@
 #include "platform/fs/Path.h"
 #include "platform/script/ScriptFiles.h"
 #include "platform/script/ScriptHost.h"
+#include "platform/script/vbs/VBScriptEngine.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
@@ -56,6 +57,7 @@ void ReportScriptError(const vb::Error& error, const std::string& procedure, std
 }
 
 std::unique_ptr<script::ScriptHost> NewHost() {
+    vbs::RegisterVBScript();  // the default language of user scripts, whatever the program links
     auto host = std::make_unique<script::ScriptHost>();
     host->setLanguage(kFirstLanguage);
     host->Reset();
