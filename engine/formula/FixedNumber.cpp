@@ -44,6 +44,12 @@ std::string WithoutLeadingZero(std::string s) {
     return s;
 }
 
+}  // namespace
+
+std::string PlainNumber(double value) {
+    return WithoutLeadingZero(DecimalText(value));
+}
+
 std::string FixedText(std::string_view mask, double value) {
     const double x = ToFifteenDigits(value);
     const size_t point = mask.find('.');
@@ -59,8 +65,6 @@ std::string FixedText(std::string_view mask, double value) {
     t.resize(at + 1 + static_cast<size_t>(decimals), '0');
     return t;
 }
-
-}  // namespace
 
 std::string FormatFixed(std::string_view mask, double value) {
     const std::string t = FixedText(mask, value);

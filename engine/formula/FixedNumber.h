@@ -7,6 +7,12 @@ namespace formula {
 
 inline constexpr double kMissing = -9999;
 
+// Plain decimal form: "." as the point, no leading zero before it (.5, -.25), no trailing zeros, at
+// most 15 significant digits; integers without point.
+std::string PlainNumber(double value);
+// The value rounded half up at the mask's decimals and written with exactly that many, not aligned
+// and never cut.
+std::string FixedText(std::string_view mask, double value);
 // The value rounded half up at the mask's decimals and written with exactly that many, right-aligned
 // in the mask's width; a wider text keeps its last characters. No digit before the point of a number
 // between -1 and 1 (.5, -.25).
