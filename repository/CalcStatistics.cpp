@@ -236,7 +236,7 @@ void StatisticsCalculation::CalcBasicStatistics() {
         stats_[codes.percent].setValue(vb::Variant(result.Fraction.Percent));
         stats_[codes.ppm].setValue(vb::Variant(result.Fraction.Ppm));
         stats_[codes.count].setValue(vb::Variant(result.Fraction.Count));
-        // A count of 0 beyond the specification leaves that count as the reset left it.
+        // A count of 0 beyond the spec limits leaves that count as the reset left it.
         ApplyGreaterThanZeroRule(codes.count, codes.count != DST_OBS_N_OSL);
         ApplyGreaterThanZeroRule(codes.percent);
         ApplyGreaterThanZeroRule(codes.ppm);

@@ -28,8 +28,7 @@ constexpr std::array<Band, 6> FieldBands{{
     {&jxChartLimits::LCLType, &jxChartLimits::LCL, false, &jxChartColors::LowerControlColor},
     {&jxChartLimits::LWLType, &jxChartLimits::LWL, false, &jxChartColors::LowerWarningColor},
 }};
-// X-bar fields are coloured against the selection's control-chart limits; the specification
-// limits take no part.
+// X-bar fields are coloured against the selection's control-chart limits; USL and LSL take no part.
 constexpr std::array<Band, 4> XBarBands{{
     {nullptr, &jxChartLimits::UCL, true, &jxChartColors::UpperControlColor},
     {nullptr, &jxChartLimits::UWL, true, &jxChartColors::UpperWarningColor},

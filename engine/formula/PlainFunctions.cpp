@@ -72,15 +72,15 @@ struct OutOfLimitCounts {
     int present = 0;
 };
 
-OutOfLimitCounts CountOutOfLimits(const FunctionCall& call, bool specification, bool numericOnly) {
+OutOfLimitCounts CountOutOfLimits(const FunctionCall& call, bool specLimits, bool numericOnly) {
     OutOfLimitCounts counts;
     for (size_t i = 0; i < call.Count(); ++i) {
         const int n = call.Reference(i);
         if (n == 0) continue;
         const VariableFacts& v = call.context.Variable(n);
         if (numericOnly && std::string_view("NARC").find(v.FieldType) == std::string_view::npos) continue;
-        const LimitFacts& upper = specification ? v.USL : v.UCL;
-        const LimitFacts& lower = specification ? v.LSL : v.LCL;
+        const LimitFacts& upper = specLimits ? v.USL : v.UCL;
+        const LimitFacts& lower = specLimits ? v.LSL : v.LCL;
         const double x = call.Value(i);
         if (upper.Fixed() && !Missing(x) && x > upper.value) ++counts.out;
         if (lower.Fixed() && !Missing(x) && x < lower.value) ++counts.out;
