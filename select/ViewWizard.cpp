@@ -61,6 +61,19 @@ bool ViewWizard::Fail(int tab, std::string_view message) {
     return false;
 }
 
+void ViewWizard::FillReportControls() {
+    const ViewState& s = CurrentView();
+    SetReportHeader(s.ReportHeader);
+    SetReportFooter(s.ReportFooter);
+    reportType_ = s.ReportType;
+    reportChecks_ = {s.ReportNumericOnly, s.ReportIncludeDetails, s.ReportIncludeColumns,
+                     s.ReportIncludeStatistics, s.ReportIncludeFilter};
+    reportStats_.clear();
+    for (const StatTypePtr& stat : *s.ReportStatistics)
+        reportStats_.push_back({stat->Description, stat->Reference, stat->Selected});
+    currentStat_ = reportStats_.empty() ? -1 : 0;
+}
+
 void ViewWizard::SetFormDefaults() {
     ViewState& s = CurrentView();
     s.ReferenceDateTime = vb::Now();
@@ -135,14 +148,7 @@ void ViewWizard::SetFormDefaults() {
     ShowFrom();
     ShowTo();
 
-    header_ = s.ReportHeader;
-    footer_ = s.ReportFooter;
-    reportType_ = s.ReportType;
-    reportChecks_ = {s.ReportNumericOnly, s.ReportIncludeDetails, s.ReportIncludeColumns,
-                     s.ReportIncludeStatistics, s.ReportIncludeFilter};
-    reportStats_.clear();
-    for (const StatTypePtr& stat : *s.ReportStatistics)
-        reportStats_.push_back({stat->Description, stat->Reference, stat->Selected});
+    FillReportControls();
 
     returnScreen_ = 1;
     for (size_t i = 0; i < kReturnScreens.size(); ++i) {
@@ -151,7 +157,9 @@ void ViewWizard::SetFormDefaults() {
             break;
         }
     }
-    pivot_ = 0;
+    pivot_ = -1;  // the lists are refilled
+    rawField_ = -1;
+    SelectPivot(0);
     nullIntervals_ = s.NullIntervals;
     nullPivots_ = s.NullPivots;
     excludeEmpty_ = s.ExcludeEmpty;
@@ -159,8 +167,9 @@ void ViewWizard::SetFormDefaults() {
     interval_ = s.Interval;
 
     s.PendingResultField->Clear();
+    currentColumn_ = -1;
     for (const ResultFieldTypePtr& stored : *s.ResultField) {
-        pivot_ = stored->PivotField;
+        BringPivot(stored->PivotField);
         AddLayoutColumn(stored->RawField, stored->JXfield()->Name(), stored->Statistic, stored->PivotField);
         CopyFieldExcept(*stored->JXfield(),
                         *s.PendingResultField->Item(s.PendingResultField->Count())->JXfield(), {"Name"});
@@ -170,7 +179,12 @@ void ViewWizard::SetFormDefaults() {
     SelectSumBy(s.SumBy);
     pendingSumBy_ = s.SumBy;
     intervalEnabled_ = sumBy_ == kSpecificInterval;
+    BringRawField(0);
     FillStatisticList();
+    currentColumn_ = s.PendingResultField->Count() - 1;
+    GridClick();
+    deleteEnabled_ = false;
+    replaceEnabled_ = false;
 
     ResetFilterGrid();
     int k = 0;
@@ -216,7 +230,9 @@ void ViewWizard::ResetFormDefaults() {
     plusMinusCaption_ = "+";
     from_.shown = vb::Format(vb::Variant::FromDate(s.BegFileDateTime), "dd-mmm-yyyy  hh:mm:ss AM/PM");
     to_.shown = vb::Format(vb::Variant::FromDate(s.EndFileDateTime), "dd-mmm-yyyy  hh:mm:ss AM/PM");
-    pivot_ = 0;
+    pivot_ = -1;  // the lists are refilled
+    rawField_ = -1;
+    SelectPivot(0);
     nullIntervals_ = 0;
     nullPivots_ = 1;
     excludeEmpty_ = 0;
@@ -228,15 +244,10 @@ void ViewWizard::ResetFormDefaults() {
         AddLayoutColumn(n, access.Fields()->Item(n)->Name(), 0, 0);
     pendingSumBy_ = 0;
     SelectSumBy(0);
-    header_ = s.ReportHeader;
-    footer_ = s.ReportFooter;
-    reportType_ = s.ReportType;
-    reportChecks_ = {s.ReportNumericOnly, s.ReportIncludeDetails, s.ReportIncludeColumns,
-                     s.ReportIncludeStatistics, s.ReportIncludeFilter};
-    reportStats_.clear();
-    for (const StatTypePtr& stat : *s.ReportStatistics)
-        reportStats_.push_back({stat->Description, stat->Reference, stat->Selected});
+    FillReportControls();
     FillStatisticList();
+    deleteEnabled_ = false;
+    replaceEnabled_ = false;
     ResetFilterGrid();
     s.PendingWhere->Clear();
 }
@@ -312,8 +323,8 @@ void ViewWizard::SaveResults() {
     s.ToDateTime = workingTo_;
     s.BackwardAmount = vb::CLng(vb::Variant(NumberOf(to_.amountText)));
     s.BackwardUnits = to_.units;
-    s.ReportHeader = WithoutLastLineBreak(header_);
-    s.ReportFooter = WithoutLastLineBreak(footer_);
+    s.ReportHeader = WithoutLastLineBreak(header_.text);
+    s.ReportFooter = WithoutLastLineBreak(footer_.text);
     s.ReportType = reportType_;
     s.ReportNumericOnly = static_cast<int16_t>(reportChecks_[0]);
     s.ReportIncludeDetails = static_cast<int16_t>(reportChecks_[1]);

@@ -4,9 +4,11 @@
 // to it; messages go through the ui hooks.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "select/ArrowRepeat.h"
 #include "select/DateRange.h"
 #include "select/ViewState.h"
 
@@ -31,6 +33,14 @@ public:
         int16_t variable = 0;
     };
     static constexpr int kFilterRows = 100;
+
+    // A multi-line report box; the selection counts bytes from 0, as a caret position does.
+    struct TextBox {
+        std::string text;
+        size_t selStart = 0;
+        size_t selLength = 0;
+    };
+    enum class ReportBox { Header, Footer };
 
     struct ReportStatEntry {
         std::string text;
@@ -90,6 +100,9 @@ public:
     void ClearAllFilters();
     // The variable item "v<n> - <name>".
     std::string VariableItem(int n) const;
+    // The value editor's drop-down: "NULL", then the distinct values of the row's variable in the
+    // data file. Leaves the data-file engine without filter and sort keys.
+    std::vector<std::string> FilterValueChoices(int row);
 
     // --- Variables tab ---
     void SelectSumBy(int index);
@@ -97,19 +110,71 @@ public:
     bool IntervalEnabled() const { return intervalEnabled_; }
     bool NullIntervalsEnabled() const { return nullIntervalsEnabled_; }
     void SetInterval(double value) { interval_ = value; }
-    void SelectPivot(int index) { pivot_ = index; }
+    // User picks in the pivot, variables (entry i is variable i + 1) and statistics lists.
+    void SelectPivot(int index);
+    void SelectRawField(int index);
+    void SelectStatistic(int index);
+    int Pivot() const { return pivot_; }
+    int RawFieldIndex() const { return rawField_; }
+    int StatisticIndex() const { return statistic_; }
     void SetNullPivots(int value) { nullPivots_ = value; }
     void SetNullIntervals(int value) { nullIntervals_ = value; }
     const std::vector<std::string_view>& Statistics() const { return statistics_; }
     // The column name of a variable, statistic, summary choice and pivot variable.
     std::string GetColumnName(int rawField, int statistic, int sumBy, int pivotField) const;
-    // Appends a pending result column built from the template variable.
+    // Appends a pending result column built from the template variable and makes it current.
     void AddLayoutColumn(int rawField, const std::string& name, int statistic, int pivotField);
+    // The name as the layout preview shows it, one part per line.
+    static std::string GetColumnCaption(const std::string& name);
+
+    // --- Layout preview: grid column k (from 0) is pending result column k + 1 ---
+    void ClickColumn(int column);
+    int CurrentColumn() const { return currentColumn_; }
+    void ClickAdd();
+    // Adds the variable and keeps it selected.
+    void DoubleClickRawField(int index);
+    void ClickReplace();
+    // Also the Delete key in the grid.
+    void ClickDelete();
+    void ClickClear();
+    void MoveColumnLeft();
+    void MoveColumnRight();
+    // The "Order" arrows; the window calls the tick when the repeat interval has passed.
+    void PressLeftRight(bool left);
+    void TickLeftRight();
+    void ReleaseLeftRight() { leftRight_.Release(); }
+    const ArrowRepeat& LeftRightRepeat() const { return leftRight_; }
+    bool AddEnabled() const { return addEnabled_; }
+    bool DeleteEnabled() const { return deleteEnabled_; }
+    bool ReplaceEnabled() const { return replaceEnabled_; }
+    // "Views for: " and the application's title, then the view name in brackets when there is one.
+    std::string Caption() const;
 
     // --- Report tab ---
-    void SetReportHeader(const std::string& text) { header_ = text; }
-    void SetReportFooter(const std::string& text) { footer_ = text; }
+    // Typing leaves the caret after the text.
+    void SetReportHeader(const std::string& text) { SetReportText(ReportBox::Header, text); }
+    void SetReportFooter(const std::string& text) { SetReportText(ReportBox::Footer, text); }
+    void SetReportText(ReportBox box, const std::string& text);
+    void SelectReportText(ReportBox box, size_t start, size_t length);
+    const TextBox& ReportText(ReportBox box) const { return box == ReportBox::Header ? header_ : footer_; }
+    // An "Insert" button: the token menu then writes into its box.
+    void ClickInsert(ReportBox box) { insertTarget_ = box; }
+    // A pick of kReportTokens[item]: replaces the target's selection and focuses the target.
+    void ClickToken(int item);
+    ReportBox FocusedReportBox() const { return focusedBox_; }
+
     std::vector<ReportStatEntry>& ReportStats() { return reportStats_; }
+    // The current item of the statistics list; -1 for none.
+    void ClickReportStat(int index) { currentStat_ = index; }
+    int CurrentReportStat() const { return currentStat_; }
+    void ClickSelectAll();
+    void ClickSelectNone();
+    void MoveStatUp();
+    void MoveStatDown();
+    void PressStatsUpDown(bool up);
+    void TickStatsUpDown();
+    void ReleaseStatsUpDown() { statsUpDown_.Release(); }
+    const ArrowRepeat& StatsUpDownRepeat() const { return statsUpDown_; }
 
 private:
     Calendar CurrentCalendar() const;
@@ -127,6 +192,17 @@ private:
     void ShowTo();
     void SumByClick();
     void FillStatisticList();
+    void FillReportControls();
+    void BringRawField(int index);
+    void BringStatistic(int index);
+    void BringPivot(int index);
+    void RawFieldClick();
+    void StatisticClick();
+    void PivotClick();
+    void GridClick();
+    // The name, changed by the user until no other pending column has it; nullopt when given up.
+    std::optional<std::string> UniqueColumnName(std::string name, int skipColumn) const;
+    void MoveStat(int step);
     void ResetFilterGrid();
     bool CheckFilterRows();
     bool Fail(int tab, std::string_view message);
@@ -155,8 +231,17 @@ private:
     int nullPivots_ = 0;
     int nullIntervals_ = 0;
     std::vector<std::string_view> statistics_;
+    int rawField_ = -1;
+    int statistic_ = -1;
+    int currentColumn_ = -1;
+    bool addEnabled_ = true, deleteEnabled_ = false, replaceEnabled_ = false;
+    ArrowRepeat leftRight_;
 
-    std::string header_, footer_;
+    TextBox header_, footer_;
+    ReportBox insertTarget_ = ReportBox::Header;
+    ReportBox focusedBox_ = ReportBox::Header;
+    int currentStat_ = -1;
+    ArrowRepeat statsUpDown_;
     int reportType_ = -1;
     std::array<int, 5> reportChecks_{};  // numeric only, details, columns, statistics, filter
     std::vector<ReportStatEntry> reportStats_;

@@ -31,6 +31,8 @@ void ViewWizard::FillStatisticList() {
         statistics_.assign(kPlainStatistics.begin(), kPlainStatistics.end());
     else
         statistics_.assign(kSummaryStatistics.begin(), kSummaryStatistics.end());
+    statistic_ = -1;
+    BringStatistic(0);
 }
 
 std::string ViewWizard::GetColumnName(int rawField, int statistic, int sumBy, int pivotField) const {
@@ -42,12 +44,17 @@ std::string ViewWizard::GetColumnName(int rawField, int statistic, int sumBy, in
     return name;
 }
 
+std::string ViewWizard::GetColumnCaption(const std::string& name) {
+    return vb::Replace(name, "_", "\r\n");
+}
+
 void ViewWizard::AddLayoutColumn(int rawField, const std::string& name, int statistic, int pivotField) {
     ViewState& s = CurrentView();
     const jxaccess::FieldPtr source = RequireAccess().Fields()->Item(rawField);
     const ResultFieldTypePtr column =
         s.PendingResultField->Add(static_cast<int16_t>(pivotField), static_cast<int16_t>(rawField),
                                   static_cast<int16_t>(statistic), name);
+    currentColumn_ = s.PendingResultField->Count() - 1;
     jxaccess::Field& field = *column->JXfield();
     CopyFieldExcept(*source, field, {"Name", "LimitMethod", "TargetMethod"});
     int16_t length = field.Length(), decimals = field.Decimals();
@@ -117,6 +124,8 @@ void ViewWizard::SumByClick() {
             field.setName(GetColumnName(column->RawField, column->Statistic, next, column->PivotField));
         }
     }
+    BringStatistic(0);
+    GridClick();
 }
 
 }  // namespace jxselect

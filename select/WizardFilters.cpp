@@ -1,4 +1,8 @@
-// The wizard's filter grid: picks in its cells, Clear All, and the check before storing.
+// The wizard's filter grid: picks in its cells, the value drop-down, Clear All, and the check
+// before storing.
+#include "engine/JXaccess.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 #include "select/ViewWizard.h"
 #include "select/WizardLists.h"
@@ -44,6 +48,35 @@ void ViewWizard::TypeFilterValue(int row, const std::string& text) {
     r.cells[kValue] = text;
     if (r.cells[kLogic].empty()) r.cells[kLogic] = "AND";
     if (r.cells[kCondition].empty()) r.cells[kCondition] = "=";
+}
+
+std::vector<std::string> ViewWizard::FilterValueChoices(int row) {
+    std::vector<std::string> choices{std::string(kNullValue)};
+    if (row < 1 || row > kFilterRows || Row(row).variable == 0) return choices;
+    const int16_t variable = Row(row).variable;
+    jxaccess::JXaccess& access = RequireAccess();
+    try {
+        access.Filter()->Clear();
+        access.SortFields()->Clear();
+        access.SortFields()->Add(variable, jxaccess::Sort_DISTINCT);
+        access.SortFile();
+        const auto sorted = access.Sorted();
+        for (int32_t i = 1; i <= sorted->Count(); ++i) {
+            access.GetRecord(vb::Variant(sorted->RecordNoAt(i)));
+            const vb::Variant value = access.Value(vb::Variant(variable));
+            if (value.IsNull() || value.IsEmpty()) continue;
+            if (value.IsNumericType()) {
+                choices.push_back(vb::CStr(value));
+            } else if (const std::string text = vb::Trim(vb::CStr(value)); !text.empty()) {
+                choices.push_back(text);
+            }
+        }
+    } catch (const vb::Error& e) {
+        // An unreadable data file leaves the values read so far.
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, std::string(wizard_text::RunView));
+    }
+    access.SortFields()->Clear();
+    return choices;
 }
 
 void ViewWizard::ClearAllFilters() {

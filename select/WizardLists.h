@@ -58,6 +58,45 @@ inline constexpr int kSpecificInterval = 10;
 
 inline constexpr std::array<std::string_view, 7> kConditions = {"=", "<>", ">", "<", ">=", "<=", "LIKE"};
 
+// The report token menu: item name, caption, and the token a pick inserts after "<caption>: ".
+struct TokenEntry {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view token;
+};
+inline constexpr std::array<TokenEntry, 27> kReportTokens = {{
+    {"mnuAppName", "Application Name", "%App_Name%"},
+    {"mnuAppTitle", "Application Title", "%App_Title%"},
+    {"mnuViewName", "View Name", "%View_Name%"},
+    {"mnuBegDate", "Beginning Date", "%BegDate%"},
+    {"mnuBegTime", "Beginning Time", "%BegTime%"},
+    {"mnuEndDate", "Ending Date", "%EndDate%"},
+    {"mnuEndTime", "Ending Time", "%EndTime%"},
+    {"mnuSysDate", "System Date", "%SysDate%"},
+    {"mnuSysTime", "System Time", "%SysTime%"},
+    {"mnuTotalObserPCTOSL", "Total Observed % OSL", "%Total_Obser_PCT_OSL%"},
+    {"mnuTotalObserPPMOSL", "Total Observed PPM OSL", "%Total_Obser_PPM_OSL%"},
+    {"mnuTotalObserNOSL", "Total Observed N OSL", "%Total_Obser_N_OSL%"},
+    {"mnuTotalCalcPCTOSL", "Total Calculated % OSL", "%Total_Calc_PCT_OSL%"},
+    {"mnuTotalCalcPPMOSL", "Total Calculated PPM OSL", "%Total_Calc_PPM_OSL%"},
+    {"mnuTotalCalcNOSL", "Total Calculated N OSL", "%Total_Calc_N_OSL%"},
+    {"mnuTotalPCTinCr", "Total Percent In Cr", "%Total_PCT_In_Cr%"},
+    {"mnuTotalPCTinTz", "Total Percent In Tz", "%Total_PCT_In_Tz%"},
+    {"mnuTotalPCTinCpk", "Total Percent In Cpk", "%Total_PCT_In_Cpk%"},
+    {"mnuTotalPCTinCrTz", "Total Percent In CrTz", "%Total_PCT_In_CrTz%"},
+    {"mnuTotalPCTinCrTzCpk", "Total Percent In CrTzCpk", "%Total_PCT_In_CrTzCpk%"},
+    {"mnuTotalPCTin6Sigma", "Total Percent In 6-Sigma", "%Total_PCT_In_6_Sigma%"},
+    {"mnuTotalRecords", "Total Records", "%Total_Records%"},
+    {"mnuTotalN", "Total N", "%Total_N%"},
+    {"mnuTotalCount", "Total Count", "%Total_Count%"},
+    {"mnuTotalSum", "Total Sum", "%Total_Sum%"},
+    {"mnuTotalAverage", "Total Average", "%Total_Average%"},
+    {"mnuTotalDefects", "Total Defects", "%Total_Defects%"},
+}};
+
+// The first item of the filter value drop-down.
+inline constexpr std::string_view kNullValue = "NULL";
+
 // The wizard's messages and titles.
 namespace wizard_text {
 inline constexpr std::string_view RunView = "Run View";
@@ -73,6 +112,9 @@ inline constexpr std::string_view ToBeforeFrom = "To Date is Less Than From Date
 inline constexpr std::string_view NoInterval = "No Interval Specified";
 inline constexpr std::string_view AmountNotNumeric = "Amount must be numeric";
 inline constexpr std::string_view AmountNotPositive = "Amount must be greater than zero";
+inline constexpr std::string_view NameNotUnique =
+    "Change Variable Name:\r\n\r\n\r\n\r\n ERROR - Variable names must be unique.";
+inline constexpr std::string_view CaptionPrefix = "Views for: ";
 }  // namespace wizard_text
 
 }  // namespace jxselect
