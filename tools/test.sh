@@ -25,5 +25,6 @@ run_suite build
 
 if [ "${CI:-}" = "true" ]; then
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        LSAN_OPTIONS=suppressions=$top/testing/lsan.supp \
         run_suite build-asan -DJX_SANITIZE=ON -DJX_BENCH=OFF
 fi
