@@ -21,10 +21,7 @@ const com::MemberTable<jxStatProps>& jxStatProps::Members() {
     static const com::MemberTable<Self> table = ScriptMembers<Self>("jxStatProps")
                                                     .Method("WriteSysFile", &Self::WriteSysFile)
                                                     .Method("MoveItem", &Self::MoveItem)
-                                                    .Method("Item", &Self::Item)
-                                                    .Property("Count", &Self::Count)
-                                                    .Default("Item")
-                                                    .EnumerateItems()
+                                                    .ItemAndCount()
                                                     .Table();
     return table;
 }
@@ -37,12 +34,7 @@ const com::MemberTable<jxLimitProp>& jxLimitProp::Members() {
 
 const com::MemberTable<jxLimitProps>& jxLimitProps::Members() {
     using Self = jxLimitProps;
-    static const com::MemberTable<Self> table = ScriptMembers<Self>("jxLimitProps")
-                                                    .Method("Item", &Self::Item)
-                                                    .Property("Count", &Self::Count)
-                                                    .Default("Item")
-                                                    .EnumerateItems()
-                                                    .Table();
+    static const com::MemberTable<Self> table = ScriptMembers<Self>("jxLimitProps").ItemAndCount().Table();
     return table;
 }
 

@@ -58,6 +58,11 @@ public:
         return *this;
     }
 
+    // A collection's Item (its default member, visited by For Each) and Count.
+    ScriptMembers& ItemAndCount() {
+        return Method("Item", &T::Item).Property("Count", &T::Count).Default("Item").EnumerateItems();
+    }
+
     com::MemberTable<T> Table() {
         const ScriptProperties<T>& properties = PlainProperties();
         for (size_t i = 0; i < properties.size(); ++i)

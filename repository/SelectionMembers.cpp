@@ -23,12 +23,7 @@ const com::MemberTable<jxSelection>& jxSelection::Members() {
 
 const com::MemberTable<jxSelections>& jxSelections::Members() {
     using Self = jxSelections;
-    static const com::MemberTable<Self> table = ScriptMembers<Self>("jxSelections")
-                                                    .Method("Item", &Self::Item)
-                                                    .Property("Count", &Self::Count)
-                                                    .Default("Item")
-                                                    .EnumerateItems()
-                                                    .Table();
+    static const com::MemberTable<Self> table = ScriptMembers<Self>("jxSelections").ItemAndCount().Table();
     return table;
 }
 
@@ -59,12 +54,7 @@ const com::MemberTable<jxTibSelection>& jxTibSelection::Members() {
 
 const com::MemberTable<jxTibSelections>& jxTibSelections::Members() {
     using Self = jxTibSelections;
-    static const com::MemberTable<Self> table = ScriptMembers<Self>("jxTibSelections")
-                                                    .Method("Item", &Self::Item)
-                                                    .Property("Count", &Self::Count)
-                                                    .Default("Item")
-                                                    .EnumerateItems()
-                                                    .Table();
+    static const com::MemberTable<Self> table = ScriptMembers<Self>("jxTibSelections").ItemAndCount().Table();
     return table;
 }
 
