@@ -166,7 +166,7 @@ void BM_WideReadBytes(benchmark::State& state) {
     }
     Report(state);
 }
-BENCHMARK(BM_WideReadBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideReadBytes)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void OpenWide(jxaccess::JXaccess& a, bool filtered) {
     a.OpenFile(vb::Variant(MakeWideApplication()));
@@ -176,7 +176,8 @@ void OpenWide(jxaccess::JXaccess& a, bool filtered) {
     a.Filter()->Add(jxaccess::Logic_AND, "", 0, ">=", "2024-02-01 00:00:00");
 }
 
-// The selection's scan: every record read and filtered.
+// The selection's scan: every record read and filtered. Readers on other threads share the work, so
+// these are timed by the clock on the wall.
 void BM_WideFilter(benchmark::State& state) {
     jxaccess::JXaccess a;
     OpenWide(a, true);
@@ -186,7 +187,7 @@ void BM_WideFilter(benchmark::State& state) {
     }
     Report(state);
 }
-BENCHMARK(BM_WideFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideFilter)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same scan taking the statistics of all nine variables.
 void BM_WideFilterAndStatistics(benchmark::State& state) {
@@ -199,7 +200,7 @@ void BM_WideFilterAndStatistics(benchmark::State& state) {
     }
     Report(state);
 }
-BENCHMARK(BM_WideFilterAndStatistics)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideFilterAndStatistics)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Filtered, sorted by date and time, then the statistics over the sorted selection.
 void BM_WideFilterSortStatistics(benchmark::State& state) {
@@ -214,7 +215,7 @@ void BM_WideFilterSortStatistics(benchmark::State& state) {
     }
     Report(state);
 }
-BENCHMARK(BM_WideFilterSortStatistics)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideFilterSortStatistics)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Daily runs over the whole file, each with its statistics.
 void BM_WideSummarizeByDay(benchmark::State& state) {
@@ -234,7 +235,7 @@ void BM_WideSummarizeByDay(benchmark::State& state) {
     }
     Report(state);
 }
-BENCHMARK(BM_WideSummarizeByDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideSummarizeByDay)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -14,6 +14,7 @@
 #include "engine/Filter.h"
 #include "engine/FormulaHost.h"
 #include "engine/MemberKinds.h"
+#include "engine/RecordText.h"
 #include "engine/Rules.h"
 #include "engine/Sorting.h"
 #include "engine/Statistics.h"

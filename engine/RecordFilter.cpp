@@ -1,5 +1,8 @@
 #include "engine/RecordFilter.h"
 
+#include <algorithm>
+
+#include "engine/FoldedCompare.h"
 #include "engine/MemberKinds.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
@@ -13,25 +16,6 @@ constexpr size_t kStampValueLength = 19;  // "yyyy-mm-dd hh:mm:ss"
 
 [[noreturn]] void RaiseSubscript() {
     throw vb::Error(vb::err::SubscriptOutOfRange, std::string(kErrorSource));
-}
-
-// Merges every entry from `last` down to `first` + 1 whose join is `join` into the one before it.
-// `ids` are the entries' original places.
-void MergeJoined(std::vector<JoinEntry>& t, std::vector<size_t>& ids, size_t first, size_t& last,
-                 int16_t join, JoinPlan& plan) {
-    for (size_t k = last; k > first; --k) {
-        if (t[k].join != join) continue;
-        plan.merges.push_back({ids[k - 1], ids[k], join == Logic_AND});
-        t.erase(t.begin() + static_cast<std::ptrdiff_t>(k));
-        ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(k));
-        --last;
-    }
-}
-
-void MergeGroup(std::vector<JoinEntry>& t, std::vector<size_t>& ids, size_t first, size_t last,
-                JoinPlan& plan) {
-    MergeJoined(t, ids, first, last, Logic_AND, plan);
-    MergeJoined(t, ids, first, last, Logic_OR, plan);
 }
 
 std::string_view StripPair(std::string_view v, char open, char close) {
@@ -49,9 +33,11 @@ int Order(double x, double y) {
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
-bool LikeMatches(std::string_view f, std::string_view v) {
+}  // namespace
+
+RecordFilter::LikePattern RecordFilter::LikePattern::Of(std::string_view v) {
     std::string_view w = TrimBoth(v);
-    if (w.empty() || w == "%") return true;
+    if (w.empty() || w == "%") return {};
     auto isWildcard = [](char c) { return c == '*' || c == '%'; };
     bool leading = false, trailing = false;
     if (w.find_first_of("*%") == std::string_view::npos) {
@@ -66,59 +52,30 @@ bool LikeMatches(std::string_view f, std::string_view v) {
             trailing = true;
         }
     }
-    if (leading && trailing) return f.find(w) != std::string_view::npos;
-    if (leading) return TrimRight(f).ends_with(w);
-    if (trailing) return f.starts_with(w);
-    return TrimBoth(f) == w;
+    LikePattern p;
+    p.mode = leading && trailing ? Mode::Contains
+             : leading           ? Mode::EndsWith
+             : trailing          ? Mode::BeginsWith
+                                 : Mode::Equals;
+    p.begin = w.empty() ? 0 : static_cast<size_t>(w.data() - v.data());
+    p.length = w.size();
+    return p;
 }
 
-}  // namespace
-
-bool JoinPlan::Apply(std::vector<bool>& results) const {
-    if (results.empty()) return true;
-    for (const Merge& m : merges)
-        results[m.into] = m.isAnd ? results[m.into] && results[m.from] : results[m.into] || results[m.from];
-    return results[verdict];
-}
-
-JoinPlan MakeJoinPlan(std::vector<JoinEntry> t) {
-    JoinPlan plan;
-    if (t.empty()) return plan;
-    std::vector<size_t> ids(t.size());
-    for (size_t i = 0; i < ids.size(); ++i) ids[i] = i;
-    for (;;) {
-        size_t open = t.size();
-        for (size_t k = t.size(); k-- > 0;) {
-            if (t[k].opens) {
-                open = k;
-                break;
-            }
-        }
-        if (open == t.size()) break;
-        size_t close = t.size();
-        for (size_t k = open; k < t.size(); ++k) {
-            if (t[k].closes) {
-                close = k;
-                break;
-            }
-        }
-        t[open].opens = false;
-        if (close == t.size()) continue;  // an unmatched "(" is dropped
-        t[close].closes = false;
-        if (close > open) MergeGroup(t, ids, open, close, plan);
+bool RecordFilter::LikePattern::Matches(std::string_view f, std::string_view v) const {
+    const std::string_view w = v.substr(begin, length);
+    switch (mode) {
+        case Mode::All: return true;
+        case Mode::BeginsWith: return f.starts_with(w);
+        case Mode::EndsWith: return TrimRight(f).ends_with(w);
+        case Mode::Contains: return f.find(w) != std::string_view::npos;
+        case Mode::Equals: return TrimBoth(f) == w;
     }
-    MergeGroup(t, ids, 0, t.size() - 1, plan);
-    plan.verdict = ids.front();
-    return plan;
+    return false;
 }
 
-bool JoinResults(const std::vector<JoinEntry>& entries) {
-    std::vector<bool> results;
-    for (const JoinEntry& e : entries) results.push_back(e.result);
-    return MakeJoinPlan(entries).Apply(results);
-}
-
-RecordFilter::RecordFilter(const Filter& filter, const FieldLayout& layout, const Fields& fields) {
+RecordFilter::RecordFilter(const Filter& filter, const FieldLayout& layout, const Fields& fields)
+    : plan_({}) {
     const int fieldCount = fields.Count();
     date_ = LayoutEntry(layout, fieldCount, 1);
     time_ = LayoutEntry(layout, fieldCount, 2);
@@ -155,50 +112,138 @@ RecordFilter::RecordFilter(const Filter& filter, const FieldLayout& layout, cons
         }
         c.value = std::string(stripped);
         if (c.numeric && !c.valueField) c.number = ValueNumber(c.value);
+        c.folds = !c.numeric || c.comparison == Comparison::Like;
+        c.valueLength = TrimRight(c.value).size();
+        // Room for the century, the date, a blank and the time.
+        auto lengthOf = [](const FieldLayoutEntry* f) {
+            return f ? static_cast<size_t>(std::max(f->Length, 0)) : 0;
+        };
+        c.stored.resize(3 + std::max(lengthOf(date_), lengthOf(c.field)) + lengthOf(time_));
         missingField_ = missingField_ || (c.stamp ? !date_ || !time_ : !c.field);
         conditions_.push_back(std::move(c));
     }
     std::vector<JoinEntry> entries;
     for (const Condition& c : conditions_) entries.push_back({false, c.join, c.opens, c.closes});
-    plan_ = MakeJoinPlan(std::move(entries));
-    results_.resize(conditions_.size());
-}
-
-bool RecordFilter::Passes(RecordBytes record) {
-    if (conditions_.empty()) return true;
-    if (conditions_.size() > static_cast<size_t>(kMaxConditions) || missingField_) RaiseSubscript();
-    for (size_t k = 0; k < conditions_.size(); ++k) results_[k] = Test(conditions_[k], record);
-    return plan_.Apply(results_);
-}
-
-bool RecordFilter::Test(Condition& c, RecordBytes record) {
-    if (c.numeric && c.comparison != Comparison::Like && !c.valueField) {
-        const std::string_view f = FieldBytes(record, *c.field);
-        return Compare(c.comparison, Order(IsBlankText(f) ? kBlankNumber : FieldNumber(f), c.number));
+    plan_ = JoinPlan(std::move(entries));
+    // Read once the conditions are in place, as the pattern counts in their values.
+    for (Condition& c : conditions_)
+        if (c.comparison == Comparison::Like && !c.valueField) c.like = LikePattern::Of(c.value);
+    for (Condition& c : conditions_) {
+        c.method = MethodOf(c);
+        for (int order = -1; order <= 1; ++order) c.accepts[order + 1] = Compare(c.comparison, order) ? 1 : 0;
     }
+}
+
+RecordFilter::Method RecordFilter::MethodOf(const Condition& c) {
+    if (c.valueField) return Method::General;
+    if (c.numeric && !c.folds) return Method::Number;
+    if (!c.folds) return Method::General;
+    if (c.comparison != Comparison::Like) return Method::Text;
+    using Mode = LikePattern::Mode;
+    return c.like.mode == Mode::All || c.like.mode == Mode::BeginsWith ? Method::BeginsWith : Method::General;
+}
+
+std::span<const uint8_t> RecordFilter::Test(const RecordRun& run) {
+    const size_t count = run.count;
+    if (conditions_.empty()) {
+        results_.assign(count, 1);
+        return {results_.data(), count};
+    }
+    if (conditions_.size() > static_cast<size_t>(kMaxConditions) || missingField_) RaiseSubscript();
+    results_.resize(conditions_.size() * count);
+    for (size_t k = 0; k < conditions_.size(); ++k) TestAll(conditions_[k], run, results_.data() + k * count);
+    return {plan_.Apply(results_.data(), count), count};
+}
+
+void RecordFilter::TestAll(Condition& c, const RecordRun& run, uint8_t* results) {
+    switch (c.method) {
+        case Method::Number:
+            for (size_t i = 0; i < run.count; ++i) {
+                const double x = FieldNumberOr(FieldBytes(run.Record(i), *c.field), kBlankNumber);
+                results[i] = c.accepts[Order(x, c.number) + 1];
+            }
+            return;
+        case Method::Text: {
+            const std::string_view v = std::string_view(c.value).substr(0, c.valueLength);
+            for (size_t i = 0; i < run.count; ++i) {
+                const std::string_view f = TextAsStored(c, run.Record(i));
+                if (f.data() == nullptr) {
+                    results[i] = TestOne(c, run.Record(i));
+                    continue;
+                }
+                const size_t kept = !f.empty() && f.back() != ' ' ? f.size() : TrimRight(f).size();
+                int order = CompareFolded(f.data(), v.data(), std::min(kept, v.size()));
+                if (order == 0) order = kept < v.size() ? -1 : kept > v.size() ? 1 : 0;
+                results[i] = c.accepts[order + 1];
+            }
+            return;
+        }
+        case Method::BeginsWith: {
+            const std::string_view w = std::string_view(c.value).substr(c.like.begin, c.like.length);
+            for (size_t i = 0; i < run.count; ++i) {
+                const std::string_view f = TextAsStored(c, run.Record(i));
+                if (f.data() == nullptr) {
+                    results[i] = TestOne(c, run.Record(i));
+                    continue;
+                }
+                results[i] = f.size() >= w.size() && CompareFolded(f.data(), w.data(), w.size()) == 0;
+            }
+            return;
+        }
+        case Method::General:
+            for (size_t i = 0; i < run.count; ++i) results[i] = TestOne(c, run.Record(i));
+            return;
+    }
+}
+
+std::string_view RecordFilter::FieldText(Condition& c, RecordBytes record) const {
+    if (!c.stamp && c.fieldNo != 1 && !c.folds) return FieldBytes(record, *c.field);
     c.text.clear();
     if (c.stamp) {
         AppendStamp(c.text, record, *date_, *time_, " ");
     } else {
         AppendFieldText(c.text, record, *c.field, c.fieldNo);
     }
-    // Case plays no part in reading a number.
-    if (!c.numeric || c.comparison == Comparison::Like) UpperInPlace(c.text);
+    if (c.folds) UpperInPlace(c.text);
+    return c.text;
+}
 
+std::string_view RecordFilter::TextAsStored(Condition& c, RecordBytes record) const {
+    if (!c.stamp && c.fieldNo != 1) return FieldBytes(record, *c.field);
+    const std::string_view date = FieldBytes(record, c.stamp ? *date_ : *c.field);
+    const std::string_view century = CenturyOf(date);
+    if (century.empty()) return {};
+    char* out = c.stored.data();
+    out[0] = century[0];
+    out[1] = century[1];
+    CopyShort(out + 2, date.data(), date.size());
+    size_t length = 2 + date.size();
+    if (c.stamp) {
+        const std::string_view time = FieldBytes(record, *time_);
+        out[length++] = ' ';
+        CopyShort(out + length, time.data(), time.size());
+        length += time.size();
+    }
+    return {out, length};
+}
+
+bool RecordFilter::TestOne(Condition& c, RecordBytes record) {
+    const std::string_view f = FieldText(c, record);
     std::string_view v = c.value;
     double y = c.number;
+    LikePattern like = c.like;
     if (c.valueField) {
         c.valueText.clear();
         AppendFieldText(c.valueText, record, *c.valueField, c.valueFieldNo);
         UpperInPlace(c.valueText);
         v = c.valueText;
         if (c.numeric) y = ValueNumber(c.valueText);
+        if (c.comparison == Comparison::Like) like = LikePattern::Of(v);
     }
 
-    if (c.comparison == Comparison::Like) return LikeMatches(c.text, v);
-    if (c.numeric)
-        return Compare(c.comparison, Order(IsBlankText(c.text) ? kBlankNumber : FieldNumber(c.text), y));
-    const int compared = TrimRight(c.text).compare(TrimRight(v));
+    if (c.comparison == Comparison::Like) return like.Matches(f, v);
+    if (c.numeric) return Compare(c.comparison, Order(FieldNumberOr(f, kBlankNumber), y));
+    const int compared = TrimRight(f).compare(TrimRight(v));
     return Compare(c.comparison, compared < 0 ? -1 : compared > 0 ? 1 : 0);
 }
 

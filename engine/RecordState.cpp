@@ -6,12 +6,6 @@
 #include "platform/vb/Conversions.h"
 
 namespace jxaccess {
-namespace {
-
-constexpr uint8_t kDeletedFlag = '*';
-
-}  // namespace
-
 bool JXaccess::ReadRecord(int32_t recNo) {
     if (!dataFile_.IsOpen() || recordLen_ <= 0 || recNo < 1) return false;
     readBuffer_.resize(static_cast<size_t>(recordLen_));
@@ -31,11 +25,11 @@ bool JXaccess::ReadRecord(int32_t recNo) {
 bool JXaccess::LoadScanned(RecordWindow& window, int32_t recNo) {
     const RecordBytes record = window.Record(recNo);
     if (record.empty()) {
-        Trace("GetRecord", "Error - Out of Range");
+        TraceOutOfRange("GetRecord");
         return false;
     }
     recBuffer_.assign(record.begin(), record.end());
-    Deleted_ = recBuffer_[0] == kDeletedFlag;
+    Deleted_ = IsDeletedRecord(recBuffer_);
     SetPosition(recNo);
     return true;
 }
@@ -110,10 +104,10 @@ void JXaccess::GetRecord(const vb::Variant& recNo) {
     Trace("GetRecord", std::to_string(n));
     const int32_t count = recordCount_ = CountRecords(dataFile_, recordLen_);
     if (n < 1 || n > count || !ReadRecord(n)) {
-        Trace("GetRecord", "Error - Out of Range");
+        TraceOutOfRange("GetRecord");
         return;
     }
-    Deleted_ = recBuffer_[0] == kDeletedFlag;
+    Deleted_ = IsDeletedRecord(recBuffer_);
     SetPosition(n);
 }
 
@@ -123,9 +117,9 @@ void JXaccess::GetNext() {
     if (n > lastActiveRecord_) return;
     // Another process may have shortened the file since the range was found: the scan ends at its end.
     bool read = false;
-    while ((read = ReadRecord(n)) && recBuffer_[0] == kDeletedFlag) ++n;
+    while ((read = ReadRecord(n)) && IsDeletedRecord(recBuffer_)) ++n;
     if (!read) {
-        Trace("GetNext", "Error - Out of Range");
+        TraceOutOfRange("GetNext");
         Eof_ = true;
         return;
     }
@@ -139,14 +133,14 @@ void JXaccess::GetPrev() {
     int32_t n = RecordNo_ - 1;
     if (n < firstActiveRecord_) return;
     bool read = false;
-    while ((read = ReadRecord(n)) && recBuffer_[0] == kDeletedFlag) --n;
+    while ((read = ReadRecord(n)) && IsDeletedRecord(recBuffer_)) --n;
     if (!read) {
-        Trace("GetPrev", "Error - Out of Range");
+        TraceOutOfRange("GetPrev");
         Bof_ = true;
         return;
     }
     Trace("GetPrev", std::to_string(n));
-    Deleted_ = recBuffer_[0] == kDeletedFlag;
+    Deleted_ = IsDeletedRecord(recBuffer_);
     SetPosition(n);
 }
 

@@ -22,22 +22,15 @@ int TwoDigits(std::string_view text, size_t at) {
 
 }  // namespace
 
-std::string_view FieldBytes(RecordBytes record, const FieldLayoutEntry& field) {
-    if (field.Pos < 1 || field.Length < 0 ||
-        static_cast<size_t>(field.Pos - 1) + static_cast<size_t>(field.Length) > record.size())
-        return {};
-    return {reinterpret_cast<const char*>(record.data()) + field.Pos - 1, static_cast<size_t>(field.Length)};
-}
-
 void AppendFieldText(std::string& out, RecordBytes record, const FieldLayoutEntry& field, int index) {
     const std::string_view text = FieldBytes(record, field);
     if (index == 1) {
-        const int year = TwoDigits(text, 0);
-        if (year < 0) {
+        const std::string_view century = CenturyOf(text);
+        if (century.empty()) {
             out += AddCentury(text);
             return;
         }
-        out += year >= 50 ? "19" : "20";
+        out += century;
     }
     out += text;
 }
@@ -65,21 +58,26 @@ double StampDate(RecordBytes record, const FieldLayoutEntry& date, const FieldLa
 }
 
 double FieldNumber(std::string_view text) {
+    return IsBlankText(text) ? TextToNumber(text) : FieldNumberOr(text, 0);
+}
+
+double FieldNumberOr(std::string_view text, double blank) {
     // Plain forms (blanks, a sign, up to 15 digits, one point) are read here; the quotient of two
     // exact doubles is correctly rounded, so the value is the one the general reader gives.
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
+    if (i == text.size()) return blank;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    int64_t mantissa = 0;
+    if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
+    uint64_t mantissa = 0;
     int digits = 0, decimals = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
-            mantissa = mantissa * 10 + (c - '0');
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
             ++digits;
-            if (point) ++decimals;
+            decimals += point;
         } else if (c == '.' && !point) {
             point = true;
         } else {
@@ -91,27 +89,12 @@ double FieldNumber(std::string_view text) {
     static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double value = static_cast<double>(mantissa) / kPowers[decimals];
-    return negative && value != 0 ? -value : value;
-}
-
-bool IsBlankText(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-std::string_view TrimRight(std::string_view text) {
-    const size_t last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
-std::string_view TrimBoth(std::string_view text) {
-    text = TrimRight(text);
-    const size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    return negative && mantissa != 0 ? -value : value;
 }
 
 void UpperInPlace(std::string& text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    // Without a branch, so that the loop runs on whole words.
+    for (char& c : text) c = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
 }
 
 }  // namespace jxaccess

@@ -12,8 +12,33 @@ namespace jxaccess {
 
 using RecordBytes = std::span<const uint8_t>;
 
+// Records back to back, as a scan reads them.
+struct RecordRun {
+    const uint8_t* bytes = nullptr;
+    size_t count = 0, length = 0;
+
+    RecordBytes Record(size_t i) const { return {bytes + i * length, length}; }
+};
+
+// The first byte of a record marked deleted.
+constexpr uint8_t kDeletedFlag = '*';
+inline bool IsDeletedRecord(RecordBytes record) {
+    return !record.empty() && record[0] == kDeletedFlag;
+}
+
 // The field's bytes as stored; empty when the field lies outside the record.
-std::string_view FieldBytes(RecordBytes record, const FieldLayoutEntry& field);
+inline std::string_view FieldBytes(RecordBytes record, const FieldLayoutEntry& field) {
+    if (field.Pos < 1 || field.Length < 0 ||
+        static_cast<size_t>(field.Pos - 1) + static_cast<size_t>(field.Length) > record.size())
+        return {};
+    return {reinterpret_cast<const char*>(record.data()) + field.Pos - 1, static_cast<size_t>(field.Length)};
+}
+// "19" or "20" for a date text that begins with two digits (years 50 to 99 are 19xx); else empty.
+inline std::string_view CenturyOf(std::string_view date) {
+    auto digit = [&](size_t i) { return date[i] >= '0' && date[i] <= '9'; };
+    if (date.size() < 2 || !digit(0) || !digit(1)) return {};
+    return date[0] >= '5' ? "19" : "20";
+}
 // Appends the text of variable `index` as GetFieldText gives it: the date (variable 1) with its century.
 void AppendFieldText(std::string& out, RecordBytes record, const FieldLayoutEntry& field, int index);
 // The record stamp "yyyy-mm-dd" + separator + "hh:mm:ss" from the date and time variables.
@@ -25,10 +50,22 @@ double StampDate(RecordBytes record, const FieldLayoutEntry& date, const FieldLa
 
 // The engine's number reading (the leading number, 0 when none), quick for plain decimals.
 double FieldNumber(std::string_view text);
+// The same, `blank` for a text of blanks only.
+double FieldNumberOr(std::string_view text, double blank);
+
 // Nothing left once trailing blanks are removed.
-bool IsBlankText(std::string_view text);
-std::string_view TrimRight(std::string_view text);
-std::string_view TrimBoth(std::string_view text);
+inline bool IsBlankText(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+inline std::string_view TrimRight(std::string_view text) {
+    const size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+inline std::string_view TrimBoth(std::string_view text) {
+    text = TrimRight(text);
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
 void UpperInPlace(std::string& text);
 
 }  // namespace jxaccess

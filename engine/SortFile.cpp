@@ -8,9 +8,9 @@
 
 #include "engine/DateText.h"
 #include "engine/EngineTrace.h"
+#include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
 #include "engine/RecordFilter.h"
-#include "engine/RecordWindow.h"
 #include "engine/StatisticsRun.h"
 #include "platform/vb/Conversions.h"
 
@@ -89,19 +89,9 @@ void JXaccess::SortFile() {
     std::unordered_set<size_t, decltype(hashKey), decltype(sameKey)> seen(16, hashKey, sameKey);
     std::string part;
 
-    RecordFilter filter(*Filter(), fieldLayout_, *Fields());
-    // Without sort keys the selection keeps file order, so its statistics are taken during the scan.
-    std::optional<StatisticsRun> scanStatistics;
-    if (CalcStatistics_ && !keyed)
-        scanStatistics.emplace(*Statistics(), *Fields(), fieldLayout_, statPrevTime_);
-    RecordWindow window(dataFile_, recordLen_);
-    for (int32_t recNo = firstActiveRecord_; recNo <= lastActiveRecord_; ++recNo) {
-        if (!LoadScanned(window, recNo)) break;  // the file was shortened under the scan
-        if (Deleted_ || !filter.Passes(recBuffer_)) continue;
-        const size_t n = numbers.size() + 1;
-        numbers.push_back(RecordNo_);
-        if (scanStatistics) scanStatistics->Take(recBuffer_);
-        if (!keyed) continue;
+    // The record in the buffer, number `n` of the selection, gets its key; a repeated distinct key
+    // drops it.
+    auto addKey = [&](size_t n) {
         for (const SortFieldPtr& f : *sortFields) {
             part.clear();
             AppendSortKey(part, f->FieldNo());
@@ -119,7 +109,27 @@ void JXaccess::SortFile() {
             keys.DropLast();
             numbers.pop_back();
         }
+    };
+    // Without sort keys the selection keeps file order, so its statistics are taken during the scan.
+    std::optional<StatisticsRun> scanStatistics;
+    if (CalcStatistics_ && !keyed)
+        scanStatistics.emplace(*Statistics(), *Fields(), fieldLayout_, statPrevTime_);
+    FilteredScan scan(dataFile_, recordLen_, firstActiveRecord_, lastActiveRecord_,
+                      [&] { return std::make_unique<RecordFilter>(*Filter(), fieldLayout_, *Fields()); });
+    for (;;) {
+        const FilteredScan::Window window = scan.Next();
+        if (window.run.count == 0) break;
+        for (size_t i = 0; i < window.run.count; ++i) {
+            const RecordBytes record = window.run.Record(i);
+            if (!window.passing[i] || IsDeletedRecord(record)) continue;
+            numbers.push_back(window.first + static_cast<int32_t>(i));
+            if (scanStatistics) scanStatistics->Take(record);
+            if (!keyed) continue;
+            recBuffer_.assign(record.begin(), record.end());  // the sort keys read the buffer
+            addKey(numbers.size());
+        }
     }
+    if (scan.Shortened()) TraceOutOfRange("GetRecord");  // the file was shortened under the scan
     Deleted_ = false;
 
     if (keyed) {

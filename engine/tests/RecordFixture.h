@@ -30,9 +30,9 @@ inline std::string LineTemplate(const std::vector<std::string>& general = {}) {
 }
 
 // One stored record as the layout lays it out.
-inline std::string RecordBytes(char flag, const std::string& date, const std::string& time,
-                               const std::string& lot, const std::string& weightText, double weight,
-                               const std::string& countText, double count) {
+inline std::string StoredRecord(char flag, const std::string& date, const std::string& time,
+                                const std::string& lot, const std::string& weightText, double weight,
+                                const std::string& countText, double count) {
     auto pad = [](std::string s, size_t n) {
         s.resize(n, ' ');
         return s;

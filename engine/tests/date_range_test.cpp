@@ -19,7 +19,7 @@ TEST_F(DateRangeTest, FindsFirstAndLastActiveRecordInTheRange) {
                                                                  {'*', "24-01-05", "12:00:00"},
                                                                  {' ', "24-01-05", "18:00:00"},
                                                                  {' ', "24-01-07", "09:00:00"}})
-        file += RecordBytes(flag, date, time, "", "       ", -9999, "   ", -9999);
+        file += StoredRecord(flag, date, time, "", "       ", -9999, "   ", -9999);
     temp.Write("app/line.jxd", file);
     JXaccess a;
     Open(a, FileReadOnly, LineTemplate());

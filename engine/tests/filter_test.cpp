@@ -148,3 +148,40 @@ TEST_F(FilterTest, ErrorsReachTheCaller) {
     a.CloseFile();
     EXPECT_EQ(a.Filter()->Count(), 0);
 }
+
+// A file of many windows is read and tested on several threads; the selection is the one each
+// record's own test gives, in file order, and an error in any window reaches the caller.
+TEST_F(FilterTest, LargeFilesGiveTheSameSelectionInFileOrder) {
+    constexpr int kRecords = 60000;
+    std::string file;
+    std::vector<int32_t> expected;
+    for (int i = 0; i < kRecords; ++i) {
+        const int day = 1 + i % 28, month = 1 + (i / 28) % 12, year = 23 + i % 3;
+        char date[16], time[16], weight[16];
+        std::snprintf(date, sizeof date, "%02d-%02d-%02d", year, month, day);
+        std::snprintf(time, sizeof time, "%02d:%02d:00", i % 24, i % 60);
+        const double value = (i * 37) % 100;
+        std::snprintf(weight, sizeof weight, "%7.2f", value);
+        const std::string lot = i % 3 == 0 ? "b" : i % 3 == 1 ? "B2" : "C";
+        const bool deleted = i % 101 == 0, blank = i % 7 == 0;
+        file +=
+            StoredRecord(deleted ? '*' : ' ', date, time, lot, blank ? "       " : weight, value, "  1", 1);
+        const bool after = year > 24 || (year == 24 && month >= 2);
+        if (!deleted && ((!blank && value > 50) || lot[0] == 'b' || lot[0] == 'B') && after)
+            expected.push_back(i + 1);
+    }
+    a.CloseFile();
+    temp.Write("app/line.jxd", file);
+    Open(a, FileReadOnly);
+    a.Filter()->Add(Logic_NONE, "(", 4, ">", "50");
+    a.Filter()->Add(Logic_OR, "", 3, "LIKE", "b", ")");
+    a.Filter()->Add(Logic_AND, "", 0, ">=", "2024-02-01 00:00:00");
+    a.SortFile();
+    EXPECT_EQ(a.Sorted()->Numbers(), expected);
+
+    a.Filter()->Add(Logic_AND, "", 9, "=", "x");
+    EXPECT_EQ(ErrorOf([&] { a.SortFile(); }), vb::err::SubscriptOutOfRange);
+    a.Filter()->Remove(vb::Variant(4));
+    a.SortFile();
+    EXPECT_EQ(a.Sorted()->Numbers(), expected);
+}

@@ -13,8 +13,8 @@ std::string Records(const std::string& pattern) {
     std::string bytes;
     for (size_t i = 0; i < pattern.size(); ++i) {
         const std::string time = "08:0" + std::to_string(i) + ":00";
-        bytes += RecordBytes(pattern[i] == 'D' ? '*' : ' ', "24-01-05", time, "L" + std::to_string(i + 1),
-                             "       ", -9999, "   ", -9999);
+        bytes += StoredRecord(pattern[i] == 'D' ? '*' : ' ', "24-01-05", time, "L" + std::to_string(i + 1),
+                              "       ", -9999, "   ", -9999);
     }
     return bytes;
 }

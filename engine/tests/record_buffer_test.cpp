@@ -39,7 +39,7 @@ TEST_F(RecordBufferTest, WrittenRecordAndStampIndexAreTheLayoutByteForByte) {
     a.setValue(vb::Variant(5), vb::Variant::Null());
     a.PutRecord(vb::Variant(0));
     const std::string record =
-        RecordBytes(' ', "24-05-01", "12:00:00", "ABCDE", "   3.14", 3.14, "   ", -9999);
+        StoredRecord(' ', "24-05-01", "12:00:00", "ABCDE", "   3.14", 3.14, "   ", -9999);
     EXPECT_EQ(DataFile(), record);
     EXPECT_EQ(temp.Read("app/line.jxi"), record.substr(0, 17));
 

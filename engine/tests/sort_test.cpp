@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         std::string file;
         for (const Row& r : kRows)
-            file += RecordBytes(r.flag, r.date, r.time, r.lot, "       ", -9999, r.countText, r.count);
+            file += StoredRecord(r.flag, r.date, r.time, r.lot, "       ", -9999, r.countText, r.count);
         temp.Write("app/line.jxd", file);
         Open(a, FileReadOnly, LineTemplate());
     }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/DateText.h"
 #include "engine/NumberText.h"
+#include "engine/RecordText.h"
 #include "engine/TextConventions.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "platform/vb/DateTime.h"
@@ -110,6 +113,47 @@ TEST(TextToNumber, LeadingNumberOnly) {
     EXPECT_DOUBLE_EQ(TextToNumber(".5"), 0.5);
     EXPECT_DOUBLE_EQ(TextToNumber("1 234"), 1234);
     EXPECT_DOUBLE_EQ(TextToNumber("abc"), 0);
+}
+
+// The quick reader of field numbers gives what the general reader gives, for every form.
+TEST(FieldNumber, AgreesWithTheGeneralReader) {
+    const std::string texts[] = {"   12.34",
+                                 "-0.00",
+                                 "  -5",
+                                 "+5  ",
+                                 "5.",
+                                 ".5",
+                                 "  0012.50",
+                                 "12",
+                                 "123456789012345",
+                                 "1234567890123456",
+                                 "-1234567.891",
+                                 "1 2",
+                                 " - 5",
+                                 "12.3.4",
+                                 "1e5",
+                                 "1E-2",
+                                 "abc",
+                                 "12abc",
+                                 "-",
+                                 ".",
+                                 "..",
+                                 "12-",
+                                 "5-3",
+                                 "+-5",
+                                 "\t5",
+                                 "  .  ",
+                                 "99999999.99",
+                                 std::string(64, '7'),
+                                 "0.1",
+                                 "-.1"};
+    for (const std::string& text : texts) {
+        EXPECT_EQ(FieldNumber(text), TextToNumber(text)) << "[" << text << "]";
+        EXPECT_EQ(FieldNumberOr(text, -1), TextToNumber(text)) << "[" << text << "]";
+    }
+    EXPECT_EQ(FieldNumberOr("        ", -1), -1);
+    EXPECT_EQ(FieldNumberOr("", -1), -1);
+    EXPECT_EQ(FieldNumber("    "), TextToNumber("    "));
 }
 
 TEST(ParseIniLine, KeysSectionsAndValues) {

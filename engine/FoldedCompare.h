@@ -1,0 +1,68 @@
+#pragma once
+// Comparing record text in capitals without copying it: the record's side is folded as it is read,
+// eight bytes at a time.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace jxaccess {
+
+inline char FoldAscii(char c) {
+    return static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
+}
+
+// Eight bytes with 'a' to 'z' in capitals; other bytes, those above 127 too, as they are.
+inline uint64_t FoldWord(uint64_t word) {
+    constexpr uint64_t kOnes = 0x0101010101010101, kHigh = 0x8080808080808080;
+    const uint64_t low7 = word & ~kHigh;
+    const uint64_t aboveZ = low7 + kOnes * (0x7F - 'z');  // top bit set for 'z' + 1 and up
+    const uint64_t fromA = low7 + kOnes * (0x80 - 'a');   // top bit set for 'a' and up
+    const uint64_t lower = (fromA ^ aboveZ) & ~word & kHigh;
+    return word ^ (lower >> 2);
+}
+
+// Copies `n` bytes without a call for the short lengths of fields: two overlapping moves.
+inline void CopyShort(char* to, const char* from, size_t n) {
+    if (n >= 8 && n <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
+// Compares `text` in capitals with `upper` (in capitals) over their first `n` bytes, as unsigned
+// bytes: negative, 0 or positive.
+inline int CompareFolded(const char* text, const char* upper, size_t n) {
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, text + i, 8);
+        std::memcpy(&b, upper + i, 8);
+        a = FoldWord(a);
+        if (a == b) continue;
+        if constexpr (std::endian::native == std::endian::little) {
+            a = __builtin_bswap64(a);
+            b = __builtin_bswap64(b);
+        }
+        return a < b ? -1 : 1;
+    }
+    for (; i < n; ++i) {
+        const auto a = static_cast<unsigned char>(FoldAscii(text[i])),
+                   b = static_cast<unsigned char>(upper[i]);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return 0;
+}
+
+}  // namespace jxaccess
