@@ -52,11 +52,8 @@ const com::MemberTable<jxRules>& jxRules::Members() {
         ScriptMembers<Self>("jxRules")
             .Method("Add",
                     [](Self& self, std::optional<std::string> Key) { return self.Add(Key.value_or("")); })
-            .Method("Item", &Self::Item)
-            .Property("Count", &Self::Count)
+            .ItemAndCount()
             .Method("Remove", &Self::Remove)
-            .Default("Item")
-            .EnumerateItems()
             .Table();
     return table;
 }

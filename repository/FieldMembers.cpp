@@ -57,11 +57,8 @@ const com::MemberTable<jxDataFields>& jxDataFields::Members() {
                         return self.Add(FieldName, static_cast<jxFieldTypes>(FieldType), Length,
                                         Decimals.value_or(0), sKey.value_or(""));
                     })
-            .Method("Item", &Self::Item)
-            .Property("Count", &Self::Count)
+            .ItemAndCount()
             .Method("Remove", &Self::Remove)
-            .Default("Item")
-            .EnumerateItems()
             .Table();
     return table;
 }

@@ -37,11 +37,8 @@ const com::MemberTable<jxStatistics>& jxStatistics::Members() {
     using Self = jxStatistics;
     static const com::MemberTable<Self> table =
         ScriptMembers<Self>("jxStatistics")
-            .Method("Item", &Self::Item)
-            .Property("Count", &Self::Count)
-            .EnumerateItems()
+            .ItemAndCount()
             .Property("StatsInvalid", &Self::StatsInvalid, &Self::setStatsInvalid)
-            .Default("Item")
             .Table();
     return table;
 }
