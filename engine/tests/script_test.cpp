@@ -44,7 +44,7 @@ TEST_F(ScriptTest, JScriptReadsTheApplication) {
         "function Describe(path) {\n"
         "  var a = new ActiveXObject(\"JXaccessClass.JXaccess\");\n"
         "  a.OpenFile(path);\n"
-        "  return a.Title + \"|\" + a.Fields.Count + \"|\" + a.Fields.Item(3).Name + \"|\" + a.Value(2);\n"
+        "  return a.Title + \"|\" + a.Fields.Count + \"|\" + a.Fields(3).Name + \"|\" + a.Value(2);\n"
         "}\n");
     vb::SetClockForTesting(vb::DateSerial(2024, 5, 1) + 0.25);
     EXPECT_EQ(vb::CStr(host.Run("Describe", {vb::Variant(Path("app/line"))})), "Line|5|Lot|06:00:00");

@@ -316,8 +316,29 @@ duk_ret_t TrapHas(duk_context* ctx) {
     });
 }
 
+// obj(args) on a host object whose default member takes arguments: a.Fields(3) is a.Fields.Item(3).
+// The call reaches the proxy's target, which holds the object.
+duk_ret_t CallDefault(duk_context* ctx) {
+    return Native(ctx, [&] {
+        duk_push_current_function(ctx);
+        com::DispatchPtr dispatch = DispatchAt(ctx, -1);
+        duk_pop(ctx);
+        if (!dispatch) throw vb::Error(vb::err::ObjectDoesntSupportMember);
+        CallArguments call = CallArguments::FromStack(ctx, 0);
+        vb::Variant result = dispatch->Invoke(com::DefaultMember, com::CallKind::Method, call.Pointers());
+        call.WriteBack(ctx);
+        PushVariant(ctx, result);
+        return 1;
+    });
+}
+
 void PushHostObject(duk_context* ctx, com::DispatchPtr dispatch) {
-    duk_push_object(ctx);
+    const std::optional<com::MemberInfo> byDefault = dispatch->FindMember(com::DefaultMember);
+    if (byDefault && (byDefault->isMethod || byDefault->maxArgs > 0)) {
+        duk_push_c_function(ctx, CallDefault, DUK_VARARGS);
+    } else {
+        duk_push_object(ctx);
+    }
     duk_push_pointer(ctx, new com::DispatchPtr(std::move(dispatch)));
     duk_put_prop_string(ctx, -2, kDispatchKey);
     duk_push_c_function(ctx, FinalizeTarget, 1);

@@ -57,6 +57,17 @@ TEST_F(JScriptTest, ObjectMembersBecomeGlobalWhenAsked) {
     EXPECT_EQ(vb::CDbl(record->Value(2)), 40.0);
 }
 
+// As with the objects of other script hosts, an object whose default member takes arguments is
+// called for it: Sheet.Fields(2) is Sheet.Fields.Item(2), Sheet(1) is Sheet.Value(1).
+TEST_F(JScriptTest, ObjectsAreCalledForTheirDefaultMember) {
+    sheet->setValue(1, vb::Variant(7));
+    EXPECT_EQ(vb::CStr(host.Eval("Sheet.Fields(2).Name")), vb::CStr(host.Eval("Sheet.Fields.Item(2).Name")));
+    EXPECT_EQ(vb::CLng(host.Eval("Sheet(1) + Sheet.Fields.Count")),
+              7 + vb::CLng(host.Eval("Sheet.Fields.Count")));
+    EXPECT_EQ(vb::CStr(host.Eval("typeof Sheet.Fields(2)")), "object");  // a field's default takes nothing
+    EXPECT_THROW(host.Eval("Sheet.Fields(2)(1)"), vb::Error);
+}
+
 TEST_F(JScriptTest, TimeoutCannotBeCaughtByTheScript) {
     host.setTimeout(30);
     host.AddCode("function Stubborn() { for (;;) { try { while (true) {} } catch (e) {} } }");
