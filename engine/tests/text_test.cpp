@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <optional>
 
 #include "engine/DateText.h"
 #include "engine/NumberText.h"
@@ -115,45 +115,39 @@ TEST(TextToNumber, LeadingNumberOnly) {
     EXPECT_DOUBLE_EQ(TextToNumber("abc"), 0);
 }
 
-// The quick reader of field numbers gives what the general reader gives, for every form.
+// The quick reader of field numbers gives what the general reader gives: every text of up to six
+// characters made of blanks, signs, points, digits and a letter, and some long ones.
 TEST(FieldNumber, AgreesWithTheGeneralReader) {
-    const std::string texts[] = {"   12.34",
-                                 "-0.00",
-                                 "  -5",
-                                 "+5  ",
-                                 "5.",
-                                 ".5",
-                                 "  0012.50",
-                                 "12",
-                                 "123456789012345",
-                                 "1234567890123456",
-                                 "-1234567.891",
-                                 "1 2",
-                                 " - 5",
-                                 "12.3.4",
-                                 "1e5",
-                                 "1E-2",
-                                 "abc",
-                                 "12abc",
-                                 "-",
-                                 ".",
-                                 "..",
-                                 "12-",
-                                 "5-3",
-                                 "+-5",
-                                 "\t5",
-                                 "  .  ",
-                                 "99999999.99",
-                                 std::string(64, '7'),
-                                 "0.1",
-                                 "-.1"};
-    for (const std::string& text : texts) {
-        EXPECT_EQ(FieldNumber(text), TextToNumber(text)) << "[" << text << "]";
-        EXPECT_EQ(FieldNumberOr(text, -1), TextToNumber(text)) << "[" << text << "]";
+    const std::string alphabet = " -+.059e";
+    std::vector<std::string> texts = {
+        "123456789012345",    "1234567890123456",        "-1234567.891", "  0012.50", "99999999.99",
+        std::string(64, '7'), std::string(70, ' ') + "1"};
+    std::vector<std::string> shorter = {""};
+    for (int length = 1; length <= 6; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& text : shorter)
+            for (char c : alphabet) longer.push_back(text + c);
+        texts.insert(texts.end(), longer.begin(), longer.end());
+        shorter = std::move(longer);
     }
-    EXPECT_EQ(FieldNumberOr("        ", -1), -1);
-    EXPECT_EQ(FieldNumberOr("", -1), -1);
-    EXPECT_EQ(FieldNumber("    "), TextToNumber("    "));
+    // The value, or none when reading fails (an exponent can overflow).
+    auto read = [](auto reader) -> std::optional<double> {
+        try {
+            return reader();
+        } catch (const vb::Error&) {
+            return std::nullopt;
+        }
+    };
+    int mismatches = 0;
+    for (const std::string& text : texts) {
+        const std::optional<double> general = read([&] { return TextToNumber(text); });
+        const bool blank = text.find_first_not_of(' ') == std::string::npos;
+        if (read([&] { return FieldNumber(text); }) != general ||
+            read([&] { return FieldNumberOr(text, -1); }) != (blank ? std::optional<double>(-1) : general)) {
+            ADD_FAILURE() << "[" << text << "]";
+            if (++mismatches == 10) break;
+        }
+    }
 }
 
 TEST(ParseIniLine, KeysSectionsAndValues) {
