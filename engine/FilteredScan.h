@@ -57,7 +57,7 @@ private:
     int32_t first_, last_;
     size_t perWindow_ = 1;  // records a window holds
     int64_t windows_ = 0;
-    std::vector<std::unique_ptr<RecordFilter>> filters_;  // the first is the calling thread's
+    std::vector<std::unique_ptr<RecordFilter>> filters_;  // one per reader, or the calling thread's
     std::vector<Slot> slots_;
     std::vector<std::thread> readers_;
 

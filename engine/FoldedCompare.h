@@ -6,11 +6,9 @@
 #include <cstring>
 #include <string_view>
 
-namespace jxaccess {
+#include "engine/RecordText.h"
 
-inline char FoldAscii(char c) {
-    return static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
-}
+namespace jxaccess {
 
 // Eight bytes with 'a' to 'z' in capitals; other bytes, those above 127 too, as they are.
 inline uint64_t FoldWord(uint64_t word) {

@@ -136,8 +136,7 @@ RecordFilter::RecordFilter(const Filter& filter, const FieldLayout& layout, cons
 
 RecordFilter::Method RecordFilter::MethodOf(const Condition& c) {
     if (c.valueField) return Method::General;
-    if (c.numeric && !c.folds) return Method::Number;
-    if (!c.folds) return Method::General;
+    if (!c.folds) return Method::Number;  // a number compared with a fixed one
     if (c.comparison != Comparison::Like) return Method::Text;
     using Mode = LikePattern::Mode;
     return c.like.mode == Mode::All || c.like.mode == Mode::BeginsWith ? Method::BeginsWith : Method::General;
@@ -155,6 +154,14 @@ std::span<const uint8_t> RecordFilter::Test(const RecordRun& run) {
     return {plan_.Apply(results_.data(), count), count};
 }
 
+template <class Check>
+void RecordFilter::TestTexts(Condition& c, const RecordRun& run, uint8_t* results, Check&& check) {
+    for (size_t i = 0; i < run.count; ++i) {
+        const std::string_view f = TextAsStored(c, run.Record(i));
+        results[i] = f.data() != nullptr ? check(f) : TestOne(c, run.Record(i));
+    }
+}
+
 void RecordFilter::TestAll(Condition& c, const RecordRun& run, uint8_t* results) {
     switch (c.method) {
         case Method::Number:
@@ -165,29 +172,19 @@ void RecordFilter::TestAll(Condition& c, const RecordRun& run, uint8_t* results)
             return;
         case Method::Text: {
             const std::string_view v = std::string_view(c.value).substr(0, c.valueLength);
-            for (size_t i = 0; i < run.count; ++i) {
-                const std::string_view f = TextAsStored(c, run.Record(i));
-                if (f.data() == nullptr) {
-                    results[i] = TestOne(c, run.Record(i));
-                    continue;
-                }
+            TestTexts(c, run, results, [&](std::string_view f) {
                 const size_t kept = !f.empty() && f.back() != ' ' ? f.size() : TrimRight(f).size();
                 int order = CompareFolded(f.data(), v.data(), std::min(kept, v.size()));
                 if (order == 0) order = kept < v.size() ? -1 : kept > v.size() ? 1 : 0;
-                results[i] = c.accepts[order + 1];
-            }
+                return c.accepts[order + 1] != 0;
+            });
             return;
         }
         case Method::BeginsWith: {
             const std::string_view w = std::string_view(c.value).substr(c.like.begin, c.like.length);
-            for (size_t i = 0; i < run.count; ++i) {
-                const std::string_view f = TextAsStored(c, run.Record(i));
-                if (f.data() == nullptr) {
-                    results[i] = TestOne(c, run.Record(i));
-                    continue;
-                }
-                results[i] = f.size() >= w.size() && CompareFolded(f.data(), w.data(), w.size()) == 0;
-            }
+            TestTexts(c, run, results, [&](std::string_view f) {
+                return f.size() >= w.size() && CompareFolded(f.data(), w.data(), w.size()) == 0;
+            });
             return;
         }
         case Method::General:

@@ -71,6 +71,10 @@ private:
     };
 
     void TestAll(Condition& c, const RecordRun& run, uint8_t* results);
+    // Each record's F where it lies compared by `check(F)`, or tested the general way when its date
+    // has no century.
+    template <class Check>
+    void TestTexts(Condition& c, const RecordRun& run, uint8_t* results, Check&& check);
     bool TestOne(Condition& c, RecordBytes record);
     std::string_view FieldText(Condition& c, RecordBytes record) const;
     // F for the text methods, in capitals or not: the field's bytes where they lie, or the date with its

@@ -93,8 +93,7 @@ double FieldNumberOr(std::string_view text, double blank) {
 }
 
 void UpperInPlace(std::string& text) {
-    // Without a branch, so that the loop runs on whole words.
-    for (char& c : text) c = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
+    for (char& c : text) c = FoldAscii(c);
 }
 
 }  // namespace jxaccess

@@ -17,10 +17,6 @@
 namespace jxaccess {
 namespace {
 
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Every key of a run in one text, its parts upper-cased (keys compare without regard to case), by offsets.
 struct KeyTable {
     std::string text;
@@ -96,7 +92,7 @@ void JXaccess::SortFile() {
             part.clear();
             AppendSortKey(part, f->FieldNo());
             // Folded before inverting, so that descending parts order as the exact reverse of ascending ones.
-            std::transform(part.begin(), part.end(), part.begin(), UpperAscii);
+            UpperInPlace(part);
             if (f->SortSeq() == Sort_DESC) part = InvertText(part);
             if (f->SortSeq() == Sort_ASC || f->SortSeq() == Sort_DISTINCT || f->SortSeq() == Sort_DESC)
                 keys.text += part;
