@@ -1,7 +1,10 @@
 // Writing records: PutRecord with its stamp check, auto-number and companion entries, and
-// InsertRecord, which opens a place in stamp order by moving the later records' bytes up.
+// InsertRecord, which opens a place in stamp order by moving the later records' bytes up. A write
+// that fails puts back what it changed and raises, so no caller takes a lost record as saved.
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/DateText.h"
 #include "engine/EngineTrace.h"
@@ -17,16 +20,82 @@ constexpr int64_t kAttributeEntry = 128;
 constexpr size_t kStampLength = 16;
 constexpr size_t kMoveBlockBytes = 1 << 20;
 
-// Moves entries `from` to `last` (1-based, `size` bytes each) up by one place, from the end in
-// blocks. When a write fails, what was moved goes back, the file is cut to its old length and the
-// error is raised: no entry is left twice.
-void MoveEntriesUp(files::File& file, int64_t size, int32_t from, int32_t last) {
+// A failed record write reaches the caller as a file access error with the file layer's text.
+vb::Error WriteFailure(const vb::Error& e) {
+    return vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), e.Description());
+}
+
+void TraceNotRestored(std::string_view procedure, const files::File& file, const vb::Error& e) {
+    Trace(procedure, "Error - " + file.Path() + " not restored: " + e.Description());
+}
+
+// One entry of a file as it was before a record write, so that a failed write can be put back.
+struct EntryBefore {
+    files::File* file;
+    int64_t offset;
+    std::string bytes;  // the old bytes there (fewer, or none, at the file's end)
+    int64_t size;       // the size the file goes back to
+};
+
+// An appended record that fails is cut off with whatever incomplete record lay at the file's end, so
+// that the data file holds whole records only.
+EntryBefore Remember(files::File& file, int64_t offset, size_t length, bool append) {
+    const int64_t size = file.Size();
+    if (append) return {&file, offset, {}, std::min(size, offset)};
+    return {&file, offset, offset < size ? file.ReadAt(offset, length) : std::string(), size};
+}
+
+void PutBack(const std::vector<EntryBefore>& written) {
+    for (auto it = written.rbegin(); it != written.rend(); ++it) {
+        try {
+            if (!it->bytes.empty()) it->file->WriteAt(it->offset, it->bytes);
+            if (it->file->Size() != it->size) it->file->SetEndOfFile(it->size);
+        } catch (const vb::Error& e) {
+            TraceNotRestored("PutRecord", *it->file, e);
+        }
+    }
+}
+
+// Entries `from` to `last` (1-based, `size` bytes each) of a file moved up by one place, and the
+// file's size before the move.
+struct MovedEntries {
+    files::File* file;
+    int64_t size;
+    int32_t from, last;
+    int64_t oldSize;
+};
+
+int64_t OffsetOf(int64_t size, int32_t entry) {
+    return static_cast<int64_t>(entry - 1) * size;
+}
+
+int32_t EntriesPerBlock(int64_t size) {
+    return static_cast<int32_t>(std::max<int64_t>(1, static_cast<int64_t>(kMoveBlockBytes) / size));
+}
+
+// Undoes a move: entries from + 1 to last + 1 go down one place, from the start in blocks, and the
+// file gets its old size again.
+void MoveBack(const MovedEntries& m) {
+    std::vector<uint8_t> block;
+    for (int32_t first = m.from; first <= m.last; first += EntriesPerBlock(m.size)) {
+        const int32_t end = std::min(m.last, first + EntriesPerBlock(m.size) - 1);
+        block.resize(static_cast<size_t>(end - first + 1) * static_cast<size_t>(m.size));
+        if (m.file->ReadAt(OffsetOf(m.size, first + 1), block.data(), block.size()) != block.size())
+            throw vb::Error(vb::err::DeviceIOError, std::string(kErrorSource));
+        m.file->WriteAt(OffsetOf(m.size, first), block.data(), block.size());
+    }
+    m.file->SetEndOfFile(m.oldSize);
+}
+
+// Moves entries `from` to `last` up by one place, from the end in blocks. When a write fails, what
+// was moved goes back, the file is cut to its old length and the error is raised: no entry is left
+// twice.
+MovedEntries MoveEntriesUp(files::File& file, int64_t size, int32_t from, int32_t last) {
     const int64_t oldSize = file.Size();
     // An index or attribute file shorter than the data file has only its own entries to move.
     last = static_cast<int32_t>(std::min<int64_t>(last, oldSize / size));
-    if (last < from) return;
-    const int32_t perBlock = static_cast<int32_t>(std::max<int64_t>(1, kMoveBlockBytes / size));
-    auto offsetOf = [size](int32_t entry) { return static_cast<int64_t>(entry - 1) * size; };
+    const MovedEntries moved{&file, size, from, last, oldSize};
+    const int32_t perBlock = EntriesPerBlock(size);
     std::vector<uint8_t> block;
     int32_t lowestMoved = last + 1;
     int32_t low = 0, high = last;
@@ -34,31 +103,51 @@ void MoveEntriesUp(files::File& file, int64_t size, int32_t from, int32_t last) 
         for (; high >= from; high = low - 1) {
             low = std::max(from, high - perBlock + 1);
             block.resize(static_cast<size_t>(high - low + 1) * static_cast<size_t>(size));
-            if (file.ReadAt(offsetOf(low), block.data(), block.size()) != block.size())
+            if (file.ReadAt(OffsetOf(size, low), block.data(), block.size()) != block.size())
                 throw vb::Error(vb::err::DeviceIOError, std::string(kErrorSource));
-            file.WriteAt(offsetOf(low + 1), block.data(), block.size());
+            file.WriteAt(OffsetOf(size, low + 1), block.data(), block.size());
             lowestMoved = low;
         }
     } catch (const vb::Error&) {
         try {
-            // The failed write may have reached entries low + 1 to high + 1: put back those of the block,
-            // then move everything moved before down again.
+            // The failed write may have reached entries low + 1 to high + 1: put back those of the
+            // block; moving back what moved before mends entry high + 1.
             if (high >= from && block.size() > static_cast<size_t>(size))
-                file.WriteAt(offsetOf(low + 1), block.data() + size,
+                file.WriteAt(OffsetOf(size, low + 1), block.data() + size,
                              block.size() - static_cast<size_t>(size));
-            for (int32_t first = lowestMoved; first <= last; first += perBlock) {
-                const int32_t end = std::min(last, first + perBlock - 1);
-                block.resize(static_cast<size_t>(end - first + 1) * static_cast<size_t>(size));
-                if (file.ReadAt(offsetOf(first + 1), block.data(), block.size()) != block.size())
-                    throw vb::Error(vb::err::DeviceIOError, std::string(kErrorSource));
-                file.WriteAt(offsetOf(first), block.data(), block.size());
-            }
-            file.SetEndOfFile(oldSize);
+            MoveBack({&file, size, lowestMoved, last, oldSize});
         } catch (const vb::Error& e) {
-            Trace("InsertRecord", "Error - " + file.Path() + " not restored: " + e.Description());
+            TraceNotRestored("InsertRecord", file, e);
         }
         throw;
     }
+    return moved;
+}
+
+void MoveAllBack(const std::vector<MovedEntries>& moved) {
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+        try {
+            MoveBack(*it);
+        } catch (const vb::Error& e) {
+            TraceNotRestored("InsertRecord", *it->file, e);
+        }
+    }
+}
+
+// Moves records `from` to `count` up by one place in the data file and its open companions (each
+// with its entry size). When one file fails, the others go back too and the failure is raised.
+std::vector<MovedEntries> MoveRecordsUp(std::initializer_list<std::pair<files::File*, int64_t>> targets,
+                                        int32_t from, int32_t count) {
+    std::vector<MovedEntries> moved;
+    try {
+        for (auto [file, size] : targets)
+            if (file->IsOpen()) moved.push_back(MoveEntriesUp(*file, size, from, count));
+    } catch (const vb::Error& e) {
+        Trace("InsertRecord", "Error - " + e.Description());
+        MoveAllBack(moved);
+        throw WriteFailure(e);
+    }
+    return moved;
 }
 
 }  // namespace
@@ -71,41 +160,42 @@ std::string JXaccess::StampKey(const uint8_t* record) const {
 void JXaccess::WriteRecordFiles(int32_t recNo, bool appending) {
     if (!writable_) {
         Trace("PutRecord", "Error - Not open for writing");
+        // A read-only application changes only its record state; one opened for writing whose data
+        // file could not be opened loses the record.
+        if (openMode_ != FileReadOnly)
+            throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
         return;
     }
-    const int64_t offset = static_cast<int64_t>(recNo - 1) * recordLen_;
+    std::vector<EntryBefore> written;
+    auto write = [&written](files::File& file, int64_t offset, const void* bytes, size_t length,
+                            bool append) {
+        written.push_back(Remember(file, offset, length, append));
+        file.WriteAt(offset, bytes, length);
+    };
     try {
-        dataFile_.WriteAt(offset, recBuffer_.data(), static_cast<size_t>(recordLen_));
-    } catch (const vb::Error& e) {
-        Trace("PutRecord", "Error - " + e.Description());
-        // A record appended in part would be overwritten by the next append, but is cut at once so
-        // that the file holds whole records only.
-        if (appending) {
-            try {
-                dataFile_.SetEndOfFile(offset);
-            } catch (const vb::Error&) {
-            }
-        }
-        return;
-    }
-    try {
+        write(dataFile_, static_cast<int64_t>(recNo - 1) * recordLen_, recBuffer_.data(),
+              static_cast<size_t>(recordLen_), appending);
         uint8_t entry[kIndexEntry];
         std::memset(entry, ' ', sizeof entry);
         std::memcpy(entry, recBuffer_.data(), std::min<size_t>(sizeof entry, recBuffer_.size()));
-        if (indexFile_.IsOpen()) indexFile_.WriteAt((recNo - 1) * kIndexEntry, entry, sizeof entry);
+        if (indexFile_.IsOpen()) write(indexFile_, (recNo - 1) * kIndexEntry, entry, sizeof entry, false);
         if (attributeFile_.IsOpen()) {
             BuildAttributeRecord();
-            attributeFile_.WriteAt((recNo - 1) * kAttributeEntry, attributeRecord_, sizeof attributeRecord_);
+            write(attributeFile_, (recNo - 1) * kAttributeEntry, attributeRecord_, sizeof attributeRecord_,
+                  false);
         }
     } catch (const vb::Error& e) {
         Trace("PutRecord", "Error - " + e.Description());
+        PutBack(written);
+        throw WriteFailure(e);
     }
 }
 
 void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     int32_t recNo = RaisingAsEngine([&] { return vb::CLng(recNoValue); });
     if (recordLen_ < 1) return;
-    // The count, the auto-number and the write form one step for every writer of the file.
+    // The count, the auto-number and the write form one step for every writer of the file, so the
+    // number taken here is the record this writer appends.
     DataFileLockScope lock(writeLock_);
     recBuffer_.resize(static_cast<size_t>(recordLen_), ' ');
     const int32_t count = CountRecords(dataFile_, recordLen_);
@@ -120,7 +210,8 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
                 std::copy(before + 1, before + length, recBuffer_.begin() + 1);
         }
     }
-    // A read-only application hands out no number: the counter belongs to the writers.
+    // A read-only application hands out no number: the counter belongs to the writers. A number
+    // drawn for a write that then fails stays in the buffer, so a second try keeps it.
     if (writable_ && header_.AutoNumber > 0 && vb::Trim(vb::CStr(GetFieldText(header_.AutoNumber))).empty())
         PutFieldValue(header_.AutoNumber, GetNextAutoNumber());
     recBuffer_[0] = Deleted_ ? '*' : ' ';
@@ -137,20 +228,6 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     if (Deleted_ && (recNo == firstActiveRecord_ || recNo == lastActiveRecord_)) {
         FindFirstLastRecords();
         GetRecord(vb::Variant(recNo));
-    }
-}
-
-void JXaccess::MoveRecordsUp(int32_t from, int32_t count) {
-    MoveEntriesUp(dataFile_, recordLen_, from, count);
-    // The companions are copies; a failure there is traced and leaves the data file as moved.
-    for (auto [file, size] :
-         {std::pair{&indexFile_, kIndexEntry}, std::pair{&attributeFile_, kAttributeEntry}}) {
-        if (!file->IsOpen()) continue;
-        try {
-            MoveEntriesUp(*file, size, from, count);
-        } catch (const vb::Error& e) {
-            Trace("InsertRecord", "Error - " + e.Description());
-        }
     }
 }
 
@@ -174,9 +251,12 @@ void JXaccess::InsertRecord() {
             break;
         }
     }
+    std::vector<MovedEntries> moved;
     if (place <= count) {
         if (writable_) {
-            MoveRecordsUp(place, count);
+            moved = MoveRecordsUp(
+                {{&dataFile_, recordLen_}, {&indexFile_, kIndexEntry}, {&attributeFile_, kAttributeEntry}},
+                place, count);
         } else {
             Trace("InsertRecord", "Error - Not open for writing");
         }
@@ -184,8 +264,14 @@ void JXaccess::InsertRecord() {
     recBuffer_ = std::move(record);
     Deleted_ = false;
     Trace("InsertRecord", std::to_string(place));
-    // The moved records were written as they were; only the new one gets the write rules.
-    PutRecord(vb::Variant(place));
+    // The moved records were written as they were; only the new one gets the write rules. When it
+    // cannot be written, the records move back down: the files hold what they held before.
+    try {
+        PutRecord(vb::Variant(place));
+    } catch (const vb::Error&) {
+        MoveAllBack(moved);
+        throw;
+    }
     FindFirstLastRecords();
     GetRecord(vb::Variant(place));
 }

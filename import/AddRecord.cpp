@@ -60,6 +60,10 @@ public:
             return Fail("OpenFile", e);
         }
         if (!file_->FileExists()) return kNoApplication;
+        // The engine opens an application it may not write read-only, and a read-only PutRecord
+        // only moves its record state: the record would be lost without a word.
+        if (file_->OpenMode() != jxaccess::FileUpdate)
+            return Fail("OpenFile", vb::Error(vb::err::PermissionDenied, kProgramName));
         scripts_.LoadScripts(file_->GetSystemDir(), file_->Filename(), file_, parms_);
         try {
             file_->InitRecord();
@@ -78,13 +82,10 @@ public:
         int32_t recordNo = 0;
         try {
             file_->setCheckDatesBeforeWrite(true);
-            int32_t before = file_->RecordCount();
+            // The append raises when it fails; RecordNo is then this run's record, whatever other
+            // writers add to the file at the same time.
             file_->PutRecord(0);
             recordNo = file_->RecordNo();
-            // The engine reports a write it could not make only in its trace: the record count tells.
-            if (file_->RecordCount() != before + 1 || recordNo != before + 1)
-                throw vb::Error(vb::err::PathFileAccessError, "JXAdd",
-                                "The record could not be added to the data file.");
             file_->setCheckDatesBeforeWrite(false);
             file_->ReCalcRecord(recordNo);
         } catch (const std::exception& e) {

@@ -16,7 +16,8 @@ constexpr int kRecordsEach = 60;
 
 class ConcurrentAppendTest : public RecordTest {};
 
-// One writer process: its own object appending records that name the writer and the record.
+// One writer process: its own object appending records that name the writer and the record; it
+// fails when RecordNo after an append names another writer's record.
 [[noreturn]] void Writer(const std::string& app, int writer) {
     int status = 0;
     try {
@@ -28,6 +29,10 @@ class ConcurrentAppendTest : public RecordTest {};
             a.setValue(vb::Variant(4), vb::Variant(writer));
             a.setValue(vb::Variant(5), vb::Variant(i));
             a.PutRecord(vb::Variant(0));
+            // RecordNo names the record this writer appended, whatever the others added meanwhile.
+            a.GetRecord(vb::Variant(a.RecordNo()));
+            if (vb::CLng(a.Value(vb::Variant(4))) != writer || vb::CLng(a.Value(vb::Variant(5))) != i)
+                status = 2;
         }
     } catch (...) {
         status = 1;

@@ -2,15 +2,20 @@
 // start it: unattended, messages on standard error, the outcome in files and the exit status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include "engine/Field.h"
 #include "engine/JXaccess.h"
 #include "import/AddRecord.h"
 #include "import/CommandLine.h"
 #include "platform/fs/File.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -222,6 +227,150 @@ TEST_F(JXAddTest, AFailedAppendStopsTheRunWithAFailureStatus) {
     EXPECT_NE(r.status, 0) << r.output;
     EXPECT_TRUE(AuditLines().empty());
     EXPECT_FALSE(files::exists(Path("outputs/weight.txt")));
+}
+
+// Several instruments adding to one application at once: a serial number drawn from the counter, a
+// hook that fills the record from the parameters, a calculated field and a transaction file.
+class SharedApplicationTest : public JXAddTest {
+protected:
+    static constexpr int kWriters = 6;
+    static constexpr int kRunsEach = 15;
+    // Date, Time, Serial, Writer, Item, Weight, Twice (Weight * 2).
+    static constexpr int kRecordLen = 1 + 8 + 8 + 8 + (3 + 8) + (3 + 8) + (7 + 8) + (8 + 8);
+
+    void SetUp() override {
+        JXAddTest::SetUp();
+        JXaccess a;
+        a.setTitle("Serial");
+        a.setLogFile("serial.log");
+        a.setAutoNumber(3);
+        auto fields = a.Fields();
+        fields->Add("Date", "T", 8);
+        fields->Add("Time", "T", 8);
+        fields->Add("Serial", "T", 8);
+        fields->Add("Writer", "N", 3);
+        fields->Add("Item", "N", 3);
+        fields->Add("Weight", "N", 7, 2);
+        fields->Add("Twice", "C", 8, 2)->setCalculation("V6*2");
+        a.setOpenMode(jxaccess::FileCreate);
+        a.OpenFile(vb::Variant(Path("app/serial.jxt")));
+        a.CloseFile();
+        temp.Write("app/serial.jxx",
+                   "Function JXADD_BeforeUpdate(a)\r\n"
+                   "  JXfile.Value(4) = CLng(Parms(1).Value)\r\n"
+                   "  JXfile.Value(5) = CLng(Parms(2).Value)\r\n"
+                   "  JXfile.Value(6) = CLng(Parms(1).Value) * 100 + CLng(Parms(2).Value)\r\n"
+                   "End Function\r\n");
+    }
+
+    static std::string Arguments(int writer, int item) {
+        return "app/serial," + std::to_string(writer) + "," + std::to_string(item);
+    }
+
+    struct Stored {
+        std::string serial;
+        int writer, item;
+        double weight, twice;
+    };
+    std::vector<Stored> StoredRecords() const {
+        JXaccess a;
+        a.OpenFile(vb::Variant(Path("app/serial")));
+        std::vector<Stored> records;
+        for (int32_t n = 1; n <= a.RecordCount(); ++n) {
+            a.GetRecord(vb::Variant(n));
+            auto number = [&](int i) {
+                vb::Variant v = a.Value(vb::Variant(i));
+                return v.IsNull() ? -1.0 : vb::CDbl(v);
+            };
+            records.push_back({vb::CStr(a.Value(vb::Variant(3))), static_cast<int>(number(4)),
+                               static_cast<int>(number(5)), number(6), number(7)});
+        }
+        return records;
+    }
+    std::vector<std::string> LogLines() const {
+        if (!files::exists(Path("app/serial.log"))) return {};
+        return files::SplitLines(files::ReadAllBytes(Path("app/serial.log")));
+    }
+};
+
+TEST_F(SharedApplicationTest, EveryRunOfConcurrentWritersReportsAndLogsItsOwnRecord) {
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failed = 0;
+            for (int i = 0; i < kRunsEach; ++i) failed += Run(Arguments(w, i)).status != 0;
+            _exit(failed);
+        }
+        writers.push_back(pid);
+    }
+    for (pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status)) << pid;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "failed runs of writer " << pid;
+    }
+
+    const int total = kWriters * kRunsEach;
+    EXPECT_EQ(files::fileSize(Path("app/serial.jxd")), static_cast<int64_t>(total) * kRecordLen);
+    std::set<std::pair<int, int>> added;
+    std::set<std::string> serials;
+    for (const Stored& r : StoredRecords()) {
+        added.insert({r.writer, r.item});
+        serials.insert(r.serial);
+        EXPECT_DOUBLE_EQ(r.weight, r.writer * 100 + r.item) << r.serial;
+        EXPECT_DOUBLE_EQ(r.twice, 2 * r.weight) << r.serial;  // recalculated
+    }
+    EXPECT_EQ(added.size(), static_cast<size_t>(total));
+    EXPECT_EQ(serials.size(), static_cast<size_t>(total));
+    for (int n = 1; n <= total; ++n) EXPECT_EQ(serials.count(std::to_string(n)), 1u) << n;
+
+    // One "A" line per record, naming its serial, writer and item.
+    std::map<std::string, int> linesPerRecord;
+    for (const std::string& line : LogLines()) {
+        EXPECT_TRUE(line.ends_with(",\"A\"")) << line;
+        std::vector<std::string> columns;
+        for (size_t at = 0, comma; at <= line.size(); at = comma + 1) {
+            comma = std::min(line.find(',', at), line.size());
+            columns.push_back(line.substr(at, comma - at));
+        }
+        ASSERT_EQ(columns.size(), 11u) << line;
+        ++linesPerRecord[columns[2] + "," + columns[3] + "," + columns[4]];
+    }
+    EXPECT_EQ(linesPerRecord.size(), static_cast<size_t>(total));
+    for (const Stored& r : StoredRecords()) {
+        std::string serial = r.serial;
+        serial.resize(8, ' ');
+        char columns[32];
+        std::snprintf(columns, sizeof columns, "\"%s\",%3d,%3d", serial.c_str(), r.writer, r.item);
+        EXPECT_EQ(linesPerRecord[columns], 1) << columns;
+    }
+}
+
+TEST_F(SharedApplicationTest, AppendCutShortByTheFileSizeLimitFailsTheRunAndLogsNothing) {
+    {
+        JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(Path("app/serial")));
+        for (int i = 0; i < 20; ++i) {
+            a.InitRecord();
+            a.PutRecord(vb::Variant(0));
+        }
+        a.CloseFile();
+    }
+    const std::string data = files::ReadAllBytes(Path("app/serial.jxd"));
+    // The program inherits the limit: its append stops inside the new record.
+    const int status = jxtest::RunWithFileSizeLimit(static_cast<int64_t>(data.size()) + kRecordLen / 2, [&] {
+        const Result r = Run(Arguments(1, 1));
+        temp.Write("run.txt", r.output);
+        return r.status;
+    });
+    const std::string output = temp.Read("run.txt");
+    EXPECT_EQ(status, jxadd::kFailed) << output;
+    EXPECT_NE(output.find("PutRecord: Error 75: Disk full"), std::string::npos) << output;
+    EXPECT_EQ(files::ReadAllBytes(Path("app/serial.jxd")), data);
+    EXPECT_TRUE(LogLines().empty());
 }
 
 }  // namespace

@@ -123,5 +123,8 @@ std::string tempFileName(std::string_view folder, std::string_view prefix = "jx"
 // Test hook: while set to a non-zero errno value (ENOSPC, EIO, ...), every write of file data fails
 // with that error, as a full disk or a failing device would. 0 clears it.
 void SetWriteFaultForTesting(int errnoValue);
+// Test hook: after `writesBefore` more writes succeed, the next one fails with that errno value;
+// the writes after it succeed again, so that what a failed step undoes can be checked.
+void FailOneWriteForTesting(int errnoValue, int writesBefore = 0);
 
 }  // namespace files

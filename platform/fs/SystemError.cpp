@@ -12,6 +12,8 @@ namespace files {
 
 namespace {
 std::atomic<int> writeFault{0};
+std::atomic<int> oneWriteFault{0};
+std::atomic<int> writesBeforeFault{0};
 
 bool ParentFolderExists(std::string_view nativePath) {
     const size_t slash = nativePath.find_last_of('/');
@@ -52,11 +54,18 @@ void Raise(int32_t number, std::string_view source) {
 }
 
 int WriteFaultForTesting() {
-    return writeFault.load();
+    if (const int fault = writeFault.load()) return fault;
+    if (oneWriteFault.load() == 0 || writesBeforeFault.fetch_sub(1) > 0) return 0;
+    return oneWriteFault.exchange(0);
 }
 
 void SetWriteFaultForTesting(int errnoValue) {
     writeFault.store(errnoValue);
+}
+
+void FailOneWriteForTesting(int errnoValue, int writesBefore) {
+    writesBeforeFault.store(writesBefore);
+    oneWriteFault.store(errnoValue);
 }
 
 }  // namespace files

@@ -11,7 +11,7 @@ int32_t ErrorNumberFor(int errnoValue, std::string_view nativePath);
 [[noreturn]] void RaiseErrno(int errnoValue, std::string_view nativePath, std::string_view source);
 [[noreturn]] void Raise(int32_t number, std::string_view source);
 
-// The write fault a test installed (0 when none).
+// The fault a test installed for this write (0 when none); called once per write.
 int WriteFaultForTesting();
 
 }  // namespace files

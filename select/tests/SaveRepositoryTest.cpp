@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/fs/File.h"
 #include "platform/vb/DateTime.h"
 #include "select/tests/ExecutionFixture.h"
 
@@ -100,6 +101,19 @@ TEST_F(SaveRepositoryTest, EmptyRepositoryGivesTemplateAndEmptyDataFile) {
     saved.OpenFile(vb::Variant(Saved()));
     EXPECT_EQ(saved.Fields()->Count(), 6);
     EXPECT_EQ(saved.RecordCount(), 0);
+}
+
+TEST_F(SaveRepositoryTest, AWriteTheEngineCannotMakeReachesTheCaller) {
+    Refresh();
+    files::createFolder(Saved() + ".jxd");  // the records have nowhere to go
+    try {
+        select->SaveRepository(repository, Saved());
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::err::PathFileAccessError);
+        EXPECT_EQ(e.Source(), "JXaccessClass");
+        EXPECT_EQ(e.Description(), "Path/File access error");
+    }
 }
 
 }  // namespace

@@ -159,6 +159,16 @@ TEST(File, WriteFaultHookRaisesTheDeviceErrors) {
     EXPECT_EQ(file.Size(), 1);
 }
 
+TEST(File, OneWriteFaultHitsOnlyTheWriteItCounts) {
+    TempFolder dir;
+    File file = File::Open(dir / "a.bin", OpenMode::ReadWrite);
+    FailOneWriteForTesting(EIO, 1);
+    file.WriteAt(0, "a");
+    EXPECT_EQ(ErrorOf([&] { file.WriteAt(1, "b"); }), vb::err::DeviceIOError);
+    file.WriteAt(1, "c");
+    EXPECT_EQ(file.ReadAt(0, 8), "ac");
+}
+
 TEST(File, CanOpenForWritingCreatesNothing) {
     TempFolder dir;
     dir.Add("Existing.jxd", "x");

@@ -1,0 +1,15 @@
+#pragma once
+// Writes cut short by the system: a child process whose files cannot grow beyond a size, as on a
+// full disk or under a quota.
+#include <cstdint>
+#include <functional>
+
+namespace jxtest {
+
+// Runs `step` in a child process in which no file grows beyond `limit` bytes: a write across the
+// limit writes what fits and the next one fails (EFBIG) instead of ending the process. Programs the
+// step starts inherit the limit. Returns the step's result as the child's exit status, or -1 when
+// the child did not exit normally.
+int RunWithFileSizeLimit(int64_t limit, const std::function<int()>& step);
+
+}  // namespace jxtest
