@@ -1,0 +1,574 @@
+#include "platform/qt/grid/GridModel.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt/grid/GridStorage.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Operators.h"
+
+namespace jxgrid {
+
+namespace {
+
+std::vector<std::string> SplitTabs(const std::string& items) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t tab = items.find('\t', start);
+        parts.push_back(items.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos) return parts;
+        start = tab + 1;
+    }
+}
+
+void CheckCount(int count) {
+    if (count < 0) throw vb::Error(vb::err::InvalidPropertyValue);
+}
+
+void CheckAlignment(int alignment) {
+    if (alignment < kAlignmentUnset || alignment > gridAlignGeneral)
+        throw vb::Error(vb::err::InvalidPropertyValue);
+}
+
+}  // namespace
+
+CellRange Normalized(CellRange range) {
+    if (range.row1 > range.row2) std::swap(range.row1, range.row2);
+    if (range.col1 > range.col2) std::swap(range.col1, range.col2);
+    return range;
+}
+
+GridModel::GridModel() {
+    cols_.resize(2);
+    for (int i = 0; i < 2; ++i) rows_.push_back(NewRow());
+}
+
+GridModel::~GridModel() = default;
+
+void GridModel::Changed() const {
+    if (changed_) changed_();
+}
+
+int GridModel::Rows() const {
+    if (source_) return fixedRows_ + std::max(0, source_->RecordCount());
+    return static_cast<int>(rows_.size());
+}
+
+int GridModel::Cols() const {
+    return static_cast<int>(cols_.size());
+}
+
+GridModel::Row GridModel::NewRow() const {
+    Row row;
+    row.cells.resize(cols_.size());
+    return row;
+}
+
+void GridModel::SetRows(int rows) {
+    CheckCount(rows);
+    if (source_) throw vb::Error(vb::err::InvalidProcedureCall);
+    if (rows < static_cast<int>(rows_.size())) {
+        rows_.erase(rows_.begin() + rows, rows_.end());
+    } else {
+        rows_.reserve(rows);
+        while (static_cast<int>(rows_.size()) < rows) rows_.push_back(NewRow());
+    }
+    fixedRows_ = std::min(fixedRows_, rows);
+    frozenRows_ = std::min(frozenRows_, rows - fixedRows_);
+    Changed();
+}
+
+void GridModel::SetCols(int cols) {
+    CheckCount(cols);
+    cols_.resize(cols);
+    for (Row& row : rows_) row.cells.resize(cols);
+    fixedCols_ = std::min(fixedCols_, cols);
+    frozenCols_ = std::min(frozenCols_, cols - fixedCols_);
+    outlineCol_ = std::min(outlineCol_, std::max(0, cols - 1));
+    Changed();
+}
+
+void GridModel::SetFixedRows(int rows) {
+    if (rows < 0 || rows > Rows() || (source_ && rows != fixedRows_))
+        throw vb::Error(vb::err::InvalidPropertyValue);
+    fixedRows_ = rows;
+    frozenRows_ = std::min(frozenRows_, Rows() - rows);
+    Changed();
+}
+
+void GridModel::SetFixedCols(int cols) {
+    if (cols < 0 || cols > Cols()) throw vb::Error(vb::err::InvalidPropertyValue);
+    fixedCols_ = cols;
+    frozenCols_ = std::min(frozenCols_, Cols() - cols);
+    Changed();
+}
+
+void GridModel::SetFrozenRows(int rows) {
+    if (rows < 0 || fixedRows_ + rows > Rows()) throw vb::Error(vb::err::InvalidPropertyValue);
+    frozenRows_ = rows;
+    Changed();
+}
+
+void GridModel::SetFrozenCols(int cols) {
+    if (cols < 0 || fixedCols_ + cols > Cols()) throw vb::Error(vb::err::InvalidPropertyValue);
+    frozenCols_ = cols;
+    Changed();
+}
+
+void GridModel::SetDataSource(GridDataSource* source) {
+    source_ = nullptr;
+    rows_.resize(fixedRows_);
+    if (source) {
+        SetCols(fixedCols_ + std::max(0, source->FieldCount()));
+        if (fixedRows_ > 0)
+            for (int field = 0; field < source->FieldCount(); ++field)
+                rows_[fixedRows_ - 1].cells[fixedCols_ + field].text = source->FieldName(field);
+    }
+    source_ = source;
+    frozenRows_ = std::min(frozenRows_, Rows() - fixedRows_);
+    Changed();
+}
+
+void GridModel::CheckRow(int row) const {
+    if (row < 0 || row >= Rows()) throw vb::Error(vb::err::SubscriptOutOfRange);
+}
+
+void GridModel::CheckCol(int col) const {
+    if (col < 0 || col >= Cols()) throw vb::Error(vb::err::SubscriptOutOfRange);
+}
+
+void GridModel::CheckCell(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+}
+
+const GridModel::Row& GridModel::RowAt(int row) const {
+    CheckRow(row);
+    return IsVirtualRow(row) ? DefaultRow() : rows_[row];
+}
+
+GridModel::Row& GridModel::EditRow(int row) {
+    CheckRow(row);
+    // A virtual row is the source's record: it has nowhere to keep formatting.
+    if (IsVirtualRow(row)) throw vb::Error(vb::err::InvalidProcedureCall);
+    return rows_[row];
+}
+
+const GridModel::Column& GridModel::ColAt(int col) const {
+    CheckCol(col);
+    return cols_[col];
+}
+
+GridModel::Column& GridModel::EditCol(int col) {
+    CheckCol(col);
+    return cols_[col];
+}
+
+GridModel::Cell& GridModel::EditCell(int row, int col) {
+    CheckCol(col);
+    Row& r = EditRow(row);
+    return r.cells[col];
+}
+
+CellFormat& GridModel::Edit(int row, int col) {
+    CellFormat& format = EditCell(row, col).Format();
+    Changed();
+    return format;
+}
+
+std::string GridModel::TextMatrix(int row, int col) const {
+    CheckCell(row, col);
+    if (IsVirtualRow(row))
+        return col < fixedCols_ ? std::string() : source_->Data(col - fixedCols_, row - fixedRows_);
+    return rows_[row].cells[col].text;
+}
+
+void GridModel::SetTextMatrix(int row, int col, const std::string& text) {
+    CheckCell(row, col);
+    if (IsVirtualRow(row)) {
+        if (col < fixedCols_) throw vb::Error(vb::err::InvalidProcedureCall);
+        source_->SetData(col - fixedCols_, row - fixedRows_, text);
+    } else {
+        rows_[row].cells[col].text = text;
+    }
+    Changed();
+}
+
+double GridModel::ValueMatrix(int row, int col) const {
+    const std::string text = TextMatrix(row, col);
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    if (end == begin) return 0;
+    while (*end == ' ') ++end;
+    return *end ? 0 : value;
+}
+
+vb::Variant GridModel::CellData(int row, int col) const {
+    CheckCell(row, col);
+    if (IsVirtualRow(row)) return {};
+    const Cell& cell = rows_[row].cells[col];
+    return cell.extra ? cell.extra->data : vb::Variant();
+}
+
+void GridModel::SetCellData(int row, int col, vb::Variant data) {
+    EditCell(row, col).Extra().data = std::move(data);
+}
+
+std::string GridModel::CellDataText(int row, int col) const {
+    CheckCell(row, col);
+    if (IsVirtualRow(row)) return {};
+    const Cell& cell = rows_[row].cells[col];
+    return cell.extra ? cell.extra->dataText : std::string();
+}
+
+void GridModel::SetCellDataText(int row, int col, const std::string& text) {
+    EditCell(row, col).Extra().dataText = text;
+}
+
+const CellFormat& GridModel::Format(int row, int col) const {
+    static const CellFormat none;
+    CheckCell(row, col);
+    if (IsVirtualRow(row)) return none;
+    const Cell& cell = rows_[row].cells[col];
+    return cell.format ? *cell.format : none;
+}
+
+void GridModel::SetCellAlignment(int row, int col, int alignment) {
+    CheckAlignment(alignment);
+    Edit(row, col).alignment = alignment;
+}
+
+void GridModel::SetPicture(int row, int col, std::shared_ptr<vb::Object> picture, int alignment) {
+    CheckAlignment(alignment);
+    CellFormat& format = Edit(row, col);
+    format.picture = std::move(picture);
+    format.pictureAlignment = alignment;
+}
+
+void GridModel::SetFlood(int row, int col, double percent, uint32_t color) {
+    CellFormat& format = Edit(row, col);
+    format.floodPercent = std::clamp(percent, -100.0, 100.0);
+    format.floodColor = color;
+}
+
+void GridModel::FormatRange(CellRange range, const std::function<void(CellFormat&)>& fn) {
+    range = Normalized(range);
+    CheckCell(range.row1, range.col1);
+    CheckCell(range.row2, range.col2);
+    for (int r = range.row1; r <= range.row2; ++r)
+        for (int c = range.col1; c <= range.col2; ++c) fn(EditCell(r, c).Format());
+    Changed();
+}
+
+void GridModel::SetBorderRange(CellRange range, uint32_t color, int left, int top, int right, int bottom,
+                               int vertical, int horizontal) {
+    range = Normalized(range);
+    auto width = [](int w) { return static_cast<uint8_t>(std::clamp(w, 0, 255)); };
+    FormatRange(range, [](CellFormat&) {});
+    for (int r = range.row1; r <= range.row2; ++r) {
+        for (int c = range.col1; c <= range.col2; ++c) {
+            CellBorder& border = EditCell(r, c).Format().border;
+            border.color = color;
+            border.left = width(c == range.col1 ? left : vertical);
+            border.right = width(c == range.col2 ? right : 0);
+            border.top = width(r == range.row1 ? top : horizontal);
+            border.bottom = width(r == range.row2 ? bottom : 0);
+        }
+    }
+    Changed();
+}
+
+int GridModel::EffectiveAlignment(int row, int col) const {
+    const int own = Format(row, col).alignment;
+    if (own != kAlignmentUnset) return own;
+    const Column& column = ColAt(col);
+    if (IsFixed(row, col) && column.fixedAlignment != kAlignmentUnset) return column.fixedAlignment;
+    return column.alignment == kAlignmentUnset ? gridAlignGeneral : column.alignment;
+}
+
+int GridModel::ColAlignment(int col) const {
+    return ColAt(col).alignment;
+}
+
+int GridModel::ColWidthMin(int col) const {
+    return ColAt(col).minWidth;
+}
+
+bool GridModel::ColHidden(int col) const {
+    return ColAt(col).hidden;
+}
+
+vb::Variant GridModel::ColData(int col) const {
+    return ColAt(col).data;
+}
+
+bool GridModel::IsNode(int row) const {
+    return RowAt(row).node;
+}
+
+int GridModel::RowOutlineLevel(int row) const {
+    return RowAt(row).level;
+}
+
+bool GridModel::IsCollapsed(int row) const {
+    return RowAt(row).collapsed;
+}
+
+bool GridModel::MergeRow(int row) const {
+    return RowAt(row).merge;
+}
+
+bool GridModel::MergeCol(int col) const {
+    return ColAt(col).merge;
+}
+
+void GridModel::SetColAlignment(int col, int alignment) {
+    CheckAlignment(alignment);
+    EditCol(col).alignment = alignment;
+    Changed();
+}
+
+void GridModel::SetFixedAlignment(int col, int alignment) {
+    CheckAlignment(alignment);
+    EditCol(col).fixedAlignment = alignment;
+    Changed();
+}
+
+int GridModel::CellChecked(int row, int col) const {
+    CheckCell(row, col);
+    if (IsVirtualRow(row)) return gridNoCheckbox;
+    const Cell& cell = rows_[row].cells[col];
+    return cell.extra ? cell.extra->checked : gridNoCheckbox;
+}
+
+void GridModel::SetCellChecked(int row, int col, int state) {
+    if (state < gridNoCheckbox || state > gridUnchecked) throw vb::Error(vb::err::InvalidPropertyValue);
+    EditCell(row, col).Extra().checked = state;
+    Changed();
+}
+
+void GridModel::FlipChecked(int row, int col) {
+    SetCellChecked(row, col, CellChecked(row, col) == gridChecked ? gridUnchecked : gridChecked);
+}
+
+EditorSettings GridModel::EffectiveEditor(int row, int col) const {
+    CheckCell(row, col);
+    if (!IsVirtualRow(row)) {
+        const Cell& cell = rows_[row].cells[col];
+        if (cell.extra && cell.extra->editor) return *cell.extra->editor;
+    }
+    return cols_[col].editor;
+}
+
+void GridModel::SetColEditor(int col, EditorSettings editor) {
+    EditCol(col).editor = std::move(editor);
+}
+
+void GridModel::SetCellEditor(int row, int col, EditorSettings editor) {
+    EditCell(row, col).Extra().editor = std::move(editor);
+}
+
+std::vector<std::string> GridModel::ListItems(const std::string& items) {
+    std::vector<std::string> list;
+    if (items.empty()) return list;
+    size_t start = 0;
+    for (;;) {
+        size_t bar = items.find('|', start);
+        list.push_back(items.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) return list;
+        start = bar + 1;
+    }
+}
+
+int GridModel::RowHeight(int row) const {
+    const int height = RowAt(row).height;
+    return height < 0 ? defaultRowHeight_ : height;
+}
+
+void GridModel::SetRowHeight(int row, int twips) {
+    EditRow(row).height = twips < 0 ? -1 : twips;
+    Changed();
+}
+
+int GridModel::ColWidth(int col) const {
+    const int width = ColAt(col).width;
+    return std::max(width < 0 ? defaultColWidth_ : width, cols_[col].minWidth);
+}
+
+void GridModel::SetColWidth(int col, int twips) {
+    EditCol(col).width = twips < 0 ? -1 : twips;
+    Changed();
+}
+
+void GridModel::SetColWidthMin(int col, int twips) {
+    EditCol(col).minWidth = std::max(0, twips);
+    Changed();
+}
+
+void GridModel::SetDefaultSizes(int rowHeight, int colWidth) {
+    defaultRowHeight_ = std::max(0, rowHeight);
+    defaultColWidth_ = std::max(0, colWidth);
+    Changed();
+}
+
+bool GridModel::RowHidden(int row) const {
+    return RowAt(row).hidden;
+}
+
+void GridModel::SetRowHidden(int row, bool hidden) {
+    EditRow(row).hidden = hidden;
+    Changed();
+}
+
+bool GridModel::RowShown(int row) const {
+    const Row& r = RowAt(row);
+    return !r.hidden && !r.outlineHidden;
+}
+
+void GridModel::SetColHidden(int col, bool hidden) {
+    EditCol(col).hidden = hidden;
+    Changed();
+}
+
+vb::Variant GridModel::RowData(int row) const {
+    return RowAt(row).data;
+}
+
+void GridModel::SetRowData(int row, vb::Variant data) {
+    EditRow(row).data = std::move(data);
+}
+
+void GridModel::SetColData(int col, vb::Variant data) {
+    EditCol(col).data = std::move(data);
+}
+
+int GridModel::FindRowData(const vb::Variant& data) const {
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const vb::Variant& own = rows_[r].data;
+        if (own.IsEmpty() != data.IsEmpty() || own.IsObject() || data.IsObject()) continue;
+        if (vb::CompareVariants(own, data) == 0) return static_cast<int>(r);
+    }
+    return -1;
+}
+
+void GridModel::AutoSize(int col1, int col2, bool includeFixedRows, int extraTwips,
+                         const TextMeasure& measure) {
+    if (col1 > col2) std::swap(col1, col2);
+    CheckCol(col1);
+    CheckCol(col2);
+    for (int c = col1; c <= col2; ++c) {
+        double widest = 0;
+        for (int r = includeFixedRows ? 0 : fixedRows_; r < Rows(); ++r) {
+            const std::string text = TextMatrix(r, c);
+            const bool bold = Format(r, c).bold;
+            size_t start = 0;
+            while (start <= text.size()) {
+                size_t end = text.find_first_of("\r\n", start);
+                if (end == std::string::npos) end = text.size();
+                if (end > start) widest = std::max(widest, measure(text.substr(start, end - start), bold));
+                start = end + 1;
+            }
+        }
+        cols_[c].width = std::max(static_cast<int>(widest + 0.5) + extraTwips, cols_[c].minWidth);
+    }
+    Changed();
+}
+
+void GridModel::InsertRow(int position, Row row) {
+    rows_.insert(rows_.begin() + position, std::move(row));
+}
+
+void GridModel::AddItem(const std::string& items, int position) {
+    if (source_) throw vb::Error(vb::err::InvalidProcedureCall);
+    if (position == -1) position = Rows();
+    if (position < 0 || position > Rows()) throw vb::Error(vb::err::SubscriptOutOfRange);
+    Row row = NewRow();
+    const std::vector<std::string> parts = SplitTabs(items);
+    for (size_t c = 0; c < parts.size() && c < row.cells.size(); ++c) row.cells[c].text = parts[c];
+    InsertRow(position, std::move(row));
+    Changed();
+}
+
+void GridModel::RemoveItem(int row) {
+    EditRow(row);
+    rows_.erase(rows_.begin() + row);
+    fixedRows_ = std::min(fixedRows_, Rows());
+    frozenRows_ = std::min(frozenRows_, Rows() - fixedRows_);
+    Changed();
+}
+
+void GridModel::MoveRow(int from, int to) {
+    EditRow(from);
+    EditRow(to);
+    Row moving = std::move(rows_[from]);
+    rows_.erase(rows_.begin() + from);
+    InsertRow(to, std::move(moving));
+    Changed();
+}
+
+void GridModel::MoveCol(int from, int to) {
+    if (source_) throw vb::Error(vb::err::InvalidProcedureCall);  // fields keep the source's order
+    CheckCol(from);
+    CheckCol(to);
+    auto move = [from, to](auto& items) {
+        auto moving = std::move(items[from]);
+        items.erase(items.begin() + from);
+        items.insert(items.begin() + to, std::move(moving));
+    };
+    move(cols_);
+    for (Row& row : rows_) move(row.cells);
+    Changed();
+}
+
+void GridModel::Clear(ClearWhere where, ClearWhat what) {
+    const int first = where == gridClearScrollable ? fixedRows_ : 0;
+    for (int r = first; r < static_cast<int>(rows_.size()); ++r) {
+        for (int c = 0; c < Cols(); ++c) {
+            if (where == gridClearScrollable && c < fixedCols_) continue;
+            Cell& cell = rows_[r].cells[c];
+            if (what != gridClearFormatting) cell.text.clear();
+            if (what != gridClearText) cell.format.reset();
+        }
+    }
+    Changed();
+}
+
+void GridModel::SetMergeCells(MergeRule rule) {
+    if (rule < gridMergeNever || rule > gridMergeRestrictAll) throw vb::Error(vb::err::InvalidPropertyValue);
+    mergeRule_ = rule;
+    Changed();
+}
+
+void GridModel::SetMergeRow(int row, bool merge) {
+    EditRow(row).merge = merge;
+    Changed();
+}
+
+void GridModel::SetMergeCol(int col, bool merge) {
+    EditCol(col).merge = merge;
+    Changed();
+}
+
+std::string GridModel::RangeText(CellRange range) const {
+    range = Normalized(range);
+    CheckCell(range.row1, range.col1);
+    CheckCell(range.row2, range.col2);
+    std::string text;
+    for (int r = range.row1; r <= range.row2; ++r) {
+        if (r > range.row1) text += "\r\n";
+        for (int c = range.col1; c <= range.col2; ++c) {
+            if (c > range.col1) text += '\t';
+            text += TextMatrix(r, c);
+        }
+    }
+    return text;
+}
+
+const GridModel::Row& GridModel::DefaultRow() {
+    static const Row row;
+    return row;
+}
+
+}  // namespace jxgrid

@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "platform/qt/grid/EditMask.h"
+#include "platform/qt/grid/GridModel.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/tests/vb_test_util.h"
+
+namespace {
+
+using jxgrid::CellRange;
+using jxgrid::GridModel;
+using vb::testing::ErrorOf;
+
+// A model of `rows` x `cols` with one fixed row and column and "r,c" texts in every cell.
+void Fill(GridModel& model, int rows, int cols) {
+    model.SetCols(cols);
+    model.SetRows(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) model.SetTextMatrix(r, c, std::to_string(r) + "," + std::to_string(c));
+}
+
+std::vector<std::string> Column(const GridModel& model, int col) {
+    std::vector<std::string> texts;
+    for (int r = model.FixedRows(); r < model.Rows(); ++r) texts.push_back(model.TextMatrix(r, col));
+    return texts;
+}
+
+TEST(GridModelCounts, CountsChangeAtAnyTimeAndKeepWhatStays) {
+    GridModel model;
+    Fill(model, 5, 4);
+    model.SetCols(0);
+    EXPECT_EQ(model.Cols(), 0);
+    EXPECT_EQ(model.FixedCols(), 0);
+    EXPECT_EQ(model.Rows(), 5);
+    model.SetCols(2);
+    EXPECT_EQ(model.TextMatrix(4, 1), "") << "cells of columns added again start empty";
+    Fill(model, 5, 4);
+    model.SetRows(3);
+    EXPECT_EQ(model.TextMatrix(2, 3), "2,3");
+    EXPECT_EQ(ErrorOf([&] { model.TextMatrix(3, 0); }), vb::err::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorOf([&] { model.SetRows(-1); }), vb::err::InvalidPropertyValue);
+}
+
+TEST(GridModelCounts, FixedAndFrozenAreasStayInsideTheCounts) {
+    const struct {
+        int rows, fixedRows, frozenRows;
+        int error;
+    } cases[] = {
+        {10, 2, 3, 0},
+        {10, 10, 0, 0},
+        {10, 11, 0, vb::err::InvalidPropertyValue},
+        {10, 2, 9, vb::err::InvalidPropertyValue},
+    };
+    for (const auto& c : cases) {
+        GridModel model;
+        model.SetRows(c.rows);
+        const int error = ErrorOf([&] {
+            model.SetFixedRows(c.fixedRows);
+            model.SetFrozenRows(c.frozenRows);
+        });
+        EXPECT_EQ(error, c.error) << c.fixedRows << " fixed, " << c.frozenRows << " frozen";
+        if (!error) {
+            EXPECT_TRUE(model.IsFixed(c.fixedRows - 1, 1));
+            EXPECT_EQ(model.FrozenRows(), c.frozenRows);
+        }
+    }
+    GridModel shrinking;
+    shrinking.SetRows(10);
+    shrinking.SetFixedRows(3);
+    shrinking.SetFrozenRows(4);
+    shrinking.SetRows(5);
+    EXPECT_EQ(shrinking.FixedRows(), 3);
+    EXPECT_EQ(shrinking.FrozenRows(), 2) << "frozen rows shrink with the count";
+}
+
+TEST(GridModelCells, TextsValuesDataAndColoursPerCell) {
+    GridModel model;
+    Fill(model, 3, 3);
+    model.SetTextMatrix(1, 1, "line 1\r\nline 2");
+    EXPECT_EQ(model.TextMatrix(1, 1), "line 1\r\nline 2");
+    const struct {
+        const char* text;
+        double value;
+    } values[] = {{"12.5", 12.5}, {"", 0}, {" 7 ", 7}, {"abc", 0}, {"3x", 0}, {"-2e3", -2000}};
+    for (const auto& v : values) {
+        model.SetTextMatrix(2, 2, v.text);
+        EXPECT_DOUBLE_EQ(model.ValueMatrix(2, 2), v.value) << '"' << v.text << '"';
+    }
+    model.SetCellData(1, 2, vb::Variant(42));
+    model.SetCellDataText(1, 2, "the tip");
+    EXPECT_EQ(vb::CLng(model.CellData(1, 2)), 42);
+    EXPECT_EQ(model.CellDataText(1, 2), "the tip");
+    EXPECT_EQ(model.Format(2, 1).backColor, 0u) << "0 reads as no colour of its own";
+    model.SetBackColor(2, 1, 0x00FF00);
+    model.SetBold(2, 1, true);
+    EXPECT_EQ(model.Format(2, 1).backColor, 0x00FF00u);
+    EXPECT_TRUE(model.Format(2, 1).bold);
+    EXPECT_FALSE(model.Format(2, 2).bold);
+}
+
+TEST(GridModelCells, AlignmentOfCellElseColumnElseGeneral) {
+    GridModel model;
+    Fill(model, 4, 3);
+    model.SetColAlignment(1, jxgrid::gridAlignRightCenter);
+    model.SetFixedAlignment(1, jxgrid::gridAlignCenterCenter);
+    model.SetCellAlignment(2, 1, jxgrid::gridAlignLeftTop);
+    model.FormatRange({3, 2, 2, 2},
+                      [](jxgrid::CellFormat& f) { f.alignment = jxgrid::gridAlignCenterBottom; });
+    const struct {
+        int row, col, alignment;
+    } cases[] = {
+        {1, 1, jxgrid::gridAlignRightCenter},  {2, 1, jxgrid::gridAlignLeftTop},
+        {0, 1, jxgrid::gridAlignCenterCenter}, {1, 0, jxgrid::gridAlignGeneral},
+        {2, 2, jxgrid::gridAlignCenterBottom}, {3, 2, jxgrid::gridAlignCenterBottom},
+        {1, 2, jxgrid::gridAlignGeneral},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model.EffectiveAlignment(c.row, c.col), c.alignment) << c.row << "," << c.col;
+    EXPECT_EQ(ErrorOf([&] { model.SetColAlignment(0, 10); }), vb::err::InvalidPropertyValue);
+}
+
+TEST(GridModelCells, BordersGoOnTheChosenEdgesOfARange) {
+    GridModel model;
+    Fill(model, 4, 4);
+    model.SetBorderRange({1, 1, 2, 3}, 0xFF, 2, 3, 4, 5, 1, 0);
+    const struct {
+        int row, col;
+        int left, top, right, bottom;
+    } cases[] = {
+        {1, 1, 2, 3, 0, 0}, {1, 2, 1, 3, 0, 0}, {1, 3, 1, 3, 4, 0}, {2, 1, 2, 0, 0, 5}, {2, 3, 1, 0, 4, 5},
+    };
+    for (const auto& c : cases) {
+        const jxgrid::CellBorder& b = model.Format(c.row, c.col).border;
+        EXPECT_EQ(std::vector<int>({b.left, b.top, b.right, b.bottom}),
+                  std::vector<int>({c.left, c.top, c.right, c.bottom}))
+            << c.row << "," << c.col;
+    }
+    EXPECT_FALSE(model.Format(3, 1).border.Any());
+}
+
+TEST(GridModelRows, TabSeparatedItemsAtAPositionAndRemoval) {
+    GridModel model;
+    model.SetCols(3);
+    model.SetRows(1);
+    model.AddItem("a\tb\tc");
+    model.AddItem("x\ty");
+    model.AddItem("first\t\tlast\textra dropped", 1);
+    EXPECT_EQ(model.Rows(), 4);
+    EXPECT_EQ(model.RangeText({1, 0, 3, 2}), "first\t\tlast\r\na\tb\tc\r\nx\ty\t");
+    model.RemoveItem(2);
+    EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"first", "x"}));
+    EXPECT_EQ(ErrorOf([&] { model.AddItem("z", 9); }), vb::err::SubscriptOutOfRange);
+}
+
+TEST(GridModelRows, RowDataMovesWithItsRowAndFindsIt) {
+    GridModel model;
+    model.SetCols(2);
+    model.SetRows(1);
+    for (const char* t : {"30", "10", "20"}) model.AddItem(std::string("k\t") + t);
+    for (int r = 1; r <= 3; ++r) model.SetRowData(r, vb::Variant(r * 100));
+    model.SetCellChecked(1, 0, jxgrid::gridChecked);
+    model.Sort(1, jxgrid::gridSortGenericAscending);
+    EXPECT_EQ(Column(model, 1), (std::vector<std::string>{"10", "20", "30"}));
+    EXPECT_EQ(model.FindRowData(vb::Variant(100)), 3);
+    EXPECT_EQ(model.CellChecked(3, 0), jxgrid::gridChecked);
+    model.MoveRow(3, 1);
+    EXPECT_EQ(model.FindRowData(vb::Variant(100)), 1);
+    EXPECT_EQ(model.TextMatrix(1, 1), "30");
+    EXPECT_EQ(model.FindRowData(vb::Variant(999)), -1);
+}
+
+TEST(GridModelRows, ClearEmptiesTextsOrFormattingWhereAsked) {
+    const struct {
+        jxgrid::ClearWhere where;
+        jxgrid::ClearWhat what;
+        bool headerText, cellText, cellColour;
+    } cases[] = {
+        {jxgrid::gridClearEverywhere, jxgrid::gridClearEverything, false, false, false},
+        {jxgrid::gridClearScrollable, jxgrid::gridClearEverything, true, false, false},
+        {jxgrid::gridClearScrollable, jxgrid::gridClearText, true, false, true},
+        {jxgrid::gridClearEverywhere, jxgrid::gridClearFormatting, true, true, false},
+    };
+    for (const auto& c : cases) {
+        GridModel model;
+        Fill(model, 3, 3);
+        model.SetBackColor(1, 1, 0x123456);
+        model.Clear(c.where, c.what);
+        EXPECT_EQ(!model.TextMatrix(0, 1).empty(), c.headerText);
+        EXPECT_EQ(!model.TextMatrix(1, 1).empty(), c.cellText);
+        EXPECT_EQ(model.Format(1, 1).backColor != 0, c.cellColour);
+    }
+}
+
+TEST(GridModelRows, SortOrders) {
+    const struct {
+        jxgrid::SortOrder order;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {jxgrid::gridSortGenericAscending, {"2", "10", "apple", "Banana"}},
+        {jxgrid::gridSortGenericDescending, {"Banana", "apple", "10", "2"}},
+        {jxgrid::gridSortStringAscending, {"10", "2", "apple", "Banana"}},
+        {jxgrid::gridSortStringDescending, {"Banana", "apple", "2", "10"}},
+    };
+    for (const auto& c : cases) {
+        GridModel model;
+        model.SetCols(2);
+        model.SetRows(1);
+        for (const char* t : {"Banana", "10", "apple", "2"}) model.AddItem(std::string("\t") + t);
+        model.Sort(1, c.order);
+        EXPECT_EQ(Column(model, 1), c.expected) << c.order;
+    }
+}
+
+TEST(GridModelLayout, HiddenRowsColumnsAndSizes) {
+    GridModel model;
+    Fill(model, 4, 3);
+    model.SetRowHidden(2, true);
+    model.SetColHidden(1, true);
+    EXPECT_FALSE(model.RowShown(2));
+    EXPECT_TRUE(model.RowShown(3));
+    EXPECT_FALSE(model.ColShown(1));
+    model.SetRowHeight(1, 500);
+    EXPECT_EQ(model.RowHeight(1), 500);
+    EXPECT_EQ(model.RowHeight(3), model.DefaultRowHeight());
+    model.SetColWidthMin(2, 1200);
+    model.SetColWidth(2, 300);
+    EXPECT_EQ(model.ColWidth(2), 1200) << "never below the minimum";
+}
+
+TEST(GridModelLayout, AutoSizeTakesTheWidestTextOfTheChosenRows) {
+    GridModel model;
+    model.SetCols(3);
+    model.SetRows(1);
+    model.SetTextMatrix(0, 1, "a long header");
+    model.AddItem("x\tab\tabcdef");
+    model.AddItem("x\tabcd\tab\r\nabcdefgh");
+    model.SetBold(1, 1, true);
+    // 100 twips a character, bold twice that.
+    const jxgrid::TextMeasure measure = [](const std::string& text, bool bold) {
+        return static_cast<double>(text.size()) * (bold ? 200 : 100);
+    };
+    const struct {
+        bool includeFixed;
+        int extra;
+        int width1, width2;
+    } cases[] = {
+        {true, 0, 1300, 800},
+        {false, 0, 400, 800},
+        {false, 60, 460, 860},
+    };
+    for (const auto& c : cases) {
+        model.AutoSize(1, 2, c.includeFixed, c.extra, measure);
+        EXPECT_EQ(model.ColWidth(1), c.width1);
+        EXPECT_EQ(model.ColWidth(2), c.width2) << "the widest line of a multi-line text";
+    }
+}
+
+TEST(GridModelMerge, EqualNeighboursMergeByTheRule) {
+    GridModel model;
+    model.SetCols(4);
+    model.SetRows(1);
+    model.AddItem("\tA\tA\tB");
+    model.AddItem("\tA\tC\tB");
+    model.AddItem("\tD\tC\tB");
+    model.SetMergeRow(1, true);
+    for (int c = 1; c < 4; ++c) model.SetMergeCol(c, true);
+    const struct {
+        jxgrid::MergeRule rule;
+        int row, col;
+        CellRange expected;
+    } cases[] = {
+        {jxgrid::gridMergeNever, 1, 1, {1, 1, 1, 1}},
+        {jxgrid::gridMergeFree, 1, 2, {1, 1, 1, 2}},
+        {jxgrid::gridMergeFree, 2, 3, {1, 3, 3, 3}},
+        {jxgrid::gridMergeFree, 3, 2, {2, 2, 3, 2}},
+        // Column 2 rows 2-3 merge only where column 1 merges too: it does not (A, D).
+        {jxgrid::gridMergeRestrictColumns, 3, 2, {3, 2, 3, 2}},
+        {jxgrid::gridMergeRestrictColumns, 2, 1, {1, 1, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        model.SetMergeCells(c.rule);
+        EXPECT_EQ(model.MergedRange(c.row, c.col), c.expected) << c.rule << " " << c.row << "," << c.col;
+    }
+    model.SetMergeCells(jxgrid::gridMergeFree);
+    model.SetTextMatrix(0, 1, "A");
+    EXPECT_EQ(model.MergedRange(2, 1).row1, 1) << "a fixed cell never merges with a scrolling one";
+}
+
+// A tree: root(1) { a(2) { a1(3) }, b(4) }, other(5).
+void BuildTree(GridModel& model) {
+    model.SetCols(2);
+    model.SetRows(1);
+    const int root = model.AddNode(-1, false, "root");
+    const int b = model.AddNode(root, false, "b\t2");
+    const int a = model.AddNode(root, true, "a\t10");
+    model.AddNode(a, false, "a1");
+    model.AddNode(-1, false, "other");
+    ASSERT_EQ(b, 2);
+}
+
+TEST(GridModelOutline, NodesParentsChildrenAndLevels) {
+    GridModel model;
+    BuildTree(model);
+    EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"root", "a", "a1", "b", "other"}));
+    const struct {
+        int row, parent, level;
+        std::vector<int> children;
+    } cases[] = {
+        {1, -1, 0, {2, 4}}, {2, 1, 1, {3}}, {3, 2, 2, {}}, {4, 1, 1, {}}, {5, -1, 0, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(model.NodeParent(c.row), c.parent) << c.row;
+        EXPECT_EQ(model.RowOutlineLevel(c.row), c.level) << c.row;
+        EXPECT_EQ(model.NodeChildren(c.row), c.children) << c.row;
+    }
+}
+
+TEST(GridModelOutline, CollapseHidesTheSubtreeAndExpandShowsWhatIsOpen) {
+    GridModel model;
+    BuildTree(model);
+    auto shown = [&] {
+        std::vector<int> rows;
+        for (int r = 1; r < model.Rows(); ++r)
+            if (model.RowShown(r)) rows.push_back(r);
+        return rows;
+    };
+    model.SetCollapsed(2, true);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2, 4, 5}));
+    model.SetCollapsed(1, true);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 5}));
+    model.SetCollapsed(1, false);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2, 4, 5}))
+        << "a still collapsed inner node keeps its rows hidden";
+    model.ExpandAll();
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST(GridModelOutline, SortingChildrenMovesSubtreesAndRemovingTakesDescendants) {
+    GridModel model;
+    BuildTree(model);
+    model.SortChildren(1, 1, jxgrid::gridSortGenericAscending);
+    EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"root", "b", "a", "a1", "other"}))
+        << "2 before 10 as numbers, a1 stays under a";
+    model.SortChildren(1, 0, jxgrid::gridSortGenericDescending);
+    EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"root", "b", "a", "a1", "other"}));
+    model.RemoveNode(3);
+    EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"root", "b", "other"}));
+}
+
+TEST(GridModelEditors, CellEditorOverridesTheColumnsAndListsSplitOnBars) {
+    GridModel model;
+    Fill(model, 3, 3);
+    model.SetColEditor(1, {jxgrid::EditorKind::List, "Yes|No|", 0, ""});
+    model.SetCellEditor(2, 1, {jxgrid::EditorKind::Check, "", 0, ""});
+    EXPECT_EQ(model.EffectiveEditor(1, 1).kind, jxgrid::EditorKind::List);
+    EXPECT_EQ(model.EffectiveEditor(2, 1).kind, jxgrid::EditorKind::Check);
+    EXPECT_EQ(model.EffectiveEditor(1, 2).kind, jxgrid::EditorKind::Text);
+    EXPECT_EQ(GridModel::ListItems("Yes|No|"), (std::vector<std::string>{"Yes", "No", ""}));
+    EXPECT_TRUE(GridModel::ListItems("").empty());
+    model.FlipChecked(2, 1);
+    EXPECT_EQ(model.CellChecked(2, 1), jxgrid::gridChecked);
+    model.FlipChecked(2, 1);
+    EXPECT_EQ(model.CellChecked(2, 1), jxgrid::gridUnchecked);
+}
+
+TEST(GridModelEditors, InputMasks) {
+    const struct {
+        const char* mask;
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"0000\\-00\\-00", "2024-05-31", true},
+        {"0000\\-00\\-00", "2024-5-31", false},
+        {"0000\\-00\\-00", "2024/05/31", false},
+        {"0000\\-00\\-00", "2024-05-311", false},
+        {"00:00", "12:30", true},
+        {"", "anything", true},
+        {"\\0", "0", true},
+        {"\\0", "1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(jxgrid::MaskAccepts(c.mask, c.text), c.accepted) << c.mask << " " << c.text;
+}
+
+// Counts what it is asked, so the tests see that a bound grid copies nothing.
+class Records : public jxgrid::GridDataSource {
+public:
+    explicit Records(int count) : count_(count) {}
+    int FieldCount() const override { return 3; }
+    int RecordCount() const override { return count_; }
+    std::string FieldName(int field) const override { return "F" + std::to_string(field); }
+    std::string Data(int field, int record) const override {
+        ++asked;
+        auto found = written.find({field, record});
+        return found != written.end() ? found->second : std::to_string(record) + ":" + std::to_string(field);
+    }
+    void SetData(int field, int record, const std::string& text) override { written[{field, record}] = text; }
+    mutable int asked = 0;
+    std::map<std::pair<int, int>, std::string> written;
+
+private:
+    int count_;
+};
+
+TEST(GridModelVirtual, RowsComeFromTheSourceOnDemand) {
+    Records source(1000000);
+    GridModel model;
+    model.SetDataSource(&source);
+    EXPECT_EQ(model.Rows(), 1000001);
+    EXPECT_EQ(model.Cols(), 4);
+    EXPECT_EQ(source.asked, 0);
+    EXPECT_EQ(model.TextMatrix(0, 2), "F1");
+    EXPECT_EQ(model.TextMatrix(1000000, 3), "999999:2");
+    EXPECT_EQ(model.TextMatrix(5, 0), "");
+    model.SetTextMatrix(5, 1, "new");
+    EXPECT_EQ(source.written.at({0, 4}), "new");
+    EXPECT_EQ(ErrorOf([&] { model.SetBackColor(5, 1, 1); }), vb::err::InvalidProcedureCall)
+        << "a record has nowhere to keep formatting";
+    model.SetDataSource(nullptr);
+    EXPECT_EQ(model.Rows(), 1);
+}
+
+}  // namespace
