@@ -3,17 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSplitter>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,7 +20,11 @@
 #include "dialogs/FileFacts.h"
 #include "dialogs/window/FileListView.h"
 #include "dialogs/window/OpenDialog.h"
+#include "platform/qt/FolderCombo.h"
+#include "platform/qt/FolderModel.h"
+#include "platform/qt/FolderTree.h"
 #include "platform/qt/Picture.h"
+#include "platform/qt/Splitter.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
@@ -84,6 +85,7 @@ void frmOpenApp::BuildControls() {
     TabStrip1_ = new QTabBar(tabArea);
     TabStrip1_->setObjectName("TabStrip1");
     TabStrip1_->setExpanding(false);
+    folders_ = new jxqt::FolderModel(this);
     tabLayout->addWidget(TabStrip1_);
     tabLayout->addWidget(BuildToolbar());
 
@@ -91,26 +93,23 @@ void frmOpenApp::BuildControls() {
     picTab->setObjectName("picTab");
     auto* pageLayout = new QHBoxLayout(picTab);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    SSSplitter1_ = new QSplitter(Qt::Horizontal, picTab);
+    SSSplitter1_ = new jxqt::Splitter(picTab);
     SSSplitter1_->setObjectName("SSSplitter1");
-    SSSplitter1_->setChildrenCollapsible(false);
     pageLayout->addWidget(SSSplitter1_);
 
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
-    folders_->setRootPath("/");
-    ptTree_ = new QTreeView(SSSplitter1_);
+    // The panes' controls start hidden; each tab puts its own into the panes and shows them.
+    ptTree_ = new jxqt::FolderTree(SSSplitter1_, folders_);
     ptTree_->setObjectName("ptTree");
-    ptTree_->setModel(folders_);
-    ptTree_->setHeaderHidden(true);
-    for (int c = 1; c < folders_->columnCount(); ++c) ptTree_->hideColumn(c);
-    ptTree_->viewport()->installEventFilter(this);
-    connect(ptTree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (!settingTree_) EnumDirectory(TreeFolder());
-    });
+    ptTree_->hide();
+    connect(ptTree_, &jxqt::FolderTree::FolderChange, this, [this] { ptTree_FolderChange(); });
+    connect(ptTree_, &jxqt::FolderTree::MouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint& pos) {
+                ptTree_MouseUp(button, pos);
+            });
 
     lvwFiles_ = new FileListView(SSSplitter1_);
     lvwFiles_->setObjectName("lvwFiles");
+    lvwFiles_->hide();
     connect(lvwFiles_, &FileListView::ItemClick, this, [this](int row) { lvwFiles_ItemClick(row); });
     connect(lvwFiles_, &FileListView::DblClick, this, [this] { lvwFiles_DblClick(); });
     connect(lvwFiles_, &FileListView::MouseUp, this,
@@ -121,6 +120,7 @@ void frmOpenApp::BuildControls() {
     lvwFields_->setColumnCount(1);
     lvwFields_->setHeaderLabels({"Variables"});
     lvwFields_->setRootIsDecorated(false);
+    lvwFields_->hide();
     connect(lvwFields_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { lvwFields_ItemClick(item); });
     connect(lvwFields_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -167,6 +167,9 @@ QWidget* frmOpenApp::BuildToolbar() {
     picToolbar_->setObjectName("picToolbar");
     auto* layout = new QHBoxLayout(picToolbar_);
     layout->setContentsMargins(0, 0, 0, 0);
+    ptCombo_ = new jxqt::FolderCombo(picToolbar_, folders_);
+    ptCombo_->setObjectName("ptCombo");
+    layout->addWidget(ptCombo_);
     Toolbar1_ = new QToolBar(picToolbar_);
     Toolbar1_->setObjectName("Toolbar1");
     for (const ToolbarButton& button : kToolbarButtons) {

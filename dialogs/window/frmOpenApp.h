@@ -11,16 +11,20 @@
 
 class QAction;
 class QCheckBox;
-class QFileSystemModel;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QSplitter;
 class QTabBar;
 class QToolBar;
-class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace jxqt {
+class FolderCombo;
+class FolderModel;
+class FolderTree;
+class Splitter;
+}  // namespace jxqt
 
 namespace jxdlg {
 
@@ -73,11 +77,11 @@ private:
     void ShowRecentTab();
     void ShowExistingTab();
     void ShowFileTab(void (frmOpenApp::*fill)());
+    void ShowPaneControls();
     void ReadDirFile();
     void FillRecentList();
     void EnumDirectory(const std::string& folder);
     void ScanFolder(const std::string& folder);
-    void MoveTreeTo(const QModelIndex& folder);
     void FinishFill(RecentFiles& list);
     void FillFieldList(const std::string& fileName);
     void FillCurrentTab();
@@ -92,6 +96,7 @@ private:
     void lvwFiles_DblClick();
     void lvwFiles_MouseUp(Qt::MouseButton button, const QPoint& viewportPos);
     void ptTree_MouseUp(Qt::MouseButton button, const QPoint& viewportPos);
+    void ptTree_FolderChange();
     void lvwFields_ItemClick(QTreeWidgetItem* item);
     void ShowPopupMenu(QAction* defaultItem);
     void UpdateHomeButton();
@@ -100,8 +105,6 @@ private:
     void OpenSelected();
     // Runs a handler, reporting an error it raises in a message box instead of ending the program.
     void Guarded(std::string_view title, const std::function<void()>& handler);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     OpenDialog& dialog_;
     RecentFilePtr selectedFile_;
@@ -117,9 +120,10 @@ private:
     QTabBar* TabStrip1_ = nullptr;
     QWidget* picToolbar_ = nullptr;
     QToolBar* Toolbar1_ = nullptr;
-    QSplitter* SSSplitter1_ = nullptr;
-    QTreeView* ptTree_ = nullptr;
-    QFileSystemModel* folders_ = nullptr;
+    jxqt::Splitter* SSSplitter1_ = nullptr;
+    jxqt::FolderModel* folders_ = nullptr;
+    jxqt::FolderTree* ptTree_ = nullptr;
+    jxqt::FolderCombo* ptCombo_ = nullptr;
     FileListView* lvwFiles_ = nullptr;
     QTreeWidget* lvwFields_ = nullptr;
     QCheckBox* chkShowDetails_ = nullptr;

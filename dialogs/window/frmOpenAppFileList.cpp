@@ -2,12 +2,11 @@
 // the toolbar, the context menu and the home directory.
 #include <QAction>
 #include <QCursor>
-#include <QFileSystemModel>
+#include <QLayout>
 #include <QMenu>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
-#include <QTreeView>
 
 #include "dialogs/DialogTexts.h"
 #include "dialogs/FileColumns.h"
@@ -16,6 +15,8 @@
 #include "dialogs/window/OpenDialog.h"
 #include "dialogs/window/frmOpenApp.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/FolderCombo.h"
+#include "platform/qt/Splitter.h"
 #include "platform/qt/Text.h"
 #include "platform/vb/Strings.h"
 
@@ -65,6 +66,9 @@ void frmOpenApp::PadNumericColumns() {
 void frmOpenApp::ArrangeControls() {
     if (isMinimized()) return;
     picToolbar_->setVisible(vb::UCase(SelectedTabKey()) == kTabExisting);
+    // Places the page now, so that pane sizes set before the window shows use its real width.
+    layout()->activate();
+    SSSplitter1_->Refresh();
 }
 
 void frmOpenApp::lvwFiles_ItemClick(int row) {
@@ -106,8 +110,8 @@ void frmOpenApp::ShowPopupMenu(QAction* defaultItem) {
 void frmOpenApp::Toolbar1_ButtonClick(std::string_view key) {
     const std::string upper = vb::UCase(key);
     if (upper == "UPONE") {
-        // The tree's folder change lists the new folder.
-        MoveTreeTo(ptTree_->currentIndex().parent());
+        // The combo and the tree share their folder, so the tree's folder change lists the new one.
+        ptCombo_->GoUpOneLevel();
         return;
     }
     if (upper == "HOME") {

@@ -2,11 +2,7 @@
 // recent applications and the folder scan, with the field preview of the selected application.
 #include <QApplication>
 #include <QDir>
-#include <QFileSystemModel>
-#include <QMouseEvent>
-#include <QSplitter>
 #include <QTabBar>
-#include <QTreeView>
 #include <QTreeWidget>
 
 #include "dialogs/DialogTexts.h"
@@ -18,7 +14,10 @@
 #include "dialogs/window/frmOpenApp.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/FolderTree.h"
+#include "platform/qt/Splitter.h"
 #include "platform/qt/Text.h"
+#include "platform/vb/Strings.h"
 
 namespace jxdlg {
 namespace {
@@ -37,20 +36,20 @@ std::string_view PatternOf(int flags) {
     }
 }
 
-// Pane widths as fractions of the splitter's width.
-void SetPaneWidths(QSplitter& splitter, std::initializer_list<double> fractions) {
-    int total = std::max(splitter.width(), 1000);
-    QList<int> sizes;
-    for (double f : fractions) sizes.append(static_cast<int>(total * f));
-    splitter.setSizes(sizes);
-}
+constexpr const char* kPaneTree = "Tree";
+constexpr const char* kPaneFiles = "Files";
+constexpr const char* kPaneFields = "Fields";
 
 }  // namespace
 
 void frmOpenApp::TabStrip1_Click() {
-    ptTree_->hide();
-    lvwFiles_->hide();
-    lvwFields_->hide();
+    jxqt::Splitter& panes = *SSSplitter1_;
+    for (int pane = 0; pane < panes.Count(); ++pane)
+        if (QWidget* control = panes.Control(pane)) {
+            control->hide();
+            panes.setControl(pane, nullptr);
+        }
+    while (panes.Count() > 1) panes.Remove(panes.PaneName(panes.Count() - 1));
     ArrangeControls();
     std::string key = vb::UCase(SelectedTabKey());
     Guarded(kLibraryTitle, [&] {
@@ -71,30 +70,45 @@ void frmOpenApp::ShowRecentTab() {
 }
 
 void frmOpenApp::ShowFileTab(void (frmOpenApp::*fill)()) {
+    jxqt::Splitter& panes = *SSSplitter1_;
     SetListColumns();
-    // Tree, Files, Fields: the splitter's panes in their order; a hidden one takes no room.
-    if (dialog_.ShowVariables()) SetPaneWidths(*SSSplitter1_, {0, 0.5, 0.5});
+    panes.setPaneName(0, kPaneFiles);
+    panes.setControl(0, lvwFiles_);
+    if (dialog_.ShowVariables()) {
+        panes.setControl(panes.Split(0, jxqt::SplitRight, kPaneFields), lvwFields_);
+        panes.setPaneWidth(0, 0.5 * panes.Width());
+    }
     picToolbar_->hide();
     (this->*fill)();
-    lvwFiles_->show();
-    lvwFields_->setVisible(dialog_.ShowVariables());
+    ShowPaneControls();
 }
 
 void frmOpenApp::ShowExistingTab() {
+    jxqt::Splitter& panes = *SSSplitter1_;
     SetListColumns();
-    if (dialog_.ShowVariables())
-        SetPaneWidths(*SSSplitter1_, {0.3, 0.3, 0.4});
-    else
-        SetPaneWidths(*SSSplitter1_, {0.3, 0.7, 0});
+    panes.setPaneName(0, kPaneTree);
+    const int files = panes.Split(0, jxqt::SplitRight, kPaneFiles);
+    if (dialog_.ShowVariables()) {
+        panes.setControl(panes.Split(files, jxqt::SplitRight, kPaneFields), lvwFields_);
+        panes.setPaneWidth(0, 0.3 * panes.Width());
+        panes.setPaneWidth(files, 0.3 * panes.Width());
+    } else {
+        panes.setPaneWidth(0, 0.3 * panes.Width());
+    }
+    panes.setControl(0, ptTree_);
+    panes.setControl(files, lvwFiles_);
     picToolbar_->show();
     std::string folder = selectedFile_                      ? selectedFile_->PathName()
                          : !dialog_.HomeDirectory().empty() ? dialog_.HomeDirectory()
                                                             : dialog_.InitialPath();
     SetTreeFolder(folder);
     EnumDirectory(TreeFolder());
-    ptTree_->show();
-    lvwFiles_->show();
-    lvwFields_->setVisible(dialog_.ShowVariables());
+    ShowPaneControls();
+}
+
+void frmOpenApp::ShowPaneControls() {
+    for (int pane = 0; pane < SSSplitter1_->Count(); ++pane)
+        if (QWidget* control = SSSplitter1_->Control(pane)) control->show();
 }
 
 RecentFiles* frmOpenApp::ListOfTab(std::string_view key) {
@@ -206,47 +220,31 @@ void frmOpenApp::FillFieldList(const std::string& fileName) {
 }
 
 std::string frmOpenApp::TreeFolder() const {
-    QModelIndex current = ptTree_->currentIndex();
-    return current.isValid() ? QFile::encodeName(folders_->filePath(current)).toStdString() : "";
+    return ptTree_->CurrentFolder();
 }
 
 void frmOpenApp::SetTreeFolder(const std::string& folder) {
-    std::string native = folder.empty() ? "" : files::resolve(folder);
-    if (native.empty() || !files::isFolder(native)) {
-        // A folder that isn't there leaves the tree where it is; a tree that shows nothing yet
-        // starts in the working folder.
-        if (ptTree_->currentIndex().isValid()) return;
-        native = QFile::encodeName(QDir::currentPath()).toStdString();
-    }
-    QModelIndex index =
-        folders_->index(QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(native))));
-    if (!index.isValid()) return;
+    // A folder that isn't there leaves the tree where it is; a tree that shows nothing yet starts
+    // in the working folder.
     settingTree_ = true;
-    ptTree_->setCurrentIndex(index);
-    ptTree_->scrollTo(index);
+    if (!ptTree_->setCurrentFolder(folder) && ptTree_->CurrentFolder().empty())
+        ptTree_->setCurrentFolder(QFile::encodeName(QDir::currentPath()).toStdString());
     settingTree_ = false;
 }
 
-void frmOpenApp::MoveTreeTo(const QModelIndex& folder) {
-    if (folder.isValid()) ptTree_->setCurrentIndex(folder);
+void frmOpenApp::ptTree_FolderChange() {
+    if (!settingTree_) EnumDirectory(TreeFolder());
 }
 
 void frmOpenApp::ptTree_MouseUp(Qt::MouseButton button, const QPoint& viewportPos) {
     if (button != Qt::RightButton) return;
-    QModelIndex node = ptTree_->indexAt(viewportPos);
+    QModelIndex node = ptTree_->HitTest(viewportPos);
     if (!node.isValid()) return;
-    selectedPath_ = WithTrailingSeparator(QFile::encodeName(folders_->filePath(node)).toStdString());
+    ptTree_->setRightClickedNode(node);
+    selectedPath_ = WithTrailingSeparator(ptTree_->NodePath(node));
     mnuOpen_->setEnabled(false);
     mnuRemove_->setEnabled(false);
     ShowPopupMenu(mnuSetHomeDir_);
-}
-
-bool frmOpenApp::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ptTree_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        ptTree_MouseUp(mouse->button(), mouse->position().toPoint());
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace jxdlg
