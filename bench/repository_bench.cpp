@@ -125,13 +125,11 @@ void BM_DeleteSurplusRowsFromTheEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteSurplusRowsFromTheEnd)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The viewer's refresh: every statistic of one numeric field with fixed limits. Items are values,
-// so the rate is the time per value.
-void BM_CalcStatistics(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
+// A numeric field with fixed limits and the given limit method over the rows.
+std::unique_ptr<JxRepository> StatisticsRepository(int rows, int64_t method) {
     auto repository = NewRepository(1);
     auto field = repository->Fields()->Item(vb::Variant(1));
-    field->setLimitMethod(static_cast<jxrep::jxLimitMethodConstants>(state.range(1)));
+    field->setLimitMethod(static_cast<jxrep::jxLimitMethodConstants>(method));
     auto limits = field->Limits();
     limits->setUSL(rows * 0.4);
     limits->setUSLType(jxrep::JXLT_FIXED);
@@ -139,16 +137,47 @@ void BM_CalcStatistics(benchmark::State& state) {
     limits->setLSLType(jxrep::JXLT_FIXED);
     limits->setTGT(rows * 0.25);
     limits->setTGTType(jxrep::JXLT_FIXED);
-    Fill(*repository, rows, 1, false);
+    return repository;
+}
+
+void CalcStatisticsOf(benchmark::State& state, JxRepository& repository, int rows) {
+    auto statistics =
+        repository.Fields()->Item(vb::Variant(1))->Selections()->Item(vb::Variant(1))->Statistics();
     for (auto _ : state) {
-        repository->CalcStatistics(1, 1);
-        benchmark::DoNotOptimize(field->Selections()->Item(vb::Variant(1))->Statistics()->StatsInvalid());
+        repository.CalcStatistics(1, 1);
+        benchmark::DoNotOptimize(statistics->StatsInvalid());
     }
     state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// The viewer's refresh: every statistic of one numeric field with fixed limits. Items are values,
+// so the rate is the time per value.
+void BM_CalcStatistics(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    auto repository = StatisticsRepository(rows, state.range(1));
+    Fill(*repository, rows, 1, false);
+    CalcStatisticsOf(state, *repository, rows);
 }
 BENCHMARK(BM_CalcStatistics)
     ->Args({100000, jxrep::jxLimitsBasedOnPopulation})
     ->Args({100000, jxrep::jxLimitsBasedOnHighVariation})
+    ->Unit(benchmark::kMillisecond);
+
+// The same with measured values of two decimals, whose sums round: the limit methods' windows
+// cannot share running sums then.
+void BM_CalcStatisticsOfDecimals(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    auto repository = StatisticsRepository(rows, state.range(1));
+    DataValueType cell;
+    for (int r = 1; r <= rows; ++r) {
+        cell.Value = vb::Variant(rows * 0.25 + (r * 7919 % 2000) * 0.01);
+        repository->SetValue(r, 1, cell);
+    }
+    CalcStatisticsOf(state, *repository, rows);
+}
+BENCHMARK(BM_CalcStatisticsOfDecimals)
+    ->Args({100000, jxrep::jxLimitsBasedOnHighVariation})
+    ->Args({100000, jxrep::jxLimitsBasedOnLowAverage})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,8 +61,16 @@ std::optional<double> ZoneLimit(const std::string& zone, const jxChartLimits& fi
     return std::nullopt;
 }
 
-int32_t WholeMax(double max) {
-    return static_cast<int32_t>(vb::RoundHalfEven(max));
+// Counts are 16-bit, so the window holds fewer than 32,768 positions.
+constexpr double LargestCapacity = 32767;
+
+// The first window position of a rule, kept within 1..c + 1 before it becomes an integer: a Max of
+// 0 or less starts past the newest point, so its rule never fires.
+int32_t WindowStart(int32_t c, double max) {
+    double s = vb::RoundHalfEven(c - max + 1);
+    if (!(s >= 1)) s = 1;
+    if (s > c + 1) s = c + 1;
+    return static_cast<int32_t>(s);
 }
 
 }  // namespace
@@ -78,9 +86,10 @@ jxRulePtr JxRepository::CalculateRule(int32_t FieldIndex, int16_t SelectionIndex
         const jxRulesPtr& rules = field->ActiveRules();
         double largest = 0;
         for (const jxRulePtr& rule : *rules)
-            if (rule->Max() > largest) largest = WholeMax(rule->Max());
+            if (rule->Max() > largest) largest = vb::RoundHalfEven(rule->Max());
+        // Checked before it becomes an integer: any Max too large for the window ends the call.
+        if (!(largest + 1 <= LargestCapacity)) return nullptr;
         const int32_t capacity = static_cast<int32_t>(largest) + 1;
-        if (capacity > 32767) return nullptr;  // windows and counters are 16-bit
 
         auto [start, end] = RangeBounds(SelectionIndex);
         // Position 0 is the value before the oldest point; positions 1..C oldest first.
@@ -112,7 +121,7 @@ jxRulePtr JxRepository::CalculateRule(int32_t FieldIndex, int16_t SelectionIndex
             const double min = rule->Min();
             const double max = rule->Max();
             if (previous ? min >= c : min > c) continue;
-            int32_t s = std::max(static_cast<int32_t>(vb::RoundHalfEven(c - max + 1)), 1);
+            const int32_t s = WindowStart(c, max);
             std::optional<double> limit = previous
                                               ? std::optional<double>(values[static_cast<size_t>(s - 1)])
                                               : ZoneLimit(zone, fixed, calculated, field->TargetMethod());

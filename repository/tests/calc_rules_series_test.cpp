@@ -1,6 +1,8 @@
 // The rule test, the dispersion and data-series members, correlation and the F and t tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "repository/tests/CalcTestSupport.h"
 
 namespace jxrep::testing {
@@ -83,6 +85,36 @@ TEST_F(CalcRulesTest, ZonesAndTheFirstRuleThatFires) {
     Calc();
     EXPECT_EQ(Selection()->RuleViolation(), sigma);
     EXPECT_EQ(sigma->Color(), Rep().GetValueColor(21, 1, 1));
+}
+
+// A Max beyond what the window and its 16-bit counters hold ends the whole test, even though
+// another rule would fire; one of 0 or less only keeps its own rule from firing.
+TEST_F(CalcRulesTest, AMaxTooLargeForTheWindowAnswersNothing) {
+    struct Case {
+        double max;
+        bool answers;
+    };
+    const Case cases[] = {
+        {1e10, false}, {2147483648.5, false}, {4294967297, false},   {HUGE_VAL, false},
+        {32766, true}, {-1e10, true},         {-2147483649.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.max);
+        Rep().Clear();
+        auto field = AddField("X");
+        Fix(field, &jxChartLimits::setUCL, &jxChartLimits::setUCLType, 10);
+        AddRule(field, "PREV", ">", 1, c.max);
+        jxRulePtr beyond = AddRule(field, "UCL", ">", 1, 1);
+        beyond->setColor(0x123456);
+        Numbers(1, {1, 2, 11});
+        Rep().SetValue(1, 1, Cell(vb::Variant(1.0), jxAttribute_Highlight));
+        jxRulePtr fired = Rep().CalculateRule(1, 1, true);
+        EXPECT_EQ(fired == beyond, c.answers);
+        EXPECT_EQ(fired != nullptr, c.answers);
+        EXPECT_EQ(beyond->Color() != 0x123456, c.answers);
+        EXPECT_FALSE(IsHighlighted(Rep(), 1));  // cleared before the window is sized
+        EXPECT_EQ(IsHighlighted(Rep(), 3), c.answers);
+    }
 }
 
 TEST_F(CalcRulesTest, NothingForBadArgumentsOrTextFields) {
