@@ -39,6 +39,11 @@ private:
 inline constexpr int32_t kScriptTimedOut = vb::vbObjectError + 0x1001;
 inline constexpr const char* kScriptTimedOutText = "Script timed out";
 
+// Raised by a call into an object a script made, once that script's host was reset or discarded: its
+// code and variables are gone.
+inline constexpr int32_t kScriptObjectGone = vb::vbObjectError + 0x1002;
+inline constexpr const char* kScriptObjectGoneText = "The script this object belongs to is no longer loaded";
+
 struct ProcedureInfo {
     std::string name;  // as the script spells it
     int32_t numArgs = 0;

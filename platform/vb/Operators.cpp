@@ -250,24 +250,36 @@ int CompareNumberWithText(const Variant& number, const std::string& text) {
     return Sign(OperandOf(number).number - *n);
 }
 
-std::optional<int> Compare(const Variant& a, const Variant& b) {
+// How a number meets a text: converted when the text is typed (compiled code), never when both are
+// Variants (script code), where the number is the smaller.
+enum class TextRule { Typed, Variants };
+
+std::optional<int> Compare(const Variant& a, const Variant& b, TextRule rule) {
     if (a.IsNull() || b.IsNull()) return std::nullopt;
     bool aText = a.IsString(), bText = b.IsString();
     if (!(aText || IsComparableNumber(a)) || !(bText || IsComparableNumber(b))) Raise(err::TypeMismatch);
     if (aText && bText) return StrComp(a.get<std::string>(), b.get<std::string>());
     if (aText && b.IsEmpty()) return StrComp(a.get<std::string>(), "");
     if (bText && a.IsEmpty()) return StrComp("", b.get<std::string>());
+    if (rule == TextRule::Variants && (aText || bText)) return aText ? 1 : -1;
     if (aText) return -CompareNumberWithText(b, a.get<std::string>());
     if (bText) return CompareNumberWithText(a, b.get<std::string>());
     return CompareNumbers(a, b);
 }
 
-template <class Test>
+template <TextRule Rule, class Test>
 Variant Comparison(const Variant& a, const Variant& b, Test test) {
-    std::optional<int> c = Compare(a, b);
+    std::optional<int> c = Compare(a, b, Rule);
     if (!c) return Variant::Null();
     return Variant(test(*c));
 }
+
+constexpr auto kEqual = [](int c) { return c == 0; };
+constexpr auto kUnequal = [](int c) { return c != 0; };
+constexpr auto kLess = [](int c) { return c < 0; };
+constexpr auto kLessOrEqual = [](int c) { return c <= 0; };
+constexpr auto kGreater = [](int c) { return c > 0; };
+constexpr auto kGreaterOrEqual = [](int c) { return c >= 0; };
 
 }  // namespace
 
@@ -371,22 +383,41 @@ Variant Imp(const Variant& a, const Variant& b) {
 }
 
 Variant Eq(const Variant& a, const Variant& b) {
-    return Comparison(a, b, [](int c) { return c == 0; });
+    return Comparison<TextRule::Typed>(a, b, kEqual);
 }
 Variant Ne(const Variant& a, const Variant& b) {
-    return Comparison(a, b, [](int c) { return c != 0; });
+    return Comparison<TextRule::Typed>(a, b, kUnequal);
 }
 Variant Lt(const Variant& a, const Variant& b) {
-    return Comparison(a, b, [](int c) { return c < 0; });
+    return Comparison<TextRule::Typed>(a, b, kLess);
 }
 Variant Le(const Variant& a, const Variant& b) {
-    return Comparison(a, b, [](int c) { return c <= 0; });
+    return Comparison<TextRule::Typed>(a, b, kLessOrEqual);
 }
 Variant Gt(const Variant& a, const Variant& b) {
-    return Comparison(a, b, [](int c) { return c > 0; });
+    return Comparison<TextRule::Typed>(a, b, kGreater);
 }
 Variant Ge(const Variant& a, const Variant& b) {
-    return Comparison(a, b, [](int c) { return c >= 0; });
+    return Comparison<TextRule::Typed>(a, b, kGreaterOrEqual);
+}
+
+Variant EqAsVariants(const Variant& a, const Variant& b) {
+    return Comparison<TextRule::Variants>(a, b, kEqual);
+}
+Variant NeAsVariants(const Variant& a, const Variant& b) {
+    return Comparison<TextRule::Variants>(a, b, kUnequal);
+}
+Variant LtAsVariants(const Variant& a, const Variant& b) {
+    return Comparison<TextRule::Variants>(a, b, kLess);
+}
+Variant LeAsVariants(const Variant& a, const Variant& b) {
+    return Comparison<TextRule::Variants>(a, b, kLessOrEqual);
+}
+Variant GtAsVariants(const Variant& a, const Variant& b) {
+    return Comparison<TextRule::Variants>(a, b, kGreater);
+}
+Variant GeAsVariants(const Variant& a, const Variant& b) {
+    return Comparison<TextRule::Variants>(a, b, kGreaterOrEqual);
 }
 
 bool IsTrue(const Variant& value) {

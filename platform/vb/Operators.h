@@ -30,13 +30,24 @@ Variant Eqv(const Variant& a, const Variant& b);
 Variant Imp(const Variant& a, const Variant& b);
 
 // Boolean results, Null when either side is Null. Texts compare by byte code. A number and a text
-// compare as numbers when the text is a number; otherwise the number is the smaller.
+// compare as numbers when the text is a number, as a typed String does in compiled code; otherwise the
+// number is the smaller.
 Variant Eq(const Variant& a, const Variant& b);
 Variant Ne(const Variant& a, const Variant& b);
 Variant Lt(const Variant& a, const Variant& b);
 Variant Le(const Variant& a, const Variant& b);
 Variant Gt(const Variant& a, const Variant& b);
 Variant Ge(const Variant& a, const Variant& b);
+
+// The same comparisons where both sides are Variants, as every value of script code is: a number and
+// a text never convert, the number is the smaller ("100" > 1000). Empty still counts as 0 against a
+// number and as "" against a text.
+Variant EqAsVariants(const Variant& a, const Variant& b);
+Variant NeAsVariants(const Variant& a, const Variant& b);
+Variant LtAsVariants(const Variant& a, const Variant& b);
+Variant LeAsVariants(const Variant& a, const Variant& b);
+Variant GtAsVariants(const Variant& a, const Variant& b);
+Variant GeAsVariants(const Variant& a, const Variant& b);
 
 // The truth of a condition (If, While): Null and Empty are false; 13 for values with no truth.
 bool IsTrue(const Variant& value);

@@ -2,6 +2,7 @@
 // The value type every layer passes around: what a script variable, a property or a call
 // argument can hold. Text is single-byte (Windows-1252) as stored in the system's files.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <variant>
@@ -73,9 +74,20 @@ struct ErrorValue {
 };
 inline constexpr int32_t DISP_E_PARAMNOTFOUND = static_cast<int32_t>(0x80020004u);
 
+// A byte array (Byte()): its bytes and the index of the first one, 0 unless its owner numbers them
+// otherwise (a record buffer counts from 1).
+struct ByteArray : std::vector<uint8_t> {
+    ByteArray() = default;
+    ByteArray(std::initializer_list<uint8_t> bytes) : std::vector<uint8_t>(bytes) {}
+    explicit ByteArray(std::vector<uint8_t> bytes, int32_t lowerBound = 0)
+        : std::vector<uint8_t>(std::move(bytes)), lower(lowerBound) {}
+    int32_t lower = 0;
+    bool operator==(const ByteArray&) const = default;
+};
+
 class Variant {
 public:
-    using Bytes = std::vector<uint8_t>;
+    using Bytes = ByteArray;
     using ArrayPtr = std::shared_ptr<SafeArray>;
     using Storage = std::variant<std::monostate, NullValue, int16_t, int32_t, float, double, Currency, Date,
                                  std::string, ObjectPtr, ErrorValue, bool, uint8_t, Bytes, ArrayPtr>;

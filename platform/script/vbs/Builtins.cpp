@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/com/ClassFactory.h"
@@ -39,6 +40,10 @@ int32_t Lng(const Args& a, size_t i) {
 }
 int32_t LngOr(const Args& a, size_t i, int32_t fallback) {
     return Given(a, i) ? Lng(a, i) : fallback;
+}
+std::optional<int64_t> LngIfGiven(const Args& a, size_t i) {
+    if (!Given(a, i)) return std::nullopt;
+    return Lng(a, i);
 }
 double Dbl(const Args& a, size_t i) {
     return vb::CDbl(ValueOf(*a[i]));
@@ -153,8 +158,18 @@ TEXT_FUNCTION(UCase)
 TEXT_FUNCTION(Trim)
 TEXT_FUNCTION(LTrim)
 TEXT_FUNCTION(RTrim)
-TEXT_FUNCTION(StrReverse)
 #undef TEXT_FUNCTION
+
+Variant StrReverse_(Frame&, const Args& a) {
+    return Text(vb::StrReverse(Str(a, 0)));
+}
+Variant LenB_(Frame&, const Args& a) {
+    Variant v = ValueOf(Arg(a, 0));
+    if (v.IsNull()) return v;
+    if (v.holds<Variant::Bytes>()) return Long(static_cast<int64_t>(v.get<Variant::Bytes>().size()));
+    // The language's texts take two bytes a character.
+    return Long(2 * vb::Len(vb::CStr(v)));
+}
 
 Variant Left_(Frame&, const Args& a) {
     if (Arg(a, 0).IsNull()) return Variant::Null();
@@ -166,7 +181,7 @@ Variant Right_(Frame&, const Args& a) {
 }
 Variant Mid_(Frame&, const Args& a) {
     if (Arg(a, 0).IsNull()) return Variant::Null();
-    return Text(vb::Mid(Str(a, 0), Lng(a, 1), LngOr(a, 2, -1)));
+    return Text(vb::Mid(Str(a, 0), Lng(a, 1), LngIfGiven(a, 2)));
 }
 Variant InStr_(Frame&, const Args& a) {
     // InStr([start,] text, find[, compare])
@@ -181,7 +196,6 @@ Variant InStrRev_(Frame&, const Args& a) {
     return Long(vb::InStrRev(Str(a, 0), Str(a, 1), LngOr(a, 2, -1), Compare(a, 3)));
 }
 Variant Replace_(Frame&, const Args& a) {
-    if (Arg(a, 0).IsNull()) return Variant::Null();
     return Text(vb::Replace(Str(a, 0), Str(a, 1), Str(a, 2), LngOr(a, 3, 1), LngOr(a, 4, -1), Compare(a, 5)));
 }
 Variant Space_(Frame&, const Args& a) {
@@ -473,10 +487,16 @@ Variant Array_(Frame&, const Args& a) {
     for (const Variant* v : a) items.push_back(*v);
     return Variant::MakeArray(std::move(items));
 }
-const vb::SafeArray::Bound& Dimension(const Args& a) {
-    const vb::SafeArray* arr = Arg(a, 0).AsArray();
-    if (!arr) throw vb::Error(vb::err::TypeMismatch);
+vb::SafeArray::Bound Dimension(const Args& a) {
+    const Variant& v = Arg(a, 0);
     int32_t d = LngOr(a, 1, 1);
+    if (v.holds<Variant::Bytes>()) {
+        if (d != 1) throw vb::Error(vb::err::SubscriptOutOfRange);
+        const Variant::Bytes& bytes = v.get<Variant::Bytes>();
+        return {bytes.lower, static_cast<int32_t>(bytes.size())};
+    }
+    const vb::SafeArray* arr = v.AsArray();
+    if (!arr) throw vb::Error(vb::err::TypeMismatch);
     if (d < 1 || static_cast<size_t>(d) > arr->bounds.size()) throw vb::Error(vb::err::SubscriptOutOfRange);
     return arr->bounds[static_cast<size_t>(d - 1)];
 }
@@ -484,7 +504,7 @@ Variant LBound_(Frame&, const Args& a) {
     return Long(Dimension(a).lower);
 }
 Variant UBound_(Frame&, const Args& a) {
-    const auto& b = Dimension(a);
+    const vb::SafeArray::Bound b = Dimension(a);
     return Long(static_cast<int64_t>(b.lower) + b.count - 1);
 }
 
@@ -501,7 +521,7 @@ public:
     vb::Variant Invoke(std::string_view name, com::CallKind kind, com::Args& args) override {
         if (!name.empty() || kind == com::CallKind::PropertyLet || kind == com::CallKind::PropertySet)
             throw vb::Error(vb::err::ObjectDoesntSupportMember);
-        if (alive_.expired()) throw vb::Error(vb::err::ObjectRequired);
+        if (alive_.expired()) throw ObjectGone();
         ArgPack pack;
         pack.refs = args;
         return rt_->Call(*proc_, nullptr, pack);
@@ -579,6 +599,7 @@ const Builtin kBuiltins[] = {
     {"lcase", 1, 1, LCase_},
     {"left", 2, 2, Left_},
     {"len", 1, 1, Len_},
+    {"lenb", 1, 1, LenB_},
     {"ltrim", 1, 1, LTrim_},
     {"mid", 2, 3, Mid_},
     {"replace", 3, 6, Replace_},

@@ -185,9 +185,10 @@ vb::Variant MemberExpr::Eval(Frame& f) {
     PackArgs(f, args, pack);
     if (target.IsObject()) {
         if (auto* inst = dynamic_cast<ClassInstance*>(target.get<vb::ObjectPtr>().get())) {
-            if (cachedClass != &inst->def()) {
-                cachedMember = inst->def().Find(lowerName);
-                cachedClass = &inst->def();
+            const ClassDefPtr& def = inst->definition();
+            if (cachedClass.owner_before(def) || def.owner_before(cachedClass)) {
+                cachedMember = def->Find(lowerName);
+                cachedClass = def;
             }
             if (!cachedMember || (!cachedMember->isPublic && !allowPrivate))
                 throw vb::Error(vb::err::ObjectDoesntSupportMember);
@@ -277,7 +278,8 @@ vb::Variant LateCallExpr::Eval(Frame& f) {
         }
         case Found::Nothing: break;
     }
-    if (loc.kind == VarLoc::Kind::LateOrLocal) {
+    // A statement naming nothing is a call of an undefined name, not a read of a new local.
+    if (loc.kind == VarLoc::Kind::LateOrLocal && !(isCall && !hasArgs)) {
         vb::Variant& local = f.slots[loc.index].Get();
         return hasArgs ? IndexRead(local, f, args) : local;
     }
@@ -335,8 +337,9 @@ vb::Variant NewExpr::Eval(Frame& f) {
         cached = g && g->kind == GlobalName::Kind::Class ? g->cls : nullptr;
         cachedVersion = f.rt.version;
     }
-    if (!cached) throw vb::Error(kClassNotDefined);
-    return vb::Variant(vb::ObjectPtr(ClassInstance::Create(cached, f.rt)));
+    ClassDefPtr cls = cached.lock();
+    if (!cls) throw vb::Error(kClassNotDefined);
+    return vb::Variant(vb::ObjectPtr(ClassInstance::Create(std::move(cls), f.rt)));
 }
 
 }  // namespace vbs

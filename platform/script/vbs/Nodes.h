@@ -132,8 +132,9 @@ struct MemberExpr : Expr {
     std::vector<ExprPtr> args;
     bool hasArgs = false;
     bool allowPrivate = false;  // names of the running class, reached through Me
-    // Cache of the last script class seen here and its member.
-    const ClassDef* cachedClass = nullptr;
+    // Cache of the last script class seen here and its member. Held weakly and compared by owner: the
+    // class may belong to a script that is gone, and a new class may take its address.
+    std::weak_ptr<const ClassDef> cachedClass;
     const ClassDef::Member* cachedMember = nullptr;
     vb::Variant Eval(Frame& f) override;
     void Assign(Frame& f, vb::Variant value, bool isSet) override;
@@ -178,7 +179,9 @@ private:
 
 struct NewExpr : Expr {
     std::string className;
-    ClassDefPtr cached;
+    // Held weakly: the module keeps its classes, and a class whose own methods create it would
+    // otherwise hold itself.
+    std::weak_ptr<ClassDef> cached;
     size_t cachedVersion = static_cast<size_t>(-1);
     vb::Variant Eval(Frame& f) override;
 };

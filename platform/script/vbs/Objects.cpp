@@ -85,13 +85,13 @@ std::optional<com::MemberInfo> ClassInstance::FindMember(std::string_view name) 
 }
 
 vb::Variant ClassInstance::Invoke(std::string_view name, com::CallKind kind, com::Args& args) {
-    if (alive_.expired()) throw vb::Error(vb::err::ObjectRequired);
     const ClassDef::Member* m = name.empty() ? def_->defaultMember : def_->Find(Lower(name));
     if (!m || !m->isPublic) throw vb::Error(vb::err::ObjectDoesntSupportMember);
     return InvokeMember(*m, kind, args);
 }
 
 vb::Variant ClassInstance::InvokeMember(const ClassDef::Member& m, com::CallKind kind, com::Args& args) {
+    if (alive_.expired()) throw ObjectGone();
     auto call = [&](Procedure* p) {
         ArgPack pack;
         pack.refs = args;
@@ -125,6 +125,10 @@ vb::Variant ClassInstance::InvokeMember(const ClassDef::Member& m, com::CallKind
                                           : vb::err::ObjectDoesntSupportMember);
     if (!isSet) *args.back() = ValueOf(*args.back());
     return call(p);
+}
+
+vb::Error ObjectGone() {
+    return vb::Error(script::kScriptObjectGone, kRuntimeErrorSource, script::kScriptObjectGoneText);
 }
 
 // ---- Err ---------------------------------------------------------------------------------------

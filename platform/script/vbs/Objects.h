@@ -28,6 +28,7 @@ public:
     // Me: nullptr while Class_Terminate runs (the last reference is already gone).
     vb::ObjectPtr Self() const { return self_.lock(); }
     const ClassDef& def() const { return *def_; }
+    const ClassDefPtr& definition() const { return def_; }
     std::vector<vb::Variant>& fields() { return fields_; }
 
     vb::Variant InvokeMember(const ClassDef::Member& m, com::CallKind kind, com::Args& args);
@@ -40,6 +41,9 @@ private:
     std::weak_ptr<ClassInstance> self_;
     std::vector<vb::Variant> fields_;
 };
+
+// What a call into an object of a runtime that is gone raises.
+vb::Error ObjectGone();
 
 // Err: the last error caught under On Error Resume Next, and Raise.
 class ErrObject : public com::Dispatch {

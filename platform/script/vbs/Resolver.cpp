@@ -1,6 +1,7 @@
 #include "platform/script/vbs/Resolver.h"
 
 #include <cctype>
+#include <unordered_set>
 
 #include "platform/script/vbs/Builtins.h"
 #include "platform/script/vbs/Nodes.h"
@@ -43,11 +44,19 @@ void DeclareBlock(const Block& block, Resolver& r) {
 
 void Resolver::ResolveChunk(Chunk& chunk) {
     // Names first, so that code may use procedures, classes and variables defined further down.
+    // One text defines each name once; later texts (ExecuteGlobal, another AddCode) may replace a
+    // procedure.
+    std::unordered_set<std::string> defined;
+    auto defineOnce = [&](const std::string& name, Pos pos) {
+        if (!defined.insert(Lower(name)).second) throw SyntaxError(kNameRedefined, pos.line, pos.column);
+    };
     for (const auto& cls : chunk.classes) {
+        defineOnce(cls->name, cls->pos);
         if (rt_.Find(Lower(cls->name)) && rt_.Find(Lower(cls->name))->kind != GlobalName::Kind::Class)
             throw SyntaxError(kNameRedefined, cls->pos.line, cls->pos.column);
-        rt_.DefineClass(cls);
     }
+    for (const auto& proc : chunk.procs) defineOnce(proc->name, proc->pos);
+    for (const auto& cls : chunk.classes) rt_.DefineClass(cls);
     for (const auto& proc : chunk.procs) rt_.DefineProcedure(proc);
     scope_ = &chunk.scope;
     moduleLevel_ = true;
@@ -378,12 +387,13 @@ void BinaryExpr::Resolve(Resolver& r, ExprPtr& self) {
         case BinaryOp::Add: fn = vb::Add; break;
         case BinaryOp::Sub: fn = vb::Sub; break;
         case BinaryOp::Concat: fn = vb::Concat; break;
-        case BinaryOp::Eq: fn = vb::Eq; break;
-        case BinaryOp::Ne: fn = vb::Ne; break;
-        case BinaryOp::Lt: fn = vb::Lt; break;
-        case BinaryOp::Le: fn = vb::Le; break;
-        case BinaryOp::Gt: fn = vb::Gt; break;
-        case BinaryOp::Ge: fn = vb::Ge; break;
+        // Every script value is a Variant: a number and a text compare as Variants do.
+        case BinaryOp::Eq: fn = vb::EqAsVariants; break;
+        case BinaryOp::Ne: fn = vb::NeAsVariants; break;
+        case BinaryOp::Lt: fn = vb::LtAsVariants; break;
+        case BinaryOp::Le: fn = vb::LeAsVariants; break;
+        case BinaryOp::Gt: fn = vb::GtAsVariants; break;
+        case BinaryOp::Ge: fn = vb::GeAsVariants; break;
         case BinaryOp::And: fn = vb::And; break;
         case BinaryOp::Or: fn = vb::Or; break;
         case BinaryOp::Xor: fn = vb::Xor; break;

@@ -95,7 +95,7 @@ Flow SelectStmt::Exec(Frame& f) {
     for (auto& c : cases) {
         f.rt.pos = c.pos;
         for (auto& value : c.values) {
-            vb::Variant eq = vb::Eq(v, ValueOf(value->Eval(f)));
+            vb::Variant eq = vb::EqAsVariants(v, ValueOf(value->Eval(f)));
             if (!eq.IsNull() && vb::IsTrue(eq)) return ExecBlock(c.body, f);
         }
     }

@@ -265,6 +265,52 @@ TEST(Operators, Comparisons) {
     });
 }
 
+// Where the two rules part: a number against a text. The rule for typed texts converts a numeric
+// text; the rule for Variants (script code) never does, and the number is the smaller.
+TEST(Operators, TypedAndVariantComparisonsSideBySide) {
+    struct Row {
+        Variant a, b;
+        const char* typedLt;
+        const char* variantLt;
+        const char* typedEq;
+        const char* variantEq;
+    };
+    const Row rows[] = {
+        {"100", L(1000), "Boolean True", "Boolean False", "Boolean False", "Boolean False"},
+        {I(5), "4", "Boolean False", "Boolean True", "Boolean False", "Boolean False"},
+        {I(5), "5", "Boolean False", "Boolean True", "Boolean True", "Boolean False"},
+        {" 5.0 ", I(5), "Boolean False", "Boolean False", "Boolean True", "Boolean False"},
+        {D(36526), "2000-01-01", "Boolean False", "Boolean True", "Boolean True", "Boolean False"},
+        {true, "-1", "Boolean False", "Boolean True", "Boolean True", "Boolean False"},
+        {I(5), "abc", "Boolean True", "Boolean True", "Boolean False", "Boolean False"},
+        {"abc", I(5), "Boolean False", "Boolean False", "Boolean False", "Boolean False"},
+        {"10", "9", "Boolean True", "Boolean True", "Boolean False", "Boolean False"},
+        {I(4), 4.0, "Boolean False", "Boolean False", "Boolean True", "Boolean True"},
+        {kEmpty, I(0), "Boolean False", "Boolean False", "Boolean True", "Boolean True"},
+        {kEmpty, "", "Boolean False", "Boolean False", "Boolean True", "Boolean True"},
+        {kEmpty, "a", "Boolean True", "Boolean True", "Boolean False", "Boolean False"},
+        {kNull, "a", "Null", "Null", "Null", "Null"},
+        {I(1), kNull, "Null", "Null", "Null", "Null"},
+        {Nothing(), "a", "error 13", "error 13", "error 13", "error 13"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(Describe(r.a) + " against " + Describe(r.b));
+        EXPECT_EQ(Outcome([&] { return Lt(r.a, r.b); }), r.typedLt);
+        EXPECT_EQ(Outcome([&] { return LtAsVariants(r.a, r.b); }), r.variantLt);
+        EXPECT_EQ(Outcome([&] { return Eq(r.a, r.b); }), r.typedEq);
+        EXPECT_EQ(Outcome([&] { return EqAsVariants(r.a, r.b); }), r.variantEq);
+        // The other four follow from these two under each rule.
+        const bool nullOrError = r.variantLt[0] != 'B';
+        if (nullOrError) continue;
+        const bool lt = std::string(r.variantLt) == "Boolean True";
+        const bool eq = std::string(r.variantEq) == "Boolean True";
+        EXPECT_EQ(CBool(NeAsVariants(r.a, r.b)), !eq);
+        EXPECT_EQ(CBool(LeAsVariants(r.a, r.b)), lt || eq);
+        EXPECT_EQ(CBool(GtAsVariants(r.a, r.b)), !lt && !eq);
+        EXPECT_EQ(CBool(GeAsVariants(r.a, r.b)), !lt);
+    }
+}
+
 TEST(Operators, IsTrue) {
     EXPECT_FALSE(IsTrue(kNull));
     EXPECT_FALSE(IsTrue(kEmpty));

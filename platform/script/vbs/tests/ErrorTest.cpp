@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/script/vbs/VBScriptEngine.h"
+#include "platform/script/vbs/tests/CaseNames.h"
 
 namespace vbs {
 namespace {
@@ -22,6 +23,9 @@ const ErrorCase kRuntimeErrors[] = {
     {"division by zero", "x = 0\ny = 5 \\ x", 11, 2},
     {"type mismatch", "x = \"abc\" * 2", 13, 1},
     {"calling an undefined procedure", "x = 1\nUndefinedThing 1, 2", 13, 2},
+    {"unknown name as a statement", "x = 1\nInitialize", 13, 2},
+    {"unknown name as a statement in a procedure", "Sub S()\n  Initialize\nEnd Sub\nS", 13, 2},
+    {"unknown name called with parentheses in a procedure", "Sub S()\n  Initialize()\nEnd Sub\nS", 13, 2},
     {"object variable not set", "Dim o\nSet o = Nothing\no.Name = 1", 91, 3},
     {"invalid use of null", "x = CLng(Null)", 94, 1},
     {"object required", "x = 5\nx.Name = 1", 424, 2},
@@ -57,6 +61,11 @@ const ErrorCase kSyntaxErrors[] = {
     {"parentheses calling a sub", "Sub S(a, b)\nEnd Sub\nS(1, 2)", 1044, 3},
     {"expected literal constant", "Const K = x", 1045, 1},
     {"name redefined", "Sub S()\n Dim a\n Dim a\nEnd Sub", 1041, 3},
+    {"procedure defined twice",
+     "Function JX_Security(a)\nEnd Function\nx = 1\nFunction jx_security(a)\n JX_Security = a\nEnd Function",
+     1041, 4},
+    {"sub and function of one name", "Sub S()\nEnd Sub\nFunction S()\nEnd Function", 1041, 3},
+    {"class and procedure of one name", "Class C\nEnd Class\nSub C()\nEnd Sub", 1041, 3},
     {"me outside a class", "Set x = Me", 1037, 1},
     {"loop without do", "Loop", 1038, 1},
 };
@@ -77,15 +86,8 @@ TEST_P(ErrorTest, StopsWithNumberAndLine) {
     }
 }
 
-std::string NameOf(const ::testing::TestParamInfo<ErrorCase>& info) {
-    std::string name;
-    for (const char* p = info.param.what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Runtime, ErrorTest, ::testing::ValuesIn(kRuntimeErrors), NameOf);
-INSTANTIATE_TEST_SUITE_P(Syntax, ErrorTest, ::testing::ValuesIn(kSyntaxErrors), NameOf);
+INSTANTIATE_TEST_SUITE_P(Runtime, ErrorTest, ::testing::ValuesIn(kRuntimeErrors), NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(Syntax, ErrorTest, ::testing::ValuesIn(kSyntaxErrors), NameFromWhat());
 
 TEST(ErrorTextTest, NamesTheFaultyLineOfTheRightText) {
     VBScriptEngine engine;
@@ -107,6 +109,18 @@ TEST(ErrorTextTest, SyntaxErrorLeavesEarlierCodeUsable) {
     EXPECT_THROW(engine.AddCode("kept = 8\nIf\n"), script::ScriptError);
     // Nothing of the faulty text ran.
     EXPECT_EQ(engine.Eval("kept").get<int16_t>(), 7);
+}
+
+TEST(ErrorTextTest, ProcedureDefinedTwiceCompilesNothingOfItsText) {
+    VBScriptEngine engine;
+    engine.AddCode("Function F()\n F = 1\nEnd Function\n");
+    EXPECT_THROW(engine.AddCode("r = 5\nFunction G()\nEnd Function\nSub G()\nEnd Sub\n"),
+                 script::ScriptError);
+    EXPECT_TRUE(engine.Eval("r").IsEmpty());
+    ASSERT_EQ(engine.Procedures().size(), 1u);
+    // A later text may still replace a procedure of an earlier one.
+    engine.AddCode("Function F()\n F = 2\nEnd Function\n");
+    EXPECT_EQ(engine.Eval("F()").get<int16_t>(), 2);
 }
 
 }  // namespace

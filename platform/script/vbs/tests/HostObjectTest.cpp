@@ -5,6 +5,7 @@
 #include "platform/com/ClassFactory.h"
 #include "platform/com/MemberTable.h"
 #include "platform/script/vbs/VBScriptEngine.h"
+#include "platform/script/vbs/tests/CaseNames.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 
@@ -102,12 +103,7 @@ TEST_P(HostCaseTest, GivesItsResult) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Host, HostCaseTest, ::testing::ValuesIn(kHostCases), [](const auto& info) {
-    std::string name;
-    for (const char* p = info.param.what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Host, HostCaseTest, ::testing::ValuesIn(kHostCases), NameFromWhat());
 
 TEST_F(HostObjectTest, HostErrorReachesTheHostWithItsNumberSourceAndLine) {
     try {
@@ -174,6 +170,39 @@ TEST_F(HostObjectTest, MsgBoxAndInputBoxGoThroughTheUiHooks) {
     EXPECT_EQ(ui::headless::Log()[0].title, "Title");
     ui::headless::Clear();
     ui::headless::SetQuiet(false);
+}
+
+// A record buffer: a byte array numbered from 1.
+class Record : public com::Dispatchable<Record> {
+public:
+    static const com::MemberTable<Record>& Members() {
+        static const auto table = com::MemberTable<Record>("Record")
+                                      .Property("Buffer", &Record::Buffer)
+                                      .Property("Plain", &Record::Plain)
+                                      .Property("Unread", &Record::Unread);
+        return table;
+    }
+    vb::Variant Buffer() const { return vb::Variant(vb::Variant::Bytes({'a', 'b', 'c'}, 1)); }
+    vb::Variant Plain() const { return vb::Variant(vb::Variant::Bytes{'x', 'y'}); }
+    vb::Variant Unread() const { return vb::Variant(vb::Variant::Bytes({}, 1)); }
+};
+
+TEST_F(HostObjectTest, ByteArraysAnswerTheirBoundsAndLength) {
+    VBScriptEngine e;
+    e.AddObject("Rec", std::make_shared<Record>(), false);
+    e.AddCode(
+        "b = Rec.Buffer\n"
+        "r = LBound(b) & \" \" & UBound(b) & \" \" & LenB(b) & \" \" & UBound(b, 1) & \" \" & TypeName(b) & "
+        "\" \" & IsArray(b) & \" \" & CStr(b)\n"
+        "p = LBound(Rec.Plain) & \" \" & UBound(Rec.Plain) & \" \" & LenB(Rec.Plain)\n"
+        "u = LBound(Rec.Unread) & \" \" & UBound(Rec.Unread) & \" \" & LenB(Rec.Unread)\n"
+        "On Error Resume Next\n"
+        "x = UBound(b, 2)\n"
+        "e = Err.Number\n");
+    EXPECT_EQ(vb::CStr(e.Eval("r")), "1 3 3 3 Byte() True abc");
+    EXPECT_EQ(vb::CStr(e.Eval("p")), "0 1 2");
+    EXPECT_EQ(vb::CStr(e.Eval("u")), "1 0 0");
+    EXPECT_EQ(vb::CLng(e.Eval("e")), vb::err::SubscriptOutOfRange);
 }
 
 TEST_F(HostObjectTest, TimeoutStopsAnEndlessLoopEvenUnderResumeNext) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/script/vbs/VBScriptEngine.h"
+#include "platform/script/vbs/tests/CaseNames.h"
 #include "platform/vb/Conversions.h"
 
 namespace vbs {
@@ -125,7 +126,7 @@ const Case kOperators[] = {
     {"comparison after concatenation", "r = \"a\" & \"b\" = \"ab\"", "True"},
     {"string comparison is binary", "r = (\"a\" < \"b\") & (\"B\" < \"a\") & (\"a\" = \"A\")",
      "TrueTrueFalse"},
-    {"number and numeric text compare", "r = (10 > \"9\")", "True"},
+    {"a number is less than any text", "r = (10 > \"9\")", "False"},
     {"not before and", "r = Not False And False", "False"},
     {"and before or", "r = True Or True And False", "True"},
     {"or before xor", "r = True Xor True Or True", "False"},
@@ -244,6 +245,10 @@ const Case kClassesAndErr[] = {
      " Sub Class_Terminate()\n  log = log & \"t\"\n End Sub\nEnd Class\n"
      "Set a = New T\nSet a = Nothing\nr = log",
      "it"},
+    {"new of the class inside its own method",
+     "Class Node\n Public Function Clone()\n  Set Clone = New Node\n End Function\nEnd Class\n"
+     "Set a = New Node\nSet b = a.Clone()\nr = TypeName(b) & (a Is b)",
+     "NodeFalse"},
     {"me inside class",
      "Class S\n Public Name\n Public Function Self()\n  Set Self = Me\n End Function\nEnd Class\n"
      "Set obj = New S\nobj.Name = \"me\"\nr = obj.Self().Name",
@@ -290,18 +295,12 @@ TEST_P(ProgramTest, LeavesItsResult) {
     }
 }
 
-std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
-    std::string name;
-    for (const char* p = info.param.what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Statements, ProgramTest, ::testing::ValuesIn(kStatements), NameOf);
-INSTANTIATE_TEST_SUITE_P(ByRefByVal, ProgramTest, ::testing::ValuesIn(kByRefByVal), NameOf);
-INSTANTIATE_TEST_SUITE_P(Operators, ProgramTest, ::testing::ValuesIn(kOperators), NameOf);
-INSTANTIATE_TEST_SUITE_P(ArraysAndBuiltins, ProgramTest, ::testing::ValuesIn(kArraysAndBuiltins), NameOf);
-INSTANTIATE_TEST_SUITE_P(ClassesAndErr, ProgramTest, ::testing::ValuesIn(kClassesAndErr), NameOf);
+INSTANTIATE_TEST_SUITE_P(Statements, ProgramTest, ::testing::ValuesIn(kStatements), NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(ByRefByVal, ProgramTest, ::testing::ValuesIn(kByRefByVal), NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(Operators, ProgramTest, ::testing::ValuesIn(kOperators), NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(ArraysAndBuiltins, ProgramTest, ::testing::ValuesIn(kArraysAndBuiltins),
+                         NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(ClassesAndErr, ProgramTest, ::testing::ValuesIn(kClassesAndErr), NameFromWhat());
 
 }  // namespace
 }  // namespace vbs
