@@ -1,9 +1,12 @@
 // Formula evaluation and record recalculation, as records are written and recalculated.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/formula/CompiledFormula.h"
 #include "engine/formula/Evaluator.h"
 #include "engine/formula/FixedNumber.h"
 #include "engine/formula/Normalize.h"
@@ -75,37 +78,88 @@ private:
     std::vector<std::string> buffer_;
 };
 
-void BM_EvaluateFormula(benchmark::State& state) {
-    BenchApplication app(1);
+// One formula over the first record, its buffer holding only that record.
+struct OneFormula {
+    OneFormula() { NormalizeFormula(normalized); }
+
+    BenchApplication app{1};
     const std::vector<VariableFacts> variables = SnapshotVariables(app);
     const std::vector<RuleFacts> rules = SnapshotRules(app);
-    const LookBackBuffer buffer(1, app.FieldCount());
+    const LookBackBuffer buffer{1, app.FieldCount()};
     const FormulaContext context{app, variables, rules, buffer, 1};
     std::string normalized = "@IF[V3>V4,@MAX[V3..V7],@MIN[V3..V7]]*2+(V3-V4)/3";
-    NormalizeFormula(normalized);
+};
+
+void BM_EvaluateFormula(benchmark::State& state) {
+    const OneFormula f;
     for (auto _ : state) {
-        std::string text = normalized;
-        benchmark::DoNotOptimize(EvaluateFormula(context, text));
+        std::string text = f.normalized;
+        benchmark::DoNotOptimize(EvaluateFormula(f.context, text));
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EvaluateFormula);
 
-void BM_ReCalcRecords(benchmark::State& state) {
-    BenchApplication app(static_cast<int>(state.range(0)));
-    Recalculator recalc(app);
-    for (auto _ : state) {
-        app.GetRecord(1);
-        recalc.SetupReCalc(1);
-        for (int32_t n = 1; n <= app.Count(); ++n) {
-            recalc.ReCalcRecord(n);
-            app.Store(n);
-        }
+// The same formula compiled once and run per iteration.
+void BM_EvaluateCompiledFormula(benchmark::State& state) {
+    const OneFormula f;
+    const std::unique_ptr<CompiledFormula> compiled =
+        CompiledFormula::Compile(f.normalized, f.app.FieldCount());
+    for (auto _ : state) benchmark::DoNotOptimize(compiled->Evaluate(f.context).Text());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EvaluateCompiledFormula);
+
+// One pass over every record as the callers make it: set up at the first, then each in order.
+void RecalculateAll(BenchApplication& app, Recalculator& recalc) {
+    app.GetRecord(1);
+    recalc.SetupReCalc(1);
+    for (int32_t n = 1; n <= app.Count(); ++n) {
+        recalc.ReCalcRecord(n);
+        app.Store(n);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Seconds a record with the rewriting evaluator, over a few passes of the same records.
+double RewritingSecondsPerRecord(int records) {
+    BenchApplication app(records);
+    Recalculator recalc(app);
+    recalc.UseRewritingEvaluator(true);
+    constexpr int kPasses = 3;
+    const auto start = std::chrono::steady_clock::now();
+    for (int pass = 0; pass < kPasses; ++pass) RecalculateAll(app, recalc);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / (kPasses * records);
+}
+
+// The compiled formulas, and how many times faster than the rewriting evaluator measured in the same
+// run over the same records.
+void BM_ReCalcRecords(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    const double baseline = RewritingSecondsPerRecord(records);
+    BenchApplication app(records);
+    Recalculator recalc(app);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) RecalculateAll(app, recalc);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double perRecord = elapsed.count() / static_cast<double>(state.iterations() * records);
+    state.SetItemsProcessed(state.iterations() * records);
+    state.counters["rewriting_us"] = baseline * 1e6;
+    state.counters["compiled_us"] = perRecord * 1e6;
+    state.counters["x_faster"] = baseline / perRecord;
     state.SetLabel("records");
 }
 BENCHMARK(BM_ReCalcRecords)->Arg(1000);
+
+void BM_ReCalcRecordsRewriting(benchmark::State& state) {
+    BenchApplication app(static_cast<int>(state.range(0)));
+    Recalculator recalc(app);
+    recalc.UseRewritingEvaluator(true);
+    for (auto _ : state) RecalculateAll(app, recalc);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetLabel("records");
+}
+BENCHMARK(BM_ReCalcRecordsRewriting)->Arg(1000);
 
 }  // namespace
 BENCHMARK_MAIN();

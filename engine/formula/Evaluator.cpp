@@ -4,8 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/MemberKinds.h"
+#include "engine/EngineError.h"
 #include "engine/formula/Functions.h"
+#include "engine/formula/RewritingSteps.h"
 #include "engine/formula/TokenTable.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -15,92 +16,21 @@
 namespace formula {
 namespace {
 
-// Raised inside the evaluator for a text it cannot reduce; the outermost call answers -9999.
-struct MalformedFormula {};
-
-int ClampedVariable(std::string_view reference, int fieldCount) {
-    const double n = vb::RoundHalfEven(vb::Val(reference.substr(1)));
-    return static_cast<int>(std::clamp(n, 1.0, static_cast<double>(std::max(fieldCount, 1))));
-}
-
-// The partner of the bracket whose argument text starts at `start`; npos when there is none.
-size_t FindPartner(const Token& token, std::string_view text, size_t start) {
-    int depth = 0;
-    for (size_t i = start; i < text.size(); ++i) {
-        if (text[i] == token.closing) {
-            if (depth == 0) return i;
-            --depth;
-        }
-        if (text[i] == token.opening) ++depth;
-    }
-    return std::string_view::npos;
-}
-
-std::string Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-class Rewriter {
+// Each step puts back the value of what it reduced, as result text.
+class TextReductions {
 public:
-    explicit Rewriter(const FormulaContext& context) : context_(context) {}
+    explicit TextReductions(const FormulaContext& context) : context_(context) {}
 
-    std::string Evaluate(std::string& text, int depth) {
-        if (depth > 200) throw MalformedFormula{};
-        // Every step removes a token, so the text's length bounds the steps of a sound formula.
-        size_t steps = 4 * text.size() + 16;
-        for (;;) {
-            const TokenHit hit = ChooseToken(text);
-            if (hit.entry < 0) break;
-            if (steps-- == 0) throw MalformedFormula{};
-            const Token& token = TokenTable()[static_cast<size_t>(hit.entry)];
-            if (token.IsBracket()) {
-                ReduceBracket(text, hit, token, depth);
-            } else {
-                ReduceOperator(text, hit, token);
-            }
-        }
-        std::string result = Trimmed(text);
-        return result.empty() ? std::string("-9999") : result;
+    std::string Call(std::string_view token, std::string_view arguments) {
+        return EvaluateFunction(context_, token, arguments);
     }
+    std::string Apply(int entry, std::string_view left, std::string_view right) {
+        return ApplyOperator(context_, entry, left, right);
+    }
+    [[noreturn]] void OutOfSteps() { throw MalformedFormula{}; }
+    void Rewritten(std::string_view) {}
 
 private:
-    void ReduceBracket(std::string& text, const TokenHit& hit, const Token& token, int depth) {
-        const size_t start = hit.position + token.text.size();
-        const size_t partner = FindPartner(token, text, start);
-        if (partner == std::string_view::npos) throw MalformedFormula{};
-        std::string args = text.substr(start, partner - start);
-        std::string r;
-        if (args.find('@') != std::string::npos) {
-            r = Evaluate(args, depth + 1);
-        } else {
-            size_t from = 0;
-            for (;;) {
-                const size_t comma = args.find(',', from);
-                std::string item =
-                    args.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-                r += item.empty() ? std::string("-9999") : Evaluate(item, depth + 1);
-                if (comma == std::string::npos) break;
-                r += ',';
-                from = comma + 1;
-            }
-        }
-        if (r.find(',') == std::string::npos) r = Evaluate(r, depth + 1);
-        if (hit.entry != kGroupEntry) r = EvaluateFunction(context_, token.text, r);
-        text.replace(hit.position, partner + 1 - hit.position, r);
-    }
-
-    void ReduceOperator(std::string& text, const TokenHit& hit, const Token& token) {
-        const size_t begin = FindLeftOperand(hit.entry, text, hit.position);
-        const size_t after = hit.position + token.text.size();
-        const size_t end = FindRightOperand(hit.entry, text, after);
-        const std::string_view view = text;
-        const std::string r = ApplyOperator(context_, hit.entry, view.substr(begin, hit.position - begin),
-                                            view.substr(after, end - after));
-        text.replace(begin, end - begin, r);
-    }
-
     const FormulaContext& context_;
 };
 
@@ -116,9 +46,15 @@ double Checked(double x) {
 
 }  // namespace
 
+int ClampedVariable(std::string_view reference, int fieldCount) {
+    const double n = vb::RoundHalfEven(vb::Val(reference.substr(1)));
+    return static_cast<int>(std::clamp(n, 1.0, static_cast<double>(std::max(fieldCount, 1))));
+}
+
 std::string EvaluateFormula(const FormulaContext& context, std::string& formula) {
     try {
-        return Rewriter(context).Evaluate(formula, 0);
+        TextReductions reductions(context);
+        return RewritingSteps(reductions).Evaluate(formula, 0);
     } catch (const MalformedFormula&) {
         formula = "-9999";
         return formula;
@@ -192,8 +128,10 @@ std::string ExpandRange(std::string_view left, std::string_view right, int field
 std::string ApplyOperator(const FormulaContext& context, int entry, std::string_view left,
                           std::string_view right) {
     if (entry == kRangeEntry) return ExpandRange(left, right, context.FieldCount());
-    const double x = GetArgValue(context, left);
-    const double y = GetArgValue(context, right);
+    return ResultText(OperatorResult(entry, GetArgValue(context, left), GetArgValue(context, right)));
+}
+
+double OperatorResult(int entry, double x, double y) {
     const std::string_view op = TokenTable()[static_cast<size_t>(entry)].text;
     double r = kMissing;
     if (op == "+") {
@@ -220,7 +158,7 @@ std::string ApplyOperator(const FormulaContext& context, int entry, std::string_
         else if (op == ">=")
             r = x >= y;
     }
-    return ResultText(r);
+    return r;
 }
 
 }  // namespace formula

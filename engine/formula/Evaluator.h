@@ -15,6 +15,8 @@ std::string EvaluateFormula(const FormulaContext& context, std::string& formula)
 // The number value of an operand or argument; a reference "Vn" reads variable n (brought into 1 to
 // the number of variables) from the current record, -9999 when it is blank.
 double GetArgValue(const FormulaContext& context, std::string_view arg);
+// The variable number of a reference "Vn" brought into 1 to the number of variables.
+int ClampedVariable(std::string_view reference, int fieldCount);
 
 // Where the left operand of the operator at `position` begins and where the right operand of the
 // operator ending before `after` ends (0-based; the end is one past the last character).
@@ -24,6 +26,8 @@ size_t FindRightOperand(int entry, std::string_view text, size_t after);
 // One operator of levels 5 to 9, or the range, applied to two operand texts.
 std::string ApplyOperator(const FormulaContext& context, int entry, std::string_view left,
                           std::string_view right);
+// The number an operator of levels 5 to 9 gives for its operand values.
+double OperatorResult(int entry, double x, double y);
 // The range "Va..Vb" as the list "Va,...,Vb" (numbers brought into 1 to fieldCount; a side that is
 // no reference is 0); empty when a is above b.
 std::string ExpandRange(std::string_view left, std::string_view right, int fieldCount);

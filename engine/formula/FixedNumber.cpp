@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/formula/FixedValue.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 
@@ -51,6 +52,11 @@ std::string PlainNumber(double value) {
 }
 
 std::string FixedText(std::string_view mask, double value) {
+    if (std::optional<std::string> text = FixedTextShortcut(mask, value)) return std::move(*text);
+    return FixedTextByFormatting(mask, value);
+}
+
+std::string FixedTextByFormatting(std::string_view mask, double value) {
     const double x = ToFifteenDigits(value);
     const size_t point = mask.find('.');
     if (point == std::string_view::npos) return DecimalText(std::floor(x + 0.5));

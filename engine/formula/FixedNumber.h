@@ -13,6 +13,8 @@ std::string PlainNumber(double value);
 // The value rounded half up at the mask's decimals and written with exactly that many, not aligned
 // and never cut.
 std::string FixedText(std::string_view mask, double value);
+// FixedText the general way, by writing and reading the number; FixedText takes shortcuts.
+std::string FixedTextByFormatting(std::string_view mask, double value);
 // The value rounded half up at the mask's decimals and written with exactly that many, right-aligned
 // in the mask's width; a wider text keeps its last characters. No digit before the point of a number
 // between -1 and 1 (.5, -.25).

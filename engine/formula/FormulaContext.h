@@ -7,6 +7,22 @@
 
 namespace formula {
 
+// Field values as references read them (-9999 for a blank field), each read once while the record
+// in the buffer stays as it is.
+class FieldReads {
+public:
+    double Value(const RecordHost& host, int fieldNo);
+    // Field `fieldNo` has been written.
+    void Forget(int fieldNo);
+    // Another record, or a record changed in any other way.
+    void Clear();
+
+private:
+    std::vector<double> values_;
+    std::vector<unsigned> stamps_;
+    unsigned stamp_ = 1;
+};
+
 struct FormulaContext {
     const RecordHost& host;
     // Entry n is variable n; entry 0 is unused.
@@ -15,6 +31,8 @@ struct FormulaContext {
     const std::vector<RuleFacts>& rules;
     const LookBackBuffer& buffer;
     int currentRow;
+    // Where given, the compiled formulas read fields through it.
+    FieldReads* reads = nullptr;
 
     int FieldCount() const { return static_cast<int>(variables.size()) - 1; }
     const VariableFacts& Variable(int n) const { return variables[static_cast<size_t>(n)]; }

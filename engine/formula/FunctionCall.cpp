@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/MemberKinds.h"
+#include "engine/EngineError.h"
 #include "engine/formula/Evaluator.h"
 #include "engine/formula/FixedNumber.h"
+#include "engine/formula/FixedValue.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Rounding.h"
@@ -26,27 +27,42 @@ FunctionCall::FunctionCall(const FormulaContext& ctx, std::string_view arguments
     size_t from = 0;
     for (;;) {
         const size_t comma = arguments.find(',', from);
-        if (args_.size() == kMaxArguments) {
+        if (cut_.size() == kMaxArguments) {
             throw vb::Error(vb::err::SubscriptOutOfRange, std::string(jxaccess::kErrorSource));
         }
-        args_.push_back(
-            arguments.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+        cut_.push_back({arguments.substr(
+            from, comma == std::string_view::npos ? std::string_view::npos : comma - from)});
         if (comma == std::string_view::npos) break;
         from = comma + 1;
+    }
+    args_ = cut_;
+}
+
+FunctionCall::FunctionCall(const FormulaContext& ctx, std::span<const CallArgument> arguments)
+    : context(ctx), args_(arguments) {
+    if (args_.size() > kMaxArguments) {
+        throw vb::Error(vb::err::SubscriptOutOfRange, std::string(jxaccess::kErrorSource));
     }
 }
 
 double FunctionCall::Value(size_t i) const {
-    return GetArgValue(context, args_[i]);
+    const CallArgument& a = args_[i];
+    if (a.kind == CallArgument::Kind::Text) return GetArgValue(context, a.text);
+    if (a.field > 0) {
+        return context.reads ? context.reads->Value(context.host, a.field)
+                             : FieldTextNumber(context.host.GetFieldText(a.field));
+    }
+    return a.field < 0 ? kMissing : a.value;
 }
 
 double FunctionCall::Plain(size_t i) const {
-    return vb::Val(args_[i]);
+    return args_[i].kind == CallArgument::Kind::Text ? vb::Val(args_[i].text) : args_[i].value;
 }
 
 int FunctionCall::Reference(size_t i) const {
     if (!StartsWithV(i)) return 0;
-    const int n = ToInteger16(vb::Val(args_[i].substr(1)));
+    const CallArgument& a = args_[i];
+    const int n = ToInteger16(a.kind == CallArgument::Kind::Text ? vb::Val(a.text.substr(1)) : a.named);
     return n >= 1 && n <= context.FieldCount() ? n : 0;
 }
 
@@ -82,7 +98,9 @@ int FunctionCall::FirstWindowRow() const {
 std::vector<double> FunctionCall::WindowData() const {
     std::vector<double> data;
     const std::vector<int> refs = WindowReferences();
-    for (int row = FirstWindowRow(); row <= context.currentRow; ++row) {
+    const int first = FirstWindowRow();
+    data.reserve(static_cast<size_t>(std::max(context.currentRow - first + 1, 0)) * refs.size());
+    for (int row = first; row <= context.currentRow; ++row) {
         for (int n : refs) {
             const double v = context.buffer.ValueAt(row, n);
             if (v != kMissing) data.push_back(v);

@@ -1,6 +1,7 @@
 #pragma once
 // One @-function call's arguments and the ways the functions read them.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,22 +10,43 @@
 
 namespace formula {
 
+// One argument: its text, read as the functions read it, or worked out beforehand.
+struct CallArgument {
+    enum class Kind {
+        Text,      // read from the text at each use
+        Computed,  // a value worked out before the call: its text is a result text reading as `value`
+        Prepared,  // a text whose number `value` and reference `field` were read once
+    };
+    std::string_view text;
+    Kind kind = Kind::Text;
+    double value = 0;
+    // The variable a reference reads (brought into the variables); 0 for no reference, -1 for a
+    // reference that reads as missing (no variables).
+    int field = 0;
+    // The number after the "V" of a reference as read, before its rounding.
+    double named = 0;
+};
+
 class FunctionCall {
 public:
     // Cut at every ","; more than 1000 arguments is a subscript error (9).
     FunctionCall(const FormulaContext& context, std::string_view arguments);
+    // Arguments already cut; the same limit.
+    FunctionCall(const FormulaContext& context, std::span<const CallArgument> arguments);
+    // The arguments may point into the call itself.
+    FunctionCall(const FunctionCall&) = delete;
+    FunctionCall& operator=(const FunctionCall&) = delete;
 
     const FormulaContext& context;
 
     size_t Count() const { return args_.size(); }
-    std::string_view Arg(size_t i) const { return args_[i]; }
     // Read as a value: a number, or a reference's current value (-9999 when blank).
     double Value(size_t i) const;
     // Read as a plain number.
     double Plain(size_t i) const;
     // The variable number of a valid field reference, else 0.
     int Reference(size_t i) const;
-    bool StartsWithV(size_t i) const { return args_[i].starts_with('V'); }
+    bool StartsWithV(size_t i) const { return args_[i].text.starts_with('V'); }
 
     // The replacement step of the conditional functions: references by their values, then every
     // argument as a plain number.
@@ -37,7 +59,8 @@ public:
     std::vector<double> WindowData() const;
 
 private:
-    std::vector<std::string_view> args_;
+    std::vector<CallArgument> cut_;
+    std::span<const CallArgument> args_;
 };
 
 // Rounded half to even into a 16-bit integer; overflow (6) outside its range.

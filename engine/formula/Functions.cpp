@@ -83,9 +83,14 @@ const std::unordered_map<std::string_view, Handler>& Library() {
 
 std::string EvaluateFunction(const FormulaContext& context, std::string_view token,
                              std::string_view arguments) {
+    const Handler handler = FindFunction(token);
+    if (!handler) return ResultText(kMissing);
+    return ResultText(handler(FunctionCall(context, arguments)));
+}
+
+Handler FindFunction(std::string_view token) {
     const auto found = Library().find(token);
-    if (found == Library().end()) return ResultText(kMissing);
-    return ResultText(found->second(FunctionCall(context, arguments)));
+    return found == Library().end() ? nullptr : found->second;
 }
 
 }  // namespace formula

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/MemberKinds.h"
+#include "engine/EngineError.h"
 #include "engine/formula/FixedNumber.h"
 #include "engine/formula/FunctionFamilies.h"
 #include "platform/vb/Error.h"
@@ -28,6 +28,7 @@ double OfFirst(const FunctionCall& call, F f) {
 // Every argument as a value, missing ones left out.
 std::vector<double> Values(const FunctionCall& call) {
     std::vector<double> values;
+    values.reserve(call.Count());
     for (size_t i = 0; i < call.Count(); ++i) {
         const double x = call.Value(i);
         if (!Missing(x)) values.push_back(x);

@@ -5,6 +5,7 @@
 #include "engine/EngineTrace.h"
 #include "engine/formula/Evaluator.h"
 #include "engine/formula/FixedNumber.h"
+#include "engine/formula/FixedValue.h"
 #include "engine/formula/FormulaContext.h"
 #include "engine/formula/MaxBack.h"
 #include "engine/formula/Normalize.h"
@@ -28,6 +29,18 @@ bool IsBlank(std::string_view text) {
 double NumberOrMissing(const vb::Variant& value) {
     const vb::Variant number = vb::NumberOrNull(value);
     return number.IsNull() ? kMissing : vb::CDbl(number);
+}
+
+void RefreshVariables(const RecordHost& host, std::vector<VariableFacts>& variables) {
+    const int count = host.FieldCount();
+    variables.resize(static_cast<size_t>(std::max(count, 0)) + 1);
+    for (int n = 1; n <= count; ++n) variables[static_cast<size_t>(n)] = host.Variable(n);
+}
+
+void RefreshRules(const RecordHost& host, std::vector<RuleFacts>& rules) {
+    const int count = host.RuleCount();
+    rules.resize(static_cast<size_t>(std::max(count, 0)) + 1);
+    for (int w = 1; w <= count; ++w) rules[static_cast<size_t>(w)] = host.Rule(w);
 }
 
 }  // namespace
@@ -65,12 +78,12 @@ void Recalculator::PrepareForReCalcBuffering(int32_t recordNo) {
     currentRow_ = depth_;
 }
 
-void Recalculator::BubbleReCalcBuffer(int32_t recordNo) {
-    Trace("BubbleReCalcBuffer", std::to_string(recordNo));
+void Recalculator::BubbleReCalcBuffer(int32_t recordNo, const std::vector<VariableFacts>& variables) {
+    if (trace::Active()) Trace("BubbleReCalcBuffer", std::to_string(recordNo));
     buffer_.ShiftUp();
     buffer_.ClearRow(currentRow_);
     host_.GetRecord(recordNo);
-    LoadRow(currentRow_, SnapshotVariables(host_));
+    LoadRow(currentRow_, variables);
     positioned_ = recordNo;
     currentRow_ = depth_;
 }
@@ -94,66 +107,80 @@ void Recalculator::LoadRow(int row, const std::vector<VariableFacts>& variables)
 }
 
 void Recalculator::ReCalcRecord(int32_t recordNo) {
-    Trace("ReCalcRecord", std::to_string(positioned_));
-    if (positioned_ == 0) {
-        PrepareForReCalcBuffering(recordNo);
-    } else if (positioned_ != recordNo) {
-        BubbleReCalcBuffer(recordNo);
-    }
-    const std::vector<VariableFacts> variables = SnapshotVariables(host_);
-    const std::vector<RuleFacts> rules = SnapshotRules(host_);
-    for (int i = 1; i < static_cast<int>(variables.size()); ++i) {
-        const VariableFacts& v = variables[static_cast<size_t>(i)];
+    const bool tracing = trace::Active();
+    if (tracing) Trace("ReCalcRecord", std::to_string(positioned_));
+    if (positioned_ == 0) PrepareForReCalcBuffering(recordNo);
+    // The definitions are read anew for every record: a change reaches the next record.
+    RefreshVariables(host_, variables_);
+    if (positioned_ != 0 && positioned_ != recordNo) BubbleReCalcBuffer(recordNo, variables_);
+    RefreshRules(host_, rules_);
+    reads_.Clear();
+    const FormulaContext context{host_, variables_, rules_, buffer_, currentRow_, &reads_};
+    for (int i = 1; i < static_cast<int>(variables_.size()); ++i) {
+        const VariableFacts& v = variables_[static_cast<size_t>(i)];
         if (v.Type == "C") {
-            CalculateVariable(i, v, variables, rules);
+            CalculateVariable(i, v, context, tracing);
         } else if (v.Type == "P" || v.Type == "L") {
-            LookUpVariable(i, v, variables);
+            LookUpVariable(i, v, variables_);
         }
     }
 }
 
-const std::string& Recalculator::Normalized(const std::string& calc) {
-    auto found = normalized_.find(calc);
-    if (found == normalized_.end()) {
-        std::string text = calc;
-        NormalizeFormula(text);
-        found = normalized_.emplace(calc, std::move(text)).first;
+Recalculator::Formula& Recalculator::FormulaOf(int i, const std::string& calc, int fieldCount) {
+    if (formulas_.size() <= static_cast<size_t>(i)) formulas_.resize(static_cast<size_t>(i) + 1);
+    Formula& f = formulas_[static_cast<size_t>(i)];
+    if (f.fieldCount != fieldCount || f.calc != calc) {
+        f.calc = calc;
+        f.fieldCount = fieldCount;
+        f.normalized = vb::Trim(calc);
+        if (!f.normalized.empty()) NormalizeFormula(f.normalized);
+        f.compiled = f.normalized.empty() ? nullptr : CompiledFormula::Compile(f.normalized, fieldCount);
     }
-    return found->second;
+    return f;
 }
 
-void Recalculator::CalculateVariable(int i, const VariableFacts& v,
-                                     const std::vector<VariableFacts>& variables,
-                                     const std::vector<RuleFacts>& rules) {
-    const std::string name = "V" + std::to_string(i);
-    Trace("ReCalc", name + ", " + v.Calc);
-    const std::string calc = vb::Trim(v.Calc);
-    std::string r;
-    if (calc.empty()) {
-        r = vb::Trim(host_.GetFieldText(i));
+std::optional<double> Recalculator::ResultNumber(std::string r, const FormulaContext& context) const {
+    if (r.starts_with('V')) {
+        // A bare reference: the value of that variable; none outside the variables.
+        const double n = vb::RoundHalfEven(vb::Val(std::string_view(r).substr(1)));
+        r = n >= 1 && n <= static_cast<double>(context.FieldCount())
+                ? vb::Trim(host_.GetFieldText(static_cast<int>(n)))
+                : std::string();
+    }
+    if (r.empty()) return std::nullopt;
+    return vb::Val(r);
+}
+
+void Recalculator::CalculateVariable(int i, const VariableFacts& v, const FormulaContext& context,
+                                     bool tracing) {
+    const std::string name = tracing ? "V" + std::to_string(i) : std::string();
+    if (tracing) Trace("ReCalc", name + ", " + v.Calc);
+    Formula& f = FormulaOf(i, v.Calc, context.FieldCount());
+    std::optional<double> r;
+    if (f.normalized.empty()) {
+        r = ResultNumber(vb::Trim(host_.GetFieldText(i)), context);
+    } else if (f.compiled && !rewriting_) {
+        const FormulaOutcome outcome = f.compiled->Evaluate(context);
+        r = outcome.computed ? std::optional<double>(outcome.value)
+                             : ResultNumber(vb::Trim(outcome.text), context);
     } else {
-        std::string text = Normalized(calc);
-        const FormulaContext context{host_, variables, rules, buffer_, currentRow_};
-        r = vb::Trim(EvaluateFormula(context, text));
-        if (r.starts_with('V')) {
-            // A bare reference: the value of that variable; none outside the variables.
-            const double n = vb::RoundHalfEven(vb::Val(std::string_view(r).substr(1)));
-            r = n >= 1 && n < static_cast<double>(variables.size())
-                    ? vb::Trim(host_.GetFieldText(static_cast<int>(n)))
-                    : std::string();
-        }
+        std::string text = f.normalized;
+        r = ResultNumber(vb::Trim(EvaluateFormula(context, text)), context);
     }
-    if (vb::Val(r) == kMissing) r.clear();
-    if (!r.empty()) r = FormatFixedOrBlank(v.Mask, vb::Val(r));
-    if (!IsBlank(r)) {
-        const double value = vb::Val(vb::Trim(r));
+    // The missing value and an empty result leave the variable blank; any other is stored as its
+    // mask writes it.
+    std::optional<double> stored;
+    if (r && *r != kMissing) stored = FixedOrBlankValue(v.Mask, *r);
+    reads_.Forget(i);
+    if (stored.has_value()) {
+        const double value = stored.value();
         host_.PutFieldValue(i, value);
         buffer_.Set(currentRow_, i, value);
-        Trace("ReCalc", name + ", Result = " + vb::CStr(value));
+        if (tracing) Trace("ReCalc", name + ", Result = " + vb::CStr(value));
     } else {
         host_.PutFieldValue(i, vb::Variant(vb::NullValue{}));
         buffer_.Set(currentRow_, i, kMissing);
-        Trace("ReCalc", name + ", Result = Null");
+        if (tracing) Trace("ReCalc", name + ", Result = Null");
     }
 }
 
@@ -184,6 +211,7 @@ void Recalculator::LookUpVariable(int i, const VariableFacts& v,
     } else {
         text = data;
     }
+    reads_.Forget(i);
     host_.PutFieldValue(i, text);
     buffer_.Set(currentRow_, i, GetResultValue(vb::Trim(text)));
 }

@@ -2,10 +2,12 @@
 // Recalculation of a record's calculated, popup and lookup variables, with the look-back buffer of
 // the current and the preceding records that the moving functions read.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/formula/CompiledFormula.h"
 #include "engine/formula/LookBackBuffer.h"
 #include "engine/formula/RecordHost.h"
 
@@ -23,6 +25,9 @@ public:
     // Records the formulas look back at, the current one included; at least 1.
     int16_t ReCalcMaxBack() const { return GetMaxBack(); }
 
+    // The rewriting evaluator for every formula instead of the compiled ones, to compare with.
+    void UseRewritingEvaluator(bool rewriting) { rewriting_ = rewriting; }
+
     const LookBackBuffer& Buffer() const { return buffer_; }
     int CurrentRow() const { return currentRow_; }
     int32_t PositionedRecordNo() const { return positioned_; }
@@ -30,20 +35,35 @@ public:
 private:
     int16_t GetMaxBack() const;
     void PrepareForReCalcBuffering(int32_t recordNo);
-    void BubbleReCalcBuffer(int32_t recordNo);
+    // One formula as the recalculation keeps it, for the calculation text it was made from.
+    struct Formula {
+        std::string calc;        // as the variable holds it
+        std::string normalized;  // trimmed and normalised; empty for a blank calculation
+        int fieldCount = -1;
+        std::unique_ptr<CompiledFormula> compiled;  // null where the rewriting evaluator works it out
+    };
+
+    void BubbleReCalcBuffer(int32_t recordNo, const std::vector<VariableFacts>& variables);
     void LoadRow(int row, const std::vector<VariableFacts>& variables);
-    void CalculateVariable(int i, const VariableFacts& v, const std::vector<VariableFacts>& variables,
-                           const std::vector<RuleFacts>& rules);
+    void CalculateVariable(int i, const VariableFacts& v, const FormulaContext& context, bool tracing);
+    // The number value of a result text R as the recalculation reads it; none for an empty one.
+    std::optional<double> ResultNumber(std::string r, const FormulaContext& context) const;
     void LookUpVariable(int i, const VariableFacts& v, const std::vector<VariableFacts>& variables);
-    const std::string& Normalized(const std::string& calc);
+    Formula& FormulaOf(int i, const std::string& calc, int fieldCount);
 
     RecordHost& host_;
     LookBackBuffer buffer_;
     int depth_ = 0;
     int currentRow_ = 0;
     int32_t positioned_ = 0;
-    // A formula's normal form depends on its text alone; records share it.
-    std::unordered_map<std::string, std::string> normalized_;
+    bool rewriting_ = false;
+    // Entry i for variable i; records share it while the variable's calculation stays.
+    std::vector<Formula> formulas_;
+    // The definitions as the current record reads them, kept to reuse their storage.
+    std::vector<VariableFacts> variables_;
+    std::vector<RuleFacts> rules_;
+    // Fields of the record being recalculated as its formulas read them.
+    FieldReads reads_;
 };
 
 }  // namespace formula

@@ -58,6 +58,18 @@ int TokenAt(std::string_view text, size_t position) {
     return -1;
 }
 
+size_t FindPartner(const Token& token, std::string_view text, size_t start) {
+    int depth = 0;
+    for (size_t i = start; i < text.size(); ++i) {
+        if (text[i] == token.closing) {
+            if (depth == 0) return i;
+            --depth;
+        }
+        if (text[i] == token.opening) ++depth;
+    }
+    return std::string_view::npos;
+}
+
 TokenHit ChooseToken(std::string_view text) {
     // The first occurrence of a level is the earliest first occurrence of its entries, and every
     // entry found there occurs there first; so one scan from the left finds the choice.

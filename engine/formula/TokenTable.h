@@ -29,6 +29,9 @@ TokenHit ChooseToken(std::string_view text);
 int TokenAt(std::string_view text, size_t position);
 // The entries whose text begins with `c`, in entry order.
 std::span<const int> EntriesStartingWith(char c);
+// The partner of the bracket whose argument text starts at `start`: the first closing character
+// at depth 0, each opening character counted after the test; npos when there is none.
+size_t FindPartner(const Token& token, std::string_view text, size_t start);
 // Whether any token starts at `position`.
 inline bool IsTokenAt(std::string_view text, size_t position) {
     return TokenAt(text, position) >= 0;

@@ -71,6 +71,11 @@ void DebugPrint(std::string_view program, std::string_view module, std::string_v
     }
 }
 
+bool Active() {
+    std::lock_guard guard(sender().lock);
+    return sender().state != State::Off;
+}
+
 void ResetForTesting() {
     std::lock_guard guard(sender().lock);
     sender().state = State::Unknown;

@@ -16,6 +16,9 @@ void DebugPrint(std::string_view module, std::string_view procedure, std::string
 void DebugPrint(std::string_view program, std::string_view module, std::string_view procedure,
                 std::string_view message);
 
+// False once tracing is known to be off, so that callers can skip building their lines.
+bool Active();
+
 // For tests: forget the process state so the next call looks for the monitor again.
 void ResetForTesting();
 

@@ -1,0 +1,221 @@
+#include "engine/formula/FixedValue.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/formula/FixedNumber.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Strings.h"
+
+namespace formula {
+namespace {
+
+constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+double FifteenDigitsByText(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return std::strtod(text, nullptr);
+}
+
+// a * b as hi + lo exactly, hi the rounded product (Dekker's product; no fused multiply-add needed).
+std::pair<double, double> ExactProduct(double a, double b) {
+    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+    const double ca = kSplitter * a;
+    const double aHigh = ca - (ca - a);
+    const double aLow = a - aHigh;
+    const double cb = kSplitter * b;
+    const double bHigh = cb - (cb - b);
+    const double bLow = b - bHigh;
+    const double hi = a * b;
+    const double lo = ((aHigh * bHigh - hi) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+    return {hi, lo};
+}
+
+// |value| scaled by 10^p lies in [1e14, 1e15] exactly as hi + lo; rounded half to even there, as
+// the formatting rounds the exact binary value, and divided back, as reading the text rounds.
+std::optional<double> FifteenDigitsByScaling(double magnitude) {
+    // log10(2) times the binary exponent is the decimal one or one below; the loop settles it.
+    const int binary = static_cast<int>((std::bit_cast<uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    int e = static_cast<int>(std::floor(binary * 0.30102999566398120));
+    for (int tries = 0; tries < 3; ++tries) {
+        const int p = 14 - e;
+        if (p < 0 || p >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
+        const double scale = kPowersOfTen[static_cast<size_t>(p)];
+        const auto [hi, lo] = ExactProduct(magnitude, scale);
+        if (hi < 1e14 || (hi == 1e14 && lo < 0)) {
+            --e;
+            continue;
+        }
+        if (hi > 1e15 || (hi == 1e15 && lo >= 0)) {
+            ++e;
+            continue;
+        }
+        const double whole = std::floor(hi);
+        const double above = (hi - whole) - 0.5;  // both steps exact: hi carries few fraction bits
+        double rounded = whole;
+        if (above > -lo || (above == -lo && (static_cast<int64_t>(whole) & 1) != 0)) rounded = whole + 1;
+        return rounded / scale;
+    }
+    return std::nullopt;
+}
+
+// A value rounded at a mask's decimals as FixedText rounds it, where the text shows exactly that
+// number: below 10^15 in the last decimal, the 15 digits that the text is written with hold it all.
+struct MaskRounding {
+    double scaled = 0;  // the value times 10^decimals, a whole number
+    double value = 0;   // scaled / 10^decimals
+    size_t decimals = 0;
+    bool point = false;
+};
+
+// `x` is FifteenDigits of the value.
+std::optional<MaskRounding> RoundAtMask(std::string_view mask, double x) {
+    const size_t point = mask.find('.');
+    MaskRounding r;
+    r.point = point != std::string_view::npos;
+    r.decimals = r.point ? mask.size() - point - 1 : 0;
+    if (r.decimals >= 15 || !std::isfinite(x)) return std::nullopt;
+    const double scale = kPowersOfTen[r.decimals];
+    r.scaled = r.point ? std::floor(x * scale + 0.5) : std::floor(x + 0.5);
+    if (!(std::fabs(r.scaled) < 1e15)) return std::nullopt;
+    r.value = r.point ? r.scaled / scale : r.scaled;
+    return r;
+}
+
+// The whole digits of a whole number below 10^15.
+void AppendDigits(std::string& text, uint64_t n) {
+    char digits[20];
+    size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (count > 0) text += digits[--count];
+}
+
+size_t DigitCount(uint64_t n) {
+    size_t count = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++count;
+    }
+    return count;
+}
+
+// The length of TextOf(r).
+size_t TextLength(const MaskRounding& r) {
+    const auto scaled = static_cast<uint64_t>(std::fabs(r.scaled));
+    const size_t sign = r.scaled < 0 ? 1 : 0;
+    if (!r.point) return sign + DigitCount(scaled);
+    const auto unit = static_cast<uint64_t>(kPowersOfTen[r.decimals]);
+    const size_t whole = scaled / unit != 0 || scaled == 0 ? DigitCount(scaled / unit) : 0;
+    return sign + whole + 1 + r.decimals;
+}
+
+std::string TextOf(const MaskRounding& r) {
+    std::string text;
+    const auto scaled = static_cast<uint64_t>(std::fabs(r.scaled));
+    if (r.scaled < 0) text += '-';
+    if (!r.point) {
+        AppendDigits(text, scaled);
+        return text;
+    }
+    const auto unit = static_cast<uint64_t>(kPowersOfTen[r.decimals]);
+    // No digit before the point of a number between -1 and 1, but "0." for 0 itself.
+    if (scaled / unit != 0 || scaled == 0) AppendDigits(text, scaled / unit);
+    text += '.';
+    const size_t fraction = text.size();
+    if (r.decimals > 0) AppendDigits(text, scaled % unit);
+    text.insert(fraction, r.decimals - (text.size() - fraction), '0');
+    return text;
+}
+
+}  // namespace
+
+double FifteenDigits(double value) {
+    const double magnitude = std::fabs(value);
+    if (value == 0) return value;
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        if (const std::optional<double> x = FifteenDigitsByScaling(magnitude)) return value < 0 ? -*x : *x;
+    }
+    return FifteenDigitsByText(value);
+}
+
+std::optional<std::string> FixedTextShortcut(std::string_view mask, double value) {
+    const std::optional<MaskRounding> r = RoundAtMask(mask, FifteenDigits(value));
+    if (!r) return std::nullopt;
+    return TextOf(*r);
+}
+
+double ResultTextValue(double value) {
+    if (value == std::floor(value) && std::fabs(value) < 1e15) return value + 0.0;
+    // Ten decimals: a result below 1e5 fits the result mask and reads back as the rounded value.
+    if (const std::optional<MaskRounding> r =
+            RoundAtMask("####################.##########", FifteenDigits(value))) {
+        return r->value + 0.0;
+    }
+    return vb::Val(ResultText(value));
+}
+
+std::optional<double> FixedOrBlankValue(std::string_view mask, double value) {
+    const double x = FifteenDigits(value);
+    if (!mask.empty() && x != kMissing) {
+        if (const std::optional<MaskRounding> r = RoundAtMask(mask, x)) {
+            // The mask keeps only the last characters of a wider text, which is another number.
+            if (TextLength(*r) <= mask.size()) return r->value + 0.0;
+        }
+    }
+    const std::string text = FormatFixedOrBlank(mask, value);
+    if (text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+    return vb::Val(vb::Trim(text));
+}
+
+double TextValue(std::string_view text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && text[first] == ' ') ++first;
+    while (last > first && text[last - 1] == ' ') --last;
+    const std::string_view s = text.substr(first, last - first);
+    size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (negative) ++i;
+    // Up to 15 significant digits over a power of ten up to 10^22 is one correctly rounded division,
+    // the number reading's result; anything else is read the general way.
+    uint64_t mantissa = 0;
+    int significant = 0;
+    size_t decimals = 0;
+    bool point = false;
+    bool digit = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+            if (point) ++decimals;
+            if (mantissa != 0 || c != '0') ++significant;
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+            if (significant > 15) return vb::Val(text);
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return vb::Val(text);
+        }
+    }
+    if (!digit || decimals >= kPowersOfTen.size()) return vb::Val(text);
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
+double FieldTextNumber(std::string_view text) {
+    if (text.find_first_not_of(' ') == std::string_view::npos) return kMissing;
+    return TextValue(text);
+}
+
+}  // namespace formula
