@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/MemberKinds.h"
+#include "engine/EngineError.h"
 
 namespace jxaccess {
 

@@ -1,28 +1,20 @@
 #include "engine/Field.h"
 
-#include <array>
-
 namespace jxaccess {
-namespace {
-
-#define JX_FIELD_ENTRY(kind, name, key, form, init)                                                    \
-    Property<Field>{#name, key, TemplateForm::form, [](const Field& f) { return kind::To(f.name()); }, \
-                    [](Field& f, const vb::Variant& v) { f.set##name(kind::From(v)); }},
-const std::array kFieldProperties{JX_FIELD_MEMBERS(JX_FIELD_ENTRY)};
+const PropertyTable<Field>& Field::Properties() {
+#define JX_FIELD_ENTRY(Kind, Name, Default, Options, key, form) \
+    InTemplate(Field::Name##Property<TemplateForm>(), key, TemplateForm::form),
+    static const PropertyTable<Field> table{JX_FIELD_MEMBERS(JX_FIELD_ENTRY)};
 #undef JX_FIELD_ENTRY
-
-}  // namespace
-
-std::span<const Property<Field>> Field::Properties() {
-    return kFieldProperties;
+    return table;
 }
 
 vb::Variant Field::Get(std::string_view name) const {
-    return GetProperty(Properties(), *this, name);
+    return RaisingAsEngine([&] { return Properties().Get(*this, name); });
 }
 
 void Field::Let(std::string_view name, const vb::Variant& value) {
-    LetProperty(Properties(), *this, name, value);
+    RaisingAsEngine([&] { Properties().Let(*this, name, value); });
 }
 
 bool Field::IsNumeric() const {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/GlobalRuleLetters.h"
-#include "engine/MemberKinds.h"
+#include "engine/ScriptMembers.h"
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
@@ -30,69 +30,62 @@ enum TargetMethods : int32_t {
 
 inline constexpr const char* kDefaultRelation = "000,000,000,000,000,000,000,000,000,000,000,000";
 
-// The members in slot order: kind, name, template key, template form, default.
-#define JX_FIELD_MEMBERS(X)                                                  \
-    X(TextKind, Name, "NAME", Text, "")                                      \
-    X(TextKind, FieldType, "TYPE", UpperText, "T")                           \
-    X(IntegerKind, Length, "LENGTH", Number, 0)                              \
-    X(IntegerKind, Decimals, "DECIMALS", Number, 0)                          \
-    X(TextKind, XRef, "XREF", Text, "")                                      \
-    X(TextKind, UpperCase, "UCASE", UpperText, "N")                          \
-    X(IntegerKind, Sample, "SAMPLE", Number, 0)                              \
-    X(TextKind, ReportType, "REPORTTYPE", UpperText, "V")                    \
-    X(TextKind, Required, "REQUIRED", UpperText, "N")                        \
-    X(TextKind, InputFile, "INPUT", Path, "")                                \
-    X(TextKind, OutputFile, "OUTPUT", Path, "")                              \
-    X(LongKind, LimitMethod, "LIMITMETHOD", Number, LimitsBasedOnPopulation) \
-    X(LongKind, TargetMethod, "TARGETMETHOD", Number, TargetBasedOnFixed)    \
-    X(NumberOrZeroKind, Maximum, "MAX", Bounded, 0)                          \
-    X(TextKind, USLflag, "USL", LimitFlag, "C")                              \
-    X(NumberOrZeroKind, USL, "USL", LimitValue, 0)                           \
-    X(TextKind, UCLflag, "UCL", LimitFlag, "C")                              \
-    X(NumberOrZeroKind, UCL, "UCL", LimitValue, 0)                           \
-    X(TextKind, UWLflag, "UWL", LimitFlag, "C")                              \
-    X(NumberOrZeroKind, UWL, "UWL", LimitValue, 0)                           \
-    X(TextKind, TGTflag, "TGT", LimitFlag, "C")                              \
-    X(NumberOrZeroKind, TGT, "TGT", LimitValue, 0)                           \
-    X(TextKind, LWLflag, "LWL", LimitFlag, "C")                              \
-    X(NumberOrZeroKind, LWL, "LWL", LimitValue, 0)                           \
-    X(TextKind, LCLflag, "LCL", LimitFlag, "C")                              \
-    X(NumberOrZeroKind, LCL, "LCL", LimitValue, 0)                           \
-    X(TextKind, LSLflag, "LSL", LimitFlag, "C")                              \
-    X(NumberOrZeroKind, LSL, "LSL", LimitValue, 0)                           \
-    X(NumberOrZeroKind, Minimum, "MIN", Bounded, 0)                          \
-    X(IntegerKind, AvgCount, "#AVG", Number, 0)                              \
-    X(TextKind, Popup, "POPUP", Path, "")                                    \
-    X(IntegerKind, Lookup, "LOOKUP", Number, 0)                              \
-    X(IntegerKind, CompData, "COMPDATA", Number, 0)                          \
-    X(IntegerKind, KeyID, "KEYID", Number, 0)                                \
-    X(TextKind, Rules, "RULES", UpperText, DefaultRuleLetters())             \
-    X(IntegerKind, Range, "RANGE", Number, 0)                                \
-    X(TextKind, Relation, "RELATION", Text, kDefaultRelation)                \
-    X(TextKind, Calculation, "CALC", UpperText, "")                          \
-    X(TextKind, Units, "UNITS", Text, "")                                    \
-    X(TextKind, Category, "CATEGORY", Text, "")                              \
-    X(TextKind, HelpFile, "HELPFILE", Path, "")                              \
-    X(IntegerKind, Pos, "", None, 0)                                         \
-    X(IntegerKind, VariableNo, "", None, 0)
+// The members in slot order: type, name, default, options, template key, template form.
+#define JX_FIELD_MEMBERS(X)                                                   \
+    X(std::string, Name, "", , "NAME", Text)                                  \
+    X(std::string, FieldType, "T", , "TYPE", UpperText)                       \
+    X(int16_t, Length, 0, , "LENGTH", Number)                                 \
+    X(int16_t, Decimals, 0, , "DECIMALS", Number)                             \
+    X(std::string, XRef, "", , "XREF", Text)                                  \
+    X(std::string, UpperCase, "N", , "UCASE", UpperText)                      \
+    X(int16_t, Sample, 0, , "SAMPLE", Number)                                 \
+    X(std::string, ReportType, "V", , "REPORTTYPE", UpperText)                \
+    X(std::string, Required, "N", , "REQUIRED", UpperText)                    \
+    X(std::string, InputFile, "", , "INPUT", Path)                            \
+    X(std::string, OutputFile, "", , "OUTPUT", Path)                          \
+    X(int32_t, LimitMethod, LimitsBasedOnPopulation, , "LIMITMETHOD", Number) \
+    X(int32_t, TargetMethod, TargetBasedOnFixed, , "TARGETMETHOD", Number)    \
+    X(com::NumberOrZero, Maximum, 0, , "MAX", Bounded)                        \
+    X(std::string, USLflag, "C", , "USL", LimitFlag)                          \
+    X(com::NumberOrZero, USL, 0, , "USL", LimitValue)                         \
+    X(std::string, UCLflag, "C", , "UCL", LimitFlag)                          \
+    X(com::NumberOrZero, UCL, 0, , "UCL", LimitValue)                         \
+    X(std::string, UWLflag, "C", , "UWL", LimitFlag)                          \
+    X(com::NumberOrZero, UWL, 0, , "UWL", LimitValue)                         \
+    X(std::string, TGTflag, "C", , "TGT", LimitFlag)                          \
+    X(com::NumberOrZero, TGT, 0, , "TGT", LimitValue)                         \
+    X(std::string, LWLflag, "C", , "LWL", LimitFlag)                          \
+    X(com::NumberOrZero, LWL, 0, , "LWL", LimitValue)                         \
+    X(std::string, LCLflag, "C", , "LCL", LimitFlag)                          \
+    X(com::NumberOrZero, LCL, 0, , "LCL", LimitValue)                         \
+    X(std::string, LSLflag, "C", , "LSL", LimitFlag)                          \
+    X(com::NumberOrZero, LSL, 0, , "LSL", LimitValue)                         \
+    X(com::NumberOrZero, Minimum, 0, , "MIN", Bounded)                        \
+    X(int16_t, AvgCount, 0, , "#AVG", Number)                                 \
+    X(std::string, Popup, "", , "POPUP", Path)                                \
+    X(int16_t, Lookup, 0, , "LOOKUP", Number)                                 \
+    X(int16_t, CompData, 0, , "COMPDATA", Number)                             \
+    X(int16_t, KeyID, 0, , "KEYID", Number)                                   \
+    X(std::string, Rules, DefaultRuleLetters(), , "RULES", UpperText)         \
+    X(int16_t, Range, 0, , "RANGE", Number)                                   \
+    X(std::string, Relation, kDefaultRelation, , "RELATION", Text)            \
+    X(std::string, Calculation, "", , "CALC", UpperText)                      \
+    X(std::string, Units, "", , "UNITS", Text)                                \
+    X(std::string, Category, "", , "CATEGORY", Text)                          \
+    X(std::string, HelpFile, "", , "HELPFILE", Path)                          \
+    X(int16_t, Pos, 0, , "", None)                                            \
+    X(int16_t, VariableNo, 0, , "", None)
 
 class Field : public com::Dispatchable<Field> {
 public:
     // Members by script name, for scripts and CreateObject callers.
     static const com::MemberTable<Field>& Members();
 
-#define JX_FIELD_ACCESSORS(kind, name, key, form, init) \
-    const kind::type& name() const {                    \
-        return name##_;                                 \
-    }                                                   \
-    void set##name(kind::type value) {                  \
-        name##_ = std::move(value);                     \
-    }
-    JX_FIELD_MEMBERS(JX_FIELD_ACCESSORS)
-#undef JX_FIELD_ACCESSORS
+    using Self = Field;
+    JX_PROPERTIES(JX_FIELD_MEMBERS)
 
     // Every member by its script name, in slot order.
-    static std::span<const Property<Field>> Properties();
+    static const PropertyTable<Field>& Properties();
     // Script access by name (any case); the let converts as the member's type says and leaves the
     // member unchanged when the conversion fails. An unknown name raises 438.
     vb::Variant Get(std::string_view name) const;
@@ -102,9 +95,7 @@ public:
     bool IsNumeric() const;
 
 private:
-#define JX_FIELD_STORAGE(kind, name, key, form, init) kind::type name##_ = init;
-    JX_FIELD_MEMBERS(JX_FIELD_STORAGE)
-#undef JX_FIELD_STORAGE
+    JX_PROPERTY_FIELDS(JX_FIELD_MEMBERS)
 };
 
 using FieldPtr = std::shared_ptr<Field>;

@@ -139,7 +139,7 @@ vb::Variant TakenValue::ToVariant(bool numeric) const {
 }
 
 void ResetStatistic(Statistic& s, const vb::Variant& value) {
-    const auto properties = Statistic::Properties();
+    const auto& properties = Statistic::Properties();
     for (size_t i = 1; i < properties.size(); ++i) properties[i].let(s, value);
 }
 

@@ -1,23 +1,12 @@
 #include "engine/Filter.h"
 
-#include <array>
-
 #include "engine/CollectionIndex.h"
 
 namespace jxaccess {
-namespace {
-
-#define JX_FILTER_DATA_ENTRY(kind, name, init)                                   \
-    Property<FilterData>{#name, "", TemplateForm::None,                          \
-                         [](const FilterData& f) { return kind::To(f.name()); }, \
-                         [](FilterData& f, const vb::Variant& v) { f.set##name(kind::From(v)); }},
-const std::array kFilterDataProperties{JX_FILTER_DATA_MEMBERS(JX_FILTER_DATA_ENTRY)};
-#undef JX_FILTER_DATA_ENTRY
-
-}  // namespace
-
-std::span<const Property<FilterData>> FilterData::Properties() {
-    return kFilterDataProperties;
+const PropertyTable<FilterData>& FilterData::Properties() {
+    using Self = FilterData;
+    static const PropertyTable<FilterData> table{JX_FILTER_DATA_MEMBERS(JX_ENGINE_PROPERTY_ENTRY)};
+    return table;
 }
 
 FilterDataPtr Filter::Add(int16_t andOr, const std::string& parBeg, int16_t fieldNo,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MemberKinds.h"
+#include "engine/ScriptMembers.h"
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
@@ -19,34 +19,25 @@ enum LogicAndOr : int16_t {
     Logic_OR = 2,
 };
 
-// The members in slot order: kind, name, default.
-#define JX_FILTER_DATA_MEMBERS(X) \
-    X(IntegerKind, AndOr, 0)      \
-    X(IntegerKind, FieldNo, 0)    \
-    X(TextKind, Condition, "")    \
-    X(TextKind, Value, "")        \
-    X(TextKind, ParBeg, "")       \
-    X(TextKind, ParEnd, "")
+// The members in slot order: type, name, default, options.
+#define JX_FILTER_DATA_MEMBERS(X)   \
+    X(int16_t, AndOr, 0, )          \
+    X(int16_t, FieldNo, 0, )        \
+    X(std::string, Condition, "", ) \
+    X(std::string, Value, "", )     \
+    X(std::string, ParBeg, "", )    \
+    X(std::string, ParEnd, "", )
 
 class FilterData : public com::Dispatchable<FilterData> {
 public:
     static const com::MemberTable<FilterData>& Members();
-    static std::span<const Property<FilterData>> Properties();
+    static const PropertyTable<FilterData>& Properties();
 
-#define JX_FILTER_DATA_ACCESSORS(kind, name, init) \
-    const kind::type& name() const {               \
-        return name##_;                            \
-    }                                              \
-    void set##name(kind::type value) {             \
-        name##_ = std::move(value);                \
-    }
-    JX_FILTER_DATA_MEMBERS(JX_FILTER_DATA_ACCESSORS)
-#undef JX_FILTER_DATA_ACCESSORS
+    using Self = FilterData;
+    JX_PROPERTIES(JX_FILTER_DATA_MEMBERS)
 
 private:
-#define JX_FILTER_DATA_STORAGE(kind, name, init) kind::type name##_ = init;
-    JX_FILTER_DATA_MEMBERS(JX_FILTER_DATA_STORAGE)
-#undef JX_FILTER_DATA_STORAGE
+    JX_PROPERTY_FIELDS(JX_FILTER_DATA_MEMBERS)
 };
 
 using FilterDataPtr = std::shared_ptr<FilterData>;

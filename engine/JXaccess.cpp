@@ -190,7 +190,7 @@ void JXaccess::DeriveNames(const std::string& name) {
 
 void JXaccess::OpenFile(const vb::Variant& filename) {
     Trace("OpenFile", TraceText(filename));
-    const std::string name = RaisingAsEngine([&] { return TextKind::From(filename); });
+    const std::string name = RaisingAsEngine([&] { return com::FromVariant<std::string>(filename); });
     // An object opened twice would otherwise keep the first application's handles.
     CloseDataFiles();
     DeriveNames(name);

@@ -13,9 +13,9 @@
 #include "engine/Fields.h"
 #include "engine/Filter.h"
 #include "engine/FormulaHost.h"
-#include "engine/MemberKinds.h"
 #include "engine/RecordText.h"
 #include "engine/Rules.h"
+#include "engine/ScriptMembers.h"
 #include "engine/Sorting.h"
 #include "engine/Statistics.h"
 #include "engine/Summarized.h"
@@ -37,37 +37,37 @@ enum OpenModes : int16_t {
     FileUpdate = 2,
 };
 
-// Plain stored values outside the template: kind, name, default.
-#define JX_ACCESS_STATE(X)                          \
-    X(BooleanKind, CalcStatistics, false)           \
-    X(IntegerKind, DefaultView, 0)                  \
-    X(TextKind, SummarizedInterval, "24:00:00")     \
-    X(TextKind, SummarizedStartTime, "00:00:00")    \
-    X(IntegerKind, SummarizedDayBeginsPlusMinus, 1) \
-    X(DoubleKind, SummarizedShiftDuration, 8)       \
-    X(TextKind, SummarizedDayBegins, "00:00:00")    \
-    X(IntegerKind, SummarizedWeekBegins, 0)         \
-    X(IntegerKind, SummarizedYearBegins, 1)         \
-    X(BooleanKind, SummarizedIncludeNulls, false)   \
-    X(BooleanKind, Deleted, false)                  \
-    X(BooleanKind, FlushBuffers, false)             \
-    X(BooleanKind, CheckDatesBeforeWrite, false)
+// Plain stored values outside the template: type, name, default, options.
+#define JX_ACCESS_STATE(X)                            \
+    X(bool, CalcStatistics, false, )                  \
+    X(int16_t, DefaultView, 0, )                      \
+    X(std::string, SummarizedInterval, "24:00:00", )  \
+    X(std::string, SummarizedStartTime, "00:00:00", ) \
+    X(int16_t, SummarizedDayBeginsPlusMinus, 1, )     \
+    X(double, SummarizedShiftDuration, 8, )           \
+    X(std::string, SummarizedDayBegins, "00:00:00", ) \
+    X(int16_t, SummarizedWeekBegins, 0, )             \
+    X(int16_t, SummarizedYearBegins, 1, )             \
+    X(bool, SummarizedIncludeNulls, false, )          \
+    X(bool, Deleted, false, )                         \
+    X(bool, FlushBuffers, false, )                    \
+    X(bool, CheckDatesBeforeWrite, false, )
 
 // Results the object computes; scripts only read them. BOF and EOF are Bof() and Eof() here, since
 // EOF is a macro of the C library.
-#define JX_ACCESS_RESULTS(X)             \
-    X(TextKind, Filename, "")            \
-    X(TextKind, FilePath, "")            \
-    X(BooleanKind, FileExists, false)    \
-    X(LongKind, RecordNo, 0)             \
-    X(BooleanKind, Bof, false)           \
-    X(BooleanKind, Eof, false)           \
-    X(BooleanKind, SummarizedEOF, false) \
-    X(TextKind, RulesFilename, "")       \
-    X(LongKind, SummarizedBegPtr, 0)     \
-    X(LongKind, SummarizedEndPtr, 0)     \
-    X(LongKind, BegDateRecord, 0)        \
-    X(LongKind, EndDateRecord, 0)
+#define JX_ACCESS_RESULTS(X)                       \
+    X(std::string, Filename, "", .ReadOnly())      \
+    X(std::string, FilePath, "", .ReadOnly())      \
+    X(bool, FileExists, false, .ReadOnly())        \
+    X(int32_t, RecordNo, 0, .ReadOnly())           \
+    X(bool, Bof, false, .ReadOnly())               \
+    X(bool, Eof, false, .ReadOnly())               \
+    X(bool, SummarizedEOF, false, .ReadOnly())     \
+    X(std::string, RulesFilename, "", .ReadOnly()) \
+    X(int32_t, SummarizedBegPtr, 0, .ReadOnly())   \
+    X(int32_t, SummarizedEndPtr, 0, .ReadOnly())   \
+    X(int32_t, BegDateRecord, 0, .ReadOnly())      \
+    X(int32_t, EndDateRecord, 0, .ReadOnly())
 
 // The program identifier scripts create the object by.
 inline constexpr std::string_view kProgId = "JXaccessClass.JXaccess";
@@ -111,32 +111,19 @@ public:
     std::shared_ptr<jxaccess::Rules> Rules();
     void setRules(std::shared_ptr<jxaccess::Rules> rules) { rules_ = std::move(rules); }
 
-#define JX_HEADER_ACCESSORS(kind, name, section, key, form, init, copy) \
-    const kind::type& name() const {                                    \
-        return header_.name;                                            \
-    }                                                                   \
-    void set##name(kind::type value) {                                  \
-        header_.name = std::move(value);                                \
+#define JX_HEADER_ACCESSORS(Kind, Name, Default, Options, section, key, form, copy) \
+    ::com::GetterOf<::com::ValueOf<Kind>> Name() const {                            \
+        return header_.Name;                                                        \
+    }                                                                               \
+    void set##Name(::com::ValueOf<Kind> value) {                                    \
+        header_.Name = std::move(value);                                            \
     }
     JX_TEMPLATE_HEADER(JX_HEADER_ACCESSORS)
 #undef JX_HEADER_ACCESSORS
 
-#define JX_STATE_ACCESSORS(kind, name, init) \
-    const kind::type& name() const {         \
-        return name##_;                      \
-    }                                        \
-    void set##name(kind::type value) {       \
-        name##_ = std::move(value);          \
-    }
-    JX_ACCESS_STATE(JX_STATE_ACCESSORS)
-#undef JX_STATE_ACCESSORS
-
-#define JX_RESULT_ACCESSORS(kind, name, init) \
-    const kind::type& name() const {          \
-        return name##_;                       \
-    }
-    JX_ACCESS_RESULTS(JX_RESULT_ACCESSORS)
-#undef JX_RESULT_ACCESSORS
+    using Self = JXaccess;
+    JX_PROPERTIES(JX_ACCESS_STATE)
+    JX_READ_ONLY_PROPERTIES(JX_ACCESS_RESULTS)
 
     int16_t AttrKeys() const {
         return attrKeys_;
@@ -192,7 +179,7 @@ public:
     bool Filtered();
 
     // Every property by its script name (any case), in interface order.
-    static std::span<const Property<JXaccess>> Properties();
+    static const PropertyTable<JXaccess>& Properties();
     vb::Variant GetProperty(std::string_view name) const;
     void LetProperty(std::string_view name, const vb::Variant& value);
 
@@ -215,16 +202,18 @@ public:
 
     void InitRecord();
 
-    // Record operations: missing or unwritable files are reported by trace lines, not errors.
+    // Reading records: missing or unreadable files are reported by trace lines, not errors.
     void GetRecord(const vb::Variant& recNo);
     void GetNext();
     void GetPrev();
     void SeekFirst();
     void SeekLast();
-    // Writes the buffer as record RecNo, or appends it when RecNo names no record.
+    // Writes the buffer as record RecNo, or appends it when RecNo names no record; RecordNo is then
+    // the record written, also while other writers append. A write that fails is put back and raised
+    // (75, with the file's text); a read-only application only changes its record state.
     void PutRecord(const vb::Variant& recNo);
-    // Writes the buffer at its place in stamp order, moving later records up. A move that fails is
-    // undone and raised; the files then hold what they held before.
+    // Writes the buffer at its place in stamp order, moving later records up. A move or write that
+    // fails is undone and raised as PutRecord's; the files then hold what they held before.
     void InsertRecord();
     bool GetBegEndDateRecords(const std::string& begDate, const std::string& endDate);
 
@@ -293,7 +282,6 @@ private:
     bool ReadRecord(int32_t recNo);
     void SetPosition(int32_t recNo);
     void WriteRecordFiles(int32_t recNo, bool appending);
-    void MoveRecordsUp(int32_t from, int32_t count);
     std::string GetNextAutoNumber();
     void BuildAttributeRecord();
     std::string CompareText(int32_t recNo, size_t length);
@@ -353,10 +341,8 @@ private:
     bool writable_ = false;  // the data files were opened for writing
     DataFileLock writeLock_;
 
-#define JX_STATE_STORAGE(kind, name, init) kind::type name##_ = init;
-    JX_ACCESS_STATE(JX_STATE_STORAGE)
-    JX_ACCESS_RESULTS(JX_STATE_STORAGE)
-#undef JX_STATE_STORAGE
+    JX_PROPERTY_FIELDS(JX_ACCESS_STATE)
+    JX_PROPERTY_FIELDS(JX_ACCESS_RESULTS)
 };
 
 }  // namespace jxaccess

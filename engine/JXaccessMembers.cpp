@@ -6,8 +6,9 @@
 namespace jxaccess {
 namespace {
 
+// Numbered from 1, as the record's positions are.
 vb::Variant BytesOf(const std::vector<uint8_t>& bytes) {
-    return vb::Variant(vb::Variant::Bytes(bytes));
+    return vb::Variant(vb::Variant::Bytes(bytes, 1));
 }
 
 // A byte array as given, or an array of numbers each converted to a byte; 13 for anything else.

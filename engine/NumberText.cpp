@@ -1,6 +1,6 @@
 #include "engine/NumberText.h"
 
-#include "engine/MemberKinds.h"
+#include "engine/EngineError.h"
 #include "engine/formula/FixedNumber.h"
 #include "platform/vb/Error.h"
 

@@ -68,12 +68,14 @@ const com::MemberTable<Rules>& Rules::Members() {
 }
 
 const com::MemberTable<View>& View::Members() {
-    static const auto table =
-        com::MemberTable<View>("View")
-            .Property("Name", &View::Name,
-                      [](View& self, const vb::Variant& value) { self.setName(TextKind::From(value)); })
-            .Property("No", &View::No,
-                      [](View& self, const vb::Variant& value) { self.setNo(IntegerKind::From(value)); });
+    static const auto table = com::MemberTable<View>("View")
+                                  .Property("Name", &View::Name,
+                                            [](View& self, const vb::Variant& value) {
+                                                self.setName(com::FromVariant<std::string>(value));
+                                            })
+                                  .Property("No", &View::No, [](View& self, const vb::Variant& value) {
+                                      self.setNo(com::FromVariant<int16_t>(value));
+                                  });
     return table;
 }
 
@@ -93,11 +95,12 @@ const com::MemberTable<Views>& Views::Members() {
 const com::MemberTable<SortField>& SortField::Members() {
     static const auto table =
         com::MemberTable<SortField>("SortField")
-            .Property(
-                "FieldNo", &SortField::FieldNo,
-                [](SortField& self, const vb::Variant& value) { self.setFieldNo(IntegerKind::From(value)); })
+            .Property("FieldNo", &SortField::FieldNo,
+                      [](SortField& self, const vb::Variant& value) {
+                          self.setFieldNo(com::FromVariant<int16_t>(value));
+                      })
             .Property("SortSeq", &SortField::SortSeq, [](SortField& self, const vb::Variant& value) {
-                self.setSortSeq(IntegerKind::From(value));
+                self.setSortSeq(com::FromVariant<int16_t>(value));
             });
     return table;
 }
@@ -121,7 +124,7 @@ const com::MemberTable<SortFields>& SortFields::Members() {
 const com::MemberTable<Sort>& Sort::Members() {
     static const auto table = com::MemberTable<Sort>("Sort").Property(
         "RecordNo", &Sort::RecordNo,
-        [](Sort& self, const vb::Variant& value) { self.setRecordNo(LongKind::From(value)); });
+        [](Sort& self, const vb::Variant& value) { self.setRecordNo(com::FromVariant<int32_t>(value)); });
     return table;
 }
 
@@ -169,7 +172,7 @@ const com::MemberTable<SummarizedField>& SummarizedField::Members() {
     static const auto table = com::MemberTable<SummarizedField>("SummarizedField")
                                   .Property("FieldNo", &SummarizedField::FieldNo,
                                             [](SummarizedField& self, const vb::Variant& value) {
-                                                self.setFieldNo(IntegerKind::From(value));
+                                                self.setFieldNo(com::FromVariant<int16_t>(value));
                                             });
     return table;
 }

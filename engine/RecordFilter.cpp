@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/EngineError.h"
 #include "engine/FoldedCompare.h"
-#include "engine/MemberKinds.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 

@@ -1,28 +1,20 @@
 #include "engine/Rule.h"
 
-#include <array>
-
 namespace jxaccess {
-namespace {
-
-#define JX_RULE_ENTRY(kind, name, key)                                                               \
-    Property<Rule>{#name, key, TemplateForm::Text, [](const Rule& r) { return kind::To(r.name()); }, \
-                   [](Rule& r, const vb::Variant& v) { r.set##name(kind::From(v)); }},
-const std::array kRuleProperties{JX_RULE_MEMBERS(JX_RULE_ENTRY)};
+const PropertyTable<Rule>& Rule::Properties() {
+#define JX_RULE_ENTRY(Kind, Name, Default, Options, key) \
+    InTemplate(Rule::Name##Property<TemplateForm>(), key, TemplateForm::Text),
+    static const PropertyTable<Rule> table{JX_RULE_MEMBERS(JX_RULE_ENTRY)};
 #undef JX_RULE_ENTRY
-
-}  // namespace
-
-std::span<const Property<Rule>> Rule::Properties() {
-    return kRuleProperties;
+    return table;
 }
 
 vb::Variant Rule::Get(std::string_view name) const {
-    return GetProperty(Properties(), *this, name);
+    return RaisingAsEngine([&] { return Properties().Get(*this, name); });
 }
 
 void Rule::Let(std::string_view name, const vb::Variant& value) {
-    LetProperty(Properties(), *this, name, value);
+    RaisingAsEngine([&] { Properties().Let(*this, name, value); });
 }
 
 }  // namespace jxaccess

@@ -5,47 +5,38 @@
 #include <string>
 #include <string_view>
 
-#include "engine/MemberKinds.h"
+#include "engine/ScriptMembers.h"
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
 namespace jxaccess {
 
-// The members in slot order: kind, name, key in the rules file.
-#define JX_RULE_MEMBERS(X)      \
-    X(TextKind, Key, "")        \
-    X(TextKind, Name, "CODE")   \
-    X(IntegerKind, Min, "MIN")  \
-    X(IntegerKind, Max, "MAX")  \
-    X(TextKind, Cond, "COND")   \
-    X(TextKind, Zone, "ZONE")   \
-    X(TextKind, Desc1, "DESC1") \
-    X(TextKind, Desc2, "DESC2") \
-    X(TextKind, Desc3, "DESC3")
+// The members in slot order: type, name, default, options, key in the rules file.
+#define JX_RULE_MEMBERS(X)               \
+    X(std::string, Key, "", , "")        \
+    X(std::string, Name, "", , "CODE")   \
+    X(int16_t, Min, 0, , "MIN")          \
+    X(int16_t, Max, 0, , "MAX")          \
+    X(std::string, Cond, "", , "COND")   \
+    X(std::string, Zone, "", , "ZONE")   \
+    X(std::string, Desc1, "", , "DESC1") \
+    X(std::string, Desc2, "", , "DESC2") \
+    X(std::string, Desc3, "", , "DESC3")
 
 class Rule : public com::Dispatchable<Rule> {
 public:
     // Members by script name, for scripts and CreateObject callers.
     static const com::MemberTable<Rule>& Members();
 
-#define JX_RULE_ACCESSORS(kind, name, key) \
-    const kind::type& name() const {       \
-        return name##_;                    \
-    }                                      \
-    void set##name(kind::type value) {     \
-        name##_ = std::move(value);        \
-    }
-    JX_RULE_MEMBERS(JX_RULE_ACCESSORS)
-#undef JX_RULE_ACCESSORS
+    using Self = Rule;
+    JX_PROPERTIES(JX_RULE_MEMBERS)
 
-    static std::span<const Property<Rule>> Properties();
+    static const PropertyTable<Rule>& Properties();
     vb::Variant Get(std::string_view name) const;
     void Let(std::string_view name, const vb::Variant& value);
 
 private:
-#define JX_RULE_STORAGE(kind, name, key) kind::type name##_{};
-    JX_RULE_MEMBERS(JX_RULE_STORAGE)
-#undef JX_RULE_STORAGE
+    JX_PROPERTY_FIELDS(JX_RULE_MEMBERS)
 };
 
 using RulePtr = std::shared_ptr<Rule>;

@@ -20,15 +20,15 @@ RulePtr Rules::Add(const vb::Variant& key, const vb::Variant& name, const vb::Va
                    const vb::Variant& desc1, const vb::Variant& desc2, const vb::Variant& desc3) {
     auto rule = std::make_shared<Rule>();
     RaisingAsEngine([&] {
-        rule->setKey(TextKind::From(key));
-        rule->setName(TextKind::From(name));
-        rule->setMin(IntegerKind::From(min));
-        rule->setMax(IntegerKind::From(max));
-        rule->setCond(TextKind::From(cond));
-        rule->setZone(TextKind::From(zone));
-        rule->setDesc1(TextKind::From(desc1));
-        rule->setDesc2(TextKind::From(desc2));
-        rule->setDesc3(TextKind::From(desc3));
+        rule->setKey(com::FromVariant<std::string>(key));
+        rule->setName(com::FromVariant<std::string>(name));
+        rule->setMin(com::FromVariant<int16_t>(min));
+        rule->setMax(com::FromVariant<int16_t>(max));
+        rule->setCond(com::FromVariant<std::string>(cond));
+        rule->setZone(com::FromVariant<std::string>(zone));
+        rule->setDesc1(com::FromVariant<std::string>(desc1));
+        rule->setDesc2(com::FromVariant<std::string>(desc2));
+        rule->setDesc3(com::FromVariant<std::string>(desc3));
     });
     for (const auto& k : keys_) {
         if (SameKey(k, rule->Key())) Raise(vb::err::KeyAlreadyAssociated);

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
-#include "engine/MemberKinds.h"
+#include "engine/EngineError.h"
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
@@ -55,8 +56,9 @@ private:
 
 class Sorted;
 
-// One record number of a selection. One that Sorted hands out stands for its entry there: reading and
-// setting it reads and sets that entry.
+// One record number of a selection. One that Sorted hands out stands for its entry there while the
+// selection lasts: reading and setting it reads and sets that entry. A new selection or a Clear leaves
+// it holding the number it had, as a script that kept it expects.
 class Sort : public com::Dispatchable<Sort> {
 public:
     Sort() = default;
@@ -67,6 +69,10 @@ public:
     void setRecordNo(int32_t recordNo);
 
 private:
+    friend class Sorted;
+    // Takes the entry's number as its own and no longer follows the entry.
+    void Detach();
+
     std::shared_ptr<Sorted> owner_;
     int32_t position_ = 0;
     int32_t recordNo_ = 0;
@@ -91,11 +97,16 @@ public:
     // The record number of entry `position` (1-based); 9 outside 1 to Count.
     int32_t RecordNoAt(int32_t position) const;
     void setRecordNoAt(int32_t position, int32_t recordNo);
-    void Assign(std::vector<int32_t> numbers) { numbers_ = std::move(numbers); }
+    void Assign(std::vector<int32_t> numbers);
     const std::vector<int32_t>& Numbers() const { return numbers_; }
 
 private:
+    SortPtr HandOut(int32_t position);
+    void DetachHandedOut();
+
     std::vector<int32_t> numbers_;
+    // The Sort objects handed out for entries, one per entry, so that two reads of an entry share it.
+    std::unordered_map<int32_t, std::weak_ptr<Sort>> handedOut_;
 };
 
 }  // namespace jxaccess

@@ -1,27 +1,17 @@
 #include "engine/Statistics.h"
 
-#include <array>
-
 #include "engine/CollectionIndex.h"
 
 namespace jxaccess {
-namespace {
-
-#define JX_STATISTIC_ENTRY(name)                                                                    \
-    Property<Statistic>{#name, "", TemplateForm::None, [](const Statistic& s) { return s.name(); }, \
-                        [](Statistic& s, const vb::Variant& v) { s.set##name(v); }},
-const std::array kStatisticProperties{JX_STATISTIC_MEMBERS(JX_STATISTIC_ENTRY)};
-#undef JX_STATISTIC_ENTRY
-
-}  // namespace
-
-std::span<const Property<Statistic>> Statistic::Properties() {
-    return kStatisticProperties;
+const PropertyTable<Statistic>& Statistic::Properties() {
+    using Self = Statistic;
+    static const PropertyTable<Statistic> table{JX_STATISTIC_MEMBERS(JX_ENGINE_PROPERTY_ENTRY)};
+    return table;
 }
 
 StatisticPtr Statistics::Add(std::span<const std::optional<vb::Variant>> values) {
     auto statistic = std::make_shared<Statistic>();
-    const auto properties = Statistic::Properties();
+    const auto& properties = Statistic::Properties();
     for (size_t i = 0; i < properties.size(); ++i) {
         const bool given = i < values.size() && values[i].has_value();
         properties[i].let(*statistic, given ? *values[i] : vb::Variant::Missing());

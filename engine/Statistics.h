@@ -7,58 +7,49 @@
 #include <span>
 #include <vector>
 
-#include "engine/MemberKinds.h"
+#include "engine/ScriptMembers.h"
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
 namespace jxaccess {
 
 // The members in slot order.
-#define JX_STATISTIC_MEMBERS(X) \
-    X(VariableNo)               \
-    X(N)                        \
-    X(TDev)                     \
-    X(Sum)                      \
-    X(SD)                       \
-    X(Maximum)                  \
-    X(CalcUSL)                  \
-    X(CalcUCL)                  \
-    X(Mean)                     \
-    X(CalcLCL)                  \
-    X(CalcLSL)                  \
-    X(Minimum)                  \
-    X(CR)                       \
-    X(TZ)                       \
-    X(CPK)                      \
-    X(CV)                       \
-    X(Range)                    \
-    X(OOOLpct)                  \
-    X(OOOLppm)                  \
-    X(COOLpct)                  \
-    X(COOLppm)                  \
-    X(FirstValue)               \
-    X(LastValue)                \
-    X(AvgTimeBetween)
+#define JX_STATISTIC_MEMBERS(X)                 \
+    X(vb::Variant, VariableNo, vb::Variant(), ) \
+    X(vb::Variant, N, vb::Variant(), )          \
+    X(vb::Variant, TDev, vb::Variant(), )       \
+    X(vb::Variant, Sum, vb::Variant(), )        \
+    X(vb::Variant, SD, vb::Variant(), )         \
+    X(vb::Variant, Maximum, vb::Variant(), )    \
+    X(vb::Variant, CalcUSL, vb::Variant(), )    \
+    X(vb::Variant, CalcUCL, vb::Variant(), )    \
+    X(vb::Variant, Mean, vb::Variant(), )       \
+    X(vb::Variant, CalcLCL, vb::Variant(), )    \
+    X(vb::Variant, CalcLSL, vb::Variant(), )    \
+    X(vb::Variant, Minimum, vb::Variant(), )    \
+    X(vb::Variant, CR, vb::Variant(), )         \
+    X(vb::Variant, TZ, vb::Variant(), )         \
+    X(vb::Variant, CPK, vb::Variant(), )        \
+    X(vb::Variant, CV, vb::Variant(), )         \
+    X(vb::Variant, Range, vb::Variant(), )      \
+    X(vb::Variant, OOOLpct, vb::Variant(), )    \
+    X(vb::Variant, OOOLppm, vb::Variant(), )    \
+    X(vb::Variant, COOLpct, vb::Variant(), )    \
+    X(vb::Variant, COOLppm, vb::Variant(), )    \
+    X(vb::Variant, FirstValue, vb::Variant(), ) \
+    X(vb::Variant, LastValue, vb::Variant(), )  \
+    X(vb::Variant, AvgTimeBetween, vb::Variant(), )
 
 class Statistic : public com::Dispatchable<Statistic> {
 public:
     static const com::MemberTable<Statistic>& Members();
-    static std::span<const Property<Statistic>> Properties();
+    static const PropertyTable<Statistic>& Properties();
 
-#define JX_STATISTIC_ACCESSORS(name)    \
-    const vb::Variant& name() const {   \
-        return name##_;                 \
-    }                                   \
-    void set##name(vb::Variant value) { \
-        name##_ = std::move(value);     \
-    }
-    JX_STATISTIC_MEMBERS(JX_STATISTIC_ACCESSORS)
-#undef JX_STATISTIC_ACCESSORS
+    using Self = Statistic;
+    JX_PROPERTIES(JX_STATISTIC_MEMBERS)
 
 private:
-#define JX_STATISTIC_STORAGE(name) vb::Variant name##_;
-    JX_STATISTIC_MEMBERS(JX_STATISTIC_STORAGE)
-#undef JX_STATISTIC_STORAGE
+    JX_PROPERTY_FIELDS(JX_STATISTIC_MEMBERS)
 };
 
 using StatisticPtr = std::shared_ptr<Statistic>;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/MemberKinds.h"
+#include "engine/EngineError.h"
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 

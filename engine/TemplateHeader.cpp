@@ -1,23 +1,18 @@
 #include "engine/TemplateHeader.h"
 
-#include <array>
+#include <vector>
 
 namespace jxaccess {
-namespace {
-
-#define JX_HEADER_ENTRY(kind, name, section, key, form, init, copy)                                        \
-    HeaderProperty{                                                                                        \
-        Property<TemplateHeader>{#name, key, TemplateForm::form,                                           \
-                                 [](const TemplateHeader& h) { return kind::To(h.name); },                 \
-                                 [](TemplateHeader& h, const vb::Variant& v) { h.name = kind::From(v); }}, \
-        HeaderSection::section, CopyRule::copy},
-const std::array kHeaderProperties{JX_TEMPLATE_HEADER(JX_HEADER_ENTRY)};
+const std::vector<HeaderProperty>& HeaderProperties() {
+#define JX_HEADER_ENTRY(Kind, Name, Default, Options, section, key, form, copy)                            \
+    HeaderProperty{InTemplate(com::Accessed<Kind, TemplateHeader, TemplateForm>(                           \
+                                  #Name, &TemplateHeader::Name,                                            \
+                                  [](TemplateHeader& h, com::ValueOf<Kind> v) { h.Name = std::move(v); }), \
+                              key, TemplateForm::form),                                                    \
+                   HeaderSection::section, CopyRule::copy},
+    static const std::vector<HeaderProperty> properties{JX_TEMPLATE_HEADER(JX_HEADER_ENTRY)};
 #undef JX_HEADER_ENTRY
-
-}  // namespace
-
-std::span<const HeaderProperty> HeaderProperties() {
-    return kHeaderProperties;
+    return properties;
 }
 
 }  // namespace jxaccess

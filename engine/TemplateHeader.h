@@ -1,10 +1,10 @@
 #pragma once
-// The template's header values ([GENERAL] and [ATTRIBUTE]), each declared once: its type, section,
-// key, form, default, and whether a template copy takes it.
-#include <span>
+// The template's header values ([GENERAL] and [ATTRIBUTE]), each declared once: its type, default,
+// section, key, form, and whether a template copy takes it.
 #include <string>
+#include <vector>
 
-#include "engine/MemberKinds.h"
+#include "engine/ScriptMembers.h"
 
 namespace jxaccess {
 
@@ -14,38 +14,39 @@ enum class HeaderSection { General, Attribute };
 enum class CopyRule { Copy, Move, Keep };
 
 // Writer order within each section.
-#define JX_TEMPLATE_HEADER(X)                                                     \
-    X(DoubleKind, Version, General, "VERSION", Number, 5, Copy)                   \
-    X(TextKind, Title, General, "TITLE", Text, "Untitled", Copy)                  \
-    X(IntegerKind, LockVar, General, "LOCKVAR", Number, 2, Copy)                  \
-    X(IntegerKind, History, General, "HISTORY", Number, 100, Copy)                \
-    X(IntegerKind, Xaxis, General, "XAXIS", Number, 2, Copy)                      \
-    X(IntegerKind, Annotate1, General, "ANNOTATE1", Number, 1, Copy)              \
-    X(IntegerKind, Annotate2, General, "ANNOTATE2", Number, 2, Copy)              \
-    X(TextKind, PreProcess, General, "PREPROCESS", Text, "", Copy)                \
-    X(TextKind, LogFile, General, "LOGFILE", Path, "", Move)                      \
-    X(TextKind, PostProcess, General, "POSTPROCESS", Text, "", Copy)              \
-    X(IntegerKind, AutoNumber, General, "AUTONUMBER", Number, 0, Copy)            \
-    X(TextKind, HelpFile, General, "HELPFILE", Path, "", Keep)                    \
-    X(DoubleKind, LimitPercent, General, "LIMITPERCENT", Number, 20, Keep)        \
-    X(LongKind, LimitMin, General, "LIMITMIN", Number, 20, Keep)                  \
-    X(LongKind, LimitMax, General, "LIMITMAX", Number, 100, Keep)                 \
-    X(TextKind, SecLevel, General, "SECLEVEL", UpperText, "", Copy)               \
-    X(IntegerKind, SecVariable, General, "SECVARIABLE", Number, 0, Copy)          \
-    X(IntegerKind, AttrUnits, Attribute, "UNITS", Number, 0, Copy)                \
-    X(TextKind, AttrUnitsDesc, Attribute, "UNITSDESC", Text, "", Copy)            \
-    X(TextKind, AttrFreqDesc, Attribute, "FREQDESC", Text, "", Copy)              \
-    X(IntegerKind, AttrWeight, Attribute, "WEIGHT", Number, 0, Copy)              \
-    X(TextKind, AttrWeightDesc, Attribute, "WEIGHTDESC", Text, "", Copy)          \
-    X(IntegerKind, AttrDowntime, Attribute, "DOWNTIME", Number, 0, Copy)          \
-    X(IntegerKind, AttrNormal, Attribute, "NORMAL", Number, 0, Copy)              \
-    X(TextKind, AttrNormalDesc, Attribute, "NORMALDESC", Text, "", Copy)          \
-    X(DoubleKind, AttrInterval, Attribute, "INTERVAL", Number, 0, Copy)           \
-    X(TextKind, AttrIntervalTime, Attribute, "INTERVALTIME", Text, "00:00", Copy) \
-    X(TextKind, AttrIntervalDesc, Attribute, "INTERVALDESC", Text, "", Copy)
+#define JX_TEMPLATE_HEADER(X)                                                          \
+    X(double, Version, 5, , General, "VERSION", Number, Copy)                          \
+    X(std::string, Title, "Untitled", , General, "TITLE", Text, Copy)                  \
+    X(int16_t, LockVar, 2, , General, "LOCKVAR", Number, Copy)                         \
+    X(int16_t, History, 100, , General, "HISTORY", Number, Copy)                       \
+    X(int16_t, Xaxis, 2, , General, "XAXIS", Number, Copy)                             \
+    X(int16_t, Annotate1, 1, , General, "ANNOTATE1", Number, Copy)                     \
+    X(int16_t, Annotate2, 2, , General, "ANNOTATE2", Number, Copy)                     \
+    X(std::string, PreProcess, "", , General, "PREPROCESS", Text, Copy)                \
+    X(std::string, LogFile, "", , General, "LOGFILE", Path, Move)                      \
+    X(std::string, PostProcess, "", , General, "POSTPROCESS", Text, Copy)              \
+    X(int16_t, AutoNumber, 0, , General, "AUTONUMBER", Number, Copy)                   \
+    X(std::string, HelpFile, "", , General, "HELPFILE", Path, Keep)                    \
+    X(double, LimitPercent, 20, , General, "LIMITPERCENT", Number, Keep)               \
+    X(int32_t, LimitMin, 20, , General, "LIMITMIN", Number, Keep)                      \
+    X(int32_t, LimitMax, 100, , General, "LIMITMAX", Number, Keep)                     \
+    X(std::string, SecLevel, "", , General, "SECLEVEL", UpperText, Copy)               \
+    X(int16_t, SecVariable, 0, , General, "SECVARIABLE", Number, Copy)                 \
+    X(int16_t, AttrUnits, 0, , Attribute, "UNITS", Number, Copy)                       \
+    X(std::string, AttrUnitsDesc, "", , Attribute, "UNITSDESC", Text, Copy)            \
+    X(std::string, AttrFreqDesc, "", , Attribute, "FREQDESC", Text, Copy)              \
+    X(int16_t, AttrWeight, 0, , Attribute, "WEIGHT", Number, Copy)                     \
+    X(std::string, AttrWeightDesc, "", , Attribute, "WEIGHTDESC", Text, Copy)          \
+    X(int16_t, AttrDowntime, 0, , Attribute, "DOWNTIME", Number, Copy)                 \
+    X(int16_t, AttrNormal, 0, , Attribute, "NORMAL", Number, Copy)                     \
+    X(std::string, AttrNormalDesc, "", , Attribute, "NORMALDESC", Text, Copy)          \
+    X(double, AttrInterval, 0, , Attribute, "INTERVAL", Number, Copy)                  \
+    X(std::string, AttrIntervalTime, "00:00", , Attribute, "INTERVALTIME", Text, Copy) \
+    X(std::string, AttrIntervalDesc, "", , Attribute, "INTERVALDESC", Text, Copy)
 
 struct TemplateHeader {
-#define JX_HEADER_STORAGE(kind, name, section, key, form, init, copy) kind::type name = init;
+#define JX_HEADER_STORAGE(Kind, Name, Default, Options, section, key, form, copy) \
+    ::com::ValueOf<Kind> Name = Default;
     JX_TEMPLATE_HEADER(JX_HEADER_STORAGE)
 #undef JX_HEADER_STORAGE
 };
@@ -56,6 +57,6 @@ struct HeaderProperty {
     CopyRule copy;
 };
 
-std::span<const HeaderProperty> HeaderProperties();
+const std::vector<HeaderProperty>& HeaderProperties();
 
 }  // namespace jxaccess

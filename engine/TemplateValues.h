@@ -3,10 +3,21 @@
 #include <string>
 #include <string_view>
 
-#include "engine/MemberKinds.h"
 #include "platform/vb/Variant.h"
 
 namespace jxaccess {
+
+// How a member's value is written in a template and read back from it.
+enum class TemplateForm {
+    None,        // not kept in the template
+    Text,        // trimmed text
+    UpperText,   // trimmed text, stored upper-cased
+    Path,        // relative to the application folder when inside it
+    Number,      // plain decimal; integers rounded half to even by the member's let
+    Bounded,     // MAX and MIN: the field's own mask
+    LimitFlag,   // first character of a limit line
+    LimitValue,  // the number after a limit line's flag
+};
 
 // The value a member's let receives for a key line's value; `folder` completes relative paths.
 vb::Variant ReadTemplateValue(TemplateForm form, std::string_view value, std::string_view folder);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MemberKinds.h"
+#include "engine/EngineError.h"
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 

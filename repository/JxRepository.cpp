@@ -20,8 +20,8 @@ void TraceTerminate(std::string_view message) {
 JxRepository::JxRepository()
     : rangeOwner_(std::make_shared<RangeOwner>(RangeOwner{[this](int16_t s) { SetStatsInvalid(s, true); }})) {
     RegisterJxRepClasses();
-    mDateFormat = ReadDateFormat();
-    mTimeFormat = ReadTimeFormat();
+    DateFormat_ = ReadDateFormat();
+    TimeFormat_ = ReadTimeFormat();
     applicationColors_ = std::make_shared<jxChartColors>();
     statProps_ = jxStatProps::WithBuiltInDefinitions();
     ReadStatsFile(*statProps_, StatsFilePath());
@@ -66,35 +66,35 @@ const jxRulesPtr& JxRepository::Rules() {
 }
 
 void JxRepository::setLimitPercent(double value) {
-    bool changed = value != mLimitPercent;
-    mLimitPercent = value;
+    bool changed = value != LimitPercent_;
+    LimitPercent_ = value;
     if (changed) InvalidateAllSelections();
 }
 
 void JxRepository::setLimitMin(int32_t value) {
-    bool changed = value != mLimitMin;
-    mLimitMin = value;
+    bool changed = value != LimitMin_;
+    LimitMin_ = value;
     if (changed) InvalidateAllSelections();
 }
 
 void JxRepository::setLimitMax(int32_t value) {
-    bool changed = value != mLimitMax;
-    mLimitMax = value;
+    bool changed = value != LimitMax_;
+    LimitMax_ = value;
     if (changed) InvalidateAllSelections();
 }
 
 void JxRepository::setSpecLimitMultiplier(double value) {
-    mSpecLimitMultiplier = value;
+    SpecLimitMultiplier_ = value;
     RewriteMultiplierCaptions(value, DST_CALCUSL, DST_CALCLSL);
 }
 
 void JxRepository::setControlLimitMultiplier(double value) {
-    mControlLimitMultiplier = value;
+    ControlLimitMultiplier_ = value;
     RewriteMultiplierCaptions(value, DST_CALCUCL, DST_CALCLCL);
 }
 
 void JxRepository::setWarningLimitMultiplier(double value) {
-    mWarningLimitMultiplier = value;
+    WarningLimitMultiplier_ = value;
     RewriteMultiplierCaptions(value, DST_CALCUWL, DST_CALCLWL);
 }
 
@@ -113,11 +113,11 @@ void JxRepository::RewriteMultiplierCaptions(double k, jxDataStatTypeConstants u
 }
 
 void JxRepository::setCurrentRecord(int32_t value) {
-    if (value >= 1 && value <= recordCount_) mCurrentRecord = value;
+    if (value >= 1 && value <= recordCount_) CurrentRecord_ = value;
 }
 
 void JxRepository::setCurrentField(int32_t value) {
-    if (fields_ && value >= 1 && value <= fields_->Count()) mCurrentField = value;
+    if (fields_ && value >= 1 && value <= fields_->Count()) CurrentField_ = value;
 }
 
 void JxRepository::SetStatsInvalid(int16_t SelectionIndex, bool Flag) {
@@ -153,15 +153,15 @@ void JxRepository::ResetRanges(RangeReset reset) {
     }
 }
 
-const ScriptProperties<JxRepository>& JxRepository::Properties() {
+const com::PropertyTable<JxRepository>& JxRepository::Properties() {
     using Self = JxRepository;
-    static const ScriptProperties<Self> table{
-        JX_REPOSITORY_KEPT_SETTINGS(JX_SCRIPT_PROPERTY) JX_REPOSITORY_VIEW_SETTINGS(JX_SCRIPT_PROPERTY)
-            JX_REPOSITORY_WINDOW_SETTINGS(JX_SCRIPT_PROPERTY) JX_REPOSITORY_MULTIPLIERS(JX_SCRIPT_PROPERTY)
-                JX_REPOSITORY_CURSOR(JX_SCRIPT_PROPERTY)
-                    MakeReadOnlyScriptProperty<Self, int32_t, &Self::RecordCount>("RecordCount"),
-        MakeReadOnlyScriptProperty<Self, double, &Self::NullValue>("NullValue"),
-        MakeScriptProperty<Self, int32_t, &Self::LimitCount, &Self::setLimitCount>("LimitCount")};
+    static const com::PropertyTable<Self> table{
+        JX_REPOSITORY_KEPT_SETTINGS(JX_PROPERTY_ENTRY) JX_REPOSITORY_VIEW_SETTINGS(JX_PROPERTY_ENTRY)
+            JX_REPOSITORY_WINDOW_SETTINGS(JX_PROPERTY_ENTRY) JX_REPOSITORY_MULTIPLIERS(JX_PROPERTY_ENTRY)
+                JX_REPOSITORY_CURSOR(JX_PROPERTY_ENTRY)
+                    com::Accessed<int32_t, Self>("RecordCount", &Self::RecordCount, nullptr),
+        com::Accessed<double, Self>("NullValue", &Self::NullValue, nullptr),
+        com::Accessed<int32_t, Self>("LimitCount", &Self::LimitCount, &Self::setLimitCount)};
     return table;
 }
 

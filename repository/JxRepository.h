@@ -12,7 +12,7 @@
 #include "platform/com/MemberTable.h"
 #include "repository/DataGrid.h"
 #include "repository/DataValue.h"
-#include "repository/Properties.h"
+#include "repository/ScriptMembers.h"
 #include "repository/jxChartColors.h"
 #include "repository/jxDataFields.h"
 #include "repository/jxLimitProps.h"
@@ -25,49 +25,50 @@ namespace jxrep {
 // clang-format off
 // Not reset by Clear.
 #define JX_REPOSITORY_KEPT_SETTINGS(X) \
-    X(std::string, DateFormat, "") \
-    X(std::string, TimeFormat, "") \
-    X(bool, Compare, false)
+    X(std::string, DateFormat, "", ) \
+    X(std::string, TimeFormat, "", ) \
+    X(bool, Compare, false, )
 // Copied from the template; stored without checks and reset by Clear.
 #define JX_REPOSITORY_VIEW_SETTINGS(X) \
-    X(std::string, Title, "") \
-    X(int16_t, AxisField, 0) \
-    X(int16_t, AnnotatedField1, 0) \
-    X(int16_t, AnnotatedField2, 0) \
-    X(int32_t, LockVar, 0) \
-    X(std::string, HelpFile, "") \
-    X(std::string, PreProcess, "") \
-    X(std::string, PostProcess, "")
+    X(std::string, Title, "", ) \
+    X(int16_t, AxisField, 0, ) \
+    X(int16_t, AnnotatedField1, 0, ) \
+    X(int16_t, AnnotatedField2, 0, ) \
+    X(int32_t, LockVar, 0, ) \
+    X(std::string, HelpFile, "", ) \
+    X(std::string, PreProcess, "", ) \
+    X(std::string, PostProcess, "", )
 // The limit methods' window; a changed value marks every selection's statistics invalid.
 #define JX_REPOSITORY_WINDOW_SETTINGS(X) \
-    X(double, LimitPercent, 20) \
-    X(int32_t, LimitMin, 20) \
-    X(int32_t, LimitMax, 100)
+    X(double, LimitPercent, 20, ) \
+    X(int32_t, LimitMin, 20, ) \
+    X(int32_t, LimitMax, 100, )
 // Sigma multipliers of the calculated limits; every write rewrites two statistic captions and
 // marks every selection's statistics invalid.
 #define JX_REPOSITORY_MULTIPLIERS(X) \
-    X(double, SpecLimitMultiplier, 4) \
-    X(double, ControlLimitMultiplier, 3) \
-    X(double, WarningLimitMultiplier, 1.5)
+    X(double, SpecLimitMultiplier, 4, ) \
+    X(double, ControlLimitMultiplier, 3, ) \
+    X(double, WarningLimitMultiplier, 1.5, )
 // The viewer's cursor; a value outside the grid is not taken.
 #define JX_REPOSITORY_CURSOR(X) \
-    X(int32_t, CurrentRecord, 0) \
-    X(int32_t, CurrentField, 0)
+    X(int32_t, CurrentRecord, 0, ) \
+    X(int32_t, CurrentField, 0, )
 // clang-format on
 
 class JxRepository : public com::Dispatchable<JxRepository> {
 public:
+    using Self = JxRepository;
     JxRepository();
     ~JxRepository() override;
     JxRepository(const JxRepository&) = delete;
     JxRepository& operator=(const JxRepository&) = delete;
     static const com::MemberTable<JxRepository>& Members();
 
-    JX_PLAIN_PROPERTIES(JX_REPOSITORY_KEPT_SETTINGS)
-    JX_PLAIN_PROPERTIES(JX_REPOSITORY_VIEW_SETTINGS)
-    JX_CUSTOM_SET_PROPERTIES(JX_REPOSITORY_WINDOW_SETTINGS)
-    JX_CUSTOM_SET_PROPERTIES(JX_REPOSITORY_MULTIPLIERS)
-    JX_CUSTOM_SET_PROPERTIES(JX_REPOSITORY_CURSOR)
+    JX_PROPERTIES(JX_REPOSITORY_KEPT_SETTINGS)
+    JX_PROPERTIES(JX_REPOSITORY_VIEW_SETTINGS)
+    JX_PROPERTIES_WITH_OWN_SETTERS(JX_REPOSITORY_WINDOW_SETTINGS)
+    JX_PROPERTIES_WITH_OWN_SETTERS(JX_REPOSITORY_MULTIPLIERS)
+    JX_PROPERTIES_WITH_OWN_SETTERS(JX_REPOSITORY_CURSOR)
 
     int32_t RecordCount() const { return recordCount_; }
     double NullValue() const { return jxrep::NullValue; }
@@ -83,10 +84,12 @@ public:
     void setRules(jxRulesPtr value) { rules_ = std::move(value); }
     const jxChartColorsPtr& ApplicationColors() const { return applicationColors_; }
     void setApplicationColors(jxChartColorsPtr value) { applicationColors_ = std::move(value); }
+    // StatProps and LimitProps are never Nothing: the charts read them unchecked, so a set of
+    // Nothing raises 91 and keeps the held object.
     const jxStatPropsPtr& StatProps() const { return statProps_; }
-    void setStatProps(jxStatPropsPtr value) { statProps_ = std::move(value); }
+    void setStatProps(jxStatPropsPtr value) { statProps_ = RequiredObject(std::move(value)); }
     const jxLimitPropsPtr& LimitProps() const { return limitProps_; }
-    void setLimitProps(jxLimitPropsPtr value) { limitProps_ = std::move(value); }
+    void setLimitProps(jxLimitPropsPtr value) { limitProps_ = RequiredObject(std::move(value)); }
     const jxTibSelectionsPtr& TibSelections() const { return tibSelections_; }
     void setTibSelections(jxTibSelectionsPtr value) { tibSelections_ = std::move(value); }
 
@@ -183,9 +186,14 @@ public:
     using TableXR = std::array<std::array<float, 4>, 25>;
     TableXR& arrTableXR() { return tableXR_; }
 
-    static const ScriptProperties<JxRepository>& Properties();
+    static const com::PropertyTable<JxRepository>& Properties();
 
 private:
+    template <class T>
+    static std::shared_ptr<T> RequiredObject(std::shared_ptr<T> object) {
+        if (!object) throw vb::Error(vb::err::ObjectVariableNotSet);
+        return object;
+    }
     static constexpr int16_t RangeCount = 4;
     enum class RangeReset { WholeGrid, Emptied };
     void ResetRanges(RangeReset reset);
@@ -210,6 +218,11 @@ private:
     jxTibSelectionsPtr tibSelections_;
     // The record ranges reach the repository through this; it dies with the repository.
     std::shared_ptr<RangeOwner> rangeOwner_;
+    JX_PROPERTY_FIELDS(JX_REPOSITORY_KEPT_SETTINGS)
+    JX_PROPERTY_FIELDS(JX_REPOSITORY_VIEW_SETTINGS)
+    JX_PROPERTY_FIELDS(JX_REPOSITORY_WINDOW_SETTINGS)
+    JX_PROPERTY_FIELDS(JX_REPOSITORY_MULTIPLIERS)
+    JX_PROPERTY_FIELDS(JX_REPOSITORY_CURSOR)
 };
 using JxRepositoryPtr = std::shared_ptr<JxRepository>;
 

@@ -79,7 +79,7 @@ void JxRepository::Clear() {
 void JxRepository::ClearRecords() {
     grid_.ReleaseRecords();
     recordCount_ = 0;
-    mCurrentRecord = 0;
+    CurrentRecord_ = 0;
     ResetRanges(RangeReset::Emptied);
 }
 

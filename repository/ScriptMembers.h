@@ -10,9 +10,19 @@
 #include <vector>
 
 #include "platform/com/MemberTable.h"
-#include "repository/Properties.h"
+#include "platform/com/Properties.h"
 
 namespace jxrep {
+
+// The repository's names for its classes' property tables.
+template <class Owner>
+using ScriptProperty = com::Property<Owner>;
+template <class Owner>
+using ScriptProperties = com::PropertyTable<Owner>;
+template <class Owner>
+const ScriptProperty<Owner>* FindScriptProperty(const ScriptProperties<Owner>& table, std::string_view name) {
+    return table.Find(name);
+}
 
 template <class T>
 class ScriptMembers {
@@ -90,13 +100,7 @@ private:
         Place(static_cast<size_t>(property - properties.data()));
     }
     void Place(size_t i) {
-        const ScriptProperty<T>& property = PlainProperties()[i];
-        auto get = [&property](T& self) { return property.get(self); };
-        if (property.let)
-            table_.Property(std::string(property.name), get,
-                            [&property](T& self, const vb::Variant& value) { property.let(self, value); });
-        else
-            table_.Property(std::string(property.name), get);
+        com::AddScriptMember(table_, PlainProperties()[i]);
         placed_[i] = true;
     }
 

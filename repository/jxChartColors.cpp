@@ -4,23 +4,19 @@ namespace jxrep {
 
 jxChartColors::jxChartColors(int bitsPerPixel) {
     if (bitsPerPixel == 8) {
-#define JX_DEFAULT_8(Name, Depth8, Depth16) m##Name = Depth8;
+#define JX_DEFAULT_8(Kind, Name, Default, Options, Depth8, Depth16) Name##_ = Depth8;
         JX_CHART_COLORS(JX_DEFAULT_8)
 #undef JX_DEFAULT_8
     } else if (bitsPerPixel >= 16) {
-#define JX_DEFAULT_16(Name, Depth8, Depth16) m##Name = Depth16;
+#define JX_DEFAULT_16(Kind, Name, Default, Options, Depth8, Depth16) Name##_ = Depth16;
         JX_CHART_COLORS(JX_DEFAULT_16)
 #undef JX_DEFAULT_16
     }
 }
 
-const ScriptProperties<jxChartColors>& jxChartColors::Properties() {
+const com::PropertyTable<jxChartColors>& jxChartColors::Properties() {
     using Self = jxChartColors;
-    static const ScriptProperties<Self> table{
-#define JX_CHART_COLOR_PROPERTY JX_SCRIPT_PROPERTY
-        JX_CHART_COLORS(JX_CHART_COLOR_AS_PROPERTY)
-#undef JX_CHART_COLOR_PROPERTY
-    };
+    static const com::PropertyTable<Self> table{JX_CHART_COLORS(JX_PROPERTY_ENTRY)};
     return table;
 }
 

@@ -2,9 +2,9 @@
 
 namespace jxrep {
 
-const ScriptProperties<jxChartLimits>& jxChartLimits::Properties() {
+const com::PropertyTable<jxChartLimits>& jxChartLimits::Properties() {
     using Self = jxChartLimits;
-    static const ScriptProperties<Self> table{JX_CHART_LIMITS_PROPERTIES(JX_SCRIPT_PROPERTY)};
+    static const com::PropertyTable<Self> table{JX_CHART_LIMITS_PROPERTIES(JX_PROPERTY_ENTRY)};
     return table;
 }
 

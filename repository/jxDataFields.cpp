@@ -19,27 +19,27 @@ const jxSelectionsPtr& jxDataField::Selections() {
 }
 
 void jxDataField::setLength(int16_t value) {
-    mLength = value;
+    Length_ = value;
     UpdateDerivedValues();
 }
 
 void jxDataField::setDecimals(int16_t value) {
-    mDecimals = value;
+    Decimals_ = value;
     UpdateDerivedValues();
 }
 
 void jxDataField::UpdateDerivedValues() {
-    if (mFieldType == jxDateTime) {
-        mNumberFormat = ShortDatePattern;
-    } else if (IsNumericFieldType(mFieldType)) {
-        std::string format = vb::StringOf(mLength, "#");  // a negative length raises 5 here
-        if (mDecimals > 0 && mDecimals < mLength) format[mLength - mDecimals - 1] = '.';
-        mNumberFormat = format;
+    if (FieldType_ == jxDateTime) {
+        NumberFormat_ = ShortDatePattern;
+    } else if (IsNumericFieldType(FieldType_)) {
+        std::string format = vb::StringOf(Length_, "#");  // a negative length raises 5 here
+        if (Decimals_ > 0 && Decimals_ < Length_) format[Length_ - Decimals_ - 1] = '.';
+        NumberFormat_ = format;
     }
-    if (mNumberFormat.empty() || mFieldType == jxDateTime) return;
-    mMaximumValue = vb::Val(vb::Replace(mNumberFormat, "#", "9"));
-    mMinimumValue =
-        mNumberFormat.size() < 2 ? 0 : vb::Val("-" + vb::Replace(mNumberFormat.substr(1), "#", "9"));
+    if (NumberFormat_.empty() || FieldType_ == jxDateTime) return;
+    MaximumValue_ = vb::Val(vb::Replace(NumberFormat_, "#", "9"));
+    MinimumValue_ =
+        NumberFormat_.size() < 2 ? 0 : vb::Val("-" + vb::Replace(NumberFormat_.substr(1), "#", "9"));
 }
 
 void jxDataField::SetActiveRule(const jxRulePtr& Rule) {
@@ -56,11 +56,11 @@ void jxDataField::SetActiveRule(const jxRulePtr& Rule) {
     copy->setZone(Rule->Zone());
 }
 
-const ScriptProperties<jxDataField>& jxDataField::Properties() {
+const com::PropertyTable<jxDataField>& jxDataField::Properties() {
     using Self = jxDataField;
-    static const ScriptProperties<Self> table{
-        JX_DATA_FIELD_PROPERTIES(JX_SCRIPT_PROPERTY) JX_DATA_FIELD_SHAPE_PROPERTIES(JX_SCRIPT_PROPERTY)
-            JX_DATA_FIELD_READONLY_PROPERTIES(JX_SCRIPT_READONLY_PROPERTY)};
+    static const com::PropertyTable<Self> table{JX_DATA_FIELD_PROPERTIES(JX_PROPERTY_ENTRY)
+                                                    JX_DATA_FIELD_SHAPE_PROPERTIES(JX_PROPERTY_ENTRY)
+                                                        JX_DATA_FIELD_READONLY_PROPERTIES(JX_PROPERTY_ENTRY)};
     return table;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Collection.h"
 #include "repository/Enums.h"
-#include "repository/Properties.h"
+#include "repository/ScriptMembers.h"
 #include "repository/TypedCollection.h"
 #include "repository/jxChartLimits.h"
 #include "repository/jxRules.h"
@@ -17,51 +17,52 @@ namespace jxrep {
 
 // clang-format off
 #define JX_DATA_FIELD_PROPERTIES(X) \
-    X(std::string, Key, "") \
-    X(int32_t, Index, 0) \
-    X(std::string, FieldName, "") \
-    X(jxFieldTypes, FieldType, jxDateTime) \
-    X(double, MaximumValue, 0) \
-    X(double, MinimumValue, 0) \
-    X(std::string, NumberFormat, "") \
-    X(std::string, FormatString, "") \
-    X(std::string, Calculation, "") \
-    X(int16_t, VariableNo, 0) \
-    X(bool, Visible, true) \
-    X(std::string, HelpFile, "") \
-    X(std::string, InputFile, "") \
-    X(std::string, OutputFile, "") \
-    X(std::string, Relation, "") \
-    X(std::string, ReportType, "") \
-    X(std::string, Required, "") \
-    X(int16_t, AvgCount, 0) \
-    X(std::string, Popup, "") \
-    X(int16_t, Sample, 0) \
-    X(std::string, Units, "") \
-    X(std::string, UpperCase, "") \
-    X(int16_t, CompData, 0) \
-    X(std::string, XRef, "") \
-    X(jxLimitMethodConstants, LimitMethod, jxLimitsBasedOnPopulation) \
-    X(int16_t, Lookup, 0) \
-    X(int16_t, KeyID, 0) \
-    X(int16_t, Range, 0) \
-    X(int16_t, Pos, 0) \
-    X(std::string, Category, "") \
-    X(jxTargetMethodConstants, TargetMethod, jxTargetBasedOnFixed)
+    X(std::string, Key, "", ) \
+    X(int32_t, Index, 0, ) \
+    X(std::string, FieldName, "", ) \
+    X(jxFieldTypes, FieldType, jxDateTime, ) \
+    X(double, MaximumValue, 0, ) \
+    X(double, MinimumValue, 0, ) \
+    X(std::string, NumberFormat, "", ) \
+    X(std::string, FormatString, "", ) \
+    X(std::string, Calculation, "", ) \
+    X(int16_t, VariableNo, 0, ) \
+    X(bool, Visible, true, ) \
+    X(std::string, HelpFile, "", ) \
+    X(std::string, InputFile, "", ) \
+    X(std::string, OutputFile, "", ) \
+    X(std::string, Relation, "", ) \
+    X(std::string, ReportType, "", ) \
+    X(std::string, Required, "", ) \
+    X(int16_t, AvgCount, 0, ) \
+    X(std::string, Popup, "", ) \
+    X(int16_t, Sample, 0, ) \
+    X(std::string, Units, "", ) \
+    X(std::string, UpperCase, "", ) \
+    X(int16_t, CompData, 0, ) \
+    X(std::string, XRef, "", ) \
+    X(jxLimitMethodConstants, LimitMethod, jxLimitsBasedOnPopulation, ) \
+    X(int16_t, Lookup, 0, ) \
+    X(int16_t, KeyID, 0, ) \
+    X(int16_t, Range, 0, ) \
+    X(int16_t, Pos, 0, ) \
+    X(std::string, Category, "", ) \
+    X(jxTargetMethodConstants, TargetMethod, jxTargetBasedOnFixed, )
 // Writing either recomputes NumberFormat, MaximumValue and MinimumValue.
 #define JX_DATA_FIELD_SHAPE_PROPERTIES(X) \
-    X(int16_t, Length, 0) \
-    X(int16_t, Decimals, 0)
+    X(int16_t, Length, 0, ) \
+    X(int16_t, Decimals, 0, )
 #define JX_DATA_FIELD_READONLY_PROPERTIES(X) \
-    X(jxCalculationType, CalculationType, jxCalcTypePop)
+    X(jxCalculationType, CalculationType, jxCalcTypePop, .ReadOnly())
 // clang-format on
 
 class jxDataField : public com::Dispatchable<jxDataField> {
 public:
+    using Self = jxDataField;
     static const com::MemberTable<jxDataField>& Members();
-    JX_PLAIN_PROPERTIES(JX_DATA_FIELD_PROPERTIES)
-    JX_CUSTOM_SET_PROPERTIES(JX_DATA_FIELD_SHAPE_PROPERTIES)
-    JX_READONLY_PROPERTIES(JX_DATA_FIELD_READONLY_PROPERTIES)
+    JX_PROPERTIES(JX_DATA_FIELD_PROPERTIES)
+    JX_PROPERTIES_WITH_OWN_SETTERS(JX_DATA_FIELD_SHAPE_PROPERTIES)
+    JX_READ_ONLY_PROPERTIES(JX_DATA_FIELD_READONLY_PROPERTIES)
 
     // Created with their defaults at the first read that finds none; a set shares the given object.
     const jxChartLimitsPtr& Limits();
@@ -80,9 +81,9 @@ public:
     void SetActiveRule(const jxRulePtr& Rule);
 
     // Library-internal: set by the statistics calculation.
-    void SetCalculationType(jxCalculationType type) { mCalculationType = type; }
+    void SetCalculationType(jxCalculationType type) { CalculationType_ = type; }
 
-    static const ScriptProperties<jxDataField>& Properties();
+    static const com::PropertyTable<jxDataField>& Properties();
 
 private:
     void UpdateDerivedValues();
@@ -91,6 +92,9 @@ private:
     jxRulesPtr activeRules_;
     jxSelectionsPtr selections_;
     std::shared_ptr<vb::Collection> popVars_ = std::make_shared<vb::Collection>();
+    JX_PROPERTY_FIELDS(JX_DATA_FIELD_PROPERTIES)
+    JX_PROPERTY_FIELDS(JX_DATA_FIELD_SHAPE_PROPERTIES)
+    JX_PROPERTY_FIELDS(JX_DATA_FIELD_READONLY_PROPERTIES)
 };
 using jxDataFieldPtr = std::shared_ptr<jxDataField>;
 

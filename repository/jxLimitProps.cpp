@@ -4,9 +4,9 @@
 
 namespace jxrep {
 
-const ScriptProperties<jxLimitProp>& jxLimitProp::Properties() {
+const com::PropertyTable<jxLimitProp>& jxLimitProp::Properties() {
     using Self = jxLimitProp;
-    static const ScriptProperties<Self> table{JX_LIMIT_PROP_PROPERTIES(JX_SCRIPT_PROPERTY)};
+    static const com::PropertyTable<Self> table{JX_LIMIT_PROP_PROPERTIES(JX_PROPERTY_ENTRY)};
     return table;
 }
 

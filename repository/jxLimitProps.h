@@ -6,24 +6,28 @@
 
 #include "platform/com/MemberTable.h"
 #include "repository/Enums.h"
-#include "repository/Properties.h"
+#include "repository/ScriptMembers.h"
 #include "repository/TypedCollection.h"
 
 namespace jxrep {
 
 // clang-format off
 #define JX_LIMIT_PROP_PROPERTIES(X) \
-    X(std::string, Key, "") \
-    X(std::string, Caption, "") \
-    X(jxLimitNameConstants, Limit, LNC_USL)
+    X(std::string, Key, "", ) \
+    X(std::string, Caption, "", ) \
+    X(jxLimitNameConstants, Limit, LNC_USL, )
 // clang-format on
 
 class jxLimitProp : public com::Dispatchable<jxLimitProp> {
 public:
+    using Self = jxLimitProp;
     static const com::MemberTable<jxLimitProp>& Members();
-    JX_PLAIN_PROPERTIES(JX_LIMIT_PROP_PROPERTIES)
+    JX_PROPERTIES(JX_LIMIT_PROP_PROPERTIES)
 
-    static const ScriptProperties<jxLimitProp>& Properties();
+    static const com::PropertyTable<jxLimitProp>& Properties();
+
+private:
+    JX_PROPERTY_FIELDS(JX_LIMIT_PROP_PROPERTIES)
 };
 using jxLimitPropPtr = std::shared_ptr<jxLimitProp>;
 

@@ -5,16 +5,16 @@
 namespace jxrep {
 
 void jxRule::setCondition(std::string value) {
-    mCondition = vb::Trim(value);
+    Condition_ = vb::Trim(value);
 }
 void jxRule::setZone(std::string value) {
-    mZone = vb::Trim(value);
+    Zone_ = vb::Trim(value);
 }
 
-const ScriptProperties<jxRule>& jxRule::Properties() {
+const com::PropertyTable<jxRule>& jxRule::Properties() {
     using Self = jxRule;
-    static const ScriptProperties<Self> table{JX_RULE_PROPERTIES(JX_SCRIPT_PROPERTY)
-                                                  JX_RULE_TRIMMED_PROPERTIES(JX_SCRIPT_PROPERTY)};
+    static const com::PropertyTable<Self> table{JX_RULE_PROPERTIES(JX_PROPERTY_ENTRY)
+                                                    JX_RULE_TRIMMED_PROPERTIES(JX_PROPERTY_ENTRY)};
     return table;
 }
 

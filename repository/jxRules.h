@@ -5,35 +5,40 @@
 #include <string>
 
 #include "platform/com/MemberTable.h"
-#include "repository/Properties.h"
+#include "repository/ScriptMembers.h"
 #include "repository/TypedCollection.h"
 
 namespace jxrep {
 
 // clang-format off
 #define JX_RULE_PROPERTIES(X) \
-    X(std::string, Key, "") \
-    X(int16_t, Weight, 0) \
-    X(std::string, Name, "") \
-    X(std::string, Desc1, "") \
-    X(std::string, Desc2, "") \
-    X(std::string, Desc3, "") \
-    X(double, Max, 0) \
-    X(double, Min, 0) \
-    X(int32_t, Color, 0)
+    X(std::string, Key, "", ) \
+    X(int16_t, Weight, 0, ) \
+    X(std::string, Name, "", ) \
+    X(std::string, Desc1, "", ) \
+    X(std::string, Desc2, "", ) \
+    X(std::string, Desc3, "", ) \
+    X(double, Max, 0, ) \
+    X(double, Min, 0, ) \
+    X(int32_t, Color, 0, )
 // Stored without leading and trailing spaces.
 #define JX_RULE_TRIMMED_PROPERTIES(X) \
-    X(std::string, Condition, "") \
-    X(std::string, Zone, "")
+    X(std::string, Condition, "", ) \
+    X(std::string, Zone, "", )
 // clang-format on
 
 class jxRule : public com::Dispatchable<jxRule> {
 public:
+    using Self = jxRule;
     static const com::MemberTable<jxRule>& Members();
-    JX_PLAIN_PROPERTIES(JX_RULE_PROPERTIES)
-    JX_CUSTOM_SET_PROPERTIES(JX_RULE_TRIMMED_PROPERTIES)
+    JX_PROPERTIES(JX_RULE_PROPERTIES)
+    JX_PROPERTIES_WITH_OWN_SETTERS(JX_RULE_TRIMMED_PROPERTIES)
 
-    static const ScriptProperties<jxRule>& Properties();
+    static const com::PropertyTable<jxRule>& Properties();
+
+private:
+    JX_PROPERTY_FIELDS(JX_RULE_PROPERTIES)
+    JX_PROPERTY_FIELDS(JX_RULE_TRIMMED_PROPERTIES)
 };
 using jxRulePtr = std::shared_ptr<jxRule>;
 

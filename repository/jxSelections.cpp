@@ -16,9 +16,9 @@ const jxChartLimitsPtr& jxSelection::RangeLimits() {
     return CreatedOnRead(rangeLimits_);
 }
 
-const ScriptProperties<jxSelection>& jxSelection::Properties() {
+const com::PropertyTable<jxSelection>& jxSelection::Properties() {
     using Self = jxSelection;
-    static const ScriptProperties<Self> table{JX_SELECTION_PROPERTIES(JX_SCRIPT_PROPERTY)};
+    static const com::PropertyTable<Self> table{JX_SELECTION_PROPERTIES(JX_PROPERTY_ENTRY)};
     return table;
 }
 

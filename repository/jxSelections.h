@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/com/MemberTable.h"
-#include "repository/Properties.h"
+#include "repository/ScriptMembers.h"
 #include "repository/TypedCollection.h"
 #include "repository/jxChartLimits.h"
 #include "repository/jxRules.h"
@@ -15,15 +15,16 @@ namespace jxrep {
 
 // clang-format off
 #define JX_SELECTION_PROPERTIES(X) \
-    X(std::string, Key, "") \
-    X(int32_t, MethodStart, 0) \
-    X(int32_t, MethodEnd, 0)
+    X(std::string, Key, "", ) \
+    X(int32_t, MethodStart, 0, ) \
+    X(int32_t, MethodEnd, 0, )
 // clang-format on
 
 class jxSelection : public com::Dispatchable<jxSelection> {
 public:
+    using Self = jxSelection;
     static const com::MemberTable<jxSelection>& Members();
-    JX_PLAIN_PROPERTIES(JX_SELECTION_PROPERTIES)
+    JX_PROPERTIES(JX_SELECTION_PROPERTIES)
 
     // Each is created empty at the first read that finds none; setting none makes the next read
     // create a fresh one.
@@ -40,7 +41,7 @@ public:
     const jxRulePtr& RuleViolation() const { return ruleViolation_; }
     void setRuleViolation(jxRulePtr value) { ruleViolation_ = std::move(value); }
 
-    static const ScriptProperties<jxSelection>& Properties();
+    static const com::PropertyTable<jxSelection>& Properties();
 
 private:
     jxStatisticsPtr statistics_;
@@ -48,6 +49,7 @@ private:
     jxChartLimitsPtr controlChartLimits_;
     jxChartLimitsPtr rangeLimits_;
     jxRulePtr ruleViolation_;
+    JX_PROPERTY_FIELDS(JX_SELECTION_PROPERTIES)
 };
 using jxSelectionPtr = std::shared_ptr<jxSelection>;
 

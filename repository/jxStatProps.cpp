@@ -12,10 +12,10 @@ std::string StatPropKey(int32_t code) {
     return key;
 }
 
-const ScriptProperties<jxStatProp>& jxStatProp::Properties() {
+const com::PropertyTable<jxStatProp>& jxStatProp::Properties() {
     using Self = jxStatProp;
-    static const ScriptProperties<Self> table{JX_STAT_PROP_PROPERTIES(
-        JX_SCRIPT_PROPERTY) JX_STAT_PROP_READONLY_PROPERTIES(JX_SCRIPT_READONLY_PROPERTY)};
+    static const com::PropertyTable<Self> table{JX_STAT_PROP_PROPERTIES(JX_PROPERTY_ENTRY)
+                                                    JX_STAT_PROP_READONLY_PROPERTIES(JX_PROPERTY_ENTRY)};
     return table;
 }
 

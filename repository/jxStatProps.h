@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/com/MemberTable.h"
-#include "repository/Properties.h"
+#include "repository/ScriptMembers.h"
 #include "repository/StatDefinitions.h"
 #include "repository/TypedCollection.h"
 
@@ -13,27 +13,32 @@ namespace jxrep {
 
 // clang-format off
 #define JX_STAT_PROP_PROPERTIES(X) \
-    X(std::string, Key, "") \
-    X(bool, Enabled, false) \
-    X(bool, Visible, false) \
-    X(std::string, Abbreviation, "") \
-    X(std::string, Description, "") \
-    X(jxDataStatTypeConstants, StatType, DST_NUMPOINTS) \
-    X(jxStatValueTypeConstants, ValueType, ValueType_Numeric)
+    X(std::string, Key, "", ) \
+    X(bool, Enabled, false, ) \
+    X(bool, Visible, false, ) \
+    X(std::string, Abbreviation, "", ) \
+    X(std::string, Description, "", ) \
+    X(jxDataStatTypeConstants, StatType, DST_NUMPOINTS, ) \
+    X(jxStatValueTypeConstants, ValueType, ValueType_Numeric, )
 #define JX_STAT_PROP_READONLY_PROPERTIES(X) \
-    X(int32_t, Index, 0)
+    X(int32_t, Index, 0, .ReadOnly())
 // clang-format on
 
 class jxStatProp : public com::Dispatchable<jxStatProp> {
 public:
+    using Self = jxStatProp;
     static const com::MemberTable<jxStatProp>& Members();
-    JX_PLAIN_PROPERTIES(JX_STAT_PROP_PROPERTIES)
-    JX_READONLY_PROPERTIES(JX_STAT_PROP_READONLY_PROPERTIES)
+    JX_PROPERTIES(JX_STAT_PROP_PROPERTIES)
+    JX_READ_ONLY_PROPERTIES(JX_STAT_PROP_READONLY_PROPERTIES)
 
     // Library-internal: the collection keeps Index equal to the position.
-    void SetIndex(int32_t position) { mIndex = position; }
+    void SetIndex(int32_t position) { Index_ = position; }
 
-    static const ScriptProperties<jxStatProp>& Properties();
+    static const com::PropertyTable<jxStatProp>& Properties();
+
+private:
+    JX_PROPERTY_FIELDS(JX_STAT_PROP_PROPERTIES)
+    JX_PROPERTY_FIELDS(JX_STAT_PROP_READONLY_PROPERTIES)
 };
 using jxStatPropPtr = std::shared_ptr<jxStatProp>;
 

@@ -10,10 +10,10 @@ std::string StatisticKey(int32_t code) {
 
 }  // namespace
 
-const ScriptProperties<jxStatistic>& jxStatistic::Properties() {
+const com::PropertyTable<jxStatistic>& jxStatistic::Properties() {
     using Self = jxStatistic;
-    static const ScriptProperties<Self> table{JX_STATISTIC_PROPERTIES(
-        JX_SCRIPT_PROPERTY) JX_STATISTIC_READONLY_PROPERTIES(JX_SCRIPT_READONLY_PROPERTY)};
+    static const com::PropertyTable<Self> table{JX_STATISTIC_PROPERTIES(JX_PROPERTY_ENTRY)
+                                                    JX_STATISTIC_READONLY_PROPERTIES(JX_PROPERTY_ENTRY)};
     return table;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/com/MemberTable.h"
-#include "repository/Properties.h"
+#include "repository/ScriptMembers.h"
 #include "repository/StatDefinitions.h"
 #include "repository/TypedCollection.h"
 
@@ -13,25 +13,30 @@ namespace jxrep {
 
 // clang-format off
 #define JX_STATISTIC_PROPERTIES(X) \
-    X(std::string, Key, "") \
-    X(vb::Variant, Value, vb::Variant(NullValue)) \
-    X(vb::Variant, FormattedValue, vb::Variant()) \
-    X(jxDataStatTypeConstants, StatType, DST_NUMPOINTS) \
-    X(bool, Highlighted, false)
+    X(std::string, Key, "", ) \
+    X(vb::Variant, Value, vb::Variant(NullValue), ) \
+    X(vb::Variant, FormattedValue, vb::Variant(), ) \
+    X(jxDataStatTypeConstants, StatType, DST_NUMPOINTS, ) \
+    X(bool, Highlighted, false, )
 #define JX_STATISTIC_READONLY_PROPERTIES(X) \
-    X(std::string, HighlightReason, "")
+    X(std::string, HighlightReason, "", .ReadOnly())
 // clang-format on
 
 class jxStatistic : public com::Dispatchable<jxStatistic> {
 public:
+    using Self = jxStatistic;
     static const com::MemberTable<jxStatistic>& Members();
-    JX_PLAIN_PROPERTIES(JX_STATISTIC_PROPERTIES)
-    JX_READONLY_PROPERTIES(JX_STATISTIC_READONLY_PROPERTIES)
+    JX_PROPERTIES(JX_STATISTIC_PROPERTIES)
+    JX_READ_ONLY_PROPERTIES(JX_STATISTIC_READONLY_PROPERTIES)
 
     // Library-internal: the statistics calculation says why it flagged the value.
-    void SetHighlightReason(std::string reason) { mHighlightReason = std::move(reason); }
+    void SetHighlightReason(std::string reason) { HighlightReason_ = std::move(reason); }
 
-    static const ScriptProperties<jxStatistic>& Properties();
+    static const com::PropertyTable<jxStatistic>& Properties();
+
+private:
+    JX_PROPERTY_FIELDS(JX_STATISTIC_PROPERTIES)
+    JX_PROPERTY_FIELDS(JX_STATISTIC_READONLY_PROPERTIES)
 };
 using jxStatisticPtr = std::shared_ptr<jxStatistic>;
 

@@ -4,23 +4,23 @@ namespace jxrep {
 
 void jxTibSelection::InvalidateIfChanged(int32_t current, int32_t value) {
     if (value == current) return;
-    if (auto owner = owner_.lock()) owner->invalidate(mIndex);
+    if (auto owner = owner_.lock()) owner->invalidate(Index_);
 }
 
 void jxTibSelection::setStartIndex(int32_t value) {
-    InvalidateIfChanged(mStartIndex, value);
-    mStartIndex = value;
+    InvalidateIfChanged(StartIndex_, value);
+    StartIndex_ = value;
 }
 
 void jxTibSelection::setEndIndex(int32_t value) {
-    InvalidateIfChanged(mEndIndex, value);
-    mEndIndex = value;
+    InvalidateIfChanged(EndIndex_, value);
+    EndIndex_ = value;
 }
 
-const ScriptProperties<jxTibSelection>& jxTibSelection::Properties() {
+const com::PropertyTable<jxTibSelection>& jxTibSelection::Properties() {
     using Self = jxTibSelection;
-    static const ScriptProperties<Self> table{JX_TIB_SELECTION_PROPERTIES(JX_SCRIPT_PROPERTY)
-                                                  JX_TIB_SELECTION_BOUNDS(JX_SCRIPT_PROPERTY)};
+    static const com::PropertyTable<Self> table{JX_TIB_SELECTION_PROPERTIES(JX_PROPERTY_ENTRY)
+                                                    JX_TIB_SELECTION_BOUNDS(JX_PROPERTY_ENTRY)};
     return table;
 }
 

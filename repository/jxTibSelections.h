@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/com/MemberTable.h"
-#include "repository/Properties.h"
+#include "repository/ScriptMembers.h"
 #include "repository/TypedCollection.h"
 
 namespace jxrep {
@@ -19,30 +19,33 @@ struct RangeOwner {
 
 // clang-format off
 #define JX_TIB_SELECTION_PROPERTIES(X) \
-    X(std::string, Key, "") \
-    X(int16_t, Index, 0)
+    X(std::string, Key, "", ) \
+    X(int16_t, Index, 0, )
 #define JX_TIB_SELECTION_BOUNDS(X) \
-    X(int32_t, EndIndex, 0) \
-    X(int32_t, StartIndex, 0)
+    X(int32_t, EndIndex, 0, ) \
+    X(int32_t, StartIndex, 0, )
 // clang-format on
 
 class jxTibSelection : public com::Dispatchable<jxTibSelection> {
 public:
+    using Self = jxTibSelection;
     static const com::MemberTable<jxTibSelection>& Members();
-    JX_PLAIN_PROPERTIES(JX_TIB_SELECTION_PROPERTIES)
+    JX_PROPERTIES(JX_TIB_SELECTION_PROPERTIES)
     // A new value first invalidates selection Index of every field (an error there keeps the
     // old value), then is stored. Any number is accepted.
-    JX_CUSTOM_SET_PROPERTIES(JX_TIB_SELECTION_BOUNDS)
+    JX_PROPERTIES_WITH_OWN_SETTERS(JX_TIB_SELECTION_BOUNDS)
 
     // Library-internal.
     void SetRepository(std::weak_ptr<RangeOwner> owner) { owner_ = std::move(owner); }
 
-    static const ScriptProperties<jxTibSelection>& Properties();
+    static const com::PropertyTable<jxTibSelection>& Properties();
 
 private:
     void InvalidateIfChanged(int32_t current, int32_t value);
 
     std::weak_ptr<RangeOwner> owner_;
+    JX_PROPERTY_FIELDS(JX_TIB_SELECTION_PROPERTIES)
+    JX_PROPERTY_FIELDS(JX_TIB_SELECTION_BOUNDS)
 };
 using jxTibSelectionPtr = std::shared_ptr<jxTibSelection>;
 

@@ -1,19 +1,20 @@
 #pragma once
 // A class lists each member once (name, getter/setter or method) and gets its Dispatch from the
-// table. Parameters convert from Variant by their C++ type:
-//   bool, uint8_t, int16_t, int32_t, float, double, std::string, vb::Currency, vb::Date, vb::Variant,
-//   std::shared_ptr<X> for an object type X (Nothing gives nullptr), std::optional<...> of these for an
-//   optional trailing parameter (absent or Missing gives nullopt).
+// table. Parameters and results convert as platform/com/VariantConversion.h says; std::optional<...>
+// of those types is an optional trailing parameter (absent or Missing gives nullopt).
 // A non-const reference parameter (double&, vb::Variant&, ...) is by reference: what the member leaves
 // in it goes back to the caller's variable. A callable whose only argument after the object is
 // com::Args& takes any number of arguments as they come.
 // Errors: 438 no such member, 450 wrong number of arguments, 13 an argument that does not convert,
 // 383 assignment to a read-only property, 394 reading a write-only one.
+// Events are com::Event members listed by name; a script host delivers them to the script's
+// procedures (platform/script/ScriptEvents.h).
 //
 //   const com::MemberTable<Field>& Field::Members() {
 //       static const auto table = com::MemberTable<Field>("Field")
 //           .Property("Value", &Field::Value, &Field::setValue)
 //           .Method("Clear", &Field::Clear)
+//           .Event("Changed", &Field::Changed)  // com::Event<int32_t, bool&> Changed;
 //           .Default("Value");
 //       return table;
 //   }
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "platform/com/Dispatch.h"
+#include "platform/com/VariantConversion.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
@@ -42,70 +44,6 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-
-template <class T>
-T FromVariant(const vb::Variant& value) {
-    if constexpr (std::is_same_v<T, vb::Variant>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return vb::CBool(value);
-    } else if constexpr (std::is_same_v<T, uint8_t>) {
-        return vb::CByte(value);
-    } else if constexpr (std::is_same_v<T, int16_t>) {
-        return vb::CInt(value);
-    } else if constexpr (std::is_same_v<T, int32_t>) {
-        return vb::CLng(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return vb::CSng(value);
-    } else if constexpr (std::is_same_v<T, double>) {
-        return vb::CDbl(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return vb::CStr(value);
-    } else if constexpr (std::is_same_v<T, vb::Currency>) {
-        return vb::CCur(value);
-    } else if constexpr (std::is_same_v<T, vb::Date>) {
-        return vb::Date{vb::CDate(value)};
-    } else if constexpr (IsSharedPtr<T>::value) {
-        if (!value.IsObject()) throw vb::Error(vb::err::TypeMismatch);
-        vb::ObjectPtr object = value.AsObject();
-        if (!object) return nullptr;
-        auto typed = std::dynamic_pointer_cast<typename T::element_type>(object);
-        if (!typed) throw vb::Error(vb::err::TypeMismatch);
-        return typed;
-    } else {
-        static_assert(!sizeof(T), "no conversion from Variant to this parameter type");
-    }
-}
-
-template <class R>
-vb::Variant ToVariant(R&& result) {
-    using T = std::decay_t<R>;
-    if constexpr (std::is_same_v<T, vb::Variant>) {
-        return std::forward<R>(result);
-    } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> ||
-                         std::is_same_v<T, int16_t> || std::is_same_v<T, float> ||
-                         std::is_same_v<T, double> || std::is_same_v<T, vb::Currency> ||
-                         std::is_same_v<T, vb::Date>) {
-        return vb::Variant(result);
-    } else if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(int32_t)) {
-        return vb::Variant(static_cast<int32_t>(result));
-    } else if constexpr (std::is_integral_v<T>) {
-        return vb::Variant(static_cast<double>(result));
-    } else if constexpr (std::is_convertible_v<T, std::string>) {
-        return vb::Variant(std::string(std::forward<R>(result)));
-    } else if constexpr (IsSharedPtr<T>::value) {
-        return vb::Variant(vb::ObjectPtr(std::forward<R>(result)));
-    } else if constexpr (std::is_same_v<T, std::vector<vb::Variant>>) {
-        return vb::Variant::MakeArray(std::forward<R>(result));
-    } else {
-        static_assert(!sizeof(T), "no conversion from this result type to Variant");
-    }
-}
 
 // One argument on its way to a parameter of type P, and back for a by-reference parameter.
 template <class P>
@@ -161,15 +99,15 @@ struct Thunk {
 
 template <class T, class Fn, class... P, size_t... I>
 vb::Variant CallConverted(T& self, const Fn& fn, Args& args, std::index_sequence<I...>) {
-    std::tuple<ArgSlot<P>...> slots{ArgSlot<P>(args, I)...};
+    std::tuple<ArgSlot<P>...> argSlots{ArgSlot<P>(args, I)...};
     using R = std::invoke_result_t<const Fn&, T&, P...>;
     if constexpr (std::is_void_v<R>) {
-        std::invoke(fn, self, std::get<I>(slots).get()...);
-        (std::get<I>(slots).WriteBack(), ...);
+        std::invoke(fn, self, std::get<I>(argSlots).get()...);
+        (std::get<I>(argSlots).WriteBack(), ...);
         return {};
     } else {
-        vb::Variant result = ToVariant(std::invoke(fn, self, std::get<I>(slots).get()...));
-        (std::get<I>(slots).WriteBack(), ...);
+        vb::Variant result = ToVariant(std::invoke(fn, self, std::get<I>(argSlots).get()...));
+        (std::get<I>(argSlots).WriteBack(), ...);
         return result;
     }
 }
@@ -224,6 +162,45 @@ Thunk<T> MakeThunk(Fn fn) {
     return LambdaTraits<T, decltype(&Fn::operator())>::Make(std::move(fn));
 }
 
+// A handler of a com::Event<P...> that hands the raised values to a sink as Variants and takes
+// back what the sink left in the by-reference ones (a value that does not convert leaves the
+// raiser's).
+template <class E>
+struct EventBridge;
+template <class... P>
+struct EventBridge<::com::Event<P...>> {
+    template <class Param>
+    static constexpr bool kByRef =
+        std::is_lvalue_reference_v<Param> && !std::is_const_v<std::remove_reference_t<Param>>;
+
+    static EventConnection Subscribe(::com::Event<P...>& event, std::string name, EventSink sink) {
+        return event.Subscribe([name = std::move(name), sink = std::move(sink)](P... params) {
+            Deliver(name, sink, std::index_sequence_for<P...>{}, params...);
+        });
+    }
+
+private:
+    template <size_t... I, class... A>
+    static void Deliver(const std::string& name, const EventSink& sink, std::index_sequence<I...>,
+                        A&... params) {
+        static const std::vector<bool> byRef{kByRef<P>...};
+        std::vector<vb::Variant> values{ToVariant(params)...};
+        Args args;
+        for (vb::Variant& value : values) args.push_back(&value);
+        sink(name, args, byRef);
+        (WriteBack<P>(params, values[I]), ...);
+    }
+    template <class Param, class A>
+    static void WriteBack(A& param, const vb::Variant& value) {
+        if constexpr (kByRef<Param>) {
+            try {
+                param = FromVariant<std::remove_cvref_t<Param>>(value);
+            } catch (const vb::Error&) {
+            }
+        }
+    }
+};
+
 // The default member of the object a parameterless property returned, called with the arguments
 // written after the property: obj.Fields(2) where Fields takes no index.
 vb::Variant InvokeOnResult(const vb::Variant& result, CallKind kind, Args& args);
@@ -270,6 +247,19 @@ public:
     template <class Fn>
     MemberTable& Enumerate(Fn fn) {
         enumerate_ = std::move(fn);
+        return *this;
+    }
+
+    // An event scripts receive: event(self) is the com::Event<...> the class raises (a member
+    // pointer or a callable). Its values go to scripts as results do; a non-const reference
+    // parameter is by reference.
+    template <class Accessor>
+    MemberTable& Event(std::string name, Accessor event) {
+        events_.push_back(EventEntry{name, [event, name](T& self, const EventSink& sink) {
+                                         auto& raised = std::invoke(event, self);
+                                         using E = std::remove_cvref_t<decltype(raised)>;
+                                         return detail::EventBridge<E>::Subscribe(raised, name, sink);
+                                     }});
         return *this;
     }
 
@@ -329,6 +319,17 @@ public:
         return enumerate_(self);
     }
 
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const EventEntry& entry : events_) names.push_back(entry.name);
+        return names;
+    }
+    std::vector<EventConnection> ConnectEvents(T& self, const EventSink& sink) const {
+        std::vector<EventConnection> connections;
+        for (const EventEntry& entry : events_) connections.push_back(entry.connect(self, sink));
+        return connections;
+    }
+
 private:
     struct Entry {
         std::string name;
@@ -360,6 +361,11 @@ private:
     std::unordered_map<std::string, size_t> index_;
     std::string defaultKey_ = "\x01";  // matches no name until Default() is called
     std::function<std::vector<vb::Variant>(T&)> enumerate_;
+    struct EventEntry {
+        std::string name;
+        std::function<EventConnection(T&, const EventSink&)> connect;
+    };
+    std::vector<EventEntry> events_;
 };
 
 // Base of a class whose members come from its table: T provides
@@ -376,6 +382,9 @@ public:
     std::vector<std::string> MemberNames() const override { return T::Members().Names(); }
     std::vector<vb::Variant> NewEnum() override { return T::Members().NewEnum(static_cast<T&>(*this)); }
     std::string TypeName() const override { return T::Members().TypeName(); }
+    std::vector<EventConnection> ConnectEvents(const EventSink& sink) override {
+        return T::Members().ConnectEvents(static_cast<T&>(*this), sink);
+    }
 };
 
 }  // namespace com

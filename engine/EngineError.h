@@ -1,0 +1,28 @@
+#pragma once
+// The engine's errors: each names the engine as its source.
+#include <string>
+#include <string_view>
+
+// The engine's files take the runtime's conversions and string functions from here.
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "platform/vb/Variant.h"
+
+namespace jxaccess {
+
+// The component named in the errors the engine's members raise.
+inline constexpr std::string_view kErrorSource = "JXaccessClass";
+
+// Runs `step`; an error it raises reaches the caller with the engine as its source.
+template <class Step>
+decltype(auto) RaisingAsEngine(Step&& step) {
+    try {
+        return step();
+    } catch (const vb::Error& e) {
+        if (!e.Source().empty()) throw;
+        throw vb::Error(e.Number(), std::string(kErrorSource), e.Description());
+    }
+}
+
+}  // namespace jxaccess
