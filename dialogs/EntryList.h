@@ -1,6 +1,6 @@
 #pragma once
-// The ordered, 1-based list behind RecentFiles and RecentFilters: an item is found by its position
-// or by its key (ignoring letter case), as the language's Collection finds it.
+// The ordered, 1-based list behind RecentFiles: an item is found by its position or by its key
+// (ignoring letter case), as the language's Collection finds it.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // JXAdd AppFilename,Parm1,Parm2,... : adds one record to an application and ends.
 #include <string>
 
+#include "catalogue/ClassCatalogue.h"
 #include "import/AddRecord.h"
 #include "import/CommandLine.h"
 #include "platform/trace/Trace.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
     trace::SetProgramName(jxadd::kProgramName);
+    jxcatalogue::RegisterCatalogue();
     // The command line is the arguments joined by blanks: a path with blanks may come in pieces.
     std::string text;
     for (int i = 1; i < argc; ++i) text += (i > 1 ? " " : "") + std::string(argv[i]);

@@ -33,29 +33,28 @@ const com::MemberTable<RecentFilters>& RecentFilters::Members() {
             .Property("Count", &C::Count)
             .Method("Remove", &C::Remove)
             .Default("Item")
-            .Enumerate([](C& c) { return std::vector<vb::Variant>(c.Items().begin(), c.Items().end()); });
+            .Enumerate([](C& c) {
+                std::vector<vb::Variant> items;
+                for (const RecentFilterPtr& filter : c) items.emplace_back(vb::ObjectPtr(filter));
+                return items;
+            });
     return table;
 }
 
 RecentFilterPtr RecentFilters::Add(const std::string& Key, const std::string& FilterText,
                                    const std::string& sKey) {
     RecentFilterPtr filter = MakeFilter(Key, FilterText);
-    items_.Add(vb::Variant(vb::ObjectPtr(filter)), sKey.empty() ? vb::Variant() : vb::Variant(sKey));
+    items_.Add(filter, sKey);
     return filter;
 }
 
 RecentFilterPtr RecentFilters::AddFirst(const std::string& FilterText) {
     RecentFilterPtr filter = MakeFilter("", FilterText);
-    const vb::Variant item{vb::ObjectPtr(filter)};
     if (items_.Count() == 0)
-        items_.Add(item);
+        items_.Add(filter);
     else
-        items_.Add(item, vb::Variant(), vb::Variant(int32_t{1}));
+        items_.Insert(filter, {}, 1);
     return filter;
-}
-
-RecentFilterPtr RecentFilters::Item(const vb::Variant& vntIndexKey) const {
-    return std::static_pointer_cast<RecentFilter>(items_.Item(vntIndexKey).AsObject());
 }
 
 }  // namespace jxselect

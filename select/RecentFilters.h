@@ -1,12 +1,15 @@
 #pragma once
-// Recent filter texts a caller hands to the run-time prompt and reads back; kept in memory only.
+// Recent filter texts a caller hands to a run-time prompt (the selection engine's, the merge
+// utility's) and reads back; kept in memory only.
 #include <memory>
 #include <string>
 
 #include "platform/com/MemberTable.h"
-#include "platform/vb/Collection.h"
+#include "repository/TypedCollection.h"
 
 namespace jxselect {
+
+inline constexpr const char* kRecentFiltersProgId = "JXselect.RecentFilters";
 
 class RecentFilter : public com::Dispatchable<RecentFilter> {
 public:
@@ -31,13 +34,14 @@ public:
     RecentFilterPtr Add(const std::string& Key, const std::string& FilterText, const std::string& sKey = "");
     // Most recent first: inserted before the first member, without a collection key.
     RecentFilterPtr AddFirst(const std::string& FilterText);
-    RecentFilterPtr Item(const vb::Variant& vntIndexKey) const;
+    RecentFilterPtr Item(const vb::Variant& vntIndexKey) const { return items_.Item(vntIndexKey); }
     int32_t Count() const { return items_.Count(); }
     void Remove(const vb::Variant& vntIndexKey) { items_.Remove(vntIndexKey); }
-    const vb::Collection& Items() const { return items_; }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
 
 private:
-    vb::Collection items_;
+    jxrep::TypedCollection<RecentFilter> items_;
 };
 using RecentFiltersPtr = std::shared_ptr<RecentFilters>;
 

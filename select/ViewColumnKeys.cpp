@@ -1,5 +1,6 @@
 #include "select/ViewColumnKeys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/vb/Strings.h"
@@ -76,17 +77,25 @@ int16_t& ColumnNumber(ResultFieldType& column, std::string_view member) {
     return column.Statistic;
 }
 
-std::vector<std::string_view> Numeric(std::initializer_list<std::string_view> beforeUnits, bool required,
-                                      std::initializer_list<std::string_view> beforeRelation) {
-    std::vector<std::string_view> keys = {"NAME", "RAWFIELD", "PIVOTFIELD", "STATISTIC", "XREF",
-                                          "TYPE", "LENGTH",   "DECIMALS",   "SAMPLE"};
-    if (required) keys.push_back("REQUIRED");
-    keys.insert(keys.end(), {"REPORTTYPE", "LIMITMETHOD", "TARGETMETHOD", "MAX", "USL", "UCL", "UWL", "TGT",
-                             "LWL", "LCL", "LSL", "MIN", "RULES", "INPUT", "OUTPUT"});
-    keys.insert(keys.end(), beforeUnits);
-    keys.insert(keys.end(), {"UNITS", "CATEGORY", "HELPFILE"});
-    keys.insert(keys.end(), beforeRelation);
-    keys.push_back("RELATION");
+// The keys of the numeric types in their order. Each type writes all but the optional ones, and of
+// those only the ones it names. Filtering one list keeps the order in one place.
+constexpr std::array<std::string_view, 32> kNumericKeys = {
+    "NAME",   "RAWFIELD", "PIVOTFIELD", "STATISTIC",   "XREF",         "TYPE",     "LENGTH", "DECIMALS",
+    "SAMPLE", "REQUIRED", "REPORTTYPE", "LIMITMETHOD", "TARGETMETHOD", "MAX",      "USL",    "UCL",
+    "UWL",    "TGT",      "LWL",        "LCL",         "LSL",          "MIN",      "RULES",  "INPUT",
+    "OUTPUT", "#AVG",     "RANGE",      "UNITS",       "CATEGORY",     "HELPFILE", "CALC",   "RELATION"};
+constexpr std::array<std::string_view, 4> kOptionalNumericKeys = {"REQUIRED", "#AVG", "RANGE", "CALC"};
+
+template <class Keys>
+bool Contains(const Keys& keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::vector<std::string_view> Numeric(std::initializer_list<std::string_view> optional) {
+    std::vector<std::string_view> keys;
+    for (std::string_view key : kNumericKeys) {
+        if (!Contains(kOptionalNumericKeys, key) || Contains(optional, key)) keys.push_back(key);
+    }
     return keys;
 }
 
@@ -103,10 +112,10 @@ const std::vector<std::string_view>& ColumnKeysOf(std::string_view typeLetter) {
     static const std::vector<std::string_view> lookup = {
         "NAME",   "RAWFIELD", "PIVOTFIELD", "STATISTIC", "XREF",   "TYPE",  "LENGTH",   "SAMPLE",  "UCASE",
         "OUTPUT", "POPUP",    "COMPDATA",   "KEYID",     "LOOKUP", "UNITS", "CATEGORY", "HELPFILE"};
-    static const std::vector<std::string_view> number = Numeric({}, true, {});
-    static const std::vector<std::string_view> average = Numeric({"#AVG"}, true, {});
-    static const std::vector<std::string_view> range = Numeric({"RANGE"}, false, {});
-    static const std::vector<std::string_view> calculated = Numeric({}, false, {"CALC"});
+    static const std::vector<std::string_view> number = Numeric({"REQUIRED"});
+    static const std::vector<std::string_view> average = Numeric({"REQUIRED", "#AVG"});
+    static const std::vector<std::string_view> range = Numeric({"RANGE"});
+    static const std::vector<std::string_view> calculated = Numeric({"CALC"});
     static const std::vector<std::string_view> none;
     if (typeLetter == "T") return text;
     if (typeLetter == "P") return popup;

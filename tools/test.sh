@@ -9,10 +9,10 @@ cd "$top"
 bash tools/setup.sh
 jobs=$(nproc)
 
-run_suite() {  # <build dir> <cmake options...>
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+run_suite() {  # <build dir> <build type> <cmake options...>
+    local dir=$1 type=$2
+    shift 2
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
     (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 300)
 }
@@ -21,10 +21,11 @@ if [ "${CI:-}" = "true" ]; then
     bash tools/check-format.sh
 fi
 
-run_suite build
+# The optimised build users, tools/run.sh and the benchmarks run: warnings that only -O3 finds fail here.
+run_suite build Release
 
 if [ "${CI:-}" = "true" ]; then
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         LSAN_OPTIONS=suppressions=$top/testing/lsan.supp \
-        run_suite build-asan -DJX_SANITIZE=ON -DJX_BENCH=OFF
+        run_suite build-asan RelWithDebInfo -DJX_SANITIZE=ON -DJX_BENCH=OFF
 fi

@@ -2,7 +2,6 @@
 
 #include "dialogs/DialogSettings.h"
 #include "dialogs/RecentFiles.h"
-#include "dialogs/RecentFilters.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "platform/com/Dispatch.h"
 #include "platform/vb/Error.h"
@@ -79,16 +78,6 @@ TEST(RemoveDuplicateFiles, KeepsTheFirstOfEveryNameIgnoringCase) {
         list.Add(name);
     jxdlg::RemoveDuplicateFiles(list);
     EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"C:\\A\\x.jxt", "C:\\B\\y.jxt"}));
-}
-
-TEST(RecentFilters, AddFirstPutsTheTextOnTopWithAnEmptyKey) {
-    jxdlg::RecentFilters list;
-    list.AddFirst("x");
-    auto top = list.AddFirst("ABC");
-    EXPECT_EQ(list.Count(), 2);
-    EXPECT_EQ(list.Item(vb::Variant(int32_t{1})), top);
-    EXPECT_EQ(top->Key(), "");
-    EXPECT_EQ(list.Item(vb::Variant(int32_t{2}))->FilterText(), "x");
 }
 
 class RecentFilesStore : public dlgtest::DialogTest {};

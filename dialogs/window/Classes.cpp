@@ -1,7 +1,6 @@
 #include "dialogs/window/Classes.h"
 
 #include "dialogs/RecentFiles.h"
-#include "dialogs/RecentFilters.h"
 #include "dialogs/window/InputDialog.h"
 #include "dialogs/window/OpenDialog.h"
 #include "platform/com/ClassFactory.h"

@@ -4,10 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/RecentFilters.h"
 #include "platform/com/MemberTable.h"
+#include "select/RecentFilters.h"
 
 namespace jxdlg {
+
+// The recent texts are the selection engine's list: its prompt and this one share the class.
+using jxselect::RecentFilter;
+using jxselect::RecentFilterPtr;
+using jxselect::RecentFilters;
+using jxselect::RecentFiltersPtr;
 
 class frmInputDialog;
 

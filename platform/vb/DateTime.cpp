@@ -208,16 +208,26 @@ double AddMonths(double serial, int64_t months) {
 
 std::optional<double> testClock;
 
-double SystemNow() {
+// The local time; with the fraction of the second for Timer, without it for Now.
+double SystemNow(bool withFraction) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
     const auto sinceSecond = now - std::chrono::system_clock::from_time_t(t);
-    const double fraction = std::chrono::duration<double>(sinceSecond).count();
+    const double fraction = withFraction ? std::chrono::duration<double>(sinceSecond).count() : 0;
     const int64_t day = SerialDay(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     const double seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction;
     return Combine(day, seconds / kSecondsPerDay);
+}
+
+// The serial at the start of its second. A whole second held in a serial may read a hair below
+// itself (some microseconds at the far end of the date range): the tolerance covers that.
+double StartOfSecond(double serial) {
+    constexpr double kTolerance = 1e-4;
+    const double whole = std::trunc(serial);
+    const double seconds = std::floor(std::fabs(serial - whole) * kSecondsPerDay + kTolerance);
+    return FromTotalSeconds(static_cast<int64_t>(whole) * kSecondsPerDay + static_cast<int64_t>(seconds));
 }
 
 // --- parsing --------------------------------------------------------------------------------
@@ -508,7 +518,8 @@ int DatePart(std::string_view interval, double serial, int firstDayOfWeek, int f
 }
 
 double Now() {
-    return testClock ? *testClock : SystemNow();
+    // Whole seconds: a moment stamped now has begun, where rounding could name one still to come.
+    return testClock ? StartOfSecond(*testClock) : SystemNow(false);
 }
 
 double CurrentDate() {
@@ -520,7 +531,7 @@ double Time() {
 }
 
 double Timer() {
-    const double now = Now();
+    const double now = testClock ? *testClock : SystemNow(true);
     return std::fabs(now - std::trunc(now)) * kSecondsPerDay;
 }
 

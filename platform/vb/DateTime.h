@@ -47,7 +47,8 @@ int64_t DateDiff(std::string_view interval, double date1, double date2, int firs
 int DatePart(std::string_view interval, double serial, int firstDayOfWeek = vbSunday,
              int firstWeekOfYear = vbFirstJan1);
 
-// The clock. Named CurrentDate rather than Date, which is the Variant's date type.
+// The clock. Now and Time in whole seconds, Timer with the fraction. Named CurrentDate rather than
+// Date, which is the Variant's date type.
 double Now();
 double CurrentDate();
 double Time();

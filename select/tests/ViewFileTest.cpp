@@ -1,6 +1,7 @@
 // View files: the layout the writer produces, what the reader takes back, and how saving fails.
 #include <gtest/gtest.h>
 
+#include "platform/vb/Strings.h"
 #include "select/ViewFileText.h"
 #include "select/ViewFiles.h"
 #include "select/ViewWizard.h"

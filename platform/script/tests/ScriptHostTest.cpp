@@ -1,10 +1,11 @@
 // Host behaviour every script language must show. Each case gives its program in JScript and in
-// VBScript; the VBScript rows run once that language is registered with the host.
+// VBScript, and runs in both.
 #include <gtest/gtest.h>
 
 #include "platform/com/ClassFactory.h"
 #include "platform/com/tests/SampleObjects.h"
 #include "platform/script/ScriptHost.h"
+#include "platform/script/vbs/VBScriptEngine.h"
 #include "platform/vb/Conversions.h"
 
 namespace script {
@@ -20,7 +21,8 @@ struct Program {
 class ScriptHostTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        if (!IsScriptLanguageRegistered(GetParam())) GTEST_SKIP() << GetParam() << " is not registered";
+        vbs::RegisterVBScript();
+        ASSERT_TRUE(IsScriptLanguageRegistered(GetParam())) << GetParam();
         com::RegisterClass("JXtest.Sheet", [] { return std::make_shared<Sheet>(); });
         host.setLanguage(GetParam());
         host.AddObject("Sheet", sheet);

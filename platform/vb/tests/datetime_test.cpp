@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/tests/vb_test_util.h"
 
 namespace vb {
@@ -229,6 +230,45 @@ TEST_F(ClockTest, SetClockFreezesEveryReading) {
     EXPECT_EQ(CurrentDate(), kFriday);
     EXPECT_DOUBLE_EQ(Time(), 0.75);
     EXPECT_DOUBLE_EQ(Timer(), 18 * 3600);
+}
+
+// Now names the second that has begun, never the next one; Timer keeps the fraction, and the parts
+// and formats of a value with a fraction keep rounding it to the nearest second.
+TEST_F(ClockTest, NowDropsTheFractionOfTheSecond) {
+    const double morning = kFriday + TimeSerial(7, 58, 25);
+    const double lastSecond = kFriday + TimeSerial(23, 59, 59);
+    const double beforeOrigin = DateSerial(1899, 12, 29) - TimeSerial(6, 0, 0);
+    const double farEnd = DateSerial(9999, 12, 31) + TimeSerial(23, 59, 58);
+    const struct {
+        const char* what;
+        double clock;
+        double now;
+    } cases[] = {
+        {"whole second", morning, morning},
+        {"six tenths past", morning + 0.6 * kSecond, morning},
+        {"just before the next second", morning + 0.999 * kSecond, morning},
+        {"last second of the day", lastSecond + 0.6 * kSecond, lastSecond},
+        {"before the origin", beforeOrigin - 0.6 * kSecond, beforeOrigin},
+        {"far end of the range", farEnd, farEnd},
+        {"far end with a fraction", farEnd + 0.6 * kSecond, farEnd},
+    };
+    for (const auto& c : cases) {
+        SetClockForTesting(c.clock);
+        EXPECT_NEAR(Now(), c.now, kTolerance) << c.what;
+        EXPECT_EQ(CurrentDate(), std::trunc(c.now)) << c.what;
+        EXPECT_EQ(Second(Now()), Second(c.now)) << c.what;
+    }
+    SetClockForTesting(morning + 0.6 * kSecond);
+    EXPECT_NEAR(Timer(), 7 * 3600 + 58 * 60 + 25.6, 1e-3);
+    EXPECT_EQ(Second(morning + 0.6 * kSecond), 26);
+    EXPECT_EQ(Format(Variant::FromDate(morning + 0.6 * kSecond), "hh:mm:ss"), "07:58:26");
+    EXPECT_EQ(DateToString(lastSecond + 0.6 * kSecond), "2001-01-06");
+}
+
+TEST_F(ClockTest, SystemNowHasWholeSeconds) {
+    const double now = Now();
+    const double seconds = (now - std::trunc(now)) * 86400;
+    EXPECT_NEAR(seconds, std::round(seconds), 1e-3);
 }
 
 TEST_F(ClockTest, ResetReturnsToTheSystemClock) {

@@ -1,0 +1,55 @@
+#include "catalogue/ClassCatalogue.h"
+
+#include "engine/JXaccess.h"
+#include "liveserver/jxCOMsrvClass.h"
+#include "mathtables/JXMathClass.h"
+#include "repository/ObjectModel.h"
+#include "select/InputDialog.h"
+#include "select/JXselect.h"
+#include "select/RecentFilters.h"
+
+namespace jxcatalogue {
+namespace {
+
+// A library's registration and the program ids it registers. Each library keeps the factories of
+// its classes; the catalogue only names them.
+struct Library {
+    void (*registerClasses)();
+    std::vector<std::string> progIds;
+};
+
+std::vector<std::string> RepositoryProgIds() {
+    std::vector<std::string> ids;
+    for (const char* name :
+         {"JxRepository", "jxDataFields", "jxChartLimits", "jxRules", "jxStatistics", "jxSelections",
+          "jxStatProps", "jxLimitProps", "jxTibSelections", "jxChartColors"})
+        ids.push_back(std::string(jxrep::ProgIdPrefix) + name);
+    return ids;
+}
+
+const std::vector<Library>& Libraries() {
+    static const std::vector<Library> libraries = {
+        {jxaccess::RegisterClasses, {std::string(jxaccess::kProgId)}},
+        {jxmath::RegisterJXMathClass, {jxmath::kProgId}},
+        {jxrep::RegisterJxRepClasses, RepositoryProgIds()},
+        {jxselect::RegisterJXselect,
+         {jxselect::kProgId, jxselect::kInputDialogProgId, jxselect::kRecentFiltersProgId}},
+        {jxcom::RegisterLiveServerClass, {jxcom::kProgId}},
+    };
+    return libraries;
+}
+
+}  // namespace
+
+std::vector<std::string> CatalogueProgIds() {
+    std::vector<std::string> ids;
+    for (const Library& library : Libraries())
+        ids.insert(ids.end(), library.progIds.begin(), library.progIds.end());
+    return ids;
+}
+
+void RegisterCatalogue() {
+    for (const Library& library : Libraries()) library.registerClasses();
+}
+
+}  // namespace jxcatalogue
