@@ -45,7 +45,7 @@ std::vector<std::string> ParsePopVars(std::string_view calculation) {
 
 ColumnSpan ColumnsOf(const jxDataField& field, int32_t fieldIndex) {
     if (field.CalculationType() == jxCalcTypeNone) return {fieldIndex, fieldIndex};
-    const vb::Collection& members = *field.PopVars();
+    const vb::Collection& members = field.PopVarsOrEmpty();
     int32_t first = ColumnOfMember(members.Item(vb::Variant(1)));
     int32_t last = ColumnOfMember(members.Item(vb::Variant(members.Count())));
     return {first, last};

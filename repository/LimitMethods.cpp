@@ -105,7 +105,7 @@ void StatisticsCalculation::CalcLimitMethod() {
         (control.*set)(NullValue);
     const double m = Number(DST_AVERAGE);
     if (m == NullValue) return;
-    int32_t n = std::min(field_->PopVars()->Count(), stats::kLargestSubgroup);
+    int32_t n = std::min(field_->PopVarsOrEmpty().Count(), stats::kLargestSubgroup);
     // The factor is single precision on purpose; it widens to double here.
     const double a2 = stats::TableXR(n).A2;
     const double rangeAverage = Number(DST_RANGEAVG);

@@ -64,7 +64,7 @@ void JxRepository::CalcRangeStats(int16_t FieldIndex, int16_t SelectionIndex) {
     double rangeAverage = 0;
     AvgRange(FieldIndex, start, end, rangeAverage);
     const std::string mask = StatisticsMask(*field, 1);
-    int32_t n = field->PopVars()->Count();
+    int32_t n = field->PopVarsOrEmpty().Count();
     if (n == 0) n = 2;
     n = std::min(n, stats::kLargestSubgroup);
     // The factors are single precision on purpose; they widen to double here.

@@ -75,6 +75,11 @@ public:
     // The member variables ("V" and a column number) of a "@POP[...]" or "@XBAR[...]" formula.
     // Made once, empty, with the field; replaced by none it stays none.
     const std::shared_ptr<vb::Collection>& PopVars() const { return popVars_; }
+    // Scripts may set PopVars to Nothing: readers take that as no members.
+    const vb::Collection& PopVarsOrEmpty() const {
+        static const vb::Collection none;
+        return popVars_ ? *popVars_ : none;
+    }
     void setPopVars(std::shared_ptr<vb::Collection> value) { popVars_ = std::move(value); }
 
     // Adds a copy of the rule (all but its colour) to ActiveRules; none changes nothing.

@@ -90,15 +90,15 @@ void SetDefaults() {
     s.WeekDays = 0;
     s.Interval = 0;
     s.ReturnScreen = scrLogSheet;
-    s.Where->Clear();
+    RequireList(s.Where).Clear();
     s.PromptAnswers.clear();
     s.ReadOnly = false;
 
     s.BegDateTimeText = DateTimeText(s.BegDateTime);
     s.EndDateTimeText = DateTimeText(s.EndDateTime);
 
-    FillTemplateColumns(*s.ResultField, access);
-    FillTemplateColumns(*s.PendingResultField, access);
+    FillTemplateColumns(RequireList(s.ResultField), access);
+    FillTemplateColumns(RequireList(s.PendingResultField), access);
 
     s.EndRecordNo = records;
     s.BegRecordNo = history == -1 ? 1 : std::max(s.EndRecordNo - history + 1, 1);

@@ -57,6 +57,7 @@ JXselect::~JXselect() {
     s.ReportStatistics.reset();
     s.PendingWhere.reset();
     s.PendingResultField.reset();
+    DropSecurityHost();
     if (s.Access) {
         s.Access->CloseFile();
         s.Access.reset();
@@ -87,13 +88,16 @@ void JXselect::Initialize(bool RunFromJX) {
         TraceClass("Initialize", "Script: JX_AfterOpenFile");
         RunScriptProcedure("JX_AfterOpenFile", shared_from_this(), std::make_shared<jxrep::JxRepository>());
     }
-    s.LastJXTdateTime = s.Access->JXTdateTime();
-    s.Access->LoadViewsDirectory();
+    // The hook may have replaced the data-file engine object, or ended a JXselect that dropped it.
+    RequireAccess();
+    const std::shared_ptr<jxaccess::JXaccess> access = s.Access;
+    s.LastJXTdateTime = access->JXTdateTime();
+    access->LoadViewsDirectory();
     SetDefaults();
     LoadReportStatistics();
     s.CurrentViewName.clear();
-    if (s.Access->DefaultView() > 0) {
-        const std::string name = s.Access->Views()->Item(vb::Variant(s.Access->DefaultView()))->Name();
+    if (access->DefaultView() > 0) {
+        const std::string name = access->Views()->Item(vb::Variant(access->DefaultView()))->Name();
         TraceClass("Initialize", "LoadFromView=" + name);
         LoadFromView(name);
         s.CurrentViewName = name;

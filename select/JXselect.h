@@ -8,6 +8,7 @@
 
 #include "platform/com/Event.h"
 #include "platform/com/MemberTable.h"
+#include "platform/vb/Error.h"
 #include "select/ViewState.h"
 
 namespace jxselect {
@@ -51,23 +52,25 @@ public:
         CurrentView().EndDateTime = date;
     }
 
+    // The view's lists and its data-file engine object are never Nothing while in use: their writers
+    // refuse it with 91 and keep the held object. DataSource may be Nothing.
     WhereTypesPtr Where() const {
         return CurrentView().Where;
     }
     void setWhere(WhereTypesPtr v) {
-        CurrentView().Where = std::move(v);
+        CurrentView().Where = RequiredObject(std::move(v));
     }
     ResultFieldTypesPtr ResultField() const {
         return CurrentView().ResultField;
     }
     void setResultField(ResultFieldTypesPtr v) {
-        CurrentView().ResultField = std::move(v);
+        CurrentView().ResultField = RequiredObject(std::move(v));
     }
     StatTypesPtr ReportStatistics() const {
         return CurrentView().ReportStatistics;
     }
     void setReportStatistics(StatTypesPtr v) {
-        CurrentView().ReportStatistics = std::move(v);
+        CurrentView().ReportStatistics = RequiredObject(std::move(v));
     }
     std::shared_ptr<jxrep::JxRepository> DataSource() const {
         return CurrentView().DataSource;
@@ -80,7 +83,7 @@ public:
         return CurrentView().Access;
     }
     void setJXaccess(std::shared_ptr<jxaccess::JXaccess> v) {
-        CurrentView().Access = std::move(v);
+        CurrentView().Access = RequiredObject(std::move(v));
     }
 
     // Opens the application named by Filename and makes its default view current; 53 when the
@@ -109,6 +112,12 @@ public:
 
 private:
     JXselect() = default;
+
+    template <class T>
+    static std::shared_ptr<T> RequiredObject(std::shared_ptr<T> object) {
+        if (!object) throw vb::Error(vb::err::ObjectVariableNotSet);
+        return object;
+    }
 };
 
 // The list-box helper of the wizard: the last visible index.

@@ -32,6 +32,9 @@ enum class LineQuote { Shown, Withheld };
 
 using HostObjects = std::vector<std::pair<std::string, vb::ObjectPtr>>;
 
+// The security host whose JX_Security is running on this thread, if any.
+thread_local const script::ScriptHost* runningSecurityHost = nullptr;
+
 std::string SystemScriptPath(const char* name) {
     return files::WithTrailingSeparator(files::SystemDirectory()) + name;
 }
@@ -140,10 +143,27 @@ void SetupForScripting() {
         s.SecurityHost->Reset();
 }
 
+void DropSecurityHost() {
+    ViewState& s = CurrentView();
+    if (!s.SecurityHost) return;
+    // A JX_Security that ends a JXselect is still running in the host: resetting it would destroy the
+    // running code. The call holds the host and lets it go when it returns.
+    if (s.SecurityHost.get() != runningSecurityHost) {
+        s.SecurityHost->setLanguage(kFirstLanguage);
+        s.SecurityHost->Reset();
+    }
+    s.SecurityHost.reset();
+}
+
 std::string RunSecurityProcedure(const std::string& ProcName, const std::string& Argument) {
     // Held for the call: the script may start another Initialize, which replaces the host.
     const std::shared_ptr<script::ScriptHost> host = CurrentView().SecurityHost;
     if (!host) return {};
+    struct Running {
+        const script::ScriptHost* previous = runningSecurityHost;
+        explicit Running(const script::ScriptHost* host) { runningSecurityHost = host; }
+        ~Running() { runningSecurityHost = previous; }
+    } running(host.get());
     try {
         return RunNamed(*host, ProcName, {vb::Variant(Argument)});
     } catch (const vb::Error& e) {

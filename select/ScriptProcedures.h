@@ -25,6 +25,9 @@ std::vector<vb::Variant> ListScriptProcedures();
 // Loads the security script into the lasting security host, replacing the previous one.
 void SetupForScripting();
 
+// Resets the security host and drops it (the end of a JXselect).
+void DropSecurityHost();
+
 // Runs ProcName of the security script with the one argument; "" when there is no security host or
 // no such procedure, or after a script error.
 std::string RunSecurityProcedure(const std::string& ProcName, const std::string& Argument);

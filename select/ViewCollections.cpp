@@ -11,17 +11,17 @@ const jxaccess::FieldPtr& ResultFieldType::JXfield() {
     return field_;
 }
 
-template <class Member>
-size_t ViewList<Member>::PlaceOf(const vb::Variant& index) const {
+template <class List, class Member>
+size_t ViewList<List, Member>::PlaceOf(const vb::Variant& index) const {
     if (index.IsString() && !vb::IsNumeric(index)) throw vb::Error(vb::err::InvalidProcedureCall);
     const int16_t place = vb::CInt(index);
     if (place < 1 || place > Count()) throw vb::Error(vb::err::SubscriptOutOfRange);
     return static_cast<size_t>(place - 1);
 }
 
-template class ViewList<WhereType>;
-template class ViewList<ResultFieldType>;
-template class ViewList<StatType>;
+template class ViewList<WhereTypes, WhereType>;
+template class ViewList<ResultFieldTypes, ResultFieldType>;
+template class ViewList<StatTypes, StatType>;
 
 WhereTypePtr WhereTypes::Add(int32_t AndOr, const std::string& Par1, int16_t Variable,
                              const std::string& Condition, const std::string& Value,

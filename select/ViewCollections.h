@@ -1,36 +1,65 @@
 #pragma once
 // The three lists of a view: filter rows (WhereTypes), result columns (ResultFieldTypes) and report
-// statistics (StatTypes). 1-based, without keys; Item hands out the live member.
+// statistics (StatTypes). 1-based, without keys; Item hands out the live member. Scripts reach the
+// lists and their members through the member tables of ViewCollectionMembers.cpp.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Field.h"
+#include "platform/com/MemberTable.h"
+#include "platform/com/Properties.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
 
 namespace jxselect {
 
+// A member's plain properties: X(Kind, Name, Default, Options), in the order scripts meet them.
+// The members are plain data holders, so each row becomes a public field (JX_VIEW_MEMBER_FIELD) and
+// a property described over that field (JX_VIEW_MEMBER_PROPERTY).
+// clang-format off
+#define JX_WHERE_TYPE_PROPERTIES(X) \
+    X(std::string, Par2, "", )      \
+    X(std::string, Value, "", )     \
+    X(std::string, Condition, "", ) \
+    X(int16_t, Variable, 0, )       \
+    X(std::string, Par1, "", )      \
+    X(int16_t, AndOr, 0, )
+#define JX_RESULT_FIELD_TYPE_PROPERTIES(X) \
+    X(int16_t, PivotField, 0, )            \
+    X(int16_t, RawField, 0, )              \
+    X(int16_t, Statistic, 0, )
+#define JX_STAT_TYPE_PROPERTIES(X)        \
+    X(int16_t, Reference, 0, )            \
+    X(std::string, Description, "", )     \
+    X(bool, Selected, false, )
+// clang-format on
+
+#define JX_VIEW_MEMBER_FIELD(Kind, Name, Default, Options) ::com::ValueOf<Kind> Name = Default;
+#define JX_VIEW_MEMBER_PROPERTY(Kind, Name, Default, Options) \
+    ::com::Accessed<Kind, Self>(                              \
+        #Name, &Self::Name, [](Self& owner, ::com::ValueOf<Kind> value) { owner.Name = std::move(value); }),
+
 // One filter row.
-struct WhereType : vb::Object {
-    std::string TypeName() const override { return "WhereType"; }
-    int16_t AndOr = 0;
-    std::string Par1;
-    int16_t Variable = 0;
-    std::string Condition;
-    std::string Value;
-    std::string Par2;
+struct WhereType : com::Dispatchable<WhereType> {
+    using Self = WhereType;
+    JX_WHERE_TYPE_PROPERTIES(JX_VIEW_MEMBER_FIELD)
+    static const com::PropertyTable<WhereType>& Properties();
+    static const com::MemberTable<WhereType>& Members();
 };
 using WhereTypePtr = std::shared_ptr<WhereType>;
 
 // One result column; JXfield describes it as a variable and is created empty on first read.
-class ResultFieldType : public vb::Object {
+class ResultFieldType : public com::Dispatchable<ResultFieldType> {
 public:
-    std::string TypeName() const override { return "ResultFieldType"; }
-    int16_t PivotField = 0;
-    int16_t RawField = 0;
-    int16_t Statistic = 0;
+    using Self = ResultFieldType;
+    JX_RESULT_FIELD_TYPE_PROPERTIES(JX_VIEW_MEMBER_FIELD)
+    static const com::PropertyTable<ResultFieldType>& Properties();
+    static const com::MemberTable<ResultFieldType>& Members();
+
     const jxaccess::FieldPtr& JXfield();
+    // Nothing drops the held field: the next read creates a new empty one.
     void setJXfield(jxaccess::FieldPtr field) { field_ = std::move(field); }
 
 private:
@@ -39,17 +68,17 @@ private:
 using ResultFieldTypePtr = std::shared_ptr<ResultFieldType>;
 
 // One statistic offered in the view's report.
-struct StatType : vb::Object {
-    std::string TypeName() const override { return "StatType"; }
-    int16_t Reference = 0;
-    std::string Description;
-    bool Selected = false;
+struct StatType : com::Dispatchable<StatType> {
+    using Self = StatType;
+    JX_STAT_TYPE_PROPERTIES(JX_VIEW_MEMBER_FIELD)
+    static const com::PropertyTable<StatType>& Properties();
+    static const com::MemberTable<StatType>& Members();
 };
 using StatTypePtr = std::shared_ptr<StatType>;
 
-// The shared shape of the three lists.
-template <class Member>
-class ViewList : public vb::Object {
+// The shared shape of the three lists; List is the list class itself.
+template <class List, class Member>
+class ViewList : public com::Dispatchable<List> {
 public:
     using MemberPtr = std::shared_ptr<Member>;
 
@@ -71,17 +100,17 @@ protected:
     std::vector<MemberPtr> items_;
 };
 
-class WhereTypes : public ViewList<WhereType> {
+class WhereTypes : public ViewList<WhereTypes, WhereType> {
 public:
-    std::string TypeName() const override { return "WhereTypes"; }
+    static const com::MemberTable<WhereTypes>& Members();
     // AndOr is narrowed to 16 bits (6 before anything is added).
     WhereTypePtr Add(int32_t AndOr, const std::string& Par1, int16_t Variable, const std::string& Condition,
                      const std::string& Value, const std::string& Par2);
 };
 
-class ResultFieldTypes : public ViewList<ResultFieldType> {
+class ResultFieldTypes : public ViewList<ResultFieldTypes, ResultFieldType> {
 public:
-    std::string TypeName() const override { return "ResultFieldTypes"; }
+    static const com::MemberTable<ResultFieldTypes>& Members();
     // The new column's JXfield: Name, type "N", length 8, no decimals, then the field defaults of a
     // result column.
     ResultFieldTypePtr Add(int16_t PivotField, int16_t RawField, int16_t Statistic, const std::string& Name);
@@ -89,14 +118,21 @@ public:
     void Swap(int32_t Index1, int32_t Index2);
 };
 
-class StatTypes : public ViewList<StatType> {
+class StatTypes : public ViewList<StatTypes, StatType> {
 public:
-    std::string TypeName() const override { return "StatTypes"; }
+    static const com::MemberTable<StatTypes>& Members();
     StatTypePtr Add(int16_t Reference, const std::string& Description, bool Selected);
 };
 
 using WhereTypesPtr = std::shared_ptr<WhereTypes>;
 using ResultFieldTypesPtr = std::shared_ptr<ResultFieldTypes>;
 using StatTypesPtr = std::shared_ptr<StatTypes>;
+
+// The view's list; 91 when a JXselect that ended has dropped it.
+template <class List>
+List& RequireList(const std::shared_ptr<List>& list) {
+    if (!list) throw vb::Error(vb::err::ObjectVariableNotSet);
+    return *list;
+}
 
 }  // namespace jxselect

@@ -468,5 +468,16 @@ TEST_F(CalcLimitsTest, RangeFactorsFollowTheNumberOfMembers) {
     EXPECT_DOUBLE_EQ(Value(DST_RANGEUCL, 5), 2 * static_cast<double>(2.282f));
 }
 
+TEST_F(CalcLimitsTest, MembersSetToNothingCountAsNoneInTheRangeStatistics) {
+    auto field = AddField("X");
+    Numbers(1, {1, 3, 2});
+    Calc();
+    field->setPopVars(nullptr);
+    // The range statistics read the members themselves: a missing collection counts as none.
+    Rep().CalcRangeStats(1, 1);
+    EXPECT_DOUBLE_EQ(Value(DST_RANGEAVG), 1.5);
+    EXPECT_EQ(RaisedBy([&] { Calc(); }).Number(), 91);
+}
+
 }  // namespace
 }  // namespace jxrep::testing

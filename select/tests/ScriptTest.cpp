@@ -3,30 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/vb/Conversions.h"
-#include "repository/JxRepository.h"
-#include "select/ScriptProcedures.h"
-#include "select/tests/AppFixture.h"
+#include "select/tests/ScriptFixture.h"
 
 namespace jxselect::testing {
 namespace {
 
-enum class Language { VBScript, JScript };
-
-// The same script in each language. A JScript text that comes first names its language on its first
-// line.
-struct Code {
-    std::string vbs;
-    std::string js;
-};
-
-class ScriptTest : public AppFixture, public ::testing::WithParamInterface<Language> {
+class ScriptTest : public ScriptFixture {
 protected:
-    std::string Pick(const Code& code) const { return GetParam() == Language::VBScript ? code.vbs : code.js; }
-    void WriteGlobal(const Code& code) { temp.Write("system/JXscript.jxx", Pick(code)); }
-    void WriteApplication(const Code& code) { files::WriteAllBytes(Base() + ".jxx", Pick(code)); }
-    void WriteSecurity(const Code& code) { temp.Write("system/jxsecure.jxx", Pick(code)); }
-
-    std::string Run(const std::string& name) { return RunScriptProcedure(name, select, repository); }
     std::vector<std::string> Procedures() {
         const vb::Variant list = select->GetScriptModules();
         const vb::SafeArray* array = list.AsArray();
@@ -37,15 +20,10 @@ protected:
         EXPECT_EQ(vb::CLng(array->data[0]), static_cast<int32_t>(names.size()));
         return names;
     }
-    const std::vector<ui::Shown>& Messages() const { return ui::headless::Log(); }
-
-    std::shared_ptr<jxrep::JxRepository> repository = std::make_shared<jxrep::JxRepository>();
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScriptTest, ::testing::Values(Language::VBScript, Language::JScript),
-                         [](const auto& info) {
-                             return std::string(info.param == Language::VBScript ? "VBScript" : "JScript");
-                         });
+                         LanguageName);
 
 const Code kHookNotes = {
     "Sub JX_AfterOpenFile()\r\n"
