@@ -7,16 +7,24 @@
 #include <string_view>
 
 #include "engine/RecordText.h"
+#include "platform/vb/CaseFold.h"
 
 namespace jxaccess {
 
-// Eight bytes with 'a' to 'z' in capitals; other bytes, those above 127 too, as they are.
+// Eight bytes in capitals. Words of ASCII alone, the usual case, fold without a table: 'a' to 'z'
+// lose the bit 0x20; a word with a byte above 127 folds byte by byte through the table.
 inline uint64_t FoldWord(uint64_t word) {
     constexpr uint64_t kOnes = 0x0101010101010101, kHigh = 0x8080808080808080;
-    const uint64_t low7 = word & ~kHigh;
-    const uint64_t aboveZ = low7 + kOnes * (0x7F - 'z');  // top bit set for 'z' + 1 and up
-    const uint64_t fromA = low7 + kOnes * (0x80 - 'a');   // top bit set for 'a' and up
-    const uint64_t lower = (fromA ^ aboveZ) & ~word & kHigh;
+    if ((word & kHigh) != 0) {
+        unsigned char bytes[8];
+        std::memcpy(bytes, &word, 8);
+        for (unsigned char& b : bytes) b = vb::casefold::kUpper[b];
+        std::memcpy(&word, bytes, 8);
+        return word;
+    }
+    const uint64_t aboveZ = word + kOnes * (0x7F - 'z');  // top bit set for 'z' + 1 and up
+    const uint64_t fromA = word + kOnes * (0x80 - 'a');   // top bit set for 'a' and up
+    const uint64_t lower = (fromA ^ aboveZ) & kHigh;
     return word ^ (lower >> 2);
 }
 
@@ -56,7 +64,7 @@ inline int CompareFolded(const char* text, const char* upper, size_t n) {
         return a < b ? -1 : 1;
     }
     for (; i < n; ++i) {
-        const auto a = static_cast<unsigned char>(FoldAscii(text[i])),
+        const auto a = static_cast<unsigned char>(vb::UpperChar(text[i])),
                    b = static_cast<unsigned char>(upper[i]);
         if (a != b) return a < b ? -1 : 1;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/DateText.h"
 #include "engine/TextConventions.h"
+#include "platform/vb/CaseFold.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 
@@ -93,7 +94,7 @@ double FieldNumberOr(std::string_view text, double blank) {
 }
 
 void UpperInPlace(std::string& text) {
-    for (char& c : text) c = FoldAscii(c);
+    for (char& c : text) c = vb::UpperChar(c);
 }
 
 }  // namespace jxaccess

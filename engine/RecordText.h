@@ -66,10 +66,7 @@ inline std::string_view TrimBoth(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
-// 'a' to 'z' in capitals, every other byte as it is; without a branch, so loops run on whole words.
-inline char FoldAscii(char c) {
-    return static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
-}
+// The text in capitals, the accented letters of the single-byte text too.
 void UpperInPlace(std::string& text);
 
 }  // namespace jxaccess

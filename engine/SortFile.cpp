@@ -148,6 +148,9 @@ void JXaccess::SortFile() {
     } else if (CalcStatistics_) {
         CalculateStatistics(1, selected);
     }
+    // The whole selection's run leaves the last record's stamps behind; the first summary interval
+    // measures its first gap from its own first record.
+    std::fill(statPrevTime_.begin(), statPrevTime_.end(), 0);
     if (selected > 0) {
         GetRecord(vb::Variant(Sorted()->RecordNoAt(1)));
         if (intervalKind < 1) {

@@ -46,20 +46,47 @@ void Sort::setRecordNo(int32_t recordNo) {
     }
 }
 
+void Sort::Detach() {
+    recordNo_ = owner_->RecordNoAt(position_);
+    owner_.reset();
+}
+
+SortPtr Sorted::HandOut(int32_t position) {
+    std::weak_ptr<Sort>& slot = handedOut_[position];
+    SortPtr sort = slot.lock();
+    if (!sort) {
+        sort = std::make_shared<Sort>(shared_from_this(), position);
+        slot = sort;
+    }
+    return sort;
+}
+
+void Sorted::DetachHandedOut() {
+    for (auto& [position, slot] : handedOut_)
+        if (const SortPtr sort = slot.lock()) sort->Detach();
+    handedOut_.clear();
+}
+
 SortPtr Sorted::Add(int32_t recordNo) {
     numbers_.push_back(recordNo);
-    return std::make_shared<Sort>(shared_from_this(), Count());
+    return HandOut(Count());
 }
 
 int16_t Sorted::Clear() {
+    DetachHandedOut();
     numbers_.clear();
     return 0;
+}
+
+void Sorted::Assign(std::vector<int32_t> numbers) {
+    DetachHandedOut();
+    numbers_ = std::move(numbers);
 }
 
 SortPtr Sorted::Item(const vb::Variant& indexKey) {
     const int32_t position = RaisingAsEngine([&] { return vb::CLng(indexKey); });
     SortedSlot(position, numbers_.size());
-    return std::make_shared<Sort>(shared_from_this(), position);
+    return HandOut(position);
 }
 
 int32_t Sorted::RecordNoAt(int32_t position) const {

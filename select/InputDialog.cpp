@@ -10,7 +10,6 @@ namespace jxselect {
 namespace {
 
 constexpr const char* kNullEntry = "NULL";
-constexpr const char* kRecentFiltersProgId = "JXselect.RecentFilters";
 
 InputDialogWindow& Window() {
     static InputDialogWindow window;
@@ -50,9 +49,9 @@ RecentFiltersPtr InputDialog::RecentFilters() {
 }
 
 void InputDialog::Load() {
-    if (loaded_) return;
-    loaded_ = true;
-    loadedShowOptions_ = showOptions_;
+    if (isLoaded_) return;
+    isLoaded_ = true;
+    loaded_ = {title_, prompt_, defaultText_, showOptions_, excluded_, showCancel_};
 }
 
 int32_t InputDialog::Width() {
@@ -62,7 +61,7 @@ int32_t InputDialog::Width() {
 
 int32_t InputDialog::Height() {
     Load();
-    return loadedShowOptions_ ? kHeightWithOptions : kHeightPlain;
+    return loaded_.showOptions ? kHeightWithOptions : kHeightPlain;
 }
 
 void InputDialog::ShowDialog(float x, float y) {
@@ -70,10 +69,11 @@ void InputDialog::ShowDialog(float x, float y) {
     if (Window()) {
         Window()(*this, x, y);
     } else {
-        const std::optional<std::string> typed = ui::InputBox(prompt_, title_, defaultText_);
+        const std::optional<std::string> typed =
+            ui::InputBox(loaded_.prompt, loaded_.title, loaded_.defaultText);
         if (typed)
             Confirm(*typed);
-        else if (showCancel_)
+        else if (loaded_.showCancel)
             Dismiss();
     }
     Unload();

@@ -53,8 +53,12 @@ public:
     // Shows the window modally with its top-left corner at x, y (screen twips).
     void ShowDialog(float x, float y);
 
-    // What the window does. The settings it was loaded with:
-    bool LoadedShowOptions() const { return loadedShowOptions_; }
+    // What the window shows: the settings as they were when it was loaded.
+    struct Settings {
+        std::string title, prompt, defaultText;
+        bool showOptions = false, excluded = false, showCancel = false;
+    };
+    const Settings& Loaded() const { return loaded_; }
     // The drop-down's entries: "NULL", then the distinct values of Variable in JXFile, each a
     // number's text form or a trimmed non-empty text. Leaves JXFile without filter or sort keys.
     std::vector<std::string> ListValues();
@@ -65,14 +69,15 @@ public:
 
 private:
     void Load();
-    void Unload() { loaded_ = false; }
+    void Unload() { isLoaded_ = false; }
 
     int32_t variable_ = 0;
     std::shared_ptr<jxaccess::JXaccess> jxFile_;
     RecentFiltersPtr recentFilters_;
     std::string inputText_, defaultText_, prompt_, title_;
     bool cancel_ = false, showOptions_ = false, excluded_ = false, showCancel_ = false;
-    bool loaded_ = false, loadedShowOptions_ = false;
+    bool isLoaded_ = false;
+    Settings loaded_;
 };
 using InputDialogPtr = std::shared_ptr<InputDialog>;
 

@@ -117,3 +117,34 @@ TEST_F(ScriptTest, VBScriptFiltersSortsAndReadsAStatistic) {
         "End Function\n");
     EXPECT_EQ(vb::CStr(host.Run("MeanOfLotA", {vb::Variant(Path("app/line"))})), "2|3|3|2|1");
 }
+
+TEST_F(ScriptTest, AHeldSortKeepsItsRecordAcrossAReSortAndAClear) {
+    temp.Write("app/line.jxt", LineTemplate());
+    script::ScriptHost host;
+    host.AddCode(
+        "Function HeldSort(path)\n"
+        "  Dim JXfile, i, first, result\n"
+        "  Set JXfile = CreateObject(\"JXaccessClass.JXaccess\")\n"
+        "  JXfile.OpenMode = 2\n"
+        "  JXfile.OpenFile path\n"
+        "  For i = 1 To 3\n"
+        "    JXfile.InitRecord\n"
+        "    JXfile.Value(4) = i\n"
+        "    JXfile.PutRecord 0\n"
+        "  Next\n"
+        "  JXfile.SortFields.Add 4, 1\n"
+        "  JXfile.SortFile\n"
+        "  Set first = JXfile.Sorted(1)\n"
+        "  result = first.RecordNo\n"
+        "  JXfile.SortFields.Clear\n"
+        "  JXfile.SortFields.Add 4, 2\n"
+        "  JXfile.SortFile\n"
+        "  result = result & \"|\" & first.RecordNo & \"|\" & JXfile.Sorted(1).RecordNo\n"
+        "  JXfile.Sorted.Clear\n"
+        "  result = result & \"|\" & first.RecordNo\n"
+        "  first.RecordNo = 7\n"
+        "  HeldSort = result & \"|\" & first.RecordNo & \"|\" & JXfile.Sorted.Count\n"
+        "  JXfile.CloseFile\n"
+        "End Function\n");
+    EXPECT_EQ(vb::CStr(host.Run("HeldSort", {vb::Variant(Path("app/line"))})), "1|1|3|1|7|0");
+}

@@ -95,3 +95,19 @@ TEST_F(SortTest, SortedHandsOutItsEntries) {
     EXPECT_EQ(a.Sorted()->Count(), 0);
     EXPECT_EQ(a.SortFields()->Count(), 0);
 }
+
+TEST_F(SortTest, AHeldSortFollowsItsEntryUntilTheSelectionChanges) {
+    SortBy({{5, Sort_ASC}});
+    const SortPtr first = a.Sorted()->Item(vb::Variant(1));
+    EXPECT_EQ(a.Sorted()->Item(vb::Variant(1)), first);  // one object per entry
+    EXPECT_EQ(first->RecordNo(), 4);
+    SortBy({{5, Sort_DESC}});
+    EXPECT_EQ(first->RecordNo(), 4);
+    EXPECT_EQ(a.Sorted()->Item(vb::Variant(1))->RecordNo(), 2);
+    first->setRecordNo(8);
+    EXPECT_EQ(a.Sorted()->RecordNoAt(1), 2);
+    const SortPtr added = a.Sorted()->Add(9);
+    a.Sorted()->Clear();
+    EXPECT_EQ(added->RecordNo(), 9);
+    EXPECT_EQ(first->RecordNo(), 8);
+}

@@ -250,6 +250,21 @@ TEST_F(StatisticsTest, PooledVariablesAndTexts) {
     EXPECT_EQ(Prop(kY, "VariableNo"), "Integer 6");
 }
 
+TEST_F(StatisticsTest, EverySummaryIntervalMeasuresItsGapsFromItsOwnRecords) {
+    // 10:00 to 11:20, ten minutes apart: two hours, the second measured on from the first.
+    Add({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    a.SummarizedFields()->Add(ByHour);
+    a.setCalcStatistics(true);
+    a.SortFile();
+    EXPECT_EQ(Prop(kX, "AvgTimeBetween"), "Double 600");  // the whole selection
+    std::vector<std::string> rows;
+    while (!a.SummarizedEOF()) {
+        a.GetNextSummarized();
+        rows.push_back(Prop(kX, "N") + " " + Prop(kX, "AvgTimeBetween"));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Long 6 Double 600", "Long 3 Double 600"}));
+}
+
 TEST_F(StatisticsTest, PivotWithoutPivotFieldEqualsThePlainStatistics) {
     a.Fields()->Item(kX)->setUSLflag("F");
     a.Fields()->Item(kX)->setUSL(4);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/vb/CaseFold.h"
 #include "platform/vb/Error.h"
 
 namespace vb {
@@ -12,17 +13,13 @@ namespace {
     throw Error(err::InvalidProcedureCall);
 }
 
-char FoldCase(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool TextCompare(int compare) {
     if (compare != vbBinaryCompare && compare != vbTextCompare) InvalidCall();
     return compare == vbTextCompare;
 }
 
 bool SameChar(char a, char b, bool text) {
-    return text ? FoldCase(a) == FoldCase(b) : a == b;
+    return text ? UpperChar(a) == UpperChar(b) : a == b;
 }
 
 // 0-based position of find in s at or after from, or npos.
@@ -156,15 +153,13 @@ std::string Trim(std::string_view s) {
 
 std::string UCase(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = FoldCase(c);
+    for (char& c : out) c = UpperChar(c);
     return out;
 }
 
 std::string LCase(std::string_view s) {
     std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out) c = LowerChar(c);
     return out;
 }
 
@@ -190,8 +185,8 @@ int StrComp(std::string_view a, std::string_view b, int compare) {
     bool text = TextCompare(compare);
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        auto x = static_cast<unsigned char>(text ? FoldCase(a[i]) : a[i]);
-        auto y = static_cast<unsigned char>(text ? FoldCase(b[i]) : b[i]);
+        auto x = static_cast<unsigned char>(text ? UpperChar(a[i]) : a[i]);
+        auto y = static_cast<unsigned char>(text ? UpperChar(b[i]) : b[i]);
         if (x != y) return x < y ? -1 : 1;
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
@@ -210,10 +205,10 @@ bool InCharList(char c, std::string_view list, bool text) {
     bool found = false;
     for (size_t i = 0; i < list.size(); ++i) {
         if (i + 2 < list.size() && list[i + 1] == '-') {
-            auto lo = static_cast<unsigned char>(text ? FoldCase(list[i]) : list[i]);
-            auto hi = static_cast<unsigned char>(text ? FoldCase(list[i + 2]) : list[i + 2]);
+            auto lo = static_cast<unsigned char>(text ? UpperChar(list[i]) : list[i]);
+            auto hi = static_cast<unsigned char>(text ? UpperChar(list[i + 2]) : list[i + 2]);
             if (lo > hi) InvalidPattern();
-            auto x = static_cast<unsigned char>(text ? FoldCase(c) : c);
+            auto x = static_cast<unsigned char>(text ? UpperChar(c) : c);
             if (x >= lo && x <= hi) found = true;
             i += 2;
         } else if (SameChar(c, list[i], text)) {

@@ -89,6 +89,21 @@ TEST_F(FormattedDataTest, TextFieldsFollowTheirCaseRule) {
     }
 }
 
+TEST_F(FormattedDataTest, UpperCaseFoldsTheAccentedLettersOfTheSingleByteText) {
+    const std::string text =
+        "gr\xFC\xDF"
+        "e \xE9t\xE9 \x9A\xFF";  // grüße été šÿ, as stored
+    for (const auto& [upperCase, shown] : {std::pair<const char*, std::string>{"Y",
+                                                                               "GR\xDC\xDF"
+                                                                               "E \xC9T\xC9 \x8A\x9F"},
+                                           {"N", text}}) {
+        JxRepository repository;
+        repository.Fields()->Add("T", jxText, 20)->setUpperCase(upperCase);
+        repository.SetValue(1, 1, Cell(text));
+        EXPECT_EQ(repository.GetFormattedData(1, 1), shown) << upperCase;
+    }
+}
+
 TEST_F(FormattedDataTest, OtherFieldsUseTheirMask) {
     struct Case {
         jxFieldTypes type;

@@ -321,6 +321,31 @@ TEST_F(SummaryTest, ExportModeHandsEachIntervalOverInRowOne) {
     EXPECT_EQ(starts, (std::vector<double>{At(8, 0), At(9, 15), At(10, 30)}));
 }
 
+TEST_F(ExecutionTest, TheFirstSummaryRowMeasuresTimeBetweenWithinItsInterval) {
+    std::vector<Row> rows;
+    for (int i = 0; i < 12; ++i) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%02d:%02d:00", 8 + i / 6, i % 6 * 10);
+        rows.push_back({"2024-03-01", time, 10.0, "A"});
+    }
+    select.reset();
+    ResetViewStateForTesting();
+    CreateApplication(rows);
+    Open();
+    UseColumns({1, 2});
+    constexpr int16_t kSecondsBetween = 22;
+    jxaccess::Field& f = *AddColumn(3, kSecondsBetween, 0, "Seconds")->JXfield();
+    int16_t length = f.Length(), decimals = f.Decimals();
+    SetSummaryFieldSize(1, kSecondsBetween, length, decimals);
+    f.setLength(length);
+    f.setDecimals(decimals);
+    CurrentView().SumBy = 7;  // by hour
+    Refresh();
+    ASSERT_EQ(repository->RecordCount(), 2);
+    EXPECT_EQ(Text(1, 3), "600");
+    EXPECT_EQ(Text(2, 3), "600");
+}
+
 TEST_F(ExecutionTest, ExportModeRaisesTheEventsInOrderAndStopsOnCancel) {
     struct Case {
         int cancelAt;  // 0: never

@@ -48,6 +48,24 @@ TEST_F(PromptTest, HeightFollowsTheOptionsAsLoaded) {
     EXPECT_EQ(other.Height(), 3105);
 }
 
+TEST_F(PromptTest, TheHeadlessWindowAsksWithTheSettingsItWasLoadedWith) {
+    dialog.setPrompt("first");
+    dialog.setTitle("Lot");
+    dialog.setDefaultText("A");
+    dialog.Width();
+    dialog.setPrompt("later");
+    dialog.setShowCancel(true);
+    ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));
+    const size_t asked = ui::headless::Log().size();
+    dialog.setInputText("before");
+    dialog.ShowDialog(0, 0);
+    ASSERT_EQ(ui::headless::Log().size(), asked + 1);
+    EXPECT_EQ(ui::headless::Log().back().prompt, "first");
+    EXPECT_EQ(ui::headless::Log().back().title, "Lot");
+    EXPECT_EQ(dialog.InputText(), "before");  // Cancel was not shown when it loaded
+    EXPECT_FALSE(dialog.Cancel());
+}
+
 TEST_F(PromptTest, AnswersOfTheHeadlessWindow) {
     struct Case {
         bool showCancel;
@@ -82,6 +100,19 @@ TEST(RecentFiltersTest, AddKeepsOrderAndAddFirstPutsInFront) {
     EXPECT_THROW(filters.Item(vb::Variant(int32_t{5})), vb::Error);
     InputDialog d;
     EXPECT_EQ(d.RecentFilters(), d.RecentFilters());
+}
+
+TEST(RecentFiltersTest, AddFirstPutsTheTextOnTopWithAnEmptyKey) {
+    RecentFilters list;
+    list.AddFirst("x");
+    auto top = list.AddFirst("ABC");
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Item(vb::Variant(int32_t{1})), top);
+    EXPECT_EQ(top->Key(), "");
+    EXPECT_EQ(list.Item(vb::Variant(int32_t{2}))->FilterText(), "x");
+    std::vector<std::string> texts;
+    for (const RecentFilterPtr& filter : list) texts.push_back(filter->FilterText());
+    EXPECT_EQ(texts, (std::vector<std::string>{"ABC", "x"}));
 }
 
 TEST(FileHelpersTest, FolderProbeAndCopy) {

@@ -4,12 +4,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
+#include "platform/qt/ProgressAnimation.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
@@ -48,15 +49,35 @@ private:
     InputDialog& dialog_;
 };
 
+// Esc presses the Cancel button when it is shown, and does nothing otherwise; only the close box
+// closes the window without an answer.
+class PromptWindow : public QDialog {
+public:
+    PromptWindow()
+        : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint) {}
+    QPushButton* cancel = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            if (cancel && cancel->isVisibleTo(this)) cancel->click();
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+};
+
 void ShowPrompt(InputDialog& dialog, float x, float y) {
-    QDialog window(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint);
+    const InputDialog::Settings& settings = dialog.Loaded();
+    PromptWindow window;
     window.setObjectName("frmInputDialog");
-    window.setWindowTitle(jxqt::FromAnsi(dialog.Title()));
+    window.setWindowTitle(jxqt::FromAnsi(settings.title));
     window.setFixedSize(Px(InputDialog::kWidth), Px(dialog.Height()));
     window.move(Px(x), Px(y));
 
-    auto* prompt = new QLabel(jxqt::FromAnsi(dialog.Prompt()), &window);
+    auto* prompt = new QLabel(jxqt::FromAnsi(settings.prompt), &window);
     prompt->setObjectName("lblPrompt");
     prompt->setTextFormat(Qt::PlainText);
     prompt->setWordWrap(true);
@@ -68,15 +89,16 @@ void ShowPrompt(InputDialog& dialog, float x, float y) {
     Place(*ok, 4440, 120, 855, 375);
     auto* cancel = new QPushButton("Cancel", &window);
     cancel->setObjectName("cmdCancel");
-    cancel->setVisible(dialog.ShowCancel());
+    cancel->setVisible(settings.showCancel);
+    window.cancel = cancel;
     Place(*cancel, 4440, 600, 855, 375);
     auto* input = new ValueBox(dialog, &window);
     input->setObjectName("cboInput");
-    input->setEditText(jxqt::FromAnsi(dialog.DefaultText()));
+    input->setEditText(jxqt::FromAnsi(settings.defaultText));
     Place(*input, 120, 1320, 5175, 315);
     auto* options = new QGroupBox("Options", &window);
     options->setObjectName("fraOptions");
-    options->setVisible(dialog.LoadedShowOptions());
+    options->setVisible(settings.showOptions);
     Place(*options, 120, 1800, 5175, 735);
     auto* included = new QRadioButton("Include values", options);
     included->setObjectName("optIncluded");
@@ -84,7 +106,7 @@ void ShowPrompt(InputDialog& dialog, float x, float y) {
     auto* excluded = new QRadioButton("Exclude values", options);
     excluded->setObjectName("optExcluded");
     Place(*excluded, 2520, 240, 2535, 375);
-    (dialog.Excluded() ? excluded : included)->setChecked(true);
+    (settings.excluded ? excluded : included)->setChecked(true);
 
     QObject::connect(ok, &QPushButton::clicked, &window, [&] {
         dialog.Confirm(jxqt::ToAnsi(input->currentText()));
@@ -117,14 +139,15 @@ public:
         font.setBold(true);
         label_->setFont(font);
         Place(*label_, 4440, 480, 1455, 375);
-        bar_ = new QProgressBar(this);
-        bar_->setObjectName("PacifierControl1");
-        bar_->setTextVisible(false);
-        Place(*bar_, 0, 960, 6015, 400);
-        status_ = new QLabel(this);
-        status_->setObjectName("lblStatus");
-        status_->setAlignment(Qt::AlignCenter);
-        Place(*status_, 0, 1400, 6000, 700);
+        progress_ = new jxqt::ProgressAnimation(this);
+        progress_->setObjectName("PacifierControl1");
+        progress_->setStatusTextAlignment(jxqt::ProgressAnimation::AlignCenter);
+        progress_->setWindowBackColor(kWhite);
+        progress_->setCaptionBackColor(kWhite);
+        QFont small("MS Sans Serif");
+        small.setPointSizeF(8.25);
+        progress_->setFont(small);
+        Place(*progress_, 0, 960, 6015, 1095);
         if (const QScreen* screen = QApplication::primaryScreen()) {
             const QRect area = screen->geometry();
             move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -133,17 +156,19 @@ public:
     }
     void reject() override {}
 
+    static constexpr uint32_t kWhite = 0xFFFFFF;
     QLabel* label_;
-    QProgressBar* bar_;
-    QLabel* status_;
+    jxqt::ProgressAnimation* progress_;
 };
 
 class QtProgress : public ProgressWindow {
 public:
     void setProductLabel(const std::string& text) override { window_.label_->setText(jxqt::FromAnsi(text)); }
-    void setMaximum(int32_t v) override { window_.bar_->setMaximum(v); }
-    void setValue(int32_t v) override { window_.bar_->setValue(std::min(v, window_.bar_->maximum())); }
-    void setStatusText(const std::string& text) override { window_.status_->setText(jxqt::FromAnsi(text)); }
+    void setMaximum(int32_t v) override { window_.progress_->setMax(v); }
+    void setValue(int32_t v) override { window_.progress_->setValue(v); }
+    void setStatusText(const std::string& text) override {
+        window_.progress_->setStatusText(jxqt::FromAnsi(text));
+    }
 
 private:
     SplashWindow window_;

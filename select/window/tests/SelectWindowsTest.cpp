@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "platform/qt/RunModal.h"
 #include "select/InputDialog.h"
@@ -61,6 +64,82 @@ TEST_F(SelectWindowsTest, PromptCancelLeavesNoAnswer) {
     EXPECT_EQ(dialog.InputText(), "");
     EXPECT_TRUE(dialog.Cancel());
     EXPECT_GT(height, 0);
+}
+
+// Esc pressed where the user types, in the answer box.
+void PressEscape(QDialog& window) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.findChild<QComboBox*>("cboInput"), &press);
+}
+
+TEST_F(SelectWindowsTest, EscapeIsTheCancelButtonNotTheCloseBox) {
+    struct Case {
+        const char* what;
+        bool showCancel, escape;
+        bool openAfterKey;
+        const char* inputText;
+        bool cancel;
+    };
+    const std::vector<Case> cases = {
+        {"Esc with Cancel shown cancels", true, true, false, "", true},
+        {"Esc without Cancel does nothing", false, true, true, "before", false},
+        {"the close box leaves the answer", true, false, false, "before", false},
+    };
+    for (const Case& c : cases) {
+        InputDialog dialog;
+        dialog.setInputText("before");
+        dialog.setDefaultText("typed");
+        dialog.setShowCancel(c.showCancel);
+        bool open = false;
+        jxqt::SetModalDriverForTesting([&](QDialog& window) {
+            if (c.escape)
+                PressEscape(window);
+            else
+                window.close();
+            open = window.isVisible();
+        });
+        dialog.ShowDialog(0, 0);
+        EXPECT_EQ(open, c.openAfterKey) << c.what;
+        EXPECT_EQ(dialog.InputText(), c.inputText) << c.what;
+        EXPECT_EQ(dialog.Cancel(), c.cancel) << c.what;
+    }
+}
+
+TEST_F(SelectWindowsTest, PromptShowsTheSettingsItWasLoadedWith) {
+    InputDialog dialog;
+    dialog.setTitle("Lot");
+    dialog.setPrompt("Where  [Lot]  Is Equal To ...");
+    dialog.setDefaultText("A");
+    dialog.setShowOptions(true);
+    dialog.setExcluded(true);
+    EXPECT_EQ(dialog.Height(), InputDialog::kHeightWithOptions);  // loads the window
+    dialog.setTitle("Later");
+    dialog.setPrompt("Later");
+    dialog.setDefaultText("B");
+    dialog.setShowOptions(false);
+    dialog.setExcluded(false);
+    dialog.setShowCancel(true);
+    struct Shown {
+        std::string title, prompt, text;
+        bool options = false, excluded = false, cancel = false;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown;
+    jxqt::SetModalDriverForTesting([&](QDialog& window) {
+        shown.push_back({window.windowTitle().toStdString(),
+                         window.findChild<QLabel*>("lblPrompt")->text().toStdString(),
+                         window.findChild<QComboBox*>("cboInput")->currentText().toStdString(),
+                         window.findChild<QGroupBox*>("fraOptions")->isVisibleTo(&window),
+                         window.findChild<QRadioButton*>("optExcluded")->isChecked(),
+                         window.findChild<QPushButton*>("cmdCancel")->isVisibleTo(&window)});
+        if (shown.size() == 1) window.grab().save("select_prompt.png");
+        window.findChild<QPushButton*>("cmdOk")->click();
+    });
+    dialog.ShowDialog(0, 0);
+    dialog.ShowDialog(0, 0);  // a new showing takes the settings as they are now
+    const std::vector<Shown> expected = {{"Lot", "Where  [Lot]  Is Equal To ...", "A", true, true, false},
+                                         {"Later", "Later", "B", false, false, true}};
+    EXPECT_TRUE(shown == expected);
 }
 
 TEST_F(SelectWindowsTest, ProgressWindowShowsWhileHeld) {
