@@ -9,6 +9,10 @@ std::vector<vb::Variant> Dispatch::NewEnum() {
     throw vb::Error(vb::err::ObjectDoesntSupportMember);
 }
 
+std::vector<EventConnection> Dispatch::ConnectEvents(const EventSink&) {
+    return {};
+}
+
 DispatchPtr AsDispatch(const vb::Variant& value) {
     vb::ObjectPtr object = value.AsObject();
     if (auto dispatch = std::dynamic_pointer_cast<Dispatch>(object)) return dispatch;

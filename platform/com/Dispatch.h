@@ -1,12 +1,14 @@
 #pragma once
 // Objects that scripts and other libraries call by name: properties (get, let, set; with or without
 // index arguments) and methods, names compared ignoring ASCII case, arguments as Variants.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/com/Event.h"
 #include "platform/vb/Variant.h"
 
 namespace com {
@@ -37,6 +39,10 @@ struct MemberInfo {
     int maxArgs = 0;
 };
 
+// An event on its way to a script: its name as the class spells it and its arguments in order;
+// byRef[i] marks one the handler may change, which then goes back to the raiser.
+using EventSink = std::function<void(std::string_view event, Args& args, const std::vector<bool>& byRef)>;
+
 class Dispatch : public vb::Object {
 public:
     // Raises 438 for an unknown member, 450 for a wrong number of arguments, 13 for an argument that
@@ -51,6 +57,10 @@ public:
 
     // For Each: the items at the time of the call. Raises 438 when the object is not a collection.
     virtual std::vector<vb::Variant> NewEnum();
+
+    // Delivers every event of the object to the sink while the connections are held (none for an
+    // object without events).
+    virtual std::vector<EventConnection> ConnectEvents(const EventSink& sink);
 };
 using DispatchPtr = std::shared_ptr<Dispatch>;
 

@@ -50,11 +50,13 @@
                 com::MemberTable<Gauge> t("Gauge");
                 for (const auto& p : Properties()) com::AddScriptMember(t, p);
                 t.Method("Refresh", &Gauge::Redraw);
+                t.Event("Changed", &Gauge::Changed);  // scripts hear it (platform/script/ScriptEvents.h)
                 return t;
             }();
             return members;
         }
         void Redraw();
+        com::Event<int32_t, bool&> Changed;
         // Hooks the options call: a control has them from its host.
         void RaiseInvalidPropertyValue() const;
         void PropertyChanged(std::string_view name);
@@ -135,6 +137,10 @@ struct PropertyOptions {
     bool saved = false;
     bool runTimeOnly = false;
     bool notifies = false;
+    // Flags beside the pointers: the sanitizer builds cannot compare a function's address with
+    // nullptr in a constant expression.
+    bool hasTest = false;
+    bool hasHook = false;
     bool (*accepts)(const T&) = nullptr;
     void (Owner::*changed)() = nullptr;
 
@@ -147,11 +153,13 @@ struct PropertyOptions {
     constexpr PropertyOptions Accepts(Test) const {
         PropertyOptions o = *this;
         o.accepts = [](const T& value) -> bool { return Test{}(value); };
+        o.hasTest = true;
         return o;
     }
     constexpr PropertyOptions OnChange(void (Owner::*hook)()) const {
         PropertyOptions o = *this;
         o.changed = hook;
+        o.hasHook = true;
         return o;
     }
 
@@ -372,10 +380,10 @@ void AddScriptMember(MemberTable<Owner>& table, const Property<Owner, Form>& p) 
         static constexpr auto options = ::com::PropertyOptions<Self, ::com::ValueOf<Kind>>() Options; \
         [&](auto& self) {                                                                             \
             if constexpr (options.runTimeOnly) self.RequireRunTime();                                 \
-            if constexpr (options.accepts != nullptr)                                                 \
+            if constexpr (options.hasTest)                                                            \
                 if (!options.accepts(value)) self.RaiseInvalidPropertyValue();                        \
             self.Name##_ = std::move(value);                                                          \
-            if constexpr (options.changed != nullptr) (self.*options.changed)();                      \
+            if constexpr (options.hasHook) (self.*options.changed)();                                 \
             if constexpr (options.notifies) self.PropertyChanged(#Name);                              \
         }(*this);                                                                                     \
     }

@@ -82,6 +82,7 @@ void ScriptHost::setTimeout(int32_t milliseconds) {
 }
 
 void ScriptHost::Reset() {
+    events_.Clear();
     engine_.reset();
     objectNames_.clear();
     procedures_.Assign({});
@@ -116,8 +117,9 @@ void ScriptHost::AddObject(const std::string& name, vb::ObjectPtr object, bool a
         const std::string key = com::detail::FoldCase(name);
         if (std::find(objectNames_.begin(), objectNames_.end(), key) != objectNames_.end())
             throw vb::Error(vb::err::KeyAlreadyAssociated);
-        Engine().AddObject(name, std::move(object), addMembers);
+        Engine().AddObject(name, object, addMembers);
         objectNames_.push_back(key);
+        events_.Connect(name, object);
     });
 }
 
@@ -148,6 +150,10 @@ void ScriptHost::ExecuteStatement(const std::string& statement) {
 }
 
 vb::Variant ScriptHost::Run(const std::string& procedureName, std::vector<vb::Variant> args) {
+    return RunByRef(procedureName, args);
+}
+
+vb::Variant ScriptHost::RunByRef(const std::string& procedureName, std::vector<vb::Variant>& args) {
     return Guarded([&] { return Engine().Run(procedureName, args); });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/script/ScriptEngine.h"
+#include "platform/script/ScriptEvents.h"
 #include "platform/vb/Variant.h"
 
 namespace script {
@@ -100,7 +101,8 @@ public:
     // Drops all code, variables, procedures and objects; keeps the language and the timeout.
     void Reset();
 
-    // A second object of the same name raises 457.
+    // A second object of the same name raises 457. The object's events run the script's procedures
+    // <name>_<event> (platform/script/ScriptEvents.h).
     void AddObject(const std::string& name, vb::ObjectPtr object, bool addMembers = false);
 
     // Each of these clears Error first; a failure sets Error and raises it as a vb::Error.
@@ -108,6 +110,8 @@ public:
     vb::Variant Eval(const std::string& expression);
     void ExecuteStatement(const std::string& statement);
     vb::Variant Run(const std::string& procedureName, std::vector<vb::Variant> args = {});
+    // As Run; what the procedure leaves in a by-reference parameter goes back into args.
+    vb::Variant RunByRef(const std::string& procedureName, std::vector<vb::Variant>& args);
 
     const ProcedureCollection& Procedures() const { return procedures_; }
     const ScriptModuleCollection& Modules() const { return modules_; }
@@ -127,6 +131,7 @@ private:
     ProcedureCollection procedures_;
     ScriptModuleCollection modules_;
     ScriptErrorInfo error_;
+    ScriptEvents events_{*this};
 };
 
 }  // namespace script
