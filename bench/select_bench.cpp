@@ -2,10 +2,13 @@
 // repository, against the engine's own filtered scan of the same records.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
@@ -69,6 +72,35 @@ const std::string& Application() {
     return base;
 }
 
+// Seconds to read the application's data file once, in large blocks: the least any execution
+// over its records can take.
+double ReadBytesSeconds() {
+    std::vector<char> block(256 * 1024);
+    const auto start = std::chrono::steady_clock::now();
+    std::ifstream in(Application() + ".jxd", std::ios::binary);
+    size_t total = 0;
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
+        total += static_cast<size_t>(in.gcount());
+    benchmark::DoNotOptimize(total);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count();
+}
+
+// The best of a few reads, so that a cold cache does not flatter the ratio.
+double BestReadBytesSeconds() {
+    double best = ReadBytesSeconds();
+    for (int i = 0; i < 4; ++i) best = std::min(best, ReadBytesSeconds());
+    return best;
+}
+
+void BM_ReadBytes(benchmark::State& state) {
+    Application();
+    for (auto _ : state) benchmark::DoNotOptimize(ReadBytesSeconds());
+    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.counters["peak_kB"] = PeakKilobytes();
+}
+BENCHMARK(BM_ReadBytes)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 constexpr const char* kBegin = "2020-03-01 00:00:00";
 constexpr const char* kEnd = "2021-12-31 23:59:59";
 
@@ -102,6 +134,8 @@ void BM_ExecuteView(benchmark::State& state) {
     select->Initialize(false);
     jxselect::ViewState& view = jxselect::CurrentView();
     auto repository = std::make_shared<jxrep::JxRepository>();
+    const double readBytes = BestReadBytesSeconds();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         view.FromType = 0;
         view.ToType = 0;
@@ -110,10 +144,13 @@ void BM_ExecuteView(benchmark::State& state) {
         select->Refresh(repository, false);
         state.counters["rows"] = repository->RecordCount();
     }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     state.SetItemsProcessed(state.iterations() * kRecords);
+    state.counters["read_bytes_ms"] = readBytes * 1e3;
+    state.counters["x_read_bytes"] = elapsed.count() / static_cast<double>(state.iterations()) / readBytes;
     state.counters["peak_kB"] = PeakKilobytes();
 }
-BENCHMARK(BM_ExecuteView)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExecuteView)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -29,6 +29,7 @@
 
 namespace jxaccess {
 
+class FilteredScan;
 class RecordWindow;
 
 enum OpenModes : int16_t {
@@ -177,6 +178,9 @@ public:
     void PutFieldValue(int index, const vb::Variant& value);
     // Whether the current record passes the filter.
     bool Filtered();
+    // Records `first` to `last` of the data file a window at a time, each with whether it passes
+    // the filter, for scans that take every record in file order.
+    std::unique_ptr<FilteredScan> ScanFiltered(int32_t first, int32_t last);
 
     // Every property by its script name (any case), in interface order.
     static const PropertyTable<JXaccess>& Properties();

@@ -8,6 +8,7 @@
 #include "engine/JXaccess.h"
 #include "engine/NumberText.h"
 #include "engine/TextConventions.h"
+#include "engine/TypedValue.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Rounding.h"
@@ -62,17 +63,8 @@ vb::Variant JXaccess::GetTypedValue(int index) const {
             const double seconds = WholeNumber(vb::Mid(time, 1, 2)) * 3600.0 +
                                    WholeNumber(vb::Mid(time, 4, 2)) * 60.0 + WholeNumber(vb::Mid(time, 7, 2));
             result = day + seconds / 86400;
-        } else if (index == 1) {
-            result = GetFieldText(1);
-        } else if (const FieldLayoutEntry* field = LayoutOf(index)) {
-            const std::string text = vb::Trim(BufferText(field->Pos, field->Length));
-            if (!IsNumericType(field->Type)) {
-                result = text;
-            } else if (!text.empty()) {
-                result = TextToNumber(text);
-            }
         } else {
-            result = std::string();
+            result = TypedFieldValue(recBuffer_, LayoutOf(index), index);
         }
     } catch (const vb::Error&) {
         // A stamp that does not read as a date leaves the result as it stands.

@@ -1,5 +1,6 @@
 #include "select/CellFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,12 +24,13 @@ CellFormat::CellFormat(std::string pattern) : pattern_(std::move(pattern)) {
         if (decimals_ == 0) return;
     }
     plain_ = i == pattern_.size() && (minInteger_ > 0 || decimals_ > 0);
+    scale_ = std::pow(10.0, decimals_);
 }
 
 std::string CellFormat::Apply(const vb::Variant& value) const {
     if (!plain_ || !value.holds<double>()) return vb::Format(value, pattern_);
     const double x = value.get<double>();
-    const double scaled = std::fabs(x) * std::pow(10.0, decimals_);
+    const double scaled = std::fabs(x) * scale_;
     // Near a half, and for magnitudes beyond exact whole numbers, Format's own decimal rounding decides.
     const double fraction = scaled - std::floor(scaled);
     if (!std::isfinite(scaled) || scaled >= 1e15 || std::fabs(fraction - 0.5) < 1e-6)
@@ -36,18 +38,19 @@ std::string CellFormat::Apply(const vb::Variant& value) const {
     const auto units = static_cast<int64_t>(std::llround(scaled));
     if (units == 0 && x < 0) return vb::Format(value, pattern_);
 
+    // The digits of the units, with zeros in front up to one before the point.
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, units).ptr;
-    std::string all(digits, end);
-    if (static_cast<int>(all.size()) < decimals_ + 1)
-        all.insert(0, static_cast<size_t>(decimals_ + 1) - all.size(), '0');
-    std::string integer = all.substr(0, all.size() - static_cast<size_t>(decimals_));
-    if (integer == "0" && minInteger_ == 0) integer.clear();
-    std::string text = x < 0 ? "-" : "";
-    text += integer;
-    if (decimals_ > 0) {
-        text += '.';
-        text.append(all, all.size() - static_cast<size_t>(decimals_), std::string::npos);
+    const auto count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    const auto decimals = static_cast<size_t>(decimals_);
+    const size_t width = std::max(count, decimals + 1), zeros = width - count, integer = width - decimals;
+    auto digit = [&](size_t i) { return i < zeros ? '0' : digits[i - zeros]; };
+    const bool sign = x < 0, whole = integer != 1 || digit(0) != '0' || minInteger_ > 0;
+    std::string text((sign ? 1 : 0) + (whole ? integer : 0) + (decimals > 0 ? decimals + 1 : 0), '.');
+    char* out = text.data();
+    if (sign) *out++ = '-';
+    for (size_t i = whole ? 0 : integer; i < width; ++i) {
+        if (i == integer) ++out;  // the point
+        *out++ = digit(i);
     }
     return text;
 }

@@ -22,6 +22,7 @@ private:
     bool plain_ = false;  // only "#", then at most one "0", then "." and "0"s
     int minInteger_ = 0;  // the "0" before the point
     int decimals_ = 0;
+    double scale_ = 1;  // 10 to the power of decimals_
 };
 
 }  // namespace jxselect

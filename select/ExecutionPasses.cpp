@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/RecordText.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
@@ -53,17 +54,40 @@ constexpr std::array<SummaryReader, 26> kSummaryReaders = {{
     {"AvgTimeBetween", 86400},
 }};
 
+}  // namespace
+
 bool IsBlank(const vb::Variant& v) {
     return v.IsEmpty() || v.IsNull() || (v.IsString() && v.get<std::string>().empty());
 }
 
-// The value trimmed, one blank added, cut to the column's length and trimmed again.
 std::string FittedText(const vb::Variant& v, int16_t length) {
-    std::string text = v.IsNull() || v.IsEmpty() ? std::string() : vb::Trim(vb::CStr(v));
-    text += ' ';
-    if (length >= 0 && text.size() > static_cast<size_t>(length)) text.resize(static_cast<size_t>(length));
-    return vb::Trim(text);
+    if (v.IsString()) return FittedText(std::string_view(v.get<std::string>()), length);
+    const std::string shown = v.IsNull() || v.IsEmpty() ? std::string() : vb::CStr(v);
+    return FittedText(std::string_view(shown), length);
 }
+
+std::string FittedText(std::string_view text, int16_t length) {
+    text = jxaccess::TrimBoth(text);
+    // The blank added after the text is cut off with it, or trimmed away.
+    if (length >= 0 && text.size() >= static_cast<size_t>(length))
+        text = jxaccess::TrimBoth(text.substr(0, static_cast<size_t>(length)));
+    return std::string(text);
+}
+
+void RemoveSurplusRows(Execution& run, int32_t rows) {
+    for (int32_t r = run.repository.RecordCount(); r > rows; --r) run.repository.DeleteRecord(r);
+}
+
+bool FinishRow(Execution& run, int32_t row, int32_t recordNo) {
+    if (!run.fireEvent) {
+        run.repository.setRowData(row, recordNo);
+        return false;
+    }
+    run.repository.setRowData(1, recordNo);
+    return RaiseExportEvent(ExportEvent::Write);
+}
+
+namespace {
 
 vb::Variant CellText(const OutputColumn& c, const vb::Variant& v, int16_t length) {
     if (!c.Format.empty()) return IsBlank(v) ? std::string() : c.Format.Apply(v);
@@ -110,20 +134,6 @@ SummarySettings SummaryOf(const ViewState& s) {
     return settings;
 }
 
-void RemoveSurplusRows(Execution& run, int32_t rows) {
-    for (int32_t r = run.repository.RecordCount(); r > rows; --r) run.repository.DeleteRecord(r);
-}
-
-// Hands a finished row to the host in export mode, or numbers it; true when the host cancels.
-bool FinishRow(Execution& run, int32_t row, int32_t recordNo) {
-    if (!run.fireEvent) {
-        run.repository.setRowData(row, recordNo);
-        return false;
-    }
-    run.repository.setRowData(1, recordNo);
-    return RaiseExportEvent(ExportEvent::Write);
-}
-
 // The record numbers to read: a range counted in records, else the date range's records.
 std::pair<int32_t, int32_t> RecordsToRead(Execution& run) {
     const ViewState& s = run.view;
@@ -141,44 +151,6 @@ std::pair<int32_t, int32_t> RecordsToRead(Execution& run) {
         return {0, -1};
     }
     return {first, last};
-}
-
-int32_t ProgressStep(int32_t total) {
-    return total > 1000 ? 100 : total > 100 ? 50 : 10;
-}
-
-const std::string& TextOf(const vb::Variant& v, std::string& scratch) {
-    if (v.IsString()) return v.get<std::string>();
-    scratch = v.IsNull() || v.IsEmpty() ? std::string() : vb::CStr(v);
-    return scratch;
-}
-
-// The cell of a plain column for the current record, or nothing for a code that writes none.
-std::optional<vb::Variant> DetailValue(OutputColumn& c, vb::Variant v, double stamp, int16_t length) {
-    switch (c.Statistic) {
-        case 0:
-            if (!c.Format.empty())
-                return v.IsNull() ? vb::Variant(std::string()) : vb::Variant(c.Format.Apply(v));
-            return vb::Variant(FittedText(v, length));
-        case 1: return IsBlank(v) ? vb::Variant(std::string()) : vb::Variant(int32_t{1});
-        case 2:
-        case 3:
-        case 4:
-        case 5: {
-            if (IsBlank(v)) return vb::Variant(std::string());
-            const double previous = c.PreviousTime;
-            c.PreviousTime = stamp;
-            if (previous == 0) return vb::Variant(std::string());
-            const double days = stamp - previous;
-            switch (c.Statistic) {
-                case 2: return vb::Variant(vb::RoundHalfEven(days * 86400, 0));
-                case 3: return vb::Variant(vb::RoundHalfEven(days * 1440, 2));
-                case 4: return vb::Variant(vb::RoundHalfEven(days * 24, 4));
-                default: return vb::Variant(vb::RoundHalfEven(days, 4));
-            }
-        }
-        default: return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -240,44 +212,17 @@ void ReadRecords(Execution& run, bool& cancelled) {
     run.progress->setMaximum(total);
     TraceExecution("RecordsToProcess=" + std::to_string(total));
     if (total <= 0) return;
-    const int32_t step = ProgressStep(total);
 
-    const size_t K = run.columns.size();
-    std::vector<int16_t> lengths;
-    for (size_t k = 0; k < K; ++k)
-        lengths.push_back(run.repository.Fields()->Item(vb::Variant(static_cast<int32_t>(k + 1)))->Length());
-    std::string dateScratch, timeScratch, pivotScratch;
-    int32_t row = 0;
-    for (int32_t r = first; r <= last; ++r) {
+    DetailRows rows(run, first, total);
+    for (int32_t r = ScanRecords(run, rows, first, last); r <= last; ++r) {
         access.GetRecord(vb::Variant(r));
-        if (!access.Deleted() && run.selection.Filtered(access)) {
-            ++row;
-            const vb::Variant d = access.GetTypedValue(1), t = access.GetTypedValue(2);
-            const double stamp =
-                StampDate(vb::Trim(TextOf(d, dateScratch)), vb::Trim(TextOf(t, timeScratch)));
-            for (int32_t k = 1; k <= std::min<int32_t>(2, static_cast<int32_t>(K)); ++k)
-                run.SetResultCell(row, k, stamp);
-            for (size_t k = 2; k < K; ++k) {
-                OutputColumn& c = run.columns[k];
-                if (c.PivotField > 0 &&
-                    vb::UCase(vb::Trim(c.PivotValue)) !=
-                        vb::UCase(vb::Trim(TextOf(access.GetTypedValue(c.PivotField), pivotScratch)))) {
-                    run.SetResultCell(row, static_cast<int32_t>(k + 1), std::string());
-                    continue;
-                }
-                std::optional<vb::Variant> cell =
-                    DetailValue(c, access.GetTypedValue(c.RawField), stamp, lengths[k]);
-                if (cell) run.SetResultCell(row, static_cast<int32_t>(k + 1), std::move(*cell));
-            }
-            if (FinishRow(run, row, r)) {
-                cancelled = true;
-                return;
-            }
+        if (!access.Deleted() && run.selection.Filtered(access) && rows.Write(access.RecBuffer(), r)) {
+            cancelled = true;
+            return;
         }
-        if ((r - first + 1) % step == 0) run.RecordStatus(row, r - first + 1);
+        rows.Progress(r);
     }
-    RemoveSurplusRows(run, row);
-    run.RecordStatus(row, total);
+    rows.Finish();
 }
 
 }  // namespace jxselect

@@ -22,6 +22,10 @@ public:
             filter->Add(r.AndOr, r.ParBeg, r.FieldNo, r.Condition, r.Value, r.ParEnd);
     }
     bool Filtered(jxaccess::JXaccess& access) override { return access.Filtered(); }
+    std::unique_ptr<jxaccess::FilteredScan> ScanFiltered(jxaccess::JXaccess& access, int32_t first,
+                                                         int32_t last) override {
+        return access.ScanFiltered(first, last);
+    }
     void SortFile(jxaccess::JXaccess& access) override { access.SortFile(); }
     void SetSummary(jxaccess::JXaccess& access, const SummarySettings& settings) override {
         std::shared_ptr<jxaccess::SummarizedFields> fields = access.SummarizedFields();
@@ -60,9 +64,13 @@ std::shared_ptr<RecordSelection>& Installed() {
 
 }  // namespace
 
+std::shared_ptr<RecordSelection> EngineRecordSelection() {
+    return std::make_shared<EngineSelection>();
+}
+
 RecordSelection& Selection() {
     std::shared_ptr<RecordSelection>& s = Installed();
-    if (!s) s = std::make_shared<EngineSelection>();
+    if (!s) s = EngineRecordSelection();
     return *s;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
 #include "platform/vb/Variant.h"
 
@@ -43,6 +44,12 @@ public:
     virtual void SetFilter(jxaccess::JXaccess& access, const std::vector<FilterRow>& rows) = 0;
     // Filtered: the current record passes the filter.
     virtual bool Filtered(jxaccess::JXaccess& access) = 0;
+    // Records `first` to `last` read a window at a time with the filter's verdicts, as Filtered gives
+    // them; null when records are tested only one at a time.
+    virtual std::unique_ptr<jxaccess::FilteredScan> ScanFiltered(jxaccess::JXaccess& /*access*/,
+                                                                 int32_t /*first*/, int32_t /*last*/) {
+        return nullptr;
+    }
     // SortFile: Sorted gets the records that pass, by the sort keys; with CalcStatistics every
     // field's statistics over them.
     virtual void SortFile(jxaccess::JXaccess& access) = 0;
@@ -59,6 +66,8 @@ public:
                                           double& prevTime) = 0;
 };
 
+// A new selection through the engine's own filter, statistics and summaries.
+std::shared_ptr<RecordSelection> EngineRecordSelection();
 // The one in use: the engine's unless SetRecordSelection installed another (null restores it).
 RecordSelection& Selection();
 void SetRecordSelection(std::shared_ptr<RecordSelection> selection);

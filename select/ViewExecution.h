@@ -62,6 +62,59 @@ void ReadIntoRepository(Execution& run);
 void ReadSummaryIntervals(Execution& run, bool& cancelled);
 void ReadRecords(Execution& run, bool& cancelled);
 
+// The rows of a reading by record: one per selected record, its cells worked out from the record's
+// bytes with each column's fields looked up once.
+class DetailRows {
+public:
+    // For the records `first` to `first` + `total` - 1.
+    DetailRows(Execution& run, int32_t first, int32_t total);
+    // Every value the columns need is read from the record's bytes (none reads the stamp number).
+    bool ReadsBytesOnly() const { return bytesOnly_; }
+    // Record `recNo`, which passes the filter, as the next row; true when the host cancels.
+    bool Write(jxaccess::RecordBytes record, int32_t recNo);
+    // The status and progress after record `recNo`, at every progress step.
+    void Progress(int32_t recNo) {
+        if ((recNo - first_ + 1) % step_ == 0) run_.RecordStatus(row_, recNo - first_ + 1);
+    }
+    // The rows made ahead and not used removed, and the last status.
+    void Finish();
+
+private:
+    // How the column's value is read: as GetTypedValue reads any variable, or as a number or a text.
+    enum class Read { Any, Number, Text };
+    struct Column {
+        Read read = Read::Any;
+        const jxaccess::FieldLayoutEntry* field = nullptr;
+        const jxaccess::FieldLayoutEntry* pivot = nullptr;
+        std::string pivotValue;  // trimmed and in capitals
+        int16_t length = 0;      // of the repository column
+    };
+    // The row's stamp from its date and time texts, read at their character positions.
+    double TextStamp(jxaccess::RecordBytes record);
+    vb::Variant ValueOf(jxaccess::RecordBytes record, const OutputColumn& c, const Column& column) const;
+
+    Execution& run_;
+    int32_t first_, total_, step_;
+    int32_t row_ = 0;
+    bool bytesOnly_ = true;
+    const jxaccess::FieldLayoutEntry* date_ = nullptr;
+    const jxaccess::FieldLayoutEntry* time_ = nullptr;
+    std::vector<Column> prepared_;
+    std::string dateText_, timeText_, pivotText_;
+};
+
+// Reads the records `first` to `last` a window at a time into `rows`, outside export mode and
+// when the selection can; the record from which they are still to be read one at a time.
+int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t last);
+
+// The value trimmed, one blank added, cut to the column's length and trimmed again.
+std::string FittedText(const vb::Variant& v, int16_t length);
+std::string FittedText(std::string_view text, int16_t length);
+bool IsBlank(const vb::Variant& v);
+void RemoveSurplusRows(Execution& run, int32_t rows);
+// Hands a finished row to the host in export mode, or numbers it; true when the host cancels.
+bool FinishRow(Execution& run, int32_t row, int32_t recordNo);
+
 // Runs a user-script hook on the current object; its answer.
 std::string RunHook(Execution& run, const std::string& name);
 // Raises OpenDataSource, WriteDataSource or CloseDataSource on the current object; its Cancel.

@@ -1,0 +1,191 @@
+// Reading the selected records a window at a time fills the repository exactly as reading them one
+// at a time through GetRecord and Filtered does.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "engine/RecordFilter.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Error.h"
+#include "select/FieldDefaults.h"
+#include "select/ViewState.h"
+#include "select/tests/ExecutionFixture.h"
+
+namespace jxselect::testing {
+namespace {
+
+// The engine's selection, offering its windowed scan or not, counting the records tested one at a time.
+class EngineByRecord : public RecordSelection {
+public:
+    explicit EngineByRecord(bool scans) : scans_(scans) {}
+    int filtered = 0;
+
+    void SetFilter(jxaccess::JXaccess& a, const std::vector<FilterRow>& rows) override {
+        engine_->SetFilter(a, rows);
+    }
+    bool Filtered(jxaccess::JXaccess& a) override {
+        ++filtered;
+        return engine_->Filtered(a);
+    }
+    std::unique_ptr<jxaccess::FilteredScan> ScanFiltered(jxaccess::JXaccess& a, int32_t first,
+                                                         int32_t last) override {
+        return scans_ ? engine_->ScanFiltered(a, first, last) : nullptr;
+    }
+    void SortFile(jxaccess::JXaccess& a) override { engine_->SortFile(a); }
+    void SetSummary(jxaccess::JXaccess& a, const SummarySettings& s) override { engine_->SetSummary(a, s); }
+    bool SummarizedEOF(jxaccess::JXaccess& a) override { return engine_->SummarizedEOF(a); }
+    void GetNextSummarized(jxaccess::JXaccess& a) override { engine_->GetNextSummarized(a); }
+    int32_t SummarizedBegPtr(jxaccess::JXaccess& a) override { return engine_->SummarizedBegPtr(a); }
+    int32_t SummarizedEndPtr(jxaccess::JXaccess& a) override { return engine_->SummarizedEndPtr(a); }
+    vb::Variant Statistic(jxaccess::JXaccess& a, int16_t field, std::string_view reader) override {
+        return engine_->Statistic(a, field, reader);
+    }
+    void CalculatePivotStatistics(jxaccess::JXaccess& a, int32_t beg, int32_t end, int16_t raw, int16_t pivot,
+                                  const std::string& value, double& prevTime) override {
+        engine_->CalculatePivotStatistics(a, beg, end, raw, pivot, value, prevTime);
+    }
+
+private:
+    bool scans_;
+    std::shared_ptr<RecordSelection> engine_ = EngineRecordSelection();
+};
+
+// Enough records for several windows, so that the scan reads on its threads: one a minute, every
+// seventh diameter missing, every thirteenth record deleted, operators that need cutting or
+// trimming, and a few stamps that are not in the plain "hh:mm:ss" form.
+std::vector<Row> ManyRecords() {
+    const char* operators[] = {"A", "B", "a", " Alpha", "Beta-long-text", ""};
+    std::vector<Row> rows;
+    for (int i = 0; i < 16000; ++i) {
+        const double serial = vb::DateSerial(2024, 3, 1) + i / 1440.0;
+        char date[16], time[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", vb::Year(serial), vb::Month(serial),
+                      vb::Day(serial));
+        const int minute = i % 1440;
+        if (i % 997 == 5)
+            std::snprintf(time, sizeof time, "%d:%d:0", minute / 60, minute % 60);
+        else
+            std::snprintf(time, sizeof time, "%02d:%02d:00", minute / 60, minute % 60);
+        std::optional<double> diameter;
+        if (i % 7 != 3) diameter = 9 + (i * 37 % 200) / 100.0 + (i % 11 == 0 ? 0.005 : 0);
+        rows.push_back({date, time, diameter, operators[i % 6], i % 13 == 8});
+    }
+    return rows;
+}
+
+struct ScanCase {
+    const char* name;
+    std::function<void(ViewState&)> setUp;
+    bool defaultColumns = false;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExecutionScanTest : public ExecutionFixture, public ::testing::WithParamInterface<ScanCase> {
+protected:
+    static void SetUpTestSuite() { records = new std::vector<Row>(ManyRecords()); }
+    static void TearDownTestSuite() {
+        delete records;
+        records = nullptr;
+    }
+    void SetUp() override {
+        ExecutionFixture::SetUp();
+        CreateApplication(*records);
+        Open();
+    }
+
+    // Every cell with its kind, and every row's record number, after executing the view through
+    // `selection`; the error number the execution raised, 0 for none.
+    std::vector<std::string> Contents(const std::shared_ptr<RecordSelection>& selection, int32_t& error) {
+        SetRecordSelection(selection);
+        error = 0;
+        try {
+            Refresh();
+        } catch (const vb::Error& e) {
+            error = e.Number();
+        }
+        std::vector<std::string> lines{"rows " + std::to_string(repository->RecordCount())};
+        const int32_t columns = repository->Fields()->Count();
+        for (int32_t r = 1; r <= repository->RecordCount(); ++r) {
+            std::string line = std::to_string(repository->RowData(r));
+            for (int32_t c = 1; c <= columns; ++c) {
+                const vb::Variant v = Cell(r, c);
+                line += "|" + std::to_string(v.storage().index()) + ":" + (v.IsEmpty() ? "" : vb::CStr(v));
+            }
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+    static std::vector<Row>* records;
+};
+
+std::vector<Row>* ExecutionScanTest::records = nullptr;
+
+ResultFieldTypePtr AddColumn(JXselect& select, int16_t raw, int16_t statistic = 0, int16_t pivot = 0,
+                             std::string name = "") {
+    const jxaccess::FieldPtr field = select.JXaccess()->Fields()->Item(raw);
+    const ResultFieldTypePtr c =
+        CurrentView().ResultField->Add(pivot, raw, statistic, name.empty() ? field->Name() : name);
+    CopyFieldExcept(*field, *c->JXfield(), {"Name"});
+    return c;
+}
+
+TEST_P(ExecutionScanTest, WindowsGiveTheRepositoryThatRecordByRecordGives) {
+    GetParam().setUp(CurrentView());
+    if (!GetParam().defaultColumns) {
+        // Every kind of column of a reading by record.
+        CurrentView().ResultField->Clear();
+        for (int16_t raw : {1, 2, 3, 4, 5, 6}) AddColumn(*select, raw);
+        AddColumn(*select, 4, 0, 0, "Short")->JXfield()->setLength(3);
+        for (int16_t statistic = 1; statistic <= 6; ++statistic) AddColumn(*select, 3, statistic);
+        AddColumn(*select, 3, 0, 4, "Diameter of *");
+        AddColumn(*select, 3, 2, 4, "Seconds for *");
+    }
+    const auto byWindow = std::make_shared<EngineByRecord>(true);
+    const auto byRecord = std::make_shared<EngineByRecord>(false);
+    int32_t windowError = 0, recordError = 0;
+    const std::vector<std::string> expected = Contents(byRecord, recordError);
+    const std::vector<std::string> actual = Contents(byWindow, windowError);
+    EXPECT_EQ(windowError, recordError);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) ASSERT_EQ(actual[i], expected[i]) << "line " << i;
+    if (CurrentView().SumBy != 0) return;
+    EXPECT_GT(byRecord->filtered, 0);
+    // The windows were read; a filter that fails has the records read one at a time from its window
+    // (a view with pivot columns meets it before reading, when it lists the pivot values).
+    EXPECT_EQ(byWindow->filtered > 0, windowError != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ExecutionScanTest,
+                         ::testing::Values(ScanCase{"the default view", [](ViewState&) {}, true},
+                                           ScanCase{"date range and filter rows",
+                                                    [](ViewState& s) {
+                                                        s.FromType = 0;
+                                                        s.ToType = 0;
+                                                        s.BegDateTimeText = "2024-03-02 10:00:00";
+                                                        s.EndDateTimeText = "2024-03-09 23:00:00";
+                                                        s.Where->Add(Logic_NONE, "(", 3, ">", "9.5", "");
+                                                        s.Where->Add(Logic_OR, "", 4, "LIKE", "B*", ")");
+                                                    }},
+                                           ScanCase{"last records",
+                                                    [](ViewState& s) {
+                                                        s.FilterRangeType = -1;
+                                                        s.ToType = 14;
+                                                        s.BackwardUnits = 9;
+                                                        s.BackwardAmount = 9000;
+                                                    }},
+                                           ScanCase{"a filter that fails on every record",
+                                                    [](ViewState& s) {
+                                                        for (int i = 0;
+                                                             i <= jxaccess::RecordFilter::kMaxConditions; ++i)
+                                                            s.Where->Add(Logic_AND, "", 3, ">", "0", "");
+                                                    },
+                                                    true},
+                                           ScanCase{"summary by hour", [](ViewState& s) { s.SumBy = 7; }}));
+
+}  // namespace
+}  // namespace jxselect::testing
