@@ -2,6 +2,7 @@
 
 #include "platform/fs/File.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
 namespace jxaccess {
@@ -27,6 +28,26 @@ IniLine ParseIniLine(std::string_view line) {
     result.key = vb::UCase(vb::RTrim(cleaned.substr(0, equals)));
     result.value = vb::Trim(cleaned.substr(equals + 1));
     return result;
+}
+
+std::vector<std::string> SplitDelimitedLine(std::string_view line) {
+    const char separator = line.find('\t') != std::string_view::npos ? '\t' : ',';
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t at = line.find(separator, start);
+        fields.push_back(UnquoteField(line.substr(start, at == std::string_view::npos ? at : at - start)));
+        if (at == std::string_view::npos) return fields;
+        start = at + 1;
+    }
+}
+
+std::string UnquoteField(std::string_view field) {
+    if (!field.empty() && field.front() == '"' && field.back() == '"') {
+        if (field.size() == 1) throw vb::Error(vb::err::InvalidProcedureCall);
+        field = field.substr(1, field.size() - 2);
+    }
+    return vb::Trim(field);
 }
 
 double TextToNumber(std::string_view text) {

@@ -18,6 +18,13 @@ struct IniLine {
 // CR, LF and TAB count as blanks; a line without "=" that is no section gives an empty key.
 IniLine ParseIniLine(std::string_view line);
 
+// The fields of a delimited line: TAB separates when the line holds one, else the comma, and every
+// separator splits (quotes protect nothing); each field goes through UnquoteField. At least one field.
+std::vector<std::string> SplitDelimitedLine(std::string_view line);
+// The text between one pair of enclosing double quotes when it has them, then trimmed of spaces.
+// A lone quote raises 5.
+std::string UnquoteField(std::string_view field);
+
 // The engine's one rule for reading a number from text: the leading number, 0 when there is none.
 double TextToNumber(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/qt/Colors.h"
 #include "platform/qt/Text.h"
@@ -63,17 +64,9 @@ std::optional<std::string> AskText(const std::string& prompt, const std::string&
 }
 
 std::optional<std::string> AskFile(const ui::FileDialogRequest& r, bool save) {
-    QFileDialog dialog(QApplication::activeWindow(), FromAnsi(r.title), FromAnsi(r.initialDir),
-                       QString::fromStdString(ToQtFilter(r.filter)));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save || !r.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!r.defaultExt.empty()) dialog.setDefaultSuffix(FromAnsi(r.defaultExt));
-    if (!r.fileName.empty()) dialog.selectFile(FromAnsi(r.fileName));
-    QStringList filters = dialog.nameFilters();
-    if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
-        dialog.selectNameFilter(filters[r.filterIndex - 1]);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return ToAnsi(dialog.selectedFiles().front());
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(r, save);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    return ToAnsi(dialog->selectedFiles().front());
 }
 
 std::optional<int32_t> AskColor(int32_t initial) {
@@ -103,6 +96,35 @@ std::optional<ui::FontChoice> AskFont(const ui::FontChoice& initial) {
 }
 
 }  // namespace
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const ui::FileDialogRequest& r, bool save) {
+    QWidget* owner = r.owner ? QWidget::find(static_cast<WId>(r.owner)) : nullptr;
+    auto dialog =
+        std::make_unique<QFileDialog>(owner ? owner : QApplication::activeWindow(), FromAnsi(r.title),
+                                      FromAnsi(r.initialDir), QString::fromStdString(ToQtFilter(r.filter)));
+    // Qt's own dialog, so that it can be placed (and confirms an overwrite, declining returns to it).
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save || !r.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.defaultExt.empty()) dialog->setDefaultSuffix(FromAnsi(r.defaultExt));
+    if (!r.fileName.empty()) dialog->selectFile(FromAnsi(r.fileName));
+    QStringList filters = dialog->nameFilters();
+    if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+        dialog->selectNameFilter(filters[r.filterIndex - 1]);
+    dialog->adjustSize();
+    dialog->move(CentredPosition(dialog->size(), r.centreOnOwner ? owner : nullptr));
+    return dialog;
+}
+
+QPoint CentredPosition(QSize size, const QWidget* owner) {
+    QRect area;
+    if (owner) {
+        area = owner->frameGeometry();
+    } else if (const QScreen* screen = QApplication::primaryScreen()) {
+        area = screen->geometry();
+    }
+    return {area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2};
+}
 
 bool HasDisplay() {
     if (!qGuiApp) return false;

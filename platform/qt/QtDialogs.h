@@ -1,6 +1,12 @@
 #pragma once
 // Real dialogs behind the ui hooks, for programs that have a display.
+#include <QFileDialog>
+#include <QPoint>
+#include <QSize>
+#include <memory>
 #include <string>
+
+#include "platform/ui/Ui.h"
 
 namespace jxqt {
 
@@ -12,6 +18,12 @@ bool HasDisplay();
 // Without a display only DoEvents is installed: questions keep their headless answers, so a
 // program started unattended never waits.
 void InstallQtDialogs();
+
+// The file dialog a request describes, not yet shown: the default name filled in, a save dialog
+// asking before it overwrites a file, placed centred over the request's owner or the screen.
+std::unique_ptr<QFileDialog> MakeFileDialog(const ui::FileDialogRequest& request, bool save);
+// The top-left corner that centres a window of `size` over `owner` (nullptr: the primary screen).
+QPoint CentredPosition(QSize size, const QWidget* owner);
 
 // "Templates (*.jxt)|*.jxt|All (*.*)|*.*" -> "Templates (*.jxt);;All (*.*)".
 // A description that doesn't show its pattern gets it appended in brackets.

@@ -30,6 +30,7 @@ enum MsgBoxStyle : int {
     vbDefaultButton4 = 768,
     vbApplicationModal = 0,
     vbSystemModal = 4096,
+    vbMsgBoxHelpButton = 16384,
 };
 enum MsgBoxResult : int {
     vbOK = 1,
@@ -54,6 +55,10 @@ struct FileDialogRequest {
     std::string fileName;
     std::string defaultExt;
     bool mustExist = true;
+    // The owner window's native id (0: none) and whether the dialog opens centred over it
+    // (else over the screen).
+    uint64_t owner = 0;
+    bool centreOnOwner = false;
 };
 
 struct FontChoice {

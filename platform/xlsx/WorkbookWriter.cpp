@@ -1,0 +1,56 @@
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/fs/Encoding.h"
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/vb/Error.h"
+#include "platform/xlsx/Workbook.h"
+
+namespace xlsx {
+namespace {
+
+inline constexpr const char* kSource = "xlsx";
+
+void Check(lxw_error error) {
+    if (error != LXW_NO_ERROR) throw vb::Error(vb::err::PathFileAccessError, kSource, lxw_strerror(error));
+}
+
+}  // namespace
+
+void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::string>>& cells) {
+    const std::string target = files::resolve(path);
+    const std::string folder = files::FolderOf(target);
+    const std::string temporary = files::tempFileName(folder.empty() ? "." : folder, "jxbook");
+    try {
+        lxw_workbook* workbook = workbook_new(temporary.c_str());
+        if (!workbook) throw vb::Error(vb::err::PathFileAccessError, kSource);
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+        lxw_format* text = workbook_add_format(workbook);
+        format_set_num_format(text, "@");
+        std::vector<size_t> widths;
+        for (size_t r = 0; r < cells.size(); ++r) {
+            for (size_t c = 0; c < cells[r].size(); ++c) {
+                if (widths.size() <= c) widths.resize(c + 1, 0);
+                widths[c] = std::max(widths[c], cells[r][c].size());
+                if (cells[r][c].empty()) continue;
+                worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                                       files::Windows1252ToUtf8(cells[r][c]).c_str(), text);
+            }
+        }
+        for (size_t c = 0; c < widths.size(); ++c) {
+            worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                 static_cast<double>(std::max<size_t>(widths[c], 1)) + 1, text);
+        }
+        Check(workbook_close(workbook));
+        std::filesystem::rename(temporary, target);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
+    }
+}
+
+}  // namespace xlsx

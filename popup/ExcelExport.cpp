@@ -1,0 +1,158 @@
+#include "popup/ExcelExport.h"
+
+#include "platform/trace/Trace.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "popup/ImportTree.h"
+#include "popup/Pacifier.h"
+#include "popup/SaveDialog.h"
+
+namespace popup {
+namespace {
+
+inline constexpr std::string_view kMissingQuestion =
+    "Source Popup for exprt must contain at least one Question Level in order to export";
+inline constexpr std::string_view kMissingQuestionTitle = "Error Missing Question";
+inline constexpr std::string_view kMissingFields =
+    "Source Popup for exprt must contain at least one Field in order to export";
+inline constexpr std::string_view kMissingFieldsTitle = "Error Missing Fields";
+inline constexpr std::string_view kMissingPointer = "missing pointer";
+inline constexpr std::string_view kWorkbookFilter = "Excel Workbook (*.xlsx)|*.xlsx";
+
+std::string Value(PopupItem& item, int32_t d) {
+    auto& values = *item.Values();
+    return d <= values.Count() ? values.Item(vb::Variant(d))->Value() : std::string();
+}
+
+bool Blank(const std::string& text) {
+    return vb::Trim(text).empty();
+}
+
+void SetProgress(std::string_view status, int32_t maximum) {
+    Pacifier& pacifier = CurrentPacifier();
+    pacifier.SetStatus(std::string(status));
+    pacifier.SetValue(0);
+    pacifier.SetMaximum(maximum);
+    pacifier.SetMinimum(0);
+}
+
+void StepProgress(int32_t value) {
+    CurrentPacifier().SetValue(value);
+    ui::DoEvents();
+}
+
+// Puts the popup's selected item back however the export ends.
+class SelectionKept {
+public:
+    explicit SelectionKept(PopupClass& popup) : popup_(popup), item_(popup.SelectedItem()) {}
+    ~SelectionKept() { popup_.SetSelectedItemObject(item_); }
+    SelectionKept(const SelectionKept&) = delete;
+    SelectionKept& operator=(const SelectionKept&) = delete;
+
+private:
+    PopupClass& popup_;
+    std::shared_ptr<PopupItem> item_;
+};
+
+}  // namespace
+
+void BuildExcelArray(PopupClass& popup, PopupItem& item, ExportArray& array, int32_t& exportRow) {
+    trace::DebugPrint(kImportModule, "BuildExcelArray", "Start");
+    const int32_t n = exportRow + 1;
+    const int levels = popup.Levels();
+    auto& row = array[static_cast<size_t>(n)];
+    if (item.Level() < levels) {
+        row[static_cast<size_t>(item.Level()) + 1] = Value(item, 1);
+        return;
+    }
+    row[1] = item.PopupKey();
+    for (int c = 2; c <= levels + 1; ++c) {
+        if (row[static_cast<size_t>(c)].empty())
+            row[static_cast<size_t>(c)] = array[static_cast<size_t>(n) - 1][static_cast<size_t>(c)];
+    }
+    const auto parent = item.Parent();
+    for (int32_t d = 1; d <= item.Values()->Count(); ++d) {
+        std::string& cell = row[static_cast<size_t>(levels + d)];
+        if (levels > 1 && parent && Blank(Value(item, d)) && !Blank(Value(*parent, d))) {
+            bool allBlank = true;
+            for (const auto& child : *parent->Children()) allBlank = allBlank && Blank(Value(*child, d));
+            cell = allBlank ? Value(*parent, d) : std::string();
+        } else {
+            cell = Value(item, d);
+        }
+    }
+    exportRow = n;
+}
+
+bool ExportDatatoExcel(const ExportArray& array, const std::string& path, WorkbookWriter& writer) {
+    trace::DebugPrint(kImportModule, "ExportDatatoExcel", "Start");
+    SetProgress("Copying Data to Excel", 2);
+    try {
+        StepProgress(1);
+        writer.Write(path, array);
+    } catch (const vb::Error& e) {
+        ui::MsgBox("The workbook " + path + " could not be written: " + e.Description(), ui::vbOKOnly,
+                   "Error");
+        return false;
+    }
+    StepProgress(2);
+    trace::DebugPrint(kImportModule, "ExportDatatoExcel", "Export Succeeded");
+    return true;
+}
+
+bool ExportPopup(ExportEditor& editor, PopupClass& popup, WorkbookWriter& writer) {
+    if (!editor.Opening() && editor.DesignViewSelected()) {
+        if (!editor.ValidateDesign()) return false;
+        editor.SaveDesign();
+    }
+    auto& levels = *popup.LevelList();
+    auto& fields = *popup.Fields();
+    if (levels.Count() == 0) {
+        ui::MsgBox(std::string(kMissingQuestion), ui::vbOKOnly, std::string(kMissingQuestionTitle));
+        return false;
+    }
+    if (fields.Count() == 0) {
+        ui::MsgBox(std::string(kMissingFields), ui::vbOKOnly, std::string(kMissingFieldsTitle));
+        return false;
+    }
+    const SaveDialogResult chosen = ShowSave(editor.OwnerWindow(), popup.DataSource(), "", "",
+                                             std::string(kWorkbookFilter), "xlsx", true);
+    if (chosen.Cancelled) return false;
+    SelectionKept selection(popup);
+    PacifierShown shown;
+    const int32_t L = levels.Count();
+    const int32_t F = fields.Count();
+    const std::vector<uint64_t> identities = editor.DataViewIdentities();
+    const size_t rows = identities.size() + 2;
+    ExportArray array(rows + 1, std::vector<std::string>(static_cast<size_t>(F + L) + 1));
+    array[1][1] = "KEY";
+    SetProgress("Writing Headers", 2);
+    ui::DoEvents();
+    for (int32_t k = 1; k <= L - 1; ++k)
+        array[1][static_cast<size_t>(k) + 1] = levels.Item(vb::Variant(k))->QuestionText();
+    StepProgress(1);
+    for (int32_t j = 1; j <= F - 1; ++j) {
+        if (j == 1) {
+            array[1][static_cast<size_t>(L) + 1] = levels.Item(vb::Variant(L))->QuestionText() + "|" +
+                                                   fields.Item(vb::Variant(int32_t{2}))->Name();
+        } else {
+            array[1][static_cast<size_t>(L + j)] = fields.Item(vb::Variant(j + 1))->Name();
+        }
+    }
+    StepProgress(2);
+    SetProgress("Copying Data to memory", static_cast<int32_t>(rows) - 1);
+    int32_t exportRow = 1;
+    for (size_t i = 0; i < identities.size(); ++i) {
+        StepProgress(static_cast<int32_t>(i) + 2);
+        if (identities[i] == 0) {
+            ui::MsgBox(std::string(kMissingPointer), ui::vbOKOnly);
+            continue;
+        }
+        popup.SetSelectedItem(std::to_string(identities[i]));
+        if (const auto item = popup.SelectedItem()) BuildExcelArray(popup, *item, array, exportRow);
+    }
+    return ExportDatatoExcel(array, chosen.Folder + chosen.FileNames[1], writer);
+}
+
+}  // namespace popup

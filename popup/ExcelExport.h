@@ -1,0 +1,45 @@
+#pragma once
+// Exporting the open popup to a workbook: a header row (KEY, the questions, "last question|first
+// field name", the other field names), then one row per deepest answer with its key, the texts of
+// its levels and its companion values, in the order of the editor's Data View.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "popup/PopupClass.h"
+
+namespace popup {
+
+// What the export needs of the editor that hosts its button.
+class ExportEditor {
+public:
+    virtual ~ExportEditor() = default;
+    virtual bool Opening() const = 0;
+    virtual bool DesignViewSelected() const = 0;
+    virtual bool ValidateDesign() = 0;
+    virtual void SaveDesign() = 0;
+    // The identity numbers kept with the Data View's item rows, in row order (0: a row without one).
+    virtual std::vector<uint64_t> DataViewIdentities() const = 0;
+    virtual uint64_t OwnerWindow() const { return 0; }
+};
+
+// Cells [row][column], both from 1 (index 0 unused).
+using ExportArray = std::vector<std::vector<std::string>>;
+
+// Writes a new workbook of one sheet holding the cells as text; raises vb::Error and leaves an
+// existing file as it was when it cannot.
+class WorkbookWriter {
+public:
+    virtual ~WorkbookWriter() = default;
+    virtual void Write(const std::string& path, const ExportArray& cells) = 0;
+};
+
+// Writes one Data View item into row ExportRow + 1 of the array (an upper item only its text).
+void BuildExcelArray(PopupClass& popup, PopupItem& item, ExportArray& array, int32_t& exportRow);
+// Writes the array to `path`; on failure shows a message naming the file and the error and answers false.
+bool ExportDatatoExcel(const ExportArray& array, const std::string& path, WorkbookWriter& writer);
+// The export button: checks, asks for the workbook file, builds the array and writes it. False when
+// nothing was written.
+bool ExportPopup(ExportEditor& editor, PopupClass& popup, WorkbookWriter& writer);
+
+}  // namespace popup

@@ -1,0 +1,37 @@
+#pragma once
+// The progress window of the popup library: a white frameless window with a banner, the
+// library's name and the shared progress display. A close the user asks for is refused.
+#include <QDialog>
+#include <QLabel>
+#include <memory>
+
+#include "platform/qt/ProgressAnimation.h"
+#include "popup/Pacifier.h"
+
+namespace popupwin {
+
+inline constexpr const char* kAppName = "JXPopup";
+
+class PacifierWindow : public QDialog {
+public:
+    PacifierWindow();
+    jxqt::ProgressAnimation& Progress() { return *progress_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override {}
+
+private:
+    QLabel* image_;
+    QLabel* appName_;
+    jxqt::ProgressAnimation* progress_;
+};
+
+// The progress calls of the popup library shown in a PacifierWindow (created on Show).
+std::shared_ptr<popup::Pacifier> MakePacifierWindow();
+// Makes the popup library's loader, import and export show PacifierWindow.
+void InstallPacifierWindow();
+// The window while it is up; nullptr otherwise.
+PacifierWindow* ShownPacifierWindow();
+
+}  // namespace popupwin

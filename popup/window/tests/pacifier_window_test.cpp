@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+#include "platform/qt/tests/QtTestApp.h"
+#include "popup/Pacifier.h"
+#include "popup/PopupClass.h"
+#include "popup/tests/PopupFixtures.h"
+#include "popup/window/PacifierWindow.h"
+#include "testing/TempFolder.h"
+
+namespace {
+
+// Looks at the window while the loader reads the answers, from the loader's own progress calls.
+class Watching : public popup::Pacifier {
+public:
+    explicit Watching(std::shared_ptr<popup::Pacifier> window) : window_(std::move(window)) {}
+    void Show() override { window_->Show(); }
+    void SetStatus(const std::string& t) override { window_->SetStatus(t); }
+    void SetMinimum(int32_t v) override { window_->SetMinimum(v); }
+    void SetMaximum(int32_t v) override { window_->SetMaximum(v); }
+    void SetValue(int32_t v) override {
+        Pacifier::SetValue(v);
+        window_->SetValue(v);
+        if (v == 2 && !checked) Check();
+    }
+    void Unload() override { window_->Unload(); }
+
+    void Check() {
+        checked = true;
+        popupwin::PacifierWindow* shown = popupwin::ShownPacifierWindow();
+        ASSERT_NE(shown, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->windowFlags() & Qt::FramelessWindowHint);
+        QCloseEvent close;
+        QApplication::sendEvent(shown, &close);
+        EXPECT_FALSE(close.isAccepted());
+        EXPECT_TRUE(shown->isVisible());
+        const QWidget* image = shown->findChild<QWidget*>("Image1");
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(shown->width(), image->width());
+        const QRect screen = QApplication::primaryScreen()->geometry();
+        EXPECT_LE(std::abs(shown->geometry().center().x() - screen.center().x()), 1);
+        EXPECT_LE(std::abs(shown->geometry().center().y() - screen.center().y()), 1);
+        EXPECT_EQ(shown->Progress().Value(), 2);
+        EXPECT_EQ(shown->Progress().Max(), 4);
+        EXPECT_EQ(shown->Progress().StatusText(), "Reading Popup Data.. this may take a few minutes");
+        EXPECT_TRUE(shown->grab().save("popup_pacifier.png"));
+    }
+    bool checked = false;
+
+private:
+    std::shared_ptr<popup::Pacifier> window_;
+};
+
+TEST(PacifierWindow, ShownDuringALoadAndRefusesTheUsersClose) {
+    qttest::App();
+    jxtest::TempFolder folder;
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    popup::PopupClass model;
+    model.setPopupPath(folder.path().string());
+    model.setDataSource("DEFECTS");
+    popuptest::Build(model, "Defects", {"Class", "Defect"}, {{"Description", 30}},
+                     {{"01", {"Paint"}}, {"0101", {"Scratch"}}, {"0102", {"Run"}}, {"02", {"Weld"}}});
+    popuptest::Save(model);
+
+    auto watching = std::make_shared<Watching>(popupwin::MakePacifierWindow());
+    popup::InstallPacifier(watching);
+    popup::PopupClass loaded;
+    loaded.setPopupPath(folder.path().string());
+    loaded.setDataSource("DEFECTS");
+    loaded.OpenPopup();
+    EXPECT_TRUE(watching->checked);
+    EXPECT_EQ(popupwin::ShownPacifierWindow(), nullptr);
+    popup::InstallPacifier(nullptr);
+    unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
