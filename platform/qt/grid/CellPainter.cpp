@@ -121,9 +121,9 @@ public:
         }
     }
 
-    // Whether the cell's text may run on to the right.
+    // Whether the cell's text may run on to the right. Fixed cells spill too: report titles stand
+    // in fixed rows over empty neighbours.
     bool Spills(const CellPaint& cell) const {
-        if (cell.fixed) return false;
         const int code = model_.EffectiveAlignment(cell.row, cell.col);
         if (code > gridAlignLeftBottom && code != gridAlignGeneral) return false;
         const std::string text = model_.TextMatrix(cell.row, cell.col);

@@ -1,0 +1,57 @@
+#include "controls/report/ReportInputs.h"
+
+namespace jxreport {
+
+bool IsNumericType(jxrep::jxFieldTypes type) {
+    return type >= jxrep::jxNumeric && type <= jxrep::jxCalculated;
+}
+
+bool IsChartable(jxrep::jxDataField& field) {
+    if (!IsNumericType(field.FieldType())) return false;
+    const auto& l = *field.Limits();
+    for (jxrep::JxLimitType type :
+         {l.USLType(), l.UCLType(), l.UWLType(), l.TGTType(), l.LWLType(), l.LCLType(), l.LSLType()})
+        if (type != jxrep::JXLT_BLANK) return true;
+    return false;
+}
+
+jxrep::jxDataField& FieldAt(jxrep::JxRepository& rep, int32_t index) {
+    return *rep.Fields()->Item(vb::Variant(index));
+}
+
+jxrep::jxStatistics& StatisticsOf(jxrep::JxRepository& rep, int32_t field, int32_t selection) {
+    return *FieldAt(rep, field).Selections()->Item(vb::Variant(selection))->Statistics();
+}
+
+jxrep::jxStatistic& StatisticOf(jxrep::JxRepository& rep, int32_t field, int32_t selection, int32_t code) {
+    return *StatisticsOf(rep, field, selection).Item(code);
+}
+
+jxrep::jxTibSelection& RangeOf(jxrep::JxRepository& rep, int32_t index) {
+    return *rep.TibSelections()->Item(vb::Variant(index));
+}
+
+void RefreshStatistics(jxrep::JxRepository& rep, int32_t field, int32_t selection) {
+    if (StatisticsOf(rep, field, selection).StatsInvalid())
+        rep.CalcStatistics(static_cast<int16_t>(field), static_cast<int16_t>(selection));
+}
+
+std::vector<ReportStatistic> ReportStatisticList(jxrep::JxRepository& rep, jxselect::JXselect& select) {
+    std::vector<ReportStatistic> list;
+    for (const auto& item : *select.ReportStatistics()) {
+        if (!item->Selected) continue;
+        auto prop = rep.StatProps()->Item(item->Reference);
+        list.push_back({static_cast<int32_t>(prop->StatType()), prop->Abbreviation()});
+    }
+    return list;
+}
+
+std::string RowDateTime(const jxrep::JxRepository& rep, int32_t row) {
+    return rep.GetFormattedData(row, 1) + " " + rep.GetFormattedData(row, 2);
+}
+
+std::string ApplicationTitle(jxselect::JXselect& select) {
+    return select.JXaccess()->Title();
+}
+
+}  // namespace jxreport

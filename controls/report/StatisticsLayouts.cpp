@@ -1,0 +1,137 @@
+#include "controls/report/StatisticsLayouts.h"
+
+#include "controls/report/ReportText.h"
+#include "platform/vb/Conversions.h"
+
+namespace jxreport {
+
+using jxgrid::gridAlignCenterCenter;
+using jxgrid::gridAlignLeftCenter;
+using jxgrid::gridAlignRightCenter;
+
+std::string StatisticsLayout::DetailText(int32_t row, int32_t field) const {
+    if (field == 1 || field == 2) return rep.GetFormattedData(row, field);
+    jxrep::DataValueType cell;
+    rep.GetValue(row, field, cell);
+    return cell.Value.IsEmpty() || cell.Value.IsNull() ? std::string() : vb::CStr(cell.Value);
+}
+
+void StatisticsLayout::StatisticCell(int row, int col, int32_t field, int32_t code) {
+    auto& stat = StatisticOf(rep, field, 2, code);
+    sheet.grid.SetTextMatrix(row, col, vb::CStr(stat.FormattedValue()));
+    sheet.grid.SetCellAlignment(row, col, gridAlignRightCenter);
+    if (stat.Highlighted()) MarkHighlighted(sheet.grid, row, col, stat.HighlightReason());
+}
+
+void StatisticsLayout::FinishHeading(double heightFactor) {
+    auto& grid = sheet.grid;
+    const int row = state.TitleRowCount;
+    grid.SetRowHeight(row, TextRowHeight(sheet, heightFactor));
+    const jxgrid::CellRange heading{row, 0, row, grid.Cols() - 1};
+    Align(grid, heading, gridAlignCenterCenter);
+    BoxAll(grid, heading);
+}
+
+void StatisticsLayout::DownSide() {
+    auto& grid = sheet.grid;
+    const int heading = cursor.Row();
+    state.TitleRowCount = heading;
+    state.TableRowCount = 1;
+    grid.SetCols(1);
+    grid.SetTextMatrix(heading, 0, "Variable Name");
+    const auto& range = RangeOf(rep, 2);
+    const int32_t first = range.StartIndex(), last = range.EndIndex();
+    const bool details = select.ReportIncludeDetails();
+    const bool withStatistics = select.ReportIncludeStatistics();
+    if (details) {
+        const int firstDetail = grid.Cols();
+        grid.SetCols(grid.Cols() + rangeRecords);
+        if (rangeRecords > 0)
+            for (int32_t r = first; r <= last; ++r)
+                grid.SetTextMatrix(
+                    heading, firstDetail + (r - first),
+                    rep.GetFormattedData(r, 1) + std::string(kCrLf) + rep.GetFormattedData(r, 2));
+    }
+    if (withStatistics) {
+        const int firstStat = grid.Cols();
+        grid.SetCols(grid.Cols() + static_cast<int>(statistics.size()));
+        for (size_t s = 0; s < statistics.size(); ++s)
+            grid.SetTextMatrix(heading, firstStat + static_cast<int>(s), statistics[s].abbreviation);
+    }
+    FinishHeading(details ? 2.5 : 1.5);
+
+    for (int32_t f : fields) {
+        cursor.Add();
+        ++state.TableRowCount;
+        const int row = cursor.Row();
+        auto& field = FieldAt(rep, f);
+        grid.SetTextMatrix(row, 0, VariableLabel(f, field.FieldName()));
+        int col = 1;
+        if (details && rangeRecords > 0) {
+            const int alignment =
+                IsNumericType(field.FieldType()) ? gridAlignRightCenter : gridAlignLeftCenter;
+            for (int32_t r = first; r <= last; ++r) {
+                grid.SetTextMatrix(row, col + (r - first), DetailText(r, f));
+                grid.SetCellAlignment(row, col + (r - first), alignment);
+            }
+            col += rangeRecords;
+        }
+        if (withStatistics)
+            for (size_t s = 0; s < statistics.size(); ++s)
+                StatisticCell(row, col + static_cast<int>(s), f, statistics[s].code);
+    }
+}
+
+void StatisticsLayout::AcrossTop() {
+    auto& grid = sheet.grid;
+    const int heading = cursor.Row();
+    const int n = static_cast<int>(fields.size());
+    state.TitleRowCount = heading;
+    state.TableRowCount = 1;
+    grid.SetCols(n);
+    const bool details = select.ReportIncludeDetails();
+    grid.SetTextMatrix(heading, 0, "Date");
+    if (details) grid.SetTextMatrix(heading, 1, "Time");
+    for (int i = leadCols; i < n; ++i)
+        grid.SetTextMatrix(
+            heading, i,
+            PadCaptionLines(FieldAt(rep, fields[static_cast<size_t>(i)]).FieldName(), captionLines));
+    FinishHeading(captionLines + 1.5);
+
+    if (details) {
+        const auto& range = RangeOf(rep, 2);
+        const int32_t first = range.StartIndex(), last = range.EndIndex();
+        if (first != 0 && last != 0) {
+            for (int32_t r = first; r <= last; ++r) {
+                cursor.Add();
+                ++state.TableRowCount;
+                const int row = cursor.Row();
+                grid.SetTextMatrix(row, 0, rep.GetFormattedData(r, 1));
+                grid.SetTextMatrix(row, 1, rep.GetFormattedData(r, 2));
+                for (int i = leadCols; i < n; ++i)
+                    grid.SetTextMatrix(row, i, DetailText(r, fields[static_cast<size_t>(i)]));
+            }
+            for (int i = leadCols; i < n; ++i) {
+                const bool numeric = IsNumericType(FieldAt(rep, fields[static_cast<size_t>(i)]).FieldType());
+                Align(grid, {heading + 1, i, cursor.Row(), i},
+                      numeric ? gridAlignRightCenter : gridAlignLeftCenter);
+            }
+            LineBelow(grid, cursor.Row());
+        }
+    } else {
+        grid.SetTextMatrix(heading, 0, "Statistics");
+    }
+
+    if (select.ReportIncludeStatistics()) {
+        for (const auto& statistic : statistics) {
+            cursor.Add();
+            ++state.TableRowCount;
+            const int row = cursor.Row();
+            grid.SetTextMatrix(row, 0, statistic.abbreviation);
+            for (int i = leadCols; i < n; ++i)
+                StatisticCell(row, i, fields[static_cast<size_t>(i)], statistic.code);
+        }
+    }
+}
+
+}  // namespace jxreport

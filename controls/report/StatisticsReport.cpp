@@ -1,0 +1,104 @@
+#include "controls/report/StatisticsReport.h"
+
+#include <algorithm>
+
+#include "controls/report/FilterText.h"
+#include "controls/report/ReportFrame.h"
+#include "controls/report/ReportInputs.h"
+#include "controls/report/ReportText.h"
+#include "controls/report/ReportTokens.h"
+#include "controls/report/StatisticsLayouts.h"
+
+namespace jxreport {
+
+using namespace jxrep;
+
+namespace {
+
+std::vector<int32_t> ReportFieldList(JxRepository& rep, jxselect::JXselect& select, int leadCols) {
+    std::vector<int32_t> list;
+    if (select.ReportType() != kReportDownSide) {
+        list.push_back(1);
+        if (leadCols == 2) list.push_back(2);
+    }
+    const int32_t count = rep.Fields()->Count();
+    for (int32_t f = 3; f <= count; ++f)
+        if (!select.ReportNumericOnly() || IsChartable(FieldAt(rep, f))) list.push_back(f);
+    return list;
+}
+
+int CaptionLineCount(JxRepository& rep, const std::vector<int32_t>& fields) {
+    int32_t most = 2;
+    for (int32_t f : fields) most = std::max(most, CountText(FieldAt(rep, f).FieldName(), "_"));
+    return 1 + most;
+}
+
+}  // namespace
+
+void ShowReport(ReportSheet& sheet, ReportState& state, JxRepository& rep, jxselect::JXselect& select) {
+    auto& grid = sheet.grid;
+    state.ReportKind = 1;
+    ClearSheet(sheet, 0, 2, 1);
+    grid.SetCols(2);
+    RowCursor cursor(grid);
+    int leadCols = 1;
+    state.TitleRowCount = 0;
+    state.TableRowCount = 0;
+    if (select.ReportType() == kReportAcrossTop && select.ReportIncludeDetails()) {
+        grid.SetFrozenCols(2);
+        grid.SetCols(3);
+        leadCols = 2;
+    }
+
+    const std::string filterText = ReportFilterText(select);
+    StatisticsLayout layout{sheet, state, rep, select, cursor, 1, {}, {}, 3, 0};
+    layout.leadCols = leadCols;
+    layout.fields = ReportFieldList(rep, select, leadCols);
+    for (int32_t f : layout.fields) {
+        RefreshStatistics(rep, f, 1);
+        RefreshStatistics(rep, f, 2);
+    }
+    layout.captionLines = CaptionLineCount(rep, layout.fields);
+    layout.statistics = ReportStatisticList(rep, select);
+
+    std::string header = select.ReportHeader();
+    if (select.ReportIncludeFilter()) header += std::string(kCrLf) + filterText;
+    std::vector<std::string> headerLines = SplitLines(header);
+    std::vector<std::string> footerLines = SplitLines(select.ReportFooter());
+
+    layout.rangeRecords = 0;
+    if (rep.RecordCount() > 0)
+        layout.rangeRecords = RangeOf(rep, 2).EndIndex() - RangeOf(rep, 2).StartIndex() + 1;
+
+    const TokenTable tokens = FillTokens(rep, select, layout.fields, layout.rangeRecords);
+    for (auto& line : headerLines) line = ReplaceTokens(line, tokens);
+    for (auto& line : footerLines) line = ReplaceTokens(line, tokens);
+
+    int titleRows = 0;
+    if (!headerLines.empty()) {
+        for (size_t i = 0; i < headerLines.size(); ++i, ++titleRows) cursor.Add();
+        cursor.Add();
+        ++titleRows;
+    }
+    if (cursor.Row() % 2 == 0) cursor.AddHidingPrevious();
+
+    if (select.ReportType() == kReportDownSide)
+        layout.DownSide();
+    else if (select.ReportType() == kReportAcrossTop)
+        layout.AcrossTop();
+
+    if (grid.Cols() < 2) grid.SetCols(2);
+    if (state.TableRowCount > 1) LineBelow(grid, cursor.Row());
+    FitColumns(sheet);
+    grid.SetRowHidden(state.TitleRowCount, !select.ReportIncludeColumns());
+    const int lastCol = grid.Cols() - 1;
+    if (!headerLines.empty()) {
+        WriteLines(grid, headerLines, 0, leadCols);
+        Paint(grid, {0, 0, titleRows - 1, lastCol}, kNearWhite);
+    }
+    if (!footerLines.empty()) AppendFooter(grid, footerLines, leadCols);
+    grid.SetFrozenRows(state.TitleRowCount + 1);
+    sheet.redraw = true;
+}
+
+}  // namespace jxreport

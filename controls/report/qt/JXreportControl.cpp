@@ -1,0 +1,218 @@
+#include "controls/report/qt/JXreportControl.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolTip>
+
+#include "charts/qt/QtPainting.h"
+#include "controls/report/ComparisonReport.h"
+#include "controls/report/ReportText.h"
+#include "controls/report/StatisticsReport.h"
+#include "controls/report/SummaryReport.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/RunModal.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Strings.h"
+
+namespace jxreport::qt {
+
+namespace {
+constexpr const char* kTitle = "JXreport";
+constexpr const char* kInvalidExportType = "Error - Invalid Export File Type!";
+constexpr int kPrintMarginTwips = 720;
+constexpr double kTwipsPerPixel = 15;  // at 96 dpi
+}  // namespace
+
+JXreportControl::JXreportControl(QWidget* parent)
+    : QWidget(parent), grid_(new jxgrid::Grid(this)), sheet_(grid_->Model()) {
+    resize(static_cast<int>(kDesignWidthTwips / kTwipsPerPixel),
+           static_cast<int>(kDesignHeightTwips / kTwipsPerPixel));
+    grid_->setGeometry(rect());
+    grid_->SetHighLight(jxgrid::gridHighlightNever);
+    grid_->SetFocusRect(jxgrid::gridFocusNone);
+    // The grid always draws its lines; in the back colour they stay out of sight, so the report's
+    // own borders are the only lines that show.
+    grid_->Look().gridColor = kNearWhite;
+    grid_->Look().gridColorFixed = kNearWhite;
+    grid_->MouseMove.Connect([this](int, int, int x, int y) { ShowTip(grid_->HitTest(QPoint(x, y))); });
+    ApplyFont(font_);
+}
+
+JXreportControl::~JXreportControl() = default;
+
+const com::PropertyTable<JXreportControl>& JXreportControl::Persisted() {
+    static const auto table = [] {
+        com::PropertyTable<JXreportControl> t;
+        t.Key<bool>(
+             "Enabled", [](const Self& c) { return c.Enabled(); },
+             [](Self& c, bool v) { c.QWidget::setEnabled(v); }, true)
+            .KeyWithDefault<jxcharts::StdFont>(
+                "Font", [](const Self& c) { return c.font_; },
+                [](Self& c, jxcharts::StdFont f) { c.ApplyFont(f); },
+                [](const Self& c) { return c.Ambient().Font; });
+        return t;
+    }();
+    return table;
+}
+
+void JXreportControl::InitProperties() {
+    QWidget::setEnabled(true);
+    ApplyFont(Ambient().Font);
+}
+
+void JXreportControl::ReadProperties(const jxcharts::PropertyBag& bag) {
+    Persisted().Read(*this, bag);
+}
+
+void JXreportControl::WriteProperties(jxcharts::PropertyBag& bag) const {
+    Persisted().Write(*this, bag);
+}
+
+void JXreportControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    grid_->setGeometry(rect());
+}
+
+void JXreportControl::setEnabled(bool enabled) {
+    QWidget::setEnabled(enabled);
+    PropertyChanged("Enabled");
+}
+
+void JXreportControl::setFont(const jxcharts::StdFont& font) {
+    ApplyFont(font);
+    PropertyChanged("Font");
+}
+
+void JXreportControl::ApplyFont(const jxcharts::StdFont& font) {
+    font_ = font;
+    const QFont qfont = jxcharts::qt::ToQFont(jxcharts::ToLogicalFont(font, 96));
+    QWidget::setFont(qfont);
+    grid_->Look().font = qfont;
+    grid_->LookChanged();
+}
+
+void JXreportControl::BeginReport() {
+    const QFontMetrics metrics(grid_->Look().font);
+    sheet_.textHeight = static_cast<int>(metrics.boundingRect(QStringLiteral("W")).height() * kTwipsPerPixel);
+    sheet_.measure = [this](const std::string& text, bool) {
+        return grid_->TextWidth(text, grid_->Look().font) * kTwipsPerPixel;
+    };
+    grid_->SetRedraw(false);
+}
+
+void JXreportControl::EndReport() {
+    auto& look = grid_->Look();
+    look.backColor = sheet_.backColor;
+    look.backColorAlternate = sheet_.backColorAlternate;
+    if (sheet_.backColorFixed) look.backColorFixed = sheet_.backColorFixed;
+    grid_->LookChanged();
+    grid_->SetTextSpill(sheet_.textSpill);
+    grid_->SetExtendLastCol(sheet_.extendLastCol);
+    grid_->SetRedraw(sheet_.redraw);
+}
+
+std::string JXreportControl::GenerateHTML() const {
+    return jxreport::GenerateHTML(sheet_, state_);
+}
+
+void JXreportControl::ShowReport(jxrep::JxRepository& JXrep, jxselect::JXselect& JXselect) {
+    BeginReport();
+    jxreport::ShowReport(sheet_, state_, JXrep, JXselect);
+    EndReport();
+}
+
+void JXreportControl::ShowComparisonReport(jxrep::JxRepository& JXrep, jxselect::JXselect& JXselect,
+                                           int32_t PrimaryField, int32_t PrimarySelection,
+                                           int32_t SecondaryField, int32_t SecondarySelection) {
+    BeginReport();
+    jxreport::ShowComparisonReport(sheet_, state_, JXrep, JXselect, PrimaryField, PrimarySelection,
+                                   SecondaryField, SecondarySelection);
+    EndReport();
+}
+
+void JXreportControl::ShowSummaryReport(jxrep::JxRepository& JXrep, jxselect::JXselect& JXselect) {
+    BeginReport();
+    jxreport::ShowSummaryReport(sheet_, state_, JXrep, JXselect);
+    EndReport();
+}
+
+void JXreportControl::ShowRelationshipReport(jxrep::JxRepository& JXrep, jxselect::JXselect& JXselect) {
+    BeginReport();
+    jxreport::ShowRelationshipReport(sheet_, state_, relationshipResults_, JXrep, JXselect);
+    EndReport();
+}
+
+void JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName) {
+    QPrinter printer(QPrinter::HighResolution);
+    PrintReport(Setup, Orientation, DocName, printer);
+}
+
+void JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName,
+                                  QPrinter& printer) {
+    if (state_.ReportKind < 1 || state_.ReportKind > 4) return;
+    grid_->SetExtendLastCol(state_.ReportKind == 3);
+    jxgrid::PrintSettings settings;
+    settings.documentName =
+        DocName.empty() ? QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()
+                        : DocName;
+    settings.orientation = Orientation;
+    settings.marginLeft = settings.marginRight = settings.marginTop = settings.marginBottom =
+        kPrintMarginTwips;
+    if (Setup) {
+        QPrintDialog dialog(&printer, this);
+        jxqt::RunModal(dialog);
+        if (jxqt::HasDisplay() && dialog.result() != QDialog::Accepted) return;
+    }
+    grid_->PrintGrid(settings, printer);
+}
+
+void JXreportControl::ExportReport(const std::string& Filename, const std::string& ExportType,
+                                   const std::string& DocName) {
+    const std::string type = vb::UCase(ExportType);
+    if (type == "PRINTER")
+        PrintReport(false, 1, DocName);
+    else if (type == "EXPORTCSV")
+        WriteCSV(Filename, ExportOpenOutput);
+    else if (type == "APPENDCSV")
+        WriteCSV(Filename, ExportOpenAppend);
+    else
+        ui::MsgBox(kInvalidExportType, ui::vbExclamation, kTitle);
+}
+
+void JXreportControl::WriteCSV(const std::string& Path, ExportOpenType Mode) {
+    if (!WriteCsvFile(sheet_.grid, Path, Mode))
+        ui::MsgBox("Error Exporting to file '" + Path + "'", ui::vbExclamation, kTitle);
+}
+
+void JXreportControl::CopyReport() {
+    const std::string text = CopyText(sheet_.grid);
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(QString::fromStdString(text));
+}
+
+int32_t JXreportControl::GetGridWindow() const {
+    return static_cast<int32_t>(grid_->winId());
+}
+
+std::string JXreportControl::UcaseReplace(const std::string& Istr, const std::string& FromStr,
+                                          const std::string& ToStr) const {
+    return jxreport::UcaseReplace(Istr, FromStr, ToStr);
+}
+
+void JXreportControl::ShowTip(jxgrid::Grid::Hit hit) {
+    const std::pair<int, int> cell{hit.row, hit.col};
+    if (cell == lastTipCell_) return;
+    lastTipCell_ = cell;
+    const bool inside = cell.first >= 0 && cell.second >= 0;
+    const QString tip =
+        inside ? QString::fromStdString(grid_->Model().CellDataText(cell.first, cell.second)) : QString();
+    grid_->setToolTip(tip);
+}
+
+}  // namespace jxreport::qt

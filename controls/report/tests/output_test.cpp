@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "controls/report/GridOutput.h"
+#include "controls/report/StatisticsReport.h"
+#include "controls/report/tests/ReportFixture.h"
+#include "repository/StatDefinitions.h"
+
+namespace jxreport::testing {
+namespace {
+
+using namespace jxrep;
+
+TEST(ColorTextTest, RedGreenBlueInHex) {
+    EXPECT_EQ(ColorText(0), "FFFFFF");
+    EXPECT_EQ(ColorText(kLightGrey), "E0E0E0");
+    EXPECT_EQ(ColorText(kHighlight), "00FFFF");
+    EXPECT_EQ(ColorText(Rgb(1, 2, 3)), "010203");
+}
+
+TEST(AlignmentWordTest, ThirdsOfTheCodes) {
+    const char* expected[] = {"LEFT",   "LEFT",  "LEFT",  "CENTER", "CENTER",
+                              "CENTER", "RIGHT", "RIGHT", "RIGHT",  "LEFT"};
+    for (int code = 0; code <= 9; ++code) EXPECT_EQ(AlignmentWord(code), expected[code]) << code;
+}
+
+class HtmlTest : public ReportFixture {};
+
+TEST_F(HtmlTest, OneStatisticOneVariableReportWhole) {
+    const int32_t f = AddVariable("<b>");
+    Select(DST_NUMPOINTS);
+    SetStat(f, DST_NUMPOINTS, 5, "5", true);
+    select->setReportHeader("Title & more");
+    select->setReportFooter("End");
+    ShowReport(sheet, state, *rep, *select);
+    EXPECT_EQ(GenerateHTML(sheet, state),
+              "<TABLE BORDER=1 CELLPADDING=4 CELLSPACING=0>\r\n"
+              " <TR><TD ALIGN=LEFT COLSPAN=2><FONT SIZE=4><B></B></FONT> <FONT SIZE=4><B>Title &amp; "
+              "more</B></FONT> "
+              "<BR>\r\n<FONT SIZE=4><B></B></FONT> <FONT SIZE=4><B></B></FONT> <BR>\r\n</TR>\r\n"
+              " <TR><TH NOWRAP ALIGN=CENTER BGCOLOR=\"#E0E0E0\">Variable Name</TH>"
+              "<TH NOWRAP ALIGN=CENTER BGCOLOR=\"#E0E0E0\">N</TH> </TR>\r\n"
+              " <TR><TD NOWRAP ALIGN=LEFT BGCOLOR=\"#FFFFFF\">V3 - &lt;b&gt;</TD>"
+              "<TD NOWRAP ALIGN=RIGHT BGCOLOR=\"#00FFFF\">5</TD> </TR>\r\n"
+              " <TR><TD ALIGN=LEFT COLSPAN=2><FONT SIZE=4><B></B></FONT> <FONT SIZE=4><B></B></FONT> <BR>\r\n"
+              "<FONT SIZE=4><B></B></FONT> <FONT SIZE=4><B>End</B></FONT> <BR>\r\n</TR>\r\n"
+              "</TABLE>");
+}
+
+TEST_F(HtmlTest, EmptyCellsAndNoTitleBlock) {
+    model.SetFixedRows(0);
+    model.SetFixedCols(0);
+    model.SetRows(2);
+    model.SetCols(2);
+    model.SetTextMatrix(0, 0, "A");
+    model.SetTextMatrix(1, 1, "x");
+    state = {4, 0, 2};
+    sheet.backColorAlternate = kLightGrey;
+    EXPECT_EQ(GenerateHTML(sheet, state),
+              "<TABLE BORDER=1 CELLPADDING=4 CELLSPACING=0>\r\n"
+              " <TR><TH NOWRAP ALIGN=LEFT BGCOLOR=\"#E0E0E0\">A</TH><TH NOWRAP ALIGN=LEFT "
+              "BGCOLOR=\"#E0E0E0\">&nbsp;</TH> </TR>\r\n"
+              " <TR><TD NOWRAP ALIGN=LEFT BGCOLOR=\"#FFFFFF\">&nbsp;</TD><TD NOWRAP ALIGN=LEFT "
+              "BGCOLOR=\"#FFFFFF\">x</TD> </TR>\r\n"
+              "</TABLE>");
+    state.ReportKind = 3;
+    const std::string summary = GenerateHTML(sheet, state);
+    EXPECT_NE(summary.find("<TH WIDTH=500 NOWRAP ALIGN=LEFT BGCOLOR=\"#E0E0E0\">&nbsp;</TH> </TR>"),
+              std::string::npos);
+    EXPECT_EQ(summary.find("WIDTH=500"), summary.rfind("WIDTH=500"));  // the last heading cell only
+}
+
+TEST_F(HtmlTest, HiddenTitleRowGivesNothing) {
+    AddVariable("A");
+    ShowReport(sheet, state, *rep, *select);  // no header: row 0 is hidden
+    const std::string html = GenerateHTML(sheet, state);
+    EXPECT_EQ(html.find("<BR>"), std::string::npos);
+    EXPECT_NE(html.find(" <TR><TD ALIGN=LEFT COLSPAN=2></TR>\r\n"), std::string::npos);
+}
+
+class CsvTest : public ReportFixture {
+protected:
+    void Row(int row, const std::vector<std::pair<std::string, int>>& cells) {
+        if (model.Rows() <= row) model.SetRows(row + 1);
+        if (model.Cols() < static_cast<int>(cells.size())) model.SetCols(static_cast<int>(cells.size()));
+        for (size_t c = 0; c < cells.size(); ++c) {
+            model.SetTextMatrix(row, static_cast<int>(c), cells[c].first);
+            model.SetCellAlignment(row, static_cast<int>(c), cells[c].second);
+        }
+    }
+    void SetUp() override {
+        model.SetFixedRows(0);
+        model.SetFixedCols(0);
+        model.SetRows(0);
+        model.SetCols(4);
+    }
+    static constexpr int L = jxgrid::gridAlignLeftCenter;
+    static constexpr int R = jxgrid::gridAlignRightCenter;
+};
+
+TEST_F(CsvTest, FieldsByAlignment) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> cells;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{{"Var 1", L}, {"12.30", R}, {"", L}, {"", L}}, "\"Var 1\",12.3"},
+        {{{"1,234.50", R}}, "1234.5"},
+        {{{"n/a", R}}, "n/a"},
+        {{{"a", L}, {"", L}, {"b", L}}, "\"a\",\"\",\"b\""},
+        {{{"two\r\nlines", L}}, "\"two lines\""},
+        {{{"say \"hi\"", L}}, "\"say \"\"hi\"\"\""},
+        {{{"a,b", R}}, "\"a,b\""},
+        {{{"-1.5e3", R}}, "-1500"},
+        {{{"1,234,567", R}}, "1234567"},
+        {{{"12,34", R}}, "\"12,34\""},
+        {{{".5", R}}, "0.5"},
+        {{{"1.2.3", R}}, "1.2.3"},
+        {{{std::string("As Of: x   \0", 12), L}}, "\"As Of: x\""},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Row(static_cast<int>(i), cases[i].cells);
+        EXPECT_EQ(CsvLine(model, static_cast<int>(i)), cases[i].line) << i;
+    }
+}
+
+TEST_F(CsvTest, HiddenRowsSkippedEmptyRowsKeptAppendCreates) {
+    Row(0, {{"a", L}});
+    Row(1, {{"hidden", L}});
+    Row(2, {{"", L}});
+    Row(3, {{"b", R}});
+    model.SetRowHidden(1, true);
+    const std::string path = (temp / "out.csv").string();
+    ASSERT_TRUE(WriteCsvFile(model, path, ExportOpenAppend));
+    EXPECT_EQ(temp.Read("out.csv"), "\"a\"\r\n\r\nb\r\n");
+    ASSERT_TRUE(WriteCsvFile(model, path, ExportOpenAppend));
+    EXPECT_EQ(temp.Read("out.csv"), "\"a\"\r\n\r\nb\r\n\"a\"\r\n\r\nb\r\n");
+    ASSERT_TRUE(WriteCsvFile(model, path, ExportOpenOutput));
+    EXPECT_EQ(temp.Read("out.csv"), "\"a\"\r\n\r\nb\r\n");
+    EXPECT_FALSE(WriteCsvFile(model, (temp / "missing" / "out.csv").string(), ExportOpenOutput));
+}
+
+TEST_F(CsvTest, CopyTextUpToTheLastFilledColumn) {
+    Row(0, {{"a", L}, {"", L}, {"b", R}, {"", L}});
+    Row(1, {{"", L}});
+    Row(2, {{"x\r\ny", L}, {"  z", L}});
+    Row(3, {{"hidden", L}});
+    model.SetRowHidden(3, true);
+    EXPECT_EQ(CopyText(model), "a\t\tb\r\n\r\nx y\t  z\r\n");
+}
+
+}  // namespace
+}  // namespace jxreport::testing

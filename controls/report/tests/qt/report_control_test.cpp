@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QPrinter>
+#include <QTest>
+
+#include "controls/report/qt/JXreportControl.h"
+#include "controls/report/tests/ReportFixture.h"
+#include "platform/qt/tests/QtTestApp.h"
+#include "repository/StatDefinitions.h"
+
+namespace jxreport::testing {
+namespace {
+
+using namespace jxrep;
+
+struct WithApp {
+    WithApp() { qttest::App(); }
+};
+
+class ReportControlTest : public WithApp, public ReportFixture {
+protected:
+    void Variables() {
+        const int32_t a = AddVariable("Bore_Depth"), b = AddVariable("Wall_Thickness");
+        for (int32_t r = 1; r <= 4; ++r) AddRow(r, {std::to_string(r) + ".25", std::to_string(2 * r) + ".5"});
+        SetRange2(1, 4);
+        Select(DST_NUMPOINTS);
+        Select(DST_CPK);
+        SetStat(a, DST_NUMPOINTS, 4, "4");
+        SetStat(a, DST_CPK, 0.8, "0.800", true);
+        SetStat(b, DST_NUMPOINTS, 4, "4");
+        SetStat(b, DST_CPK, 1.9, "1.900");
+        select->setReportHeader("%App_Title% statistics~%View_Name%");
+        select->setReportFooter("Checked by: ________");
+        select->setCurrentViewName("Week 12");
+    }
+    void CompareRanges() {
+        for (int32_t range : {3, 4}) {
+            rep->TibSelections()->Item(vb::Variant(range))->setStartIndex(range == 3 ? 1 : 3);
+            rep->TibSelections()->Item(vb::Variant(range))->setEndIndex(range == 3 ? 2 : 4);
+        }
+    }
+    void Screenshot(const std::string& name) {
+        control.resize(640, 300);
+        control.show();
+        (void)QTest::qWaitForWindowExposed(&control);
+        const QString path = QString::fromStdString(std::string(JX_BUILD_DIR) + "/" + name + ".png");
+        ASSERT_TRUE(control.grab().save(path));
+    }
+    int PdfPages(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return -1;
+        return static_cast<int>(file.readAll().count("/Type /Page\n"));
+    }
+
+    qt::JXreportControl control;
+};
+
+TEST_F(ReportControlTest, StatisticsReportScreenshot) {
+    Variables();
+    select->setReportIncludeDetails(true);
+    control.ShowReport(*rep, *select);
+    EXPECT_EQ(control.ReportKind(), 1);
+    EXPECT_EQ(control.Grid().Model().FrozenRows(), control.TitleRowCount() + 1);
+    Screenshot("report_statistics");
+}
+
+TEST_F(ReportControlTest, OtherReportsScreenshots) {
+    Variables();
+    CompareRanges();
+    control.ShowComparisonReport(*rep, *select, 3, 3, 3, 4);
+    EXPECT_EQ(control.ReportKind(), 2);
+    Screenshot("report_comparison");
+    auto rule = std::make_shared<jxRule>();
+    rule->setName("Beyond control limits");
+    rule->setWeight(3);
+    rep->Fields()->Item(vb::Variant(4))->Selections()->Item(vb::Variant(2))->setRuleViolation(rule);
+    control.ShowSummaryReport(*rep, *select);
+    EXPECT_EQ(control.ReportKind(), 3);
+    EXPECT_TRUE(control.Grid().ExtendLastCol());
+    Screenshot("report_summary");
+    rep->setCurrentField(3);
+    control.ShowRelationshipReport(*rep, *select);
+    EXPECT_EQ(control.ReportKind(), 4);
+    EXPECT_EQ(control.RelationshipResults().size(), 1u);
+    Screenshot("report_relationship");
+}
+
+TEST_F(ReportControlTest, PrintsOnePagePerKindAndNothingBeforeAReport) {
+    Variables();
+    const QString path = QString::fromStdString((temp / "report.pdf").string());
+    std::string docName;
+    auto print = [&] {
+        QFile::remove(path);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        control.PrintReport(false, 2, "", printer);
+        docName = printer.docName().toStdString();
+        return PdfPages(path);
+    };
+    CompareRanges();
+    EXPECT_EQ(print(), -1);  // nothing shown yet: no file
+    control.ShowReport(*rep, *select);
+    EXPECT_EQ(print(), 1);
+    control.ShowComparisonReport(*rep, *select, 3, 3, 3, 4);
+    EXPECT_EQ(print(), 1);
+    control.ShowSummaryReport(*rep, *select);
+    EXPECT_EQ(print(), 1);
+    rep->setCurrentField(3);
+    control.ShowRelationshipReport(*rep, *select);
+    EXPECT_EQ(print(), 1);
+    EXPECT_EQ(docName, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
+}
+
+TEST_F(ReportControlTest, ExportTypesInAnyCaseAndItsMessages) {
+    Variables();
+    control.ShowReport(*rep, *select);
+    control.ExportReport((temp / "a.csv").string(), "exportcsv");
+    EXPECT_NE(temp.Read("a.csv").find("\"V3 - Bore Depth\",4,0.8"), std::string::npos);
+    control.ExportReport((temp / "b.csv").string(), "AppendCsv");
+    EXPECT_EQ(temp.Read("b.csv"), temp.Read("a.csv"));
+    EXPECT_TRUE(ui::headless::Log().empty());
+    control.ExportReport((temp / "c.csv").string(), "csv");
+    const std::string missing = (temp / "missing" / "d.csv").string();
+    control.ExportReport(missing, "EXPORTCSV");
+    const auto& log = ui::headless::Log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].prompt, "Error - Invalid Export File Type!");
+    EXPECT_EQ(log[0].title, "JXreport");
+    EXPECT_EQ(log[1].prompt, "Error Exporting to file '" + missing + "'");
+}
+
+TEST_F(ReportControlTest, CopyPutsPlainTextOnTheClipboard) {
+    Variables();
+    control.ShowSummaryReport(*rep, *select);
+    control.CopyReport();
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(text.substr(0, 28), "Summary of Rule Violations\r\n");
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+}
+
+TEST_F(ReportControlTest, TooltipChangesOncePerCell) {
+    Variables();
+    control.ShowReport(*rep, *select);
+    control.resize(640, 300);
+    control.show();
+    (void)QTest::qWaitForWindowExposed(&control);
+    auto& grid = control.Grid();
+    const int row = control.TitleRowCount() + 1, col = grid.Model().Cols() - 1;
+    const QRect cell = grid.CellRect(row, col);
+    ASSERT_FALSE(cell.isEmpty());
+    QTest::mouseMove(grid.viewport(), cell.center());
+    EXPECT_EQ(control.LastTipCell(), std::make_pair(row, col));
+    EXPECT_EQ(grid.toolTip().toStdString(), "  ");
+    grid.setToolTip("kept");
+    QTest::mouseMove(grid.viewport(), cell.center() + QPoint(1, 0));
+    EXPECT_EQ(grid.toolTip().toStdString(), "kept");  // same cell: nothing happens
+    QTest::mouseMove(grid.viewport(), grid.CellRect(row, 0).center());
+    EXPECT_EQ(grid.toolTip().toStdString(), "");
+}
+
+TEST_F(ReportControlTest, FontAndEnabledPersistAndNothingIsIgnored) {
+    jxcharts::ControlContainer container;
+    control.SetSite(&container);
+    control.InitNew();
+    EXPECT_TRUE(control.Enabled());
+    EXPECT_EQ(control.Font(), container.Ambient().Font);
+    jxcharts::StdFont font;
+    font.Name = "DejaVu Sans";
+    font.Size = 12;
+    control.setFont(font);
+    control.setEnabled(false);
+    jxcharts::PropertyBag bag;
+    control.Save(bag);
+    qt::JXreportControl restored;
+    restored.SetSite(&container);
+    restored.Load(bag);
+    EXPECT_EQ(restored.Font(), font);
+    EXPECT_FALSE(restored.Enabled());
+    EXPECT_EQ(restored.Grid().Look().font.pointSizeF(), control.Grid().Look().font.pointSizeF());
+}
+
+}  // namespace
+}  // namespace jxreport::testing
