@@ -14,6 +14,11 @@ void RaiseStepError(std::string_view stepText, std::string_view source, const vb
     throw vb::Error(caught.Number(), std::string(source), StepErrorText(stepText, caught, lineBreak));
 }
 
+void RaiseUnnumberedStepError(std::string_view stepText, std::string_view source, const vb::Error& caught) {
+    throw vb::Error(caught.Number(), std::string(source),
+                    std::string(stepText) + "\r\n" + caught.Description());
+}
+
 double Checked(double value) {
     if (!std::isfinite(value)) throw vb::Error(vb::err::Overflow);
     return value;

@@ -1,5 +1,6 @@
 #include "charts/host/StdFont.h"
 
+#include "platform/com/Properties.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Rounding.h"
 
@@ -14,6 +15,29 @@ Font ToLogicalFont(const StdFont& font, int32_t dpi) {
     logical.Underline = font.Underline;
     logical.StrikeOut = font.Strikethrough;
     return logical;
+}
+
+namespace {
+template <class T>
+com::Property<FontObject> FontField(std::string name, T StdFont::*field) {
+    return com::Accessed<T, FontObject>(
+        std::move(name), [field](const FontObject& font) { return font.Value().*field; },
+        [field](FontObject& font, T value) { font.Value().*field = std::move(value); });
+}
+}  // namespace
+
+const com::MemberTable<FontObject>& FontObject::Members() {
+    static const com::PropertyTable<FontObject> properties{
+        FontField("Name", &StdFont::Name),           FontField("Size", &StdFont::Size),
+        FontField("Bold", &StdFont::Bold),           FontField("Italic", &StdFont::Italic),
+        FontField("Underline", &StdFont::Underline), FontField("Strikethrough", &StdFont::Strikethrough),
+    };
+    static const auto table = [] {
+        com::MemberTable<FontObject> t("StdFont");
+        for (const auto& p : properties) com::AddScriptMember(t, p);
+        return t;
+    }();
+    return table;
 }
 
 vb::Variant FontVariant(const StdFont& font) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ChartTestSupport.h"
+#include "charts/chart_module/LimitResolver.h"
+#include "charts/chart_module/SampleData.h"
 #include "charts/control_chart/ChartDataSets.h"
 #include "charts/control_chart/ChartLayout.h"
-#include "charts/control_chart/LimitResolver.h"
 #include "charts/control_chart/PlotOrder.h"
 #include "charts/control_chart/RangeValues.h"
-#include "charts/control_chart/SampleRandom.h"
 #include "charts/navigation/NavigationItems.h"
 
 namespace jxcharts {

@@ -2,7 +2,7 @@
 
 #include "charts/host/ControlHost.h"
 #include "charts/host/ControlTimer.h"
-#include "charts/host/PersistedProperties.h"
+#include "platform/com/Properties.h"
 #include "platform/ui/EventLoop.h"
 #include "platform/ui/Ui.h"
 
@@ -32,8 +32,8 @@ struct Sample {
     std::string displayName = "Chart1";
     std::vector<std::string> stored;
 
-    static const PersistedProperties<Sample>& Properties() {
-        static const auto table = PersistedProperties<Sample>()
+    static const com::PropertyTable<Sample>& Properties() {
+        static const auto table = com::PropertyTable<Sample>()
                                       .Key(
                                           "Visible", [](const Sample& s) { return s.visible; },
                                           [](Sample& s, bool v) { s.visible = v; }, true)

@@ -1,9 +1,9 @@
 // The strip below the chart: the axis bar naming the ends of the selection, the box with the
 // values of the record under the pointer; and the annotation box in the top row.
+#include "charts/chart_module/ChartErrors.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/TextMeasure.h"
 #include "charts/control_chart/qt/ControlChart.h"
-#include "charts/control_chart/qt/DrawingStep.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
@@ -33,9 +33,9 @@ int32_t ControlChart::AxisStripHeight() const {
 }
 
 void ControlChart::ClearAxisBar() {
-    const int32_t b = mShowRangeChart ? layout_.RangeBottom : layout_.ChartBottom;
-    const int32_t l = mShowRangeChart ? layout_.RangeLeft : layout_.ChartLeft;
-    const int32_t r = mShowRangeChart ? layout_.RangeRight : layout_.ChartRight;
+    const int32_t b = ShowRangeChart_ ? layout_.RangeBottom : layout_.ChartBottom;
+    const int32_t l = ShowRangeChart_ ? layout_.RangeLeft : layout_.ChartLeft;
+    const int32_t r = ShowRangeChart_ ? layout_.RangeRight : layout_.ChartRight;
     DrawRectangle(DC(), l, b + 1, r, b + AxisStripHeight(), BackColor(), true);
 }
 
@@ -50,7 +50,7 @@ void ControlChart::DrawAxisBars(int32_t singleTib) {
 }
 
 void ControlChart::DrawAxisBar(int32_t StartIndex, int32_t EndIndex, int32_t BackColour, int32_t ForeColour) {
-    DrawingStep(DC(), kAxisBarError, true, [&] {
+    DrawingStep(DC(), kControlChartSource, kAxisBarError, true, [&] {
         if (!repository_) return;
         JxRepository& repository = *repository_;
         auto axisText = [&](int32_t record) {
@@ -66,7 +66,7 @@ void ControlChart::DrawAxisBar(int32_t StartIndex, int32_t EndIndex, int32_t Bac
         BeforeDrawAxis.Raise(StartIndex, EndIndex, startText, endText, BackColour, ForeColour);
         startText = " " + startText + " ";
         endText = " " + endText + " ";
-        const int32_t b = mShowRangeChart ? layout_.RangeBottom : layout_.ChartBottom;
+        const int32_t b = ShowRangeChart_ ? layout_.RangeBottom : layout_.ChartBottom;
         const int32_t top = b + 2, bottom = b + AxisStripHeight() - 2;
         const bool compare = repository.Compare();
         const int32_t startX = ToPixel(GetPointPosition(StartIndex)),
@@ -74,7 +74,7 @@ void ControlChart::DrawAxisBar(int32_t StartIndex, int32_t EndIndex, int32_t Bac
         DrawRectangle(DC(), compare ? startX : ChartLeft(), top, compare ? endX : ChartRight(), bottom,
                       BackColour, true);
         const Color previousText = DC().SetTextColor(ForeColour);
-        if (FieldCounts(mDataFieldIndex) && chartField_ &&
+        if (FieldCounts(DataFieldIndex_) && chartField_ &&
             chartField_->LimitMethod() != jxLimitsBasedOnPopulation &&
             chartField_->LimitMethod() != jxLimitsBasedOnMrEstimate) {
             jxSelection& selection = chartField_->Selections()->ItemRef(vb::Variant(selectionIndex_));
@@ -111,14 +111,14 @@ void ControlChart::DrawAxisBar(int32_t StartIndex, int32_t EndIndex, int32_t Bac
 }
 
 void ControlChart::DrawAxisBox(float X) {
-    DrawingStep(DC(), kAxisBoxError, false, [&] {
+    DrawingStep(DC(), kControlChartSource, kAxisBoxError, false, [&] {
         if (!repository_ || !chartColors_) return;
         JxRepository& repository = *repository_;
         currentRecord_ = GetPointIndexAt(X);
         std::string text;
         if (currentRecord_ >= 1 && currentRecord_ <= repository.RecordCount()) {
-            text = "Value: " + OrNoText(repository.GetFormattedData(currentRecord_, mDataFieldIndex));
-            if (mShowRangeChart) {
+            text = "Value: " + OrNoText(repository.GetFormattedData(currentRecord_, DataFieldIndex_));
+            if (ShowRangeChart_) {
                 const double range = static_cast<size_t>(currentRecord_) <= rangeValues_.size()
                                          ? rangeValues_[currentRecord_ - 1]
                                          : nullValue_;
@@ -151,13 +151,13 @@ void ControlChart::DrawAxisBox(float X) {
             left = right - w;
         }
         int32_t top = 0, bottom = 0;
-        if (mShowTickMarks) {
+        if (ShowTickMarks_) {
             top = ToPixel(Scale().ScaleHeight() - GetTextHeight(DC(), text) - 4);
             bottom = ToPixel(Scale().ScaleHeight() - 2);
             DrawRectangle(DC(), ToPixel(Scale().ScaleLeft()), top, ToPixel(Scale().ScaleWidth()), bottom,
                           BackColor(), true);
         } else {
-            const int32_t b = mShowRangeChart ? layout_.RangeBottom : layout_.ChartBottom;
+            const int32_t b = ShowRangeChart_ ? layout_.RangeBottom : layout_.ChartBottom;
             const int32_t t = GetTextHeight(DC(), text);
             top = ToPixel((AxisStripHeight() - t) / 2.0 + b);
             bottom = top + t;
@@ -172,8 +172,8 @@ void ControlChart::DrawAxisBox(float X) {
 }
 
 void ControlChart::DrawAnnotationField(float X) {
-    DrawingStep(DC(), kAnnotationError, false, [&] {
-        if (!mShowAnnotationTop || !FieldCounts(repository_ ? repository_->AnnotatedField2() : 0)) return;
+    DrawingStep(DC(), kControlChartSource, kAnnotationError, false, [&] {
+        if (!ShowAnnotationTop_ || !FieldCounts(repository_ ? repository_->AnnotatedField2() : 0)) return;
         const int32_t top = ToPixel(Scale().ScaleTop() + 2);
         const int32_t bottom = top + GetTextHeight(DC(), "M");
         const int32_t left = navigation_->x() + navigation_->width();

@@ -41,17 +41,17 @@ void ControlChart::Refresh() {
     Cls();
     if (!repository_) return;
     JxRepository& repository = *repository_;
-    if (mDataFieldIndex < 1 || mDataFieldIndex > repository.Fields()->Count()) return;
+    if (DataFieldIndex_ < 1 || DataFieldIndex_ > repository.Fields()->Count()) return;
 
     navigation_->Refresh();
     for (const NavigationItemPtr& item : *navigation_->NavigationItems())
-        if (item->RelativeIndex() == mDataFieldIndex) {
+        if (item->RelativeIndex() == DataFieldIndex_) {
             navigation_->setSelectedItem(item);
             break;
         }
     nullValue_ = repository.NullValue();
     SetSharedNullValue(nullValue_);
-    chartField_ = repository.Fields()->Item(vb::Variant(mDataFieldIndex));
+    chartField_ = repository.Fields()->Item(vb::Variant(DataFieldIndex_));
     if (!IsNumericField(chartField_->FieldType())) return;
     if (!chartColors_) chartColors_ = repository.ApplicationColors();
     // A repository without colours of its own is drawn in the standard ones.
@@ -61,13 +61,13 @@ void ControlChart::Refresh() {
 
     DataSets();
     if (dataSets_->Count() == 0) {
-        ChartDataSetPtr own = dataSets_->Add("", mDataFieldIndex);
+        ChartDataSetPtr own = dataSets_->Add("", DataFieldIndex_);
         own->setLineColor(chartColors_->ChartLineColor());
         own->setPointColor(chartColors_->ChartPointColor());
         own->setVisible(true);
         ownDataSet_ = own;
     } else if (ChartDataSetPtr own = ownDataSet_.lock(); own && dataSets_->Holds(own)) {
-        own->setDataFieldIndex(mDataFieldIndex);
+        own->setDataFieldIndex(DataFieldIndex_);
     }
     CalculateStatistics();
     ChooseLimitSets();
@@ -75,7 +75,7 @@ void ControlChart::Refresh() {
     if (!printing_) drawDC_ = &OwnSurface();
     SetChartLayout();
     if (!printing_) {
-        const bool annotationBeside = repository.AnnotatedField2() != 0 && mShowAnnotationTop;
+        const bool annotationBeside = repository.AnnotatedField2() != 0 && ShowAnnotationTop_;
         const int width = annotationBeside ? ToPixel(Scale().ScaleWidth() / 2) : ChartRight() - ChartLeft();
         navigation_->setGeometry(ChartLeft(), ToPixel(Scale().ScaleTop()), std::max(0, width),
                                  navigation_->height());
@@ -91,16 +91,16 @@ void ControlChart::Refresh() {
                            ", ScaleMin:" + vb::CStr(vb::Variant(scaleMin_))));
     scaleRatio_ = GetScaleRatio(ChartTop(), ChartBottom(), scaleMax_, scaleMin_);
 
-    if (!mMultiLine && mShowColorBands)
+    if (!MultiLine_ && ShowColorBands_)
         DrawFadedBands(scaleRatio_, 0, repository.RecordCount() + 1, scaleMin_, *fadedColors_, *baseLimits_);
     if (repository.Compare()) {
-        if (mShowColorBands) {
+        if (ShowColorBands_) {
             DrawColorBands(3, scaleRatio_, scaleMin_, *chartColors_, *selectionLimits_);
             DrawColorBands(4, scaleRatio_, scaleMin_, *chartColors_, *compareLimits_);
         }
         DrawBandValues(scaleRatio_, scaleMin_, *baseLimits_);
     } else {
-        if (mShowColorBands)
+        if (ShowColorBands_)
             DrawColorBands(static_cast<int16_t>(selectionIndex_), scaleRatio_, scaleMin_, *chartColors_,
                            *selectionLimits_);
         DrawBandValues(scaleRatio_, scaleMin_, *selectionLimits_);
@@ -108,7 +108,7 @@ void ControlChart::Refresh() {
     PlotPoints();
     DrawRectangle(DC(), ChartLeft(), ChartTop(), ChartRight(), ChartBottom(), kBlack, false, PS_SOLID, 1);
 
-    if (mShowRangeChart) {
+    if (ShowRangeChart_) {
         LoadRangeValues();
         if (rangeMax_ != nullValue_) {
             DrawRangeChart();
@@ -117,9 +117,9 @@ void ControlChart::Refresh() {
         DrawRectangle(DC(), layout_.RangeLeft, layout_.RangeTop, layout_.RangeRight, layout_.RangeBottom,
                       kBlack, false, PS_SOLID, 1);
     }
-    if (mShowTickMarks)
+    if (ShowTickMarks_)
         DrawTickMarks();
-    else if (mShowAxisBar)
+    else if (ShowAxisBar_)
         DrawAxisBars(selectionIndex_);
 
     cursorVisible_ = false;
@@ -144,7 +144,7 @@ void ControlChart::CalculateStatistics() {
             if (!field->Selections()->ItemRef(vb::Variant(s)).Statistics()->StatsInvalid()) continue;
             repository.CalcStatistics(index, s);
             // An empty repository has no record ranges to take range statistics over.
-            if (mShowRangeChart && repository.RecordCount() > 0) repository.CalcRangeStats(index, s);
+            if (ShowRangeChart_ && repository.RecordCount() > 0) repository.CalcRangeStats(index, s);
         }
     }
 }
@@ -217,37 +217,37 @@ void ControlChart::SetChartLayout() {
     in.frameHeight = Scale().ScaleHeight();
     in.showNavigation = ShowNavigationControl();
     in.navigationHeight = static_cast<float>(navigation_->height());
-    in.captionRow = (repository_ && repository_->AnnotatedField2() != 0) || !mCaption.empty();
+    in.captionRow = (repository_ && repository_->AnnotatedField2() != 0) || !Caption_.empty();
     in.captionHeight = static_cast<float>(GetControlTextHeight(OwnFont(), "M"));
     in.tibsVisible = tibsVisible_;
     in.tibHeight = kTibHeight;
-    if (mRightMarginType == JxMargin_Custom)
-        in.rightMargin = mRightMarginWidth;
-    else if (mBandLabelType == BLT_NONE)
+    if (RightMarginType_ == JxMargin_Custom)
+        in.rightMargin = RightMarginWidth_;
+    else if (BandLabelType_ == BLT_NONE)
         in.rightMargin = 0;
-    else if (mBandLabelType == BLT_STRINGS)
-        in.rightMargin = GetBandLabelWidth(DC(), repository_, mDataFieldIndex, mShowRangeChart);
+    else if (BandLabelType_ == BLT_STRINGS)
+        in.rightMargin = GetBandLabelWidth(DC(), repository_, DataFieldIndex_, ShowRangeChart_);
     else
-        in.rightMargin = GetBandValueWidth(DC(), repository_, mDataFieldIndex, mShowRangeChart);
-    if (mShowTickMarks && repository_) {
+        in.rightMargin = GetBandValueWidth(DC(), repository_, DataFieldIndex_, ShowRangeChart_);
+    if (ShowTickMarks_ && repository_) {
         const jxcharts::Font previous = DC().SelectFont(CreateRotatedFont(DC(), 0, 270));
         in.bottomMargin = static_cast<float>(GetTextWidth(DC(), "MMMMMMMM")) +
                           GetLineHeight(static_cast<float>(GetTextHeight(DC(), "M")));
         DC().SelectFont(previous);
-    } else if (mShowAxisBar) {
+    } else if (ShowAxisBar_) {
         in.bottomMargin = 6 + GetLineHeight(static_cast<float>(GetTextHeight(DC(), "M")));
     }
-    in.showRangeChart = mShowRangeChart;
+    in.showRangeChart = ShowRangeChart_;
     layout_ = LayOutChart(in, layout_);
 }
 
 float ControlChart::GetRightMarginWidth() {
     if (!drawDC_) drawDC_ = &OwnSurface();
-    if (!repository_ || mDataFieldIndex < 1 || mDataFieldIndex > repository_->Fields()->Count()) return 0;
-    if (mBandLabelType == BLT_STRINGS)
-        return GetBandLabelWidth(DC(), repository_, mDataFieldIndex, mShowRangeChart);
-    if (mBandLabelType == BLT_VALUES)
-        return GetBandValueWidth(DC(), repository_, mDataFieldIndex, mShowRangeChart);
+    if (!repository_ || DataFieldIndex_ < 1 || DataFieldIndex_ > repository_->Fields()->Count()) return 0;
+    if (BandLabelType_ == BLT_STRINGS)
+        return GetBandLabelWidth(DC(), repository_, DataFieldIndex_, ShowRangeChart_);
+    if (BandLabelType_ == BLT_VALUES)
+        return GetBandValueWidth(DC(), repository_, DataFieldIndex_, ShowRangeChart_);
     return 0;
 }
 

@@ -133,23 +133,18 @@ int32_t ControlChart::ClientTop() const {
     return ToPixel(Scale().ScaleTop());
 }
 
-#define JX_STORED_KEY(T, Name, Default)                                         \
-    Key<T>(                                                                     \
-        #Name, [](const ControlChart& c) { return static_cast<T>(c.m##Name); }, \
-        [](ControlChart& c, T v) { c.m##Name = v; }, static_cast<T>(Default))
-
-const PersistedProperties<ControlChart>& ControlChart::Persisted() {
+const com::PropertyTable<ControlChart>& ControlChart::Persisted() {
     using C = ControlChart;
     static const auto table =
-        PersistedProperties<ControlChart>()
-            .JX_STORED_KEY(bool, ShowAnnotationTop, true)
-            .JX_STORED_KEY(float, RightMarginWidth, 0)
-            .JX_STORED_KEY(int32_t, RightMarginType, JxMargin_Auto)
+        com::PropertyTable<C>()
+            .Add(C::ShowAnnotationTopProperty())
+            .Add(C::RightMarginWidthProperty())
+            .Add(C::RightMarginTypeProperty())
             .Key<bool>(
                 "ShowNavigationControl", [](const C& c) { return c.showNavigationControl_; },
                 [](C& c, bool v) { c.showNavigationControl_ = v; }, true)
             .KeyWithDefault<std::string>(
-                "Caption", [](const C& c) { return c.mCaption; }, [](C& c, std::string v) { c.mCaption = v; },
+                "Caption", [](const C& c) { return c.Caption_; }, [](C& c, std::string v) { c.Caption_ = v; },
                 [](const C& c) { return c.DisplayName(); })
             .Key<int32_t>(
                 "BackColor", [](const C& c) { return c.BackColor(); },
@@ -167,57 +162,53 @@ const PersistedProperties<ControlChart>& ControlChart::Persisted() {
             .Key<int16_t>(
                 "BorderStyle", [](const C& c) { return c.BorderStyle(); },
                 [](C& c, int16_t v) { c.ChartWidget::setBorderStyle(v); }, static_cast<int16_t>(jxBSC_3D))
-            .JX_STORED_KEY(int32_t, ControlChartStyle, CSC_LINES)
-            .JX_STORED_KEY(int32_t, RangeChartStyle, CSC_LINES)
+            .Add(C::ControlChartStyleProperty())
+            .Add(C::RangeChartStyleProperty())
             .Key<bool>(
                 "TibsVisible", [](const C& c) { return c.tibsVisible_; },
                 [](C& c, bool v) { c.setTibsVisible(v); }, true)
-            .JX_STORED_KEY(int32_t, BandLabelType, BLT_STRINGS)
+            .Add(C::BandLabelTypeProperty())
             .Key<int32_t>(
                 "AnnotateField1", [](const C& c) { return c.annotateField1_; },
                 [](C& c, int32_t v) { c.annotateField1_ = v; }, 0)
             .Key<int32_t>(
                 "AnnotateField2", [](const C& c) { return c.annotateField2_; },
                 [](C& c, int32_t v) { c.annotateField2_ = v; }, 0)
-            .JX_STORED_KEY(bool, ShowTickMarks, false)
-            .JX_STORED_KEY(int32_t, DataHighlightStyle, DHS_Circle)
-            .JX_STORED_KEY(int32_t, DataHighlightColor, 0x00C00000)
-            .JX_STORED_KEY(int16_t, LineWidth, 1)
-            .JX_STORED_KEY(int16_t, PointWidth, 2)
-            .JX_STORED_KEY(int16_t, HighlightWidth, 4)
-            .JX_STORED_KEY(bool, ShowAxisBar, true)
+            .Add(C::ShowTickMarksProperty())
+            .Add(C::DataHighlightStyleProperty())
+            .Add(C::DataHighlightColorProperty())
+            .Add(C::LineWidthProperty())
+            .Add(C::PointWidthProperty())
+            .Add(C::HighlightWidthProperty())
+            .Add(C::ShowAxisBarProperty())
             .Key<bool>(
-                "TibsEnabled", [](const C& c) { return c.mTibsEnabled; },
+                "TibsEnabled", [](const C& c) { return c.TibsEnabled_; },
                 [](C& c, bool v) { c.setTibsEnabled(v); }, true)
-            .JX_STORED_KEY(bool, ShowCalculatedLimits, false)
+            .Add(C::ShowCalculatedLimitsProperty())
             .Key<int32_t>(
                 "CurrentRecord", [](const C& c) { return c.currentRecord_; },
                 [](C& c, int32_t v) { c.currentRecord_ = v; }, 0)
-            .JX_STORED_KEY(int32_t, DataFieldIndex, 1)
+            .Add(C::DataFieldIndexProperty())
             .Key<int16_t>(
                 "SelectionIndex", [](const C& c) { return static_cast<int16_t>(c.selectionIndex_); },
                 [](C& c, int16_t v) { c.selectionIndex_ = v; }, static_cast<int16_t>(2))
-            .JX_STORED_KEY(bool, ShowRangeChart, false)
-            .JX_STORED_KEY(int32_t, TickMarkColor, 0)
+            .Add(C::ShowRangeChartProperty())
+            .Add(C::TickMarkColorProperty())
             .Key<bool>(
                 "ShowBaseValue", [](const C& c) { return c.navigation_->ShowBaseValue(); },
                 [](C& c, bool v) { c.navigation_->setShowBaseValue(v); }, false)
-            .JX_STORED_KEY(bool, MultiLine, false)
-            .JX_STORED_KEY(bool, ShowColorBands, true)
-            .JX_STORED_KEY(bool, Zoomed, false)
-            .JX_STORED_KEY(int16_t, ZoomIndex, 1);
+            .Add(C::MultiLineProperty())
+            .Add(C::ShowColorBandsProperty())
+            .Add(C::ZoomedProperty())
+            .Add(C::ZoomIndexProperty());
     return table;
 }
 
-#undef JX_STORED_KEY
-
 void ControlChart::InitProperties() {
-#define JX_CONTROL_CHART_RESET(type, Name, initial, accepted, notifies) m##Name = initial;
-    JX_CONTROL_CHART_PROPERTIES(JX_CONTROL_CHART_RESET)
-#undef JX_CONTROL_CHART_RESET
+    JX_CONTROL_CHART_PROPERTIES(JX_PROPERTY_RESET)
     ChartWidget::setBackColor(kWhite);
     ChartWidget::setForeColor(kBlack);
-    mCaption = DisplayName();
+    Caption_ = DisplayName();
     tibsVisible_ = true;
     currentRecord_ = 0;
     selectionIndex_ = 2;
@@ -300,7 +291,7 @@ void ControlChart::MouseAction(int16_t button, float x, float y, bool showTip) {
         if (showTip) RecordChanged.Raise(record, repository_->RecordCount());
     };
     if (inside(layout_.ChartLeft, layout_.ChartTop, layout_.ChartRight, layout_.ChartBottom)) act();
-    if (mShowRangeChart &&
+    if (ShowRangeChart_ &&
         inside(layout_.RangeLeft, layout_.RangeTop, layout_.RangeRight, layout_.RangeBottom))
         act();
 }
@@ -343,8 +334,8 @@ bool ControlChart::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ControlChart::OnItemChanged(const NavigationItemPtr& item) {
-    if (!item || item->RelativeIndex() == mDataFieldIndex) return;
-    mDataFieldIndex = item->RelativeIndex();
+    if (!item || item->RelativeIndex() == DataFieldIndex_) return;
+    DataFieldIndex_ = item->RelativeIndex();
     FieldChanged.Raise(item->CollectionIndex(), item->RelativeIndex());
     Refresh();
 }

@@ -10,62 +10,64 @@
 #include "charts/control_chart/ChartDataSets.h"
 #include "charts/control_chart/ChartEnums.h"
 #include "charts/control_chart/ChartLayout.h"
-#include "charts/host/PersistedProperties.h"
 #include "charts/navigation/qt/Navigation.h"
+#include "charts/qt/ChartPrinting.h"
 #include "charts/qt/ChartWidget.h"
 #include "charts/surface/Picture.h"
+#include "platform/com/BorrowedObject.h"
 #include "platform/com/Event.h"
+#include "platform/com/Properties.h"
 #include "repository/JxRepository.h"
 
 namespace jxcharts::qt {
 
 class TibPicture;
 
+inline constexpr std::string_view kControlChartSource = "JxCharts.ControlChart";
+
 // clang-format off
-// Stored properties: X(type, name, value of a new control, accepted when, notifies).
+// Rows: type, name, value of a new control, options. Every setter tells the container except
+// MultiLine's; the host redraws with Refresh.
 #define JX_CONTROL_CHART_PROPERTIES(X) \
-    X(int32_t, ControlChartStyle, CSC_LINES, v >= CSC_POINTS && v <= CSC_BARS, true) \
-    X(int32_t, RangeChartStyle, CSC_LINES, v >= CSC_POINTS && v <= CSC_BARS, true) \
-    X(int32_t, BandLabelType, BLT_STRINGS, v >= BLT_NONE && v <= BLT_VALUES, true) \
-    X(int32_t, DataFieldIndex, 1, true, true) \
-    X(bool, ShowTickMarks, false, true, true) \
-    X(int32_t, DataHighlightStyle, DHS_Circle, v >= DHS_NONE && v <= DHS_Filled_Triangle, true) \
-    X(Color, DataHighlightColor, 0x00C00000, true, true) \
-    X(int16_t, LineWidth, 1, v >= 1, true) \
-    X(int16_t, PointWidth, 2, v >= 1, true) \
-    X(int16_t, HighlightWidth, 4, v >= 1, true) \
-    X(bool, ShowAxisBar, true, true, true) \
-    X(bool, TibsEnabled, true, true, true) \
-    X(bool, ShowCalculatedLimits, false, true, true) \
-    X(bool, ShowRangeChart, false, true, true) \
-    X(std::string, Caption, "", true, true) \
-    X(Color, TickMarkColor, 0, true, true) \
-    X(int32_t, RightMarginType, JxMargin_Auto, v == JxMargin_Auto || v == JxMargin_Custom, true) \
-    X(float, RightMarginWidth, 0, true, true) \
-    X(bool, MultiLine, false, true, false) \
-    X(bool, ShowColorBands, true, true, true) \
-    X(bool, Zoomed, false, true, true) \
-    X(int16_t, ZoomIndex, 1, true, true) \
-    X(bool, ShowAnnotationTop, true, true, true)
+    X(int32_t, ControlChartStyle, CSC_LINES, .Saved().Accepts([](int32_t v) { return v >= CSC_POINTS && v <= CSC_BARS; }).Notifies()) \
+    X(int32_t, RangeChartStyle, CSC_LINES, .Saved().Accepts([](int32_t v) { return v >= CSC_POINTS && v <= CSC_BARS; }).Notifies()) \
+    X(int32_t, BandLabelType, BLT_STRINGS, .Saved().Accepts([](int32_t v) { return v >= BLT_NONE && v <= BLT_VALUES; }).Notifies()) \
+    X(int32_t, DataFieldIndex, 1, .Saved().Notifies()) \
+    X(bool, ShowTickMarks, false, .Saved().Notifies()) \
+    X(int32_t, DataHighlightStyle, DHS_Circle, .Saved().Accepts([](int32_t v) { return v >= DHS_NONE && v <= DHS_Filled_Triangle; }).Notifies()) \
+    X(Color, DataHighlightColor, 0x00C00000, .Saved().Notifies()) \
+    X(int16_t, LineWidth, 1, .Saved().Accepts([](int16_t v) { return v >= 1; }).Notifies()) \
+    X(int16_t, PointWidth, 2, .Saved().Accepts([](int16_t v) { return v >= 1; }).Notifies()) \
+    X(int16_t, HighlightWidth, 4, .Saved().Accepts([](int16_t v) { return v >= 1; }).Notifies()) \
+    X(bool, ShowAxisBar, true, .Saved().Notifies()) \
+    X(bool, TibsEnabled, true, .Notifies()) \
+    X(bool, ShowCalculatedLimits, false, .Saved().Notifies()) \
+    X(bool, ShowRangeChart, false, .Saved().Notifies()) \
+    X(std::string, Caption, "", .Notifies()) \
+    X(Color, TickMarkColor, 0, .Saved().Notifies()) \
+    X(int32_t, RightMarginType, JxMargin_Auto, .Saved().Accepts([](int32_t v) { return v == JxMargin_Auto || v == JxMargin_Custom; }).Notifies()) \
+    X(float, RightMarginWidth, 0, .Saved().Notifies()) \
+    X(bool, MultiLine, false, .Saved()) \
+    X(bool, ShowColorBands, true, .Saved().Notifies()) \
+    X(bool, Zoomed, false, .Saved().Notifies()) \
+    X(int16_t, ZoomIndex, 1, .Saved().Notifies()) \
+    X(bool, ShowAnnotationTop, true, .Saved().Notifies())
 // clang-format on
 
-#define JX_CONTROL_CHART_ACCESSORS(type, Name, initial, accepted, notifies) \
-    type Name() const {                                                     \
-        return m##Name;                                                     \
-    }                                                                       \
-    void set##Name(type v) {                                                \
-        if (!(accepted)) RaiseInvalidPropertyValue();                       \
-        m##Name = std::move(v);                                             \
-        if (notifies) PropertyChanged(#Name);                               \
-    }
-#define JX_CONTROL_CHART_FIELD(type, Name, initial, accepted, notifies) type m##Name = initial;
-
-class ControlChart : public ChartWidget {
+class ControlChart : public ChartWidget, public com::BorrowedByScripts<ControlChart> {
 public:
     explicit ControlChart(QWidget* parent = nullptr);
     ~ControlChart() override;
 
-    JX_CONTROL_CHART_PROPERTIES(JX_CONTROL_CHART_ACCESSORS)
+    // Members and events of the control as scripts reach it through Object() (ControlChartMembers.cpp).
+    static const com::MemberTable<ControlChart>& Members();
+    // Its value properties in interface order, for the member table.
+    static const com::PropertyTable<ControlChart>& Properties();
+    // The widget's window id.
+    int32_t hwnd() const;
+
+    using Self = ControlChart;
+    JX_PROPERTIES(JX_CONTROL_CHART_PROPERTIES)
 
     // Surface properties that notify the container.
     void setBackColor(Color color);
@@ -174,8 +176,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class PrintingState;
-    static const PersistedProperties<ControlChart>& Persisted();
+    static const com::PropertyTable<ControlChart>& Persisted();
 
     // Properties, life cycle and input (ControlChart.cpp).
     void AfterRestore();
@@ -236,7 +237,7 @@ private:
     void PlotRangePoints();
     void DrawXBarLabel();
 
-    JX_CONTROL_CHART_PROPERTIES(JX_CONTROL_CHART_FIELD)
+    JX_PROPERTY_FIELDS(JX_CONTROL_CHART_PROPERTIES)
     bool tibsVisible_ = true;
     bool showNavigationControl_ = true;
     int32_t selectionIndex_ = 2;
@@ -260,6 +261,7 @@ private:
     jxrep::jxChartColorsPtr fadedColors_;
     DrawSurface* drawDC_ = nullptr;
     bool printing_ = false;
+    ChartPrinting printer_{*this, printing_, drawDC_};
     ChartLayout layout_;
     double scaleMax_ = 0, scaleMin_ = 0, scaleRatio_ = 0;
     double nullValue_ = jxrep::NullValue;

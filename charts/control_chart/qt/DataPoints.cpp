@@ -2,16 +2,16 @@
 // guide line; the record-axis labels; the caption; the design-time sample.
 #include <cmath>
 
+#include "charts/chart_module/ChartErrors.h"
 #include "charts/chart_module/ChartTrace.h"
 #include "charts/chart_module/ColorShade.h"
 #include "charts/chart_module/Drawing.h"
+#include "charts/chart_module/SampleData.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/chart_module/TextMeasure.h"
 #include "charts/control_chart/PlotOrder.h"
 #include "charts/control_chart/RangeValues.h"
-#include "charts/control_chart/SampleRandom.h"
 #include "charts/control_chart/qt/ControlChart.h"
-#include "charts/control_chart/qt/DrawingStep.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Rounding.h"
 
@@ -21,7 +21,6 @@ using namespace jxrep;
 
 namespace {
 constexpr std::string_view kPlotPointsError = "An error occurred while plotting points.";
-constexpr int32_t kSampleRecords = 50;
 
 void Trace(std::string_view text) {
     DebugPrint("ControlChart", "PlotPoints", vb::Variant(std::string(text)));
@@ -41,13 +40,13 @@ Color ControlChart::GetLineColor(int32_t Index, Color Colour) const {
 }
 
 void ControlChart::DrawHighlightMarker(float X, float Y) {
-    const float w = mHighlightWidth;
-    const bool filled = mDataHighlightStyle >= DHS_Filled_Circle;
+    const float w = HighlightWidth_;
+    const bool filled = DataHighlightStyle_ >= DHS_Filled_Circle;
     const Pen previousPen = DC().SelectPen({PS_SOLID, 1, chartColors_->ChartPointColor()});
     const Brush previousBrush =
-        DC().SelectBrush(filled ? Brush::Solid(mDataHighlightColor) : Brush::HollowBrush());
+        DC().SelectBrush(filled ? Brush::Solid(DataHighlightColor_) : Brush::HollowBrush());
     const Rect box{ToPixel(X - w), ToPixel(Y - w), ToPixel(X + w), ToPixel(Y + w)};
-    switch (mDataHighlightStyle) {
+    switch (DataHighlightStyle_) {
         case DHS_Circle:
         case DHS_Filled_Circle: DC().Ellipse(box); break;
         case DHS_Square:
@@ -66,7 +65,7 @@ void ControlChart::DrawHighlightMarker(float X, float Y) {
 }
 
 void ControlChart::PlotPoints() {
-    DrawingStep(DC(), kPlotPointsError, true, [&] {
+    DrawingStep(DC(), kControlChartSource, kPlotPointsError, true, [&] {
         Trace("Begin - PlotPoints");
         JxRepository& repository = *repository_;
         const int32_t n = repository.RecordCount();
@@ -106,10 +105,10 @@ void ControlChart::PlotPoints() {
                         if (v > hi) hi = v;
                         if (v < lo) lo = v;
                         const int32_t y = ToPixel(yOf(v));
-                        DrawLine(DC(), ToPixel(x - 1), y, ToPixel(x + 1), y, mLineWidth, pop, PS_SOLID);
+                        DrawLine(DC(), ToPixel(x - 1), y, ToPixel(x + 1), y, LineWidth_, pop, PS_SOLID);
                     }
                     if (count > 1)
-                        DrawLine(DC(), ToPixel(x), ToPixel(yOf(hi)), ToPixel(x), ToPixel(yOf(lo)), mLineWidth,
+                        DrawLine(DC(), ToPixel(x), ToPixel(yOf(hi)), ToPixel(x), ToPixel(yOf(lo)), LineWidth_,
                                  pop, PS_SOLID);
                 }
                 DataValueType cell;
@@ -117,23 +116,23 @@ void ControlChart::PlotPoints() {
                 if (IsNumericCell(cell.Value)) {
                     const float y = yOf(vb::CDbl(cell.Value));
                     const bool highlighted =
-                        mDataHighlightStyle != DHS_NONE && cell.Attribute == jxAttribute_Highlight;
+                        DataHighlightStyle_ != DHS_NONE && cell.Attribute == jxAttribute_Highlight;
                     const Color pc = GetPointColor(t, dataSet->PointColor());
                     if (!havePrevious) {
-                        if (mControlChartStyle != CSC_BARS) DrawPoint(DC(), x, y, mPointWidth, pc);
+                        if (ControlChartStyle_ != CSC_BARS) DrawPoint(DC(), x, y, PointWidth_, pc);
                         if (highlighted) DrawHighlightMarker(x, y);
                     } else {
                         const Color lc = GetLineColor(t, dataSet->LineColor());
-                        if (mControlChartStyle == CSC_BARS) {
+                        if (ControlChartStyle_ == CSC_BARS) {
                             const int32_t l = ToPixel(px), r = ToPixel(x), top = ToPixel(y);
                             DrawRectangle(DC(), l, ChartBottom(), r, top, lc, true);
                             DrawRectangle(DC(), l, ChartBottom(), r, top, pc, false);
                             if (highlighted) DrawRectangle(DC(), l, ChartBottom(), r, top, pop, false);
                         } else {
-                            if (mControlChartStyle == CSC_LINES)
-                                DrawLine(DC(), ToPixel(px), ToPixel(py), ToPixel(x), ToPixel(y), mLineWidth,
+                            if (ControlChartStyle_ == CSC_LINES)
+                                DrawLine(DC(), ToPixel(px), ToPixel(py), ToPixel(x), ToPixel(y), LineWidth_,
                                          lc, PS_SOLID);
-                            DrawPoint(DC(), x, y, mPointWidth, pc);
+                            DrawPoint(DC(), x, y, PointWidth_, pc);
                             if (highlighted) DrawHighlightMarker(x, y);
                         }
                     }
@@ -141,7 +140,7 @@ void ControlChart::PlotPoints() {
                     px = x;
                     py = y;
                 }
-                if (field.Index() == mDataFieldIndex) pointX_[t - 1] = x;
+                if (field.Index() == DataFieldIndex_) pointX_[t - 1] = x;
                 x = static_cast<float>(x + spacing);
             }
         }
@@ -173,7 +172,7 @@ void ControlChart::DrawCursorBar() {
     const RasterOp previous = own.SetRasterOp(RasterOp::XorPen);
     const int32_t x = ToPixel(cursorX_);
     DrawLine(own, x, ChartTop(), x, ChartBottom(), 1, kWhite, PS_SOLID);
-    if (mShowRangeChart) DrawLine(own, x, layout_.RangeTop, x, layout_.RangeBottom, 1, kWhite, PS_SOLID);
+    if (ShowRangeChart_) DrawLine(own, x, layout_.RangeTop, x, layout_.RangeBottom, 1, kWhite, PS_SOLID);
     own.SetRasterOp(previous);
 }
 
@@ -190,7 +189,7 @@ int32_t ControlChart::MoveCursor(float X, bool ShowTip) {
     const int32_t record = GetPointIndexAt(X);
     cursorX_ = static_cast<float>(record - 1) * spacing + left;
     DrawCursorBar();
-    if (!mShowTickMarks && mShowAxisBar) DrawAxisBars(2);
+    if (!ShowTickMarks_ && ShowAxisBar_) DrawAxisBars(2);
     if (ShowTip) DrawAxisBox(X);
     cursorVisible_ = true;
     DrawAnnotationField(X);
@@ -211,7 +210,7 @@ void ControlChart::DrawDragLine(float X, float& PrevX) {
     auto lines = [&](float at) {
         const int32_t x = ToPixel(at);
         DrawLine(own, x, ChartTop(), x, ChartBottom(), 1, kWhite, PS_DOT);
-        if (mShowRangeChart) DrawLine(own, x, layout_.RangeTop, x, layout_.RangeBottom, 1, kWhite, PS_DOT);
+        if (ShowRangeChart_) DrawLine(own, x, layout_.RangeTop, x, layout_.RangeBottom, 1, kWhite, PS_DOT);
     };
     if (PrevX != 0) lines(PrevX);
     lines(X);
@@ -228,7 +227,7 @@ void ControlChart::DrawTickMarks() {
     const int32_t pitch = GetTextHeight(DC(), "M") + 6;
     const jxcharts::Font previous = DC().SelectFont(CreateRotatedFont(DC(), 0, 270));
     try {
-        const int32_t y0 = (mShowRangeChart ? layout_.RangeBottom : layout_.ChartBottom) + 2;
+        const int32_t y0 = (ShowRangeChart_ ? layout_.RangeBottom : layout_.ChartBottom) + 2;
         DrawRectangle(DC(), 0, y0, ToPixel(Scale().ScaleWidth()), ToPixel(Scale().ScaleHeight()), BackColor(),
                       true);
         const double labels =
@@ -240,7 +239,7 @@ void ControlChart::DrawTickMarks() {
         DC().SetBackgroundMode(BackgroundMode::Transparent);
         for (int32_t i = repository.RecordCount(); i >= 1; i -= step) {
             const float x = GetPointPosition(i);
-            DrawLine(DC(), ToPixel(x), y0, ToPixel(x), y0 + 10, mLineWidth, kBlack, PS_SOLID);
+            DrawLine(DC(), ToPixel(x), y0, ToPixel(x), y0 + 10, LineWidth_, kBlack, PS_SOLID);
             DC().TextOut(ToPixel(x + pitch / 2.0f), y0 + 10,
                          repository.GetFormattedData(i, repository.AxisField()) + " ");
         }
@@ -264,21 +263,14 @@ void ControlChart::DrawCaption() {
         box = {ChartLeft(), 0, right, bottom};
     }
     const int32_t margin = 2 * DC().AverageCharWidth();
-    DC().DrawText(mCaption, box, DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER,
+    DC().DrawText(Caption_, box, DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER,
                   {margin, margin});
 }
 
 void ControlChart::LoadSampleData() {
-    repository_ = std::make_shared<JxRepository>();
-    repository_->Fields()->Add(DisplayName(), jxNumeric, 8, 0);
-    mDataFieldIndex = 1;
+    repository_ = BuildSampleRepository(DisplayName());
+    DataFieldIndex_ = 1;
     LoadNavigationItems();
-    for (int32_t i = 1; i <= kSampleRecords; ++i) {
-        DataValueType cell;
-        cell.Value = vb::Variant(static_cast<float>(SampleRnd() * 100 + 100));
-        repository_->SetValue(i, 1, cell);
-    }
-    mDataFieldIndex = 1;
     Refresh();
 }
 

@@ -1,12 +1,12 @@
 // The range chart under the control chart: the spread of each record on a scale from 0, with the
 // bands of the selection's range limits and two labels, and the "X-Bar" caption of a subgroup
 // average chart.
+#include "charts/chart_module/ChartErrors.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/chart_module/TextMeasure.h"
 #include "charts/control_chart/RangeValues.h"
 #include "charts/control_chart/qt/ControlChart.h"
-#include "charts/control_chart/qt/DrawingStep.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
 
@@ -23,13 +23,13 @@ constexpr std::string_view kXBarCaption = "X-Bar";
 }  // namespace
 
 void ControlChart::LoadRangeValues() {
-    DrawingStep(DC(), kLoadRangeError, true, [&] {
-        jxcharts::LoadRangeValues(*repository_, *chartField_, mDataFieldIndex, rangeValues_, rangeMax_);
+    DrawingStep(DC(), kControlChartSource, kLoadRangeError, true, [&] {
+        jxcharts::LoadRangeValues(*repository_, *chartField_, DataFieldIndex_, rangeValues_, rangeMax_);
     });
 }
 
 void ControlChart::DrawRangeChart() {
-    DrawingStep(DC(), kDrawRangeError, true, [&] {
+    DrawingStep(DC(), kControlChartSource, kDrawRangeError, true, [&] {
         const jxChartLimits& whole = *chartField_->Selections()->ItemRef(vb::Variant(1)).RangeLimits();
         rangeScaleMax_ =
             rangeMax_ > whole.UCL() ? rangeMax_ + rangeMax_ * 0.05 : whole.UCL() + whole.UCL() * 0.1;
@@ -43,9 +43,9 @@ void ControlChart::DrawRangeChart() {
         const std::string mask =
             GetFormatString(chartField_->Length(), static_cast<int16_t>(chartField_->Decimals() + 1));
         auto label = [&](jxDataStatTypeConstants code, double value) {
-            if (mBandLabelType == BLT_NONE) return;
+            if (BandLabelType_ == BLT_NONE) return;
             const std::string text =
-                mBandLabelType == BLT_STRINGS
+                BandLabelType_ == BLT_STRINGS
                     ? repository_->StatProps()->Item(code)->Abbreviation()
                     : (mask.empty() ? vb::CStr(vb::Variant(value)) : vb::Format(vb::Variant(value), mask));
             DrawBandLabel(text, layout_.RangeRight, y(value), layout_.RangeTop, layout_.RangeBottom);
@@ -68,7 +68,7 @@ void ControlChart::DrawRangeChart() {
             if (limits.LCLType() != JXLT_BLANK)
                 DrawRectangle(DC(), x1, y(limits.LCL()), x2, bottom, colors.LowerControlColor(), true);
             if (limits.TGTType() != JXLT_BLANK) {
-                DrawLine(DC(), x1, y(limits.TGT()), x2, y(limits.TGT()), mLineWidth, colors.TargetLineColor(),
+                DrawLine(DC(), x1, y(limits.TGT()), x2, y(limits.TGT()), LineWidth_, colors.TargetLineColor(),
                          PS_SOLID);
                 if (labelled) label(DST_RANGEAVG, limits.TGT());
             }
@@ -82,7 +82,7 @@ void ControlChart::DrawRangeChart() {
 }
 
 void ControlChart::PlotRangePoints() {
-    DrawingStep(DC(), kPlotRangeError, true, [&] {
+    DrawingStep(DC(), kControlChartSource, kPlotRangeError, true, [&] {
         jxSelection& whole = chartField_->Selections()->ItemRef(vb::Variant(1));
         if (vb::CDbl(whole.Statistics()->Item(DST_NUMPOINTS)->Value()) == 0) return;
         const int32_t n = repository_->RecordCount();
@@ -90,7 +90,7 @@ void ControlChart::PlotRangePoints() {
             GetScaleRatio(layout_.RangeTop, layout_.RangeBottom, rangeScaleMax_, rangeScaleMin_);
         const float spacing = static_cast<float>(GetPointSpacing(
             static_cast<float>(layout_.RangeLeft + 5), static_cast<float>(layout_.RangeRight - 5), n));
-        const bool bars = mRangeChartStyle == CSC_BARS;
+        const bool bars = RangeChartStyle_ == CSC_BARS;
         float x = static_cast<float>(layout_.RangeLeft + 5), px = x, py = 0;
         if (chartField_->PopVars()->Count() > 0 && bars) {
             x = layout_.RangeLeft + 5 + spacing / 2;
@@ -113,10 +113,10 @@ void ControlChart::PlotRangePoints() {
                 DrawRectangle(DC(), ToPixel(px), layout_.RangeBottom, ToPixel(x), ToPixel(y), lc, true);
                 DrawRectangle(DC(), ToPixel(px), layout_.RangeBottom, ToPixel(x), ToPixel(y), pc, false);
             } else {
-                if (!first && mRangeChartStyle == CSC_LINES)
-                    DrawLine(DC(), ToPixel(px), ToPixel(py), ToPixel(x), ToPixel(y), mLineWidth, lc,
+                if (!first && RangeChartStyle_ == CSC_LINES)
+                    DrawLine(DC(), ToPixel(px), ToPixel(py), ToPixel(x), ToPixel(y), LineWidth_, lc,
                              PS_SOLID);
-                DrawPoint(DC(), x, y, mPointWidth, pc);
+                DrawPoint(DC(), x, y, PointWidth_, pc);
             }
             first = false;
             px = x;

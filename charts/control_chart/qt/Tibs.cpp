@@ -2,10 +2,10 @@
 // positions every drawing step places records with.
 #include <cmath>
 
+#include "charts/chart_module/ChartErrors.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/control_chart/qt/ControlChart.h"
-#include "charts/control_chart/qt/DrawingStep.h"
 #include "platform/vb/Rounding.h"
 #include "repository/jxChartColors.h"
 
@@ -72,7 +72,7 @@ int ControlChart::MarkerRow(int index) const {
 }
 
 void ControlChart::SetTibLocations() {
-    DrawingStep(DC(), kTibLocationsError, true, [&] {
+    DrawingStep(DC(), kControlChartSource, kTibLocationsError, true, [&] {
         const bool compare = repository_->Compare();
         for (int i = 0; i < 4; ++i) {
             if (!compare && i >= 2) {
@@ -90,18 +90,18 @@ void ControlChart::SetTibLocations() {
 }
 
 void ControlChart::DrawTibTicks() {
-    DrawingStep(DC(), kTibTicksError, true, [&] {
+    DrawingStep(DC(), kControlChartSource, kTibTicksError, true, [&] {
         const int32_t n = repository_->RecordCount();
         if (n == 0) return;
         const int32_t y = ChartTop() - kTibHeight - 5;
         const float left = static_cast<float>(ChartLeft() + 5);
         const float spacing =
             static_cast<float>(GetPointSpacing(left, static_cast<float>(ChartRight() - 5), n));
-        DrawLine(DC(), ToPixel(left), y, ToPixel(left + static_cast<float>(n - 1) * spacing), y, mLineWidth,
+        DrawLine(DC(), ToPixel(left), y, ToPixel(left + static_cast<float>(n - 1) * spacing), y, LineWidth_,
                  kTickColor, PS_SOLID);
         float x = left;
         for (int32_t r = 1; r <= n; ++r) {
-            DrawLine(DC(), ToPixel(x), y - 2, ToPixel(x), y + 2, mLineWidth, kTickColor, PS_SOLID);
+            DrawLine(DC(), ToPixel(x), y - 2, ToPixel(x), y + 2, LineWidth_, kTickColor, PS_SOLID);
             x += spacing;
         }
     });
@@ -117,7 +117,7 @@ float ControlChart::ClampedDragX(int index, float x) const {
 }
 
 void ControlChart::TibMouseDown(int index, float) {
-    if (!mTibsEnabled || !repository_ || !visTibs_.at(index)->isEnabled()) return;
+    if (!TibsEnabled_ || !repository_ || !visTibs_.at(index)->isEnabled()) return;
     tibDragging_ = true;
     dragTibs_[index]->show();
     dragTibs_[index]->raise();
@@ -151,7 +151,7 @@ void ControlChart::TibMouseMove(int index, float x) {
     if (record >= 1 && record <= static_cast<int32_t>(pointX_.size()) && pointX_[record - 1] != 0)
         snapped = pointX_[record - 1];
     DrawDragLine(snapped, dragLineX_[index]);
-    if (mShowAxisBar) DrawAxisBars(2);
+    if (ShowAxisBar_) DrawAxisBars(2);
     DrawAxisBox(snapped);
     dragTibs_[index]->move(ToPixel(snapped - kTibWidth / 2.0f), MarkerRow(index));
 }

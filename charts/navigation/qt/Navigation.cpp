@@ -212,9 +212,9 @@ bool Navigation::eventFilter(QObject* watched, QEvent* event) {
     return ChartWidget::eventFilter(watched, event);
 }
 
-const PersistedProperties<Navigation>& Navigation::Persisted() {
+const com::PropertyTable<Navigation>& Navigation::Persisted() {
     static const auto table =
-        PersistedProperties<Navigation>()
+        com::PropertyTable<Navigation>()
             .Key<int32_t>(
                 "ComboBackColor", [](const Navigation& n) { return n.comboBackColor_; },
                 [](Navigation& n, int32_t v) { n.setComboBackColor(v); }, static_cast<int32_t>(0x80000005))

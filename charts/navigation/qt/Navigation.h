@@ -4,20 +4,28 @@
 // (wrapping round at both ends).
 #include <QComboBox>
 
-#include "charts/host/PersistedProperties.h"
 #include "charts/navigation/NavigationItems.h"
 #include "charts/qt/ChartWidget.h"
+#include "platform/com/BorrowedObject.h"
 #include "platform/com/Event.h"
+#include "platform/com/Properties.h"
 
 namespace jxcharts::qt {
 
 class ArrowBox;
 
-class Navigation : public ChartWidget {
+class Navigation : public ChartWidget, public com::BorrowedByScripts<Navigation> {
     Q_OBJECT
 public:
     explicit Navigation(QWidget* parent = nullptr);
     ~Navigation() override;
+
+    // Members and events of the control as scripts reach it through Object() (NavigationMembers.cpp).
+    static const com::MemberTable<Navigation>& Members();
+    // Its value properties in interface order, for the member table.
+    static const com::PropertyTable<Navigation>& Properties();
+    // The widget's window id.
+    int32_t hwnd() const;
 
     const StdFont& Font() const { return ChartWidget::Font(); }
     void setFont(const StdFont& font);
@@ -59,7 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static const PersistedProperties<Navigation>& Persisted();
+    static const com::PropertyTable<Navigation>& Persisted();
     void SetArrowsEnabled(bool enabled);
     void ApplyComboColors();
     void ApplyBackColor(Color color);

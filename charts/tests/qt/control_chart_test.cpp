@@ -2,15 +2,18 @@
 
 #include <QFile>
 #include <QMouseEvent>
+#include <cstring>
+#include <fstream>
 
 #include "../ChartTestSupport.h"
 #include "QtTestSupport.h"
 #include "charts/chart_module/ColorShade.h"
 #include "charts/chart_module/Drawing.h"
-#include "charts/control_chart/SampleRandom.h"
+#include "charts/chart_module/SampleData.h"
 #include "charts/control_chart/qt/ControlChart.h"
 #include "charts/qt/PrintTargets.h"
 #include "platform/qt/Colors.h"
+#include "platform/trace/Trace.h"
 
 namespace jxcharts::qt {
 namespace {
@@ -393,6 +396,67 @@ TEST_F(ControlChartTest, SavedNewControlWritesOnlyTheBorder) {
     EXPECT_EQ(vb::CLng(bag.ReadProperty("BorderStyle")), 0);
 }
 
+// Saved bags are kept by containers: every key, in this order, with this subtype.
+TEST_F(ControlChartTest, EveryRestoredKeySavesBackInItsPlaceAndSubtype) {
+    const StdFont courier{"Courier New", 10};
+    const std::vector<std::pair<std::string, vb::Variant>> saved = {
+        {"ShowAnnotationTop", vb::Variant(false)},
+        {"RightMarginWidth", vb::Variant(12.5f)},
+        {"RightMarginType", vb::Variant(int32_t{1})},
+        {"ShowNavigationControl", vb::Variant(false)},
+        {"Caption", vb::Variant("Weight")},
+        {"BackColor", vb::Variant(int32_t{0x123456})},
+        {"ForeColor", vb::Variant(int32_t{0x654321})},
+        {"Enabled", vb::Variant(false)},
+        {"Font", FontVariant(courier)},
+        {"BorderStyle", vb::Variant(int16_t{0})},
+        {"ControlChartStyle", vb::Variant(int32_t{2})},
+        {"RangeChartStyle", vb::Variant(int32_t{0})},
+        {"TibsVisible", vb::Variant(false)},
+        {"BandLabelType", vb::Variant(int32_t{2})},
+        {"AnnotateField1", vb::Variant(int32_t{3})},
+        {"AnnotateField2", vb::Variant(int32_t{4})},
+        {"ShowTickMarks", vb::Variant(true)},
+        {"DataHighlightStyle", vb::Variant(int32_t{3})},
+        {"DataHighlightColor", vb::Variant(int32_t{0x00FF00})},
+        {"LineWidth", vb::Variant(int16_t{3})},
+        {"PointWidth", vb::Variant(int16_t{5})},
+        {"HighlightWidth", vb::Variant(int16_t{7})},
+        {"ShowAxisBar", vb::Variant(false)},
+        {"TibsEnabled", vb::Variant(false)},
+        {"ShowCalculatedLimits", vb::Variant(true)},
+        {"CurrentRecord", vb::Variant(int32_t{6})},
+        {"DataFieldIndex", vb::Variant(int32_t{2})},
+        {"SelectionIndex", vb::Variant(int16_t{3})},
+        {"ShowRangeChart", vb::Variant(true)},
+        {"TickMarkColor", vb::Variant(int32_t{0x0000FF})},
+        {"ShowBaseValue", vb::Variant(true)},
+        {"MultiLine", vb::Variant(true)},
+        {"ShowColorBands", vb::Variant(false)},
+        {"Zoomed", vb::Variant(true)},
+        {"ZoomIndex", vb::Variant(int16_t{4})},
+    };
+    PropertyBag bag;
+    for (const auto& [key, value] : saved) bag.WriteProperty(key, value);
+    ControlChart restored;
+    container_.Attach(restored);
+    restored.Load(bag);
+    PropertyBag again;
+    restored.Save(again);
+    container_.Detach(restored);
+    std::vector<std::string> keys;
+    for (const auto& entry : saved) keys.push_back(entry.first);
+    ASSERT_EQ(again.Names(), keys);
+    for (const auto& [key, value] : saved) {
+        const vb::Variant written = again.ReadProperty(key);
+        EXPECT_EQ(written.Type(), value.Type()) << key;
+        if (key == "Font")
+            EXPECT_EQ(FontOf(written), courier);
+        else
+            EXPECT_EQ(vb::CStr(written), vb::CStr(value)) << key;
+    }
+}
+
 TEST_F(ControlChartTest, RestoredValuesAreTakenUnchecked) {
     PropertyBag bag;
     bag.WriteProperty("RightMarginType", vb::Variant(1));
@@ -505,6 +569,62 @@ TEST_F(ControlChartTest, PrintingWritesOnePageAndRestoresTheScreen) {
     ASSERT_FALSE(big.Calls().empty());
     EXPECT_EQ(big.Calls()[0].points[2], (Point{800, 400}));
     EXPECT_TRUE(WritePictureSvg(chart_.RecordPicture(), testing::OutputPath("control_chart.svg")));
+}
+
+TEST_F(ControlChartTest, ColorBandsTraceEveryStepAndLineWithItsValue) {
+    auto field = repository_->Fields()->Item(vb::Variant(1));
+    field->Limits()->setTGTType(jxrep::JXLT_FIXED);
+    field->Limits()->setTGT(11.5);
+    const std::filesystem::path file = Folder() / "trace.txt";
+    trace::ResetForTesting();
+    setenv("JX_TRACE", file.c_str(), 1);
+    Draw();
+    unsetenv("JX_TRACE");
+    trace::ResetForTesting();
+
+    // The messages of the bright bands and of the warning limits they resolve, in order.
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> seen;
+    bool inBands = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        for (const char* procedure :
+             {"\tControlChart\tDrawColorBands\t", "\tControlChart\tGetWarningValues\t"}) {
+            const size_t at = line.find(procedure);
+            if (at == std::string::npos) continue;
+            const std::string message = line.substr(at + std::strlen(procedure));
+            inBands = inBands || message == "Begin - DrawColorBands";
+            if (inBands) seen.push_back(message);
+            inBands = inBands && message != "End - DrawColorBands";
+        }
+    }
+    auto text = [](double v) { return vb::CStr(vb::Variant(v)); };
+    const auto calc = field->Selections()->Item(vb::Variant(1))->CalculatedLimits();
+    const std::string warnings = "End - GetWarningValues " + text(calc->UWL()) + ", " + text(calc->LWL());
+    const double average =
+        vb::CDbl(field->Selections()->Item(vb::Variant(1))->Statistics()->Item(jxrep::DST_AVERAGE)->Value());
+    EXPECT_EQ(seen, (std::vector<std::string>{"Begin - DrawColorBands",
+                                              "TGT",
+                                              "11.5",
+                                              "Begin - GetWarningValues",
+                                              warnings,
+                                              "UWL",
+                                              text(calc->UWL()),
+                                              "UCL",
+                                              text(calc->UCL()),
+                                              "TGT",
+                                              "11.5",
+                                              "Begin - GetWarningValues",
+                                              warnings,
+                                              "LWL",
+                                              text(calc->LWL()),
+                                              "LCL",
+                                              text(calc->LCL()),
+                                              "target line",
+                                              "11.5",
+                                              "average line",
+                                              text(average),
+                                              "End - DrawColorBands"}));
 }
 
 TEST_F(ControlChartTest, ScreenshotOfASmallRepository) {

@@ -5,10 +5,10 @@
 #include "QtTestSupport.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/PercentPicture.h"
-#include "charts/host/PersistedProperties.h"
 #include "charts/qt/ChartWidget.h"
 #include "charts/qt/PercentImage.h"
 #include "platform/com/Event.h"
+#include "platform/com/Properties.h"
 #include "platform/qt/Colors.h"
 
 namespace jxcharts::qt {
@@ -76,8 +76,8 @@ protected:
 private:
     static constexpr Color kDefaultColor = 0x0000FF;
 
-    static const PersistedProperties<Swatch>& Persisted() {
-        static const auto table = PersistedProperties<Swatch>()
+    static const com::PropertyTable<Swatch>& Persisted() {
+        static const auto table = com::PropertyTable<Swatch>()
                                       .KeyWithDefault<std::string>(
                                           "Caption", [](const Swatch& s) { return s.caption_; },
                                           [](Swatch& s, std::string v) { s.caption_ = std::move(v); },

@@ -1,5 +1,5 @@
 #pragma once
-// Which value a limit band of the control chart stands at: the field's fixed value or the
+// Which value a limit band of a chart stands at: the field's fixed value or the
 // selection's calculated one.
 #include "charts/chart_module/LimitChoice.h"
 #include "repository/Enums.h"

@@ -1,4 +1,4 @@
-#include "charts/control_chart/LimitResolver.h"
+#include "charts/chart_module/LimitResolver.h"
 
 namespace jxcharts {
 

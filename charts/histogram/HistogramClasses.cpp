@@ -1,0 +1,87 @@
+#include "charts/histogram/HistogramClasses.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "charts/control_chart/RangeValues.h"
+#include "platform/vb/Rounding.h"
+
+namespace jxcharts {
+
+using namespace jxrep;
+
+double HistogramClasses::PrimaryTotal() const {
+    return std::accumulate(PrimaryFrequencies.begin(), PrimaryFrequencies.end(), 0.0);
+}
+
+int16_t ClassCountFor(int32_t recordCount, int32_t popVarCount) {
+    const double n = popVarCount > 0 ? static_cast<double>(popVarCount) * recordCount : recordCount;
+    return static_cast<int16_t>(std::clamp(vb::RoundHalfEven(n / 10), 15.0, 30.0));
+}
+
+void ValueColumns(const jxDataField& field, int32_t fieldIndex, int32_t& first, int32_t& last) {
+    if (field.PopVars() && field.PopVars()->Count() > 0) {
+        SubgroupColumns(field, first, last);
+        return;
+    }
+    first = last = fieldIndex;
+}
+
+int16_t ClassOf(const std::vector<double>& edges, int16_t barCount, double x) {
+    for (int16_t t = barCount; t >= 1; --t)
+        if (x > edges[t]) return t;
+    return 1;
+}
+
+namespace {
+// The same class as ClassOf for edges that never fall: the last edge below x.
+int16_t ClassOfRising(const std::vector<double>& edges, int16_t barCount, double x) {
+    const auto first = edges.begin() + 1, last = edges.begin() + barCount + 1;
+    const auto t = static_cast<int16_t>(std::lower_bound(first, last, x) - edges.begin() - 1);
+    return t < 1 ? int16_t{1} : t;
+}
+
+void CountField(JxRepository& repository, ClassedField source, HistogramClasses& classes,
+                std::vector<double>& frequencies, double& largest) {
+    const jxDataFieldPtr field = repository.Fields()->Item(vb::Variant(source.field));
+    int32_t first = 0, last = 0;
+    ValueColumns(*field, source.field, first, last);
+    const jxTibSelectionPtr range = repository.TibSelections()->Item(vb::Variant(source.selection));
+    const std::vector<double>& edges = classes.BarEdges;
+    const int16_t bars = classes.BarCount;
+    const bool rising = std::is_sorted(edges.begin() + 1, edges.begin() + bars + 1);
+    ForEachNumber(repository, range->StartIndex(), range->EndIndex(), first, last,
+                  repository.Fields()->Count(), [&](double x) {
+                      const int16_t t = rising ? ClassOfRising(edges, bars, x) : ClassOf(edges, bars, x);
+                      largest = std::max(largest, ++frequencies[t]);
+                  });
+}
+}  // namespace
+
+bool ClassValues(JxRepository& repository, ClassedField primary, ClassedField secondary, double scaleMin,
+                 double scaleMax, HistogramClasses& classes) {
+    if (repository.RecordCount() == 0) return false;
+    const jxTibSelectionPtr range = repository.TibSelections()->Item(vb::Variant(primary.selection));
+    if (range->StartIndex() == 0 || range->EndIndex() == 0) return false;
+
+    const jxDataFieldPtr field = repository.Fields()->Item(vb::Variant(primary.field));
+    const int32_t popVars = field->PopVars() ? field->PopVars()->Count() : 0;
+    const int16_t count = ClassCountFor(repository.RecordCount(), popVars);
+    classes.BarCount = count;
+    classes.BarEdges.assign(count + 2, 0.0);
+    classes.PrimaryFrequencies.assign(count + 2, 0.0);
+    classes.SecondaryFrequencies.assign(count + 2, 0.0);
+    const double width = (scaleMax - scaleMin) / count;
+    classes.BarEdges[1] = scaleMin;
+    for (int16_t t = 1; t <= count; ++t) classes.BarEdges[t + 1] = classes.BarEdges[t] + width;
+    classes.BarEdges[count + 1] = scaleMax;
+
+    double largest = 0;
+    CountField(repository, primary, classes, classes.PrimaryFrequencies, largest);
+    if (secondary.field != 0)
+        CountField(repository, secondary, classes, classes.SecondaryFrequencies, largest);
+    classes.MaxFrequency = static_cast<int32_t>(largest);
+    return true;
+}
+
+}  // namespace jxcharts
