@@ -54,6 +54,10 @@ struct ViewState {
     std::shared_ptr<JXselect> CurrentObject;
     // The security script, loaded at each Initialize and kept for JX_Security.
     std::shared_ptr<script::ScriptHost> SecurityHost;
+
+    // The last JXselect ends first, while the state its end clears is still whole: at thread exit
+    // the members would otherwise go in reverse order, the security host before it.
+    ~ViewState() { CurrentObject.reset(); }
 };
 
 ViewState& CurrentView();

@@ -28,7 +28,7 @@ bool CellNumber(const JxRepository& repository, int32_t row, int32_t column, dou
 }  // namespace
 
 void SubgroupColumns(const jxDataField& field, int32_t& first, int32_t& last) {
-    const vb::Collection& members = *field.PopVars();
+    const vb::Collection& members = field.PopVarsOrEmpty();
     first = MemberColumn(members.Item(vb::Variant(1)));
     last = MemberColumn(members.Item(vb::Variant(members.Count())));
 }

@@ -20,7 +20,7 @@ int16_t ClassCountFor(int32_t recordCount, int32_t popVarCount) {
 }
 
 void ValueColumns(const jxDataField& field, int32_t fieldIndex, int32_t& first, int32_t& last) {
-    if (field.PopVars() && field.PopVars()->Count() > 0) {
+    if (field.PopVarsOrEmpty().Count() > 0) {
         SubgroupColumns(field, first, last);
         return;
     }
@@ -65,7 +65,7 @@ bool ClassValues(JxRepository& repository, ClassedField primary, ClassedField se
     if (range->StartIndex() == 0 || range->EndIndex() == 0) return false;
 
     const jxDataFieldPtr field = repository.Fields()->Item(vb::Variant(primary.field));
-    const int32_t popVars = field->PopVars() ? field->PopVars()->Count() : 0;
+    const int32_t popVars = field->PopVarsOrEmpty().Count();
     const int16_t count = ClassCountFor(repository.RecordCount(), popVars);
     classes.BarCount = count;
     classes.BarEdges.assign(count + 2, 0.0);

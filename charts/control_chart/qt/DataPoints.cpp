@@ -86,7 +86,7 @@ void ControlChart::PlotPoints() {
                 continue;
             jxDataField& field = *repository.Fields()->Item(vb::Variant(dataSet->DataFieldIndex()));
             int32_t first = field.Index(), last = field.Index();
-            if (field.CalculationType() != jxCalcTypeNone && field.PopVars()->Count() > 0)
+            if (field.CalculationType() != jxCalcTypeNone && field.PopVarsOrEmpty().Count() > 0)
                 SubgroupColumns(field, first, last);
             float x = static_cast<float>(ChartLeft() + 5);
             bool havePrevious = false;

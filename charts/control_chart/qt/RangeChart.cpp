@@ -92,7 +92,7 @@ void ControlChart::PlotRangePoints() {
             static_cast<float>(layout_.RangeLeft + 5), static_cast<float>(layout_.RangeRight - 5), n));
         const bool bars = RangeChartStyle_ == CSC_BARS;
         float x = static_cast<float>(layout_.RangeLeft + 5), px = x, py = 0;
-        if (chartField_->PopVars()->Count() > 0 && bars) {
+        if (chartField_->PopVarsOrEmpty().Count() > 0 && bars) {
             x = layout_.RangeLeft + 5 + spacing / 2;
             px = x - spacing;
         }
