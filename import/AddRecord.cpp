@@ -11,6 +11,7 @@ using jxaccess::JXaccess;
 #include "liveserver/jxCOMsrvClass.h"
 #include "logview/TransactionFile.h"
 #include "platform/com/ClassFactory.h"
+#include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/EventLoop.h"
@@ -24,6 +25,9 @@ namespace {
 
 constexpr const char* kCancel = "CANCEL";
 constexpr const char* kAction = "A";
+// An index entry: the deleted flag and the record's stamp, as the engine writes them.
+constexpr int64_t kIndexEntryLength = 17;
+constexpr int32_t kInvalidFileFormat = 81;
 
 bool IsNumericType(const std::string& type) {
     return type.size() == 1 && std::string("NARC").find(type) != std::string::npos;
@@ -64,7 +68,14 @@ public:
         // only moves its record state: the record would be lost without a word.
         if (file_->OpenMode() != jxaccess::FileUpdate)
             return Fail("OpenFile", vb::Error(vb::err::PermissionDenied, kProgramName));
-        scripts_.LoadScripts(file_->GetSystemDir(), file_->Filename(), file_, parms_);
+        try {
+            CheckWholeEntries(file_->Filename() + ".jxd", file_->RecordLen());
+            CheckWholeEntries(file_->Filename() + ".jxi", kIndexEntryLength);
+        } catch (const std::exception& e) {
+            return Fail("OpenFile", e);
+        }
+        // Hooks may fill the record: without the scripts the run would store something else.
+        if (!scripts_.LoadScripts(file_->GetSystemDir(), file_->Filename(), file_, parms_)) return kFailed;
         try {
             file_->InitRecord();
             file_->setValue(1, vb::Variant(vb::Format(vb::Variant::FromDate(instant), "yyyy-mm-dd")));
@@ -99,15 +110,25 @@ public:
         } catch (const std::exception& e) {
             return Fail("PutRecord", e);
         }
-        WriteOutputs();
-        if (!WriteTransactionLine()) {
-            SendTrace("Transaction file not written: " + file_->LogFile());
+        try {
+            WriteOutputs();
+            if (!WriteTransactionLine()) SendTrace("Transaction file not written: " + file_->LogFile());
+        } catch (const std::exception& e) {
+            return Fail("WriteTransaction", e);
         }
         Hook("JXADD_AfterUpdate");
         return kAdded;
     }
 
 private:
+    // A data or index file cut inside an entry (a torn copy or write): the append would overwrite
+    // the partial entry, so the run stops before anything is written.
+    static void CheckWholeEntries(const std::string& path, int64_t entryLength) {
+        if (entryLength <= 0 || !files::exists(path) || files::isFolder(path)) return;
+        if (files::fileSize(path) % entryLength != 0)
+            throw vb::Error(kInvalidFileFormat, kProgramName, "Invalid file format: " + path);
+    }
+
     // True when the hook answered "CANCEL" (exactly, in capitals).
     bool Hook(const char* name) { return scripts_.RunHook(name, kAction) == kCancel; }
 
@@ -158,7 +179,8 @@ private:
             f.decimals = field->Decimals();
             vb::Variant value = file_->Value(i);
             if (i > 2 && !transactions::IsTextType(f.type)) {
-                if (!value.IsNull() && !value.IsEmpty()) f.number = vb::CDbl(value);
+                // A damaged template may give a field a numeric letter that the engine stores as text.
+                if (!value.IsNull() && !value.IsEmpty() && vb::IsNumeric(value)) f.number = vb::CDbl(value);
             } else {
                 f.text = Text(value);
             }

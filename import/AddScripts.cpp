@@ -9,7 +9,7 @@
 
 namespace jxadd {
 
-void AddScripts::LoadScripts(const std::string& systemFolder, const std::string& applicationPath,
+bool AddScripts::LoadScripts(const std::string& systemFolder, const std::string& applicationPath,
                              vb::ObjectPtr jxFile, vb::ObjectPtr parms) {
     vbs::RegisterVBScript();  // the default language of user scripts
     try {
@@ -22,9 +22,9 @@ void AddScripts::LoadScripts(const std::string& systemFolder, const std::string&
         host_.setTimeout(-1);
     } catch (const std::exception&) {
         text_.clear();  // the host could not be prepared: the run goes on without hooks
-        return;
+        return true;
     }
-    if (text_.empty()) return;
+    if (text_.empty()) return true;
     try {
         host_.setLanguage(script::GetScriptLanguage(text_));
         host_.AddObject("JXfile", std::move(jxFile), false);
@@ -34,6 +34,7 @@ void AddScripts::LoadScripts(const std::string& systemFolder, const std::string&
     } catch (const std::exception&) {
         Report("Loading Script ...");
     }
+    return loaded_;
 }
 
 std::string AddScripts::RunHook(const std::string& name, const std::string& action) {

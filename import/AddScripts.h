@@ -12,8 +12,9 @@ namespace jxadd {
 class AddScripts {
 public:
     // Reads JXscript.jxx of `systemFolder` and `<application path without extension>.jxx`, and loads
-    // them. A script the host refuses is reported and leaves no hooks; the run goes on.
-    void LoadScripts(const std::string& systemFolder, const std::string& applicationPath,
+    // them. A script the host refuses is reported and gives false: the run must stop, since its
+    // hooks may be what fills the record.
+    bool LoadScripts(const std::string& systemFolder, const std::string& applicationPath,
                      vb::ObjectPtr jxFile, vb::ObjectPtr parms);
     // The hook's answer as text; "" when there is no such procedure or it failed (reported).
     std::string RunHook(const std::string& name, const std::string& action);

@@ -1,4 +1,5 @@
 // JXAdd AppFilename,Parm1,Parm2,... : adds one record to an application and ends.
+#include <exception>
 #include <string>
 
 #include "catalogue/ClassCatalogue.h"
@@ -6,9 +7,11 @@
 #include "import/CommandLine.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
 
-int main(int argc, char** argv) {
-    trace::SetProgramName(jxadd::kProgramName);
+namespace {
+
+int Add(int argc, char** argv) {
     jxcatalogue::RegisterCatalogue();
     // The command line is the arguments joined by blanks: a path with blanks may come in pieces.
     std::string text;
@@ -20,4 +23,30 @@ int main(int argc, char** argv) {
         return jxadd::kUsage;
     }
     return jxadd::AddRecord(line.appFilename, line.parms);
+}
+
+// Schedulers and instruments start the program: whatever escapes is reported, never an abort.
+int Report(const std::string& text) {
+    try {
+        jxadd::SendTrace(text);
+        ui::MsgBox(text, ui::vbCritical, jxadd::kProgramName);
+    } catch (...) {
+        // The message could not be shown: the status still tells the caller.
+    }
+    return jxadd::kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    trace::SetProgramName(jxadd::kProgramName);
+    try {
+        return Add(argc, argv);
+    } catch (const vb::Error& e) {
+        return Report("Error " + std::to_string(e.Number()) + ": " + e.Description());
+    } catch (const std::exception& e) {
+        return Report(std::string("Error: ") + e.what());
+    } catch (...) {
+        return Report("Error: unexpected failure");
+    }
 }

@@ -29,3 +29,8 @@ if [ "${CI:-}" = "true" ]; then
         LSAN_OPTIONS=suppressions=$top/testing/lsan.supp \
         run_suite build-asan RelWithDebInfo -DJX_SANITIZE=ON -DJX_BENCH=OFF
 fi
+
+if [ "${CI:-}" = "true" ]; then
+    # Every reader of stored files and scripts fed arbitrary bytes for a short while.
+    bash tools/fuzz.sh 20
+fi

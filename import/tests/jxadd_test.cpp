@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -227,6 +228,61 @@ TEST_F(JXAddTest, AFailedAppendStopsTheRunWithAFailureStatus) {
     EXPECT_NE(r.status, 0) << r.output;
     EXPECT_TRUE(AuditLines().empty());
     EXPECT_FALSE(files::exists(Path("outputs/weight.txt")));
+}
+
+// A damaged file ends the run with a message and a failure status before anything is written.
+TEST_F(JXAddTest, DamagedFilesStopTheRunAndKeepTheData) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* message;
+    };
+    const auto cut = [this](const char* file, size_t bytes) {
+        const std::string path = "app/" + std::string(file);
+        const std::string whole = temp.Read(path);
+        temp.Write(path, whole.substr(0, whole.size() - bytes));
+    };
+    const Case cases[] = {
+        {"template", [this] { temp.Write("app/line1.jxt", std::string(700, '\xB7')); },
+         "JXAdd: InitRecord: Error 9"},
+        {"data file", [&] { cut("line1.jxd", 5); }, "line1.jxd"},
+        {"index file", [&] { cut("line1.jxi", 3); }, "line1.jxi"},
+        {"script", [this] { Script("Function JXADD_Initialize(a)\r\n  x = (\r\n"); }, "Loading Script"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        files::deleteFile(Path("app/line1.jxd"));
+        files::deleteFile(Path("app/line1.jxi"));
+        if (files::exists(Path("app/line1.jxx"))) files::deleteFile(Path("app/line1.jxx"));
+        Input("weight.txt", "4");
+        ASSERT_EQ(Run("app/line1").status, 0) << c.name;
+        Run("app/line1");
+        c.damage();
+        const std::string data = temp.Read("app/line1.jxd");
+        const size_t auditLines = AuditLines().size();
+        Result r = Run("app/line1");
+        EXPECT_EQ(r.status, jxadd::kFailed) << c.name << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.name << "\n" << r.output;
+        EXPECT_EQ(r.output.find("terminate"), std::string::npos) << c.name << "\n" << r.output;
+        EXPECT_EQ(temp.Read("app/line1.jxd"), data) << c.name;
+        EXPECT_EQ(AuditLines().size(), auditLines) << c.name;
+    }
+}
+
+// A type line cut from its line end gives a field a numeric letter whose value the engine keeps as
+// text: the transaction line takes an empty text as a missing number instead of aborting.
+TEST_F(JXAddTest, NumericLetterOnATextValueIsAMissingNumber) {
+    std::string jxt = temp.Read("app/line1.jxt");
+    const size_t type = jxt.find("= N\r\n", jxt.find("Weight"));
+    ASSERT_NE(type, std::string::npos);
+    jxt[type + 4] = '\xE6';
+    temp.Write("app/line1.jxt", jxt);
+    Input("lot.txt", "\"A-17\"");
+    Result r = Run("app/line1");
+    EXPECT_EQ(r.output.find("terminate"), std::string::npos) << r.output;
+    EXPECT_EQ(r.status, jxadd::kAdded) << r.output;
+    ASSERT_EQ(AuditLines().size(), 1u);
+    EXPECT_NE(AuditLines()[0].find("\"A-17  \","), std::string::npos) << AuditLines()[0];
 }
 
 // Several instruments adding to one application at once: a serial number drawn from the counter, a

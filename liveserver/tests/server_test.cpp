@@ -25,6 +25,7 @@ protected:
             "server.ini",
             "[DDE:Excel|Sheet1]\r\nR1C1=12.5\r\nEmpty=\r\nBad=Server error: no sheet\r\n"
             "[OPC:Vendor.Server]\r\nTag1=42\r\nRefused=!ERROR -1073479674 The item is write protected.\r\n"
+            "Unsigned=!ERROR 3221487622 Locked.\r\nHuge=!ERROR 3333333333333333333333 Too big.\r\n"
             "[OPC://plant7/Vendor.Server]\r\nTag1=43\r\n"
             "[DNA]\r\nSITE.SVC.PT=3.5\r\nSITE.SVC.EMPTY=\r\n");
         live::ResetProviders();
@@ -83,6 +84,8 @@ TEST_F(LiveServerTest, FailedReadsCarryTheMessageOfTheirKind) {
         {"OPC:/Vendor.Server/Missing", "Error -1073479673: OPC AddItem Failed"},
         {"OPC:/Vendor.Server/Refused",
          "Error -1073479674: OPC Read Failed\r\n\r\nThe item is write protected."},
+        {"OPC:/Vendor.Server/Unsigned", "Error -1073479674: OPC Read Failed\r\n\r\nLocked."},
+        {"OPC:/Vendor.Server/Huge", "Error 6: OPC Read Failed\r\n\r\nToo big."},
         {"OPC:/No.Server/Tag1",
          "Error during OPC communication\r\n\r\nError -2147221005: Invalid class string."},
         {"DNA:NO.SUCH.POINT", "Error during DNA communication\r\n\r\nUnknown Error"},

@@ -66,7 +66,11 @@ bool ParseErrorValue(const std::string& value, int32_t& code, std::string& text)
     if (vb::UCase(vb::Left(value, 7)) != "!ERROR ") return false;
     std::string rest = vb::Trim(value.substr(7));
     size_t blank = rest.find(' ');
-    code = static_cast<int32_t>(vb::Val(rest.substr(0, blank)));
+    // Codes are 32-bit results, written signed or unsigned; a number beyond them is no code.
+    const double number = vb::Val(rest.substr(0, blank));
+    code = number >= -2147483648.0 && number < 4294967296.0
+               ? static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(number)))
+               : vb::err::Overflow;
     text = blank == std::string::npos ? std::string() : vb::Trim(rest.substr(blank + 1));
     return true;
 }
