@@ -57,7 +57,9 @@ struct ViewState {
 
     // The last JXselect ends first, while the state its end clears is still whole: at thread exit
     // the members would otherwise go in reverse order, the security host before it.
-    ~ViewState() { CurrentObject.reset(); }
+    ~ViewState() {
+        CurrentObject.reset();
+    }
 };
 
 ViewState& CurrentView();

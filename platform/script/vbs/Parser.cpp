@@ -29,7 +29,6 @@ constexpr int ExpectedSelect = 1022;
 constexpr int ExpectedExpression = 1023;
 constexpr int ExpectedStatement = 1024;
 constexpr int ExpectedEndOfStatement = 1025;
-constexpr int ExpectedWhileUntil = 1027;
 constexpr int ExpectedWith = 1029;
 constexpr int InvalidExit = 1039;
 constexpr int SubWithParens = 1044;
