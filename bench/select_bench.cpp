@@ -4,16 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "engine/JXaccess.h"
-#include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
-#include "platform/vb/DateTime.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "select/RecordSelection.h"
@@ -32,43 +29,9 @@ double PeakKilobytes() {
     return 0;
 }
 
-// Date, Time, five numeric and three text fields; one record a minute from 2020-01-01.
+// Date, Time, five numeric and three text fields.
 const std::string& Application() {
-    static const std::string base = [] {
-        const auto folder = std::filesystem::temp_directory_path() / "jx_select_bench";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        const std::string app = (folder / "bench").string();
-        jxaccess::JXaccess a;
-        a.Fields()->Add("Date", "T", 8);
-        a.Fields()->Add("Time", "T", 8);
-        for (int i = 1; i <= 5; ++i) a.Fields()->Add("Value" + std::to_string(i), "N", 7, 2);
-        for (int i = 1; i <= 3; ++i) a.Fields()->Add("Text" + std::to_string(i), "T", 6);
-        a.setOpenMode(jxaccess::FileCreate);
-        a.OpenFile(vb::Variant(app));
-        std::string bytes;
-        bytes.reserve(static_cast<size_t>(a.RecordLen()) * kRecords);
-        char date[16], time[16];
-        for (int64_t r = 0; r < kRecords; ++r) {
-            const int64_t day = r / 1440, minute = r % 1440;
-            a.InitRecord();
-            const double serial = vb::DateSerial(2020, 1, 1) + static_cast<double>(day);
-            std::snprintf(date, sizeof date, "%04d-%02d-%02d", vb::Year(serial), vb::Month(serial),
-                          vb::Day(serial));
-            std::snprintf(time, sizeof time, "%02d:%02d:00", static_cast<int>(minute / 60),
-                          static_cast<int>(minute % 60));
-            a.setValue(vb::Variant(int16_t{1}), vb::Variant(std::string(date)));
-            a.setValue(vb::Variant(int16_t{2}), vb::Variant(std::string(time)));
-            for (int16_t f = 3; f <= 7; ++f)
-                a.setValue(vb::Variant(f), vb::Variant(static_cast<double>((r * f) % 10007) / 100));
-            for (int16_t f = 8; f <= 10; ++f)
-                a.setValue(vb::Variant(f), vb::Variant("L" + std::to_string(r % (97 * f))));
-            bytes.append(a.RecBuffer().begin(), a.RecBuffer().end());
-        }
-        a.CloseFile();
-        files::WriteAllBytes(app + ".jxd", bytes);
-        return app;
-    }();
+    static const std::string base = jxbench::WriteApplication("jx_select_bench", kRecords, 5, 3);
     return base;
 }
 

@@ -71,7 +71,7 @@ void GridModel::SetRows(int rows) {
     if (rows < static_cast<int>(rows_.size())) {
         rows_.erase(rows_.begin() + rows, rows_.end());
     } else {
-        rows_.reserve(rows);
+        // Callers often grow a grid a row at a time: let the vector grow geometrically.
         while (static_cast<int>(rows_.size()) < rows) rows_.push_back(NewRow());
     }
     fixedRows_ = std::min(fixedRows_, rows);
