@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/com/MemberTable.h"
+#include "platform/com/RequiredObject.h"
 #include "repository/DataGrid.h"
 #include "repository/DataValue.h"
 #include "repository/ScriptMembers.h"
@@ -87,9 +88,9 @@ public:
     // StatProps and LimitProps are never Nothing: the charts read them unchecked, so a set of
     // Nothing raises 91 and keeps the held object.
     const jxStatPropsPtr& StatProps() const { return statProps_; }
-    void setStatProps(jxStatPropsPtr value) { statProps_ = RequiredObject(std::move(value)); }
+    void setStatProps(jxStatPropsPtr value) { statProps_ = com::RequiredObject(std::move(value)); }
     const jxLimitPropsPtr& LimitProps() const { return limitProps_; }
-    void setLimitProps(jxLimitPropsPtr value) { limitProps_ = RequiredObject(std::move(value)); }
+    void setLimitProps(jxLimitPropsPtr value) { limitProps_ = com::RequiredObject(std::move(value)); }
     const jxTibSelectionsPtr& TibSelections() const { return tibSelections_; }
     void setTibSelections(jxTibSelectionsPtr value) { tibSelections_ = std::move(value); }
 
@@ -189,11 +190,6 @@ public:
     static const com::PropertyTable<JxRepository>& Properties();
 
 private:
-    template <class T>
-    static std::shared_ptr<T> RequiredObject(std::shared_ptr<T> object) {
-        if (!object) throw vb::Error(vb::err::ObjectVariableNotSet);
-        return object;
-    }
     static constexpr int16_t RangeCount = 4;
     enum class RangeReset { WholeGrid, Emptied };
     void ResetRanges(RangeReset reset);

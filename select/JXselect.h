@@ -8,6 +8,7 @@
 
 #include "platform/com/Event.h"
 #include "platform/com/MemberTable.h"
+#include "platform/com/RequiredObject.h"
 #include "platform/vb/Error.h"
 #include "select/ViewState.h"
 
@@ -58,19 +59,19 @@ public:
         return CurrentView().Where;
     }
     void setWhere(WhereTypesPtr v) {
-        CurrentView().Where = RequiredObject(std::move(v));
+        CurrentView().Where = com::RequiredObject(std::move(v));
     }
     ResultFieldTypesPtr ResultField() const {
         return CurrentView().ResultField;
     }
     void setResultField(ResultFieldTypesPtr v) {
-        CurrentView().ResultField = RequiredObject(std::move(v));
+        CurrentView().ResultField = com::RequiredObject(std::move(v));
     }
     StatTypesPtr ReportStatistics() const {
         return CurrentView().ReportStatistics;
     }
     void setReportStatistics(StatTypesPtr v) {
-        CurrentView().ReportStatistics = RequiredObject(std::move(v));
+        CurrentView().ReportStatistics = com::RequiredObject(std::move(v));
     }
     std::shared_ptr<jxrep::JxRepository> DataSource() const {
         return CurrentView().DataSource;
@@ -83,7 +84,7 @@ public:
         return CurrentView().Access;
     }
     void setJXaccess(std::shared_ptr<jxaccess::JXaccess> v) {
-        CurrentView().Access = RequiredObject(std::move(v));
+        CurrentView().Access = com::RequiredObject(std::move(v));
     }
 
     // Opens the application named by Filename and makes its default view current; 53 when the
@@ -112,12 +113,6 @@ public:
 
 private:
     JXselect() = default;
-
-    template <class T>
-    static std::shared_ptr<T> RequiredObject(std::shared_ptr<T> object) {
-        if (!object) throw vb::Error(vb::err::ObjectVariableNotSet);
-        return object;
-    }
 };
 
 // The list-box helper of the wizard: the last visible index.

@@ -1,7 +1,7 @@
 #pragma once
 // The colour zones between a field's limits, in the order a chart paints them: each later zone
-// paints over the earlier ones, so that from the target outwards the warning, control and
-// specification colours show.
+// paints over the earlier ones, so that from the target outwards the warning (UWL/LWL), control
+// (UCL/LCL) and outer (USL/LSL) colours show.
 #include <array>
 #include <cstdint>
 

@@ -133,35 +133,4 @@ void ChartWidget::keyReleaseEvent(QKeyEvent* e) {
     OnKeyUp(KeyCodeOf(e->key()), ShiftOf(e->modifiers()));
 }
 
-int16_t KeyCodeOf(int qtKey) {
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return static_cast<int16_t>(qtKey);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return static_cast<int16_t>(112 + (qtKey - Qt::Key_F1));
-    struct Pair {
-        int qt;
-        int16_t code;
-    };
-    static constexpr Pair kKeys[] = {
-        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},      {Qt::Key_Return, 13},   {Qt::Key_Enter, 13},
-        {Qt::Key_Shift, 16},    {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},      {Qt::Key_Escape, 27},
-        {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33},  {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
-        {Qt::Key_Home, 36},     {Qt::Key_Left, 37},    {Qt::Key_Up, 38},       {Qt::Key_Right, 39},
-        {Qt::Key_Down, 40},     {Qt::Key_Insert, 45},  {Qt::Key_Delete, 46},
-    };
-    for (const Pair& pair : kKeys)
-        if (pair.qt == qtKey) return pair.code;
-    return 0;
-}
-
-int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
-    return static_cast<int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
-                                (modifiers & Qt::ControlModifier ? 2 : 0) |
-                                (modifiers & Qt::AltModifier ? 4 : 0));
-}
-
-int16_t ButtonOf(Qt::MouseButtons buttons) {
-    return static_cast<int16_t>((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-                                (buttons & Qt::MiddleButton ? 4 : 0));
-}
-
 }  // namespace jxcharts::qt

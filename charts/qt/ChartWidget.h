@@ -11,6 +11,7 @@
 #include "charts/chart_module/TextMeasure.h"
 #include "charts/host/ControlHost.h"
 #include "charts/qt/QtSurfaces.h"
+#include "platform/qt/InputCodes.h"
 
 namespace jxcharts::qt {
 
@@ -81,10 +82,8 @@ private:
     QtTextMetrics screenMetrics_;
 };
 
-// The system's key code of a Qt key (letters and digits as their capitals, arrows 37..40, ...);
-// 0 for a key it has none for.
-int16_t KeyCodeOf(int qtKey);
-int16_t ShiftOf(Qt::KeyboardModifiers modifiers);
-int16_t ButtonOf(Qt::MouseButtons buttons);
+using jxqt::ButtonOf;
+using jxqt::KeyCodeOf;
+using jxqt::ShiftOf;
 
 }  // namespace jxcharts::qt

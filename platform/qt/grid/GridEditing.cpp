@@ -7,12 +7,17 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "platform/qt/InputCodes.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/grid/EditMask.h"
 #include "platform/qt/grid/Grid.h"
-#include "platform/qt/grid/InputCodes.h"
 
 namespace jxgrid {
+
+using jxqt::ButtonOf;
+using jxqt::KeyCodeOf;
+using jxqt::QtKeyOf;
+using jxqt::ShiftOf;
 
 namespace {
 

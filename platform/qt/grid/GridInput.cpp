@@ -11,13 +11,18 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "platform/qt/InputCodes.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
-#include "platform/qt/grid/InputCodes.h"
 #include "platform/vb/Error.h"
 
 namespace jxgrid {
+
+using jxqt::ButtonOf;
+using jxqt::KeyCodeOf;
+using jxqt::QtKeyOf;
+using jxqt::ShiftOf;
 
 namespace {
 

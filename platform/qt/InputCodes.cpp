@@ -1,6 +1,6 @@
-#include "platform/qt/grid/InputCodes.h"
+#include "platform/qt/InputCodes.h"
 
-namespace jxgrid {
+namespace jxqt {
 
 namespace {
 
@@ -45,4 +45,4 @@ int ButtonOf(Qt::MouseButtons buttons) {
            (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
-}  // namespace jxgrid
+}  // namespace jxqt
