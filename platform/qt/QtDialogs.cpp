@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "platform/qt/Colors.h"
+#include "platform/qt/ShellOpen.h"
 #include "platform/qt/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -142,6 +143,7 @@ void InstallQtDialogs() {
         hooks.saveFile = [](const ui::FileDialogRequest& r) { return AskFile(r, true); };
         hooks.chooseColor = AskColor;
         hooks.chooseFont = AskFont;
+        hooks.shellOpen = OpenWithDesktop;
     }
     ui::InstallHooks(std::move(hooks));
 }

@@ -14,7 +14,7 @@ namespace jxqt {
 // the offscreen or minimal one.
 bool HasDisplay();
 
-// Installs message, input, file, colour and font dialogs and DoEvents on the Qt event loop.
+// Installs message, input, file, colour and font dialogs, the shell open and DoEvents on the Qt event loop.
 // Without a display only DoEvents is installed: questions keep their headless answers, so a
 // program started unattended never waits.
 void InstallQtDialogs();

@@ -105,6 +105,12 @@ void DoEvents() {
     headless::RunDueTimers();
 }
 
+int ShellOpen(const ShellOpenRequest& request) {
+    if (state().hooks.shellOpen) return state().hooks.shellOpen(request);
+    auto a = AskHeadless("ShellOpen", request.file, request.verb, request.show);
+    return a ? a->button : kShellOpened;
+}
+
 namespace headless {
 void QueueAnswer(Answer answer) {
     state().queue.push_back(std::move(answer));

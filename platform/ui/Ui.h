@@ -73,7 +73,7 @@ struct FontChoice {
 
 // What a headless call was asked, for tests to read back.
 struct Shown {
-    std::string kind;  // "MsgBox", "InputBox", "OpenFile", "SaveFile", "Color", "Font"
+    std::string kind;  // "MsgBox", "InputBox", "OpenFile", "SaveFile", "Color", "Font", "ShellOpen"
     std::string prompt;
     std::string title;
     int style = 0;
@@ -99,6 +99,23 @@ struct Answer {
     }
 };
 
+// A document, folder or web address handed to the desktop, as the shell's "open" verb does.
+struct ShellOpenRequest {
+    std::string verb = "open";
+    std::string file;
+    std::string parameters;
+    std::string folder;  // where a relative `file` is found
+    int show = 1;        // window style: 0 hidden, 1 normal, 2 minimised, 3 maximised
+};
+// The shell's answers: above 32 success, else the reason.
+enum ShellOpenResult : int {
+    kShellOutOfResources = 0,
+    kShellFileNotFound = 2,
+    kShellPathNotFound = 3,
+    kShellNoAssociation = 31,
+    kShellOpened = 33,
+};
+
 struct Hooks {
     std::function<int(const std::string& prompt, int style, const std::string& title)> msgBox;
     std::function<std::optional<std::string>(const std::string& prompt, const std::string& title,
@@ -109,6 +126,7 @@ struct Hooks {
     std::function<std::optional<int32_t>(int32_t initial)> chooseColor;
     std::function<std::optional<FontChoice>(const FontChoice& initial)> chooseFont;
     std::function<void()> doEvents;
+    std::function<int(const ShellOpenRequest&)> shellOpen;
 };
 
 // Installs the window layer's dialogs; hooks left empty keep the headless answer.
@@ -124,6 +142,9 @@ std::optional<std::string> GetSaveFileName(const FileDialogRequest& request);
 std::optional<int32_t> ChooseColor(int32_t initial);
 std::optional<FontChoice> ChooseFont(const FontChoice& initial);
 void DoEvents();
+// The shell's code for the request. Headless: logged as "ShellOpen" (prompt the file, title the
+// verb, style the show value) and answered from the queue (Answer::button), else kShellOpened.
+int ShellOpen(const ShellOpenRequest& request);
 
 namespace headless {
 void QueueAnswer(Answer answer);

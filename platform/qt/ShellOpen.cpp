@@ -1,0 +1,67 @@
+#include "platform/qt/ShellOpen.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/qt/Text.h"
+
+namespace jxqt {
+namespace {
+
+bool IsWebAddress(const std::string& file) {
+    for (const char* scheme : {"http://", "https://", "mailto:", "ftp://"})
+        if (files::StartsWithIgnoreCase(file, scheme)) return true;
+    return false;
+}
+
+bool EndsWithIgnoreCase(const std::string& text, std::string_view tail) {
+    return text.size() >= tail.size() &&
+           files::EqualsIgnoreCase(std::string_view(text).substr(text.size() - tail.size()), tail);
+}
+
+bool IsRunnable(const std::string& path) {
+    if (EndsWithIgnoreCase(path, ".desktop")) return true;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    return (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
+
+}  // namespace
+
+ShellTarget ResolveShellTarget(const ui::ShellOpenRequest& request) {
+    ShellTarget target;
+    if (request.file.empty()) {
+        target.refusal = ui::kShellFileNotFound;
+        return target;
+    }
+    if (IsWebAddress(request.file)) {
+        target.url = request.file;
+        return target;
+    }
+    std::string name = files::IsAbsolute(request.file) || request.folder.empty()
+                           ? request.file
+                           : files::WithTrailingSeparator(request.folder) + request.file;
+    target.path = files::resolve(name);
+    if (!files::exists(target.path)) {
+        std::string folder = files::FolderOf(name);
+        target.refusal = folder.empty() || files::isFolder(files::resolve(folder)) ? ui::kShellFileNotFound
+                                                                                   : ui::kShellPathNotFound;
+    } else if (IsRunnable(target.path)) {
+        target.refusal = ui::kShellNoAssociation;
+    }
+    return target;
+}
+
+int OpenWithDesktop(const ui::ShellOpenRequest& request) {
+    ShellTarget target = ResolveShellTarget(request);
+    if (target.refusal != 0) return target.refusal;
+    QUrl url = target.url.empty() ? QUrl::fromLocalFile(FromAnsi(target.path)) : QUrl(FromAnsi(target.url));
+    return QDesktopServices::openUrl(url) ? ui::kShellOpened : ui::kShellNoAssociation;
+}
+
+}  // namespace jxqt

@@ -1,0 +1,23 @@
+#pragma once
+// The desktop's "open" for documents, folders and web addresses, behind ui::ShellOpen.
+#include <string>
+
+#include "platform/ui/Ui.h"
+
+namespace jxqt {
+
+// What the desktop would be asked to open for a request: a web address as it is, else the native
+// path of `file` (relative names found in `folder`) with the shell's refusal code, 0 when it may open.
+// Programs and desktop entries are refused (kShellNoAssociation): a document name taken from a
+// template or a script never starts a program.
+struct ShellTarget {
+    std::string url;
+    std::string path;
+    int refusal = 0;
+};
+ShellTarget ResolveShellTarget(const ui::ShellOpenRequest& request);
+
+// Opens the target through QDesktopServices; the shell's code for the outcome.
+int OpenWithDesktop(const ui::ShellOpenRequest& request);
+
+}  // namespace jxqt

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/ShellOpen.h"
+#include "platform/qt/tests/QtTestApp.h"
+#include "platform/ui/Ui.h"
+#include "testing/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qttest::App;
+
+void WriteFile(const fs::path& path, bool executable = false) {
+    std::ofstream(path) << "x";
+    if (executable) fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
+}
+
+TEST(ShellTarget, RefusesWhatIsMissingAndWhatWouldRunAProgram) {
+    jxtest::TempFolder temp;
+    fs::path dir = temp.path();
+    WriteFile(dir / "Help.txt");
+    WriteFile(dir / "tool.sh", true);
+    WriteFile(dir / "Launch.Desktop");
+    fs::create_directory(dir / "docs");
+    struct Case {
+        std::string file, folder;
+        int refusal;
+    } cases[] = {
+        {"help.TXT", dir.string(), 0},  // found in the folder, ignoring case
+        {(dir / "Help.txt").string(), "", 0},
+        {"missing.txt", dir.string(), ui::kShellFileNotFound},
+        {"nofolder/missing.txt", dir.string(), ui::kShellPathNotFound},
+        {"tool.sh", dir.string(), ui::kShellNoAssociation},
+        {"Launch.Desktop", dir.string(), ui::kShellNoAssociation},
+        {"docs", dir.string(), 0},
+        {"", dir.string(), ui::kShellFileNotFound},
+    };
+    for (const Case& c : cases) {
+        ui::ShellOpenRequest request;
+        request.file = c.file;
+        request.folder = c.folder;
+        EXPECT_EQ(jxqt::ResolveShellTarget(request).refusal, c.refusal) << c.file;
+    }
+}
+
+TEST(ShellTarget, WebAddressesPassAsTheyAre) {
+    ui::ShellOpenRequest request;
+    request.file = "HTTPS://example.org/help";
+    jxqt::ShellTarget target = jxqt::ResolveShellTarget(request);
+    EXPECT_EQ(target.refusal, 0);
+    EXPECT_EQ(target.url, "HTTPS://example.org/help");
+}
+
+TEST(ShellOpenHook, HeadlessLogsTheRequestAndAnswersFromTheQueue) {
+    ui::RemoveHooks();
+    ui::headless::Clear();
+    ui::headless::SetQuiet(true);
+    ui::ShellOpenRequest request;
+    request.file = "report.htm";
+    request.verb = "OPEN";
+    EXPECT_EQ(ui::ShellOpen(request), ui::kShellOpened);
+    ui::headless::QueueAnswer(ui::Answer::Button(ui::kShellFileNotFound));
+    EXPECT_EQ(ui::ShellOpen(request), ui::kShellFileNotFound);
+    ASSERT_EQ(ui::headless::Log().size(), 2u);
+    EXPECT_EQ(ui::headless::Log()[0].kind, "ShellOpen");
+    EXPECT_EQ(ui::headless::Log()[0].prompt, "report.htm");
+    EXPECT_EQ(ui::headless::Log()[0].title, "OPEN");
+    ui::headless::Clear();
+    ui::headless::SetQuiet(false);
+}
+
+TEST(Clipboard, TextAndPictureReadBack) {
+    App();
+    jxqt::SetClipboardText("A\tB\r\n\xe9t\xe9");
+    EXPECT_EQ(jxqt::ClipboardText(), "A\tB\r\n\xe9t\xe9");
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    jxqt::SetClipboardImage(image);
+    EXPECT_EQ(jxqt::ClipboardImage().size(), QSize(7, 5));
+    jxqt::ClearClipboard();
+    EXPECT_EQ(jxqt::ClipboardText(), "");
+    EXPECT_TRUE(jxqt::ClipboardImage().isNull());
+}
+
+}  // namespace
