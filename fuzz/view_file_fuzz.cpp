@@ -13,23 +13,21 @@ constexpr const char* kView = "Fuzz";
 
 // Kept to the end of the process: released during exit, it would outlive the view it belongs to.
 jxselect::JXselect& Selection() {
-    static jxselect::JXselect* const selection =
-        [] {
-            const std::string base = MakeApplication();
-            {
-                jxaccess::JXaccess a;
-                a.OpenFile(vb::Variant(base));
-                a.Views()->Add(kView, 1);
-                a.SaveViewsDirectory();
-                a.CloseFile();
-            }
-            auto s = jxselect::JXselect::Create();
-            s->setFilename(base);
-            s->Initialize(false);
-            return new std::shared_ptr<jxselect::JXselect>(s);
-        }()
-            ->get();
-    return *selection;
+    static std::shared_ptr<jxselect::JXselect>* const selection = [] {
+        const std::string base = MakeApplication();
+        {
+            jxaccess::JXaccess a;
+            a.OpenFile(vb::Variant(base));
+            a.Views()->Add(kView, 1);
+            a.SaveViewsDirectory();
+            a.CloseFile();
+        }
+        auto s = jxselect::JXselect::Create();
+        s->setFilename(base);
+        s->Initialize(false);
+        return new std::shared_ptr<jxselect::JXselect>(s);
+    }();
+    return **selection;
 }
 
 }  // namespace

@@ -149,11 +149,20 @@ void StatisticsCalculation::Run() {
         CalcLimitMethod();
         CalcCapability();
         CalcFractions();
-        Store(DST_MEDIAN, repository_.CalcMedian(fieldIndex_, start_, end_), fineFormat_);
+        Store(DST_MEDIAN, Median(), fineFormat_);
         CalcRule();
     }
     DescribeVariable();
     statistics_->setStatsInvalid(false);
+}
+
+// The median of the field's own column: the numbers of the first pass when they are that column.
+double StatisticsCalculation::Median() const {
+    const ColumnSpan columns = ColumnsOf(*field_, fieldIndex_);
+    if (columns.first != fieldIndex_ || columns.last != fieldIndex_)
+        return repository_.CalcMedian(fieldIndex_, start_, end_);
+    std::vector<double> numbers = numbers_;
+    return MedianOf(numbers);
 }
 
 void StatisticsCalculation::Reset() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
 
 namespace jxrep {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 // A cell's kind is the index of the Variant alternative it holds, except for these two.
 constexpr uint8_t ShortText = 8;  // the text itself lies in the payload
 constexpr uint8_t Boxed = 255;    // the payload is a slot of the side table
+
+// What is known of the number a text cell reads as.
+constexpr uint8_t kUnread = 0, kNumber = 1, kNoNumber = 2;
 
 constexpr size_t EmptyIndex = 0, NullIndex = 1, IntegerIndex = 2, LongIndex = 3, SingleIndex = 4,
                  DoubleIndex = 5, CurrencyIndex = 6, DateIndex = 7, StringIndex = 8, ErrorIndex = 10,
@@ -65,6 +69,8 @@ bool PackInPlace(const vb::Variant& value, PackedCell& cell) {
 void CellBlock::resize(size_t count) {
     for (size_t i = count; i < cells_.size(); ++i) Release(cells_[i]);
     cells_.resize(count);
+    textNumberState_.resize(count, kUnread);
+    textNumbers_.resize(count);
     if (cells_.empty()) {
         boxes_.clear();
         freeBoxes_.clear();
@@ -97,6 +103,7 @@ uint32_t CellBlock::Box(vb::Variant value) {
 void CellBlock::Set(size_t index, const DataValueType& value) {
     PackedCell& cell = cells_[index];
     Release(cell);
+    textNumberState_[index] = kUnread;
     if (!PackInPlace(value.Value, cell)) {
         cell.payload = Box(value.Value);
         cell.kind = Boxed;
@@ -138,6 +145,10 @@ bool CellBlock::Number(size_t index, double& number) const {
         case LongIndex: number = FromBits<int32_t>(cell.payload); return true;
         case SingleIndex: number = FromBits<float>(cell.payload); return true;
         case DoubleIndex: number = FromBits<double>(cell.payload); return true;
+        case ShortText: return TextNumber(index, number);
+        case Boxed:
+            if (boxes_[static_cast<uint32_t>(cell.payload)].IsString()) return TextNumber(index, number);
+            [[fallthrough]];
         default: {
             vb::Variant value = Value(index);
             if (!vb::IsNumeric(value)) return false;
@@ -147,11 +158,37 @@ bool CellBlock::Number(size_t index, double& number) const {
     }
 }
 
+bool CellBlock::TextNumber(size_t index, double& number) const {
+    uint8_t& state = textNumberState_[index];
+    if (state == kUnread) {
+        const PackedCell& cell = cells_[index];
+        const std::string_view text =
+            cell.kind == ShortText
+                ? std::string_view(reinterpret_cast<const char*>(&cell.payload), cell.textLength)
+                : std::string_view(boxes_[static_cast<uint32_t>(cell.payload)].get<std::string>());
+        // As IsNumeric and CDbl read a text, in one parse for both.
+        std::optional<double> parsed;
+        try {
+            parsed = vb::ParseNumber(text);
+        } catch (const vb::Error&) {
+            parsed.reset();
+        }
+        state = parsed ? kNumber : kNoNumber;
+        if (parsed) textNumbers_[index] = *parsed;
+    }
+    if (state == kNoNumber) return false;
+    number = textNumbers_[index];
+    return true;
+}
+
 void CellBlock::Move(size_t from, size_t to) {
     if (from == to) return;
     Release(cells_[to]);
     cells_[to] = cells_[from];
     cells_[from] = PackedCell{};
+    textNumberState_[to] = textNumberState_[from];
+    textNumbers_[to] = textNumbers_[from];
+    textNumberState_[from] = kUnread;
 }
 
 }  // namespace jxrep

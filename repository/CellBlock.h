@@ -1,7 +1,9 @@
 #pragma once
 // The cells of the grid, 16 bytes each. Numbers, dates, flags and texts of up to 8 bytes are held
 // in the cell; any other value (a longer text, an object, an array) lives in a side table that
-// the cell points into, and its slot is reused once the cell lets go of it.
+// the cell points into, and its slot is reused once the cell lets go of it. A text cell's number is
+// read once and kept until the cell changes, since the statistics read every cell several times;
+// so readers of one block never run on two threads at once.
 #include <cstdint>
 #include <vector>
 
@@ -41,7 +43,12 @@ private:
     void Release(PackedCell& cell);
     uint32_t Box(vb::Variant value);
 
+    bool TextNumber(size_t index, double& number) const;
+
     std::vector<PackedCell> cells_;
+    // Per cell: whether the number of its text is known (kUnread, kNumber, kNoNumber), and it.
+    mutable std::vector<uint8_t> textNumberState_;
+    mutable std::vector<double> textNumbers_;
     std::vector<vb::Variant> boxes_;
     std::vector<uint32_t> freeBoxes_;
 };

@@ -29,6 +29,7 @@ private:
     void CalcFractions();
     void CalcRule();
     void DescribeVariable();
+    double Median() const;
 
     void Store(jxDataStatTypeConstants code, double value, const std::string& mask);
     double Number(jxDataStatTypeConstants code) const { return stats_.Number(code); }

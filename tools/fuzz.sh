@@ -11,7 +11,7 @@ dir=${JX_FUZZ_BUILD:-build-fuzz}
 parallel=3
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DJX_FUZZ=ON -DJX_QT=OFF -DJX_BENCH=OFF -DJX_WERROR=OFF >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DJX_FUZZ=ON -DJX_QT=OFF -DJX_BENCH=OFF >/dev/null
 # The fuzz build needs only the libraries the targets link.
 cmake --build "$dir" -j "${JX_FUZZ_JOBS:-$(nproc)}" --target jx_fuzz
 
@@ -21,13 +21,14 @@ logs=$dir/fuzz-logs
 mkdir -p "$corpus" "$crashes" "$logs"
 # Each target writes its inputs into a folder of its own; memory is faster than the disk.
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run_target() {  # <target binary>
     local target=$1 name
     name=$(basename "$target")
     mkdir -p "$corpus/$name"
-    JX_FUZZ_SEEDS="$corpus/$name" "$target" >/dev/null 2>&1
+    # The seeds are written by the target itself; a fault there is a finding too.
+    JX_FUZZ_SEEDS="$corpus/$name" "$target" >"$logs/$name.log" 2>&1 || return 1
     "$target" "$corpus/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -malloc_limit_mb=512 -max_len=16384 -print_final_stats=1 -artifact_prefix="$crashes/$name-" \
         >"$logs/$name.log" 2>&1

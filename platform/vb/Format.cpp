@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/vb/Conversions.h"
@@ -374,8 +376,18 @@ std::vector<DateToken> DateTokens(std::string_view s) {
     return tokens;
 }
 
+// The tokens of a section, read once per section text: callers format whole columns with one
+// pattern. A few patterns are kept per thread.
+const std::vector<DateToken>& CachedDateTokens(std::string_view section) {
+    thread_local std::unordered_map<std::string, std::vector<DateToken>> cache;
+    auto found = cache.find(std::string(section));
+    if (found != cache.end()) return found->second;
+    if (cache.size() >= 64) cache.clear();
+    return cache.emplace(std::string(section), DateTokens(section)).first->second;
+}
+
 bool IsDateSection(std::string_view section) {
-    for (const DateToken& t : DateTokens(section)) {
+    for (const DateToken& t : CachedDateTokens(section)) {
         if (t.kind != DateToken::Literal) return true;
     }
     return false;
@@ -398,7 +410,7 @@ std::string AmPmText(const std::string& written, bool pm) {
 }
 
 std::string FormatDateSection(std::string_view section, double serial) {
-    const std::vector<DateToken> tokens = DateTokens(section);
+    const std::vector<DateToken>& tokens = CachedDateTokens(section);
     bool twelveHour = false;
     for (const DateToken& t : tokens) twelveHour = twelveHour || t.kind == DateToken::AmPm;
     const int hour = Hour(serial);
@@ -484,10 +496,16 @@ const NamedFormat kNamedFormats[] = {
     {"short time", Named::Pattern, regional::kShortTime},
 };
 
+bool SameLetters(std::string_view text, std::string_view lowerName) {
+    if (text.size() != lowerName.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != lowerName[i]) return false;
+    return true;
+}
+
 const NamedFormat* FindNamed(std::string_view pattern) {
-    const std::string lower = Lower(pattern);
     for (const NamedFormat& f : kNamedFormats) {
-        if (lower == f.name) return &f;
+        if (SameLetters(pattern, f.name)) return &f;
     }
     return nullptr;
 }

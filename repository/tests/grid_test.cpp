@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/vb/Collection.h"
 #include "repository/Errors.h"
 #include "repository/tests/RepositoryTestSupport.h"
@@ -184,6 +186,46 @@ TEST_F(GridTest, OverwritingLongTextsKeepsEachCellItsOwn) {
     EXPECT_EQ(ValueAt(*repository, 3, 1).get<double>(), 4.0);
     EXPECT_EQ(ValueAt(*repository, 19, 1).get<std::string>(), "a text longer than eight, row 20");
     EXPECT_TRUE(ValueAt(*repository, 19, 2).IsEmpty());
+}
+
+// Statistics read a text cell's number once; each change of the cell must read it again.
+TEST_F(GridTest, TextNumbersFollowTheirCellThroughRewritesMovesAndDeletes) {
+    auto repository = WithNumericFields(1);
+    auto number = [&](int32_t row) {
+        double value = 0;
+        return repository->NumericCell(row, 1, value) ? std::optional<double>(value) : std::nullopt;
+    };
+    const struct {
+        const char* text;
+        std::optional<double> reads;
+    } cases[] = {
+        {"12.5", 12.5},
+        {" -3 ", -3.0},
+        {"&H10", 16.0},
+        {"1e999", std::nullopt},
+        {"12a", std::nullopt},
+        {"", std::nullopt},
+        {"a text longer than eight 7", std::nullopt},
+        {"123456789.25", 123456789.25},
+    };
+    int32_t row = 0;
+    for (const auto& c : cases) {
+        repository->SetValue(++row, 1, Cell(c.text));
+        EXPECT_EQ(number(row), c.reads) << c.text;
+        EXPECT_EQ(number(row), c.reads) << c.text << " (read again)";
+    }
+    repository->SetValue(1, 1, Cell("abc"));
+    EXPECT_EQ(number(1), std::nullopt);
+    repository->SetValue(5, 1, Cell("41.5"));
+    EXPECT_EQ(number(5), 41.5);
+    repository->DeleteRecord(2);  // rows 3.. move up one place with what was read of them
+    EXPECT_EQ(number(2), 16.0);
+    EXPECT_EQ(number(4), 41.5);
+    EXPECT_EQ(number(7), 123456789.25);
+    repository->SetValue(8, 1, Cell(2.0));
+    EXPECT_EQ(number(8), 2.0);
+    repository->SetValue(8, 1, Cell("9"));
+    EXPECT_EQ(number(8), 9.0);
 }
 
 TEST_F(GridTest, StoringIntoAnExistingRowLeavesTheRangesAlone) {

@@ -460,9 +460,15 @@ void GridModel::AutoSize(int col1, int col2, bool includeFixedRows, int extraTwi
     CheckCol(col2);
     for (int c = col1; c <= col2; ++c) {
         double widest = 0;
+        std::string virtualText;
         for (int r = includeFixedRows ? 0 : fixedRows_; r < Rows(); ++r) {
-            const std::string text = TextMatrix(r, c);
+            const std::string& text =
+                IsVirtualRow(r) ? (virtualText = TextMatrix(r, c)) : rows_[r].cells[c].text;
             const bool bold = Format(r, c).bold;
+            if (text.find_first_of("\r\n") == std::string::npos) {
+                if (!text.empty()) widest = std::max(widest, measure(text, bold));
+                continue;
+            }
             size_t start = 0;
             while (start <= text.size()) {
                 size_t end = text.find_first_of("\r\n", start);
