@@ -1,5 +1,6 @@
 #include "repository/CellBlock.h"
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -13,8 +14,14 @@ namespace {
 constexpr uint8_t ShortText = 8;  // the text itself lies in the payload
 constexpr uint8_t Boxed = 255;    // the payload is a slot of the side table
 
-// What is known of the number a text cell reads as.
-constexpr uint8_t kUnread = 0, kNumber = 1, kNoNumber = 2;
+// Markers among the text numbers: NaNs that no text reads as (the number reader gives finite
+// numbers only), compared by their bits.
+const double kUnread = std::bit_cast<double>(uint64_t{0x7FF8000000000001});
+const double kNoNumber = std::bit_cast<double>(uint64_t{0x7FF8000000000002});
+
+bool Is(double number, double marker) {
+    return std::bit_cast<uint64_t>(number) == std::bit_cast<uint64_t>(marker);
+}
 
 constexpr size_t EmptyIndex = 0, NullIndex = 1, IntegerIndex = 2, LongIndex = 3, SingleIndex = 4,
                  DoubleIndex = 5, CurrencyIndex = 6, DateIndex = 7, StringIndex = 8, ErrorIndex = 10,
@@ -69,8 +76,7 @@ bool PackInPlace(const vb::Variant& value, PackedCell& cell) {
 void CellBlock::resize(size_t count) {
     for (size_t i = count; i < cells_.size(); ++i) Release(cells_[i]);
     cells_.resize(count);
-    textNumberState_.resize(count, kUnread);
-    textNumbers_.resize(count);
+    if (!textNumbers_.empty()) textNumbers_.resize(count, kUnread);
     if (cells_.empty()) {
         boxes_.clear();
         freeBoxes_.clear();
@@ -103,7 +109,7 @@ uint32_t CellBlock::Box(vb::Variant value) {
 void CellBlock::Set(size_t index, const DataValueType& value) {
     PackedCell& cell = cells_[index];
     Release(cell);
-    textNumberState_[index] = kUnread;
+    if (!textNumbers_.empty()) textNumbers_[index] = kUnread;
     if (!PackInPlace(value.Value, cell)) {
         cell.payload = Box(value.Value);
         cell.kind = Boxed;
@@ -159,25 +165,23 @@ bool CellBlock::Number(size_t index, double& number) const {
 }
 
 bool CellBlock::TextNumber(size_t index, double& number) const {
-    uint8_t& state = textNumberState_[index];
-    if (state == kUnread) {
+    if (textNumbers_.empty()) textNumbers_.assign(cells_.size(), kUnread);
+    double& known = textNumbers_[index];
+    if (Is(known, kUnread)) {
         const PackedCell& cell = cells_[index];
         const std::string_view text =
             cell.kind == ShortText
                 ? std::string_view(reinterpret_cast<const char*>(&cell.payload), cell.textLength)
                 : std::string_view(boxes_[static_cast<uint32_t>(cell.payload)].get<std::string>());
         // As IsNumeric and CDbl read a text, in one parse for both.
-        std::optional<double> parsed;
         try {
-            parsed = vb::ParseNumber(text);
+            known = vb::ParseNumber(text).value_or(kNoNumber);
         } catch (const vb::Error&) {
-            parsed.reset();
+            known = kNoNumber;
         }
-        state = parsed ? kNumber : kNoNumber;
-        if (parsed) textNumbers_[index] = *parsed;
     }
-    if (state == kNoNumber) return false;
-    number = textNumbers_[index];
+    if (Is(known, kNoNumber)) return false;
+    number = known;
     return true;
 }
 
@@ -186,9 +190,10 @@ void CellBlock::Move(size_t from, size_t to) {
     Release(cells_[to]);
     cells_[to] = cells_[from];
     cells_[from] = PackedCell{};
-    textNumberState_[to] = textNumberState_[from];
-    textNumbers_[to] = textNumbers_[from];
-    textNumberState_[from] = kUnread;
+    if (!textNumbers_.empty()) {
+        textNumbers_[to] = textNumbers_[from];
+        textNumbers_[from] = kUnread;
+    }
 }
 
 }  // namespace jxrep

@@ -46,8 +46,9 @@ private:
     bool TextNumber(size_t index, double& number) const;
 
     std::vector<PackedCell> cells_;
-    // Per cell: whether the number of its text is known (kUnread, kNumber, kNoNumber), and it.
-    mutable std::vector<uint8_t> textNumberState_;
+    // Per cell, once a text cell's number was asked for: that number, or a marker for a text not
+    // read yet or not a number (see CellBlock.cpp). Empty until then, so a grid that is only
+    // stored and shown carries none.
     mutable std::vector<double> textNumbers_;
     std::vector<vb::Variant> boxes_;
     std::vector<uint32_t> freeBoxes_;
