@@ -1,4 +1,4 @@
-#include "popup/RecycleBin.h"
+#include "platform/fs/RecycleBin.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -7,8 +7,9 @@
 #include <system_error>
 
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 
-namespace popup {
+namespace files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,9 +52,9 @@ void MoveFile(const fs::path& from, const fs::path& to) {
     fs::remove(from);
 }
 
-// One file into the trash; answers where it went.
-std::string RecycleOne(const fs::path& trash, const std::string& path) {
-    const fs::path file = fs::absolute(path);
+// One file (or a copy of it, which leaves the file in place) into the trash; answers where it went.
+std::string RecycleOne(const fs::path& trash, const std::string& path, bool copy = false) {
+    const fs::path file = fs::absolute(resolve(path));
     if (!fs::is_regular_file(file)) throw fs::filesystem_error("recycle", file, std::error_code());
     const std::string name = FreeName(trash, file);
     const fs::path info = trash / "info" / (name + ".trashinfo");
@@ -64,7 +65,10 @@ std::string RecycleOne(const fs::path& trash, const std::string& path) {
     }
     const fs::path target = trash / "files" / name;
     try {
-        MoveFile(file, target);
+        if (copy)
+            fs::copy_file(file, target);
+        else
+            MoveFile(file, target);
     } catch (...) {
         std::error_code ignored;
         fs::remove(info, ignored);
@@ -95,16 +99,32 @@ std::optional<std::vector<std::string>> RecycleFiles(const std::vector<std::stri
     }
 }
 
+std::optional<std::string> RecycleCopy(const std::string& path) {
+    try {
+        const fs::path trash = TrashFolder();
+        fs::create_directories(trash / "files");
+        fs::create_directories(trash / "info");
+        return RecycleOne(trash, path, true);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 bool RecycleFilesOk(const std::vector<std::string>& paths) {
     return RecycleFiles(paths).has_value();
 }
 
+void RecycleFile(std::string_view path, std::string_view source) {
+    if (RecycleFilesOk({std::string(path)})) return;
+    deleteFile(path, source);
+}
+
 void RestoreRecycled(const std::string& trashedPath, const std::string& originalPath) {
-    files::moveFile(trashedPath, originalPath);
+    moveFile(trashedPath, originalPath);
     const fs::path trashed(trashedPath);
     std::error_code ignored;
     fs::remove(trashed.parent_path().parent_path() / "info" / (trashed.filename().string() + ".trashinfo"),
                ignored);
 }
 
-}  // namespace popup
+}  // namespace files

@@ -1,0 +1,109 @@
+#include "setup/global/qt/ScreenParts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
+#include "platform/qt/grid/Grid.h"
+#include "platform/ui/Ui.h"
+
+namespace jxglobal {
+namespace {
+
+constexpr const char* kHelpFile = "jxsetup.hlp";
+constexpr const char* kKeywordIndex = "-k";
+constexpr int kButtonTop = 150;
+constexpr int kButtonHeight = 350;
+
+void OpenHelp(const std::string& parameters) {
+    ui::ShellOpenRequest request;
+    request.file = jxqt::ToAnsi(QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFile));
+    request.parameters = parameters;
+    ui::ShellOpen(request);
+}
+
+}  // namespace
+
+int Px(int twips) {
+    return jxqt::TwipsToPixels(std::max(0, twips), jxqt::ScreenDpi());
+}
+
+int Twips(int pixels) {
+    return static_cast<int>(std::lrint(jxqt::PixelsToTwips(pixels, jxqt::ScreenDpi())));
+}
+
+void Place(QWidget& widget, int left, int top, int width, int height) {
+    widget.setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+ButtonFrame::ButtonFrame(QWidget* parent)
+    : QFrame(parent),
+      add(new QPushButton(QStringLiteral("Add"), this)),
+      remove(new QPushButton(QStringLiteral("Delete"), this)),
+      save(new QPushButton(QStringLiteral("Save"), this)),
+      help(new QPushButton(QStringLiteral("Help"), this)) {
+    setFrameShape(QFrame::StyledPanel);
+    connect(help, &QPushButton::clicked, this, [] { OpenHelpContents(); });
+}
+
+void ButtonFrame::LayoutButtons(int buttonBaseTwips) {
+    const int w = static_cast<int>(std::lrint(buttonBaseTwips / 9.0));
+    Place(*add, w, kButtonTop, w, kButtonHeight);
+    Place(*remove, 3 * w, kButtonTop, w, kButtonHeight);
+    Place(*save, 5 * w, kButtonTop, w, kButtonHeight);
+    Place(*help, 7 * w, kButtonTop, w, kButtonHeight);
+}
+
+UpDownArrows::UpDownArrows(QWidget* parent)
+    : QWidget(parent), up(new QToolButton(this)), down(new QToolButton(this)) {
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+}
+
+void UpDownArrows::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int half = height() / 2;
+    up->setGeometry(0, 0, width(), half);
+    down->setGeometry(0, half, width(), height() - half);
+}
+
+TabWrap::TabWrap(jxgrid::Grid& grid, QWidget& first, QWidget& last)
+    : QObject(&grid), grid_(grid), first_(first), last_(last) {
+    grid.installEventFilter(this);
+}
+
+bool TabWrap::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &grid_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool back =
+        key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
+    if (!back && key->key() != Qt::Key_Tab) return false;
+    const int lastRow = grid_.Model().Rows() - 1;
+    const int lastCol = grid_.Model().Cols() - 1;
+    if (lastRow < 1) return false;
+    if (!back && grid_.Row() == lastRow && grid_.Col() == lastCol) {
+        grid_.Select(1, 0, 1, 0);
+        first_.setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (back && grid_.Row() == 1 && grid_.Col() == 0) {
+        grid_.Select(lastRow, lastCol, lastRow, lastCol);
+        last_.setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void OpenHelpContents() {
+    OpenHelp("");
+}
+
+void OpenHelpIndex() {
+    OpenHelp(kKeywordIndex);
+}
+
+}  // namespace jxglobal

@@ -1,0 +1,180 @@
+#include "setup/global/qt/frmGlobalSettings.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "platform/qt/RunModal.h"
+#include "platform/qt/WindowPlacement.h"
+#include "platform/ui/Ui.h"
+#include "setup/global/GlobalTexts.h"
+#include "setup/global/RulesEditor.h"
+#include "setup/global/UsersEditor.h"
+#include "setup/global/qt/RulesScreen.h"
+#include "setup/global/qt/SecurityScreen.h"
+#include "setup/global/qt/UnitsScreen.h"
+#include "setup/global/qt/frmAbout.h"
+
+namespace jxglobal {
+namespace {
+
+constexpr int kMinimumWidth = 8800;
+constexpr int kMinimumHeight = 8400;
+constexpr int kDefaultWidth = 9600;
+constexpr int kDefaultHeight = 9000;
+constexpr const char* kAboutTitle = "JX Setup";
+
+struct WebEntry {
+    const char* caption;  // nullptr: a separator
+    const char* address;
+};
+// The maker's pages; the captions and addresses are the site's, not the program's.
+constexpr WebEntry kWebEntries[] = {
+    {"Products", "https://www.tarvenic.example/products"},
+    {"Web-Based Training", "https://www.tarvenic.example/training"},
+    {"Tips and Advice", "https://www.tarvenic.example/advice"},
+    {nullptr, nullptr},
+    {"Tarvenic Home Page", "https://www.tarvenic.example/"},
+};
+
+void OpenWebPage(const char* address) {
+    ui::ShellOpenRequest request;
+    request.verb = "Open";
+    request.file = address;
+    request.show = 1;
+    ui::ShellOpen(request);
+}
+
+}  // namespace
+
+frmGlobalSettings::frmGlobalSettings(std::string unitsFile)
+    : unitsFile_(std::move(unitsFile)),
+      central_(new QWidget(this)),
+      datePanel_(new QLabel(this)),
+      timePanel_(new QLabel(this)) {
+    setWindowTitle(QStringLiteral("JX Setup - Rules"));
+    setCentralWidget(central_);
+    setMinimumSize(Px(kMinimumWidth), Px(kMinimumHeight));
+    if (QScreen* screen = this->screen()) setMaximumSize(screen->size());
+    statusBar()->addPermanentWidget(datePanel_);
+    statusBar()->addPermanentWidget(timePanel_);
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, [this] { Tick(); });
+    clock->start(1000);
+    Tick();
+    BuildMenus();
+    resize(Px(kDefaultWidth), Px(kDefaultHeight));
+}
+
+frmGlobalSettings::~frmGlobalSettings() = default;
+
+void frmGlobalSettings::Tick() {
+    const QDateTime now = QDateTime::currentDateTime();
+    datePanel_->setText(now.date().toString(QStringLiteral("M/d/yyyy")));
+    timePanel_->setText(now.time().toString(QStringLiteral("h:mm AP")));
+}
+
+void frmGlobalSettings::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuSave = file->addAction(QStringLiteral("&Save"), this, [this] { Save(); });
+    file->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&Contents"), this, [] { OpenHelpContents(); });
+    help->addAction(QStringLiteral("&Index"), this, [] { OpenHelpIndex(); });
+    help->addSeparator();
+    QMenu* web = help->addMenu(QStringLiteral("Tarvenic on the &Web"));
+    for (const WebEntry& entry : kWebEntries) {
+        if (!entry.caption) {
+            web->addSeparator();
+            continue;
+        }
+        const char* address = entry.address;
+        web->addAction(QString::fromLatin1(entry.caption), this, [address] { OpenWebPage(address); });
+    }
+    help->addSeparator();
+    help->addAction(QStringLiteral("&About JX Setup"), this, [this] {
+        frmAbout about(this, QString::fromLatin1(kAboutTitle));
+        jxqt::RunModal(about);
+    });
+}
+
+void frmGlobalSettings::ShowScreen(QGroupBox* frame, EditorScreen* screen, const char* caption, Mode mode) {
+    for (QWidget* other : std::initializer_list<QWidget*>{fraRules, fraSecurity, FraUnits}) {
+        if (other && other != frame) other->hide();
+    }
+    frame->show();
+    frame_ = frame;
+    screen_ = screen;
+    setWindowTitle(QString::fromLatin1(caption));
+    mode_ = mode;
+    Layout();
+}
+
+void frmGlobalSettings::ShowRules(std::unique_ptr<RulesEditor> editor) {
+    fraRules = new RulesScreen(central_, std::move(editor));
+    ShowScreen(fraRules, fraRules, "JX Setup - Rules", Mode::Rules);
+    fraRules->LoadRulesListMode();
+}
+
+void frmGlobalSettings::ShowSecurity(std::unique_ptr<UsersEditor> editor) {
+    fraSecurity = new SecurityScreen(central_, std::move(editor));
+    fraSecurity->LoadSecurity();
+    ShowScreen(fraSecurity, fraSecurity, "JX Setup - Security", Mode::Security);
+}
+
+void frmGlobalSettings::ShowUnits() {
+    FraUnits = new UnitsScreen(central_, unitsFile_);
+    FraUnits->LoadUnitsData();
+    ShowScreen(FraUnits, FraUnits, "JX Setup - Units of Measure", Mode::Units);
+}
+
+void frmGlobalSettings::Layout() {
+    if (isMinimized() || !screen_) return;
+    const int sw = Twips(central_->width()), sh = Twips(central_->height());
+    Place(*frame_, 50, 50, sw - (mode_ == Mode::Rules ? 200 : 100), sh - 100);
+    screen_->ResizeScreen();
+}
+
+void frmGlobalSettings::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Layout();
+}
+
+bool frmGlobalSettings::Save() {
+    return screen_ && screen_->Save();
+}
+
+bool frmGlobalSettings::QueryClose() {
+    return !screen_ || screen_->QueryClose();
+}
+
+void frmGlobalSettings::closeEvent(QCloseEvent* event) {
+    if (!QueryClose()) {
+        event->ignore();
+        return;
+    }
+    WriteRegWindowInfo();
+    event->accept();
+}
+
+void frmGlobalSettings::ReadRegWindowInfo() {
+    const WindowInfo info = jxglobal::ReadRegWindowInfo();
+    if (info.keyFound) {
+        jxqt::WindowPlacement placement{info.left, info.top, info.width, info.height, info.state};
+        jxqt::ApplyPlacement(*this, placement, {QSize(kMinimumWidth, kMinimumHeight), false});
+    }
+    show();
+}
+
+void frmGlobalSettings::WriteRegWindowInfo() const {
+    const jxqt::WindowPlacement placement = jxqt::PlacementOf(*this);
+    const int state = placement.windowState == jxqt::vbMaximized ? jxqt::vbMaximized : jxqt::vbNormal;
+    jxglobal::WriteRegWindowInfo(
+        {placement.left, placement.top, placement.width, placement.height, state, true});
+}
+
+}  // namespace jxglobal

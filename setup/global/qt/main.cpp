@@ -1,0 +1,20 @@
+// jxGlobal: the global settings editor the setup hub starts with "@RULES", "@UNITS" or "@SECURITY".
+#include <QApplication>
+#include <QStringList>
+
+#include "platform/qt/Install.h"
+#include "platform/qt/Text.h"
+#include "setup/global/qt/GlobalStart.h"
+#include "setup/global/qt/frmGlobalSettings.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("JX Setup Global"));
+    jxqt::InstallWindowLayer();
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const std::unique_ptr<jxglobal::frmGlobalSettings> window =
+        jxglobal::StartGlobalSettings(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
+    if (!window) return 0;
+    return QApplication::exec();
+}

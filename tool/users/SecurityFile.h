@@ -1,0 +1,26 @@
+#pragma once
+// Where the users table lives: JXSECURE.DBF, its index and its temporary file in one folder, by
+// default the system folder, moved elsewhere by the JXSECURE.SECURITYFILE line of JXsecure.jxx.
+#include <string>
+#include <string_view>
+
+namespace users {
+
+inline constexpr std::string_view kTableFile = "JXSECURE.DBF";
+inline constexpr std::string_view kIndexFile = "JXSECURE.NDX";
+inline constexpr std::string_view kTempFile = "JXSECURE.TMP";
+
+// The table's path as the pointer file names it, else the default in the system folder. A pointer
+// value that is not an absolute path is ignored: the table must not follow the working folder.
+std::string GetSecurityFile();
+// The pointer file's lines read as GetSecurityFile does; `fallback` when none yields a path.
+std::string SecurityFileFromPointer(std::string_view pointerText, std::string_view fallback);
+
+// The folder of a security file (with its trailing separator) and the files kept in it. The table
+// is always JXSECURE.DBF there, whatever file name the pointer gives.
+std::string SecurityFolder(std::string_view securityFile);
+std::string TablePath(std::string_view securityFile);
+std::string IndexPath(std::string_view securityFile);
+std::string TempPath(std::string_view securityFile);
+
+}  // namespace users
