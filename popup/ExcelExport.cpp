@@ -18,7 +18,6 @@ inline constexpr std::string_view kMissingFields =
     "Source Popup for exprt must contain at least one Field in order to export";
 inline constexpr std::string_view kMissingFieldsTitle = "Error Missing Fields";
 inline constexpr std::string_view kMissingPointer = "missing pointer";
-inline constexpr std::string_view kWorkbookFilter = "Excel Workbook (*.xlsx)|*.xlsx";
 
 std::string Value(PopupItem& item, int32_t d) {
     auto& values = *item.Values();
@@ -29,17 +28,10 @@ bool Blank(const std::string& text) {
     return vb::Trim(text).empty();
 }
 
-void SetProgress(std::string_view status, int32_t maximum) {
-    Pacifier& pacifier = CurrentPacifier();
-    pacifier.SetStatus(std::string(status));
-    pacifier.SetValue(0);
-    pacifier.SetMaximum(maximum);
-    pacifier.SetMinimum(0);
-}
-
-void StepProgress(int32_t value) {
-    CurrentPacifier().SetValue(value);
-    ui::DoEvents();
+// A new stage of the export: its status, 0 to `maximum`, at 0.
+void StartStage(std::string_view status, int32_t maximum) {
+    ProgressRange(status, 0, maximum);
+    CurrentPacifier().SetValue(0);
 }
 
 // Puts the popup's selected item back however the export ends.
@@ -87,21 +79,26 @@ void BuildExcelArray(PopupClass& popup, PopupItem& item, ExportArray& array, int
 
 bool ExportDatatoExcel(const ExportArray& array, const std::string& path, WorkbookWriter& writer) {
     trace::DebugPrint(kImportModule, "ExportDatatoExcel", "Start");
-    SetProgress("Copying Data to Excel", 2);
+    StartStage("Copying Data to Excel", 2);
     try {
-        StepProgress(1);
+        ProgressStep(1);
         writer.Write(path, array);
     } catch (const vb::Error& e) {
         ui::MsgBox("The workbook " + path + " could not be written: " + e.Description(), ui::vbOKOnly,
                    "Error");
         return false;
     }
-    StepProgress(2);
+    ProgressStep(2);
+    // The workbook is shown to the user as Excel showed its new sheet; a shell that cannot open it
+    // leaves the written file, so the export still succeeded.
+    ui::ShellOpenRequest open;
+    open.file = path;
+    ui::ShellOpen(open);
     trace::DebugPrint(kImportModule, "ExportDatatoExcel", "Export Succeeded");
     return true;
 }
 
-bool ExportPopup(ExportEditor& editor, PopupClass& popup, WorkbookWriter& writer) {
+bool ExportPopup(ExcelEditor& editor, PopupClass& popup, WorkbookWriter& writer) {
     if (!editor.Opening() && editor.DesignViewSelected()) {
         if (!editor.ValidateDesign()) return false;
         editor.SaveDesign();
@@ -127,11 +124,11 @@ bool ExportPopup(ExportEditor& editor, PopupClass& popup, WorkbookWriter& writer
     const size_t rows = identities.size() + 2;
     ExportArray array(rows + 1, std::vector<std::string>(static_cast<size_t>(F + L) + 1));
     array[1][1] = "KEY";
-    SetProgress("Writing Headers", 2);
+    StartStage("Writing Headers", 2);
     ui::DoEvents();
     for (int32_t k = 1; k <= L - 1; ++k)
         array[1][static_cast<size_t>(k) + 1] = levels.Item(vb::Variant(k))->QuestionText();
-    StepProgress(1);
+    ProgressStep(1);
     for (int32_t j = 1; j <= F - 1; ++j) {
         if (j == 1) {
             array[1][static_cast<size_t>(L) + 1] = levels.Item(vb::Variant(L))->QuestionText() + "|" +
@@ -140,11 +137,11 @@ bool ExportPopup(ExportEditor& editor, PopupClass& popup, WorkbookWriter& writer
             array[1][static_cast<size_t>(L + j)] = fields.Item(vb::Variant(j + 1))->Name();
         }
     }
-    StepProgress(2);
-    SetProgress("Copying Data to memory", static_cast<int32_t>(rows) - 1);
+    ProgressStep(2);
+    StartStage("Copying Data to memory", static_cast<int32_t>(rows) - 1);
     int32_t exportRow = 1;
     for (size_t i = 0; i < identities.size(); ++i) {
-        StepProgress(static_cast<int32_t>(i) + 2);
+        ProgressStep(static_cast<int32_t>(i) + 2);
         if (identities[i] == 0) {
             ui::MsgBox(std::string(kMissingPointer), ui::vbOKOnly);
             continue;

@@ -4,24 +4,16 @@
 // its levels and its companion values, in the order of the editor's Data View.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "popup/ExcelEditor.h"
 #include "popup/PopupClass.h"
 
 namespace popup {
 
-// What the export needs of the editor that hosts its button.
-class ExportEditor {
-public:
-    virtual ~ExportEditor() = default;
-    virtual bool Opening() const = 0;
-    virtual bool DesignViewSelected() const = 0;
-    virtual bool ValidateDesign() = 0;
-    virtual void SaveDesign() = 0;
-    // The identity numbers kept with the Data View's item rows, in row order (0: a row without one).
-    virtual std::vector<uint64_t> DataViewIdentities() const = 0;
-    virtual uint64_t OwnerWindow() const { return 0; }
-};
+// The file choice of the import and the export.
+inline constexpr std::string_view kWorkbookFilter = "Excel Workbook (*.xlsx)|*.xlsx";
 
 // Cells [row][column], both from 1 (index 0 unused).
 using ExportArray = std::vector<std::vector<std::string>>;
@@ -40,6 +32,6 @@ void BuildExcelArray(PopupClass& popup, PopupItem& item, ExportArray& array, int
 bool ExportDatatoExcel(const ExportArray& array, const std::string& path, WorkbookWriter& writer);
 // The export button: checks, asks for the workbook file, builds the array and writes it. False when
 // nothing was written.
-bool ExportPopup(ExportEditor& editor, PopupClass& popup, WorkbookWriter& writer);
+bool ExportPopup(ExcelEditor& editor, PopupClass& popup, WorkbookWriter& writer);
 
 }  // namespace popup

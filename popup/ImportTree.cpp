@@ -17,8 +17,6 @@ namespace popup {
 namespace {
 
 inline constexpr std::string_view kCopyingStatus = "Copying Data to Memory";
-inline constexpr std::string_view kInvalidKey =
-    "Invalid Key! Please check that your keys conform to Jexline 5.0 Popup Key Standards";
 inline constexpr std::string_view kUnequalKeys =
     "Invalid Key! the Keys found in the excel sheet are not all the same size. Please check that your keys "
     "conform to Jexline 5.0 Popup Key Standards.";
@@ -28,15 +26,7 @@ void Trace(std::string_view procedure, std::string_view message) {
 }
 
 void StartProgress(int32_t maximum) {
-    Pacifier& pacifier = CurrentPacifier();
-    pacifier.SetStatus(std::string(kCopyingStatus));
-    ui::DoEvents();
-    pacifier.SetMaximum(maximum);
-    pacifier.SetMinimum(0);
-}
-
-void StepProgress(int32_t row) {
-    CurrentPacifier().SetValue(row);
+    ProgressRange(kCopyingStatus, 0, maximum);
     ui::DoEvents();
 }
 
@@ -79,14 +69,22 @@ std::string PlainDecimal(double value) {
     return error == std::errc() ? std::string(fixed, end) : std::string(text);
 }
 
+const vb::Variant& CellOf(const std::vector<std::vector<vb::Variant>>& rows, int32_t row, int32_t column) {
+    static const vb::Variant empty;
+    if (row < 1 || static_cast<size_t>(row) >= rows.size()) return empty;
+    const auto& cells = rows[static_cast<size_t>(row)];
+    if (column < 1 || static_cast<size_t>(column) >= cells.size()) return empty;
+    return cells[static_cast<size_t>(column)];
+}
+
 }  // namespace
 
 const vb::Variant& ImportState::Cell(int32_t row, int32_t column) const {
-    static const vb::Variant empty;
-    if (row < 1 || static_cast<size_t>(row) >= ImportMatrix.size()) return empty;
-    const auto& cells = ImportMatrix[static_cast<size_t>(row)];
-    if (column < 1 || static_cast<size_t>(column) >= cells.size()) return empty;
-    return cells[static_cast<size_t>(column)];
+    return CellOf(ImportMatrix, row, column);
+}
+
+const vb::Variant& ImportState::SheetCell(int32_t row, int32_t column) const {
+    return CellOf(SheetData, row, column);
 }
 
 ImportState& CurrentImportState() {
@@ -121,12 +119,12 @@ bool ImportWithkey(ImportState& state) {
     StartProgress(state.SheetRowCount);
     size_t depth = 0;
     for (int32_t r = 1; r <= state.SheetRowCount; ++r) {
-        StepProgress(r);
+        ProgressStep(r);
         if (RowIsEmpty(state, r)) break;
         const std::string key = CellText(state.Cell(r, 1));
         if (depth == 0) {
             if (key.size() % 2 != 0 || key.empty()) {
-                ui::MsgBox(std::string(kInvalidKey), ui::vbOKOnly);
+                ui::MsgBox(std::string(kInvalidKeyMessage), ui::vbOKOnly);
                 Trace("ImportWithkey", "Validation Failed");
                 return false;
             }
@@ -217,7 +215,7 @@ bool ImportNokey(ImportState& state) {
     std::vector<int16_t> counters(static_cast<size_t>(levels) + 1, 0);
     std::vector<std::string> texts(static_cast<size_t>(levels) + 1);
     for (int32_t r = 1; r <= state.SheetRowCount; ++r) {
-        StepProgress(r);
+        ProgressStep(r);
         if (RowIsEmpty(state, r)) break;
         std::shared_ptr<PopupItems> current = TopItems(state);
         std::shared_ptr<PopupItem> parent;

@@ -16,8 +16,18 @@ namespace popup {
 
 inline constexpr std::string_view kImportModule = "mExcel";
 
-// The import's working state (one per thread): the sheet's data rows and the tree built from them.
+// The import's working state (one per thread): the sheet as read, its data rows and the tree built
+// from them.
 struct ImportState {
+    // The visible rows up to the end of data, every used column; row 1 the header. Rows and
+    // columns from 1 (index 0 unused).
+    std::vector<std::vector<vb::Variant>> SheetData;
+    std::vector<bool> HiddenRows;  // per sheet row from 1
+    int32_t ExcelLevels = 0;
+    int32_t ExcelValueCount = 0;  // the last level column and the columns after it
+    bool KeepPopupStructure = true;
+    bool NoKeyColumn = false;
+    int32_t LevelCountAnswer = 0;  // -1: cancelled
     // Rows from 1 (index 0 unused); per row column 1 the key, 2 to L+1 the level texts, then the
     // further companion values; columns from 1 (index 0 unused).
     std::vector<std::vector<vb::Variant>> ImportMatrix;
@@ -31,6 +41,7 @@ struct ImportState {
     std::vector<int16_t> KeySteps;
 
     const vb::Variant& Cell(int32_t row, int32_t column) const;
+    const vb::Variant& SheetCell(int32_t row, int32_t column) const;
 };
 ImportState& CurrentImportState();
 
@@ -38,6 +49,9 @@ ImportState& CurrentImportState();
 std::string CellText(const vb::Variant& cell);
 // A companion value's text: numbers in plain decimal notation, never with an exponent.
 std::string ValueText(const vb::Variant& cell);
+
+inline constexpr std::string_view kInvalidKeyMessage =
+    "Invalid Key! Please check that your keys conform to Jexline 5.0 Popup Key Standards";
 
 // The stored key of `length` characters for a compact key (trailing blanks ignored).
 std::string FormatbaseKey(std::string_view text, int length);

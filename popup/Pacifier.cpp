@@ -1,5 +1,7 @@
 #include "popup/Pacifier.h"
 
+#include "platform/ui/Ui.h"
+
 namespace popup {
 namespace {
 
@@ -20,6 +22,18 @@ PacifierShown::PacifierShown() {
 
 PacifierShown::~PacifierShown() {
     CurrentPacifier().Unload();
+}
+
+void ProgressRange(std::string_view status, int32_t minimum, int32_t maximum) {
+    Pacifier& pacifier = CurrentPacifier();
+    pacifier.SetStatus(std::string(status));
+    pacifier.SetMinimum(minimum);
+    pacifier.SetMaximum(maximum);
+}
+
+void ProgressStep(int32_t value) {
+    CurrentPacifier().SetValue(value);
+    ui::DoEvents();
 }
 
 void InstallPacifier(std::shared_ptr<Pacifier> pacifier) {

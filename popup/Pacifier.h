@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace popup {
 
@@ -43,6 +44,10 @@ public:
 
 // The progress window of this thread (the headless one until a window is installed).
 Pacifier& CurrentPacifier();
+// The current window's status text and range.
+void ProgressRange(std::string_view status, int32_t minimum, int32_t maximum);
+// The current window's value; then the message loop runs once, so that the window repaints.
+void ProgressStep(int32_t value);
 // nullptr puts the headless one back.
 void InstallPacifier(std::shared_ptr<Pacifier> pacifier);
 

@@ -1,6 +1,7 @@
 #include "popup/PopupModel.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -96,6 +97,27 @@ std::shared_ptr<PopupItem> PopupItems::Item(const vb::Variant& indexKey) const {
     } catch (const vb::Error&) {
         return nullptr;
     }
+}
+
+bool PopupItems::RemoveItem(const PopupItem& item) {
+    int32_t position = 0;
+    for (const auto& held : items_) {
+        ++position;
+        if (held.get() == &item) {
+            items_.Remove(vb::Variant(position));
+            return true;
+        }
+    }
+    return false;
+}
+
+void PopupItems::Rekey() {
+    std::vector<std::shared_ptr<PopupItem>> held;
+    for (const auto& item : items_) held.push_back(item);
+    jxrep::TypedCollection<PopupItem> rekeyed;
+    for (const auto& item : held) rekeyed.Add(item, item->PopupKey());
+    items_ = std::move(rekeyed);
+    for (const auto& item : held) item->addedKey_ = item->PopupKey();
 }
 
 void PopupItems::Clear() {

@@ -181,6 +181,11 @@ public:
     std::shared_ptr<PopupItem> Item(const vb::Variant& indexKey) const;
     int32_t Count() const { return items_.Count(); }
     void Remove(const vb::Variant& indexKey) { items_.Remove(indexKey); }
+    // Removes this very item, whatever key it is held under; false when the list does not hold it.
+    bool RemoveItem(const PopupItem& item);
+    // Holds every item under its current stored key, in the same order (after the editor changed
+    // keys). Raises 457 when two items now share a key.
+    void Rekey();
     void Clear();
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }

@@ -4,7 +4,9 @@
 
 namespace jxrep {
 
-inline constexpr const char* OptionsKey = "HKEY_LOCAL_MACHINE\\Software\\Tarvenic\\Products\\JX50\\Options";
+// The viewer's key: its options below it, and the masks the repository reads from there.
+inline constexpr const char* ProductKey = "HKEY_LOCAL_MACHINE\\Software\\Tarvenic\\Products\\JX50";
+inline const std::string OptionsKey = std::string(ProductKey) + "\\Options";
 inline constexpr const char* DefaultDateFormat = "YYYY-MM-DD";
 inline constexpr const char* DefaultTimeFormat = "HH:MM:SS";
 

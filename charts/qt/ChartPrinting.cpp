@@ -1,8 +1,8 @@
 #include "charts/qt/ChartPrinting.h"
 
 #include "charts/chart_module/Drawing.h"
-#include "charts/qt/CurrentPrinter.h"
 #include "charts/surface/RecordingSurface.h"
+#include "platform/qt/Printer.h"
 
 namespace jxcharts::qt {
 
@@ -43,7 +43,9 @@ void ChartPrinting::PrintOnPage(DrawSurface& hDC, int32_t Left, int32_t Top, int
     } else {
         left *= xs, right *= xs, top *= ys, bottom *= ys;
     }
-    const Size page = CurrentPrinterPage().value_or(Size{printer.HORZRES, printer.VERTRES});
+    const std::optional<QSize> current = jxqt::CurrentPrinterPage();
+    const Size page =
+        current ? Size{current->width(), current->height()} : Size{printer.HORZRES, printer.VERTRES};
     if (page.cx < right) right = page.cx;
     if (page.cy < bottom) bottom = page.cy;
     scale.setScaleMode(vbUser);

@@ -19,6 +19,7 @@ int FlagsFor(OpenMode mode) {
         case OpenMode::Read: return O_RDONLY;
         case OpenMode::ReadWrite: return O_RDWR | O_CREAT;
         case OpenMode::CreateTruncate: return O_RDWR | O_CREAT | O_TRUNC;
+        case OpenMode::CreateNew: return O_RDWR | O_CREAT | O_EXCL;
     }
     return O_RDONLY;
 }

@@ -16,6 +16,7 @@ enum class OpenMode {
     Read,            // existing file, read only
     ReadWrite,       // read and write, created when missing, contents kept
     CreateTruncate,  // read and write, created when missing, emptied when present
+    CreateNew,       // read and write, created; an existing file raises 58
 };
 
 // An open file, or the "none" handle (default constructed, moved from, or closed).

@@ -2,10 +2,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include "platform/qt/Text.h"
 
 namespace jxqt {
+namespace {
+constexpr const char* kLinkFormat = "application/x-jexline-link";
+}  // namespace
 
 void SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(FromAnsi(text));
@@ -25,6 +29,18 @@ QImage ClipboardImage() {
 
 void ClearClipboard() {
     QGuiApplication::clipboard()->clear();
+}
+
+void SetClipboardLink(const std::string& link) {
+    auto* data = new QMimeData;
+    data->setData(kLinkFormat, QByteArray::fromStdString(link));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::optional<std::string> ClipboardLink() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(kLinkFormat)) return std::nullopt;
+    return data->data(kLinkFormat).toStdString();
 }
 
 }  // namespace jxqt

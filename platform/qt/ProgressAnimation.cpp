@@ -59,6 +59,11 @@ void ProgressAnimation::setCaptionBackColor(uint32_t color) {
     update();
 }
 
+void ProgressAnimation::setBarShown(bool shown) {
+    barShown_ = shown;
+    update();
+}
+
 void ProgressAnimation::showEvent(QShowEvent*) {
     timer_.start();
 }
@@ -87,6 +92,7 @@ void ProgressAnimation::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption.adjusted(margin, 0, -margin, 0), flags, text);
 
+    if (!barShown_) return;
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(palette().color(QPalette::Base));
     painter.drawRect(bar.adjusted(0, 0, -1, -1));

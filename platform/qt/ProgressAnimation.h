@@ -38,6 +38,9 @@ public:
     void setCaptionBackColor(uint32_t color);
 
     bool Animating() const { return timer_.isActive(); }
+    // Off: the status text alone, no bar.
+    bool BarShown() const { return barShown_; }
+    void setBarShown(bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +57,7 @@ private:
     uint32_t captionBackColor_ = 0x8000000F;
     QTimer timer_;
     int phase_ = 0;
+    bool barShown_ = true;
 };
 
 }  // namespace jxqt

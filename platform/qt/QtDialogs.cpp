@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/fs/Path.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/ShellOpen.h"
 #include "platform/qt/Text.h"
@@ -40,14 +41,9 @@ QMessageBox::Icon ToQtIcon(int style) {
 }
 
 int ShowMessage(const std::string& prompt, int style, const std::string& title) {
-    QMessageBox box(ToQtIcon(style), FromAnsi(title.empty() ? "Jexline" : title), FromAnsi(prompt));
+    const std::unique_ptr<QMessageBox> made = MakeMessageBox(prompt, style, title);
+    QMessageBox& box = *made;
     std::vector<int> answers = ui::ButtonsOf(style);
-    for (int a : answers) box.addButton(ToQtButton(a));
-    box.setDefaultButton(ToQtButton(ui::DefaultAnswer(style)));
-    // Closing the box answers Cancel where there is one, else the only button.
-    int escape = answers.size() == 1 ? answers.front() : ui::vbCancel;
-    if (std::find(answers.begin(), answers.end(), escape) != answers.end())
-        box.setEscapeButton(ToQtButton(escape));
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (int a : answers)
@@ -70,13 +66,31 @@ std::optional<std::string> AskFile(const ui::FileDialogRequest& r, bool save) {
     return ToAnsi(dialog->selectedFiles().front());
 }
 
+std::optional<std::vector<std::string>> AskFiles(const ui::FileDialogRequest& r) {
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(r, false);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    std::vector<std::string> paths;
+    for (const QString& file : dialog->selectedFiles()) paths.push_back(ToAnsi(file));
+    return paths;
+}
+
+std::optional<std::string> AskFolder(const ui::FolderBrowseRequest& r) {
+    QWidget* owner = r.owner ? QWidget::find(static_cast<WId>(r.owner)) : nullptr;
+    QString folder =
+        QFileDialog::getExistingDirectory(owner ? owner : QApplication::activeWindow(), FromAnsi(r.title),
+                                          FromAnsi(files::resolve(r.startFolder)));
+    if (folder.isEmpty()) return std::nullopt;
+    return ToAnsi(folder);
+}
+
 std::optional<int32_t> AskColor(int32_t initial) {
     QColor c = QColorDialog::getColor(ToQColor(static_cast<uint32_t>(initial)), QApplication::activeWindow());
     if (!c.isValid()) return std::nullopt;
     return static_cast<int32_t>(FromQColor(c));
 }
 
-std::optional<ui::FontChoice> AskFont(const ui::FontChoice& initial) {
+std::optional<ui::FontChoice> AskFont(const ui::FontChoice& initial, const std::string& caption) {
     QFont font(FromAnsi(initial.name));
     font.setPointSizeF(initial.size);
     font.setBold(initial.bold);
@@ -84,7 +98,7 @@ std::optional<ui::FontChoice> AskFont(const ui::FontChoice& initial) {
     font.setUnderline(initial.underline);
     font.setStrikeOut(initial.strikethrough);
     bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
+    QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow(), FromAnsi(caption));
     if (!ok) return std::nullopt;
     ui::FontChoice result = initial;
     result.name = ToAnsi(chosen.family());
@@ -98,6 +112,22 @@ std::optional<ui::FontChoice> AskFont(const ui::FontChoice& initial) {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& prompt, int style, const std::string& title) {
+    auto box = std::make_unique<QMessageBox>(ToQtIcon(style), FromAnsi(title.empty() ? "Jexline" : title),
+                                             FromAnsi(prompt));
+    std::vector<int> answers = ui::ButtonsOf(style);
+    for (int a : answers) box->addButton(ToQtButton(a));
+    // Help is offered where asked; no help file ships, so it closes nothing and opens nothing.
+    if (style & ui::vbMsgBoxHelpButton)
+        QObject::disconnect(box->addButton(QMessageBox::Help), &QAbstractButton::clicked, nullptr, nullptr);
+    box->setDefaultButton(ToQtButton(ui::DefaultAnswer(style)));
+    // Closing the box answers Cancel where there is one, else the only button.
+    int escape = answers.size() == 1 ? answers.front() : ui::vbCancel;
+    if (std::find(answers.begin(), answers.end(), escape) != answers.end())
+        box->setEscapeButton(ToQtButton(escape));
+    return box;
+}
+
 std::unique_ptr<QFileDialog> MakeFileDialog(const ui::FileDialogRequest& r, bool save) {
     QWidget* owner = r.owner ? QWidget::find(static_cast<WId>(r.owner)) : nullptr;
     auto dialog =
@@ -107,6 +137,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const ui::FileDialogRequest& r, bool
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save || !r.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
     if (!r.defaultExt.empty()) dialog->setDefaultSuffix(FromAnsi(r.defaultExt));
     if (!r.fileName.empty()) dialog->selectFile(FromAnsi(r.fileName));
     QStringList filters = dialog->nameFilters();
@@ -141,6 +172,8 @@ void InstallQtDialogs() {
         hooks.inputBox = AskText;
         hooks.openFile = [](const ui::FileDialogRequest& r) { return AskFile(r, false); };
         hooks.saveFile = [](const ui::FileDialogRequest& r) { return AskFile(r, true); };
+        hooks.openFiles = AskFiles;
+        hooks.browseForFolder = AskFolder;
         hooks.chooseColor = AskColor;
         hooks.chooseFont = AskFont;
         hooks.shellOpen = OpenWithDesktop;

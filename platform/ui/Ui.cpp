@@ -21,9 +21,9 @@ State& state() {
 
 // Records the question and hands back the next queued answer, if a test queued one.
 std::optional<Answer> AskHeadless(const char* kind, const std::string& prompt, const std::string& title,
-                                  int style) {
+                                  int style, const std::string& folder = {}) {
     State& s = state();
-    s.log.push_back({kind, prompt, title, style});
+    s.log.push_back({kind, prompt, title, style, folder});
     if (!s.quiet)
         std::fprintf(stderr, "[%s] %s%s%s\n", kind, title.c_str(), title.empty() ? "" : ": ", prompt.c_str());
     if (s.queue.empty()) return std::nullopt;
@@ -88,15 +88,30 @@ std::optional<std::string> GetSaveFileName(const FileDialogRequest& request) {
     return FileHeadless("SaveFile", request);
 }
 
+std::optional<std::vector<std::string>> GetOpenFileNames(const FileDialogRequest& request) {
+    if (state().hooks.openFiles) return state().hooks.openFiles(request);
+    auto a = AskHeadless("OpenFiles", request.fileName, request.title, 0, request.initialDir);
+    if (!a) return std::nullopt;
+    if (a->files) return a->files;
+    if (a->text) return std::vector<std::string>{*a->text};
+    return std::nullopt;
+}
+
+std::optional<std::string> BrowseForFolder(const FolderBrowseRequest& request) {
+    if (state().hooks.browseForFolder) return state().hooks.browseForFolder(request);
+    auto a = AskHeadless("BrowseFolder", request.title, request.title, 0, request.startFolder);
+    return a ? a->text : std::nullopt;
+}
+
 std::optional<int32_t> ChooseColor(int32_t initial) {
     if (state().hooks.chooseColor) return state().hooks.chooseColor(initial);
     auto a = AskHeadless("Color", "", "", 0);
     return a ? a->color : std::nullopt;
 }
 
-std::optional<FontChoice> ChooseFont(const FontChoice& initial) {
-    if (state().hooks.chooseFont) return state().hooks.chooseFont(initial);
-    auto a = AskHeadless("Font", initial.name, "", 0);
+std::optional<FontChoice> ChooseFont(const FontChoice& initial, const std::string& caption) {
+    if (state().hooks.chooseFont) return state().hooks.chooseFont(initial, caption);
+    auto a = AskHeadless("Font", initial.name, caption, 0);
     return a ? a->font : std::nullopt;
 }
 

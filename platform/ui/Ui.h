@@ -59,6 +59,16 @@ struct FileDialogRequest {
     // (else over the screen).
     uint64_t owner = 0;
     bool centreOnOwner = false;
+    // Save dialogs: the dialog itself asks before an existing file is replaced (off: the caller
+    // decides what an existing file means).
+    bool overwritePrompt = true;
+};
+
+// The folder browser: its title above the tree and the folder selected when it opens.
+struct FolderBrowseRequest {
+    std::string title;
+    std::string startFolder;
+    uint64_t owner = 0;
 };
 
 struct FontChoice {
@@ -73,17 +83,21 @@ struct FontChoice {
 
 // What a headless call was asked, for tests to read back.
 struct Shown {
-    std::string kind;  // "MsgBox", "InputBox", "OpenFile", "SaveFile", "Color", "Font", "ShellOpen"
+    std::string kind;  // "MsgBox", "InputBox", "OpenFile", "OpenFiles", "SaveFile", "BrowseFolder",
+                       // "Color", "Font", "ShellOpen"
     std::string prompt;
     std::string title;
     int style = 0;
+    std::string folder;  // the start folder of "OpenFiles" and "BrowseFolder"
 };
 
 // One queued headless answer. MsgBox takes `button`; InputBox and file dialogs take `text`
-// (nullopt = cancelled); the colour dialog takes `color`; the font dialog takes `font`.
+// (nullopt = cancelled); the colour dialog takes `color`; the font dialog takes `font`. The
+// multi-select open dialog takes `files` (full paths), else `text` as its one file.
 struct Answer {
     int button = vbOK;
     std::optional<std::string> text;
+    std::optional<std::vector<std::string>> files;
     std::optional<int32_t> color;
     std::optional<FontChoice> font;
 
@@ -95,6 +109,11 @@ struct Answer {
     static Answer Text(std::optional<std::string> text) {
         Answer a;
         a.text = std::move(text);
+        return a;
+    }
+    static Answer Files(std::vector<std::string> paths) {
+        Answer a;
+        a.files = std::move(paths);
         return a;
     }
 };
@@ -123,8 +142,11 @@ struct Hooks {
         inputBox;
     std::function<std::optional<std::string>(const FileDialogRequest&)> openFile;
     std::function<std::optional<std::string>(const FileDialogRequest&)> saveFile;
+    std::function<std::optional<std::vector<std::string>>(const FileDialogRequest&)> openFiles;
+    std::function<std::optional<std::string>(const FolderBrowseRequest&)> browseForFolder;
     std::function<std::optional<int32_t>(int32_t initial)> chooseColor;
-    std::function<std::optional<FontChoice>(const FontChoice& initial)> chooseFont;
+    std::function<std::optional<FontChoice>(const FontChoice& initial, const std::string& caption)>
+        chooseFont;
     std::function<void()> doEvents;
     std::function<int(const ShellOpenRequest&)> shellOpen;
 };
@@ -139,8 +161,16 @@ std::optional<std::string> InputBox(const std::string& prompt, const std::string
                                     const std::string& defaultText = {});
 std::optional<std::string> GetOpenFileName(const FileDialogRequest& request);
 std::optional<std::string> GetSaveFileName(const FileDialogRequest& request);
+// An open dialog that lets the user pick several files of one folder: their full paths, or nullopt
+// when cancelled. Headless: logged as "OpenFiles" (prompt the preset name, folder the start folder).
+std::optional<std::vector<std::string>> GetOpenFileNames(const FileDialogRequest& request);
+// The chosen folder, or nullopt when cancelled. Headless: logged as "BrowseFolder" (prompt the
+// title, folder the start folder) and answered with Answer::text.
+std::optional<std::string> BrowseForFolder(const FolderBrowseRequest& request);
 std::optional<int32_t> ChooseColor(int32_t initial);
-std::optional<FontChoice> ChooseFont(const FontChoice& initial);
+// The dialog titled `caption` (empty: the platform's own title). Headless: logged as "Font" (prompt
+// the initial name, title the caption).
+std::optional<FontChoice> ChooseFont(const FontChoice& initial, const std::string& caption = {});
 void DoEvents();
 // The shell's code for the request. Headless: logged as "ShellOpen" (prompt the file, title the
 // verb, style the show value) and answered from the queue (Answer::button), else kShellOpened.

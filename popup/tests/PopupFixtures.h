@@ -1,5 +1,7 @@
 #pragma once
 // Small popups built in memory for the tests, and the whole save as the editor runs it.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "popup/PopupClass.h"
 #include "popup/PopupKeys.h"
@@ -77,6 +80,51 @@ inline int ErrorOf(const std::function<void()>& call) {
 // The file's bytes; empty when it is missing.
 inline std::string ReadBytes(const std::filesystem::path& path) {
     return files::exists(path.string()) ? files::ReadAllBytes(path.string()) : std::string();
+}
+
+// Headless dialogs answer from the queue without writing to standard error; queue and log start
+// and end empty.
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::headless::Clear();
+        ui::headless::SetQuiet(true);
+    }
+    void TearDown() override {
+        ui::headless::Clear();
+        ui::headless::SetQuiet(false);
+    }
+};
+
+struct DescribeOptions {
+    bool title = false;
+    bool fieldLengths = true;
+    bool keyFieldLength = true;  // the key field's width follows the levels in the files
+    bool itemLevels = true;
+};
+
+// The popup as one line: "L2:q1;q2; F:name/length;... 'key'level[value]..." with the answers
+// depth first.
+inline std::string Describe(popup::PopupClass& popup, const DescribeOptions& options = {}) {
+    std::string text = options.title ? popup.Title() + " " : std::string();
+    text += "L" + std::to_string(popup.Levels()) + ":";
+    for (const auto& level : *popup.LevelList()) text += level->QuestionText() + ";";
+    text += " F:";
+    bool key = true;
+    for (const auto& field : *popup.Fields()) {
+        const bool length = options.fieldLengths && (options.keyFieldLength || !key);
+        text += field->Name() + (length ? "/" + std::to_string(field->FieldLength()) : std::string()) + ";";
+        key = false;
+    }
+    std::function<void(popup::PopupItems&)> items = [&](popup::PopupItems& list) {
+        for (const auto& item : list) {
+            text += " '" + item->PopupKey() + "'" + (options.itemLevels ? std::to_string(item->Level()) : "");
+            for (const auto& value : *item->Values()) text += "[" + value->Value() + "]";
+            items(*item->Children());
+        }
+    };
+    items(*popup.Items());
+    return text;
 }
 
 }  // namespace popuptest

@@ -4,28 +4,12 @@
 #include "platform/vb/Error.h"
 #include "popup/ExcelExport.h"
 #include "popup/tests/PopupFixtures.h"
+#include "popup/tests/RecordingEditor.h"
 
 namespace {
 
 using popuptest::Build;
-
-class RecordingEditor : public popup::ExportEditor {
-public:
-    bool Opening() const override { return false; }
-    bool DesignViewSelected() const override { return designView; }
-    bool ValidateDesign() override {
-        ++validations;
-        return valid;
-    }
-    void SaveDesign() override { ++saves; }
-    std::vector<uint64_t> DataViewIdentities() const override { return identities; }
-
-    bool designView = false;
-    bool valid = true;
-    int validations = 0;
-    int saves = 0;
-    std::vector<uint64_t> identities;
-};
+using popuptest::RecordingEditor;
 
 class MemoryWriter : public popup::WorkbookWriter {
 public:
@@ -54,16 +38,8 @@ std::string Row(const popup::ExportArray& cells, size_t row) {
     return text;
 }
 
-class Export : public ::testing::Test {
+class Export : public popuptest::HeadlessTest {
 protected:
-    void SetUp() override {
-        ui::headless::Clear();
-        ui::headless::SetQuiet(true);
-    }
-    void TearDown() override {
-        ui::headless::Clear();
-        ui::headless::SetQuiet(false);
-    }
     bool Run(popup::PopupClass& popup) {
         editor.identities.clear();
         Identities(*popup.Items(), editor.identities);
@@ -93,8 +69,12 @@ TEST_F(Export, HeaderAndRowsInheritTheirAncestors) {
     EXPECT_EQ(Row(cells, 5), ",,,,");
     EXPECT_EQ(popup.SelectedItem(), selected);
     const auto& asked = ui::headless::Log();
-    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].kind, "SaveFile");
+    // The written workbook is opened for the user.
+    EXPECT_EQ(asked[1].kind, "ShellOpen");
+    EXPECT_EQ(asked[1].prompt, "/out/book.xlsx");
+    EXPECT_EQ(asked[1].title, "open");
 }
 
 TEST_F(Export, AParentsValueFillsABlankOnlyWhenEveryChildLeavesItBlank) {

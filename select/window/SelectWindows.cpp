@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "platform/qt/ProgressAnimation.h"
+#include "platform/qt/Pacifier.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
@@ -139,11 +139,9 @@ public:
         font.setBold(true);
         label_->setFont(font);
         Place(*label_, 4440, 480, 1455, 375);
-        progress_ = new jxqt::ProgressAnimation(this);
+        progress_ = new jxqt::JxPacifier(this);
         progress_->setObjectName("PacifierControl1");
-        progress_->setStatusTextAlignment(jxqt::ProgressAnimation::AlignCenter);
-        progress_->setWindowBackColor(kWhite);
-        progress_->setCaptionBackColor(kWhite);
+        progress_->setBackColor(kWhite);
         QFont small("MS Sans Serif");
         small.setPointSizeF(8.25);
         progress_->setFont(small);
@@ -158,7 +156,7 @@ public:
 
     static constexpr uint32_t kWhite = 0xFFFFFF;
     QLabel* label_;
-    jxqt::ProgressAnimation* progress_;
+    jxqt::JxPacifier* progress_;
 };
 
 class QtProgress : public ProgressWindow {

@@ -1,0 +1,86 @@
+#include "platform/qt/Printer.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+
+#include "platform/fs/Folders.h"
+#include "platform/fs/Path.h"
+#include "platform/qt/Text.h"
+
+namespace jxqt {
+
+Printer& Printer::Current() {
+    static Printer printer;
+    return printer;
+}
+
+Printer::Printer() {
+    Reset();
+}
+
+void Printer::Reset() {
+    device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device_->setOutputFormat(QPrinter::PdfFormat);
+    orientation_ = Portrait;
+    outputFile_.clear();
+    setUp_ = false;
+    Apply();
+}
+
+void Printer::Apply() {
+    device_->setPageOrientation(orientation_ == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void Printer::setOrientation(int16_t orientation) {
+    if (orientation != Portrait && orientation != Landscape) return;
+    orientation_ = orientation;
+    setUp_ = true;
+    Apply();
+}
+
+QSize Printer::PageSize() const {
+    return device_->pageLayout().paintRectPixels(device_->resolution()).size();
+}
+
+int Printer::Resolution() const {
+    return device_->resolution();
+}
+
+void Printer::setOutputFile(std::string path) {
+    outputFile_ = std::move(path);
+    setUp_ = true;
+}
+
+std::string Printer::OutputFileFor(const std::string& documentName) const {
+    if (!outputFile_.empty()) return outputFile_;
+    return files::WithTrailingSeparator(files::ProgramDirectory()) + FileSafeName(documentName) + ".pdf";
+}
+
+QPrinter& Printer::Begin(const std::string& documentName) {
+    device_->setDocName(FromAnsi(documentName));
+    device_->setOutputFileName(FromAnsi(files::NativePath(OutputFileFor(documentName))));
+    Apply();
+    return *device_;
+}
+
+QPrinter& Printer::Device() {
+    return *device_;
+}
+
+std::optional<QSize> CurrentPrinterPage() {
+    const Printer& printer = Printer::Current();
+    if (!printer.setUp_) return std::nullopt;
+    return printer.PageSize();
+}
+
+std::string FileSafeName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return "document";
+    std::string safe = name;
+    for (char& c : safe)
+        if (static_cast<unsigned char>(c) < 32 ||
+            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
+    return safe;
+}
+
+}  // namespace jxqt

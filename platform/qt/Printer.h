@@ -1,0 +1,60 @@
+#pragma once
+// The process's one printer, a PDF printer: its orientation, its page in device pixels and the file
+// a document prints to (the one a print dialog chose, else "<program folder>/<document name>.pdf").
+// It is also the "current printer" whose page printed charts are cut to.
+#include <QSize>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QPrinter;
+
+namespace jxqt {
+
+class Printer {
+public:
+    enum Orientations : int16_t { Portrait = 1, Landscape = 2 };
+
+    static Printer& Current();
+
+    int16_t Orientation() const { return orientation_; }
+    // 1 portrait, 2 landscape; any other code is ignored.
+    void setOrientation(int16_t orientation);
+    // The printable area in device pixels at the present orientation.
+    QSize PageSize() const;
+    int Resolution() const;
+
+    // The file a print dialog chose; "" for none.
+    const std::string& OutputFile() const { return outputFile_; }
+    void setOutputFile(std::string path);
+    // Where a document of that name prints: the chosen file, else the program folder and the name made
+    // safe for a file name, with ".pdf".
+    std::string OutputFileFor(const std::string& documentName) const;
+    // The device set up for a document; a painter opened on it writes the file.
+    QPrinter& Begin(const std::string& documentName);
+    QPrinter& Device();
+
+    // Back to the state of a program that has just started (tests).
+    void Reset();
+
+private:
+    Printer();
+    void Apply();
+
+    std::unique_ptr<QPrinter> device_;
+    int16_t orientation_ = Portrait;
+    std::string outputFile_;
+    bool setUp_ = false;
+    friend std::optional<QSize> CurrentPrinterPage();
+};
+
+// The page of the process printer once a program has set it up (an orientation or an output file
+// chosen); until then none, and a printed chart keeps to the device it prints on.
+std::optional<QSize> CurrentPrinterPage();
+
+// A name without the characters a file name cannot hold ("/", "\", ":", "*", "?", """, "<", ">", "|"
+// and control characters become "_"); "." and ".." and "" become "document".
+std::string FileSafeName(const std::string& name);
+
+}  // namespace jxqt

@@ -1,0 +1,37 @@
+#pragma once
+// The viewer's command line: `file [view]` naming an application or a directory list, after the
+// project's own run options.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace viewer {
+
+// What the command line asks for; the six globals it fills.
+struct CommandLineResult {
+    std::string gstrAppFile;
+    std::string gstrViewName;
+    std::string gstrDefaultFolder;
+    bool gblnOpenAtStart = false;
+    bool gblnDirFile = false;
+    std::string gstrDirFile;
+    // The name whose existence decided the open ("" when none was tested).
+    std::string testedName;
+};
+
+using FileTest = std::function<bool(const std::string& path)>;
+
+// Reads `text` with `defaultFolder` as the folder when no application is named; `fileExists`
+// decides whether the named file is there.
+CommandLineResult ReadCommandLine(const std::string& text, const std::string& defaultFolder,
+                                  const FileTest& fileExists);
+
+// The program's arguments split into the leading "--" run options and the command-line text (the
+// rest joined by one blank).
+struct ProgramArguments {
+    std::vector<std::string> runOptions;
+    std::string commandLine;
+};
+ProgramArguments SplitArguments(const std::vector<std::string>& args);
+
+}  // namespace viewer

@@ -1,0 +1,60 @@
+#include "viewer/shell/FieldHelpers.h"
+
+#include <algorithm>
+
+#include "charts/chart_module/Scale.h"
+#include "platform/vb/Strings.h"
+#include "repository/JxRepository.h"
+#include "viewer/shell/Globals.h"
+
+namespace viewer {
+namespace {
+
+constexpr int32_t kMeasuredRecords = 201;
+
+jxrep::jxDataFieldPtr FieldAt(int32_t index) {
+    return G().gobjRepository->Fields()->Item(vb::Variant(static_cast<int32_t>(index)));
+}
+
+double Padded(const TextMeasure& measure, const std::string& text) {
+    return measure(" " + text + " ");
+}
+
+}  // namespace
+
+bool IsNumericField(int32_t index) {
+    return jxcharts::IsNumericField(FieldAt(index)->FieldType());
+}
+
+bool IsChartable(int32_t index) {
+    const jxrep::jxDataFieldPtr field = FieldAt(index);
+    return jxcharts::IsChartable(field->FieldType(), field->Limits());
+}
+
+std::string GetFieldHeader(int16_t index, int16_t rows) {
+    const jxrep::jxDataFieldPtr field = FieldAt(index);
+    std::string header = field->FieldName();
+    if (rows > 0) {
+        auto parts = [&header] { return static_cast<int>(vb::Split(header, "_").size()); };
+        if (parts() <= rows) {
+            header += "_";
+            while (parts() < rows) header += "_";
+        }
+    }
+    if (field->FieldType() == jxrep::jxDateTime) header += field->FormatString();
+    return header;
+}
+
+double GetColumnWidth(const TextMeasure& measure, const std::string& caption, int32_t index) {
+    jxrep::JxRepository& repository = *G().gobjRepository;
+    if (index < 1 || index > repository.Fields()->Count()) return 0;
+    double widest = 0;
+    for (const std::string& line : vb::Split(caption, "\r\n"))
+        widest = std::max(widest, Padded(measure, line));
+    const int32_t last = repository.RecordCount();
+    for (int32_t record = last; record >= std::max(1, last - (kMeasuredRecords - 1)); --record)
+        widest = std::max(widest, Padded(measure, repository.GetFormattedData(record, index)));
+    return widest;
+}
+
+}  // namespace viewer

@@ -1,0 +1,12 @@
+#pragma once
+// The open-application dialog as the viewer offers it.
+#include <string>
+
+namespace viewer {
+
+// Offers the dialog in gstrDefaultFolder, listing the directory list `fileName` names (or "");
+// answers the chosen file, "" after a cancel. The dialog's folder becomes gstrDefaultFolder and
+// its access flags gstrAccessFlags.
+std::string ShowOpenDialog(const std::string& fileName);
+
+}  // namespace viewer

@@ -1,0 +1,136 @@
+#include "viewer/shell/Startup.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/fs/Path.h"
+#include "platform/script/ScriptHost.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
+#include "viewer/shell/Application.h"
+#include "viewer/shell/CommandLine.h"
+#include "viewer/shell/FileNames.h"
+#include "viewer/shell/Globals.h"
+
+namespace viewer {
+namespace {
+
+constexpr const char* kProgramName = "JX";
+constexpr const char* kModule = "basMain";
+constexpr const char* kComponentMissing = " - Component Missing";
+constexpr const char* kNeedsScriptHost =
+    "Jexline requires the services of the Microsoft Windows Scripting Host application.";
+constexpr const char* kSamplesFolder = "Samples";
+constexpr int32_t kDescriptionOnlyError = vb::vbObjectError + 3;
+
+std::string CurrentFolder() {
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::current_path(failed);
+    return failed ? std::string() : folder.string();
+}
+
+std::string RunOptionName(const std::string& option) {
+    return option.substr(0, option.find('='));
+}
+
+void ShowStartupError(const std::exception& e) {
+    const auto* error = dynamic_cast<const vb::Error*>(&e);
+    const std::string description = error ? error->Description() : e.what();
+    std::string text = description;
+    if (error && error->Number() != kDescriptionOnlyError) text += ": " + std::to_string(error->Number());
+    ui::MsgBox(text, ui::vbExclamation, error ? error->Source() : std::string());
+}
+
+void ApplyCommandLine(const CommandLineResult& r) {
+    Globals& g = G();
+    g.gstrAppFile = r.gstrAppFile;
+    g.gstrViewName = r.gstrViewName;
+    g.gstrDefaultFolder = r.gstrDefaultFolder;
+    g.gblnOpenAtStart = r.gblnOpenAtStart;
+    g.gblnDirFile = r.gblnDirFile;
+    g.gstrDirFile = r.gstrDirFile;
+}
+
+void OpenAtStart(Application& application) {
+    const Globals& g = G();
+    if (g.gblnDirFile) {
+        application.setViewName("");
+        application.setfilename("");
+        application.OpenApplication("");
+    } else if (g.gblnOpenAtStart) {
+        application.setViewName(g.gstrViewName);
+        application.OpenApplication(g.gstrAppFile);
+    } else {
+        application.setViewName("");
+        application.OpenApplication("");
+    }
+}
+
+}  // namespace
+
+bool CheckScriptHost() {
+    try {
+        script::ScriptHost host;
+        for (const char* language : {"VBSCRIPT", "JSCRIPT"}) {
+            host.setLanguage(language);
+            host.Reset();
+            // The engine is made only when code comes; empty code proves it can be.
+            host.AddCode("");
+        }
+        return true;
+    } catch (const std::exception& e) {
+        const auto* error = dynamic_cast<const vb::Error*>(&e);
+        ui::MsgBox(std::string(kNeedsScriptHost) + "\r\n\r\n" + JX_INSTALL_NOTES + "\r\n\r\n" +
+                       (error ? error->Description() : std::string(e.what())),
+                   ui::vbExclamation, ProgramTitle() + kComponentMissing);
+        return false;
+    }
+}
+
+StartupResult Main(const StartupEnvironment& environment) {
+    trace::SetProgramName(kProgramName);
+    StartupResult result;
+    const ProgramArguments arguments = SplitArguments(environment.arguments);
+    for (const std::string& option : arguments.runOptions) {
+        if (!environment.runOptionNames.contains(RunOptionName(option))) {
+            std::cerr << "usage: JX";
+            for (const std::string& name : environment.runOptionNames) std::cerr << " [" << name << "=...]";
+            std::cerr << " [file [view]]\n";
+            result.status = kUsageStatus;
+            return result;
+        }
+    }
+    result.runOptions = arguments.runOptions;
+
+    trace::DebugPrint(kModule, "Main", "Started");
+    if (!CheckScriptHost()) {
+        result.status = kNoScriptHostStatus;
+        return result;
+    }
+    try {
+        Globals& g = G();
+        g.gstrDefaultFolder = CurrentFolder();
+        if (g.gstrDefaultFolder.empty())
+            g.gstrDefaultFolder = files::WithTrailingSeparator(ProgramFolder()) + kSamplesFolder;
+        g.gstrAppFile.clear();
+        g.gstrViewName.clear();
+        g.gblnOpenAtStart = g.gblnDirFile = false;
+        ApplyCommandLine(ReadCommandLine(arguments.commandLine, g.gstrDefaultFolder, FileExists));
+        ReadFontOption("Font", g.gfntGeneral);
+        ReadFontOption("Font2", g.gfntUpdate);
+        ReadDisplayOptions();
+        ReadRefreshRate();
+        g.gblnClassicColor = ReadClassicColor();
+        ReadWindowPlacement(environment.screen, g.glngWinLeft, g.glngWinTop, g.glngWinWidth, g.glngWinHeight,
+                            g.glngWinState);
+        const std::shared_ptr<Application> application = Application::Create(environment.makeMainWindow());
+        OpenAtStart(*application);
+    } catch (const std::exception& e) {
+        ShowStartupError(e);
+    }
+    trace::DebugPrint(kModule, "Main", "Ended");
+    return result;
+}
+
+}  // namespace viewer

@@ -1,0 +1,39 @@
+#pragma once
+// The viewer's helpers that need the screen, the clipboard, the printer or the desktop.
+#include <QImage>
+#include <cstdint>
+#include <string>
+
+#include "viewer/shell/Bitmap.h"
+#include "viewer/shell/FieldHelpers.h"
+
+class QPainter;
+class QWidget;
+
+namespace viewer {
+
+inline constexpr int32_t CSIDL_DESKTOP = 0;
+inline constexpr int32_t CSIDL_DESKTOPDIRECTORY = 0x10;
+
+// The desktop folder with a separator at its end for the two desktop numbers; "" for any other.
+std::string GetSpecialFolder(uint64_t owner, int32_t folder);
+// A desktop launcher named `name` that starts `target` with `arguments` (one argument) in
+// `workingFolder`; False when it could not be made. Never a message.
+bool CreateDesktopShortcut(const std::string& target, const std::string& workingFolder,
+                           const std::string& arguments, const std::string& name);
+// The log sheet's background for the screen's colour depth.
+int32_t GetGridBackColor();
+// The window as it looks now, put on the clipboard as a picture.
+void CopyWindowToClipboard(QWidget& window);
+Pixels PixelsOf(const QImage& picture);
+// One page on the process printer at the orientation (1 portrait, 2 landscape): the picture stretched
+// to 90 % of the page each way and centred, the header centred at the top, the footer centred at the
+// bottom. The document's name names the output file when no print dialog chose one.
+void PrintImage(const QImage& picture, int16_t orientation, const std::string& header,
+                const std::string& footer, const std::string& documentName);
+int32_t GetTextWidth(const QPainter& device, const std::string& text);
+int32_t GetTextHeight(const QPainter& device, const std::string& text);
+// Text widths in the window's font, in twips.
+TextMeasure TwipsMeasure(const QWidget& window);
+
+}  // namespace viewer

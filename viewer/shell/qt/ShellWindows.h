@@ -1,0 +1,8 @@
+#pragma once
+// Puts the viewer's windows behind the hooks its plain code calls (the open-application dialog,
+// closing the progress window).
+namespace viewer {
+
+void InstallShellWindows();
+
+}  // namespace viewer

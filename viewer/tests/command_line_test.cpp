@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "viewer/shell/CommandLine.h"
+
+namespace viewer {
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    std::string text;
+    std::set<std::string> existing;
+    CommandLineResult expected;
+};
+
+const std::string kStartFolder = "C:\\Work\\";
+
+CommandLineResult Opens(std::string app, std::string view, std::string folder, std::string tested) {
+    CommandLineResult r;
+    r.gstrAppFile = std::move(app);
+    r.gstrViewName = std::move(view);
+    r.gstrDefaultFolder = std::move(folder);
+    r.gblnOpenAtStart = true;
+    r.testedName = std::move(tested);
+    return r;
+}
+
+CommandLineResult Nothing(std::string folder, std::string tested) {
+    CommandLineResult r;
+    r.gstrDefaultFolder = std::move(folder);
+    r.testedName = std::move(tested);
+    return r;
+}
+
+CommandLineResult DirList(std::string dir) {
+    CommandLineResult r;
+    r.gstrDefaultFolder = kStartFolder;
+    r.gblnOpenAtStart = true;
+    r.gblnDirFile = true;
+    r.gstrDirFile = dir;
+    r.testedName = dir;
+    return r;
+}
+
+const CommandLineCase kCases[] = {
+    {"QuotedTemplate",
+     "\"C:\\Data\\Plant.jxt\"",
+     {"C:\\Data\\Plant.jxt"},
+     Opens("C:\\Data\\Plant", "", "C:\\Data\\", "C:\\Data\\Plant.jxt")},
+    {"DataFileWithView",
+     "C:\\Data\\Plant.JXD [Shift A]",
+     {"C:\\Data\\Plant.JXD"},
+     Opens("C:\\Data\\Plant", "Shift A", "C:\\Data\\", "C:\\Data\\Plant.JXD")},
+    {"ViewWithoutClosingBracket",
+     "C:\\Data\\Plant.JXD [Shift A",
+     {"C:\\Data\\Plant.JXD"},
+     Opens("C:\\Data\\Plant", "Shift A", "C:\\Data\\", "C:\\Data\\Plant.JXD")},
+    {"BlanksInsideBracketsKept",
+     "C:\\Data\\Plant.jxi [ Shift A ]",
+     {"C:\\Data\\Plant.jxi"},
+     Opens("C:\\Data\\Plant", " Shift A ", "C:\\Data\\", "C:\\Data\\Plant.jxi")},
+    {"NoFolderEmptiesTheDefault", "Plant.jxt", {"Plant.jxt"}, Opens("Plant", "", "", "Plant.jxt")},
+    {"NoExtensionTriesTheTemplate",
+     "C:\\Data\\Plant",
+     {"C:\\Data\\Plant.JXT"},
+     Opens("C:\\Data\\Plant", "", kStartFolder, "C:\\Data\\Plant.JXT")},
+    {"FourLetterExtensionRefused", "notes.html", {"notes.html"}, Nothing(kStartFolder, "")},
+    {"ThreeLetterExtensionTriedAsName", "notes.txt", {}, Nothing(kStartFolder, "notes.txt.JXT")},
+    {"ShortNameTried", "abc", {"abc.JXT"}, Opens("abc", "", kStartFolder, "abc.JXT")},
+    {"DirListIgnoresTheView",
+     "C:\\Lists\\Plant.DIR [Shift A]",
+     {"C:\\Lists\\Plant.DIR"},
+     DirList("C:\\Lists\\Plant.DIR")},
+    {"DirListInLowerCase", "c:\\lists\\plant.dir", {"c:\\lists\\plant.dir"}, DirList("c:\\lists\\plant.dir")},
+    {"Empty", "", {}, Nothing(kStartFolder, "")},
+    {"BlanksOnly", "    ", {}, Nothing(kStartFolder, "")},
+    {"QuotedNameWithView",
+     "\"C:\\My Data\\Plant.jxt [Night]\"",
+     {"C:\\My Data\\Plant.jxt"},
+     Opens("C:\\My Data\\Plant", "Night", "C:\\My Data\\", "C:\\My Data\\Plant.jxt")},
+    {"MissingTemplateKeepsItsFolder",
+     "C:\\Data\\Gone.jxt [A]",
+     {},
+     Nothing("C:\\Data\\", "C:\\Data\\Gone.jxt")},
+};
+
+TEST(ReadCommandLine, EveryCaseGivesItsSixResultsAndTestsItsName) {
+    for (const CommandLineCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> tested;
+        const CommandLineResult r = ReadCommandLine(c.text, kStartFolder, [&](const std::string& path) {
+            tested.push_back(path);
+            return c.existing.contains(path);
+        });
+        EXPECT_EQ(r.gstrAppFile, c.expected.gstrAppFile);
+        EXPECT_EQ(r.gstrViewName, c.expected.gstrViewName);
+        EXPECT_EQ(r.gstrDefaultFolder, c.expected.gstrDefaultFolder);
+        EXPECT_EQ(r.gblnOpenAtStart, c.expected.gblnOpenAtStart);
+        EXPECT_EQ(r.gblnDirFile, c.expected.gblnDirFile);
+        EXPECT_EQ(r.gstrDirFile, c.expected.gstrDirFile);
+        EXPECT_EQ(r.testedName, c.expected.testedName);
+        if (c.expected.testedName.empty())
+            EXPECT_TRUE(tested.empty());
+        else
+            EXPECT_EQ(tested, std::vector<std::string>{c.expected.testedName});
+    }
+}
+
+TEST(SplitArguments, LeadingRunOptionsThenTheRestJoinedByOneBlank) {
+    const ProgramArguments split =
+        SplitArguments({"--screen=Control", "--exit", "C:\\My", "Data\\a.jxt", "[x]"});
+    EXPECT_EQ(split.runOptions, (std::vector<std::string>{"--screen=Control", "--exit"}));
+    EXPECT_EQ(split.commandLine, "C:\\My Data\\a.jxt [x]");
+    EXPECT_EQ(SplitArguments({"a.jxt", "--exit"}).commandLine, "a.jxt --exit");
+    EXPECT_TRUE(SplitArguments({"a.jxt", "--exit"}).runOptions.empty());
+}
+
+}  // namespace
+}  // namespace viewer

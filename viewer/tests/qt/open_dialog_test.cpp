@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include "platform/qt/RunModal.h"
+#include "viewer/shell/OpenDialogHelper.h"
+#include "viewer/shell/qt/ShellWindows.h"
+#include "viewer/tests/ApplicationFixture.h"
+#include "viewer/tests/qt/WindowTestSupport.h"
+
+namespace viewer {
+namespace {
+
+class OpenDialogTest : public testing::SampleFixture {
+protected:
+    void SetUp() override {
+        testing::App();
+        SampleFixture::SetUp();
+        InstallShellWindows();
+    }
+    void TearDown() override {
+        jxqt::SetModalDriverForTesting(nullptr);
+        SampleFixture::TearDown();
+    }
+};
+
+TEST_F(OpenDialogTest, TheRealDialogIsOfferedWithTheViewersCaptionAndACancelEmptiesTheFolder) {
+    G().gstrDefaultFolder = AppFolder();
+    G().gstrAccessFlags = "R";
+    QString caption;
+    jxqt::SetModalDriverForTesting([&](QDialog& shown) { caption = shown.windowTitle(); });
+    EXPECT_EQ(ShowOpenDialog(""), "");
+    EXPECT_TRUE(caption.startsWith("Begin - Open Application")) << caption.toStdString();
+    EXPECT_EQ(G().gstrDefaultFolder, "");
+    EXPECT_EQ(G().gstrAccessFlags, "");
+}
+
+}  // namespace
+}  // namespace viewer
