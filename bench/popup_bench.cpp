@@ -1,5 +1,5 @@
-// The popup's load, save and Excel import on a 3-level popup of 30 answers per parent (27,930
-// answers), each against the plain file work it cannot avoid, measured in the same run.
+// The popup's load and save on a 3-level popup of 30 answers per parent (27,930 answers) and the
+// import of a 3-level sheet, each against the plain file work it cannot avoid, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/dbase/Index.h"
 #include "platform/dbase/Table.h"
 #include "platform/ui/Ui.h"
+#include "platform/xlsx/Workbook.h"
 #include "popup/ExcelEditor.h"
-#include "popup/ExcelExport.h"
 #include "popup/ExcelImport.h"
 #include "popup/PopupClass.h"
 #include "popup/PopupKeys.h"
@@ -67,12 +68,6 @@ public:
     void FitFieldGridColumns() override {}
     std::vector<uint64_t> DataViewIdentities() const override { return identities; }
     std::vector<uint64_t> identities;
-};
-
-class KeepingWriter : public popup::WorkbookWriter {
-public:
-    void Write(const std::string&, const popup::ExportArray& cells) override { written = cells; }
-    popup::ExportArray written;
 };
 
 // The popup saved once in a fresh folder whose trash is its own.
@@ -182,48 +177,59 @@ void BM_SavePopup(benchmark::State& state) {
 }
 BENCHMARK(BM_SavePopup)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Importing the popup's exported sheet (keyed, 27,000 rows) against opening the popup's files,
-// which builds the same tree.
-void BM_ImportSheet(benchmark::State& state) {
-    SavedPopup& saved = Fixture();
-    popup::PopupClass opened;
-    saved.OpenSeconds(opened);
-    BenchEditor editor;
-    std::function<void(popup::PopupItems&)> list = [&](popup::PopupItems& items) {
-        for (const auto& item : items) {
-            editor.identities.push_back(item->IdentityNumber());
-            list(*item->Children());
-        }
-    };
-    list(*opened.Items());
-    KeepingWriter writer;
-    ui::headless::QueueAnswer(ui::Answer::Text((saved.folder / "BENCH.xlsx").string()));
-    popup::ExportPopup(editor, opened, writer);
+// Importing a 3-level unkeyed sheet of 31 answers per parent (29,791 rows) from memory, so that the
+// figure is the import's own work (scans, checks, grouping, keys, copy), against reading the same
+// sheet's workbook through the workbook reader.
+constexpr int kSheetPerParent = 31;
+
+std::vector<std::vector<std::string>> UnkeyedRows() {
+    std::vector<std::vector<std::string>> rows = {{"KEY", "Area", "Line", "Defect|Description", "Code"}};
+    for (int a = 1; a <= kSheetPerParent; ++a)
+        for (int l = 1; l <= kSheetPerParent; ++l)
+            for (int d = 1; d <= kSheetPerParent; ++d)
+                rows.push_back({"", "Area " + TwoDigits(a), "Line " + TwoDigits(l), "Defect " + TwoDigits(d),
+                                "C" + TwoDigits(d)});
+    return rows;
+}
+
+xlsx::Sheet SheetOf(const std::vector<std::vector<std::string>>& rows) {
     xlsx::Sheet sheet;
-    for (size_t r = 1; r < writer.written.size(); ++r) {
+    for (const auto& row : rows) {
         std::vector<vb::Variant> cells;
-        for (size_t c = 1; c < writer.written[r].size(); ++c)
-            cells.push_back(writer.written[r][c].empty() ? vb::Variant() : vb::Variant(writer.written[r][c]));
+        for (const auto& text : row) cells.push_back(text.empty() ? vb::Variant() : vb::Variant(text));
+        sheet.lastColumn = std::max(sheet.lastColumn, static_cast<int32_t>(cells.size()));
         sheet.cells.push_back(std::move(cells));
     }
-    sheet.lastRow = static_cast<int32_t>(sheet.cells.size());
-    sheet.lastColumn = static_cast<int32_t>(sheet.cells.front().size());
-    double import = 0, open = 0;
+    sheet.lastRow = static_cast<int32_t>(rows.size());
+    sheet.hiddenRows.assign(rows.size(), false);
+    return sheet;
+}
+
+void BM_ImportSheet(benchmark::State& state) {
+    const std::vector<std::vector<std::string>> rows = UnkeyedRows();
+    const std::filesystem::path workbook =
+        std::filesystem::temp_directory_path() / "jx_popup_bench_sheet.xlsx";
+    xlsx::WriteWorkbook(workbook.string(), rows);
+    const xlsx::Sheet sheet = SheetOf(rows);
+    BenchEditor editor;
+    double import = 0, read = 0;
     int32_t imported = 0;
     for (auto _ : state) {
         popup::PopupClass target;
         popup::MemorySheetSource source(sheet);
-        import += Seconds([&] { popup::ImportCommand(editor, target, source);
+        ui::headless::QueueAnswer(ui::Answer::Text("3"));  // the level count
+        import += Seconds([&] {
+            if (!popup::ImportCommand(editor, target, source)) state.SkipWithError("import refused");
     });
     imported = target.Items()->Count();
-    popup::PopupClass reopened;
-    open += saved.OpenSeconds(reopened);
+    read += Seconds([&] { benchmark::DoNotOptimize(xlsx::ReadWorkbook(workbook.string())); });
 }
-state.counters["rows"] = sheet.lastRow;
+std::filesystem::remove(workbook);
+state.counters["rows"] = sheet.lastRow - 1;
 state.counters["level_1_answers"] = imported;
 state.counters["import_ms"] = import * 1e3 / static_cast<double>(state.iterations());
-state.counters["open_ms"] = open * 1e3 / static_cast<double>(state.iterations());
-state.counters["x_open_popup"] = import / open;
+state.counters["read_workbook_ms"] = read * 1e3 / static_cast<double>(state.iterations());
+state.counters["x_read_workbook"] = import / read;
 }  // namespace
 BENCHMARK(BM_ImportSheet)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
