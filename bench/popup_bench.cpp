@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/Seconds.h"
 #include "platform/dbase/Index.h"
 #include "platform/dbase/Table.h"
 #include "platform/ui/Ui.h"
@@ -20,15 +20,9 @@
 
 namespace {
 
-constexpr int kPerParent = 30;
+using jxbench::Seconds;
 
-template <class Work>
-double Seconds(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
+constexpr int kPerParent = 30;
 
 std::string TwoDigits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
@@ -192,25 +186,12 @@ std::vector<std::vector<std::string>> UnkeyedRows() {
     return rows;
 }
 
-xlsx::Sheet SheetOf(const std::vector<std::vector<std::string>>& rows) {
-    xlsx::Sheet sheet;
-    for (const auto& row : rows) {
-        std::vector<vb::Variant> cells;
-        for (const auto& text : row) cells.push_back(text.empty() ? vb::Variant() : vb::Variant(text));
-        sheet.lastColumn = std::max(sheet.lastColumn, static_cast<int32_t>(cells.size()));
-        sheet.cells.push_back(std::move(cells));
-    }
-    sheet.lastRow = static_cast<int32_t>(rows.size());
-    sheet.hiddenRows.assign(rows.size(), false);
-    return sheet;
-}
-
 void BM_ImportSheet(benchmark::State& state) {
     const std::vector<std::vector<std::string>> rows = UnkeyedRows();
     const std::filesystem::path workbook =
         std::filesystem::temp_directory_path() / "jx_popup_bench_sheet.xlsx";
     xlsx::WriteWorkbook(workbook.string(), rows);
-    const xlsx::Sheet sheet = SheetOf(rows);
+    const xlsx::Sheet sheet = popup::SheetOfTexts(rows);
     BenchEditor editor;
     double import = 0, read = 0;
     int32_t imported = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/BenchApplication.h"
+#include "bench/Seconds.h"
 #include "controls/report/GridOutput.h"
 #include "controls/report/StatisticsReport.h"
 #include "platform/ui/Ui.h"
@@ -20,16 +21,10 @@
 
 namespace {
 
+using jxbench::Seconds;
+
 constexpr int64_t kRecords = 20000;
 constexpr int kVariables = 10;
-
-template <class Work>
-double Seconds(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
 
 // The view over every record (by a date range) and its report across the top with details and
 // ten statistics.
