@@ -1,6 +1,7 @@
 // Field values of the record buffer, by field type: the blank record, reading and setting fields.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/BufferText.h"
 #include "engine/DateText.h"
@@ -25,8 +26,13 @@ std::string TwoDigits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
 }
 
+// A stamp part as a whole number; one beyond the 32-bit range (a damaged stamp such as "20E9")
+// overflows as the language's conversion does.
 int WholeNumber(std::string_view text) {
-    return static_cast<int>(vb::RoundHalfEven(TextToNumber(text)));
+    const double number = vb::RoundHalfEven(TextToNumber(text));
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()))
+        Raise(vb::err::Overflow);
+    return static_cast<int>(number);
 }
 
 bool IsBlank(std::string_view text) {
