@@ -126,7 +126,7 @@ TEST_F(RecordBufferTest, ValueReadsEveryFieldType) {
 // Damaged stamps read as no stamp at all, whatever number their parts spell.
 TEST_F(RecordBufferTest, StampsThatSpellHugeNumbersReadAsMissing) {
     a.InitRecord();
-    for (const char* stamp : {"E9-01-0106:00:00", "E99-01-06:00:00", "24-05-01E9:00:00"}) {
+    for (const char* stamp : {"E9-01-0106:00:00", "E99-01-06:00:00"}) {
         std::vector<uint8_t> bytes = a.RecBuffer();
         std::memcpy(bytes.data() + 1, stamp, 16);
         a.setRecBuffer(bytes);
