@@ -1,5 +1,6 @@
 #include "catalogue/ClassCatalogue.h"
 
+#include "controls/update/PopupClass.h"
 #include "engine/JXaccess.h"
 #include "liveserver/jxCOMsrvClass.h"
 #include "mathtables/JXMathClass.h"
@@ -35,6 +36,7 @@ const std::vector<Library>& Libraries() {
         {jxselect::RegisterJXselect,
          {jxselect::kProgId, jxselect::kInputDialogProgId, jxselect::kRecentFiltersProgId}},
         {jxcom::RegisterLiveServerClass, {jxcom::kProgId}},
+        {jxupdate::popuplookup::RegisterPopupClass, {jxupdate::popuplookup::kProgId}},
     };
     return libraries;
 }

@@ -219,6 +219,11 @@ public:
     // Writes the buffer at its place in stamp order, moving later records up. A move or write that
     // fails is undone and raised as PutRecord's; the files then hold what they held before.
     void InsertRecord();
+    // Moves records `place` to the last up by one place in the data file and its companions, as
+    // InsertRecord does for its own place, so that a caller can write a record there. A move that
+    // fails is undone and raised as PutRecord's. CloseRecordGap moves them down again.
+    void OpenRecordGap(int32_t place);
+    void CloseRecordGap(int32_t place);
     bool GetBegEndDateRecords(const std::string& begDate, const std::string& endDate);
 
     // Calculated, popup and lookup variables: SetupReCalc fills the look-back buffer up to a record;

@@ -276,4 +276,36 @@ void JXaccess::InsertRecord() {
     GetRecord(vb::Variant(place));
 }
 
+void JXaccess::OpenRecordGap(int32_t place) {
+    Trace("OpenRecordGap", std::to_string(place));
+    if (recordLen_ < 1) return;
+    DataFileLockScope lock(writeLock_);
+    if (!writable_) throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
+    const int32_t count = CountRecords(dataFile_, recordLen_);
+    if (place < 1 || place > count) return;
+    MoveRecordsUp({{&dataFile_, recordLen_}, {&indexFile_, kIndexEntry}, {&attributeFile_, kAttributeEntry}},
+                  place, count);
+    recordCount_ = CountRecords(dataFile_, recordLen_);
+    FindFirstLastRecords();
+}
+
+void JXaccess::CloseRecordGap(int32_t place) {
+    Trace("CloseRecordGap", std::to_string(place));
+    if (recordLen_ < 1 || !writable_ || place < 1) return;
+    DataFileLockScope lock(writeLock_);
+    // A file moved its entries only when it held one at `place`: it now holds one beyond it.
+    std::vector<MovedEntries> moved;
+    for (auto [file, size] : {std::pair<files::File*, int64_t>{&dataFile_, recordLen_},
+                              {&indexFile_, kIndexEntry},
+                              {&attributeFile_, kAttributeEntry}}) {
+        if (!file->IsOpen()) continue;
+        const int64_t entries = file->Size() / size;
+        if (entries > place)
+            moved.push_back({file, size, place, static_cast<int32_t>(entries - 1), file->Size() - size});
+    }
+    MoveAllBack(moved);
+    recordCount_ = CountRecords(dataFile_, recordLen_);
+    FindFirstLastRecords();
+}
+
 }  // namespace jxaccess

@@ -1,0 +1,73 @@
+#include "controls/update/UpdateRoutines.h"
+
+#include <clocale>
+
+#include "controls/report/ReportText.h"
+#include "platform/trace/Trace.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+
+namespace jxupdate {
+namespace {
+
+constexpr int kDecimalSeparator = 14;
+constexpr int kNativeDigits = 19;
+constexpr int kPositiveSign = 80;
+constexpr int kNegativeSign = 81;
+constexpr size_t kLocaleTextRoom = 99;
+
+}  // namespace
+
+std::string ValueToText(const vb::Variant& value) {
+    if (value.IsEmpty() || value.IsNull()) return {};
+    return vb::Trim(vb::CStr(value));
+}
+
+std::string UcaseReplace(const std::string& Istr, const std::string& FromStr, const std::string& ToStr) {
+    return jxreport::UcaseReplace(Istr, FromStr, ToStr);
+}
+
+std::string FormatLimitLabel(const std::string& limitPicture, bool fieldHasDecimals, int kind,
+                             double fixedValue, double calculatedValue) {
+    const std::string picture = limitPicture + (fieldHasDecimals ? "0" : ".0");
+    switch (kind) {
+        case 0: return "B";
+        case 1: return "C " + vb::Format(vb::Variant(calculatedValue), picture);
+        case 2: return "F " + vb::Format(vb::Variant(fixedValue), picture);
+        default: return {};
+    }
+}
+
+std::string GetLocaleText(int code) {
+    const std::lconv* l = std::localeconv();
+    std::string text;
+    switch (code) {
+        case kDecimalSeparator:
+            text = l && l->decimal_point && *l->decimal_point ? l->decimal_point : ".";
+            break;
+        case kNativeDigits: text = "0123456789"; break;
+        case kPositiveSign: text = l && l->positive_sign ? l->positive_sign : ""; break;
+        case kNegativeSign: text = l && l->negative_sign && *l->negative_sign ? l->negative_sign : "-"; break;
+        default: break;
+    }
+    text = text.substr(0, text.find('\0'));
+    return text.substr(0, kLocaleTextRoom);
+}
+
+void SplitPath(const std::string& path, std::string& folder, std::string& fileName) {
+    const size_t slash = path.rfind('\\');
+    if (slash == std::string::npos) {
+        folder.clear();
+        fileName = path;
+        return;
+    }
+    folder = path.substr(0, slash + 1);
+    fileName = path.substr(slash + 1);
+}
+
+void DebugPrint(std::string_view procedure, std::string_view message) {
+    trace::DebugPrint(kTraceModule, procedure, message);
+}
+
+}  // namespace jxupdate
