@@ -1,5 +1,6 @@
 #include "catalogue/ClassCatalogue.h"
 
+#include "charts/prioritize/PrioritizeClasses.h"
 #include "controls/update/PopupClass.h"
 #include "engine/JXaccess.h"
 #include "liveserver/jxCOMsrvClass.h"
@@ -36,6 +37,8 @@ const std::vector<Library>& Libraries() {
         {jxselect::RegisterJXselect,
          {jxselect::kProgId, jxselect::kInputDialogProgId, jxselect::kRecentFiltersProgId}},
         {jxcom::RegisterLiveServerClass, {jxcom::kProgId}},
+        {jxcharts::RegisterPrioritizeClasses,
+         {jxcharts::kPrioritizeItemsProgId, jxcharts::kPrioritizeColumnsProgId}},
         {jxupdate::popuplookup::RegisterPopupClass, {jxupdate::popuplookup::kProgId}},
     };
     return libraries;

@@ -3,6 +3,7 @@
 // enabled state, border, window id, client rectangle) and the Font assignment. A control places
 // them by name among its own (jxrep::ScriptMembers::Plain).
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "charts/host/StdFont.h"
@@ -30,5 +31,13 @@ inline constexpr auto SetFontUnlessNothing = [](C& control, const vb::Variant& f
     if (font.IsNull() || (font.IsObject() && !font.AsObject())) return;
     control.setFont(FontOf(font));
 };
+
+// PrintControl and PrintControl2 for a member table: scripts have no device contexts to name, the
+// window layer prints through surfaces it owns.
+template <class C>
+inline constexpr auto RefusePrintToHandle =
+    [](C&, int32_t, int32_t, int32_t, std::optional<int32_t>, std::optional<int32_t>) {
+        throw vb::Error(vb::err::InvalidProcedureCall);
+    };
 
 }  // namespace jxcharts::qt

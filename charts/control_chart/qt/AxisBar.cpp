@@ -1,5 +1,6 @@
 // The strip below the chart: the axis bar naming the ends of the selection, the box with the
 // values of the record under the pointer; and the annotation box in the top row.
+#include "charts/chart_module/AxisStripText.h"
 #include "charts/chart_module/ChartErrors.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/TextMeasure.h"
@@ -15,32 +16,10 @@ namespace {
 constexpr std::string_view kAxisBarError = "An error occurred while drawing axis bar.";
 constexpr std::string_view kAxisBoxError = "An error occurred while drawing axis box.";
 constexpr std::string_view kAnnotationError = "An error occurred while drawing annotation field.";
-constexpr std::string_view kNoText = "n/a";
-constexpr uint32_t kStripText = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-constexpr TextMargins kStripMargins{2, 2};
-
-std::string OrNoText(const std::string& text) {
-    return vb::Trim(text).empty() ? std::string(kNoText) : text;
-}
 }  // namespace
 
-bool ControlChart::FieldCounts(int32_t field) const {
-    return repository_ && field >= 1 && field <= repository_->Fields()->Count();
-}
-
-int32_t ControlChart::AxisStripHeight() const {
-    return ToPixel(6 + GetLineHeight(static_cast<float>(GetTextHeight(DC(), "M"))));
-}
-
-void ControlChart::ClearAxisBar() {
-    const int32_t b = ShowRangeChart_ ? layout_.RangeBottom : layout_.ChartBottom;
-    const int32_t l = ShowRangeChart_ ? layout_.RangeLeft : layout_.ChartLeft;
-    const int32_t r = ShowRangeChart_ ? layout_.RangeRight : layout_.ChartRight;
-    DrawRectangle(DC(), l, b + 1, r, b + AxisStripHeight(), BackColor(), true);
-}
-
 void ControlChart::DrawAxisBars(int32_t singleTib) {
-    ClearAxisBar();
+    ClearAxisBar(ShowRangeChart_);
     if (repository_->Compare()) {
         DrawAxisBar(Tib(3).StartIndex(), Tib(3).EndIndex(), chartColors_->ChartLineColor(), kWhite);
         DrawAxisBar(Tib(4).StartIndex(), Tib(4).EndIndex(), chartColors_->ChartPointColor(), kWhite);
@@ -115,41 +94,11 @@ void ControlChart::DrawAxisBox(float X) {
         if (!repository_ || !chartColors_) return;
         JxRepository& repository = *repository_;
         currentRecord_ = GetPointIndexAt(X);
-        std::string text;
-        if (currentRecord_ >= 1 && currentRecord_ <= repository.RecordCount()) {
-            text = "Value: " + OrNoText(repository.GetFormattedData(currentRecord_, DataFieldIndex_));
-            if (ShowRangeChart_) {
-                const double range = static_cast<size_t>(currentRecord_) <= rangeValues_.size()
-                                         ? rangeValues_[currentRecord_ - 1]
-                                         : nullValue_;
-                const int decimals = chartField_ ? chartField_->Decimals() : 0;
-                const std::string mask =
-                    decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0";
-                text += ", Range: " +
-                        (range == nullValue_ ? std::string(kNoText) : vb::Format(vb::Variant(range), mask));
-            }
-            if (FieldCounts(repository.AxisField()))
-                text += ", Axis: " +
-                        OrNoText(repository.GetFormattedData(currentRecord_, repository.AxisField()));
-            if (FieldCounts(repository.AnnotatedField1()))
-                text +=
-                    " " + OrNoText(repository.GetFormattedData(currentRecord_, repository.AnnotatedField1()));
-        }
+        std::string text = AxisBoxText(repository, currentRecord_, DataFieldIndex_, ShowRangeChart_,
+                                       rangeValues_, chartField_ ? chartField_->Decimals() : 0);
         CursorBarMove.Raise(currentRecord_, text);
 
-        Rect measure{0, 0, 0, 0};
-        DC().DrawText(text, measure, kStripText | DT_CALCRECT, kStripMargins);
-        const int32_t w = measure.Width();
-        const double s = 0.01 * (ChartRight() - ChartLeft());
-        int32_t left = ToPixel(X - w / 2.0), right = left + w;
-        if (ChartLeft() + s > left) {
-            left = ToPixel(ChartLeft() + s);
-            right = left + w;
-        }
-        if (right > ChartRight() - s) {
-            right = ToPixel(ChartRight() - s);
-            left = right - w;
-        }
+        const auto [left, right] = AxisBoxSpan(X, text);
         int32_t top = 0, bottom = 0;
         if (ShowTickMarks_) {
             top = ToPixel(Scale().ScaleHeight() - GetTextHeight(DC(), text) - 4);
@@ -162,12 +111,7 @@ void ControlChart::DrawAxisBox(float X) {
             top = ToPixel((AxisStripHeight() - t) / 2.0 + b);
             bottom = top + t;
         }
-        DC().SetBackgroundMode(BackgroundMode::Transparent);
-        DrawRectangle(DC(), left, top, right, bottom, chartColors_->TooltipColor(), true);
-        Rect box{left, top, right, bottom};
-        DC().DrawText(text, box, kStripText, kStripMargins);
-        DrawRectangle(DC(), left, top, right, bottom, kBlack, false);
-        DC().SetBackgroundMode(BackgroundMode::Opaque);
+        DrawAxisBoxText(text, {left, top, right, bottom});
     });
 }
 

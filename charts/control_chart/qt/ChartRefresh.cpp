@@ -5,6 +5,7 @@
 #include "charts/chart_module/BandWidths.h"
 #include "charts/chart_module/ChartTrace.h"
 #include "charts/chart_module/Drawing.h"
+#include "charts/chart_module/FadedColors.h"
 #include "charts/chart_module/LimitChoice.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/chart_module/SharedNullValue.h"
@@ -27,11 +28,6 @@ double StatisticOf(jxSelection& selection, jxDataStatTypeConstants code) {
 }
 }  // namespace
 
-jxTibSelection& ControlChart::Tib(int32_t n) const {
-    if (!repository_) throw vb::Error(vb::err::ObjectVariableNotSet);
-    return *repository_->TibSelections()->Item(vb::Variant(n));
-}
-
 jxChartLimitsPtr ControlChart::SelectionLimitSet(int32_t selection) const {
     jxSelection& s = chartField_->Selections()->ItemRef(vb::Variant(selection));
     return chartField_->CalculationType() == jxCalcTypeXBar ? s.ControlChartLimits() : s.CalculatedLimits();
@@ -43,12 +39,7 @@ void ControlChart::Refresh() {
     JxRepository& repository = *repository_;
     if (DataFieldIndex_ < 1 || DataFieldIndex_ > repository.Fields()->Count()) return;
 
-    navigation_->Refresh();
-    for (const NavigationItemPtr& item : *navigation_->NavigationItems())
-        if (item->RelativeIndex() == DataFieldIndex_) {
-            navigation_->setSelectedItem(item);
-            break;
-        }
+    RefreshNavigation(DataFieldIndex_);
     nullValue_ = repository.NullValue();
     SetSharedNullValue(nullValue_);
     chartField_ = repository.Fields()->Item(vb::Variant(DataFieldIndex_));
@@ -57,18 +48,9 @@ void ControlChart::Refresh() {
     // A repository without colours of its own is drawn in the standard ones.
     if (!chartColors_) chartColors_ = std::make_shared<jxChartColors>();
     SetTibIndexes(repository_, static_cast<int16_t>(selectionIndex_));
-    SetFadedColors();
+    SetFadedColors(*chartColors_, fadedColors_);
 
-    DataSets();
-    if (dataSets_->Count() == 0) {
-        ChartDataSetPtr own = dataSets_->Add("", DataFieldIndex_);
-        own->setLineColor(chartColors_->ChartLineColor());
-        own->setPointColor(chartColors_->ChartPointColor());
-        own->setVisible(true);
-        ownDataSet_ = own;
-    } else if (ChartDataSetPtr own = ownDataSet_.lock(); own && dataSets_->Holds(own)) {
-        own->setDataFieldIndex(DataFieldIndex_);
-    }
+    EnsureOwnDataSet(DataFieldIndex_);
     CalculateStatistics();
     ChooseLimitSets();
 
@@ -81,7 +63,7 @@ void ControlChart::Refresh() {
                                  navigation_->height());
     }
     SetTibLocations();
-    if (tibsVisible_) DrawTibTicks();
+    if (tibsVisible_) DrawTibTicks(LineWidth_);
     fieldLimits_ = chartField_->CalculationType() == jxCalcTypeXBar ? SelectionLimitSet(selectionIndex_)
                                                                     : chartField_->Limits();
 
@@ -129,7 +111,7 @@ void ControlChart::Refresh() {
         MoveCursor(GetIndexPosition(currentRecord_, repository.RecordCount(), 5, chart), false);
     }
     DrawCaption();
-    if (chartField_->CalculationType() == jxCalcTypeXBar) DrawXBarLabel();
+    if (chartField_->CalculationType() == jxCalcTypeXBar) DrawXBarLabel(chartColors_->MethodHighlightColor());
 }
 
 void ControlChart::CalculateStatistics() {
@@ -210,17 +192,8 @@ void ControlChart::ComputeScale() {
 }
 
 void ControlChart::SetChartLayout() {
-    LayoutInput in;
-    in.frameLeft = Scale().ScaleLeft();
-    in.frameTop = Scale().ScaleTop();
-    in.frameWidth = Scale().ScaleWidth();
-    in.frameHeight = Scale().ScaleHeight();
-    in.showNavigation = ShowNavigationControl();
-    in.navigationHeight = static_cast<float>(navigation_->height());
-    in.captionRow = (repository_ && repository_->AnnotatedField2() != 0) || !Caption_.empty();
-    in.captionHeight = static_cast<float>(GetControlTextHeight(OwnFont(), "M"));
-    in.tibsVisible = tibsVisible_;
-    in.tibHeight = kTibHeight;
+    LayoutInput in = FrameLayoutInput(
+        ShowNavigationControl(), (repository_ && repository_->AnnotatedField2() != 0) || !Caption_.empty());
     if (RightMarginType_ == JxMargin_Custom)
         in.rightMargin = RightMarginWidth_;
     else if (BandLabelType_ == BLT_NONE)
@@ -238,17 +211,11 @@ void ControlChart::SetChartLayout() {
         in.bottomMargin = 6 + GetLineHeight(static_cast<float>(GetTextHeight(DC(), "M")));
     }
     in.showRangeChart = ShowRangeChart_;
-    layout_ = LayOutChart(in, layout_);
+    KeepLayout(in);
 }
 
 float ControlChart::GetRightMarginWidth() {
-    if (!drawDC_) drawDC_ = &OwnSurface();
-    if (!repository_ || DataFieldIndex_ < 1 || DataFieldIndex_ > repository_->Fields()->Count()) return 0;
-    if (BandLabelType_ == BLT_STRINGS)
-        return GetBandLabelWidth(DC(), repository_, DataFieldIndex_, ShowRangeChart_);
-    if (BandLabelType_ == BLT_VALUES)
-        return GetBandValueWidth(DC(), repository_, DataFieldIndex_, ShowRangeChart_);
-    return 0;
+    return BandMarginWidth(BandLabelType_, DataFieldIndex_, ShowRangeChart_);
 }
 
 }  // namespace jxcharts::qt

@@ -109,8 +109,4 @@ const com::MemberTable<ControlChart>& ControlChart::Members() {
     return table;
 }
 
-int32_t ControlChart::hwnd() const {
-    return static_cast<int32_t>(winId());
-}
-
 }  // namespace jxcharts::qt

@@ -4,13 +4,11 @@
 
 #include "charts/chart_module/ChartErrors.h"
 #include "charts/chart_module/ChartTrace.h"
-#include "charts/chart_module/ColorShade.h"
 #include "charts/chart_module/Drawing.h"
+#include "charts/chart_module/NavigationFields.h"
 #include "charts/chart_module/SampleData.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/chart_module/TextMeasure.h"
-#include "charts/control_chart/PlotOrder.h"
-#include "charts/control_chart/RangeValues.h"
 #include "charts/control_chart/qt/ControlChart.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Rounding.h"
@@ -27,41 +25,17 @@ void Trace(std::string_view text) {
 }
 }  // namespace
 
-Color ControlChart::GetPointColor(int32_t Index, Color Colour) const {
+RecordColorRule ControlChart::ColorRule() const {
     const jxTibSelection& tib = Tib(selectionIndex_);
-    if (tib.StartIndex() <= Index && Index <= tib.EndIndex()) return Colour;
-    if (Index >= 1 && Index <= repository_->RecordCount()) return GetFadedColor(Colour);
-    return 0;
+    return {{{tib.StartIndex(), tib.EndIndex()}}, repository_->RecordCount()};
+}
+
+Color ControlChart::GetPointColor(int32_t Index, Color Colour) const {
+    return ColorRule().PointColor(Index, Colour);
 }
 
 Color ControlChart::GetLineColor(int32_t Index, Color Colour) const {
-    const jxTibSelection& tib = Tib(selectionIndex_);
-    return tib.StartIndex() < Index && Index <= tib.EndIndex() ? Colour : GetFadedColor(Colour);
-}
-
-void ControlChart::DrawHighlightMarker(float X, float Y) {
-    const float w = HighlightWidth_;
-    const bool filled = DataHighlightStyle_ >= DHS_Filled_Circle;
-    const Pen previousPen = DC().SelectPen({PS_SOLID, 1, chartColors_->ChartPointColor()});
-    const Brush previousBrush =
-        DC().SelectBrush(filled ? Brush::Solid(DataHighlightColor_) : Brush::HollowBrush());
-    const Rect box{ToPixel(X - w), ToPixel(Y - w), ToPixel(X + w), ToPixel(Y + w)};
-    switch (DataHighlightStyle_) {
-        case DHS_Circle:
-        case DHS_Filled_Circle: DC().Ellipse(box); break;
-        case DHS_Square:
-        case DHS_Filled_Square:
-            DC().Polygon(
-                {{box.Left, box.Top}, {box.Right, box.Top}, {box.Right, box.Bottom}, {box.Left, box.Bottom}});
-            break;
-        case DHS_Triangle:
-        case DHS_Filled_Triangle:
-            DC().Polygon({{ToPixel(X), box.Top}, {box.Right, box.Bottom}, {box.Left, box.Bottom}});
-            break;
-        default: break;
-    }
-    DC().SelectBrush(previousBrush);
-    DC().SelectPen(previousPen);
+    return ColorRule().LineColor(Index, Colour);
 }
 
 void ControlChart::PlotPoints() {
@@ -72,108 +46,14 @@ void ControlChart::PlotPoints() {
         if (n == 0) return;
         jxSelection& own = chartField_->Selections()->ItemRef(vb::Variant(1));
         if (vb::CDbl(own.Statistics()->Item(DST_NUMPOINTS)->Value()) == 0) return;
-        pointX_.assign(static_cast<size_t>(n), 0.0f);
-        const double spacing =
-            GetPointSpacing(static_cast<float>(ChartLeft() + 5), static_cast<float>(ChartRight() - 5), n);
-        auto yOf = [&](double v) {
-            return static_cast<float>(
-                GetScalePosition(scaleRatio_, v, scaleMin_, static_cast<float>(ChartBottom())));
-        };
-        ClipTo({ChartLeft(), ChartTop(), ChartRight(), ChartBottom()});
-        for (const ChartDataSetPtr& dataSet : PlotOrder(*dataSets_)) {
-            if (dataSet->DataFieldIndex() == 0 || dataSet->DataFieldIndex() > repository.Fields()->Count() ||
-                !dataSet->Visible())
-                continue;
-            jxDataField& field = *repository.Fields()->Item(vb::Variant(dataSet->DataFieldIndex()));
-            int32_t first = field.Index(), last = field.Index();
-            if (field.CalculationType() != jxCalcTypeNone && field.PopVarsOrEmpty().Count() > 0)
-                SubgroupColumns(field, first, last);
-            float x = static_cast<float>(ChartLeft() + 5);
-            bool havePrevious = false;
-            float px = 0, py = 0;
-            const Color pop = chartColors_->PopHighlightColor();
-            for (int32_t t = 1; t <= n; ++t) {
-                if (field.CalculationType() == jxCalcTypePop) {
-                    double hi = nullValue_, lo = std::fabs(nullValue_);
-                    int count = 0;
-                    for (int32_t u = first; u <= last; ++u) {
-                        DataValueType cell;
-                        repository.GetValue(t, u, cell);
-                        if (!IsNumericCell(cell.Value)) continue;
-                        ++count;
-                        const double v = vb::Val(vb::CStr(cell.Value));
-                        if (v > hi) hi = v;
-                        if (v < lo) lo = v;
-                        const int32_t y = ToPixel(yOf(v));
-                        DrawLine(DC(), ToPixel(x - 1), y, ToPixel(x + 1), y, LineWidth_, pop, PS_SOLID);
-                    }
-                    if (count > 1)
-                        DrawLine(DC(), ToPixel(x), ToPixel(yOf(hi)), ToPixel(x), ToPixel(yOf(lo)), LineWidth_,
-                                 pop, PS_SOLID);
-                }
-                DataValueType cell;
-                repository.GetValue(t, field.Index(), cell);
-                if (IsNumericCell(cell.Value)) {
-                    const float y = yOf(vb::CDbl(cell.Value));
-                    const bool highlighted =
-                        DataHighlightStyle_ != DHS_NONE && cell.Attribute == jxAttribute_Highlight;
-                    const Color pc = GetPointColor(t, dataSet->PointColor());
-                    if (!havePrevious) {
-                        if (ControlChartStyle_ != CSC_BARS) DrawPoint(DC(), x, y, PointWidth_, pc);
-                        if (highlighted) DrawHighlightMarker(x, y);
-                    } else {
-                        const Color lc = GetLineColor(t, dataSet->LineColor());
-                        if (ControlChartStyle_ == CSC_BARS) {
-                            const int32_t l = ToPixel(px), r = ToPixel(x), top = ToPixel(y);
-                            DrawRectangle(DC(), l, ChartBottom(), r, top, lc, true);
-                            DrawRectangle(DC(), l, ChartBottom(), r, top, pc, false);
-                            if (highlighted) DrawRectangle(DC(), l, ChartBottom(), r, top, pop, false);
-                        } else {
-                            if (ControlChartStyle_ == CSC_LINES)
-                                DrawLine(DC(), ToPixel(px), ToPixel(py), ToPixel(x), ToPixel(y), LineWidth_,
-                                         lc, PS_SOLID);
-                            DrawPoint(DC(), x, y, PointWidth_, pc);
-                            if (highlighted) DrawHighlightMarker(x, y);
-                        }
-                    }
-                    havePrevious = true;
-                    px = x;
-                    py = y;
-                }
-                if (field.Index() == DataFieldIndex_) pointX_[t - 1] = x;
-                x = static_cast<float>(x + spacing);
-            }
-        }
-        DC().RestoreState();
+        PlotSeries(DC(), repository, *dataSets_,
+                   SeriesPlotOf(*this, scaleRatio_, scaleMin_, nullValue_, ColorRule()), pointX_);
         Trace("End - PlotPoints");
     });
 }
 
-void ControlChart::SetFadedColors() {
-    if (!fadedColors_) fadedColors_ = std::make_shared<jxChartColors>();
-    const jxChartColors& c = *chartColors_;
-    jxChartColors& f = *fadedColors_;
-    f.setAverageLineColor(GetFadedColor(c.AverageLineColor()));
-    f.setChartLineColor(GetFadedColor(c.ChartLineColor()));
-    f.setChartPointColor(GetFadedColor(c.ChartPointColor()));
-    f.setLowerControlColor(GetFadedColor(c.LowerControlColor()));
-    f.setLowerSpecColor(GetFadedColor(c.LowerSpecColor()));
-    f.setLowerWarningColor(GetFadedColor(c.LowerWarningColor()));
-    f.setTargetColor(GetFadedColor(c.TargetColor()));
-    f.setTargetLineColor(GetFadedColor(c.TargetLineColor()));
-    f.setUpperControlColor(GetFadedColor(c.UpperControlColor()));
-    f.setUpperSpecColor(GetFadedColor(c.UpperSpecColor()));
-    f.setUpperWarningColor(GetFadedColor(c.UpperWarningColor()));
-}
-
-// XOR onto the control's own surface: drawing the same bar again takes it away.
 void ControlChart::DrawCursorBar() {
-    DrawSurface& own = OwnSurface();
-    const RasterOp previous = own.SetRasterOp(RasterOp::XorPen);
-    const int32_t x = ToPixel(cursorX_);
-    DrawLine(own, x, ChartTop(), x, ChartBottom(), 1, kWhite, PS_SOLID);
-    if (ShowRangeChart_) DrawLine(own, x, layout_.RangeTop, x, layout_.RangeBottom, 1, kWhite, PS_SOLID);
-    own.SetRasterOp(previous);
+    DrawCursorLine(cursorX_, ShowRangeChart_);
 }
 
 int32_t ControlChart::MoveCursor(float X, bool ShowTip) {
@@ -202,20 +82,6 @@ void ControlChart::SetCursorIndex(int32_t Index, bool IncludeTip) {
     const float spacing = static_cast<float>(
         GetPointSpacing(left, static_cast<float>(ChartRight() - 5), repository_->RecordCount()));
     MoveCursor(spacing * static_cast<float>(Index) - spacing + left, IncludeTip);
-}
-
-void ControlChart::DrawDragLine(float X, float& PrevX) {
-    DrawSurface& own = OwnSurface();
-    const RasterOp previous = own.SetRasterOp(RasterOp::XorPen);
-    auto lines = [&](float at) {
-        const int32_t x = ToPixel(at);
-        DrawLine(own, x, ChartTop(), x, ChartBottom(), 1, kWhite, PS_DOT);
-        if (ShowRangeChart_) DrawLine(own, x, layout_.RangeTop, x, layout_.RangeBottom, 1, kWhite, PS_DOT);
-    };
-    if (PrevX != 0) lines(PrevX);
-    lines(X);
-    own.SetRasterOp(previous);
-    PrevX = X;
 }
 
 void ControlChart::DrawTickMarks() {
@@ -270,19 +136,9 @@ void ControlChart::DrawCaption() {
 void ControlChart::LoadSampleData() {
     repository_ = BuildSampleRepository(DisplayName());
     DataFieldIndex_ = 1;
-    LoadNavigationItems();
-    Refresh();
-}
-
-void ControlChart::LoadNavigationItems() {
-    const NavigationItemsPtr& items = navigation_->NavigationItems();
-    items->Clear();
-    for (int32_t i = 1; i <= repository_->Fields()->Count(); ++i) {
-        const jxDataFieldPtr field = repository_->Fields()->Item(vb::Variant(i));
-        if (!IsNumericField(field->FieldType())) continue;
-        items->Add("v" + std::to_string(i), field->FieldName(), 0, static_cast<int16_t>(field->Index()));
-    }
+    LoadNavigationItems(*navigation_->NavigationItems(), *repository_);
     navigation_->Refresh();
+    Refresh();
 }
 
 }  // namespace jxcharts::qt

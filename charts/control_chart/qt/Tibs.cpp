@@ -15,9 +15,7 @@ using namespace jxrep;
 
 namespace {
 constexpr std::string_view kTibLocationsError = "An error occurred while setting tib locations.";
-constexpr std::string_view kTibTicksError = "An error occurred while drawing tib ticks.";
 constexpr std::string_view kSetTibIndexError = "Subscript out of range in SetTibIndex";
-constexpr Color kTickColor = RGB(192, 192, 192);
 
 // Which end of which record range a marker stands for.
 struct MarkerRange {
@@ -30,26 +28,6 @@ MarkerRange RangeOf(int marker, bool compare, int32_t selection) {
     return {marker < 2 ? 3 : 4, start};
 }
 }  // namespace
-
-float ControlChart::GetPointPosition(int32_t Index) const {
-    const int32_t n = repository_ && repository_->RecordCount() > 0 ? repository_->RecordCount() : 1;
-    const float left = static_cast<float>(ChartLeft() + 5);
-    const float spacing = static_cast<float>(GetPointSpacing(left, static_cast<float>(ChartRight() - 5), n));
-    return left + static_cast<float>(Index - 1) * spacing;
-}
-
-int32_t ControlChart::GetPointIndexAt(float X) const {
-    if (!repository_) return 0;
-    const int32_t n = repository_->RecordCount();
-    const float left = static_cast<float>(ChartLeft() + 5), right = static_cast<float>(ChartRight() - 5);
-    int32_t index = 1;
-    if (right > left)
-        index = static_cast<int32_t>(
-            vb::RoundHalfEven(static_cast<double>(n - 1) / (right - left) * (X - left) + 1));
-    if (index < 1) index = 1;
-    if (index > n) index = n;
-    return index;
-}
 
 int32_t ControlChart::GetTibIndex(int16_t Index) const {
     if (Index == 1) return Tib(selectionIndex_).StartIndex();
@@ -68,7 +46,7 @@ void ControlChart::SetTibIndex(int32_t Index, int32_t NewTibIndex) {
 }
 
 int ControlChart::MarkerRow(int index) const {
-    return ToPixel(index == 0 || index == 3 ? layout_.UpperTibTop : layout_.LowerTibTop);
+    return TibRowTop(index == 0 || index == 3 ? 1 : 2);
 }
 
 void ControlChart::SetTibLocations() {
@@ -89,38 +67,9 @@ void ControlChart::SetTibLocations() {
     });
 }
 
-void ControlChart::DrawTibTicks() {
-    DrawingStep(DC(), kControlChartSource, kTibTicksError, true, [&] {
-        const int32_t n = repository_->RecordCount();
-        if (n == 0) return;
-        const int32_t y = ChartTop() - kTibHeight - 5;
-        const float left = static_cast<float>(ChartLeft() + 5);
-        const float spacing =
-            static_cast<float>(GetPointSpacing(left, static_cast<float>(ChartRight() - 5), n));
-        DrawLine(DC(), ToPixel(left), y, ToPixel(left + static_cast<float>(n - 1) * spacing), y, LineWidth_,
-                 kTickColor, PS_SOLID);
-        float x = left;
-        for (int32_t r = 1; r <= n; ++r) {
-            DrawLine(DC(), ToPixel(x), y - 2, ToPixel(x), y + 2, LineWidth_, kTickColor, PS_SOLID);
-            x += spacing;
-        }
-    });
-}
-
-float ControlChart::ClampedDragX(int index, float x) const {
-    x += static_cast<float>(visTibs_.at(index)->x());
-    if (x > tibDragMax_)
-        x = tibDragMax_;
-    else if (x < tibDragMin_)
-        x = tibDragMin_;
-    return x;
-}
-
 void ControlChart::TibMouseDown(int index, float) {
     if (!TibsEnabled_ || !repository_ || !visTibs_.at(index)->isEnabled()) return;
-    tibDragging_ = true;
-    dragTibs_[index]->show();
-    dragTibs_[index]->raise();
+    BeginTibDrag(index);
     const bool compare = repository_->Compare();
     const int32_t records = repository_->RecordCount();
     int32_t low = 1, high = records;
@@ -139,18 +88,14 @@ void ControlChart::TibMouseDown(int index, float) {
             default: low = second.StartIndex(); break;
         }
     }
-    tibDragMin_ = GetPointPosition(low);
-    tibDragMax_ = GetPointPosition(high);
+    SetDragBounds(low, high);
 }
 
 void ControlChart::TibMouseMove(int index, float x) {
     if (!tibDragging_) return;
     const int32_t record = GetPointIndexAt(ClampedDragX(index, x));
-    // The drag snaps to the drawn points; a record that was never plotted goes to its position.
-    float snapped = GetPointPosition(record);
-    if (record >= 1 && record <= static_cast<int32_t>(pointX_.size()) && pointX_[record - 1] != 0)
-        snapped = pointX_[record - 1];
-    DrawDragLine(snapped, dragLineX_[index]);
+    const float snapped = SnappedX(record, pointX_);
+    DrawDragLine(snapped, dragLineX_[index], ShowRangeChart_);
     if (ShowAxisBar_) DrawAxisBars(2);
     DrawAxisBox(snapped);
     dragTibs_[index]->move(ToPixel(snapped - kTibWidth / 2.0f), MarkerRow(index));
@@ -185,11 +130,7 @@ void ControlChart::TibMouseUp(int index, float x) {
                 break;
         }
     }
-    if (!cancel) visTibs_[index]->move(dragTibs_[index]->pos());
-    tibDragging_ = false;
-    dragTibs_[index]->hide();
-    dragTibs_[index]->lower();
-    dragLineX_[index] = 0;
+    EndTibDrag(index, !cancel);
     Refresh();
     SelectionChanged.Raise();
 }

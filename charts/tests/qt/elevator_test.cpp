@@ -8,6 +8,9 @@
 #include "../ChartTestSupport.h"
 #include "QtTestSupport.h"
 #include "platform/qt/Colors.h"
+#include "platform/script/ScriptHost.h"
+#include "platform/script/vbs/VBScriptEngine.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
 namespace jxcharts::qt {
@@ -157,6 +160,51 @@ TEST_F(ElevatorTest, BagKeysAndOrder) {
     elevator_.Save(saved);
     EXPECT_EQ(saved.Names(),
               (std::vector<std::string>{"BackColor", "Font", "BorderStyle", "DataFieldIndex"}));
+}
+
+// Scripts fill the statistics list by name in both languages and meet the field checks.
+class ElevatorScriptTest : public ElevatorTest, public ::testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ElevatorScriptTest, ::testing::Values("JScript", "VBScript"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(ElevatorScriptTest, AScriptFillsTheListAndDrawsTheBar) {
+    vbs::RegisterVBScript();
+    Use(WithValues({1, 2, 3, 4}));
+    elevator_.setRepository(nullptr);
+    script::ScriptHost host;
+    host.setLanguage(GetParam());
+    host.AddObject("Elevator1", elevator_.Object());
+    host.AddObject("Rep", repository_);
+    const auto fails = [&](const std::string& statement) {
+        try {
+            host.ExecuteStatement(statement);
+        } catch (const vb::Error& e) {
+            return e.Number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(fails("Elevator1.DataFieldIndex = 1"), vb::err::ObjectVariableNotSet) << "no repository yet";
+    const bool js = GetParam() == "JScript";
+    host.ExecuteStatement(js ? "Elevator1.Repository = Rep" : "Set Elevator1.Repository = Rep");
+    host.ExecuteStatement("Elevator1.DataFieldIndex = 1");
+    host.ExecuteStatement(js ? "Elevator1.AddStat('Avg', 1.5, 10, 90)"
+                             : "Elevator1.AddStat \"Avg\", 1.5, 10, 90");
+    host.ExecuteStatement(js ? "Elevator1.AutoSizeColumns()" : "Elevator1.AutoSizeColumns");
+    host.ExecuteStatement(js ? "Elevator1.DrawElevatorBar(3, 7, 3.5, 25, 75, 4, 1)"
+                             : "Elevator1.DrawElevatorBar 3, 7, 3.5, 25, 75, 4, 1");
+    ASSERT_EQ(elevator_.lvwStats().topLevelItemCount(), 1);
+    const QTreeWidgetItem& row = *elevator_.lvwStats().topLevelItem(0);
+    EXPECT_EQ(row.text(0), "Avg");
+    EXPECT_EQ(row.text(1), "1.5");
+    EXPECT_EQ(row.text(2), "10");
+    EXPECT_EQ(row.text(3), "90");
+    EXPECT_EQ(elevator_.DataFieldIndex(), 1);
+    EXPECT_EQ(fails("Elevator1.DataFieldIndex = 2"), vb::err::InvalidPropertyValue);
+    EXPECT_EQ(fails("Elevator1.DataFieldIndex = 0"), vb::err::InvalidPropertyValue);
+    EXPECT_EQ(elevator_.DataFieldIndex(), 1);
+    host.ExecuteStatement(js ? "Elevator1.ClearStats()" : "Elevator1.ClearStats");
+    EXPECT_EQ(elevator_.lvwStats().topLevelItemCount(), 0);
 }
 
 }  // namespace

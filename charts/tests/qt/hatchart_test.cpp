@@ -11,6 +11,9 @@
 #include "QtTestSupport.h"
 #include "charts/chart_module/Drawing.h"
 #include "platform/qt/Colors.h"
+#include "platform/script/ScriptHost.h"
+#include "platform/script/vbs/VBScriptEngine.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
 namespace jxcharts::qt {
@@ -182,6 +185,49 @@ TEST_F(HatChartTest, PrintingRecordsTheBrimsAsPolygons) {
     }
     EXPECT_EQ(brims, 2);
     EXPECT_FALSE(chart_.Printing());
+}
+
+// Scripts set the chart up by name in both languages and hear the pick of a variable.
+class HatChartScriptTest : public HatChartTest, public ::testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, HatChartScriptTest, ::testing::Values("JScript", "VBScript"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(HatChartScriptTest, AScriptRefreshesAndHearsThePick) {
+    vbs::RegisterVBScript();
+    script::ScriptHost host;
+    host.setLanguage(GetParam());
+    chart_.setRepository(nullptr);
+    host.AddObject("Hat1", chart_.Object());
+    host.AddObject("Rep", repository_);
+    const bool js = GetParam() == "JScript";
+    host.AddCode(
+        js ? "var picked = 0;\n"
+             "function Hat1_FieldClicked(index) { picked = index; }\n"
+             "function Setup() { Hat1.Repository = Rep; Hat1.SelectionIndex = 2; Hat1.TickSizeLarge = 5;\n"
+             "  Hat1.Refresh(); return Hat1.SelectionIndex + ',' + Hat1.TickSizeLarge; }"
+           : "Dim picked\n"
+             "Sub Hat1_FieldClicked(Index)\n  picked = Index\nEnd Sub\n"
+             "Function Setup()\n  Set Hat1.Repository = Rep: Hat1.SelectionIndex = 2: Hat1.TickSizeLarge = "
+             "5\n"
+             "  Hat1.Refresh\n  Setup = Hat1.SelectionIndex & \",\" & Hat1.TickSizeLarge\nEnd Function");
+    EXPECT_EQ(vb::CStr(host.Run("Setup")), "2,5");
+    EXPECT_EQ(chart_.Repository(), repository_);
+    const Point v3 = Centre(0, 1);
+    Drag({v3.x - 20, v3.y - 15}, {v3.x + 20, v3.y + 15});
+    ASSERT_NE(chart_.PopupMenu(), nullptr);
+    chart_.PopupMenu()->actions()[0]->trigger();
+    chart_.PopupMenu()->close();
+    EXPECT_EQ(vb::CStr(host.Eval("picked")), "3");
+    for (const char* statement : {"Hat1.SelectionIndex = 5", "Hat1.SelectionIndex = -1"}) {
+        try {
+            host.ExecuteStatement(statement);
+            ADD_FAILURE() << statement;
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), vb::err::InvalidPropertyValue) << statement;
+        }
+    }
+    EXPECT_EQ(chart_.SelectionIndex(), 2);
 }
 
 }  // namespace
