@@ -1,6 +1,9 @@
 #include "catalogue/ClassCatalogue.h"
 
+#include "charts/hiway/HiwayItems.h"
 #include "charts/prioritize/PrioritizeClasses.h"
+#include "charts/statbox/PanelClasses.h"
+#include "charts/statbox/StatColumns.h"
 #include "controls/update/PopupClass.h"
 #include "engine/JXaccess.h"
 #include "liveserver/jxCOMsrvClass.h"
@@ -39,6 +42,8 @@ const std::vector<Library>& Libraries() {
         {jxcom::RegisterLiveServerClass, {jxcom::kProgId}},
         {jxcharts::RegisterPrioritizeClasses,
          {jxcharts::kPrioritizeItemsProgId, jxcharts::kPrioritizeColumnsProgId}},
+        {jxcharts::RegisterPanelClasses,
+         {std::string(jxcharts::kStatColumnsProgId), std::string(jxcharts::kHiwayItemsProgId)}},
         {jxupdate::popuplookup::RegisterPopupClass, {jxupdate::popuplookup::kProgId}},
     };
     return libraries;

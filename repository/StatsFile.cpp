@@ -124,7 +124,7 @@ void ReadStatsFile(jxStatProps& props, std::string_view path) {
     }
 }
 
-void WriteStatsFile(const jxStatProps& props, std::string_view path) {
+bool WriteStatsFile(const jxStatProps& props, std::string_view path) {
     std::vector<std::string> lines;
     for (const jxStatPropPtr& prop : props) {
         lines.emplace_back(StatisticSection);
@@ -139,8 +139,10 @@ void WriteStatsFile(const jxStatProps& props, std::string_view path) {
     }
     try {
         files::replaceFile(path, files::JoinLines(lines));
+        return true;
     } catch (...) {
-        // The statistics chooser carries on; the old file stays as it was.
+        // The old file stays as it was; the caller decides whether to tell anyone.
+        return false;
     }
 }
 

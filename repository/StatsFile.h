@@ -17,9 +17,9 @@ std::string StatsFilePath();
 // its settings. A missing or unreadable file changes nothing and reports nothing.
 void ReadStatsFile(jxStatProps& props, std::string_view path);
 
-// Replaces the file with every definition in display order; a failure leaves the old file and is
-// not reported.
-void WriteStatsFile(const jxStatProps& props, std::string_view path);
+// Replaces the file with every definition in display order; a failure leaves the old file and
+// answers false.
+bool WriteStatsFile(const jxStatProps& props, std::string_view path);
 
 // One line of the file.
 struct SysLine {

@@ -73,4 +73,8 @@ void jxStatProps::WriteSysFile() const {
     WriteStatsFile(*this, StatsFilePath());
 }
 
+bool jxStatProps::TryWriteSysFile() const {
+    return WriteStatsFile(*this, StatsFilePath());
+}
+
 }  // namespace jxrep

@@ -52,6 +52,8 @@ public:
 
     // Writes every definition to jxstats.sys in the system folder; a failure is not reported.
     void WriteSysFile() const;
+    // The same write, answering false when the file could not be replaced.
+    bool TryWriteSysFile() const;
     // Moves the definition of code Item to position MoveTo (past the end: last). An unknown code
     // or a MoveTo below 1 raises 5 and changes nothing.
     jxStatPropPtr MoveItem(int32_t Item, int32_t MoveTo);
