@@ -34,16 +34,20 @@ bool CopyFile(const std::string& source, const std::string& destination) {
 
 bool FolerReadOnly(const std::string& path) {
     if (path.empty()) return true;
-    std::string probe = path;
-    // Either separator ends a folder path here.
-    if (probe.back() != '\\' && probe.back() != '/') probe += '\\';
-    probe += "dummy.$$$";
+    // A fresh name, so that no file of the user's is overwritten or removed by the probe.
+    std::string probe;
     bool readOnly = false;
     try {
+        probe = files::tempFileName(path);
         files::WriteAllBytes(probe, "$$$\r\n");
         files::deleteFile(probe);
     } catch (...) {
         readOnly = true;
+        try {
+            if (!probe.empty()) files::deleteFile(probe);
+        } catch (...) {
+            // Nothing was created, or it cannot be removed either.
+        }
     }
     TraceModule("FolerReadOnly", readOnly ? "Result=True" : "Result=False");
     return readOnly;

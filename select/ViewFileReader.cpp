@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kErrorSource = "JXSelect";
 constexpr int32_t kViewNotFound = vb::vbObjectError + 1;
-constexpr int32_t kViewRefused = vb::vbObjectError + 2;
 constexpr size_t kMaxViewRules = 26;
 
 // A WHERE value cut into its parts. A part in double quotes runs to the quote that ends the part

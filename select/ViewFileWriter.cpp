@@ -141,7 +141,7 @@ std::string ComposeViewFile(const ViewState& state, std::string_view viewName) {
     return text;
 }
 
-void SaveFromView(const std::string& ViewName, const std::string& Filename) {
+bool SaveFromView(const std::string& ViewName, const std::string& Filename) {
     TraceModule("SaveFromView", "ViewName=" + ViewName);
     TraceModule("SaveFromView", "Filename=" + Filename);
     jxaccess::JXaccess& access = RequireAccess();
@@ -152,9 +152,10 @@ void SaveFromView(const std::string& ViewName, const std::string& Filename) {
         files::replaceFile(path, text);
     } catch (const vb::Error&) {
         ui::MsgBox(std::string(kSaveFailed), ui::vbOKOnly | ui::vbExclamation, std::string(kSaveTitle));
-        return;
+        return false;
     }
     TraceModule("SaveFromView", "Ended");
+    return true;
 }
 
 void DeleteView(const std::string& ViewFile) {

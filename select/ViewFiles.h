@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/JXaccess.h"
+#include "platform/vb/Error.h"
 #include "select/ViewState.h"
 
 namespace jxselect {
@@ -18,14 +19,16 @@ std::string ViewFilePath(std::string_view base, int16_t number);
 // The whole text of the current view's file.
 std::string ComposeViewFile(const ViewState& state, std::string_view viewName);
 // Writes the current view as view `ViewName` beside `Filename` (a path without extension). A file
-// that cannot be written shows "Error - Problem Saving View!" and leaves the old file as it was.
-void SaveFromView(const std::string& ViewName, const std::string& Filename);
+// that cannot be written shows "Error - Problem Saving View!", leaves the old file as it was and
+// answers false.
+bool SaveFromView(const std::string& ViewName, const std::string& Filename);
 // Removes a view file; a missing one is no error.
 void DeleteView(const std::string& ViewFile);
 
 // Reads view `ViewName` of the open application into the current view, starting from the default
 // view, and passes it through the wizard's check. A missing file raises the not-found error; a view
-// that fails the check raises after the wizard has shown its warning.
+// that fails the check raises kViewRefused after the wizard has shown its warning.
+inline constexpr int32_t kViewRefused = vb::vbObjectError + 2;
 void LoadFromView(const std::string& ViewName);
 // The view file's text applied to the current view (after the defaults).
 void ApplyViewText(std::string_view text);

@@ -58,6 +58,8 @@ public:
     // The message of the last failed check.
     const std::string& LastMessage() const { return lastMessage_; }
     int CurrentTab() const { return currentTab_; }
+    // The window's own tab moves, so a failing check starts from the tab the user is on.
+    void SetCurrentTab(int tab) { currentTab_ = tab; }
     // A window showing the wizard sets this; a hidden form skips the column conversion of a
     // summary change.
     void SetShown(bool shown) { shown_ = shown; }

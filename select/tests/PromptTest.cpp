@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/fs/File.h"
 #include "platform/vb/Error.h"
 #include "select/InputDialog.h"
 #include "select/ProgressWindow.h"
@@ -121,9 +123,17 @@ TEST(FileHelpersTest, FolderProbeAndCopy) {
     EXPECT_TRUE(FolerReadOnly(""));
     EXPECT_FALSE(FolerReadOnly(folder));
     temp.Write("dummy.$$$", "old");
+    const auto entries = [&] { return std::distance(std::filesystem::directory_iterator(temp.path()), {}); };
+    const auto before = entries();
     EXPECT_FALSE(FolerReadOnly(folder + "/"));
-    EXPECT_FALSE(std::filesystem::exists(temp / "dummy.$$$"));
+    // A user's file of the old probe's name stays, and the probe leaves nothing behind.
+    EXPECT_EQ(temp.Read("dummy.$$$"), "old");
+    EXPECT_EQ(entries(), before);
     EXPECT_TRUE(FolerReadOnly(folder + "/missing"));
+    files::SetWriteFaultForTesting(EACCES);
+    EXPECT_TRUE(FolerReadOnly(folder));
+    files::SetWriteFaultForTesting(0);
+    EXPECT_EQ(entries(), before);
 
     temp.Write("a.txt", "new");
     temp.Write("b.txt", "old");

@@ -10,25 +10,22 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "dialogs/window/OpenDialog.h"
 #include "platform/qt/Pacifier.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "select/InputDialog.h"
 #include "select/ProgressWindow.h"
+#include "select/ViewPicker.h"
+#include "select/WizardFlow.h"
+#include "select/window/Twips.h"
+#include "select/window/frmPickView.h"
 
 namespace jxselect {
 namespace {
 
 QDialog* g_prompt = nullptr;
-
-int Px(double twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
-void Place(QWidget& w, double x, double y, double width, double height) {
-    w.setGeometry(Px(x), Px(y), Px(width), Px(height));
-}
 
 // The drop-down fills itself from the data file the first time it opens in a showing.
 class ValueBox : public QComboBox {
@@ -172,6 +169,17 @@ private:
     SplashWindow window_;
 };
 
+// The import's choice of the other application.
+std::string PickOtherApplication() {
+    jxdlg::OpenDialog dialog;
+    dialog.setflags(jxdlg::JxDlg_Templates);
+    dialog.setWindowCaption(std::string(ViewPicker::kCaption));
+    dialog.setAppTitle(jxqt::ToAnsi(QApplication::applicationName()));
+    dialog.setInitialPath("");
+    dialog.ShowOpen();
+    return dialog.FileName();
+}
+
 }  // namespace
 
 QDialog* OpenPromptWindow() {
@@ -181,6 +189,9 @@ QDialog* OpenPromptWindow() {
 void InstallSelectWindows() {
     SetInputDialogWindow(ShowPrompt);
     SetProgressWindowFactory([] { return std::make_unique<QtProgress>(); });
+    SetOtherApplicationPicker(PickOtherApplication);
+    SetViewPickerWindow(
+        [](ViewPicker& picker) { DisplayPickView(picker, QApplication::activeModalWidget()); });
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const double dpi = jxqt::ScreenDpi();
         SetScreenSize({static_cast<int32_t>(jxqt::PixelsToTwips(screen->geometry().width(), dpi)),
