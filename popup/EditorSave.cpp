@@ -1,5 +1,7 @@
 #include "popup/EditorSave.h"
 
+#include <unordered_set>
+
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
@@ -31,6 +33,19 @@ bool ChooseFile(ExcelEditor& editor, PopupClass& popup) {
     }
 }
 
+void AddIdentities(PopupItems& items, std::unordered_set<uint64_t>& identities) {
+    for (const auto& item : items) {
+        identities.insert(item->IdentityNumber());
+        AddIdentities(*item->Children(), identities);
+    }
+}
+
+std::unordered_set<uint64_t> TreeIdentities(PopupItems& items) {
+    std::unordered_set<uint64_t> identities;
+    AddIdentities(items, identities);
+    return identities;
+}
+
 }  // namespace
 
 bool SaveData(ExcelEditor& editor, PopupClass& popup) {
@@ -43,10 +58,13 @@ bool SaveData(ExcelEditor& editor, PopupClass& popup) {
     }
     popup.WriteTemplate();
     popup.SavePopup();
+    // A row whose answer left the tree is not written; one walk of the tree tells them all.
+    const std::unordered_set<uint64_t> live = TreeIdentities(*popup.Items());
     for (const uint64_t identity : editor.DataViewIdentities()) {
-        if (identity == 0) continue;
-        popup.SetSelectedItem(std::to_string(identity));
-        if (const auto item = popup.SelectedItem()) popup.WritePopupRecord(*item);
+        if (identity == 0 || !live.contains(identity)) continue;
+        const auto item = PopupItem::FindByIdentity(identity);
+        popup.SetSelectedItemObject(item);
+        popup.WritePopupRecord(*item);
     }
     popup.MakeIndex();
     popup.SaveClose();

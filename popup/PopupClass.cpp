@@ -97,9 +97,22 @@ std::string PopupClass::WorkingName(const std::string& file, std::string_view ex
     return file.substr(0, file.size() - std::min<size_t>(file.size(), 3)) + std::string(extension);
 }
 
+namespace {
+
+std::unique_ptr<PopupClass>& CurrentSlot() {
+    thread_local auto slot = std::make_unique<PopupClass>();
+    return slot;
+}
+
+}  // namespace
+
 PopupClass& CurrentPopup() {
-    thread_local PopupClass popup;
-    return popup;
+    return *CurrentSlot();
+}
+
+PopupClass& NewCurrentPopup() {
+    CurrentSlot() = std::make_unique<PopupClass>();
+    return *CurrentSlot();
 }
 
 }  // namespace popup

@@ -120,6 +120,8 @@ private:
 
 // The popup the editor has open, shared on this thread by the editor and the Excel import and export.
 PopupClass& CurrentPopup();
+// Replaces the open popup of this thread by a new, empty one (the editor's OpenPopup).
+PopupClass& NewCurrentPopup();
 
 // Lets scripts and programs create PopupClass and PopupItems by program identifier.
 void RegisterPopupClasses();

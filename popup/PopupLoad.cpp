@@ -109,12 +109,18 @@ void PopupClass::LoadTopLevel() {
 
 void PopupClass::LoadChildren(const std::shared_ptr<PopupItem>& parent) {
     if (!database_) return;
-    const int16_t level = static_cast<int16_t>(KeyLevel(parent->PopupKey()) + 1);
+    // A damaged table may hold keys deeper than the popup's levels, or keys that match their own
+    // children's pattern: nothing is loaded below the last level, and a child is one level deeper.
+    const int parentLevel = KeyLevel(parent->PopupKey());
+    if (parentLevel >= Levels_) return;
+    const int16_t level = static_cast<int16_t>(parentLevel + 1);
     const std::vector<size_t> rows = ChildRows(ChildKeyPattern(parent->PopupKey(), Levels_));
     Pacifier& pacifier = CurrentPacifier();
     auto& children = *parent->Children();
     for (size_t row : rows) {
-        const auto item = children.Add(database_->table.Text(row, 0));
+        const std::string key = database_->table.Text(row, 0);
+        if (KeyLevel(key) != level) continue;
+        const auto item = children.Add(key);
         pacifier.SetValue(pacifier.Value() + 1);
         ui::DoEvents();
         AddRowValues(*item, row);

@@ -214,6 +214,22 @@ TEST(PopupLoad, OrphanAndDeletedRowsAreNotLoadedAndGoWithTheNextSave) {
     EXPECT_EQ(dbase::ReadTable((f.folder / "DEFECTS.YPD").string()).Rows().size(), 3u);
 }
 
+// A damaged table: a key written on the wrong side of its field matches its own children's pattern,
+// and a key deeper than the set's levels has no place; loading must end and take neither.
+TEST(PopupLoad, KeysOutOfPlaceAreNotLoadedBelowThemselvesOrBelowTheLastLevel) {
+    PopupFolder f;
+    popup::PopupClass model;
+    f.BuildDefects(model);
+    Save(model);
+    WriteTable(f, {{"Popup_Code", 'C', 6, 0}, {"Field2", 'C', 30, 0}, {"Field3", 'C', 10, 0}},
+               {Live({"  02", "Weld", "W"}), Live({"02  ", "Damaged", "D"}), Live({"0201", "Crack", "C"}),
+                Live({"020101", "Too deep", "T"})});
+    popup::PopupClass loaded;
+    f.Name(loaded);
+    loaded.OpenPopup();
+    EXPECT_EQ(Dump(*loaded.Items()), "'  02'1=[Weld][W];'0201'2=[Crack][C];");
+}
+
 TEST(PopupLoad, TwoRowsWithOneKeyUnderOneParentGive457) {
     PopupFolder f;
     popup::PopupClass model;

@@ -45,6 +45,11 @@ bool VerifyPassword(std::string_view entered, std::string_view stored) {
     const std::string normal = NormalisePassword(entered);
     if (!IsVerifier(value)) return vb::UCase(value) == normal;
     InitialiseSodium();
+    // Only a verifier made with the costs this library writes is checked: one from a damaged or
+    // altered table could otherwise ask each login for gigabytes of memory and minutes of work.
+    if (crypto_pwhash_str_needs_rehash(value.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return false;
     return crypto_pwhash_str_verify(value.c_str(), normal.data(), normal.size()) == 0;
 }
 

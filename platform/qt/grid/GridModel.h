@@ -210,6 +210,7 @@ private:
     int defaultColWidth_ = 960;
     int outlineCol_ = 0;
     MergeRule mergeRule_ = gridMergeNever;
+    bool anyCollapsed_ = false;
     GridDataSource* source_ = nullptr;
     std::function<void()> changed_;
 };

@@ -143,6 +143,7 @@ void GridModel::SortChildren(int row, int col, SortOrder order) {
 
 void GridModel::SetCollapsed(int row, bool collapsed) {
     EditRow(row).collapsed = collapsed;
+    if (collapsed) anyCollapsed_ = true;
     UpdateOutlineHidden();
     Changed();
 }
@@ -154,6 +155,8 @@ void GridModel::ExpandAll() {
 }
 
 void GridModel::UpdateOutlineHidden() {
+    // Until a node is collapsed no row hides under one, and a tree filled row by row stays linear.
+    if (!anyCollapsed_) return;
     struct Open {
         int level;
         bool hides;  // this node or one above it is collapsed

@@ -107,6 +107,18 @@ TEST_F(UsersTableTest, TypedPasswordIsStoredAsAVerifierOfItsNormalForm) {
     EXPECT_FALSE(VerifyPassword("secrets", stored));
 }
 
+// A stored verifier sets its own costs; one that asks for more than the library writes is refused
+// at once rather than computed (this one would take 4 GB).
+TEST_F(UsersTableTest, VerifiersWithOtherCostsAreRefusedWithoutComputingThem) {
+    const std::string made = MakeVerifier("pw");
+    EXPECT_TRUE(VerifyPassword("pw", made));
+    const std::string costly =
+        "$argon2id$v=19$m=4194304,t=2000,p=1" + made.substr(made.find("$", made.find("p=")));
+    EXPECT_TRUE(IsVerifier(costly));
+    EXPECT_FALSE(VerifyPassword("pw", costly));
+    EXPECT_FALSE(VerifyPassword("pw", "$argon2id$garbage"));
+}
+
 TEST_F(UsersTableTest, LegacyPlainPasswordIsAcceptedAndBecomesAVerifierAtTheNextSave) {
     dbase::Table legacy({{"USERID", 'C', 10},
                          {"PASSWORD", 'C', 20},
