@@ -17,11 +17,10 @@ namespace jxqt {
 namespace {
 
 #define JX_PLACEMENT_VALUES(X) \
+    X("Height", height)        \
     X("Left", left)            \
     X("Top", top)              \
-    X("Width", width)          \
-    X("Height", height)        \
-    X("WindowState", windowState)
+    X("Width", width)
 
 std::optional<int> WholeNumber(const registry::Key& key, std::string_view name) {
     std::optional<registry::Value> value = key.QueryValue(name);
@@ -48,7 +47,8 @@ int ToTwips(int pixels) {
 
 }  // namespace
 
-WindowPlacement ReadWindowPlacement(std::string_view keyPath, WindowPlacement defaults) {
+WindowPlacement ReadWindowPlacement(std::string_view keyPath, WindowPlacement defaults,
+                                    std::string_view stateName) {
     WindowPlacement placement = defaults;
     try {
         std::optional<registry::Key> key = registry::OpenKey(keyPath);
@@ -56,6 +56,7 @@ WindowPlacement ReadWindowPlacement(std::string_view keyPath, WindowPlacement de
 #define JX_READ_VALUE(name, member) \
     if (auto n = WholeNumber(*key, name)) placement.member = *n;
         JX_PLACEMENT_VALUES(JX_READ_VALUE)
+        JX_READ_VALUE(stateName, windowState)
 #undef JX_READ_VALUE
     } catch (const vb::Error&) {
         return defaults;
@@ -63,11 +64,14 @@ WindowPlacement ReadWindowPlacement(std::string_view keyPath, WindowPlacement de
     return placement;
 }
 
-void WriteWindowPlacement(std::string_view keyPath, const WindowPlacement& placement) {
+void WriteWindowPlacement(std::string_view keyPath, const WindowPlacement& placement,
+                          std::string_view stateName) {
     try {
         registry::Key key = registry::CreateKey(keyPath);
-#define JX_WRITE_VALUE(name, member) key.SetString(name, std::to_string(placement.member));
+#define JX_WRITE_VALUE(name, member) \
+    key.SetString(name, std::to_string(std::clamp(placement.member, -32768, 32767)));
         JX_PLACEMENT_VALUES(JX_WRITE_VALUE)
+        JX_WRITE_VALUE(stateName, windowState)
 #undef JX_WRITE_VALUE
     } catch (const vb::Error&) {
         // Placement is a convenience: a store that can't be written must not fail the window's close.

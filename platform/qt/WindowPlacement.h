@@ -1,7 +1,7 @@
 #pragma once
 // A window's place, size and state kept in the settings store, so every window of the system opens
 // where the user left it. Values are decimal texts in twips: "Left", "Top", "Width", "Height" and
-// "WindowState" (0 normal, 1 minimised, 2 maximised).
+// a state value (0 normal, 1 minimised, 2 maximised), "WindowState" unless the caller names another.
 #include <QSize>
 #include <string_view>
 
@@ -21,9 +21,12 @@ struct WindowPlacement {
 
 // The values under `keyPath`; each one that is missing or not a whole number keeps the value of
 // `defaults`. Never fails: an unreadable store gives the defaults.
-WindowPlacement ReadWindowPlacement(std::string_view keyPath, WindowPlacement defaults = {});
-// Creates the key when missing. A store that cannot be written is left as it was, silently.
-void WriteWindowPlacement(std::string_view keyPath, const WindowPlacement& placement);
+WindowPlacement ReadWindowPlacement(std::string_view keyPath, WindowPlacement defaults = {},
+                                    std::string_view stateName = "WindowState");
+// Creates the key when missing; writes "Height", "Left", "Top", "Width" and the state, each clamped to
+// the 16-bit range the values are kept in. A store that cannot be written is left as it was, silently.
+void WriteWindowPlacement(std::string_view keyPath, const WindowPlacement& placement,
+                          std::string_view stateName = "WindowState");
 
 // The window's normal rectangle (the one it has when neither minimised nor maximised) in twips,
 // and its current state.

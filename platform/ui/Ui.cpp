@@ -33,7 +33,7 @@ std::optional<Answer> AskHeadless(const char* kind, const std::string& prompt, c
 }
 
 std::optional<std::string> FileHeadless(const char* kind, const FileDialogRequest& r) {
-    auto a = AskHeadless(kind, r.fileName, r.title, 0);
+    auto a = AskHeadless(kind, r.fileName, r.title, 0, r.initialDir);
     if (!a) return std::nullopt;  // nobody to choose: cancelled
     return a->text;
 }

@@ -88,7 +88,7 @@ struct Shown {
     std::string prompt;
     std::string title;
     int style = 0;
-    std::string folder;  // the start folder of "OpenFiles" and "BrowseFolder"
+    std::string folder;  // the start folder of the file dialogs and "BrowseFolder"
 };
 
 // One queued headless answer. MsgBox takes `button`; InputBox and file dialogs take `text`

@@ -1,0 +1,60 @@
+#include "setup/appl/FileDialogs.h"
+
+#include "platform/fs/Path.h"
+#include "platform/ui/Ui.h"
+
+namespace jxappl {
+namespace {
+
+// The name the previous dialog of either kind returned, offered by the next open dialog.
+std::string& LastChosen() {
+    static std::string chosen;
+    return chosen;
+}
+
+FileDialogResult ResultOf(const std::vector<std::string>& paths) {
+    FileDialogResult result;
+    if (paths.empty()) return result;
+    result.Folder = files::FolderOf(paths.front());
+    result.FileNames.emplace_back();
+    for (const std::string& path : paths) result.FileNames.push_back(files::FileNameOf(path));
+    result.FileCount = static_cast<int16_t>(paths.size());
+    result.Cancelled = false;
+    LastChosen() = paths.front();
+    return result;
+}
+
+ui::FileDialogRequest RequestOf(uint64_t owner, const std::string& title, const std::string& folder,
+                                const std::string& filter, const std::string& defaultExt) {
+    ui::FileDialogRequest request;
+    request.owner = owner;
+    request.title = title;
+    request.initialDir = folder;
+    request.filter = filter;
+    request.defaultExt = defaultExt;
+    return request;
+}
+
+}  // namespace
+
+FileDialogResult ShowOpen(uint64_t owner, const std::string& title, const std::string& initialFolder,
+                          const std::string& filter, const std::string& defaultExt, bool centerOnOwner) {
+    ui::FileDialogRequest request = RequestOf(owner, title, initialFolder, filter, defaultExt);
+    request.fileName = LastChosen();
+    request.centreOnOwner = centerOnOwner;
+    request.mustExist = false;
+    std::optional<std::vector<std::string>> paths = ui::GetOpenFileNames(request);
+    return paths ? ResultOf(*paths) : FileDialogResult{};
+}
+
+FileDialogResult ShowSave(uint64_t owner, const std::string& offeredName, const std::string& title,
+                          const std::string& initialFolder, const std::string& filter,
+                          const std::string& defaultExt) {
+    ui::FileDialogRequest request = RequestOf(owner, title, initialFolder, filter, defaultExt);
+    request.fileName = offeredName;
+    request.mustExist = false;
+    std::optional<std::string> path = ui::GetSaveFileName(request);
+    return path ? ResultOf({*path}) : FileDialogResult{};
+}
+
+}  // namespace jxappl
