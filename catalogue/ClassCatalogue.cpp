@@ -7,11 +7,13 @@
 #include "controls/update/PopupClass.h"
 #include "engine/JXaccess.h"
 #include "liveserver/jxCOMsrvClass.h"
+#include "logview/JXLogInfoClass.h"
 #include "mathtables/JXMathClass.h"
 #include "repository/ObjectModel.h"
 #include "select/InputDialog.h"
 #include "select/JXselect.h"
 #include "select/RecentFilters.h"
+#include "text/jxText.h"
 
 namespace jxcatalogue {
 namespace {
@@ -45,6 +47,9 @@ const std::vector<Library>& Libraries() {
         {jxcharts::RegisterPanelClasses,
          {std::string(jxcharts::kStatColumnsProgId), std::string(jxcharts::kHiwayItemsProgId)}},
         {jxupdate::popuplookup::RegisterPopupClass, {jxupdate::popuplookup::kProgId}},
+        {jxlogview::RegisterJXLogViewClasses, {jxlogview::kProgId}},
+        {jxtext::RegisterjxTextClasses,
+         {jxtext::kjxTextProgId, jxtext::kWordsProgId, jxtext::kKeyWordsProgId}},
     };
     return libraries;
 }

@@ -85,8 +85,9 @@ void replaceFile(std::string_view path, std::string_view bytes, std::string_view
 std::string ReadText(std::string_view path, std::string_view source = "");
 
 enum class LineEnds {
-    CrLfOnly,  // only CR LF ends a line; a lone CR or LF is text; text after the last CR LF is dropped
-    CrLfOrLf,  // CR LF or LF alone ends a line; an unterminated last line is kept
+    CrLfOnly,    // only CR LF ends a line; a lone CR or LF is text; text after the last CR LF is dropped
+    CrLfOrLf,    // CR LF or LF alone ends a line; an unterminated last line is kept
+    AnyLineEnd,  // CR LF, a lone CR or a lone LF ends a line; an unterminated last line is kept
 };
 std::vector<std::string> SplitLines(std::string_view text, LineEnds ends = LineEnds::CrLfOnly);
 // Each line followed by CR LF.

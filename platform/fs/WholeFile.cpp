@@ -101,7 +101,27 @@ std::string ReadText(std::string_view path, std::string_view source) {
     return DecodeFileText(ReadAllBytes(path, source));
 }
 
+namespace {
+
+std::vector<std::string> SplitAtAnyLineEnd(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
 std::vector<std::string> SplitLines(std::string_view text, LineEnds ends) {
+    if (ends == LineEnds::AnyLineEnd) return SplitAtAnyLineEnd(text);
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {

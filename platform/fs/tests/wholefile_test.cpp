@@ -73,6 +73,8 @@ TEST(SplitLines, CrLfRules) {
         {"lenient: lf alone ends a line", "a\nb\r\nc", LineEnds::CrLfOrLf, {"a", "b", "c"}},
         {"lenient: lone cr stays", "a\rb\n", LineEnds::CrLfOrLf, {"a\rb"}},
         {"lenient: empty lines", "\n\r\n", LineEnds::CrLfOrLf, {"", ""}},
+        {"any: cr lf, lone cr and lone lf", "a\r\nb\rc\nd", LineEnds::AnyLineEnd, {"a", "b", "c", "d"}},
+        {"any: lf cr is two ends", "a\n\rb\r", LineEnds::AnyLineEnd, {"a", "", "b"}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text, c.ends), c.lines) << c.name;
 }
