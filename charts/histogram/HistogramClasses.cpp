@@ -41,20 +41,39 @@ int16_t ClassOfRising(const std::vector<double>& edges, int16_t barCount, double
     return t < 1 ? int16_t{1} : t;
 }
 
+void ResetClasses(int16_t count, double scaleMin, double scaleMax, HistogramClasses& classes) {
+    classes.BarCount = count;
+    classes.BarEdges.assign(count + 2, 0.0);
+    classes.PrimaryFrequencies.assign(count + 2, 0.0);
+    classes.SecondaryFrequencies.assign(count + 2, 0.0);
+    const double width = (scaleMax - scaleMin) / count;
+    classes.BarEdges[1] = scaleMin;
+    for (int16_t t = 1; t <= count; ++t) classes.BarEdges[t + 1] = classes.BarEdges[t] + width;
+    classes.BarEdges[count + 1] = scaleMax;
+}
+
+// Counts x into its class; classes that never fall are searched, others walked from the top.
+void CountValue(const HistogramClasses& classes, bool rising, double x, std::vector<double>& frequencies,
+                double& largest) {
+    const int16_t bars = classes.BarCount;
+    const int16_t t = rising ? ClassOfRising(classes.BarEdges, bars, x) : ClassOf(classes.BarEdges, bars, x);
+    largest = std::max(largest, ++frequencies[t]);
+}
+
+bool Rising(const HistogramClasses& classes) {
+    return std::is_sorted(classes.BarEdges.begin() + 1, classes.BarEdges.begin() + classes.BarCount + 1);
+}
+
 void CountField(JxRepository& repository, ClassedField source, HistogramClasses& classes,
                 std::vector<double>& frequencies, double& largest) {
     const jxDataFieldPtr field = repository.Fields()->Item(vb::Variant(source.field));
     int32_t first = 0, last = 0;
     ValueColumns(*field, source.field, first, last);
     const jxTibSelectionPtr range = repository.TibSelections()->Item(vb::Variant(source.selection));
-    const std::vector<double>& edges = classes.BarEdges;
-    const int16_t bars = classes.BarCount;
-    const bool rising = std::is_sorted(edges.begin() + 1, edges.begin() + bars + 1);
+    const bool rising = Rising(classes);
     ForEachNumber(repository, range->StartIndex(), range->EndIndex(), first, last,
-                  repository.Fields()->Count(), [&](double x) {
-                      const int16_t t = rising ? ClassOfRising(edges, bars, x) : ClassOf(edges, bars, x);
-                      largest = std::max(largest, ++frequencies[t]);
-                  });
+                  repository.Fields()->Count(),
+                  [&](double x) { CountValue(classes, rising, x, frequencies, largest); });
 }
 }  // namespace
 
@@ -66,15 +85,7 @@ bool ClassValues(JxRepository& repository, ClassedField primary, ClassedField se
 
     const jxDataFieldPtr field = repository.Fields()->Item(vb::Variant(primary.field));
     const int32_t popVars = field->PopVarsOrEmpty().Count();
-    const int16_t count = ClassCountFor(repository.RecordCount(), popVars);
-    classes.BarCount = count;
-    classes.BarEdges.assign(count + 2, 0.0);
-    classes.PrimaryFrequencies.assign(count + 2, 0.0);
-    classes.SecondaryFrequencies.assign(count + 2, 0.0);
-    const double width = (scaleMax - scaleMin) / count;
-    classes.BarEdges[1] = scaleMin;
-    for (int16_t t = 1; t <= count; ++t) classes.BarEdges[t + 1] = classes.BarEdges[t] + width;
-    classes.BarEdges[count + 1] = scaleMax;
+    ResetClasses(ClassCountFor(repository.RecordCount(), popVars), scaleMin, scaleMax, classes);
 
     double largest = 0;
     CountField(repository, primary, classes, classes.PrimaryFrequencies, largest);
@@ -82,6 +93,15 @@ bool ClassValues(JxRepository& repository, ClassedField primary, ClassedField se
         CountField(repository, secondary, classes, classes.SecondaryFrequencies, largest);
     classes.MaxFrequency = static_cast<int32_t>(largest);
     return true;
+}
+
+void ClassGivenValues(const std::vector<double>& values, int16_t barCount, double scaleMin, double scaleMax,
+                      HistogramClasses& classes) {
+    ResetClasses(barCount, scaleMin, scaleMax, classes);
+    const bool rising = Rising(classes);
+    double largest = 0;
+    for (double x : values) CountValue(classes, rising, x, classes.PrimaryFrequencies, largest);
+    classes.MaxFrequency = static_cast<int32_t>(largest);
 }
 
 }  // namespace jxcharts

@@ -60,4 +60,9 @@ int16_t ClassOf(const std::vector<double>& edges, int16_t barCount, double x);
 bool ClassValues(jxrep::JxRepository& repository, ClassedField primary, ClassedField secondary,
                  double scaleMin, double scaleMax, HistogramClasses& classes);
 
+// Classes values that the caller chose into barCount classes over ScaleMin..ScaleMax by the same
+// edges and rule; the secondary frequencies are all 0.
+void ClassGivenValues(const std::vector<double>& values, int16_t barCount, double scaleMin, double scaleMax,
+                      HistogramClasses& classes);
+
 }  // namespace jxcharts

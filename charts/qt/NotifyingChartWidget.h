@@ -73,4 +73,15 @@ com::Property<C> BorderStyleKey(int16_t defaultValue) {
     return p;
 }
 
+// A property bag table that starts with the surface keys, in the order the chart controls keep them.
+template <class C>
+com::PropertyTable<C> SurfaceKeys(Color backColor, Color foreColor, int16_t borderStyle) {
+    return com::PropertyTable<C>()
+        .Add(BackColorKey<C>(backColor))
+        .Add(ForeColorKey<C>(foreColor))
+        .Add(EnabledKey<C>())
+        .Add(FontKey<C>())
+        .Add(BorderStyleKey<C>(borderStyle));
+}
+
 }  // namespace jxcharts::qt

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/update/EntryInfo.h"
 #include "platform/script/ScriptHost.h"
 
 namespace jxaccess {
@@ -76,9 +77,19 @@ public:
     std::shared_ptr<jxselect::JXselect> JXselect;
     EntryEvents Events;
     ValueColors Colors;
-    // The repository column of each entry-grid entry (1-based) and the entry being edited.
-    std::vector<int32_t> EntryColumns;
+    bool ClassicColor = false;
+    // 1-based like the grid rows: entry 0 is unused.
+    std::vector<EntryInfo> Entries;
     int32_t CurrentEntry = 0;
+    // Date serials; 0 means no neighbour on that side.
+    double DisplayTime = 0;
+    double PrevStamp = 0;
+    double NextStamp = 0;
+    std::string NumericChars;
+    // The last validation of an edit refused it; the function keys wait for a good value.
+    bool EditRefused = false;
+    // A save is running its message loop: further saves, cancels and function keys wait.
+    bool Saving = false;
     // The user scripts of the entry, loaded anew each time the screen opens.
     script::ScriptHost ScriptHost;
     std::string ScriptText;
@@ -91,10 +102,14 @@ public:
     // A field is numeric throughout the writer when it has a number picture.
     bool IsNumericField(int i) const { return !Entry(NumberFormats, i).empty(); }
 
+    int32_t EntryCount() const { return Entries.empty() ? 0 : static_cast<int32_t>(Entries.size()) - 1; }
+    bool HasEntry(int m) const { return m >= 1 && m <= EntryCount(); }
+    EntryInfo& EntryAt(int m) { return Entries[static_cast<size_t>(m)]; }
+    const EntryInfo& EntryAt(int m) const { return Entries[static_cast<size_t>(m)]; }
+
     // CurrentCol follows the repository column of the current entry.
     void UpdateCurrentCol() {
-        if (CurrentEntry >= 1 && static_cast<size_t>(CurrentEntry) < EntryColumns.size())
-            CurrentCol = EntryColumns[static_cast<size_t>(CurrentEntry)];
+        if (HasEntry(CurrentEntry)) CurrentCol = EntryAt(CurrentEntry).RepCol;
     }
 
     void RaiseScriptStart(const std::string& name) const {

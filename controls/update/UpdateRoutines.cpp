@@ -1,11 +1,10 @@
 #include "controls/update/UpdateRoutines.h"
 
-#include <clocale>
-
 #include "controls/report/ReportText.h"
 #include "platform/trace/Trace.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/LocaleNumber.h"
 #include "platform/vb/Strings.h"
 
 namespace jxupdate {
@@ -40,19 +39,22 @@ std::string FormatLimitLabel(const std::string& limitPicture, bool fieldHasDecim
 }
 
 std::string GetLocaleText(int code) {
-    const std::lconv* l = std::localeconv();
+    const vb::NumberLocale locale = vb::CurrentNumberLocale();
     std::string text;
     switch (code) {
-        case kDecimalSeparator:
-            text = l && l->decimal_point && *l->decimal_point ? l->decimal_point : ".";
-            break;
+        case kDecimalSeparator: text = locale.DecimalSeparator; break;
         case kNativeDigits: text = "0123456789"; break;
-        case kPositiveSign: text = l && l->positive_sign ? l->positive_sign : ""; break;
-        case kNegativeSign: text = l && l->negative_sign && *l->negative_sign ? l->negative_sign : "-"; break;
+        case kPositiveSign: text = locale.PositiveSign; break;
+        case kNegativeSign: text = locale.NegativeSign; break;
         default: break;
     }
     text = text.substr(0, text.find('\0'));
     return text.substr(0, kLocaleTextRoom);
+}
+
+std::string NumericCharsOfLocale() {
+    return GetLocaleText(kNativeDigits) + GetLocaleText(kDecimalSeparator) + GetLocaleText(kPositiveSign) +
+           GetLocaleText(kNegativeSign) + " ";
 }
 
 void SplitPath(const std::string& path, std::string& folder, std::string& fileName) {

@@ -25,6 +25,9 @@ std::string FormatLimitLabel(const std::string& limitPicture, bool fieldHasDecim
 // A setting of the program's locale: 14 the decimal separator, 19 the native digits, 80 the
 // positive sign, 81 the negative sign; "" for other codes. At most 99 characters, cut at a NUL.
 std::string GetLocaleText(int code);
+// What numeric input accepts: the locale's digits, decimal separator, positive and negative signs
+// and a blank.
+std::string NumericCharsOfLocale();
 
 // Folder up to and including the last backslash, and the rest; no backslash: "" and the path.
 void SplitPath(const std::string& path, std::string& folder, std::string& fileName);

@@ -6,6 +6,7 @@
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/SampleData.h"
 #include "charts/chart_module/Scale.h"
+#include "charts/histogram/HistogramReadings.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 
@@ -14,7 +15,6 @@ namespace jxcharts::qt {
 using namespace jxrep;
 
 namespace {
-constexpr std::string_view kTibIndexError = "Subscript out of range in GetTibIndex";
 constexpr Color kSystemButtonText = static_cast<Color>(0x80000012);
 // 3540 x 2805 twips.
 constexpr int kDesignWidth = 236, kDesignHeight = 187;
@@ -31,12 +31,7 @@ Histogram::~Histogram() = default;
 
 const com::PropertyTable<Histogram>& Histogram::Persisted() {
     using C = Histogram;
-    static const auto table = com::PropertyTable<C>()
-                                  .Add(BackColorKey<C>(kWhite))
-                                  .Add(ForeColorKey<C>(kSystemButtonText))
-                                  .Add(EnabledKey<C>())
-                                  .Add(FontKey<C>())
-                                  .Add(BorderStyleKey<C>(static_cast<int16_t>(jxBSC_3D)))
+    static const auto table = SurfaceKeys<C>(kWhite, kSystemButtonText, static_cast<int16_t>(jxBSC_3D))
                                   .Key<bool>(
                                       "ShowBandValues", [](const C& c) { return c.ShowBandLabels_; },
                                       [](C& c, bool v) { c.ShowBandLabels_ = v; }, true)
@@ -135,22 +130,11 @@ void Histogram::OnMouseMove(int16_t button, int16_t shift, float x, float y) {
 }
 
 int32_t Histogram::GetTibIndex(const vb::Variant& Index) const {
-    const double n = vb::IsNumeric(Index) ? vb::CDbl(Index) : 0;
-    auto range = [&](int32_t r) { return repository_->TibSelections()->Item(vb::Variant(r)); };
-    if (n == 1 || n == 2 || n == 3 || n == 4) {
-        if (!repository_) throw vb::Error(vb::err::ObjectVariableNotSet);
-        const jxTibSelectionPtr tib = range(n <= 2 ? 2 : 3);
-        return n == 1 || n == 3 ? tib->StartIndex() : tib->EndIndex();
-    }
-    throw vb::Error(vb::err::SubscriptOutOfRange, std::string(kHistogramSource), std::string(kTibIndexError));
+    return HistogramTibIndex(repository_, Index, kHistogramSource);
 }
 
 double Histogram::GetFrequency(int16_t BarIndex, bool bCompare) const {
-    if (BarIndex < 0 || BarIndex > classes_.BarCount) return 0;
-    const std::vector<double>& counts =
-        bCompare ? classes_.SecondaryFrequencies : classes_.PrimaryFrequencies;
-    if (static_cast<size_t>(BarIndex) >= counts.size()) throw vb::Error(vb::err::SubscriptOutOfRange);
-    return counts[BarIndex];
+    return HistogramFrequency(classes_, BarIndex, bCompare);
 }
 
 int32_t Histogram::ClientLeft() const {

@@ -7,9 +7,11 @@
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/LimitResolver.h"
 #include "charts/chart_module/LimitZones.h"
+#include "charts/chart_module/MarginLabel.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/chart_module/SharedNullValue.h"
 #include "charts/chart_module/TextMeasure.h"
+#include "charts/histogram/HistogramTexts.h"
 #include "charts/histogram/qt/Histogram.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
@@ -20,9 +22,6 @@ namespace jxcharts::qt {
 using namespace jxrep;
 
 namespace {
-constexpr std::string_view kChartRectangleError = "An error occurred while setting chart rectangle.";
-constexpr std::string_view kColorBandsSource = "Histogram.DrawColorBands";
-constexpr std::string_view kColorBandsError = "An error occured while drawing histogram color bands.";
 constexpr std::string_view kDefaultValueMask = "#0.0";
 
 double StatisticValue(jxSelection& selection, jxDataStatTypeConstants code) {
@@ -201,11 +200,7 @@ void Histogram::DrawBandLabels(double Ratio, double ScaleMin, const jxChartLimit
 }
 
 void Histogram::DrawBandLabel(const std::string& Text, int32_t X, int32_t Y) {
-    const std::string shown = " " + Text + " ";
-    const int32_t height = DC().TextExtent(shown).cy;
-    DC().SetBackgroundMode(BackgroundMode::Transparent);
-    DC().TextOut(X, ToPixel(Y - height / 2.0), shown);
-    DC().SetBackgroundMode(BackgroundMode::Opaque);
+    DrawMarginLabel(DC(), Text, X, Y);
 }
 
 }  // namespace jxcharts::qt

@@ -7,6 +7,7 @@
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/chart_module/TextMeasure.h"
+#include "charts/histogram/HistogramTexts.h"
 #include "charts/histogram/qt/Histogram.h"
 #include "platform/vb/Conversions.h"
 
@@ -15,8 +16,6 @@ namespace jxcharts::qt {
 using namespace jxrep;
 
 namespace {
-constexpr std::string_view kUserBarsError = "An error occurred while drawing user bars.";
-
 void Trace(const std::string& text) {
     DebugPrint("Histogram", "DrawUserBars", vb::Variant(text));
 }

@@ -2,6 +2,7 @@
 // highlighted bar of a row painted over the picture.
 #include <cmath>
 
+#include "charts/chart_module/CursorLine.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/control_chart/RangeValues.h"
@@ -40,16 +41,7 @@ void Histogram::CalculateHistogramStatistics() {
 }
 
 void Histogram::MoveCursorLine(float Y) {
-    DrawSurface& own = OwnSurface();
-    auto line = [&](float at) {
-        const RasterOp previous = own.SetRasterOp(RasterOp::XorPen);
-        const int32_t y = ToPixel(at);
-        DrawLine(own, chartLeft_, y, chartRight_, y, 1, kWhite, PS_SOLID);
-        own.SetRasterOp(previous);
-    };
-    if (cursorPosition_ != 0) line(cursorPosition_);
-    cursorPosition_ = Y;
-    line(Y);
+    jxcharts::MoveCursorLine(OwnSurface(), chartLeft_, chartRight_, cursorPosition_, Y);
 }
 
 bool Histogram::PaintHighlight(int32_t Row, bool UseSecondaryField, bool clearing) {

@@ -6,7 +6,9 @@
 #include <QSplitter>
 
 #include "charts/qt/QtPainting.h"
+#include "controls/update/EntryActions.h"
 #include "controls/update/UpdateRoutines.h"
+#include "controls/update/qt/EntryGridScreen.h"
 #include "controls/update/qt/PopupControl.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/trace/Trace.h"
@@ -59,7 +61,8 @@ JXupdateControl::JXupdateControl(QWidget* parent)
       cmdAvgCancel_(Button("Cancel", fraNumeric_, {2640, 3480, 855, 375})),
       cmdAvgOk_(Button("Ok", fraNumeric_, {3600, 3480, 855, 375})),
       txtTextEntry_(new QPlainTextEdit(fraText_)),
-      popup_(new PopupControl(fraPopup_)) {
+      popup_(new PopupControl(fraPopup_)),
+      screen_(std::make_unique<EntryGridScreen>(*this)) {
     Place(*txtTextEntry_, {120, 1380, 3600, 2000});
     Place(*popup_, {120, 1380, 3600, 2000});
     fraText_->hide();
@@ -72,7 +75,23 @@ JXupdateControl::JXupdateControl(QWidget* parent)
     state_.Events.UpdateComplete = [this](bool cancel, bool refresh) {
         emit UpdateComplete(cancel, refresh);
     };
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    state_.Colors = ApplicationValueColors();
     resize(kDesignWidthTwips / kTwipsPerPixel, kDesignHeightTwips / kTwipsPerPixel);
+}
+
+void JXupdateControl::Display() {
+    if (!grid_->isEnabled()) grid_->setEnabled(true);
+    jxupdate::Display(state_, *screen_);
+}
+
+void JXupdateControl::cmdSave_Click() {
+    SaveEntry(state_, *screen_);
+}
+
+void JXupdateControl::cmdCancel_Click() {
+    CancelEntry(state_, *screen_);
 }
 
 JXupdateControl::~JXupdateControl() {

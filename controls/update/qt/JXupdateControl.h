@@ -5,6 +5,7 @@
 // state of the entry lives in a core object the control owns.
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ class Grid;
 
 namespace jxupdate::qt {
 
+class EntryGridScreen;
 class PopupControl;
 
 class JXupdateControl : public QWidget, public jxcharts::ControlHost {
@@ -35,6 +37,13 @@ public:
     // The end of the control: the information grid back in its frame, idle, the free-text
     // dialog unloaded.
     ~JXupdateControl() override;
+
+    // Opens the action the host set up (Action, CurrentRow, Repository, JXselect); raises 513 to
+    // 516 when it cannot. Save and Cancel are the buttons' clicks.
+    void Display();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    EntryGridScreen& Screen() { return *screen_; }
 
     EntryState& State() { return state_; }
     const EntryState& State() const { return state_; }
@@ -111,6 +120,7 @@ private:
     PopupControl* popup_;
     jxcharts::StdFont font_;
     jxcharts::StdFont font2_;
+    std::unique_ptr<EntryGridScreen> screen_;
 };
 
 }  // namespace jxupdate::qt
