@@ -14,7 +14,7 @@ mkdir -p "$work"
 cp samples/Line1.* "$work/"
 
 if [ -x build/viewer/JX ]; then
-    exec build/viewer/JX "$work/Line1.jxt"
+    exec build/viewer/JX --screen=Control "$work/Line1.jxt"
 fi
 
 # Until the viewer exists: the gauge leaves a reading, JXAdd adds a record with it, and the

@@ -1,5 +1,6 @@
-// JX [run options] [file [view]]: the viewer. Opens the application the command line names, or
-// offers the open-application dialog, and lives as long as its main window.
+// JX [--screen=<tab key>] [--exit] [file [view]]: the viewer. Opens the application the command
+// line names, or offers the open-application dialog, and lives as long as its main window. The
+// exit status is 0 when an application is open when the window closes, else 1.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,22 +9,19 @@
 
 #include "catalogue/ClassCatalogue.h"
 #include "platform/qt/Install.h"
-#include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/script/vbs/VBScriptEngine.h"
 #include "select/window/SelectWindows.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/Startup.h"
-#include "viewer/shell/qt/QtMainWindow.h"
 #include "viewer/shell/qt/ShellWindows.h"
+#include "viewer/shell/qt/frmMain.h"
 
 namespace {
 
-// The main window until its screens exist: the program's caption over an empty frame.
-class ViewerWindow : public viewer::QtMainWindow {
-public:
-    void Load() override { setWindowTitle(jxqt::FromAnsi(viewer::ProgramTitle())); }
-};
+constexpr const char* kScreenOption = "--screen";
+constexpr const char* kExitOption = "--exit";
+constexpr int kNoApplicationStatus = 1;
 
 viewer::ScreenTwips ScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -38,6 +36,19 @@ bool HasDisplay() {
     return platform != "offscreen" && platform != "minimal";
 }
 
+// The value of "--name=value", "" when the option is not given.
+std::string OptionValue(const std::vector<std::string>& options, const std::string& name) {
+    for (const std::string& option : options)
+        if (option.rfind(name + "=", 0) == 0) return option.substr(name.size() + 1);
+    return {};
+}
+
+bool HasOption(const std::vector<std::string>& options, const std::string& name) {
+    for (const std::string& option : options)
+        if (option == name) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,20 +61,31 @@ int main(int argc, char** argv) {
 
     viewer::StartupEnvironment environment;
     for (int i = 1; i < argc; ++i) environment.arguments.emplace_back(argv[i]);
+    environment.runOptionNames = {kScreenOption, kExitOption};
     environment.screen = ScreenSize();
-    ViewerWindow* window = nullptr;
+    viewer::frmMain* window = nullptr;
     environment.makeMainWindow = [&window]() -> viewer::MainWindow& {
-        window = new ViewerWindow;
+        window = new viewer::frmMain;
         window->setAttribute(Qt::WA_DeleteOnClose);
         return *window;
     };
     const viewer::StartupResult started = viewer::Main(environment);
     if (started.status != viewer::kStartedStatus || !window) return started.status;
-    // Without a display nobody could close the window: the program ends with the start-up.
-    if (!HasDisplay()) {
-        window->close();
-        return viewer::kStartedStatus;
+
+    // Only an open application has screens to choose.
+    const auto tab = viewer::TabIndexOfKey(OptionValue(started.runOptions, kScreenOption));
+    if (tab && window->Frame().state.tabsEnabled) {
+        window->Frame().SelectTab(*tab);
+        window->Sync();
     }
+    bool openAtClose = false;
     QObject::connect(window, &QObject::destroyed, &application, &QApplication::quit);
-    return application.exec();
+    QObject::connect(window, &viewer::frmMain::closing, [&openAtClose](bool open) { openAtClose = open; });
+    // Without a display nobody could close the window: the program ends as if --exit was given.
+    if (HasOption(started.runOptions, kExitOption) || !HasDisplay()) {
+        window->close();
+    } else {
+        application.exec();
+    }
+    return openAtClose ? viewer::kStartedStatus : kNoApplicationStatus;
 }

@@ -1,0 +1,122 @@
+#pragma once
+// What the main window shows, as plain data: menu items, toolbar buttons, tabs, status panels and
+// the stand-ins of the screen controls that have not landed yet. The window layer draws it.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "viewer/shell/ToolbarButtons.h"
+
+namespace viewer {
+
+struct MenuItem {
+    std::string caption;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    std::string shortcut;
+    // The item's tag: a recent entry's number, a script entry's procedure.
+    std::string tag;
+};
+
+struct ButtonMenuItem {
+    std::string key;
+    std::string text;
+    std::string tag;
+};
+
+struct ToolbarButtonState {
+    std::string key;
+    std::string caption;
+    std::string tooltip;
+    ButtonStyle style = ButtonStyle::plain;
+    std::string image;
+    bool enabled = true;
+    bool pressed = false;
+    std::vector<ButtonMenuItem> menu;
+};
+
+struct TabState {
+    std::string key;
+    std::string caption;
+};
+
+struct PanelState {
+    std::string key;
+    std::string tooltip;
+    std::string text;
+    bool visible = true;
+    int32_t widthTwips = 0;
+    // The image list's key of the picture shown, "" for none.
+    std::string picture;
+};
+
+// Stand-ins keeping what the frame sets on controls still to come.
+struct PrioritizeColumnStandIn {
+    int32_t statistic = 0;
+    int32_t columnType = 1;
+    int32_t backColor = 0;
+    int32_t foreColor = 0;
+};
+struct PrioritizeStandIn {
+    std::vector<PrioritizeColumnStandIn> columns;
+    int32_t selection = 0;
+    int32_t labelType = 0;
+};
+struct GridStandIn {
+    int32_t backColor = 0;
+    int32_t backColorAlternate = 0;
+    int32_t rows = 0;
+    int32_t cols = 0;
+    int32_t fixedRows = 0;
+    int32_t row = 0;
+    int32_t row0BackColor = 0;
+    int32_t row0Alignment = 0;
+    std::map<int32_t, std::string> row0Cells;
+    bool enabled = true;
+};
+struct ControlChartStandIn {
+    int32_t ControlChartStyle = 0;
+    int32_t RangeChartStyle = 0;
+    int32_t LineWidth = 1;
+    bool ShowRangeChart = false;
+    bool ShowNavigationControl = false;
+    int32_t navigationItems = 0;
+    int32_t dataSets = 0;
+    int32_t refreshes = 0;
+};
+
+struct FrameState {
+    std::string caption;
+    bool enabled = true;
+    bool waitCursor = false;
+    // Menu items by object name; array items as "<name>(<index>)".
+    std::map<std::string, MenuItem> menus;
+    std::vector<ToolbarButtonState> buttons;
+    std::vector<TabState> tabs;
+    int selectedTab = 1;
+    bool tabsEnabled = true;
+    std::string tabTag;
+    std::vector<PanelState> panels;
+    bool navigationVisible = false;
+    bool navigationEnabled = true;
+    PrioritizeStandIn Prioritize1;
+    GridStandIn VSFlexGrid1;
+    ControlChartStandIn ControlChart1;
+    ControlChartStandIn ControlChart2;
+    ControlChartStandIn ControlChart3;
+    int32_t updateAction = 0;
+    int32_t trietoField = 0;
+
+    MenuItem& Menu(const std::string& name) { return menus.at(name); }
+    ToolbarButtonState& Button(const std::string& key);
+    PanelState& Panel(const std::string& key);
+    // The array items of a menu array present now, by index.
+    std::vector<MenuItem*> MenuArray(const std::string& name);
+};
+
+// Array item name: "mnuRecentFiles(0)".
+std::string ArrayItem(const std::string& name, int index);
+
+}  // namespace viewer

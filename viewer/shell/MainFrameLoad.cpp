@@ -1,0 +1,148 @@
+// The frame as designed and what its window's Load sets.
+#include <exception>
+
+#include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "viewer/shell/Application.h"
+#include "viewer/shell/Globals.h"
+#include "viewer/shell/MainFrame.h"
+#include "viewer/shell/MenuTree.h"
+#include "viewer/shell/Options.h"
+#include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/StatusPanels.h"
+
+namespace viewer {
+namespace {
+
+constexpr const char* kDebugProduct = "JX50";
+constexpr int32_t kActionAdd = 1;
+constexpr int32_t kParetoColumn = 2;
+constexpr int32_t kObservedPpm = 17;
+constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kHeaderBack = 0xD2D2A5;
+constexpr int32_t kCentreTop = 3;
+constexpr const char* kAddKey = "Add";
+
+std::vector<ButtonMenuItem> MenuOf(const ToolbarButton& button) {
+    std::vector<ButtonMenuItem> menu;
+    if (std::string(button.key) == "Zoom")
+        for (const ButtonMenuEntry& e : kZoomMenu) menu.push_back({e.key, e.text, ""});
+    if (std::string(button.key) == "Help")
+        for (const ButtonMenuEntry& e : kHelpMenu) menu.push_back({e.key, e.text, ""});
+    return menu;
+}
+
+// The style item of a chart style: 0 points, 1 lines and points, any other bars.
+std::string StyleItem(const std::string& prefix, int32_t style) {
+    if (style == 0) return prefix + "Points";
+    if (style == 1) return prefix + "Lines";
+    return prefix + "Bars";
+}
+
+}  // namespace
+
+MainFrame::MainFrame() {
+    state.menus = DesignedMenus();
+    for (const ToolbarButton& button : kToolbarButtons)
+        state.buttons.push_back(
+            {button.key, button.caption, button.tooltip, button.style, "", true, false, MenuOf(button)});
+    for (const ScreenTab& tab : kScreenTabs)
+        if (std::string(tab.key) != kAddKey) state.tabs.push_back({tab.key, tab.caption});
+    for (const StatusPanel& panel : kStatusPanels)
+        state.panels.push_back({panel.key, panel.tooltip, "", panel.shownAtStart, panel.minimumTwips, ""});
+    state.panels.front().widthTwips = kApplicationPanelTwips;
+    state.Prioritize1.columns.resize(1);
+}
+
+MainFrame::~MainFrame() = default;
+
+void MainFrame::setApplicationObject(std::shared_ptr<Application> application) {
+    connections_.clear();
+    mobjApplicationObject = std::move(application);
+    if (!mobjApplicationObject) return;
+    Application& app = *mobjApplicationObject;
+    connections_.push_back(app.OnOpenApplication.Subscribe([this] { OnOpenApplication(); }));
+    connections_.push_back(app.OnCloseApplication.Subscribe([this] { OnCloseApplication(); }));
+    connections_.push_back(app.OnRepositoryChange.Subscribe([this] { OnRepositoryChange(); }));
+    connections_.push_back(app.OnZoom.Subscribe([this] { OnZoom(); }));
+    connections_.push_back(app.OnFilter.Subscribe([this] { OnFilter(); }));
+}
+
+void MainFrame::Form_Load() {
+    Globals& g = G();
+    std::string source = "frmMain";
+    try {
+        SetWindowCaption();
+        for (ToolbarButtonState& button : state.buttons) {
+            button.image = button.key;
+            const std::string key = vb::UCase(button.key);
+            if (key != "HELP" && key != "OPEN") button.enabled = false;
+        }
+        state.updateAction = kActionAdd;
+        g.gblnDebug = ReadDebugFlag(kDebugProduct);
+        state.Menu("mnuReportStats").visible = g.gblnDebug;
+        state.ControlChart1.ShowNavigationControl = true;
+        state.ControlChart2.ShowNavigationControl = true;
+        PrioritizeStandIn& prioritize = state.Prioritize1;
+        prioritize.columns.assign(1, {});
+        prioritize.selection = 2;
+        prioritize.labelType = 0;
+        prioritize.columns[0] = {kObservedPpm, kParetoColumn, kBlue, kWhite};
+        state.Menu("mnuRangeDisplayOn").checked = false;
+        state.Menu("mnuControlTickMarks").checked = false;
+        mblnTickMarks = false;
+        mblnCompareTwo = false;
+        state.Menu(StyleItem("mnuRangeChart", state.ControlChart1.RangeChartStyle)).checked = true;
+        state.Menu(StyleItem("mnuControlChart", state.ControlChart1.ControlChartStyle)).checked = true;
+        state.Menu(g.gintSummaryDisplay != 0 ? "mnuDisplaySummaryRules" : "mnuDisplaySummaryNormal").checked =
+            true;
+        state.Menu(g.gintPrioritizeDisplay != 0 ? "mnuDisplayPrioritizePareto" : "mnuDisplayPrioritizeNormal")
+            .checked = true;
+        g.gintHideTrietoInterval = 0;
+        state.Menu("mnuTrietoShowInterval").visible = true;
+        state.Menu("mnuTrietoShowInterval").checked = true;
+        for (MenuItem* width : state.MenuArray("mnuLineWidthNum"))
+            if (width->caption == std::to_string(state.ControlChart1.LineWidth)) {
+                width->checked = true;
+                break;
+            }
+        state.Menu("mnuClassicColorScheme").checked = g.gblnClassicColor;
+        const std::string about = "About " + ProgramTitle();
+        state.Menu("mnuAbout").caption = about;
+        for (ButtonMenuItem& entry : state.Button("Help").menu)
+            if (entry.key == "bmHelpAbout") entry.text = about;
+        state.tabs.push_back({kAddKey, "&Add"});
+        state.tabsEnabled = false;
+        if (window.gridBackColor) {
+            state.VSFlexGrid1.backColor = window.gridBackColor();
+            state.VSFlexGrid1.backColorAlternate = state.VSFlexGrid1.backColor;
+        }
+        mblnShowTarget = true;
+        Call(screens.SetControlFonts);
+        LoadRecentMenu();
+        g.gintCurrentScreen = jxselect::scrLogSheet;
+        Call(screens.InitSplitter);
+        if (screens.setPaneControlsEnabled) screens.setPaneControlsEnabled(false);
+        state.VSFlexGrid1.row0BackColor = kHeaderBack;
+        state.VSFlexGrid1.row0Alignment = kCentreTop;
+        state.VSFlexGrid1.row0Cells[0] = "Date";
+        state.VSFlexGrid1.row0Cells[1] = "Time";
+        mblnReturnToLog = false;
+    } catch (const vb::Error& e) {
+        if (!e.Source().empty()) source = e.Source();
+        ui::MsgBox("An error has occurred in " + source + ".\r\n" + e.Description(), ui::vbOKOnly,
+                   ProgramTitle());
+    } catch (const std::exception& e) {
+        ui::MsgBox("An error has occurred in " + source + ".\r\n" + e.what(), ui::vbOKOnly, ProgramTitle());
+    }
+}
+
+void MainFrame::Form_QueryUnload() {
+    mobjJxRefresh.reset();
+    if (mobjApplicationObject) mobjApplicationObject->CloseApplication();
+    setApplicationObject(nullptr);
+}
+
+}  // namespace viewer

@@ -1,0 +1,388 @@
+// The frame's screen switch, toolbar, refresh commands and letter keys.
+#include <cctype>
+
+#include "platform/ui/Ui.h"
+#include "platform/vb/Strings.h"
+#include "repository/JxRepository.h"
+#include "select/JXselect.h"
+#include "viewer/shell/Application.h"
+#include "viewer/shell/FilterRows.h"
+#include "viewer/shell/Globals.h"
+#include "viewer/shell/MainFrame.h"
+#include "viewer/shell/ScreenTabs.h"
+
+namespace viewer {
+namespace {
+
+constexpr const char* kCannotUpdate = "Cannot update current view.";
+constexpr const char* kRelateNeedsTwo = "Relationship screen requires a numeric field count greater than 1.";
+constexpr const char* kNoChartable = "There are no chartable fields available.";
+constexpr const char* kNoChartableTitle = "No Chartable Fields";
+constexpr const char* kNoRefreshInUpdate = "Cannot refresh while in update mode.";
+constexpr const char* kViewsFunction = "V";
+constexpr int32_t kSelectTabViews = 0;
+constexpr int32_t kSelectTabFilter = 2;
+constexpr int kTrietoIntervalPane = 3;
+
+}  // namespace
+
+void MainFrame::EnableWatch() {
+    if (mobjJxRefresh) mobjJxRefresh->setEnabled(true);
+}
+
+void MainFrame::HideRangeControls() {
+    state.Button("Range").enabled = false;
+    state.Menu("mnuFormatRangeChart").visible = false;
+    state.navigationVisible = false;
+}
+
+bool MainFrame::tabMain_BeforeClick() {
+    if (mblnScreenChanging) return false;
+    if (screens.setPaneControlsEnabled) screens.setPaneControlsEnabled(false);
+    if (mblnReturnToLog) {
+        state.tabTag = std::to_string(*TabIndexOfKey("Log"));
+        mblnReturnToLog = false;
+    } else {
+        state.tabTag = std::to_string(state.selectedTab);
+        if (state.selectedTab == 1 && screens.logSheetRow) {
+            const int32_t fixed = screens.logSheetFixedRows ? screens.logSheetFixedRows() : 0;
+            mlngCurrentRecord = screens.logSheetRow() - fixed + 1;
+            if (G().gobjRepository) G().gobjRepository->setCurrentRecord(mlngCurrentRecord);
+        }
+    }
+    return true;
+}
+
+void MainFrame::SelectTab(int index) {
+    if (index < 1 || index > static_cast<int>(state.tabs.size())) return;
+    if (!tabMain_BeforeClick()) return;
+    state.selectedTab = index;
+    tabMain_Click();
+}
+
+void MainFrame::tabMain_Click() {
+    if (mblnScreenChanging) return;
+    Globals& g = G();
+    std::string key = vb::UCase(state.tabs[static_cast<size_t>(state.selectedTab - 1)].key);
+    EnableControls(true);
+    state.Menu("mnuPrint").enabled = false;
+    state.Menu("mnuCopyData").enabled = false;
+    if (mobjJxRefresh) mobjJxRefresh->setEnabled(false);
+    const auto refuse = [this] {
+        SelectTab(std::stoi(state.tabTag));
+        EnableWatch();
+    };
+    if (key == "ADD" && g.gobjSelect && g.gobjSelect->ReadOnly()) {
+        ui::MsgBox(kCannotUpdate, ui::vbInformation, ProgramTitle());
+        return refuse();
+    }
+    if (key == "RELATE" && g.gintNumericFieldCount == 1) {
+        ui::MsgBox(kRelateNeedsTwo, ui::vbExclamation, ProgramTitle());
+        return refuse();
+    }
+    if ((key == "PRIORITIZE" || key == "COMPARE" || key == "RELATE" || key == "CONTROL") &&
+        g.gintChartableFieldCount == 0) {
+        ui::MsgBox(kNoChartable, ui::vbExclamation, kNoChartableTitle);
+        SelectTab(1);
+        EnableWatch();
+        key = vb::UCase(state.tabs[static_cast<size_t>(state.selectedTab - 1)].key);
+    }
+    state.waitCursor = true;
+    state.Menu("mnuFreezeCol").enabled = state.selectedTab == 1;
+    if (g.gobjRepository) g.gobjRepository->setCompare(false);
+    state.Menu("mnuSaveReport").enabled = false;
+    state.ControlChart1.dataSets = 0;
+    if (key != "ADD") mblnScreenChanging = true;
+    RunBranch(key);
+    if (key == "ADD" && addRefused_) {
+        addRefused_ = false;
+        return;
+    }
+    if (screens.setPaneControlsEnabled) screens.setPaneControlsEnabled(true);
+    if (screens.focusPane) {
+        if (key == "TRIETO") {
+            if (g.gintHideTrietoInterval == 0) screens.focusPane(kTrietoIntervalPane);
+        } else {
+            screens.focusPane(1);
+        }
+    }
+    if (key == "LOG") Call(screens.ShowLogSheetRecord);
+    state.waitCursor = false;
+    ui::DoEvents();
+    mblnScreenChanging = false;
+}
+
+void MainFrame::RunBranch(const std::string& key) {
+    Globals& g = G();
+    auto screen = [&g](jxselect::jxScreenTypes s) { g.gintCurrentScreen = s; };
+    auto events = [] { ui::DoEvents(); };
+    auto print = [this] { state.Menu("mnuPrint").enabled = true; };
+    if (key == "LOG") {
+        state.Button("Range").enabled = false;
+        state.Menu("mnuFormatRangeChart").visible = false;
+        print();
+        state.navigationVisible = true;
+        screen(jxselect::scrLogSheet);
+        Call(screens.InitSplitter);
+        const auto left = TabIndexOfKey("Add");
+        if (state.tabTag == std::to_string(*left) && !mblnUpdateCancelled) {
+            RefreshRepository();
+            ResetRefreshTrigger();
+        }
+        Call(screens.InitLogSheet);
+        Call(screens.ArrangeControls);
+        state.Menu("mnuCopyData").enabled = true;
+    } else if (key == "SUMMARY") {
+        HideRangeControls();
+        screen(jxselect::scrSummary);
+        Call(screens.InitSplitter);
+        Call(screens.ArrangeControls);
+        events();
+        Call(screens.InitSummary);
+        print();
+        EnableWatch();
+    } else if (key == "PRIORITIZE") {
+        HideRangeControls();
+        screen(jxselect::scrPrioritize);
+        Call(screens.ArrangeControls);
+        Call(screens.InitSplitter);
+        events();
+        Call(screens.InitPrioritize);
+        print();
+        EnableWatch();
+    } else if (key == "CONTROL") {
+        state.Button("Range").enabled = true;
+        state.Menu("mnuFormatRangeChart").visible = true;
+        state.navigationVisible = false;
+        screen(jxselect::scrControl);
+        Call(screens.InitControlChart);
+        Call(screens.InitSplitter);
+        Call(screens.ArrangeControls);
+        events();
+        print();
+        EnableWatch();
+    } else if (key == "RELATE") {
+        HideRangeControls();
+        screen(jxselect::scrRelate);
+        Call(screens.ArrangeControls);
+        Call(screens.InitSplitter);
+        events();
+        Call(screens.InitRelateChart);
+        print();
+        EnableWatch();
+    } else if (key == "COMPARE") {
+        HideRangeControls();
+        if (g.gobjRepository) g.gobjRepository->setCompare(!mblnCompareTwo);
+        screen(jxselect::scrCompare);
+        Call(screens.InitCompareChart);
+        Call(screens.ArrangeControls);
+        events();
+        Call(screens.InitSplitter);
+        print();
+        EnableWatch();
+    } else if (key == "REPORT") {
+        HideRangeControls();
+        screen(jxselect::scrReport);
+        Call(screens.ArrangeControls);
+        Call(screens.InitSplitter);
+        events();
+        Call(screens.InitReport);
+        print();
+        state.Menu("mnuCopyData").enabled = true;
+        state.Menu("mnuSaveReport").enabled = true;
+        EnableWatch();
+    } else if (key == "TRIETO") {
+        HideRangeControls();
+        if (g.gobjRepository) g.gobjRepository->setCompare(false);
+        screen(jxselect::scrTrieto);
+        Call(screens.ArrangeControls);
+        Call(screens.InitSplitter);
+        events();
+        state.trietoField = g.gintCurrentField;
+        Call(screens.InitTrieto);
+        print();
+        state.Menu("mnuCopyData").enabled = true;
+    } else if (key == "ADD") {
+        if (screens.ruleTipLoaded && screens.ruleTipLoaded()) Call(screens.ruleTipHide);
+        HideRangeControls();
+        screen(jxselect::scrAdd);
+        Call(screens.InitSplitter);
+        events();
+        EnableControls(false);
+        const std::string letter = ActionLetter(state.updateAction);
+        if (!g.gobjSelect || !g.gobjSelect->CheckSecurity(letter)) {
+            state.tabs[static_cast<size_t>(*TabIndexOfKey("Add") - 1)].caption = "Add";
+            addRefused_ = true;
+            SelectTab(std::stoi(state.tabTag));
+            return;
+        }
+        Call(screens.InitAdd);
+        Call(screens.ArrangeControls);
+        EnableWatch();
+    }
+}
+
+void MainFrame::SetCurrentScreen(int32_t screen) {
+    const auto index = TabIndexOfScreen(screen);
+    if (!index) return;
+    SelectTab(*index);
+    state.tabTag = std::to_string(state.selectedTab);
+}
+
+void MainFrame::EnableControls(bool enable) {
+    for (const char* name :
+         {"mnuOpenApplication", "mnuLoadRecords", "mnuPrint", "mnuPrintSetup", "mnuPrintPreview",
+          "mnuSaveAsBitmap", "mnuSaveAsWebDoc", "mnuOptions", "mnuMacros"})
+        state.Menu(name).enabled = enable;
+    if (openItemLocked_) state.Menu("mnuOpenApplication").enabled = false;
+    state.navigationEnabled = enable;
+    for (MenuItem* recent : state.MenuArray("mnuRecentFiles")) recent->enabled = enable;
+    for (const char* key : {"Open", "Filter", "Zoom", "Range", "Print", "Views"})
+        state.Button(key).enabled = enable;
+    if (openButtonLocked_) state.Button("Open").enabled = false;
+    state.tabsEnabled = enable;
+}
+
+void MainFrame::RefreshCurrentView() {
+    Globals& g = G();
+    // Every filter row the Trieto screen added goes, whether or not it removed records.
+    RemoveAddedFilterRows(*g.gobjSelect->Where(), viewFilterRows_);
+    mobjApplicationObject->setFilterCount(0);
+    g.gobjSelect->Refresh(g.gobjRepository, false);
+    if (!g.gobjSelect->ReadOnly() && vb::UCase(g.gstrAccessFlags) == "R") g.gobjSelect->setReadOnly(true);
+    CountViewFilterRows();
+    SetStatusDataViewIcon(false, false);
+    RefreshRepository();
+    ResetRefreshTrigger();
+    Call(screens.InitControls);
+    ShowRecordInfo();
+    if (screens.ruleTipLoaded && screens.ruleTipLoaded()) Call(screens.ruleTipUpdate);
+}
+
+void MainFrame::CountViewFilterRows() {
+    viewFilterRows_ = G().gobjSelect ? G().gobjSelect->Where()->Count() : 0;
+}
+
+void MainFrame::RefreshScreen() {
+    Globals& g = G();
+    auto single = [&g] {
+        if (g.gobjRepository) g.gobjRepository->setCompare(false);
+    };
+    switch (g.gintCurrentScreen) {
+        case jxselect::scrLogSheet: single(), Call(screens.InitLogSheet); break;
+        case jxselect::scrPrioritize: single(), Call(screens.InitPrioritize); break;
+        case jxselect::scrControl: single(), Call(screens.InitControlChart); break;
+        case jxselect::scrRelate: single(), Call(screens.InitRelateChart); break;
+        case jxselect::scrCompare: Call(screens.InitCompareChart); break;
+        case jxselect::scrReport: single(), Call(screens.InitReport); break;
+        case jxselect::scrTrieto: single(), Call(screens.InitTrieto); break;
+        default: break;
+    }
+}
+
+void MainFrame::tbrMain_ButtonClick(const std::string& buttonKey) {
+    const std::string key = vb::UCase(buttonKey);
+    Globals& g = G();
+    if (key == "OPEN") {
+        Call(window.openApplicationCommand);
+    } else if (key == "VIEWS" || key == "FILTER") {
+        if (g.gobjSelect && g.gobjSelect->CheckSecurity(kViewsFunction))
+            SelectView(key == "VIEWS" ? kSelectTabViews : kSelectTabFilter);
+    } else if (key == "ZOOM") {
+        mobjApplicationObject->Zoom();
+    } else if (key == "REFRESH") {
+        if (g.gintCurrentScreen == jxselect::scrAdd) {
+            ui::MsgBox(kNoRefreshInUpdate, ui::vbOKOnly, ProgramTitle());
+            return;
+        }
+        RefreshCurrentView();
+        SetCurrentScreen(g.gintCurrentScreen);
+        state.Button("Refresh").image = "Refresh";
+    } else if (key == "PRINT") {
+        Call(window.PrintCurrentScreen);
+    } else if (key == "VINFO") {
+        Call(window.ShowVariableInfo);
+    } else if (key == "QINFO") {
+        Call(window.ShowUserHelp);
+    } else if (key == "RANGE") {
+        mblnRangeDisplay = state.Button("Range").pressed;
+        SetRangeDisplay(mblnRangeDisplay);
+        if (g.gintCurrentScreen == jxselect::scrControl) ++state.ControlChart1.refreshes;
+    } else if (key == "HELP") {
+        Call(window.helpContents);
+    }
+}
+
+void MainFrame::tbrMain_ButtonDropDown(const std::string& key) {
+    if (vb::UCase(key) == "VIEWS") LoadViews();
+}
+
+void MainFrame::tbrMain_ButtonMenuClick(const std::string& buttonKey, const std::string& entryKey) {
+    const std::string button = vb::UCase(buttonKey), entry = vb::UCase(entryKey);
+    Globals& g = G();
+    if (button == "VIEWS") {
+        mblnReturnToLog = true;
+        if (entry == "BMVIEWSMENU") {
+            if (g.gobjSelect->CheckSecurity(kViewsFunction)) SelectView(kSelectTabViews);
+        } else if (entry == "BMREFRESHVIEW") {
+            RefreshCurrentView();
+            mblnReturnToLog = true;
+            SetCurrentScreen(g.gintCurrentScreen);
+        } else if (entry == "BMDEFAULTVIEW") {
+            g.gstrViewName.clear();
+            ResetRefreshTrigger();
+            mblnReturnToLog = true;
+            mobjApplicationObject->LoadView("");
+            SetWindowCaption();
+        } else {
+            std::string tag;
+            for (const ButtonMenuItem& item : state.Button("Views").menu)
+                if (vb::UCase(item.key) == entry) tag = item.tag;
+            mobjApplicationObject->LoadView(tag);
+            SetWindowCaption();
+        }
+    } else if (button == "ZOOM") {
+        if (entry == "ZOOMIN") {
+            mobjApplicationObject->Zoom();
+        } else if (entry == "ZOOMOUT") {
+            RefreshCurrentView();
+            mblnReturnToLog = true;
+            SetCurrentScreen(g.gintCurrentScreen);
+        }
+    } else if (button == "HELP") {
+        if (entry == "BMHELPCONTENTS") Call(window.helpContents);
+        if (entry == "BMHELPINDEX") Call(window.helpIndex);
+        if (entry == "BMHELPABOUT") Call(window.about);
+    }
+}
+
+void MainFrame::SetRangeDisplay(bool on) {
+    state.ControlChart1.ShowRangeChart = on;
+    ToolbarButtonState& button = state.Button("Range");
+    const RangeButtonLook look = RangeButtonFor(on);
+    button.pressed = on;
+    button.caption = look.caption;
+    button.image = look.image;
+    MenuItem& item = state.Menu("mnuRangeDisplayOn");
+    item.checked = on;
+    item.caption = button.caption;
+}
+
+bool MainFrame::Form_KeyPress(char key) {
+    if (mblnSwitchingTab) return true;
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+    if (upper == 'V' && G().gintCurrentScreen != jxselect::scrAdd) {
+        Call(window.ShowVariableInfo);
+        return true;
+    }
+    if (!state.tabsEnabled) return false;
+    const auto command = LetterCommandOf(key);
+    if (!command) return false;
+    if (command->openApplication)
+        Call(window.openApplicationCommand);
+    else
+        SelectTab(command->tab);
+    return true;
+}
+
+}  // namespace viewer

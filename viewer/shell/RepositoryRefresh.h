@@ -1,0 +1,25 @@
+#pragma once
+// The statistics of every numeric variable over the working record range, computed after each
+// execution of the view, with the numeric fields' list kept in the shared state.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace viewer {
+
+// What the refresh shows while it works; empty members do nothing.
+struct RefreshProgress {
+    // The window disabled (false) or enabled again (true), with the wait cursor while disabled.
+    std::function<void(bool)> setWindowEnabled;
+    // The progress window shown over 0..max with its text; then each position; then closed.
+    std::function<void(int32_t max, const std::string& text)> show;
+    std::function<void(int32_t position)> step;
+    std::function<void()> close;
+};
+
+// Fills arrNumericFields, gintNumericFieldCount and gintChartableFieldCount and computes
+// CalcStatistics of range 2 (and CalcRangeStats with gblnDebug) of every numeric field. The
+// window is enabled again and the progress closed on every way out.
+void RefreshRepository(const RefreshProgress& progress = {});
+
+}  // namespace viewer

@@ -1,0 +1,15 @@
+#pragma once
+// The texts the main window shows of the open application: its caption and the record panel.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace viewer {
+
+// "JX 5 - <title> [<view>]", without the brackets when no view is loaded, the program title alone
+// with no application or on any error. Takes the engine's view name into gstrViewName.
+std::string WindowCaption();
+// "Record n of count"; nothing while no repository is open.
+std::optional<std::string> RecordInfoText(int32_t currentRecord);
+
+}  // namespace viewer

@@ -1,0 +1,57 @@
+#include "viewer/shell/qt/ToolbarImages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <map>
+
+namespace viewer {
+namespace {
+
+constexpr int kSize = 16;
+
+struct Look {
+    QColor colour;
+    QString letter;
+};
+
+// Each key gets its own colour and letter so the buttons tell apart at a glance.
+Look LookOf(const std::string& key) {
+    static const std::map<std::string, Look> looks = {
+        {"Open", {QColor(214, 160, 40), "O"}},     {"Zoom", {QColor(40, 110, 200), "Z"}},
+        {"Filter", {QColor(120, 60, 170), "F"}},   {"ReOpen", {QColor(214, 160, 40), "R"}},
+        {"Rules", {QColor(200, 50, 50), "!"}},     {"Views", {QColor(30, 140, 120), "V"}},
+        {"Help", {QColor(30, 90, 180), "?"}},      {"Color", {QColor(220, 90, 30), "C"}},
+        {"Method", {QColor(90, 90, 90), "M"}},     {"Print", {QColor(70, 70, 70), "P"}},
+        {"Range", {QColor(40, 150, 60), "R"}},     {"Chart", {QColor(40, 150, 60), "X"}},
+        {"vInfo", {QColor(30, 120, 190), "i"}},    {"qInfo", {QColor(30, 120, 190), "h"}},
+        {"Copy", {QColor(100, 100, 140), "C"}},    {"Refresh", {QColor(20, 150, 90), "↻"}},
+        {"RefreshOn", {QColor(220, 60, 40), "↻"}},
+    };
+    const auto it = looks.find(key);
+    return it == looks.end() ? Look{QColor(128, 128, 128), "?"} : it->second;
+}
+
+}  // namespace
+
+QPixmap ToolbarImage(const std::string& key, bool status) {
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Look look = LookOf(key);
+    QPainterPath shape;
+    if (status)
+        shape.addEllipse(QRectF(1, 1, kSize - 2, kSize - 2));
+    else
+        shape.addRoundedRect(QRectF(1, 1, kSize - 2, kSize - 2), 3, 3);
+    painter.fillPath(shape, look.colour);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, look.letter);
+    return pixmap;
+}
+
+}  // namespace viewer

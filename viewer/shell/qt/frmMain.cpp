@@ -1,0 +1,459 @@
+#include "viewer/shell/qt/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+#include <set>
+
+#include "platform/qt/Colors.h"
+#include "platform/qt/Text.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+#include "viewer/shell/Application.h"
+#include "viewer/shell/Globals.h"
+#include "viewer/shell/MainLayout.h"
+#include "viewer/shell/MenuTree.h"
+#include "viewer/shell/Options.h"
+#include "viewer/shell/StatusPanels.h"
+#include "viewer/shell/qt/ScreenHelpers.h"
+#include "viewer/shell/qt/ToolbarImages.h"
+
+namespace viewer {
+namespace {
+
+constexpr int kClockMs = 1000;
+constexpr int32_t kMaximised = 2;
+constexpr const char* kArrays[] = {"mnuRecentFiles", "mnuScriptMacro", "mnuRefreshRate", "mnuLineWidthNum"};
+// The screen controls of the window; each screen issue puts its own control in place of its stand-in.
+constexpr const char* kStandIns[] = {"vsfgIntervalStats", "ControlChart1",   "ControlChart2", "ControlChart3",
+                                     "ControlChart4",     "Histogram1",      "Histogram2",    "StatBox1",
+                                     "StatBox2",          "ScatterPlot1",    "Elevator1",     "HatChart1",
+                                     "CompareStats1",     "Prioritize1",     "Summary1",      "Trieto1",
+                                     "JXupdateControl1",  "JXreportControl1"};
+
+QString Q(const std::string& text) {
+    return jxqt::FromAnsi(text);
+}
+
+bool IsArrayItem(const std::string& name) {
+    return name.find('(') != std::string::npos;
+}
+
+std::string ArrayName(const std::string& item) {
+    return item.substr(0, item.find('('));
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QtMainWindow(parent) {
+    setObjectName("frmMain");
+}
+
+frmMain::~frmMain() {
+    qApp->removeEventFilter(this);
+}
+
+void frmMain::Guarded(const std::string& source, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const vb::Error& e) {
+        setEnabled(true);
+        ui::MsgBox(e.Description() + " (" + std::to_string(e.Number()) + ")", ui::vbExclamation,
+                   e.Source().empty() ? source : e.Source());
+    } catch (const std::exception& e) {
+        setEnabled(true);
+        ui::MsgBox(e.what(), ui::vbExclamation, source);
+    }
+    Sync();
+}
+
+void frmMain::Load() {
+    BuildMenus();
+    BuildToolbar();
+    BuildControls();
+    BuildTabs();
+    BuildStatusBar();
+    ScreenEntryPoints& screens = frame_.screens;
+    screens.ArrangeControls = [this] { ArrangeControls(); };
+    screens.setPaneControlsEnabled = [this](bool on) {
+        for (QWidget* child : ssSplit_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->setEnabled(on);
+    };
+    screens.logSheetRow = [this] { return VSFlexGrid1_->currentRow() < 0 ? 1 : VSFlexGrid1_->currentRow(); };
+    screens.logSheetFixedRows = [] { return 1; };
+    frame_.window.isActive = [this] { return QApplication::activeModalWidget() == nullptr; };
+    frame_.window.gridBackColor = [] { return GetGridBackColor(); };
+    frame_.window.openApplicationCommand = [this] { actions_.at("mnuOpenApplication")->trigger(); };
+    frame_.window.helpContents = [this] { actions_.at("mnuHelpContents")->trigger(); };
+    frame_.window.helpIndex = [this] { actions_.at("mnuHelpIndex")->trigger(); };
+    frame_.window.about = [this] { actions_.at("mnuAbout")->trigger(); };
+    frame_.window.ShowVariableInfo = [this] { actions_.at("mnuViewVarInfo")->trigger(); };
+    frame_.Form_Load();
+    G().glngToolbarHeight =
+        static_cast<int32_t>(std::lround(tbrMain_->sizeHint().height() * TwipsPerPixelY()));
+    qApp->installEventFilter(this);
+    connect(&clock_, &QTimer::timeout, this, [this] { ShowClock(); });
+    clock_.start(kClockMs);
+    ShowClock();
+    Sync();
+}
+
+void frmMain::setApplicationObject(std::shared_ptr<Application> application) {
+    QtMainWindow::setApplicationObject(application);
+    frame_.setApplicationObject(application);
+    connections_.clear();
+    if (!application) return;
+    for (com::Event<>* event :
+         {&application->OnOpenApplication, &application->OnCloseApplication, &application->OnRepositoryChange,
+          &application->OnZoom, &application->OnFilter})
+        connections_.push_back(event->Subscribe([this] { Sync(); }));
+}
+
+void frmMain::BuildMenus() {
+    std::set<std::string> parents;
+    for (const MenuNode& node : MenuTree()) parents.insert(node.parent);
+    for (const MenuNode& node : MenuTree()) {
+        QMenu* parent = node.parent.empty() ? nullptr : menus_.at(node.parent);
+        if (node.separator) {
+            parent->addSeparator();
+            continue;
+        }
+        if (parents.count(node.name)) {
+            auto* menu = new QMenu(Q(node.item.caption), this);
+            menu->setObjectName(Q(node.name));
+            menu->menuAction()->setObjectName(Q(node.name));
+            if (parent)
+                parent->addMenu(menu);
+            else if (node.name != "mnuUpdate")
+                menuBar()->addMenu(menu);
+            menus_[node.name] = menu;
+            actions_[node.name] = menu->menuAction();
+            continue;
+        }
+        auto* action = new QAction(Q(node.item.caption), this);
+        action->setObjectName(Q(node.name));
+        if (!node.item.shortcut.empty()) action->setShortcut(QKeySequence(Q(node.item.shortcut)));
+        parent->addAction(action);
+        actions_[node.name] = action;
+        if (IsArrayItem(node.name)) arrays_[ArrayName(node.name)].push_back(action);
+    }
+}
+
+void frmMain::BuildToolbar() {
+    tbrMain_ = addToolBar("tbrMain");
+    tbrMain_->setObjectName("tbrMain");
+    tbrMain_->setMovable(false);
+    tbrMain_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const ToolbarButtonState& state : frame_.state.buttons) {
+        auto* button = new QToolButton(tbrMain_);
+        button->setObjectName(Q(state.key));
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        const std::string key = state.key;
+        if (state.style == ButtonStyle::check) button->setCheckable(true);
+        if (state.style == ButtonStyle::dropDown) {
+            auto* menu = new QMenu(button);
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+            connect(menu, &QMenu::aboutToShow, this, [this, key] {
+                Guarded("tbrMain_ButtonDropDown", [&] { frame_.tbrMain_ButtonDropDown(key); });
+                FillButtonMenu(key);
+            });
+        }
+        connect(button, &QToolButton::clicked, this, [this, key, button] {
+            Guarded("tbrMain_ButtonClick", [&] {
+                frame_.state.Button(key).pressed = button->isChecked();
+                frame_.tbrMain_ButtonClick(key);
+            });
+        });
+        tbrMain_->addWidget(button);
+        buttons_[key] = button;
+        FillButtonMenu(key);
+    }
+}
+
+void frmMain::FillButtonMenu(const std::string& key) {
+    QMenu* menu = buttons_.at(key)->menu();
+    if (!menu) return;
+    menu->clear();
+    for (const ButtonMenuItem& entry : frame_.state.Button(key).menu) {
+        if (entry.text == "-") {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(Q(entry.text));
+        action->setObjectName(Q(entry.key));
+        const std::string entryKey = entry.key;
+        connect(action, &QAction::triggered, this, [this, key, entryKey] {
+            Guarded("tbrMain_ButtonMenuClick", [&] { frame_.tbrMain_ButtonMenuClick(key, entryKey); });
+        });
+    }
+}
+
+void frmMain::BuildControls() {
+    centre_ = new QWidget(this);
+    centre_->setObjectName("centre");
+    // The main window lays out its bars first; the area between them is known once it has resized.
+    centre_->installEventFilter(this);
+    setCentralWidget(centre_);
+    auto* navigation = new QComboBox(centre_);
+    navigation->setObjectName("Navigation1");
+    navigation->hide();
+    Navigation1_ = navigation;
+    ssSplit_ = new QWidget(centre_);
+    ssSplit_->setObjectName("ssSplit");
+    ssSplit_->hide();
+    VSFlexGrid1_ = new QTableWidget(ssSplit_);
+    VSFlexGrid1_->setObjectName("VSFlexGrid1");
+    VSFlexGrid1_->horizontalHeader()->hide();
+    VSFlexGrid1_->verticalHeader()->hide();
+    VSFlexGrid1_->hide();
+    for (const char* name : kStandIns) {
+        auto* standIn = new QWidget(ssSplit_);
+        standIn->setObjectName(name);
+        standIn->hide();
+    }
+}
+
+void frmMain::BuildTabs() {
+    tabMain_ = new QTabBar(centre_);
+    tabMain_->setObjectName("tabMain");
+    tabMain_->setFocusPolicy(Qt::NoFocus);
+    tabMain_->setExpanding(false);
+    tabMain_->installEventFilter(this);
+    tabMain_->hide();
+}
+
+void frmMain::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("sbrMain");
+    bar->setSizeGripEnabled(false);
+    const double tpp = TwipsPerPixelX();
+    for (size_t i = 0; i < kStatusPanels.size(); ++i) {
+        const StatusPanel& panel = kStatusPanels[i];
+        auto* label = new QLabel(bar);
+        label->setObjectName(Q(std::string("panel") + std::to_string(i + 1)));
+        label->setToolTip(Q(panel.tooltip));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setAlignment((panel.alignment == PanelAlignment::centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                            Qt::AlignVCenter);
+        label->setMinimumWidth(static_cast<int>(std::lround(panel.minimumTwips / tpp)));
+        if (panel.size == PanelSize::fixed)
+            label->setFixedWidth(static_cast<int>(std::lround(panel.minimumTwips / tpp)));
+        bar->addPermanentWidget(label, panel.size == PanelSize::spring ? 1 : 0);
+        panels_.push_back(label);
+    }
+}
+
+void frmMain::ShowClock() {
+    const vb::Variant now = vb::Variant::FromDate(vb::Now());
+    panels_[5]->setText(Q(vb::FormatDateTime(now, vb::vbShortDate)));
+    panels_[6]->setText(Q(vb::FormatDateTime(now, vb::vbLongTime)));
+}
+
+void frmMain::Sync() {
+    const FrameState& s = frame_.state;
+    setWindowTitle(Q(s.caption));
+    QtMainWindow::setEnabled(s.enabled);
+    if (s.waitCursor)
+        centre_->setCursor(Qt::WaitCursor);
+    else
+        centre_->unsetCursor();
+    SyncMenus();
+    SyncToolbar();
+    SyncTabs();
+    SyncPanels();
+    Navigation1_->setVisible(s.navigationVisible);
+    Navigation1_->setEnabled(s.navigationEnabled);
+    const GridStandIn& grid = s.VSFlexGrid1;
+    VSFlexGrid1_->setEnabled(grid.enabled);
+    VSFlexGrid1_->setRowCount(std::max(grid.rows, 1));
+    VSFlexGrid1_->setColumnCount(std::max<int>(grid.cols, static_cast<int>(grid.row0Cells.size())));
+    VSFlexGrid1_->setStyleSheet(
+        QString("QTableWidget { background: %1; }").arg(jxqt::ToQColor(grid.backColor).name()));
+    for (const auto& [col, text] : grid.row0Cells) {
+        auto* cell = new QTableWidgetItem(Q(text));
+        cell->setBackground(jxqt::ToQColor(grid.row0BackColor));
+        cell->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        VSFlexGrid1_->setItem(0, col, cell);
+    }
+    VSFlexGrid1_->setVisible(G().gintCurrentScreen == jxselect::scrLogSheet);
+    ArrangeControls();
+}
+
+void frmMain::SyncMenus() {
+    for (const char* name : kArrays) SyncArray(name);
+    for (const auto& [name, item] : frame_.state.menus) {
+        const auto it = actions_.find(name);
+        if (it == actions_.end()) continue;
+        QAction* action = it->second;
+        action->setText(Q(item.caption));
+        action->setVisible(item.visible);
+        action->setEnabled(item.enabled);
+        if (item.checked) action->setCheckable(true);
+        if (action->isCheckable()) action->setChecked(item.checked);
+    }
+}
+
+void frmMain::SyncArray(const std::string& name) {
+    std::vector<QAction*>& loaded = arrays_[name];
+    const size_t wanted = std::max<size_t>(1, frame_.state.MenuArray(name).size());
+    QMenu* menu = nullptr;
+    for (const auto& [parentName, parentMenu] : menus_)
+        if (parentMenu->actions().contains(loaded.front())) menu = parentMenu;
+    while (loaded.size() > wanted) {
+        actions_.erase(ArrayItem(name, static_cast<int>(loaded.size() - 1)));
+        delete loaded.back();
+        loaded.pop_back();
+    }
+    while (loaded.size() < wanted && menu) {
+        const QList<QAction*> present = menu->actions();
+        const qsizetype after = present.indexOf(loaded.back()) + 1;
+        auto* action = new QAction(this);
+        action->setObjectName(Q(ArrayItem(name, static_cast<int>(loaded.size()))));
+        menu->insertAction(after < present.size() ? present[after] : nullptr, action);
+        actions_[ArrayItem(name, static_cast<int>(loaded.size()))] = action;
+        loaded.push_back(action);
+    }
+}
+
+void frmMain::SyncToolbar() {
+    for (const ToolbarButtonState& state : frame_.state.buttons) {
+        QToolButton* button = buttons_.at(state.key);
+        button->setText(Q(state.caption));
+        button->setToolTip(Q(state.tooltip));
+        button->setEnabled(state.enabled);
+        if (!state.image.empty()) button->setIcon(QIcon(ToolbarImage(state.image)));
+        if (button->isCheckable()) button->setChecked(state.pressed);
+    }
+}
+
+void frmMain::SyncTabs() {
+    const FrameState& s = frame_.state;
+    const QSignalBlocker block(tabMain_);
+    while (tabMain_->count() < static_cast<int>(s.tabs.size())) tabMain_->addTab(QString());
+    for (size_t i = 0; i < s.tabs.size(); ++i) {
+        tabMain_->setTabText(static_cast<int>(i), Q(s.tabs[i].caption));
+        tabMain_->setTabData(static_cast<int>(i), Q(s.tabs[i].key));
+    }
+    tabMain_->setCurrentIndex(s.selectedTab - 1);
+    tabMain_->setEnabled(s.tabsEnabled);
+    tabMain_->show();
+    ssSplit_->show();
+}
+
+void frmMain::SyncPanels() {
+    const double tpp = TwipsPerPixelX();
+    for (size_t i = 0; i < panels_.size() && i < 5; ++i) {
+        const PanelState& panel = frame_.state.panels[i];
+        QLabel* label = panels_[i];
+        label->setVisible(panel.visible);
+        if (panel.picture.empty()) {
+            label->setPixmap(QPixmap());
+            label->setText(Q(panel.text));
+        } else {
+            label->setPixmap(ToolbarImage(panel.picture, true));
+        }
+        if (kStatusPanels[i].size == PanelSize::fixed && panel.visible)
+            label->setFixedWidth(static_cast<int>(std::lround(panel.widthTwips / tpp)));
+    }
+}
+
+void frmMain::ArrangeControls() {
+    if (arranging_ || !centre_) return;
+    arranging_ = true;
+    const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
+    const TwipsRect client{0, 0, centre_->width() * tpx, centre_->height() * tpy};
+    // The drop-down of the navigation bar reports no width, so the bar takes half the window.
+    const double navigationWidth = NavigationWidth(0, client.width);
+    const double navigationHeight = Navigation1_->isVisible() ? Navigation1_->sizeHint().height() * tpy : 0;
+    Navigation1_->setGeometry(0, 0, static_cast<int>(navigationWidth / tpx),
+                              Navigation1_->sizeHint().height());
+    const auto place = TabStripPlace(client, {0, navigationHeight, 0});
+    if (!place) {
+        if (IsNormal())
+            resize(static_cast<int>(kResetWidthTwips / tpx), static_cast<int>(kResetHeightTwips / tpy));
+        arranging_ = false;
+        return;
+    }
+    const QRect strip(static_cast<int>(place->left / tpx), static_cast<int>(place->top / tpy),
+                      static_cast<int>(place->width / tpx), static_cast<int>(place->height / tpy));
+    const int tabsHeight = tabMain_->sizeHint().height();
+    tabMain_->setGeometry(strip.left(), strip.top(), strip.width(), tabsHeight);
+    ssSplit_->setGeometry(strip.left(), strip.top() + tabsHeight, strip.width(),
+                          std::max(0, strip.height() - tabsHeight));
+    VSFlexGrid1_->setGeometry(0, 0, ssSplit_->width(), ssSplit_->height());
+    arranging_ = false;
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QtMainWindow::resizeEvent(event);
+    if (isMinimized()) return;
+    ArrangeControls();
+    if (G().gintCurrentScreen == jxselect::scrLogSheet && frame_.screens.ShowLogSheetRecord)
+        frame_.screens.ShowLogSheetRecord();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    emit closing(G().gobjRepository != nullptr);
+    Guarded("Form_QueryUnload", [&] { frame_.Form_QueryUnload(); });
+    connections_.clear();
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
+    SaveWindowPlacement(static_cast<int32_t>(std::lround(normal.left() * tpx)),
+                        static_cast<int32_t>(std::lround(normal.top() * tpy)),
+                        static_cast<int32_t>(std::lround(normal.width() * tpx)),
+                        static_cast<int32_t>(std::lround(normal.height() * tpy)),
+                        isMaximized() ? kMaximised : 0);
+    SaveRefreshRate();
+    clock_.stop();
+    qApp->removeEventFilter(this);
+    event->accept();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centre_ && event->type() == QEvent::Resize) ArrangeControls();
+    if (watched == tabMain_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel)) {
+        if (event->type() == QEvent::MouseButtonPress && tabMain_->isEnabled()) {
+            const int index = tabMain_->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (index >= 0) Guarded("tabMain_Click", [&] { frame_.SelectTab(index + 1); });
+        }
+        return true;
+    }
+    // The next press is a new key even where it reuses the address of the one before.
+    if (event->type() == QEvent::KeyRelease) previewedKey_ = nullptr;
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        // A key travels up from the focused widget to its parents: the window sees it once.
+        if (widget && widget->window() == this && event != previewedKey_) {
+            previewedKey_ = event;
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (text.size() == 1 && text[0].isPrint()) {
+                bool swallowed = false;
+                const char key = static_cast<char>(text[0].toLatin1());
+                Guarded("Form_KeyPress", [&] { swallowed = frame_.Form_KeyPress(key); });
+                if (swallowed) return true;
+            }
+        }
+    }
+    return QtMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace viewer
