@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  duktape-dev libzip-dev libxlsxwriter-dev zlib1g-dev libboost-dev libexpat1-dev libsodium-dev
+  duktape-dev libzip-dev libxlsxwriter-dev zlib1g-dev libboost-dev libexpat1-dev libsodium-dev libfreexl-dev
+  libqt6sql6-sqlite libqt6sql6-odbc
   qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev
   clang-format
   clang libclang-rt-14-dev

@@ -71,6 +71,11 @@ void DebugPrint(std::string_view program, std::string_view module, std::string_v
     }
 }
 
+bool MonitorPresent() {
+    const char* path = std::getenv("JX_TRACE");
+    return path && *path;
+}
+
 bool Active() {
     std::lock_guard guard(sender().lock);
     return sender().state != State::Off;

@@ -16,6 +16,10 @@ void DebugPrint(std::string_view module, std::string_view procedure, std::string
 void DebugPrint(std::string_view program, std::string_view module, std::string_view procedure,
                 std::string_view message);
 
+// Whether a monitor is there to take lines now, asked afresh on every call; for callers that keep
+// their own on/off state rather than the process's.
+bool MonitorPresent();
+
 // False once tracing is known to be off, so that callers can skip building their lines.
 bool Active();
 

@@ -1,0 +1,53 @@
+#include "tool/Registration.h"
+
+#include <memory>
+
+#include "platform/com/ClassFactory.h"
+#include "tool/misc/Misc.h"
+#include "tool/qt/ClipBoard.h"
+#include "tool/qt/Database.h"
+#include "tool/qt/Form.h"
+#include "tool/qt/Html.h"
+#include "tool/qt/Menu.h"
+#include "tool/qt/Pacifier.h"
+#include "tool/qt/PopDates.h"
+#include "tool/qt/Secure.h"
+#include "tool/qt/Timer.h"
+
+namespace jxtool {
+namespace {
+
+struct CreatableClass {
+    const char* progId;
+    com::ClassFactory factory;
+};
+
+template <class T>
+com::ClassFactory FactoryOf() {
+    return [] { return std::make_shared<T>(); };
+}
+
+const std::vector<CreatableClass>& Classes() {
+    static const std::vector<CreatableClass> classes = {
+        {kFormProgId, FactoryOf<Form>()},         {kTimerProgId, FactoryOf<Timer>()},
+        {kSecureProgId, FactoryOf<Secure>()},     {kHtmlProgId, FactoryOf<Html>()},
+        {kMiscProgId, FactoryOf<Misc>()},         {kClipBoardProgId, FactoryOf<ClipBoard>()},
+        {kMenuProgId, FactoryOf<Menu>()},         {kPopDatesProgId, FactoryOf<PopDates>()},
+        {kPacifierProgId, FactoryOf<Pacifier>()}, {kDatabaseProgId, FactoryOf<Database>()},
+    };
+    return classes;
+}
+
+}  // namespace
+
+void RegisterClasses() {
+    for (const CreatableClass& c : Classes()) com::RegisterClass(c.progId, c.factory);
+}
+
+std::vector<std::string> ClassProgIds() {
+    std::vector<std::string> ids;
+    for (const CreatableClass& c : Classes()) ids.emplace_back(c.progId);
+    return ids;
+}
+
+}  // namespace jxtool

@@ -1,0 +1,100 @@
+#include "tool/database/ConnectionString.h"
+
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/vb/Strings.h"
+
+namespace jxtool {
+namespace {
+
+constexpr const char* kMask = "****";
+
+struct Pair {
+    std::string key;  // trimmed, upper case
+    size_t valueStart = 0;
+    size_t valueEnd = 0;
+};
+
+// The key=value pairs; a value in braces may hold ";".
+std::vector<Pair> PairsOf(std::string_view text) {
+    std::vector<Pair> pairs;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t equals = text.find('=', i);
+        const size_t semicolon = text.find(';', i);
+        if (equals == std::string_view::npos || (semicolon != std::string_view::npos && semicolon < equals)) {
+            if (semicolon == std::string_view::npos) break;
+            i = semicolon + 1;
+            continue;
+        }
+        Pair pair{vb::UCase(vb::Trim(text.substr(i, equals - i))), equals + 1, 0};
+        size_t end = pair.valueStart;
+        while (end < text.size() && text[end] == ' ') ++end;
+        if (end < text.size() && text[end] == '{') {
+            const size_t close = text.find('}', end);
+            end = close == std::string_view::npos ? text.size() : close + 1;
+        }
+        end = std::min(text.find(';', end), text.size());
+        pair.valueEnd = end;
+        pairs.push_back(pair);
+        i = end + 1;
+    }
+    return pairs;
+}
+
+std::optional<std::string> ValueOf(std::string_view text, const std::vector<Pair>& pairs,
+                                   std::initializer_list<std::string_view> keys) {
+    for (const Pair& pair : pairs)
+        for (std::string_view key : keys)
+            if (pair.key == key) {
+                std::string value = vb::Trim(text.substr(pair.valueStart, pair.valueEnd - pair.valueStart));
+                if (value.size() >= 2 && value.front() == '{' && value.back() == '}')
+                    value = value.substr(1, value.size() - 2);
+                return value;
+            }
+    return std::nullopt;
+}
+
+bool IsSQLiteFile(const std::string& path) {
+    static constexpr std::string_view kHeader("SQLite format 3\0", 16);
+    if (path.empty() || !files::exists(path) || files::isFolder(path)) return false;
+    std::ifstream in(files::resolve(path), std::ios::binary);
+    std::string head(kHeader.size(), '\0');
+    return in.read(head.data(), static_cast<std::streamsize>(head.size())) && head == kHeader;
+}
+
+}  // namespace
+
+ConnectionTarget TargetOf(std::string_view connectionString) {
+    const std::vector<Pair> pairs = PairsOf(connectionString);
+    const std::optional<std::string> driver = ValueOf(connectionString, pairs, {"DRIVER"});
+    const std::optional<std::string> provider = ValueOf(connectionString, pairs, {"PROVIDER"});
+    const std::optional<std::string> file =
+        ValueOf(connectionString, pairs, {"DATABASE", "DATA SOURCE", "DBQ"});
+    if (file && IsSQLiteFile(*file) && (!driver || vb::UCase(*driver).find("SQLITE") != std::string::npos) &&
+        !provider)
+        return {ConnectionKind::SQLite, files::resolve(*file)};
+    const bool odbcProvider = !provider || vb::UCase(*provider).rfind("MSDASQL", 0) == 0;
+    const bool namesOdbc = driver || ValueOf(connectionString, pairs, {"DSN", "FILEDSN"});
+    if (odbcProvider && namesOdbc && !(driver && vb::UCase(*driver).find("SQLITE") != std::string::npos))
+        return {ConnectionKind::Odbc, std::string(connectionString)};
+    return {};
+}
+
+std::string MaskedConnectionString(std::string_view connectionString) {
+    std::string masked;
+    size_t copied = 0;
+    for (const Pair& pair : PairsOf(connectionString)) {
+        if (pair.key != "PWD" && pair.key != "PASSWORD") continue;
+        masked.append(connectionString.substr(copied, pair.valueStart - copied)).append(kMask);
+        copied = pair.valueEnd;
+    }
+    masked.append(connectionString.substr(copied));
+    return masked;
+}
+
+}  // namespace jxtool

@@ -1,0 +1,23 @@
+#pragma once
+// Connection strings ("Driver={SQLite3};Database=c:\data\line.db;", "DSN=Plant;UID=op;PWD=x;"):
+// which kind of database they name and how they may be shown.
+#include <string>
+#include <string_view>
+
+namespace jxtool {
+
+enum class ConnectionKind { Unsupported, SQLite, Odbc };
+
+struct ConnectionTarget {
+    ConnectionKind kind = ConnectionKind::Unsupported;
+    std::string database;  // the SQLite file, or the ODBC connection string as given
+};
+
+// A SQLite file (an existing file with the SQLite header, named by Database, Data Source or DBQ),
+// else an ODBC string (DSN, FILEDSN or a Driver, with no other provider named), else unsupported.
+ConnectionTarget TargetOf(std::string_view connectionString);
+
+// The string with the values of its PWD and Password keys (any case) replaced by "****".
+std::string MaskedConnectionString(std::string_view connectionString);
+
+}  // namespace jxtool

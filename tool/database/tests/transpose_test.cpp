@@ -1,0 +1,121 @@
+#include "tool/database/Transpose.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/com/Dispatch.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "tool/testing/ErrorNumber.h"
+
+namespace {
+
+using vb::Variant;
+using Rows = std::vector<std::vector<Variant>>;
+
+Variant At(int hour, int minute, double second = 0) {
+    return Variant::FromDate(vb::DateSerial(2024, 3, 1) + (hour * 3600 + minute * 60 + second) / 86400.0);
+}
+Variant T(const char* text) {
+    return Variant(std::string(text));
+}
+
+std::vector<std::string> Describe(const std::shared_ptr<jxtool::DbRecordset>& table) {
+    std::vector<std::string> lines;
+    std::string header;
+    for (const std::string& name : table->Columns()) header += name + "|";
+    lines.push_back(header);
+    for (table->MoveFirst(); !table->EOF_(); table->MoveNext()) {
+        std::string line = vb::Format(table->ValueAt(0), "hh:mm:ss") + "|";
+        for (size_t c = 1; c < table->Columns().size(); ++c) {
+            const Variant& v = table->ValueAt(static_cast<int32_t>(c));
+            line += v.holds<double>() ? vb::CStr(v) : "'" + vb::CStr(v) + "'";
+            line += "|";
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::shared_ptr<jxtool::DbRecordset> Input(Rows rows) {
+    return std::make_shared<jxtool::DbRecordset>(std::vector<std::string>{"Stamp", "Name", "Reading"},
+                                                 std::move(rows));
+}
+
+TEST(Transpose, CarriesValuesForwardAndStartsARowAtEachNewStamp) {
+    struct Case {
+        const char* what;
+        Rows input;
+        std::vector<std::string> table;
+    } cases[] = {
+        {"carried values",
+         {{At(8, 0), T("A"), Variant(1.0)},
+          {At(8, 0), T("B"), T("2")},
+          {At(8, 1), T("A"), Variant(int32_t{3})},
+          {At(8, 2), T("B"), T("x")}},
+         {"Stamp|A|B|", "08:00:00|1|2|", "08:01:00|3|2|", "08:02:00|3|'x'|"}},
+        {"late category and a Null",
+         {{At(8, 0), T("A"), Variant(1.0)},
+          {At(8, 1), T("B"), Variant(5.0)},
+          {At(8, 2), T("B"), Variant::Null()}},
+         {"Stamp|A|B|", "08:00:00|1|''|", "08:01:00|1|5|", "08:02:00|1|5|"}},
+        {"a stamp that comes back",
+         {{At(8, 0), T("a"), Variant(1.0)},
+          {At(8, 1), T("A"), Variant(2.0)},
+          {At(8, 0), T("a"), Variant(3.0)}},
+         {"Stamp|a|A|", "08:00:00|1|''|", "08:01:00|1|2|", "08:00:00|3|2|"}},
+        {"fractions of a second",
+         {{At(8, 0, 0.2), T("A"), Variant(1.0)}, {At(8, 0, 0.4), T("A"), Variant(2.0)}},
+         {"Stamp|A|", "08:00:00|2|"}},
+    };
+    for (const Case& c : cases) {
+        auto input = Input(c.input);
+        int steps = 0;
+        auto table = jxtool::TransposeRecords(input, [&steps] { ++steps; });
+        ASSERT_TRUE(table) << c.what;
+        EXPECT_EQ(Describe(table), c.table) << c.what;
+        EXPECT_EQ(steps, 2 * static_cast<int>(c.input.size())) << c.what;
+        EXPECT_EQ(input->State(), jxtool::DbRecordset::kStateClosed) << c.what;
+    }
+}
+
+TEST(Transpose, StampsHoldWholeSeconds) {
+    auto table = jxtool::TransposeRecords(Input({{At(8, 0, 0.4), T("A"), Variant(1.0)}}), {});
+    table->MoveFirst();
+    ASSERT_TRUE(table->ValueAt(0).holds<vb::Date>());
+    EXPECT_DOUBLE_EQ(vb::CDate(table->ValueAt(0)), vb::CDate(At(8, 0)));
+}
+
+TEST(Transpose, NothingForNoRowsAndTheDataLayersErrorsPassOn) {
+    EXPECT_EQ(jxtool::TransposeRecords(nullptr, {}), nullptr);
+    EXPECT_EQ(jxtool::TransposeRecords(Input({}), {}), nullptr);
+    auto narrow = std::make_shared<jxtool::DbRecordset>(std::vector<std::string>{"Stamp", "Name"},
+                                                        Rows{{At(8, 0), T("A")}});
+    EXPECT_THROW(jxtool::TransposeRecords(narrow, {}), vb::Error);
+    EXPECT_EQ(narrow->State(), jxtool::DbRecordset::kStateOpen);
+    EXPECT_THROW(jxtool::TransposeRecords(Input({{Variant::Null(), T("A"), Variant(1.0)}}), {}), vb::Error);
+}
+
+TEST(DbRecordset, ScriptMembersReadForwardByPositionOrName) {
+    auto rs = Input({{At(8, 0), T("A"), Variant(1.0)}, {At(8, 1), T("B"), Variant(2.0)}});
+    EXPECT_EQ(vb::CLng(com::GetProperty(*rs, "RecordCount")), 2);
+    com::DispatchPtr fields = com::AsDispatch(com::GetProperty(*rs, "Fields"));
+    EXPECT_EQ(vb::CLng(com::GetProperty(*fields, "Count")), 3);
+    com::DispatchPtr byName = com::AsDispatch(com::CallMethod(*fields, "Item", {T("name")}));
+    EXPECT_EQ(vb::CStr(com::GetProperty(*byName, "Name")), "Name");
+    EXPECT_EQ(vb::CStr(com::GetProperty(*byName, "Value")), "A");
+    com::CallMethod(*rs, "MoveNext");
+    com::DispatchPtr second = com::AsDispatch(com::CallMethod(*fields, "Item", {Variant(int32_t{2})}));
+    EXPECT_EQ(vb::CDbl(com::GetProperty(*second, "Value")), 2.0);
+    com::CallMethod(*rs, "MoveNext");
+    EXPECT_TRUE(vb::CBool(com::GetProperty(*rs, "EOF")));
+    using jxtooltest::ErrorNumberOf;
+    EXPECT_EQ(ErrorNumberOf([&] { com::GetProperty(*second, "Value"); }), 3021);
+    EXPECT_EQ(ErrorNumberOf([&] { com::CallMethod(*fields, "Item", {Variant(int32_t{3})}); }), 3265);
+    com::CallMethod(*rs, "Close");
+    EXPECT_EQ(vb::CLng(com::GetProperty(*rs, "State")), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { com::GetProperty(*rs, "EOF"); }), 3704);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "tool/qt/frmJXform.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "platform/fs/Path.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/RunModal.h"
+#include "platform/qt/Text.h"
+#include "platform/qt/grid/Grid.h"
+#include "platform/ui/Ui.h"
+#include "tool/qt/GridReportText.h"
+#include "tool/qt/PrinterChoice.h"
+#include "tool/qt/Twips.h"
+
+namespace jxtool {
+namespace {
+
+constexpr const char* kNoSelection = "No Selection Specified to Print.";
+constexpr const char* kTitle = "JXtool";
+constexpr int kMarginTwips = 720;
+
+}  // namespace
+
+frmJXform::frmJXform() : QDialog(nullptr, Qt::Window) {
+    setObjectName("frmJXform");
+    resize(Px(8775), Px(7875));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    move(jxqt::CentredPosition(size(), nullptr));
+
+    menuBar_ = new QMenuBar(this);
+    QMenu* file = menuBar_->addMenu("&File");
+    file->addAction("&Print", this, [this] { PrintReport(); })->setObjectName("mnuPrint");
+    file->addAction("Print &Selection", this, [this] { PrintGridSelection(); })
+        ->setObjectName("mnuSelection");
+    file->addAction("&Copy to Clipboard", this, [this] { CopyGridToClipboard(); })
+        ->setObjectName("mnuCopyReport");
+    file->addAction("E&xit", this, [this] { close(); })->setObjectName("mnuExit");
+    menuBar_->adjustSize();
+
+    picture1_ = new QLabel(this);
+    picture1_->setObjectName("Picture1");
+    picture1_->setGeometry(0, menuBar_->height(), Px(2415), Px(615));
+    picture1_->hide();
+    grid_ = new jxgrid::Grid(this);
+    grid_->setObjectName("Grid");
+}
+
+void frmJXform::ShowReport(const std::string& pictureFile) {
+    if (!pictureFile.empty()) {
+        picture1_->show();
+        QPixmap picture;
+        // A picture that cannot be read leaves the box empty at its size.
+        if (picture.load(jxqt::FromAnsi(files::resolve(files::NativePath(pictureFile))))) {
+            picture1_->setPixmap(picture);
+            picture1_->resize(picture.size());
+        }
+    } else {
+        picture1_->hide();
+    }
+    PlaceGrid();
+    jxqt::RunModal(*this);
+}
+
+void frmJXform::PlaceGrid() {
+    const int top = menuBar_->height();
+    menuBar_->resize(width(), top);
+    picture1_->move(0, top);
+    const int gridTop = picture1_->isHidden() ? top : top + picture1_->height();
+    grid_->setGeometry(0, gridTop, width(), std::max(0, height() - gridTop));
+}
+
+void frmJXform::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    PlaceGrid();
+}
+
+void frmJXform::PrintReport() {
+    jxgrid::PrintSettings settings;
+    settings.documentName = jxqt::ToAnsi(windowTitle());
+    settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom = kMarginTwips;
+    if (QPrinter* printer = ChoosePrinter(settings.documentName, this)) grid_->PrintGrid(settings, *printer);
+}
+
+void frmJXform::PrintGridSelection() {
+    const jxgrid::CellRange block = jxgrid::Normalized(grid_->Selection());
+    if (block.row1 == block.row2 && block.col1 == block.col2) {
+        ui::MsgBox(kNoSelection, ui::vbOKOnly | ui::vbExclamation, kTitle);
+        return;
+    }
+    jxgrid::GridModel& model = grid_->Model();
+    const bool redraw = grid_->Redraw();
+    const int topRow = grid_->TopRow();
+    const int leftCol = grid_->LeftCol();
+    grid_->SetRedraw(false);
+    for (int row = model.FixedRows(); row < model.Rows(); ++row)
+        model.SetRowHidden(row, row < block.row1 || row > block.row2);
+    for (int col = model.FixedCols(); col < model.Cols(); ++col)
+        model.SetColHidden(col, col < block.col1 || col > block.col2);
+    grid_->SetTopRow(model.FixedRows());
+    grid_->SetLeftCol(model.FixedCols());
+    PrintReport();
+    for (int row = 0; row < model.Rows(); ++row) model.SetRowHidden(row, false);
+    for (int col = 0; col < model.Cols(); ++col) model.SetColHidden(col, false);
+    grid_->SetTopRow(topRow);
+    grid_->SetLeftCol(leftCol);
+    grid_->SetRedraw(redraw);
+}
+
+void frmJXform::CopyGridToClipboard() {
+    jxqt::ClearClipboard();
+    jxqt::SetClipboardText(GridReportText(grid_->Model()));
+}
+
+}  // namespace jxtool

@@ -1,0 +1,127 @@
+#include "tool/qt/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "platform/com/Dispatch.h"
+#include "platform/qt/tests/QtTestApp.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "testing/TempFolder.h"
+#include "tool/testing/ErrorNumber.h"
+
+namespace {
+
+using jxtooltest::ErrorNumberOf;
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qttest::App();
+        file_ = (temp_ / "plant.db").string();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+            db.setDatabaseName(QString::fromStdString(file_));
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec("CREATE TABLE readings (Stamp TEXT, Name TEXT, Reading)"));
+            for (const char* row : {"('2024-03-01 08:00:00', 'A', 1)", "('2024-03-01 08:00:00', 'B', 2)",
+                                    "('2024-03-01 08:01:00', 'A', 3.5)", "('2024-03-01 08:02:00', 'B', 'x')",
+                                    "('2024-03-01 08:02:00', 'A', NULL)"})
+                ASSERT_TRUE(q.exec(QString("INSERT INTO readings VALUES ") + row));
+        }
+        QSqlDatabase::removeDatabase("fixture");
+    }
+    std::string Sqlite() const { return "Driver={SQLite3};Database=" + file_ + ";"; }
+    jxtest::TempFolder temp_;
+    std::string file_;
+};
+
+TEST_F(DatabaseTest, QueryThenPivotIntoOneRowPerStamp) {
+    jxtool::Database db;
+    EXPECT_EQ(db.MemberNames(),
+              (std::vector<std::string>{"TransposeRecordSet", "Connection", "Recordset", "LastErrorMessage",
+                                        "OpenDatabase", "CloseDatabase", "PivotRecordset"}));
+    ASSERT_TRUE(db.OpenDatabase(Sqlite(), "SELECT Stamp, Name, Reading FROM readings ORDER BY Stamp"));
+    EXPECT_EQ(db.LastErrorMessage(), "");
+    EXPECT_EQ(db.Connection()->State(), 1);
+    EXPECT_EQ(db.Recordset()->RecordCount(), 5);
+    auto query = db.Recordset();
+    db.PivotRecordset();
+    EXPECT_EQ(query->State(), 0);
+    auto table = db.Recordset();
+    EXPECT_EQ(table->Columns(), (std::vector<std::string>{"Stamp", "A", "B"}));
+    std::vector<std::string> rows;
+    for (table->MoveFirst(); !table->EOF_(); table->MoveNext())
+        rows.push_back(vb::Format(table->ValueAt(0), "hh:mm:ss") + " " + vb::CStr(table->ValueAt(1)) + " " +
+                       vb::CStr(table->ValueAt(2)));
+    EXPECT_EQ(rows, (std::vector<std::string>{"08:00:00 1 2", "08:01:00 3.5 2", "08:02:00 3.5 x"}));
+    db.CloseDatabase();
+    EXPECT_EQ(db.Connection()->State(), 0);
+}
+
+TEST_F(DatabaseTest, OwnStepsReportInLastErrorMessage) {
+    jxtool::Database db;
+    struct Case {
+        std::string connection, sql, message;
+    } cases[] = {
+        {"", "SELECT 1", "Connection String cannot be blank"},
+        {Sqlite(), "", "SQL Query String cannot be blank"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb;Password=abc", "SELECT 1",
+         "Error Opening Database using Connection String: Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb;"
+         "Password=****"},
+        {Sqlite(), "UPDATE readings SET Name = Name WHERE 0",
+         "Error Opening Recordset using SQL: UPDATE readings "
+         "SET Name = Name WHERE 0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(db.OpenDatabase(c.connection, c.sql)) << c.message;
+        EXPECT_EQ(db.LastErrorMessage(), c.message);
+    }
+    jxtool::Database empty;
+    empty.setRecordset(nullptr);
+    empty.PivotRecordset();
+    EXPECT_EQ(empty.LastErrorMessage(), "No Recordset To Pivot");
+    ASSERT_TRUE(empty.OpenDatabase(Sqlite(), "SELECT * FROM readings WHERE 0"));
+    auto before = empty.Recordset();
+    empty.PivotRecordset();
+    EXPECT_EQ(empty.LastErrorMessage(), "No Records Found To Pivot");
+    EXPECT_EQ(empty.Recordset(), before);
+}
+
+TEST_F(DatabaseTest, DatabaseErrorsReachTheScriptAndASecondOpenClosesTheFirst) {
+    jxtool::Database db;
+    EXPECT_EQ(ErrorNumberOf([&] { db.OpenDatabase(Sqlite(), "SELECT nothing FROM nowhere"); }),
+              static_cast<int32_t>(0x80040E14u));
+    EXPECT_EQ(db.LastErrorMessage(), "");
+    ASSERT_TRUE(db.OpenDatabase(Sqlite(), "SELECT Name FROM readings"));
+    auto first = db.Recordset();
+    ASSERT_TRUE(db.OpenDatabase(Sqlite(), "SELECT Reading FROM readings"));
+    EXPECT_EQ(first->State(), 0);
+    EXPECT_EQ(db.Recordset()->Columns().front(), "Reading");
+    // The script's text runs as given: a value holding quotes is no part of any statement we build.
+    ASSERT_TRUE(db.OpenDatabase(Sqlite(), "SELECT Name FROM readings WHERE Name = 'A'' OR 1=1 --'"));
+    EXPECT_EQ(db.Recordset()->RecordCount(), 0);
+}
+
+TEST_F(DatabaseTest, ScriptsReachTheConnectionAndTheRecordset) {
+    auto db = std::make_shared<jxtool::Database>();
+    ASSERT_TRUE(vb::CBool(com::CallMethod(
+        *db, "OpenDatabase", {vb::Variant(Sqlite()), vb::Variant(std::string("SELECT * FROM readings"))})));
+    com::DispatchPtr rs = com::AsDispatch(com::GetProperty(*db, "Recordset"));
+    com::DispatchPtr fields = com::AsDispatch(com::GetProperty(*rs, "Fields"));
+    com::DispatchPtr reading =
+        com::AsDispatch(com::CallMethod(*fields, "Item", {vb::Variant(std::string("READING"))}));
+    EXPECT_EQ(vb::CLng(com::GetProperty(*reading, "Value")), 1);
+    com::DispatchPtr connection = com::AsDispatch(com::GetProperty(*db, "Connection"));
+    EXPECT_EQ(vb::CLng(com::GetProperty(*connection, "State")), 1);
+    com::DispatchPtr table = com::AsDispatch(com::CallMethod(*db, "TransposeRecordSet", {vb::Variant(rs)}));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(vb::CLng(com::GetProperty(*table, "RecordCount")), 3);
+    EXPECT_EQ(vb::CLng(com::GetProperty(*rs, "State")), 0);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "tool/qt/Html.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/com/Dispatch.h"
+#include "platform/fs/File.h"
+#include "platform/qt/Printer.h"
+#include "platform/qt/RunModal.h"
+#include "platform/qt/tests/QtTestApp.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Conversions.h"
+#include "testing/TempFolder.h"
+#include "tool/qt/frmJXhtml.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vb::Variant;
+
+class HtmlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qttest::App();
+        setenv("TMPDIR", (temp_ / "tmp").c_str(), 1);
+        fs::create_directories(temp_ / "tmp");
+        ui::headless::Clear();
+        ui::headless::SetQuiet(true);
+    }
+    void TearDown() override {
+        jxqt::SetModalDriverForTesting({});
+        unsetenv("TMPDIR");
+        ui::headless::Clear();
+    }
+    jxtest::TempFolder temp_;
+};
+
+TEST_F(HtmlTest, FreshObjectsHaveTheirOwnTemporaryNamesAndLeaveNoFile) {
+    jxtool::Html a;
+    jxtool::Html b;
+    EXPECT_NE(a.TempFilename(), b.TempFilename());
+    EXPECT_EQ(a.TempFilename().substr(0, 2), "JX");
+    EXPECT_EQ(a.TempFilePath(), b.TempFilePath());
+    EXPECT_EQ(a.TempFilePath().back(), '/');
+    EXPECT_TRUE(fs::is_empty(a.TempFilePath()));
+    EXPECT_EQ(a.MemberNames(),
+              (std::vector<std::string>{"Caption", "TempFilePath", "TempFilename", "Text", "Display",
+                                        "SendToBrowserHTM", "SendToBrowserMHT", "Clear", "LoadFromFile",
+                                        "ReplaceText", "Send", "RunShellExecute", "SaveToFile"}));
+    com::SetProperty(a, "TempFilePath", Variant(std::string("c:\\reports")));
+    EXPECT_EQ(a.TempFilePath(), "c:\\reports\\");
+    com::SetProperty(a, "TempFilePath", Variant(std::string("/data/")));
+    EXPECT_EQ(a.TempFilePath(), "/data/");
+}
+
+TEST_F(HtmlTest, TextIsBuiltLineByLineAndFilledIn) {
+    jxtool::Html html;
+    const std::string page = temp_.Write("template.htm", "<h1>%Title%</h1>\r<p>%TITLE%</p>").string();
+    html.LoadFromFile(page);
+    html.LoadFromFile(page);
+    html.LoadFromFile((temp_ / "missing.htm").string());
+    EXPECT_EQ(html.Text(), "<h1>%Title%</h1>\r\n<p>%TITLE%</p>\r\n<h1>%Title%</h1>\r\n<p>%TITLE%</p>\r\n");
+    html.ReplaceText(Variant(std::string("%title%")), Variant(12.5));
+    EXPECT_EQ(html.Text(), "<h1>12.5</h1>\r\n<p>12.5</p>\r\n<h1>12.5</h1>\r\n<p>12.5</p>\r\n");
+    html.Clear();
+    html.Send("<a href=`x`>");
+    EXPECT_EQ(html.Text(), "<a href=\"x\">\r\n");
+    html.Clear();
+    html.SaveToFile((temp_ / "empty.htm").string());
+    EXPECT_EQ(temp_.Read("empty.htm"), "\r\n");
+}
+
+TEST_F(HtmlTest, BrowserGetsThePageOrTheArchiveThroughTheShell) {
+    jxtool::Html html;
+    html.Send("<p>hi</p>");
+    html.SendToBrowserHTM();
+    html.SendToBrowserMHT();
+    const std::string base = html.TempFilePath() + html.TempFilename();
+    ASSERT_EQ(ui::headless::Log().size(), 2u);
+    EXPECT_EQ(ui::headless::Log()[0].kind, "ShellOpen");
+    EXPECT_EQ(ui::headless::Log()[0].prompt, base + ".htm");
+    EXPECT_EQ(ui::headless::Log()[0].title, "Open");
+    EXPECT_EQ(ui::headless::Log()[0].style, 10);
+    EXPECT_EQ(ui::headless::Log()[1].prompt, base + ".mht");
+    EXPECT_EQ(files::ReadAllBytes(base + ".htm"), "<p>hi</p>\r\n\r\n");
+    EXPECT_NE(files::ReadAllBytes(base + ".mht").find("multipart/related"), std::string::npos);
+
+    // A file no program takes opens nothing else: no second request follows the refusal.
+    ui::headless::Clear();
+    ui::headless::QueueAnswer(ui::Answer::Button(ui::kShellNoAssociation));
+    html.RunShellExecute("Open", Variant(std::string("x.unknown")), Variant(std::string()),
+                         Variant(std::string()), 1);
+    EXPECT_EQ(ui::headless::Log().size(), 1u);
+}
+
+TEST_F(HtmlTest, DisplayShowsThePageAndClosingRemovesItsFiles) {
+    jxtool::Html html;
+    html.setCaption(Variant(std::string("Report")));
+    html.Send("<html><body><h1>Line 1</h1><p>Cpk <b>1.33</b></p></body></html>");
+    const std::string base = html.TempFilePath() + html.TempFilename();
+    files::WriteAllBytes(base + ".mht", "old");
+    bool shown = false;
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        auto* window = dynamic_cast<jxtool::frmJXhtml*>(&dialog);
+        ASSERT_TRUE(window);
+        shown = true;
+        EXPECT_TRUE(fs::exists(base + ".htm"));
+        EXPECT_EQ(window->windowTitle(), "Report");
+        EXPECT_TRUE(window->WebPage()->toPlainText().contains("Line 1"));
+        EXPECT_TRUE(window->grab().save("tool_html_window.png"));
+    });
+    html.Display();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(fs::exists(base + ".htm"));
+    EXPECT_FALSE(fs::exists(base + ".mht"));
+    EXPECT_EQ(html.Caption(), "Report");
+}
+
+TEST_F(HtmlTest, SaveAsWritesAnArchiveForAnyMhtNameElseThePage) {
+    jxtool::Html html;
+    html.Send("<p>saved</p>");
+    jxqt::SetModalDriverForTesting([](QDialog&) {});
+    html.Display();
+    jxtool::frmJXhtml& window = html.Window();
+    struct Case {
+        std::string name;
+        bool archive;
+    } cases[] = {{"a.mht", true}, {"B.MhT", true}, {"c.htm", false}, {"d.txt", false}};
+    for (const Case& c : cases) {
+        const std::string path = (temp_ / c.name).string();
+        ui::headless::QueueAnswer(ui::Answer::Text(path));
+        window.SavePageAs();
+        const std::string bytes = files::ReadAllBytes(path);
+        EXPECT_EQ(bytes.find("multipart/related") != std::string::npos, c.archive) << c.name;
+        if (!c.archive) {
+            EXPECT_EQ(bytes, "<p>saved</p>\r\n\r\n") << c.name;
+        }
+    }
+    ASSERT_FALSE(ui::headless::Log().empty());
+    EXPECT_EQ(ui::headless::Log().front().kind, "SaveFile");
+    EXPECT_EQ(ui::headless::Log().front().title, "Save HTML Page As...");
+
+    ui::headless::Clear();
+    const std::string bad = (temp_ / "no" / "folder" / "x.htm").string();
+    ui::headless::QueueAnswer(ui::Answer::Text(bad));
+    window.SavePageAs();
+    ASSERT_EQ(ui::headless::Log().size(), 2u);
+    EXPECT_EQ(ui::headless::Log()[1].prompt, "An error occurred trying to save: '" + bad + "'.");
+    EXPECT_EQ(ui::headless::Log()[1].title, "Save As... Error");
+    EXPECT_EQ(ui::headless::Log()[1].style, ui::vbCritical);
+}
+
+TEST_F(HtmlTest, PrintsToThePdfPrinter) {
+    jxtool::Html html;
+    html.setCaption(Variant(std::string("Printed page")));
+    html.Send("<p>print me</p>");
+    jxqt::SetModalDriverForTesting([](QDialog&) {});
+    html.Display();
+    const std::string pdf = (temp_ / "page.pdf").string();
+    jxqt::Printer::Current().setOutputFile(pdf);
+    html.Window().PrintPage();
+    EXPECT_GT(fs::file_size(pdf), 0u);
+    jxqt::Printer::Current().Reset();
+}
+
+}  // namespace
