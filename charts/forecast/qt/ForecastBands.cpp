@@ -1,6 +1,8 @@
 // What lies under the points: the goal zone, the bands along every record's own limits (faded
 // over all records, in full colour over range 2), the fixed limits as dotted lines with their
 // captions, the goal line; then the points.
+#include <array>
+
 #include "charts/chart_module/ChartErrors.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/LimitChoice.h"
@@ -44,6 +46,8 @@ void Forecast::DrawBands(int32_t First, int32_t Last, const jxChartColors& Color
         DC().SaveState();
         DC().SetClipRect({ChartLeft(), ChartTop(), ChartRight(), ChartBottom()});
         if (Last - First + 1 > 1) {
+            const std::array<int32_t, 3> colours = {
+                (Colors.*kBands[0].colour)(), (Colors.*kBands[1].colour)(), (Colors.*kBands[2].colour)()};
             int32_t previousX = 0, previousTarget = 0;
             std::array<std::pair<int32_t, int32_t>, 3> previous{};
             for (int32_t i = First; i <= Last; ++i) {
@@ -60,7 +64,7 @@ void Forecast::DrawBands(int32_t First, int32_t Last, const jxChartColors& Color
                                      {previousX, previous[b].second},
                                      {x, low},
                                      {x, up}},
-                                    4, (Colors.*kBands[b].colour)());
+                                    4, colours[b]);
                     previous[b] = {up, low};
                 }
                 if (i > First) DrawLine(DC(), previousX, previousTarget, x, target, 1, TargetLine, PS_SOLID);
