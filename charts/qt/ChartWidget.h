@@ -11,9 +11,13 @@
 #include "charts/chart_module/TextMeasure.h"
 #include "charts/host/ControlHost.h"
 #include "charts/qt/QtSurfaces.h"
+#include "platform/qt/Colors.h"
 #include "platform/qt/InputCodes.h"
 
 namespace jxcharts::qt {
+
+// The fore colour a new chart control starts with: the system button text colour.
+inline constexpr Color kSystemButtonText = static_cast<Color>(jxqt::vbButtonText);
 
 enum BorderStyleConstants : int16_t { BorderNone = 0, BorderFixedSingle = 1 };
 

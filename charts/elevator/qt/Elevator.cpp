@@ -19,7 +19,6 @@ using namespace jxrep;
 namespace {
 constexpr std::string_view kElevatorSource = "JxCharts.Elevator";
 constexpr std::string_view kElevatorBarError = "An error occurred while drawing the elevator bar.";
-constexpr Color kSystemButtonText = static_cast<Color>(0x80000012);
 constexpr Color kMedianColor = 0x0000FF;
 // 4800 x 3600 twips.
 constexpr int kDesignWidth = 320, kDesignHeight = 240;

@@ -15,7 +15,6 @@ namespace jxcharts::qt {
 using namespace jxrep;
 
 namespace {
-constexpr Color kSystemButtonText = static_cast<Color>(0x80000012);
 // 3540 x 2805 twips.
 constexpr int kDesignWidth = 236, kDesignHeight = 187;
 // Width and Height are the area's edges, its corners whole printer pixels.

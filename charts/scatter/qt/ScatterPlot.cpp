@@ -10,7 +10,6 @@
 namespace jxcharts::qt {
 
 namespace {
-constexpr Color kSystemButtonText = static_cast<Color>(0x80000012);
 // 3750 x 2880 twips.
 constexpr int kDesignWidth = 250, kDesignHeight = 192;
 // The plot rectangle's frame is the only frame on the page.
