@@ -1,5 +1,8 @@
 #include "controls/report/StatisticsLayouts.h"
 
+#include <utility>
+#include <variant>
+
 #include "controls/report/ReportText.h"
 #include "platform/vb/Conversions.h"
 
@@ -13,6 +16,7 @@ std::string StatisticsLayout::DetailText(int32_t row, int32_t field) const {
     if (field == 1 || field == 2) return rep.GetFormattedData(row, field);
     jxrep::DataValueType cell;
     rep.GetValue(row, field, cell);
+    if (auto* text = std::get_if<std::string>(&cell.Value.storage())) return std::move(*text);
     return cell.Value.IsEmpty() || cell.Value.IsNull() ? std::string() : vb::CStr(cell.Value);
 }
 
@@ -111,10 +115,18 @@ void StatisticsLayout::AcrossTop() {
                 for (int i = leadCols; i < n; ++i)
                     grid.SetTextMatrix(row, i, DetailText(r, fields[static_cast<size_t>(i)]));
             }
-            for (int i = leadCols; i < n; ++i) {
-                const bool numeric = IsNumericType(FieldAt(rep, fields[static_cast<size_t>(i)]).FieldType());
-                Align(grid, {heading + 1, i, cursor.Row(), i},
-                      numeric ? gridAlignRightCenter : gridAlignLeftCenter);
+            // Neighbouring columns aligned alike are aligned as one block, walked row by row.
+            auto alignment = [&](int i) {
+                return IsNumericType(FieldAt(rep, fields[static_cast<size_t>(i)]).FieldType())
+                           ? gridAlignRightCenter
+                           : gridAlignLeftCenter;
+            };
+            for (int i = leadCols; i < n;) {
+                const int align = alignment(i);
+                int end = i + 1;
+                while (end < n && alignment(end) == align) ++end;
+                Align(grid, {heading + 1, i, cursor.Row(), end - 1}, align);
+                i = end;
             }
             LineBelow(grid, cursor.Row());
         }

@@ -1,5 +1,6 @@
 #include "platform/vb/Conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -59,10 +60,11 @@ std::optional<double> ParseRadix(std::string_view digits, int radix, bool stopAt
 
 // Converts a validated decimal literal: sign, digits with at most one ".", optional exponent.
 double DecimalToDouble(std::string_view mantissa, std::string_view exponent, bool negative) {
-    std::string text(mantissa);
-    if (!exponent.empty()) text += "e" + std::string(exponent);
+    std::string text;
+    if (!exponent.empty()) text.append(mantissa).append("e").append(exponent);
+    const std::string_view literal = exponent.empty() ? mantissa : std::string_view(text);
     double value = 0;
-    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto res = std::from_chars(literal.data(), literal.data() + literal.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
         // Too large or too small: tell them apart by the decimal exponent of the first significant digit.
         int exp10 = 0;
@@ -211,28 +213,38 @@ std::string NumberToString(double number, int significantDigits) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
     if (number == 0) return "0";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(number), std::chars_format::scientific,
-                             significantDigits - 1);
-    std::string text(buf, res.ptr);
-    size_t e = text.find('e');
-    int exponent = std::stoi(text.substr(e + 1));
-    std::string digits = text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : std::string());
+    // Built in fixed buffers: this runs for every number shown as text.
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(number), std::chars_format::scientific,
+                                   std::clamp(significantDigits, 1, 100) - 1);
+    const char* e = std::find(buf, res.ptr, 'e');
+    int exponent = 0;
+    const char* p = e + 1;
+    const bool negativeExponent = p < res.ptr && *p == '-';
+    if (p < res.ptr && (*p == '-' || *p == '+')) ++p;
+    std::from_chars(p, res.ptr, exponent);
+    if (negativeExponent) exponent = -exponent;
+    std::string digits(1, buf[0]);
+    if (e > buf + 2) digits.append(buf + 2, static_cast<size_t>(e - (buf + 2)));
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
-    std::string out = number < 0 ? "-" : "";
+    std::string out;
+    if (number < 0) out += '-';
     if (exponent < -4 || exponent >= significantDigits) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        std::string expDigits = std::to_string(std::abs(exponent));
-        if (expDigits.size() < 2) expDigits = "0" + expDigits;
-        out += (exponent < 0 ? "E-" : "E+") + expDigits;
+        out += digits[0];
+        if (digits.size() > 1) out.append(".").append(digits, 1);
+        out += exponent < 0 ? "E-" : "E+";
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) out += '0';
+        char expDigits[8];
+        out.append(expDigits, std::to_chars(expDigits, expDigits + sizeof expDigits, magnitude).ptr);
     } else if (exponent < 0) {
-        out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        out.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits);
     } else if (static_cast<int>(digits.size()) <= exponent + 1) {
-        out += digits + std::string(static_cast<size_t>(exponent + 1) - digits.size(), '0');
+        out.append(digits).append(static_cast<size_t>(exponent + 1) - digits.size(), '0');
     } else {
-        out += digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        out.append(digits, 0, whole).append(".").append(digits, whole);
     }
     return out;
 }

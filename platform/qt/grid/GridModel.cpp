@@ -257,8 +257,22 @@ void GridModel::FormatRange(CellRange range, const std::function<void(CellFormat
     range = Normalized(range);
     CheckCell(range.row1, range.col1);
     CheckCell(range.row2, range.col2);
-    for (int r = range.row1; r <= range.row2; ++r)
-        for (int c = range.col1; c <= range.col2; ++c) fn(EditCell(r, c).Format());
+    // Cells that started with the same format end with the same one: edit it once and share the result.
+    std::shared_ptr<CellFormat> before, after;
+    bool first = true;
+    for (int r = range.row1; r <= range.row2; ++r) {
+        for (int c = range.col1; c <= range.col2; ++c) {
+            Cell& cell = EditCell(r, c);
+            if (!first && cell.format == before) {
+                cell.format = after;
+                continue;
+            }
+            first = false;
+            before = cell.format;
+            fn(cell.Format());
+            after = cell.format;
+        }
+    }
     Changed();
 }
 
@@ -458,26 +472,32 @@ void GridModel::AutoSize(int col1, int col2, bool includeFixedRows, int extraTwi
     if (col1 > col2) std::swap(col1, col2);
     CheckCol(col1);
     CheckCol(col2);
-    for (int c = col1; c <= col2; ++c) {
-        double widest = 0;
-        std::string virtualText;
-        for (int r = includeFixedRows ? 0 : fixedRows_; r < Rows(); ++r) {
-            const std::string& text =
-                IsVirtualRow(r) ? (virtualText = TextMatrix(r, c)) : rows_[r].cells[c].text;
-            const bool bold = Format(r, c).bold;
-            if (text.find_first_of("\r\n") == std::string::npos) {
-                if (!text.empty()) widest = std::max(widest, measure(text, bold));
-                continue;
-            }
-            size_t start = 0;
-            while (start <= text.size()) {
-                size_t end = text.find_first_of("\r\n", start);
-                if (end == std::string::npos) end = text.size();
-                if (end > start) widest = std::max(widest, measure(text.substr(start, end - start), bold));
-                start = end + 1;
-            }
+    // Row by row, so that a long grid is walked in the order its cells are stored.
+    std::vector<double> widest(static_cast<size_t>(col2 - col1 + 1), 0.0);
+    auto measureLines = [&measure](const std::string& text, bool bold, double& width) {
+        if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
+            if (!text.empty()) width = std::max(width, measure(text, bold));
+            return;
         }
-        cols_[c].width = std::max(static_cast<int>(widest + 0.5) + extraTwips, cols_[c].minWidth);
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t end = text.find_first_of("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            if (end > start) width = std::max(width, measure(text.substr(start, end - start), bold));
+            start = end + 1;
+        }
+    };
+    std::string virtualText;
+    for (int r = includeFixedRows ? 0 : fixedRows_; r < Rows(); ++r) {
+        const bool isVirtual = IsVirtualRow(r);
+        for (int c = col1; c <= col2; ++c) {
+            const std::string& text = isVirtual ? (virtualText = TextMatrix(r, c)) : rows_[r].cells[c].text;
+            measureLines(text, Format(r, c).bold, widest[static_cast<size_t>(c - col1)]);
+        }
+    }
+    for (int c = col1; c <= col2; ++c) {
+        const double width = widest[static_cast<size_t>(c - col1)];
+        cols_[c].width = std::max(static_cast<int>(width + 0.5) + extraTwips, cols_[c].minWidth);
     }
     Changed();
 }

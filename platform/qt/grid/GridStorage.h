@@ -20,11 +20,16 @@ struct CellExtra {
 
 struct GridModel::Cell {
     std::string text;
-    std::unique_ptr<CellFormat> format;
+    // Shared between cells formatted alike (a range formatted at once holds one); copied on a cell's own
+    // edit.
+    std::shared_ptr<CellFormat> format;
     std::unique_ptr<CellExtra> extra;
 
     CellFormat& Format() {
-        if (!format) format = std::make_unique<CellFormat>();
+        if (!format)
+            format = std::make_shared<CellFormat>();
+        else if (format.use_count() > 1)
+            format = std::make_shared<CellFormat>(*format);
         return *format;
     }
     CellExtra& Extra() {

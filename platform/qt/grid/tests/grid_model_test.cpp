@@ -123,6 +123,42 @@ TEST(GridModelCells, AlignmentOfCellElseColumnElseGeneral) {
     EXPECT_EQ(ErrorOf([&] { model.SetColAlignment(0, 10); }), vb::err::InvalidPropertyValue);
 }
 
+// A range formatted at once may share one format between its cells: a later edit of one cell, or a
+// second range over part of it, must change only the cells it names.
+TEST(GridModelCells, FormattingARangeThenOneCellChangesOnlyThatCell) {
+    GridModel model;
+    Fill(model, 5, 4);
+    model.SetBold(2, 2, true);
+    model.FormatRange({1, 1, 4, 3}, [](jxgrid::CellFormat& f) { f.backColor = 0x0000FF; });
+    model.SetCellAlignment(3, 1, jxgrid::gridAlignLeftTop);
+    model.FormatRange({4, 1, 4, 2}, [](jxgrid::CellFormat& f) { f.foreColor = 0x00FF00; });
+    model.SetBorderRange({1, 3, 2, 3}, 0xFF, 1, 1, 1, 1, 0, 0);
+    const struct {
+        int row, col;
+        uint32_t back, fore;
+        bool bold;
+        int alignment, left;
+    } cases[] = {
+        {1, 1, 0x0000FF, 0, false, jxgrid::kAlignmentUnset, 0},
+        {2, 2, 0x0000FF, 0, true, jxgrid::kAlignmentUnset, 0},
+        {3, 1, 0x0000FF, 0, false, jxgrid::gridAlignLeftTop, 0},
+        {3, 2, 0x0000FF, 0, false, jxgrid::kAlignmentUnset, 0},
+        {4, 1, 0x0000FF, 0x00FF00, false, jxgrid::kAlignmentUnset, 0},
+        {4, 3, 0x0000FF, 0, false, jxgrid::kAlignmentUnset, 0},
+        {1, 3, 0x0000FF, 0, false, jxgrid::kAlignmentUnset, 1},
+        {3, 3, 0x0000FF, 0, false, jxgrid::kAlignmentUnset, 0},
+        {1, 0, 0, 0, false, jxgrid::kAlignmentUnset, 0},
+    };
+    for (const auto& c : cases) {
+        const jxgrid::CellFormat& f = model.Format(c.row, c.col);
+        EXPECT_EQ(f.backColor, c.back) << c.row << "," << c.col;
+        EXPECT_EQ(f.foreColor, c.fore) << c.row << "," << c.col;
+        EXPECT_EQ(f.bold, c.bold) << c.row << "," << c.col;
+        EXPECT_EQ(f.alignment, c.alignment) << c.row << "," << c.col;
+        EXPECT_EQ(f.border.left, c.left) << c.row << "," << c.col;
+    }
+}
+
 TEST(GridModelCells, BordersGoOnTheChosenEdgesOfARange) {
     GridModel model;
     Fill(model, 4, 4);
