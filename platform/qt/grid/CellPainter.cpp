@@ -195,7 +195,10 @@ QRect TreeBoxRect(const GridModel& model, int row, const QRect& cell) {
 }
 
 int TextWidthPixels(const QString& text, const QFont& font) {
-    const QFontMetrics metrics(font);
+    return TextWidthPixels(text, QFontMetrics(font));
+}
+
+int TextWidthPixels(const QString& text, const QFontMetrics& metrics) {
     int widest = 0;
     for (const QString& line : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split('\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line));

@@ -1,6 +1,7 @@
 #pragma once
 // Paints laid-out cells onto any device: the view's viewport and the printer's pages share it.
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 #include <functional>
@@ -47,5 +48,6 @@ QRect TreeBoxRect(const GridModel& model, int row, const QRect& cell);
 
 // Width in pixels of a cell's text (its widest line) in the font, padding included.
 int TextWidthPixels(const QString& text, const QFont& font);
+int TextWidthPixels(const QString& text, const QFontMetrics& metrics);
 
 }  // namespace jxgrid
