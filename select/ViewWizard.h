@@ -88,6 +88,11 @@ public:
     void SelectWeekDays(int index);
     void SelectYearBegins(int index);
     const std::string& PlusMinusCaption() const { return plusMinusCaption_; }
+    const std::string& ShiftDurationText() const { return shiftDurationText_; }
+    double ShiftStart() const { return shiftStart_; }
+    int WeekDays() const { return weekDays_; }
+    int YearBegins() const { return yearBegins_; }
+    int ExcludeEmpty() const { return excludeEmpty_; }
     void SelectReturnScreen(int position) { returnScreen_ = position; }
     int ReturnScreenPosition() const { return returnScreen_; }
     void SetExcludeEmpty(int value) { excludeEmpty_ = value; }
@@ -112,6 +117,9 @@ public:
     bool IntervalEnabled() const { return intervalEnabled_; }
     bool NullIntervalsEnabled() const { return nullIntervalsEnabled_; }
     void SetInterval(double value) { interval_ = value; }
+    double Interval() const { return interval_; }
+    int NullPivots() const { return nullPivots_; }
+    int NullIntervals() const { return nullIntervals_; }
     // User picks in the pivot, variables (entry i is variable i + 1) and statistics lists.
     void SelectPivot(int index);
     void SelectRawField(int index);
@@ -164,6 +172,14 @@ public:
     // A pick of kReportTokens[item]: replaces the target's selection and focuses the target.
     void ClickToken(int item);
     ReportBox FocusedReportBox() const { return focusedBox_; }
+
+    // The report type list and the five option boxes, which only keep what the user picks.
+    int ReportType() const { return reportType_; }
+    void SelectReportType(int index) { reportType_ = index; }
+    enum ReportCheck { NumericOnly, IncludeDetails, IncludeColumns, IncludeStatistics, IncludeFilter };
+    static constexpr int kReportChecks = 5;
+    int ReportCheckValue(ReportCheck check) const { return reportChecks_[check]; }
+    void SetReportCheck(ReportCheck check, int value) { reportChecks_[check] = value; }
 
     std::vector<ReportStatEntry>& ReportStats() { return reportStats_; }
     // The current item of the statistics list; -1 for none.
@@ -245,7 +261,7 @@ private:
     int currentStat_ = -1;
     ArrowRepeat statsUpDown_;
     int reportType_ = -1;
-    std::array<int, 5> reportChecks_{};  // numeric only, details, columns, statistics, filter
+    std::array<int, kReportChecks> reportChecks_{};
     std::vector<ReportStatEntry> reportStats_;
 
     // What CheckResults captures for SaveResults.

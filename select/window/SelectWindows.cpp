@@ -21,6 +21,7 @@
 #include "select/WizardFlow.h"
 #include "select/window/Twips.h"
 #include "select/window/frmPickView.h"
+#include "select/window/frmSelect.h"
 
 namespace jxselect {
 namespace {
@@ -190,6 +191,7 @@ void InstallSelectWindows() {
     SetInputDialogWindow(ShowPrompt);
     SetProgressWindowFactory([] { return std::make_unique<QtProgress>(); });
     SetOtherApplicationPicker(PickOtherApplication);
+    InstallWizardWindow();
     SetViewPickerWindow(
         [](ViewPicker& picker) { DisplayPickView(picker, QApplication::activeModalWidget()); });
     if (const QScreen* screen = QApplication::primaryScreen()) {

@@ -1,6 +1,7 @@
 #pragma once
-// The selection engine's windows: the run-time prompt and the progress window, placed as the
-// system lays them out in twips. InstallSelectWindows plugs them into the engine's hooks.
+// The selection engine's windows: the run-time prompt, the progress window, the view wizard and
+// its dialogs, placed as the system lays them out in twips. InstallSelectWindows plugs them into
+// the engine's hooks.
 class QDialog;
 
 namespace jxselect {

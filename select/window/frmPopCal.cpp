@@ -30,6 +30,8 @@ frmPopCal::frmPopCal(QWidget* owner)
     dateView_->setObjectName("DateView");
     dateView_->setGeometry(0, 0, Px(2280), Px(2205));
     dateView_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Three-letter day names do not fit the narrow columns.
+    dateView_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     timeView_ = new QTimeEdit(this);
     timeView_->setObjectName("TimeView");
     timeView_->setDisplayFormat("HH:mm:ss");

@@ -20,20 +20,10 @@
 #include "select/window/frmPickView.h"
 #include "select/window/frmPopCal.h"
 #include "select/window/frmVarInfo.h"
+#include "select/window/tests/WindowTesting.h"
 
 namespace jxselect::testing {
 namespace {
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
-void Screenshot(QWidget& w, const std::string& name) {
-    ASSERT_TRUE(w.grab().save(QString::fromStdString(std::string(JX_BUILD_DIR) + "/" + name + ".png")));
-}
 
 // 2024-03-05 14:30:15 as a day number.
 const double kInitial = 45356.0 + (14 * 3600 + 30 * 60 + 15) / 86400.0;
