@@ -4,6 +4,8 @@
 
 #include "controls/update/UpdateRoutines.h"
 #include "engine/JXaccess.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/LocaleNumber.h"
 #include "platform/vb/Strings.h"
 
 namespace jxupdate {
@@ -22,6 +24,19 @@ jxaccess::FieldPtr FieldOf(const EntryState& state, int m) {
 bool IsUpperCaseText(const EntryState& state, int m) {
     const auto field = FieldOf(state, m);
     return field && field->UpperCase() == "Y";
+}
+
+int FieldLength(const EntryState& state, int m) {
+    const auto field = FieldOf(state, m);
+    return field ? field->Length() : 0;
+}
+
+std::string FormatTyped(const std::string& text, const std::string& valueFormat) {
+    const std::string trimmed = vb::Trim(text);
+    if (valueFormat.empty() || trimmed.empty()) return trimmed;
+    const auto number = vb::LocaleNumber(trimmed);
+    if (!number) return trimmed;
+    return vb::Trim(vb::Format(vb::Variant(*number), valueFormat));
 }
 
 KeyDecision EditorKey(const EntryState& state, int m, int keyAscii) {

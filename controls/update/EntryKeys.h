@@ -22,6 +22,11 @@ struct KeyDecision {
 // locale's numeric characters, letters of an upper-case text as capitals.
 KeyDecision EditorKey(const EntryState& state, int m, int keyAscii);
 bool IsUpperCaseText(const EntryState& state, int m);
+// The template length of entry m's variable; 0 without one.
+int FieldLength(const EntryState& state, int m);
+// A closed edit's text in the entry's number format (read in the user's locale), without outer
+// blanks; a text that is no number only loses its blanks.
+std::string FormatTyped(const std::string& text, const std::string& valueFormat);
 
 // What the picker is opened with for entry m whose cell shows `cellText`.
 struct PopupRequest {

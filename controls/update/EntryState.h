@@ -88,6 +88,11 @@ public:
     std::string NumericChars;
     // The last validation of an edit refused it; the function keys wait for a good value.
     bool EditRefused = false;
+    // The character typed into the grid while no editor was open, which then opens one; 0 none.
+    int32_t PendingKey = 0;
+    // The grid cell under the mouse at its last move, 0 and 0 at first.
+    int32_t TipRow = 0;
+    int32_t TipCol = 0;
     // A save is running its message loop: further saves, cancels and function keys wait.
     bool Saving = false;
     // The user scripts of the entry, loaded anew each time the screen opens.

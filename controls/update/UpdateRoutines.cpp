@@ -58,7 +58,8 @@ std::string NumericCharsOfLocale() {
 }
 
 void SplitPath(const std::string& path, std::string& folder, std::string& fileName) {
-    const size_t slash = path.rfind('\\');
+    // The template's paths may be written with either separator.
+    const size_t slash = path.find_last_of("\\/");
     if (slash == std::string::npos) {
         folder.clear();
         fileName = path;

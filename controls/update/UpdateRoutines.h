@@ -29,7 +29,7 @@ std::string GetLocaleText(int code);
 // and a blank.
 std::string NumericCharsOfLocale();
 
-// Folder up to and including the last backslash, and the rest; no backslash: "" and the path.
+// Folder up to and including the last backslash or slash, and the rest; none: "" and the path.
 void SplitPath(const std::string& path, std::string& folder, std::string& fileName);
 
 // One trace line of the control, module "JXUpdateControl".

@@ -107,6 +107,8 @@ void EntryGridScreen::ShowInfoFrame(const std::string& fieldType) {
         const QList<int> sizes = splitter->sizes();
         splitter->widget(1)->hide();
         splitter->replaceWidget(1, frame);
+        // A pane that is hidden while the sizes are set gets no width.
+        frame->show();
         splitter->setSizes(sizes);
     }
     auto& info = control_.GridInfo();

@@ -8,6 +8,7 @@
 #include "charts/qt/QtPainting.h"
 #include "controls/update/EntryActions.h"
 #include "controls/update/UpdateRoutines.h"
+#include "controls/update/qt/EntryGridEditing.h"
 #include "controls/update/qt/EntryGridScreen.h"
 #include "controls/update/qt/PopupControl.h"
 #include "platform/qt/grid/Grid.h"
@@ -62,7 +63,8 @@ JXupdateControl::JXupdateControl(QWidget* parent)
       cmdAvgOk_(Button("Ok", fraNumeric_, {3600, 3480, 855, 375})),
       txtTextEntry_(new QPlainTextEdit(fraText_)),
       popup_(new PopupControl(fraPopup_)),
-      screen_(std::make_unique<EntryGridScreen>(*this)) {
+      screen_(std::make_unique<EntryGridScreen>(*this)),
+      editing_(std::make_unique<EntryGridEditing>(*this, *screen_)) {
     Place(*txtTextEntry_, {120, 1380, 3600, 2000});
     Place(*popup_, {120, 1380, 3600, 2000});
     fraText_->hide();
@@ -95,6 +97,8 @@ void JXupdateControl::cmdCancel_Click() {
 }
 
 JXupdateControl::~JXupdateControl() {
+    // The handlers go before the widgets whose events they take.
+    editing_.reset();
     gridInfo_->setParent(fraNumeric_);
     state_.Status = jxModify_Idle;
     popup_->UnloadPopup99();

@@ -26,6 +26,7 @@ class Grid;
 
 namespace jxupdate::qt {
 
+class EntryGridEditing;
 class EntryGridScreen;
 class PopupControl;
 
@@ -44,6 +45,7 @@ public:
     void cmdSave_Click();
     void cmdCancel_Click();
     EntryGridScreen& Screen() { return *screen_; }
+    EntryGridEditing& Editing() { return *editing_; }
 
     EntryState& State() { return state_; }
     const EntryState& State() const { return state_; }
@@ -121,6 +123,7 @@ private:
     jxcharts::StdFont font_;
     jxcharts::StdFont font2_;
     std::unique_ptr<EntryGridScreen> screen_;
+    std::unique_ptr<EntryGridEditing> editing_;
 };
 
 }  // namespace jxupdate::qt

@@ -36,7 +36,9 @@ TEST(SplitPathTest, FolderUpToTheLastBackslash) {
         const char* file;
     };
     for (const Case& c : {Case{"C:\\Pop\\COLORS", "C:\\Pop\\", "COLORS"}, Case{"COLORS", "", "COLORS"},
-                          Case{"\\\\srv\\share\\", "\\\\srv\\share\\", ""}}) {
+                          Case{"\\\\srv\\share\\", "\\\\srv\\share\\", ""},
+                          Case{"/data/pop/COLORS.ypd", "/data/pop/", "COLORS.ypd"},
+                          Case{"C:\\Data/pop\\COLORS", "C:\\Data/pop\\", "COLORS"}}) {
         std::string folder = "x", file = "y";
         SplitPath(c.path, folder, file);
         EXPECT_EQ(folder, c.folder);

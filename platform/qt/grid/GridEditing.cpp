@@ -164,7 +164,8 @@ bool Grid::EditorKey(QKeyEvent* e, bool press) {
     }
     const int original = key;
     KeyDownEdit.Raise(row, col, key, ShiftOf(e->modifiers()));
-    if (key == 0) return true;
+    // Keys without a code of their own (punctuation) still type their character.
+    if (key == 0 && original != 0) return true;
     if (key != original) {
         // The handler changed the key: the editor gets the new one (a letter or digit types itself).
         const int qtKey = QtKeyOf(key);

@@ -150,7 +150,8 @@ void Grid::keyPressEvent(QKeyEvent* e) {
     const int original = KeyCodeOf(e->key());
     int key = original;
     KeyDown.Raise(key, ShiftOf(e->modifiers()));
-    if (key == 0) return;
+    // Keys without a code of their own (punctuation) still type their character.
+    if (key == 0 && original != 0) return;
     // A handler that changed the key has the grid act on the new one.
     const int qtKey = key == original ? e->key() : QtKeyOf(key);
     const QByteArray typed = jxqt::ToAnsi(e->text()).c_str();

@@ -73,10 +73,15 @@ TEST_F(EntryGridScreenTest, AnEditShowsEveryEntryWithItsPanels) {
     EXPECT_EQ(Cell(grid, 3, 2), "3.00");
     EXPECT_EQ(Cell(grid, 4, 2), "R03");
     EXPECT_EQ(grid.Row(), 3);
-    // 3.00 lies above the UCL and within the USL: black on the control colour's tint.
+    // 3.00 lies above the UCL and within the USL: as the current cell in the control colour on the
+    // neutral background, at rest black on the control colour's tint.
     const ValueColors colors = ApplicationValueColors();
+    EXPECT_EQ(grid.Model().Format(3, 2).foreColor, static_cast<uint32_t>(colors.ControlColor));
+    EXPECT_EQ(grid.Model().Format(3, 2).backColor, static_cast<uint32_t>(colors.NeutralColor));
+    control.Grid().Select(4, 2, 4, 2);
     EXPECT_EQ(grid.Model().Format(3, 2).foreColor, static_cast<uint32_t>(kBlack));
     EXPECT_EQ(grid.Model().Format(3, 2).backColor, static_cast<uint32_t>(TintColor(colors.ControlColor)));
+    control.Grid().Select(3, 2, 3, 2);
     EXPECT_EQ(Cell(control.GridInfo(), 0, 0), "V3 - Value");
     EXPECT_EQ(Cell(control.GridInfo(), 1, 0), "Type: Numeric   Format: ###.##");
     EXPECT_EQ(Cell(control.GridLimits(), 2, 1), "F 10.000");
