@@ -30,6 +30,16 @@ IniLine ParseIniLine(std::string_view line) {
     return result;
 }
 
+std::string FormatIniLine(std::string_view key, std::string_view value) {
+    constexpr size_t kKeyWidth = 16;
+    std::string line = "   " + vb::UCase(key);
+    line.resize(kKeyWidth, ' ');
+    line += "=";
+    const std::string trimmed = vb::Trim(value);
+    if (!trimmed.empty()) line += " " + trimmed;
+    return line + "\r\n";
+}
+
 std::vector<std::string> SplitDelimitedLine(std::string_view line) {
     const char separator = line.find('\t') != std::string_view::npos ? '\t' : ',';
     std::vector<std::string> fields;

@@ -17,6 +17,9 @@ struct IniLine {
 };
 // CR, LF and TAB count as blanks; a line without "=" that is no section gives an empty key.
 IniLine ParseIniLine(std::string_view line);
+// One key line of a settings file: three blanks and the upper-cased key, padded or cut to 16
+// characters, "=", a blank and the trimmed value when it is not empty, CR LF.
+std::string FormatIniLine(std::string_view key, std::string_view value);
 
 // The fields of a delimited line: TAB separates when the line holds one, else the comma, and every
 // separator splits (quotes protect nothing); each field goes through UnquoteField. At least one field.
