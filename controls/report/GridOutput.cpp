@@ -1,7 +1,11 @@
 #include "controls/report/GridOutput.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "controls/report/ReportText.h"
 #include "platform/vb/Conversions.h"
@@ -44,7 +48,8 @@ void Block(std::string& html, const jxgrid::GridModel& grid, int first, int last
     html += "</TR>\r\n";
 }
 
-std::string OneLine(const std::string& text) {
+std::string OneLine(std::string text) {
+    if (text.find('\0') == std::string::npos && text.find(kCrLf) == std::string::npos) return text;
     return vb::Replace(CutAtNul(text), kCrLf, " ");
 }
 
@@ -121,6 +126,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+}  // namespace
+
 // Sign, digits (with optional "," between groups of three), ".", digits, exponent; the text
 // without its group commas, or "" when it is no number.
 std::string EnglishNumber(const std::string& text) {
@@ -153,30 +160,59 @@ std::string EnglishNumber(const std::string& text) {
     return i == text.size() ? plain : "";
 }
 
+namespace {
+
+// True when `plain` (a number as EnglishNumber gives it) is already the text CStr gives its value:
+// no exponent or plus sign, no leading or trailing zeros, at most 15 digits (which every double
+// keeps exactly), and within the range CStr writes without an exponent.
+bool IsShortestForm(std::string_view plain) {
+    if (!plain.empty() && plain.front() == '-') plain.remove_prefix(1);
+    if (plain.find_first_of("eE+") != std::string_view::npos) return false;
+    const size_t point = plain.find('.');
+    const std::string_view whole = plain.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : plain.substr(point + 1);
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty())) return false;
+    if (!fraction.empty() && fraction.back() == '0') return false;
+    if (whole.size() + fraction.size() > 15) return false;
+    if (whole != "0") return whole.front() != '0';
+    if (fraction.empty()) return false;  // zero, which CStr writes without a sign
+    return fraction.find_first_not_of('0') <= 3;
+}
+
 }  // namespace
 
 bool CsvNumber(const std::string& text, std::string& shortest) {
-    const std::string plain = EnglishNumber(text);
+    std::string plain = EnglishNumber(text);
     if (plain.empty()) return false;
-    shortest = vb::Trim(vb::CStr(vb::Variant(std::stod(plain))));
+    if (IsShortestForm(plain)) {
+        shortest = std::move(plain);
+        return true;
+    }
+    double value = 0;
+    const char* first = plain.data() + (plain.front() == '+' ? 1 : 0);
+    if (std::from_chars(first, plain.data() + plain.size(), value).ec != std::errc()) return false;
+    shortest = vb::Trim(vb::NumberToString(value, 15));
     return true;
 }
 
 std::string CsvLine(const jxgrid::GridModel& grid, int row) {
+    // The cells up to the last one that is not blank, each trimmed to one line.
+    std::vector<std::string> texts;
+    for (int c = 0; c < grid.Cols(); ++c) texts.push_back(vb::Trim(OneLine(grid.TextMatrix(row, c))));
+    while (!texts.empty() && texts.back().empty()) texts.pop_back();
     std::string line;
-    for (int c = grid.Cols() - 1; c >= 0; --c) {
-        const std::string text = vb::Trim(OneLine(grid.TextMatrix(row, c)));
-        if (line.empty() && text.empty()) continue;
-        std::string field;
+    for (size_t c = 0; c < texts.size(); ++c) {
+        const std::string& text = texts[c];
+        if (c > 0) line += ',';
         std::string number;
-        const bool needsQuotes = text.find_first_of(",\"") != std::string::npos;
-        if (RightAligned(grid.EffectiveAlignment(row, c)))
-            field = !text.empty() && CsvNumber(text, number) ? number : (needsQuotes ? Quoted(text) : text);
+        if (!RightAligned(grid.EffectiveAlignment(row, static_cast<int>(c))))
+            line += Quoted(text);
+        else if (!text.empty() && CsvNumber(text, number))
+            line += number;
         else
-            field = Quoted(text);
-        line = "," + field + line;
+            line += text.find_first_of(",\"") != std::string::npos ? Quoted(text) : text;
     }
-    if (!line.empty()) line.erase(0, 1);
     return line;
 }
 

@@ -23,6 +23,8 @@ bool WriteCsvFile(const jxgrid::GridModel& grid, const std::string& path, Export
 // Whether a right-aligned text is a number by English rules, and its shortest form: "1,234.50"
 // gives "1234.5".
 bool CsvNumber(const std::string& text, std::string& shortest);
+// The number of an English text without its group commas ("-1,234.5e3" gives "-1234.5e3"), or "".
+std::string EnglishNumber(const std::string& text);
 
 // TAB-separated texts of every shown row up to its last non-empty cell, CR LF after each.
 std::string CopyText(const jxgrid::GridModel& grid);

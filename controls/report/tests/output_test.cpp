@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+#include <vector>
+
 #include "controls/report/GridOutput.h"
 #include "controls/report/StatisticsReport.h"
 #include "controls/report/tests/ReportFixture.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Strings.h"
 #include "repository/StatDefinitions.h"
 
 namespace jxreport::testing {
@@ -120,6 +126,77 @@ TEST_F(CsvTest, FieldsByAlignment) {
     for (size_t i = 0; i < cases.size(); ++i) {
         Row(static_cast<int>(i), cases[i].cells);
         EXPECT_EQ(CsvLine(model, static_cast<int>(i)), cases[i].line) << i;
+    }
+}
+
+// A number already in its shortest form is written as it stands; every other is read and written
+// again. Both ways must give the same text, also at the edges of the shortest form (zeros, digit
+// count, the smallest values written without an exponent, signs).
+TEST(CsvNumbers, ShortestFormsAndRewrittenFormsAgree) {
+    std::vector<std::string> texts = {
+        "0",
+        "-0",
+        "0.0",
+        "00",
+        "0.0001",
+        "0.00001",
+        "-0.0001",
+        "12.30",
+        "12.3",
+        "+12.3",
+        "012.3",
+        "12.",
+        "100",
+        "1e3",
+        "-1E-2",
+        "123456789012345",
+        "1234567890123456",
+        "0.123456789012345",
+        "0.1234567890123456",
+        "99999999999999.9",
+        "999999999999999",
+        "1000000000000000",
+        "-5",
+        "5.000",
+        "3.14159",
+        "1e999",
+        "-1e-999",
+        "0.5",
+        ".5",
+        "-.25",
+        "7.0e0",
+        "1,234.50",
+        "42",
+        "0.1000",
+    };
+    // Numbers of every digit count and magnitude around the edges above.
+    for (int digits = 1; digits <= 17; ++digits) {
+        for (int shift = -6; shift <= 17; ++shift) {
+            std::string d(static_cast<size_t>(digits), '7');
+            d.front() = '3';
+            if (shift <= 0) {
+                texts.push_back("0." + std::string(static_cast<size_t>(-shift), '0') + d);
+            } else if (shift < digits) {
+                texts.push_back(d.substr(0, static_cast<size_t>(shift)) + "." +
+                                d.substr(static_cast<size_t>(shift)));
+            } else {
+                texts.push_back(d + std::string(static_cast<size_t>(shift - digits), '0'));
+            }
+            texts.push_back("-" + texts.back());
+        }
+    }
+    for (const std::string& text : texts) {
+        std::string written;
+        const bool number = CsvNumber(text, written);
+        const std::string plain = EnglishNumber(text);
+        double value = 0;
+        const char* first = plain.data() + (!plain.empty() && plain.front() == '+' ? 1 : 0);
+        const bool inRange =
+            !plain.empty() && std::from_chars(first, plain.data() + plain.size(), value).ec == std::errc();
+        EXPECT_EQ(number, inRange) << text;
+        if (number && inRange) {
+            EXPECT_EQ(written, vb::Trim(vb::NumberToString(value, 15))) << text;
+        }
     }
 }
 
