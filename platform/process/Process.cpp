@@ -1,5 +1,6 @@
 #include "platform/process/Process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -91,17 +92,46 @@ bool Process::Wait(int milliseconds) {
     return true;
 }
 
+struct Spawner {
+    static std::unique_ptr<Process> Run(const std::string& program, const std::vector<std::string>& arguments,
+                                        const DetachedStart* detached) {
+        const std::string path = FindProgram(program);
+        if (path.empty()) throw vb::Error(vb::err::FileNotFound, kSource, "File not found: " + program);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(path.c_str()));
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawnattr_t attributes;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+        const std::string folder = detached && !detached->workingFolder.empty()
+                                       ? files::resolve(files::NativePath(detached->workingFolder))
+                                       : "";
+        if (detached) {
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+            for (int fd = 0; fd <= 2; ++fd) {
+                posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+            }
+            posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+            if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        }
+        pid_t pid = 0;
+        const int failed = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        if (failed != 0) throw vb::Error(vb::err::FileNotFound, kSource, "File not found: " + program);
+        return std::unique_ptr<Process>(new Process(pid));
+    }
+};
+
 std::unique_ptr<Process> Start(const std::string& program, const std::vector<std::string>& arguments) {
-    const std::string path = FindProgram(program);
-    if (path.empty()) throw vb::Error(vb::err::FileNotFound, kSource, "File not found: " + program);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        throw vb::Error(vb::err::FileNotFound, kSource, "File not found: " + program);
-    return std::unique_ptr<Process>(new Process(pid));
+    return Spawner::Run(program, arguments, nullptr);
+}
+
+std::unique_ptr<Process> Start(const std::string& program, const std::vector<std::string>& arguments,
+                               const DetachedStart& detached) {
+    return Spawner::Run(program, arguments, &detached);
 }
 
 }  // namespace process

@@ -24,7 +24,7 @@ public:
     bool Wait(int milliseconds = -1);
 
 private:
-    friend std::unique_ptr<Process> Start(const std::string&, const std::vector<std::string>&);
+    friend struct Spawner;
     explicit Process(int pid) : pid_(pid) {}
     int pid_;
     std::optional<int> exitCode_;
@@ -33,5 +33,13 @@ private:
 // Starts `program` (a path in either separator form, found without regard to case, or a name looked
 // up in PATH) with `arguments`. A program that cannot be started raises 53 with the program's name.
 std::unique_ptr<Process> Start(const std::string& program, const std::vector<std::string>& arguments);
+
+// How a program runs apart from its starter (a scheduler's tasks): in its own session, with
+// standard input, output and error on /dev/null and no other descriptor of the starter.
+struct DetachedStart {
+    std::string workingFolder;  // a system path; empty: the starter's current folder
+};
+std::unique_ptr<Process> Start(const std::string& program, const std::vector<std::string>& arguments,
+                               const DetachedStart& detached);
 
 }  // namespace process

@@ -10,6 +10,9 @@
 
 namespace jxappl {
 
+// The tabs of the main window, numbered from 1 as its tab strip counts them.
+enum Page : int { kSettingsPage = 1, kVariablePage = 2, kGridPage = 3, kScriptPage = 4 };
+
 // 1-based: entry 0 stays empty so that a variable's number is its index.
 using VariableArray = std::vector<jxaccess::FieldPtr>;
 
@@ -30,6 +33,10 @@ struct EditorState {
     bool LoadingVarList = false;
     bool LoadingScript = false;
     bool SaveDataWithTemplate = false;
+    bool SaveCancel = false;
+    std::string CommitFileName;
+    int16_t HasAttributeFile = 0;
+    int16_t InvalidVar = 0;
     std::string ApplicationFile;
     std::string LoadedApplicationFile;
     std::string ApplicationFolder;  // with its trailing "\"

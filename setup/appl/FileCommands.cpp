@@ -15,10 +15,6 @@
 namespace jxappl {
 namespace {
 
-constexpr std::string_view kSaveAsTitle = "Save Jexline File As...";
-constexpr std::string_view kTemplateFilter = "Jexline 5.0 Template File (*.JXT) |*.JXT";
-constexpr std::string_view kTemplateExtension = ".JXT";
-constexpr std::string_view kOverwriteTitle = "Save As";
 constexpr std::string_view kAbandonTitle = "JXSETUP - Abandon Changes?";
 constexpr std::string_view kSaveChangesTitle = "JXSETUP - Save Changes?";
 constexpr std::string_view kRecordsDetected = " Records were detected in original application";
@@ -35,14 +31,6 @@ std::string OverwritePrompt(const std::string& path) {
            "Do you wish to overwrite?";
 }
 
-std::string WithTemplateExtension(std::string path) {
-    if (path.size() < kTemplateExtension.size() ||
-        vb::UCase(path.substr(path.size() - kTemplateExtension.size())) != kTemplateExtension) {
-        path += kTemplateExtension;
-    }
-    return path;
-}
-
 int32_t RecordCountOf(const std::string& applicationFile) {
     if (applicationFile.empty()) return 0;
     jxaccess::JXaccess probe;
@@ -51,6 +39,14 @@ int32_t RecordCountOf(const std::string& applicationFile) {
     std::string dateTime;
     probe.CheckJXTfile(applicationFile, title, count, dateTime);
     return count;
+}
+
+// An error raised inside a save: the engine has put the editor back as before the save.
+void ReportSaveError(const vb::Error& error) {
+    if (error.Number() == 0 || error.Number() == kDialogCancelled) return;
+    ui::MsgBox("internal Error: " + std::to_string(error.Number()) + error.Description() +
+                   " :  Please Restart Software",
+               ui::vbOKOnly, std::string(kProgramTitle));
 }
 
 }  // namespace
@@ -66,7 +62,12 @@ void FileCommands::SetDirty(bool dirty) {
 bool FileCommands::SaveApplication() {
     if (state_.IsNewApplication) return SaveApplicationAs();
     state_.SaveDataWithTemplate = true;
-    if (!engine_.Write_JXT(state_.ApplicationFile)) return false;
+    try {
+        if (!engine_.Write_JXT(state_.ApplicationFile)) return false;
+    } catch (const vb::Error& error) {
+        ReportSaveError(error);
+        return false;
+    }
     SetDirty(false);
     return true;
 }
@@ -102,11 +103,7 @@ bool FileCommands::SaveApplicationAs() {
         }
         return written;
     } catch (const vb::Error& error) {
-        if (error.Number() != 0 && error.Number() != kDialogCancelled) {
-            ui::MsgBox("internal Error: " + std::to_string(error.Number()) + error.Description() +
-                           " :  Please Restart Software",
-                       ui::vbOKOnly, std::string(kProgramTitle));
-        }
+        ReportSaveError(error);
         return false;
     }
 }

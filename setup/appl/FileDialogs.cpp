@@ -2,6 +2,7 @@
 
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Strings.h"
 
 namespace jxappl {
 namespace {
@@ -36,6 +37,15 @@ ui::FileDialogRequest RequestOf(uint64_t owner, const std::string& title, const 
 }
 
 }  // namespace
+
+std::string WithTemplateExtension(std::string path) {
+    constexpr std::string_view kTemplateExtension = ".JXT";
+    if (path.size() < kTemplateExtension.size() ||
+        vb::UCase(path.substr(path.size() - kTemplateExtension.size())) != kTemplateExtension) {
+        path += kTemplateExtension;
+    }
+    return path;
+}
 
 FileDialogResult ShowOpen(uint64_t owner, const std::string& title, const std::string& initialFolder,
                           const std::string& filter, const std::string& defaultExt, bool centerOnOwner) {

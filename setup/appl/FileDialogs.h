@@ -2,6 +2,7 @@
 // The open and save dialogs as the editor asks for them: one folder and its chosen names.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jxappl {
@@ -16,6 +17,13 @@ struct FileDialogResult {
 // Several names of one folder may be chosen; it starts with the name chosen in the previous dialog.
 FileDialogResult ShowOpen(uint64_t owner, const std::string& title, const std::string& initialFolder,
                           const std::string& filter, const std::string& defaultExt, bool centerOnOwner);
+inline constexpr std::string_view kSaveAsTitle = "Save Jexline File As...";
+inline constexpr std::string_view kTemplateFilter = "Jexline 5.0 Template File (*.JXT) |*.JXT";
+inline constexpr std::string_view kOverwriteTitle = "Save As";
+
+// The name with ".JXT" appended unless it ends in it (any case).
+std::string WithTemplateExtension(std::string path);
+
 FileDialogResult ShowSave(uint64_t owner, const std::string& offeredName, const std::string& title,
                           const std::string& initialFolder, const std::string& filter,
                           const std::string& defaultExt);

@@ -32,7 +32,7 @@ std::unique_ptr<ApplEditor> Main(const std::string& commandLine) {
     editor->state.LoadingVarList = false;
     editor->window = std::make_unique<frmJXApplications>(editor->state, editor->engine, editor->pages);
     editor->pages.SetWindow(*editor->window);
-    editor->engine.SetWindow(*editor->window);
+    editor->saveWindows.SetWindow(*editor->window);
     editor->window->ReadRegWindowInfo();
     StartCommand command = ParseStartCommand(commandLine);
     if (command.kind == StartCommand::Refused) {

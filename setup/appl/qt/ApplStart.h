@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "setup/appl/FileLocks.h"
 #include "setup/appl/StartCommand.h"
+#include "setup/appl/TemplateEngine.h"
 #include "setup/appl/qt/InterimCalls.h"
+#include "setup/appl/qt/SaveWindows.h"
 #include "setup/appl/qt/frmJXApplications.h"
 
 namespace jxappl {
@@ -14,7 +17,9 @@ namespace jxappl {
 struct ApplEditor {
     EditorState state;
     InterimPages pages;
-    InterimEngine engine{pages};
+    SaveWindows saveWindows;
+    LocalFileLocks locks;
+    mJXT_Engine engine{state, pages, saveWindows, &locks};
     std::unique_ptr<frmJXApplications> window;
 };
 

@@ -29,8 +29,6 @@ inline constexpr std::string_view kWindowKey =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarvenic\\Products\\JXSetup\\Window";
 inline constexpr std::string_view kWindowStateValue = "State";
 
-enum Page : int { kSettingsPage = 1, kVariablePage = 2, kGridPage = 3, kScriptPage = 4 };
-
 class frmJXApplications : public QMainWindow {
     Q_OBJECT
 public:

@@ -163,6 +163,13 @@ TEST_F(FileCommandsTest, FailedWriteKeepsDirtyAndErrorsAreReported) {
     ui::headless::QueueAnswer(ui::Answer::Text(folder + "line1"));
     EXPECT_FALSE(commands.SaveApplicationAs());
     EXPECT_EQ(Shown("MsgBox").size(), 1u);
+
+    // The plain save reports an error of the save the same way and keeps the window going.
+    engine.writeError = vb::Error(61, "", "Disk full");
+    EXPECT_FALSE(commands.SaveApplication());
+    ASSERT_EQ(Shown("MsgBox").size(), 2u);
+    EXPECT_EQ(Shown("MsgBox")[1].prompt, "internal Error: 61Disk full :  Please Restart Software");
+    EXPECT_TRUE(state.IsDirty);
 }
 
 TEST_F(FileCommandsTest, AbandonQuestion) {

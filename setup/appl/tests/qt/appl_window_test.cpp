@@ -26,24 +26,14 @@
 #include "platform/vb/Rounding.h"
 #include "setup/appl/qt/ApplStart.h"
 #include "setup/appl/qt/SettingsPage.h"
+#include "setup/appl/tests/qt/WindowTestSupport.h"
 #include "testing/TempFolder.h"
 
 namespace jxappl {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "jxAppl_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-void Screenshot(QWidget& widget, const char* name) {
-    QApplication::processEvents();
-    const QString path = QCoreApplication::applicationDirPath() + "/" + QString::fromLatin1(name);
-    EXPECT_TRUE(widget.grab().save(path)) << name;
-}
+using test::App;
+using test::Screenshot;
 
 // Pages whose checks a test can make fail.
 class CheckedPages : public InterimPages {
@@ -66,7 +56,7 @@ protected:
         ui::headless::SetQuiet(true);
         window = std::make_unique<frmJXApplications>(state, engine, pages);
         pages.SetWindow(*window);
-        engine.SetWindow(*window);
+        saveWindows.SetWindow(*window);
         folder = (temp / "apps").string() + "/";
         std::filesystem::create_directories(folder);
     }
@@ -124,7 +114,9 @@ protected:
     std::string folder;
     EditorState state;
     CheckedPages pages;
-    InterimEngine engine{pages};
+    SaveWindows saveWindows;
+    LocalFileLocks locks;
+    mJXT_Engine engine{state, pages, saveWindows, &locks};
     std::unique_ptr<frmJXApplications> window;
 };
 

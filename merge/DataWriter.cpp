@@ -1,0 +1,235 @@
+#include "merge/DataWriter.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/JXaccess.h"
+#include "merge/ApplicationFiles.h"
+#include "merge/ExportClass.h"
+#include "merge/MergeModel.h"
+#include "merge/MergeState.h"
+#include "merge/Progress.h"
+#include "merge/Recalculation.h"
+#include "merge/XRef.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+
+namespace jxmerge {
+namespace {
+
+constexpr const char* kProcedure = "WriteNewDataFile";
+constexpr double kSecondsPerDay = 86400.0;
+
+bool HoldsValue(const vb::Variant& slot) {
+    if (slot.IsEmpty() || slot.IsNull()) return false;
+    return !slot.IsString() || !slot.get<std::string>().empty();
+}
+
+std::string TextOf(const vb::Variant& slot) {
+    return slot.IsEmpty() || slot.IsNull() ? std::string() : vb::CStr(slot);
+}
+
+bool SameValue(const vb::Variant& a, const vb::Variant& b) {
+    if (!a.IsString() && !b.IsString()) return vb::CDbl(a) == vb::CDbl(b);
+    return TextOf(a) == TextOf(b);
+}
+
+// The temporary applications of one run, deleted when the run ends however it ends.
+class TemporaryApplications {
+public:
+    TemporaryApplications() = default;
+    TemporaryApplications(const TemporaryApplications&) = delete;
+    TemporaryApplications& operator=(const TemporaryApplications&) = delete;
+    ~TemporaryApplications() {
+        for (const std::string& path : paths_) DeleteApplicationFiles(path);
+    }
+    void Add(const std::string& path) { paths_.push_back(path); }
+
+private:
+    std::vector<std::string> paths_;
+};
+
+[[noreturn]] void StopForExport(const AccessInfo& source) {
+    throw vb::Error(vb::vbObjectError + 1, "jxMerge",
+                    "The merge was stopped: the view " + source.ViewName + " of " + source.TemplateAlias +
+                        " could not be exported.");
+}
+
+// The source's application, or a plain copy of its view.
+std::unique_ptr<jxaccess::JXaccess> OpenSourceData(const AccessInfo& source,
+                                                   TemporaryApplications& temporary) {
+    auto access = std::make_unique<jxaccess::JXaccess>();
+    access->setOpenMode(jxaccess::FileReadOnly);
+    if (source.ViewName.empty()) {
+        access->OpenFile(vb::Variant(source.Filename));
+        return access;
+    }
+    ExportClass exporter;
+    exporter.View = source.ViewName;
+    exporter.Template = source.Filename;
+    exporter.Database = GetTempBaseName("JX") + ".JXT";
+    temporary.Add(exporter.Database);
+    const bool exported = exporter.Execute();
+    // The selection engine's view is one per thread: the next export or load needs it free.
+    exporter.ClearView();
+    if (!exported) StopForExport(source);
+    ui::DoEvents();
+    access->OpenFile(vb::Variant(exporter.Database));
+    return access;
+}
+
+double NextStamp(jxaccess::JXaccess& access, const AccessInfo& source) {
+    return ShiftedStamp(vb::CDbl(access.Value(vb::Variant(int16_t{0}))), source.TimeShift);
+}
+
+// The items of target variables 3 on, read once for the run: source and variable numbers.
+struct ItemNumbers {
+    int16_t source, variable;
+};
+std::vector<std::vector<ItemNumbers>> TargetItems(size_t slotCount) {
+    MergeState& m = Merge();
+    std::vector<std::vector<ItemNumbers>> items(slotCount);
+    for (int32_t k = 3; k < static_cast<int32_t>(slotCount) && k <= m.TargetCount; ++k) {
+        const CountedList list = SplitXRef(m.TargetFields(k)->XRef());
+        for (int i = 1; i <= list.count; ++i) {
+            std::string item = list.Item(i);
+            const int16_t a = XRefSourceNo(item);
+            items[static_cast<size_t>(k)].push_back({a, XRefVariableNo(item)});
+        }
+    }
+    return items;
+}
+
+// Slots 3 on of the record that the chosen source's current record gives; a later item overwrites
+// an earlier one.
+void FillSlots(RecordSlots& slots, const std::vector<std::vector<ItemNumbers>>& items, int16_t chosen,
+               jxaccess::JXaccess& access, const AccessInfo& source) {
+    for (size_t k = 3; k < slots.size(); ++k) {
+        for (const auto [a, b] : items[k]) {
+            if (a == 0 && b == 0) {
+                slots[k] = source.TemplateAlias;
+            } else if (a == chosen && b == 1) {
+                slots[k] = vb::Mid(vb::CStr(access.Value(vb::Variant(int16_t{1}))), 3);
+            } else if (a == chosen && b != 0) {
+                slots[k] = access.Value(vb::Variant(b));
+            }
+        }
+    }
+}
+
+void PutSlots(jxaccess::JXaccess& target, const RecordSlots& slots) {
+    for (size_t k = 1; k < slots.size(); ++k) target.setValue(vb::Variant(static_cast<int32_t>(k)), slots[k]);
+}
+
+}  // namespace
+
+bool RecordDiffers(const RecordSlots& current, const RecordSlots& previous) {
+    const size_t size = std::min(current.size(), previous.size());
+    for (size_t k = 1; k <= 2 && k < size; ++k)
+        if (TextOf(current[k]) != TextOf(previous[k])) return true;
+    for (size_t k = 3; k < size; ++k)
+        if (HoldsValue(current[k]) && HoldsValue(previous[k]) && !SameValue(current[k], previous[k]))
+            return true;
+    return false;
+}
+
+void FoldInto(RecordSlots& current, const RecordSlots& previous) {
+    // A blank number counts as no value here too, so that a later source's blank does not wipe the
+    // value an earlier source gave at the same moment.
+    for (size_t k = 1; k < current.size() && k < previous.size(); ++k)
+        if (HoldsValue(previous[k]) && !HoldsValue(current[k])) current[k] = previous[k];
+}
+
+double ShiftedStamp(double stamp, double timeShift) {
+    return std::round((stamp + timeShift) * kSecondsPerDay) / kSecondsPerDay;
+}
+
+void WriteNewDataFile() {
+    TraceStart(kProcedure);
+    MergeState& m = Merge();
+    Progress& progress = ProgressWindow();
+    progress.setMessage("Connecting to Data and Exporting Views");
+    progress.setMax(m.Sources.Count());
+    progress.setMin(0);
+    TraceStart(kProcedure, "Exporting Views");
+
+    // Declared first so that it deletes the temporary applications after every object has closed.
+    TemporaryApplications temporary;
+    std::vector<std::unique_ptr<jxaccess::JXaccess>> sources(1);
+    for (int32_t s = 1; s <= m.Sources.Count(); ++s) {
+        progress.setValue(s);
+        sources.push_back(OpenSourceData(*m.Sources.Item(s), temporary));
+    }
+
+    progress.setMessage("Merging Data");
+    jxaccess::JXaccess target;
+    target.setOpenMode(jxaccess::FileUpdate);
+    target.OpenFile(vb::Variant(m.TemplateFile));
+    progress.setMax(0);
+    progress.setValue(0);
+    ui::DoEvents();
+    const size_t slotCount = static_cast<size_t>(target.Fields()->Count()) + 1;
+    RecordSlots current(slotCount), previous(slotCount);
+    const std::vector<std::vector<ItemNumbers>> items = TargetItems(slotCount);
+    m.SourceStamps.assign(static_cast<size_t>(m.Sources.Count()) + 1, -1);
+    TraceStart(kProcedure, "Merging Data");
+
+    for (int32_t s = 1; s <= m.Sources.Count(); ++s) {
+        jxaccess::JXaccess& access = *sources[static_cast<size_t>(s)];
+        progress.setMax(progress.Max() + access.RecordCount());
+        ui::DoEvents();
+        access.SeekFirst();
+        if (access.Eof()) continue;
+        access.GetNext();
+        m.SourceStamps[static_cast<size_t>(s)] = NextStamp(access, *m.Sources.Item(s));
+    }
+    progress.setMin(0);
+    ui::DoEvents();
+
+    int32_t written = 0;
+    for (;;) {
+        current.assign(slotCount, vb::Variant());
+        const int16_t chosen = GetEarliestSource();
+        if (chosen == -1) break;
+        progress.setValue(progress.Value() + 1);
+        ui::DoEvents();
+        jxaccess::JXaccess& access = *sources[static_cast<size_t>(chosen)];
+        const AccessInfo& source = *m.Sources.Item(chosen);
+        const vb::Variant stamp = vb::Variant::FromDate(m.SourceStamps[static_cast<size_t>(chosen)]);
+        if (slotCount > 1) current[1] = vb::Format(stamp, "yyyy-mm-dd");
+        if (slotCount > 2) current[2] = vb::Format(stamp, "hh:mm:ss");
+        FillSlots(current, items, chosen, access, source);
+
+        if (RecordDiffers(current, previous)) {
+            target.InitRecord();
+            PutSlots(target, current);
+            target.PutRecord(vb::Variant(int32_t{0}));
+            ++written;
+        } else {
+            FoldInto(current, previous);
+            PutSlots(target, current);
+            target.PutRecord(vb::Variant(target.RecordCount()));
+        }
+        if (written == 1) target.SetupReCalc(target.RecordNo());
+        RecalculateAndRewrite(target);
+        TraceStart(kProcedure, "Recalc");
+
+        if (access.Eof()) {
+            m.SourceStamps[static_cast<size_t>(chosen)] = -1;
+        } else {
+            access.GetNext();
+            m.SourceStamps[static_cast<size_t>(chosen)] = NextStamp(access, source);
+        }
+        previous = current;
+    }
+
+    TraceStart(kProcedure, "Closing References");
+    target.CloseFile();
+    for (size_t s = 1; s < sources.size(); ++s) sources[s]->CloseFile();
+}
+
+}  // namespace jxmerge

@@ -1,0 +1,79 @@
+#include "merge/MergeState.h"
+
+#include <memory>
+
+#include "merge/MergeWindow.h"
+#include "merge/Progress.h"
+#include "platform/trace/Trace.h"
+#include "platform/vb/Error.h"
+
+namespace jxmerge {
+namespace {
+
+constexpr int kSubscriptOutOfRange = 9;
+
+std::unique_ptr<MergeState>& StateHolder() {
+    static std::unique_ptr<MergeState> state = std::make_unique<MergeState>();
+    return state;
+}
+
+MergeWindow*& WindowHolder() {
+    static MergeWindow* window = nullptr;
+    return window;
+}
+
+std::unique_ptr<Progress>& ProgressHolder() {
+    static std::unique_ptr<Progress> progress = std::make_unique<Progress>();
+    return progress;
+}
+
+}  // namespace
+
+jxaccess::FieldPtr& TargetFieldArray::operator()(int32_t index) {
+    if (index < 1) throw vb::Error(kSubscriptOutOfRange);
+    if (index > Size()) items_.resize(static_cast<size_t>(index));
+    jxaccess::FieldPtr& field = items_[static_cast<size_t>(index - 1)];
+    if (!field) field = std::make_shared<jxaccess::Field>();
+    return field;
+}
+
+void TargetFieldArray::Resize(int32_t count) {
+    items_.resize(static_cast<size_t>(count < 0 ? 0 : count));
+}
+
+void TargetFieldArray::ResizeEmpty(int32_t count) {
+    items_.clear();
+    Resize(count);
+}
+
+MergeState& Merge() {
+    return *StateHolder();
+}
+
+void ResetMergeForTesting() {
+    StateHolder() = std::make_unique<MergeState>();
+    WindowHolder() = nullptr;
+    ProgressHolder() = std::make_unique<Progress>();
+}
+
+void TraceStart(const char* procedure, const std::string& message) {
+    trace::DebugPrint(kTraceModule, procedure, message);
+}
+
+MergeWindow* CurrentWindow() {
+    return WindowHolder();
+}
+
+void SetMergeWindow(MergeWindow* window) {
+    WindowHolder() = window;
+}
+
+Progress& ProgressWindow() {
+    return *ProgressHolder();
+}
+
+void SetProgressWindow(std::unique_ptr<Progress> progress) {
+    ProgressHolder() = progress ? std::move(progress) : std::make_unique<Progress>();
+}
+
+}  // namespace jxmerge

@@ -1,0 +1,74 @@
+#include "merge/SaveSequence.h"
+
+#include <string>
+
+#include "merge/ApplicationFiles.h"
+#include "merge/DataWriter.h"
+#include "merge/MergeFile.h"
+#include "merge/MergeState.h"
+#include "merge/MergeWindow.h"
+#include "merge/Progress.h"
+#include "merge/TemplateWriter.h"
+#include "merge/WriterFailure.h"
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/ui/Ui.h"
+
+namespace jxmerge {
+namespace {
+
+// A new base name in the target's own folder, so that the renames stay on one file system.
+std::string TemporaryBesideTarget(const std::string& templateFile) {
+    std::string folder = files::FolderOf(templateFile);
+    const std::string name = files::tempFileName(folder.empty() ? "." : files::resolve(folder), "JXM");
+    files::deleteFile(name);
+    return name.substr(0, name.size() - 4);
+}
+
+// Writes under the temporary name, then puts the set in place. TemplateFile is restored however
+// the writers end.
+bool WriteAndReplace(bool withData) {
+    MergeState& m = Merge();
+    const std::string kept = m.TemplateFile;
+    std::string temporaryBase;
+    try {
+        temporaryBase = TemporaryBesideTarget(kept);
+        m.TemplateFile = temporaryBase + ".jxt";
+        WriteNewTemplate();
+        if (withData) WriteNewDataFile();
+        m.TemplateFile = kept;
+        MoveApplicationFiles(temporaryBase, ApplicationBase(kept));
+    } catch (const std::exception& error) {
+        m.TemplateFile = kept;
+        if (!temporaryBase.empty()) DeleteApplicationFiles(temporaryBase);
+        ShowWriterFailure(error);
+        return false;
+    }
+    return WriteMergeFile();
+}
+
+bool SaveSequence(const char* procedure, bool withData) {
+    TraceStart(procedure);
+    MergeState& m = Merge();
+    Progress& progress = ProgressWindow();
+    MergeWindow* window = m.Interactive ? CurrentWindow() : nullptr;
+    progress.ShowModeless(m.Interactive);
+    ui::DoEvents();
+    if (window) window->Disable();
+    const bool saved = WriteAndReplace(withData);
+    progress.Unload();
+    if (window) window->EnableAndFocus();
+    return saved;
+}
+
+}  // namespace
+
+bool WriteNEwMErgeApplication() {
+    return SaveSequence("WriteNEwMErgeApplication", true);
+}
+
+bool WriteTemplateOnlyApplication() {
+    return SaveSequence("WriteTemplateOnlyApplication", false);
+}
+
+}  // namespace jxmerge

@@ -1,0 +1,243 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <map>
+
+#include "merge/MergeFile.h"
+#include "merge/MergeModel.h"
+#include "merge/Startup.h"
+#include "merge/TemplateWriter.h"
+#include "merge/tests/MergeFixture.h"
+
+extern char** environ;
+
+namespace jxmerge::testing {
+namespace {
+
+const std::vector<Variable> kTemp = {{"Temp", "N", 6, 2}};
+
+class CommandLineTest : public MergeFixture {
+protected:
+    // Line.mrg and Line.jxt in `folder` over two sources, as a saved merge leaves them.
+    void CreateMerge(const std::string& folder, bool duplicate = false) {
+        std::filesystem::create_directories(folder);
+        const std::string l1 = CreateApplication("l1", "L1", kTemp, {{"2005-01-02", "08:00:00", {5.0}}});
+        const std::string l2 = CreateApplication("l2", "L2", kTemp, {{"2005-01-02", "08:00:00", {7.0}}});
+        MergeState& m = Merge();
+        m.MergeFile = folder + "/Line.mrg";
+        m.TemplateFile = folder + "/Line.jxt";
+        for (const auto& [path, alias] : {std::pair{l1, "L1"}, std::pair{l2, "L2"}}) {
+            AccessInfoPtr source = m.Sources.Add(path, "");
+            source->TemplateAlias = alias;
+            source->Version = 5;
+        }
+        SetTargets({{{"Source", "T", 8}, "0V0"}, {{"Temp", "N", 6, 2}, "1V3,2V3"}});
+        if (duplicate) {
+            *m.TargetFields(++m.TargetCount) = *m.TargetFields(4);
+            m.TargetFields(m.TargetCount)->setName("Again");
+        }
+        WriteNewTemplate();
+        ASSERT_TRUE(WriteMergeFile());
+        ResetMergeForTesting();
+    }
+    std::map<std::string, std::string> Contents(const std::string& folder) {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            contents[entry.path().filename().string()] = files::ReadAllBytes(entry.path().string());
+        return contents;
+    }
+    std::vector<std::string> Prompts() {
+        std::vector<std::string> prompts;
+        for (const ui::Shown& shown : ui::headless::Log()) prompts.push_back(shown.prompt);
+        return prompts;
+    }
+};
+
+TEST_F(CommandLineTest, TheCommandLineIsJoinedTrimmedAndUnquoted) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;
+    };
+    for (const Case& c : {Case{{}, ""}, Case{{"C:\\My", "Merges\\Line.mrg"}, "C:\\My Merges\\Line.mrg"},
+                          Case{{"\"C:\\M\\Line.mrg\""}, "C:\\M\\Line.mrg"}, Case{{"  ", "a  "}, "a"},
+                          Case{{"\"\"a\"\""}, "\"a\""}, Case{{"\"a"}, "\"a"}}) {
+        EXPECT_EQ(CommandLineOf(c.arguments), c.line);
+    }
+}
+
+TEST_F(CommandLineTest, AnyFileNamesTheMergeOfItsFolderAndName) {
+    CreateMerge(Path("m"));
+    files::WriteAllBytes(Path("m/Line.txt"), "");
+    EXPECT_EQ(LoadCommandLineEngine(Path("m/Line.txt")), kMergedStatus);
+    EXPECT_EQ(Merge().MergeName, "Line");
+    EXPECT_EQ(Merge().MergeFolder, Path("m/"));
+    EXPECT_EQ(Merge().MergeFile, Path("m/Line.mrg"));
+    EXPECT_EQ(Records(Path("m/Line.jxt")),
+              (std::vector<std::string>{"05-01-02|08:00:00|L1|5.00", "05-01-02|08:00:00|L2|7.00"}));
+    EXPECT_TRUE(Prompts().empty());
+    EXPECT_TRUE(TmpFiles().empty());
+}
+
+TEST_F(CommandLineTest, PathsThatDoNotMergeEndWithStatusOne) {
+    CreateMerge(Path("m"));
+    const auto before = Contents(Path("m"));
+    struct Case {
+        std::string name;
+        std::function<void()> arrange;
+        std::string path, prompt;
+    };
+    for (const Case& c : {
+             Case{"missing path", [] {}, Path("m/None.mrg"), "The Jexline Merge File does not exist"},
+             Case{"missing template", [this] { files::copyFile(Path("m/Line.mrg"), Path("m/Solo.mrg")); },
+                  Path("m/Solo.mrg"), "The Jexline Merge Template does not exist"},
+             Case{"missing source", [this] { std::filesystem::rename(Path("l2.jxt"), Path("l2.gone")); },
+                  Path("m/Line.mrg"), "File L2 moved or Deleted."},
+         }) {
+        ResetMergeForTesting();
+        ui::headless::Clear();
+        c.arrange();
+        EXPECT_EQ(LoadCommandLineEngine(c.path), kNotMergedStatus) << c.name;
+        ASSERT_EQ(Prompts().size(), 1u) << c.name;
+        EXPECT_EQ(Prompts()[0].substr(0, c.prompt.size()), c.prompt) << c.name;
+        if (files::exists(Path("m/Solo.mrg"))) files::deleteFile(Path("m/Solo.mrg"));
+        EXPECT_TRUE(Contents(Path("m")) == before) << c.name;
+    }
+}
+
+TEST_F(CommandLineTest, ADuplicateCrossReferenceEndsWithoutWriting) {
+    CreateMerge(Path("m"), true);
+    const auto before = Contents(Path("m"));
+    EXPECT_EQ(LoadCommandLineEngine(Path("m/Line.mrg")), kNotMergedStatus);
+    EXPECT_TRUE(Contents(Path("m")) == before);
+}
+
+TEST_F(CommandLineTest, WindowModeWithoutTheWindowLayerEndsWithStatusOne) {
+    StartupEnvironment environment;
+    environment.programFolder = Path("prog");
+    EXPECT_EQ(Main(environment), kNotMergedStatus);
+    EXPECT_TRUE(Merge().Interactive);
+    EXPECT_EQ(Merge().MergeFolder, Path("prog"));
+    EXPECT_EQ(Merge().InstallFolder, Path("prog"));
+    int entered = 0;
+    SetWindowLayer([&entered] { return ++entered == 1 ? 0 : 1; });
+    EXPECT_EQ(Main(environment), 0);
+    SetWindowLayer(nullptr);
+    EXPECT_EQ(entered, 1);
+}
+
+TEST_F(CommandLineTest, TheMergeTracesItsSteps) {
+    CreateMerge(Path("m"));
+    setenv("JX_TRACE", Path("trace.txt").c_str(), 1);
+    trace::ResetForTesting();
+    trace::SetProgramName(kProgramName);
+    StartupEnvironment environment;
+    environment.arguments = {Path("m/Line.mrg")};
+    const int status = Main(environment);
+    mAddTemplate(Path("l1.jxt"), "");
+    unsetenv("JX_TRACE");
+    trace::ResetForTesting();
+    EXPECT_EQ(status, kMergedStatus);
+    std::vector<std::string> lines;
+    for (const std::string& line : files::ReadLines(Path("trace.txt")))
+        if (line.find("\tmMain\t") != std::string::npos || line.find("\tmJXMerge\t") != std::string::npos ||
+            line.find("\tmINIParser\t") != std::string::npos)
+            lines.push_back(line.substr(line.find('\t') + 1));
+    std::vector<std::string> distinct;
+    for (const std::string& line : lines)
+        if (distinct.empty() || distinct.back() != line) distinct.push_back(line);
+    EXPECT_EQ(distinct, (std::vector<std::string>{
+                            "jxMerge\tmMain\tMain\tApp Start",
+                            "jxMerge\tmJXMerge\tLoadCommandLineEngine\tStart",
+                            "jxMerge\tmINIParser\tReadMergeFile\tStart",
+                            "jxMerge\tmJXMerge\tLoadMergeFields\tStart",
+                            "jxMerge\tmJXMerge\tLoadAccessInfo\tStart",
+                            "jxMerge\tmJXMerge\tWriteNEwMErgeApplication\tStart",
+                            "jxMerge\tmJXMerge\tWriteNewTemplate\tStart",
+                            "jxMerge\tmJXMerge\tWriteNewDataFile\tStart",
+                            "jxMerge\tmJXMerge\tWriteNewDataFile\tExporting Views",
+                            "jxMerge\tmJXMerge\tWriteNewDataFile\tMerging Data",
+                            "jxMerge\tmJXMerge\tWriteNewDataFile\tRecalc",
+                            "jxMerge\tmJXMerge\tWriteNewDataFile\tClosing References",
+                            "jxMerge\tmINIParser\tWriteMergeFile\tStart",
+                            "jxMerge\tmJXMerge\tmAddTemplate\tStart : " + Path("l1.jxt") + " | ",
+                            "jxMerge\tmJXMerge\tLoadAccessInfo\tStart",
+                        }));
+}
+
+#ifdef JX_MERGE_PROGRAM
+// The built program, run with no display and no Qt platform named: its exit status and standard error.
+struct ProgramRun {
+    int status = -1;
+    std::string errors;
+};
+
+ProgramRun RunMerge(const std::vector<std::string>& arguments, const std::string& errorsFile) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY")
+            environment.push_back(entry);
+    }
+    std::vector<char*> envp, argv;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = JX_MERGE_PROGRAM;
+    std::vector<std::string> args = arguments;
+    argv.push_back(program.data());
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    ProgramRun run;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.errors = files::ReadAllBytes(errorsFile);
+    return run;
+}
+
+TEST_F(CommandLineTest, TheProgramMergesWithoutADisplay) {
+    struct Case {
+        std::string folder;
+        std::vector<std::string> arguments;
+    };
+    for (const Case& c : {Case{"plain", {Path("plain/Line.txt")}},
+                          Case{"with blanks; and", {Path("with blanks; and/Line.mrg")}},
+                          Case{"quoted", {"\"" + Path("quoted/Line.mrg") + "\""}}}) {
+        CreateMerge(Path(c.folder));
+        files::WriteAllBytes(Path(c.folder + "/Line.txt"), "");
+        files::deleteFile(Path(c.folder + "/Line.jxd"));
+        const ProgramRun run = RunMerge(c.arguments, Path("errors.txt"));
+        EXPECT_EQ(run.status, 0) << c.folder << ": " << run.errors;
+        EXPECT_EQ(Records(Path(c.folder + "/Line.jxt")).size(), 2u) << c.folder;
+        EXPECT_TRUE(files::exists(Path(c.folder + "/Line.jxd")));
+        EXPECT_TRUE(files::exists(Path(c.folder + "/Line.mrg")));
+    }
+}
+
+TEST_F(CommandLineTest, TheProgramReportsWhatItCouldNotMerge) {
+    const ProgramRun missing = RunMerge({Path("none/Line.mrg")}, Path("errors.txt"));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.errors.find("The Jexline Merge File does not exist"), std::string::npos)
+        << missing.errors;
+    CreateMerge(Path("dup"), true);
+    const auto before = Contents(Path("dup"));
+    const ProgramRun duplicate = RunMerge({Path("dup/Line.mrg")}, Path("errors.txt"));
+    EXPECT_EQ(duplicate.status, 1);
+    EXPECT_NE(duplicate.errors.find("Duplicate Xref Detected"), std::string::npos) << duplicate.errors;
+    EXPECT_TRUE(Contents(Path("dup")) == before);
+    const ProgramRun window = RunMerge({}, Path("errors.txt"));
+    EXPECT_EQ(window.status, 1);
+    EXPECT_FALSE(window.errors.empty());
+}
+#endif
+
+}  // namespace
+}  // namespace jxmerge::testing

@@ -1,0 +1,138 @@
+#include <map>
+
+#include "merge/MergeFile.h"
+#include "merge/Progress.h"
+#include "merge/SaveSequence.h"
+#include "merge/tests/MergeFixture.h"
+
+namespace jxmerge::testing {
+namespace {
+
+const std::vector<Variable> kTemp = {{"Temp", "N", 6, 2}};
+
+class SaveSequenceTest : public MergeFixture {
+protected:
+    void SetUp() override {
+        MergeFixture::SetUp();
+        MergeState& m = Merge();
+        m.MergeFolder = temp.path().string() + "/";
+        m.MergeName = "Line";
+        m.MergeFile = m.MergeFolder + "Line.mrg";
+        m.TemplateFile = m.MergeFolder + "Line.jxt";
+        AddSource(CreateApplication("l1", "L1", kTemp, {{"2005-01-02", "08:00:00", {5.0}}}), "L1");
+        AddSource(CreateApplication("l2", "L2", kTemp, {{"2005-01-02", "09:00:00", {6.0}}}), "L2");
+        SetTargets({{{"Temp", "N", 6, 2}, "1V3,2V3"}});
+    }
+    // An earlier merge's files, with views and an attribute file.
+    void WriteOldTarget() {
+        CreateApplication("Line", "Old", {{"Old", "N", 6}}, {{"2004-01-01", "07:00:00", {1.0}}});
+        files::WriteAllBytes(Path("Line.jxa"), "attributes");
+        files::WriteAllBytes(Path("Line.mrg"), "old merge file\r\n");
+        files::WriteAllBytes(Path("Line.yvm"), "[VIEWS]\r\n");
+        files::WriteAllBytes(Path("Line.V1"), "view");
+    }
+    std::map<std::string, std::string> Contents() {
+        std::map<std::string, std::string> contents;
+        for (const std::string& name : FolderFiles()) contents[name] = files::ReadAllBytes(Path(name));
+        return contents;
+    }
+};
+
+TEST_F(SaveSequenceTest, SavingReplacesTheTargetAndKeepsItsViews) {
+    WriteOldTarget();
+    ASSERT_TRUE(WriteNEwMErgeApplication());
+    EXPECT_EQ(Records(Path("Line.jxt")),
+              (std::vector<std::string>{"05-01-02|08:00:00|5.00", "05-01-02|09:00:00|6.00"}));
+    EXPECT_EQ(FolderFiles(),
+              (std::vector<std::string>{"Line.V1", "Line.jxd", "Line.jxi", "Line.jxt", "Line.mrg", "Line.yvm",
+                                        "l1.jxd", "l1.jxi", "l1.jxt", "l2.jxd", "l2.jxi", "l2.jxt"}));
+    EXPECT_EQ(files::ReadAllBytes(Path("Line.V1")), "view");
+    EXPECT_EQ(files::ReadAllBytes(Path("Line.mrg"))
+                  .rfind("[APPLICATION]\r\n   FILEPATH     = " + Path("l1.jxt"), 0),
+              0u);
+    EXPECT_EQ(Merge().TemplateFile, Path("Line.jxt"));
+    EXPECT_FALSE(ProgressWindow().Shown());
+    EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+TEST_F(SaveSequenceTest, TheTemplateOnlySaveLeavesNoRecords) {
+    WriteOldTarget();
+    ASSERT_TRUE(WriteTemplateOnlyApplication());
+    jxaccess::JXaccess a;
+    a.OpenFile(vb::Variant(Path("Line")));
+    EXPECT_EQ(a.Fields()->Count(), 3);
+    EXPECT_EQ(a.RecordCount(), 0);
+    EXPECT_NE(files::ReadAllBytes(Path("Line.mrg")), "old merge file\r\n");
+}
+
+TEST_F(SaveSequenceTest, AWriteFaultKeepsTheOldApplicationByteForByte) {
+    WriteOldTarget();
+    const auto before = Contents();
+    int failed = 0;
+    for (int writesBefore : {0, 3, 6, 12, 24}) {
+        ui::headless::Clear();
+        files::FailOneWriteForTesting(EIO, writesBefore);
+        const bool saved = WriteNEwMErgeApplication();
+        ClearWriteFaults();
+        if (saved) continue;
+        ++failed;
+        EXPECT_TRUE(Contents() == before) << writesBefore;
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(ui::headless::Log()[0].title, "VE Ruzuz");
+        EXPECT_EQ(Merge().TemplateFile, Path("Line.jxt"));
+        EXPECT_TRUE(TmpFiles().empty());
+        // A later save goes through.
+        WriteOldTarget();
+    }
+    EXPECT_GT(failed, 0);
+}
+
+TEST_F(SaveSequenceTest, AFailedExportStopsTheSave) {
+    WriteOldTarget();
+    const std::string viewed = CreateApplication("l3", "L3", kTemp, {{"2005-01-02", "10:00:00", {7.0}}});
+    CreateView(viewed, "SHIFT A", {1, 2, 3});
+    AddSource(viewed, "L3", 0, "SHIFT A");
+    const auto before = Contents();
+    int stopped = 0;
+    for (int writesBefore = 0; writesBefore < 60; ++writesBefore) {
+        ui::headless::Clear();
+        files::FailOneWriteForTesting(EIO, writesBefore);
+        const bool saved = WriteNEwMErgeApplication();
+        ClearWriteFaults();
+        if (saved) break;
+        const std::vector<ui::Shown>& log = ui::headless::Log();
+        // The merge file comes after the renames; its own failure is reported on its own.
+        if (!log.empty() && log.back().prompt.rfind("The merge file ", 0) == 0) break;
+        EXPECT_TRUE(Contents() == before) << writesBefore;
+        EXPECT_TRUE(TmpFiles().empty()) << writesBefore;
+        if (log.size() != 2 || log[0].title != "EXPORT") continue;
+        ++stopped;
+        EXPECT_EQ(log[1].prompt, "The merge was stopped: the view SHIFT A of L3 could not be exported.");
+    }
+    EXPECT_GT(stopped, 0);
+}
+
+TEST_F(SaveSequenceTest, WindowModeDisablesTheWindowWhileItWrites) {
+    RecordingWindow window;
+    SetMergeWindow(&window);
+    Merge().Interactive = true;
+    struct Watch : Progress {
+        explicit Watch(RecordingWindow& w) : window(w) {}
+        void ShowModeless(bool withOwner) override {
+            window.calls.push_back(withOwner ? "Progress with owner" : "Progress alone");
+            Progress::ShowModeless(withOwner);
+        }
+        void Unload() override {
+            window.calls.push_back("Progress unloaded");
+            Progress::Unload();
+        }
+        RecordingWindow& window;
+    };
+    SetProgressWindow(std::make_unique<Watch>(window));
+    ASSERT_TRUE(WriteNEwMErgeApplication());
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"Progress with owner", "Disable", "Progress unloaded", "Enable"}));
+}
+
+}  // namespace
+}  // namespace jxmerge::testing

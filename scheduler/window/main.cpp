@@ -1,0 +1,18 @@
+// JXSchedule: starts task programs at their times and on watched value changes, from the tray.
+#include <QApplication>
+
+#include "platform/qt/Install.h"
+#include "platform/trace/Trace.h"
+#include "scheduler/window/SchedulerMain.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("JXSchedule"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    trace::SetProgramName("JXSchedule");
+    jxqt::InstallWindowLayer();
+    std::unique_ptr<schedwin::SchedulerProgram> program = schedwin::Main();
+    if (!program) return 0;
+    program->window->onShutdown = [] { QApplication::quit(); };
+    return QApplication::exec();
+}

@@ -1,0 +1,379 @@
+#include "setup/appl/TemplateEngine.h"
+
+#include <array>
+
+#include "engine/Fields.h"
+#include "engine/JXaccess.h"
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "setup/appl/PathRebase.h"
+#include "setup/appl/PathUtilities.h"
+#include "setup/appl/PostValidate.h"
+#include "setup/appl/RecordConversion.h"
+#include "setup/appl/SaveCommit.h"
+#include "setup/appl/SaveFileOps.h"
+#include "setup/appl/ScriptFile.h"
+#include "setup/appl/SettingsStore.h"
+#include "setup/appl/ViewUpdate.h"
+
+namespace jxappl {
+namespace {
+
+constexpr const char* kModule = "mJXT_Engine";
+constexpr const char* kNoWritePermission =
+    "You do not have Write Permission to this file. Please contact your system administrator to fix the "
+    "problem.";
+constexpr const char* kSaving = "Saving ";
+constexpr const char* kSortBase = "$sort$";
+constexpr double kLowestVersion = 5;
+
+std::string TempBaseOf(const EditorState& state) {
+    return state.ApplicationFolder + "$" + GetBaseFileName(state.ApplicationFile);
+}
+
+// The properties that make a variable's place in the record.
+bool SameLayout(const jxaccess::Field& a, const jxaccess::Field& b) {
+    return a.FieldType() == b.FieldType() && a.Length() == b.Length() && a.Decimals() == b.Decimals() &&
+           a.Calculation() == b.Calculation() && a.Popup() == b.Popup() && a.CompData() == b.CompData() &&
+           a.KeyID() == b.KeyID() && a.Lookup() == b.Lookup();
+}
+
+void CopySettings(const jxaccess::JXaccess& from, jxaccess::JXaccess& to) {
+    to.setTitle(from.Title());
+    to.setLockVar(from.LockVar());
+    to.setHistory(from.History());
+    to.setXaxis(from.Xaxis());
+    to.setAnnotate1(from.Annotate1());
+    to.setAnnotate2(from.Annotate2());
+    to.setPreProcess(from.PreProcess());
+    to.setLogFile(from.LogFile());
+    to.setPostProcess(from.PostProcess());
+    to.setAutoNumber(from.AutoNumber());
+    to.setSecLevel(from.SecLevel());
+    to.setVersion(from.Version());
+    to.setSecVariable(from.SecVariable());
+    to.setLimitMax(from.LimitMax());
+    to.setLimitMin(from.LimitMin());
+    to.setLimitPercent(from.LimitPercent());
+    to.setAttrUnits(from.AttrUnits());
+    to.setAttrUnitsDesc(from.AttrUnitsDesc());
+    to.setAttrFreqDesc(from.AttrFreqDesc());
+    to.setAttrWeight(from.AttrWeight());
+    to.setAttrWeightDesc(from.AttrWeightDesc());
+    to.setAttrDowntime(from.AttrDowntime());
+    to.setAttrNormal(from.AttrNormal());
+    to.setAttrNormalDesc(from.AttrNormalDesc());
+    to.setAttrInterval(from.AttrInterval());
+    to.setAttrIntervalTime(from.AttrIntervalTime());
+    to.setAttrIntervalDesc(from.AttrIntervalDesc());
+    to.setHelpFile(from.HelpFile());
+}
+
+// Everything of the editor a save may change before its commit.
+struct Snapshot {
+    explicit Snapshot(const EditorState& s)
+        : applicationFile(s.ApplicationFile),
+          applicationFolder(s.ApplicationFolder),
+          structureChanged(s.StructureChanged),
+          hasAttributeFile(s.HasAttributeFile) {}
+    void Restore(EditorState& s) const {
+        s.ApplicationFile = applicationFile;
+        s.ApplicationFolder = applicationFolder;
+        s.StructureChanged = structureChanged;
+        s.HasAttributeFile = hasAttributeFile;
+    }
+    std::string applicationFile;
+    std::string applicationFolder;
+    bool structureChanged;
+    int16_t hasAttributeFile;
+};
+
+class BusyWindow {
+public:
+    explicit BusyWindow(EditorWindow& window) : window_(window) { window_.SetBusy(true); }
+    ~BusyWindow() { window_.SetBusy(false); }
+
+private:
+    EditorWindow& window_;
+};
+
+void DeleteTwice(const std::string& path) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            savefiles::Delete(path);
+            return;
+        } catch (const vb::Error& e) {
+            trace::DebugPrint(kModule, "CleanUp",
+                              "Error: " + std::to_string(e.Number()) + ": " + e.Description());
+        }
+    }
+}
+
+}  // namespace
+
+struct mJXT_Engine::Attempt {
+    std::vector<std::string> tempBases;  // the first names the set; a Save As elsewhere adds its copy
+    const std::string& TempBase() const { return tempBases.back(); }
+    bool dataCopied = false;
+};
+
+mJXT_Engine::mJXT_Engine(EditorState& state, VariablePages& pages, EditorWindow& window,
+                         FileLockService* locks)
+    : state_(state), pages_(pages), window_(window), locks_(locks) {}
+
+void mJXT_Engine::ShowApplication() {
+    pages_.Load_Array();
+    LoadScript();
+    if (state_.ControlsHidden) pages_.Enable_JXSETUP();
+    pages_.Load_Variables();
+    window_.Load_App_Settings();
+    window_.ShowSettingsPage();
+}
+
+void mJXT_Engine::Load_JXT() {
+    if (!state_.ApplicationFile.empty()) ResolveJournal(TempBaseOf(state_));
+    jxaccess::JXaccess& access = *state_.objJXaccess;
+    access.OpenFile(vb::Variant(state_.ApplicationFile));
+    if (access.Version() < kLowestVersion) access.setVersion(kLowestVersion);
+    if (!access.FileExists()) {
+        ui::MsgBox("File: " + state_.ApplicationFile + " does not exist", ui::vbOKOnly);
+        return;
+    }
+    window_.SetCaption(std::string(kCaptionWithTitle) + access.Title());
+    window_.SetScriptText("");
+    state_.LoadedApplicationFile = state_.ApplicationFile;
+    ShowApplication();
+}
+
+void mJXT_Engine::Create_New_JXT() {
+    state_.ApplicationFile.clear();
+    state_.objJXaccess = std::make_shared<jxaccess::JXaccess>();
+    state_.objJXaccess->Fields()->Add("Date", "T", 8, 0);
+    state_.objJXaccess->Fields()->Add("Time", "T", 8, 0);
+    state_.LoadedApplicationFile.clear();
+    window_.SetDirty(true);
+    state_.IsNewApplication = true;
+    state_.CurrentVariable = 0;
+    window_.ClearSourceField();
+    ShowApplication();
+}
+
+void mJXT_Engine::ShowInvalidVariable() {
+    const int page = window_.CurrentPage();
+    if (page == kSettingsPage || page == kScriptPage) window_.SelectTab(kVariablePage);
+    if (state_.InvalidVar == 0) state_.InvalidVar = 1;
+    pages_.SelectVariableRow(state_.InvalidVar - 1);
+    pages_.Display_Variable(state_.InvalidVar);
+}
+
+bool mJXT_Engine::Write_JXT(const std::string&) {
+    BusyWindow busy(window_);
+    state_.InvalidVar = 0;
+    if (!state_.ApplicationFile.empty()) ResolveJournal(TempBaseOf(state_));
+    if (!PostValidate(state_)) {
+        ShowInvalidVariable();
+        return false;
+    }
+    const Snapshot before(state_);
+    Attempt attempt;
+    attempt.tempBases.push_back(TempBaseOf(state_));
+    try {
+        if (Save(attempt)) return true;
+    } catch (...) {
+        window_.Pacifier().Unload();
+        RemoveTemporarySets(attempt);
+        before.Restore(state_);
+        throw;
+    }
+    RemoveTemporarySets(attempt);
+    before.Restore(state_);
+    return false;
+}
+
+bool mJXT_Engine::PrepareTemplate(const std::string& tempBase) {
+    const int n = UBound(state_.arrVariables);
+    Progress& progress = window_.Pacifier();
+    progress.Show(kSaving + state_.ApplicationFile, 0, n);
+    const std::string oldFolder = GetFilePath(state_.LoadedApplicationFile);
+    const std::string newFolder = GetFilePath(state_.ApplicationFile);
+    jxaccess::JXaccess created;
+    created.setOpenMode(jxaccess::FileCreate);
+    created.Fields()->Clear();
+    for (int e = 1; e <= n; ++e) {
+        progress.SetValue(e);
+        ui::DoEvents();
+        const jxaccess::Field& variable = *state_.arrVariables[static_cast<size_t>(e)];
+        jxaccess::FieldPtr field = created.Fields()->Add(variable.Name(), variable.FieldType(),
+                                                         variable.Length(), variable.Decimals());
+        created.CopyField(variable, *field);
+        // Only the new template's copies follow the folder: the editor's change through the reload.
+        field->setOutputFile(RebasePath(field->OutputFile(), oldFolder, newFolder));
+        field->setInputFile(RebasePath(field->InputFile(), oldFolder, newFolder));
+        field->setHelpFile(RebasePath(field->HelpFile(), oldFolder, newFolder));
+    }
+    const jxaccess::JXaccess& access = *state_.objJXaccess;
+    CopySettings(access, created);
+    created.setLogFile(RebasePath(access.LogFile(), oldFolder, newFolder));
+    created.setHelpFile(RebasePath(access.HelpFile(), oldFolder, newFolder));
+    created.setVersion(state_.StructureChanged ? NextVersion(access.Version()) : access.Version());
+    state_.HasAttributeFile = access.AttrUnits();
+    bool written = false;
+    try {
+        created.OpenFile(vb::Variant(tempBase));
+        written = created.FileExists();
+    } catch (const vb::Error& e) {
+        trace::DebugPrint(kModule, "Write_JXT",
+                          "Error: " + std::to_string(e.Number()) + ": " + e.Description());
+    }
+    if (!written) {
+        progress.Unload();
+        ui::MsgBox(kNoWritePermission, ui::vbOKOnly);
+        return false;
+    }
+    progress.SetValue(n);
+    created.CloseFile();
+    ui::DoEvents();
+    progress.Unload();
+    return true;
+}
+
+void mJXT_Engine::CarryPrevious(Attempt& attempt) {
+    const std::string& tempBase = attempt.TempBase();
+    jxaccess::JXaccess previous;
+    previous.OpenFile(vb::Variant(state_.LoadedApplicationFile));
+    jxaccess::JXaccess saved;
+    saved.OpenFile(vb::Variant(tempBase));
+    if (previous.FileExists()) {
+        const std::string previousPath = previous.Filename();
+        const std::string tempPath = saved.Filename();
+        savefiles::Delete(tempPath + ".JXN");
+        if (savefiles::Exists(previousPath + ".JXN"))
+            savefiles::Copy(previousPath + ".JXN", tempPath + ".JXN");
+        if (savefiles::Exists(previousPath + ".YVM")) {
+            savefiles::Copy(previousPath + ".YVM", tempPath + ".YVM");
+            ModifyViews(state_, window_.Pacifier(), previousPath + ".JXT", tempPath + ".JXT");
+        }
+        if (!state_.StructureChanged) {
+            const int count = previous.Fields()->Count();
+            for (int m = 1; m <= count; ++m) {
+                if (m > saved.Fields()->Count() ||
+                    !SameLayout(*saved.Fields()->Item(m), *previous.Fields()->Item(m)))
+                    state_.StructureChanged = true;
+            }
+        }
+    }
+    previous.CloseFile();
+    saved.CloseFile();
+}
+
+bool mJXT_Engine::Save(Attempt& attempt) {
+    if (!PrepareTemplate(attempt.TempBase())) return false;
+    if (!state_.LoadedApplicationFile.empty()) {
+        CarryPrevious(attempt);
+        if (state_.SaveDataWithTemplate) {
+            if (state_.StructureChanged) {
+                if (!ModifyJXD(state_, window_.Pacifier(), state_.LoadedApplicationFile, attempt.TempBase()))
+                    return false;
+                attempt.dataCopied = true;
+            } else if (state_.LoadedApplicationFile != state_.ApplicationFile) {
+                Write_JXD(state_.LoadedApplicationFile, attempt.TempBase());
+                attempt.dataCopied = true;
+            }
+        }
+    }
+    try {
+        WriteScript(state_, window_, state_.ApplicationFile);
+    } catch (const vb::Error& e) {
+        // Without its temporary script the commit would drop the application's script.
+        trace::DebugPrint(kModule, "WriteScript",
+                          "Error: " + std::to_string(e.Number()) + ": " + e.Description());
+        ui::MsgBox(kNoWritePermission, ui::vbOKOnly);
+        return false;
+    }
+    return Commit(attempt);
+}
+
+bool mJXT_Engine::Commit(Attempt& attempt) {
+    int failuresInRow = 0;
+    for (;;) {
+        CommitSettings settings{state_.ApplicationFile,      attempt.TempBase(),
+                                state_.ApplicationFolder,    state_.LoadedApplicationFile,
+                                state_.SaveDataWithTemplate, state_.StructureChanged,
+                                state_.HasAttributeFile};
+        std::string error;
+        if (Save_Close(settings, state_.CommitFileName, error)) break;
+        if (savefiles::Exists(JournalPath(attempt.TempBase())))
+            throw vb::Error(vb::err::PathFileAccessError, kModule, error);
+        const SaveFailForm form = BuildSaveFailForm(state_.CommitFileName, locks_, ++failuresInRow, error);
+        if (form.ClosesItself) continue;
+        state_.SaveCancel = false;
+        const SaveFailChoice choice = window_.dlgSaveFail(form);
+        if (choice == SaveFailChoice::Cancel) {
+            state_.SaveCancel = true;
+            return false;
+        }
+        if (choice == SaveFailChoice::SaveAs) MoveTemporarySet(attempt);
+    }
+    jxaccess::JXaccess& access = *state_.objJXaccess;
+    access.CloseFile();
+    access.OpenFile(vb::Variant(state_.ApplicationFile));
+    state_.LoadedApplicationFile = state_.ApplicationFile;
+    pages_.Load_Array();
+    LoadScript();
+    pages_.Load_Variables();
+    window_.Load_App_Settings();
+    state_.StructureChanged = false;
+    return true;
+}
+
+void mJXT_Engine::MoveTemporarySet(Attempt& attempt) {
+    const std::string from = attempt.TempBase();
+    const std::string to = state_.ApplicationFolder + files::FileNameOf(from);
+    if (!files::EqualsIgnoreCase(
+            files::resolve(files::FolderOf(from).empty() ? "." : files::FolderOf(from)),
+            files::resolve(state_.ApplicationFolder.empty() ? "." : state_.ApplicationFolder))) {
+        attempt.tempBases.push_back(to);
+        for (const std::string& name : files::FindFiles(from + ".*"))
+            savefiles::Copy(files::FolderOf(from) + name, state_.ApplicationFolder + name);
+        for (const std::string& name : files::FindFiles(from + ".*"))
+            DeleteTwice(files::FolderOf(from) + name);
+    }
+    // A plain save left the records in place; under the new name they have to be carried.
+    if (state_.SaveDataWithTemplate && !attempt.dataCopied && !state_.LoadedApplicationFile.empty()) {
+        Write_JXD(state_.LoadedApplicationFile, attempt.TempBase());
+        attempt.dataCopied = true;
+    }
+}
+
+void mJXT_Engine::RemoveTemporarySets(const Attempt& attempt) {
+    for (const std::string& tempBase : attempt.tempBases) {
+        // An undo that could not finish leaves its journal for the next start; its files stay with it.
+        if (savefiles::Exists(JournalPath(tempBase))) continue;
+        for (const std::string& name : files::FindFiles(tempBase + ".*"))
+            DeleteTwice(files::FolderOf(tempBase) + name);
+        for (const std::string& name : files::FindFiles(files::FolderOf(tempBase) + kSortBase + ".*"))
+            DeleteTwice(files::FolderOf(tempBase) + name);
+    }
+}
+
+void mJXT_Engine::Copy_JX_Field(const jxaccess::Field& source, jxaccess::Field& target) {
+    jxappl::Copy_JX_Field(*state_.objJXaccess, source, target);
+}
+
+void mJXT_Engine::LoadScript() {
+    jxappl::LoadScript(state_, window_);
+}
+
+void mJXT_Engine::AppendDefaultScript() {
+    jxappl::AppendDefaultScript(state_, window_);
+}
+
+void mJXT_Engine::dlgDataSave(const std::string& recordsLabel) {
+    window_.dlgDataSave(recordsLabel);
+}
+
+}  // namespace jxappl

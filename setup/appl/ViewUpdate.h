@@ -1,0 +1,16 @@
+#pragma once
+// The views of the previous application brought to the new variable numbers and written into the
+// temporary file set of a save.
+#include <string>
+
+#include "setup/appl/EditorState.h"
+#include "setup/appl/Progress.h"
+
+namespace jxappl {
+
+// `oldTemplate` and `newTemplate` are template paths (with ".JXT"). A view that cannot be updated
+// is told about and goes into the set unchanged; the save goes on.
+void ModifyViews(const EditorState& state, Progress& progress, const std::string& oldTemplate,
+                 const std::string& newTemplate);
+
+}  // namespace jxappl

@@ -1,0 +1,99 @@
+#include "setup/appl/qt/dlgSaveFail.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/qt/RunModal.h"
+#include "setup/appl/qt/ScreenTwips.h"
+
+namespace jxappl {
+namespace {
+
+constexpr const char* kCaption = "File Access Error";
+constexpr const char* kFrame = " Jexline File Access Error";
+constexpr int kButtonWidthTwips = 1215;
+constexpr int kButtonHeightTwips = 375;
+constexpr int kButtonMarginTwips = 25;
+constexpr int kListHeightTwips = 900;
+
+}  // namespace
+
+dlgSaveFail::dlgSaveFail(const SaveFailForm& form, EditorState& state, QWidget* owner)
+    : QDialog(owner), state_(state) {
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    state_.SaveCancel = false;
+    frame_ = new QGroupBox(kFrame, this);
+    auto* frameLayout = new QVBoxLayout(frame_);
+    message_ = new QLabel(QString::fromLatin1(form.Message.c_str()), frame_);
+    message_->setWordWrap(true);
+    QFont small = message_->font();
+    small.setPointSizeF(8);
+    message_->setFont(small);
+    message_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    frameLayout->addWidget(message_);
+    users_ = new QTreeWidget(this);
+    users_->setRootIsDecorated(false);
+    QStringList headers;
+    for (const std::string& column : form.Columns) headers << QString::fromLatin1(column.c_str());
+    users_->setColumnCount(static_cast<int>(form.Columns.size()));
+    users_->setHeaderLabels(headers);
+    for (const auto& row : form.Rows) {
+        QStringList cells;
+        for (const std::string& cell : row) cells << QString::fromLatin1(cell.c_str());
+        users_->addTopLevelItem(new QTreeWidgetItem(cells));
+    }
+    users_->setVisible(form.ShowsList);
+    retry_ = new QPushButton("Retry", this);
+    saveAs_ = new QPushButton("Save As", this);
+    cancel_ = new QPushButton("Cancel", this);
+    for (QPushButton* button : {retry_, saveAs_, cancel_})
+        button->setFixedSize(ScreenPixels(kButtonWidthTwips), ScreenPixels(kButtonHeightTwips));
+    connect(retry_, &QPushButton::clicked, this, [this] { Close(SaveFailChoice::Retry); });
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        state_.SaveCancel = true;
+        Close(SaveFailChoice::Cancel);
+    });
+    connect(saveAs_, &QPushButton::clicked, this, &dlgSaveFail::SaveAs);
+    setFixedSize(ScreenPixels(kSaveFailWidthTwips), ScreenPixels(form.HeightTwips));
+    if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
+}
+
+void dlgSaveFail::Close(SaveFailChoice choice) {
+    choice_ = choice;
+    accept();
+}
+
+void dlgSaveFail::SaveAs() {
+    if (SaveFailSaveAs(state_, static_cast<uint64_t>(winId()))) Close(SaveFailChoice::SaveAs);
+}
+
+void dlgSaveFail::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int gap = static_cast<int>(std::nearbyint((width() - 3.0 * retry_->width()) / 4));
+    const int top = height() - (retry_->height() + ScreenPixels(kButtonMarginTwips));
+    retry_->move(gap, top);
+    saveAs_->move(retry_->x() + retry_->width() + gap, top);
+    cancel_->move(saveAs_->x() + saveAs_->width() + gap, top);
+    const int margin = ScreenPixels(120);
+    const int listHeight = users_->isVisibleTo(this) ? ScreenPixels(kListHeightTwips) : 0;
+    const int frameBottom = top - margin - (listHeight > 0 ? listHeight + margin : 0);
+    frame_->setGeometry(margin, margin, width() - 2 * margin, frameBottom - margin);
+    if (listHeight > 0)
+        users_->setGeometry(margin, frameBottom + margin / 2, width() - 2 * margin, listHeight);
+}
+
+SaveFailChoice dlgSaveFail::Show(const SaveFailForm& form, EditorState& state, QWidget* owner) {
+    dlgSaveFail dialog(form, state, owner);
+    jxqt::RunModal(dialog);
+    return dialog.Choice();
+}
+
+}  // namespace jxappl

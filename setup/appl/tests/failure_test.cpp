@@ -1,0 +1,185 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/fs/File.h"
+#include "platform/vb/Error.h"
+#include "setup/appl/SaveCommit.h"
+#include "setup/appl/tests/SaveFixture.h"
+#include "testing/FileSizeLimit.h"
+
+namespace jxappl::test {
+namespace {
+
+enum class Kind { NewApplication, Plain, LayoutChange, SaveAsElsewhere };
+
+class FailureTest : public SaveFixture, public ::testing::WithParamInterface<Kind> {
+protected:
+    void SetUp() override {
+        locks.held = true;  // every commit failure reaches the dialog, which cancels
+        std::filesystem::create_directories(temp / "new");
+        if (GetParam() == Kind::NewApplication) {
+            engine.Create_New_JXT();
+            state.ApplicationFolder = folder;
+            state.ApplicationFile = folder + "LINE1.JXT";
+            state.objJXaccess->setTitle("Edited");
+            state.StructureChanged = true;
+            return;
+        }
+        CreateLine1(kThreeRows, 2);
+        files::WriteAllBytes(folder + "LINE1.YVM", "[VIEWS]\r\n   VIEW         = 1,Daily\r\n");
+        files::WriteAllBytes(folder + "line1.V1", "[GENERAL]\r\nVERSION=5.0\r\nTITLE=Daily\r\n");
+        files::WriteAllBytes(folder + "LINE1.jxx", "old script\r\n");
+        files::WriteAllBytes(folder + "LINE1.jxn", "7");
+        Open();
+        window.script = "new script";
+        state.objJXaccess->setTitle("Edited");
+        if (GetParam() == Kind::LayoutChange) MoveVariable(3, 4);
+        if (GetParam() == Kind::SaveAsElsewhere) {
+            Variable(3).setInputFile(folder + "in.txt");
+            state.LoadedApplicationFile = state.ApplicationFile;
+            state.ApplicationFolder = (temp / "new").string() + "/";
+            state.ApplicationFile = state.ApplicationFolder + "LINE2.JXT";
+        }
+    }
+
+    bool Run() {
+        state.SaveDataWithTemplate = GetParam() != Kind::NewApplication;
+        try {
+            return engine.Write_JXT(state.ApplicationFile);
+        } catch (const vb::Error&) {
+            return false;
+        }
+    }
+
+    // After a failed run: the application as it was, readable, no temporary file, the edits kept.
+    void ExpectUntouched(const std::map<std::string, std::string>& before, const std::string& what) {
+        EXPECT_EQ(FolderFiles(temp / "apps"), before) << what;
+        EXPECT_TRUE(DollarFiles(temp / "apps").empty()) << what;
+        EXPECT_TRUE(DollarFiles(temp / "new").empty()) << what;
+        EXPECT_TRUE(FolderFiles(temp / "new").empty()) << what;
+        if (GetParam() != Kind::NewApplication) {
+            EXPECT_EQ(Records(folder + "line1.jxt").size(), 3u) << what;
+        }
+        EXPECT_EQ(state.objJXaccess->Title(), "Edited") << what;
+        if (GetParam() == Kind::SaveAsElsewhere) {
+            EXPECT_EQ(Variable(3).InputFile(), folder + "in.txt")
+                << what;  // only the new template's copy moves
+            EXPECT_EQ(state.ApplicationFile, (temp / "new").string() + "/LINE2.JXT") << what;
+        }
+        EXPECT_EQ(state.StructureChanged, GetParam() != Kind::Plain && GetParam() != Kind::SaveAsElsewhere)
+            << what;
+    }
+
+    // Fails the k-th step for every k until the save goes through.
+    void FailEachStep(const std::function<void(int)>& arm, const std::function<void()>& disarm,
+                      const std::string& name) {
+        const auto before = FolderFiles(temp / "apps");
+        const bool changed = state.StructureChanged;
+        int k = 0;
+        for (; k < 400; ++k) {
+            arm(k);
+            const bool saved = Run();
+            disarm();
+            if (saved) break;
+            state.StructureChanged = changed;  // the check of the layout may find the change itself
+            ExpectUntouched(before, name + " " + std::to_string(k));
+            if (HasFailure()) return;
+        }
+        EXPECT_GT(k, 0) << name;
+        EXPECT_LT(k, 400) << name;
+        EXPECT_TRUE(DollarFiles(temp / "apps").empty());
+    }
+};
+
+TEST_P(FailureTest, EveryFileOperationThatFailsLeavesTheApplicationWhole) {
+    FailEachStep([](int k) { savefiles::FailOneOperationForTesting(k); },
+                 [] { savefiles::SetFaultForTesting({}); }, "operation");
+}
+
+TEST_P(FailureTest, EveryWriteThatFailsLeavesTheApplicationWhole) {
+    FailEachStep([](int k) { files::FailOneWriteForTesting(EIO, k); },
+                 [] { files::FailOneWriteForTesting(0, 0); }, "write");
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveKinds, FailureTest,
+                         ::testing::Values(Kind::NewApplication, Kind::Plain, Kind::LayoutChange,
+                                           Kind::SaveAsElsewhere));
+
+class CrashTest : public SaveFixture {};
+
+// The saved application is whole when its template's records fill its data file exactly.
+void ExpectConsistent(const std::string& folder, const std::string& what) {
+    jxaccess::JXaccess a;
+    a.OpenFile(vb::Variant(folder + "line1.jxt"));
+    ASSERT_TRUE(a.FileExists()) << what;
+    EXPECT_EQ(files::fileSize(folder + "LINE1.JXD"), 3 * a.RecordLen()) << what;
+    a.GetRecord(vb::Variant(1));
+    int aField = a.Fields()->Item(3)->Name() == "A" ? 3 : 4;
+    EXPECT_EQ(vb::CStr(a.Value(vb::Variant(aField))), "1.5") << what;
+}
+
+TEST_F(CrashTest, ProcessKilledAtEachCommitMoveLeavesOldOrNewSet) {
+    CreateLine1(kThreeRows);
+    const auto before = FolderFiles(temp / "apps");
+    int killed = 0;
+    for (int k = 0; k < 40; ++k) {
+        Open();
+        MoveVariable(3, 4);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int moves = 0;
+            savefiles::SetFaultForTesting([&](std::string_view kind, const std::string&) {
+                if (kind == "move" && moves++ == k) kill(getpid(), SIGKILL);
+                return false;
+            });
+            state.SaveDataWithTemplate = true;
+            _exit(engine.Write_JXT(state.ApplicationFile) ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const bool finished = WIFEXITED(status);
+        jxselect::ResetViewStateForTesting();
+        EditorState fresh;
+        RecordingWindow freshWindow{fresh};
+        RecordingPages freshPages{fresh};
+        mJXT_Engine next{fresh, freshPages, freshWindow, &locks};
+        fresh.ApplicationFile = folder + "line1.jxt";
+        fresh.ApplicationFolder = folder;
+        next.Load_JXT();
+        EXPECT_TRUE(DollarFiles(temp / "apps").empty()) << k;
+        ExpectConsistent(folder, "killed at move " + std::to_string(k));
+        if (finished) break;
+        ++killed;
+        EXPECT_EQ(FolderFiles(temp / "apps"), before) << k;
+    }
+    EXPECT_GE(killed, 4);  // the template, data file and index set aside, then put in place
+}
+
+TEST_F(CrashTest, FileSizeLimitFailsTheConversionAndKeepsTheApplication) {
+    std::vector<Row> rows;
+    for (int i = 0; i < 3000; ++i) rows.push_back({"2024-03-01", "08:00:00", (i % 100) * 0.5, 1, "n"});
+    CreateLine1(rows);
+    const auto before = FolderFiles(temp / "apps");
+    const int64_t dataSize = files::fileSize(folder + "LINE1.JXD");
+    Open();
+    MoveVariable(3, 4);
+    signal(SIGXFSZ, SIG_IGN);
+    const int result = jxtest::RunWithFileSizeLimit(dataSize / 2, [&] {
+        state.SaveDataWithTemplate = true;
+        try {
+            return engine.Write_JXT(state.ApplicationFile) ? 1 : 2;
+        } catch (const vb::Error&) {
+            return 0;
+        }
+    });
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(FolderFiles(temp / "apps"), before);
+}
+
+}  // namespace
+}  // namespace jxappl::test

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "platform/fs/File.h"
+#include "platform/qt/RunModal.h"
+#include "platform/qt/Units.h"
+#include "platform/ui/Ui.h"
+#include "setup/appl/qt/ApplStart.h"
+#include "setup/appl/qt/dlgDataSave.h"
+#include "setup/appl/qt/dlgSaveFail.h"
+#include "setup/appl/qt/frmPacifier.h"
+#include "setup/appl/tests/qt/WindowTestSupport.h"
+#include "testing/TempFolder.h"
+
+namespace jxappl {
+namespace {
+
+using test::App;
+using test::Screenshot;
+
+int Pixels(int twips) {
+    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
+}
+
+class SaveWindowsTest : public ::testing::Test {
+protected:
+    SaveWindowsTest() {
+        App();
+        ui::headless::Clear();
+        ui::headless::SetQuiet(true);
+    }
+    ~SaveWindowsTest() override {
+        jxqt::SetModalDriverForTesting({});
+        ui::headless::Clear();
+    }
+    EditorState state;
+};
+
+TEST_F(SaveWindowsTest, DataDialogIsLeftOnlyByOk) {
+    dlgDataSave dialog("12 Records were detected in original application");
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Jexline Data Detected");
+    EXPECT_EQ(dialog.lblRecords().text(), "12 Records were detected in original application");
+    EXPECT_EQ(dialog.chkData().text(), "Save Data  with Template.");
+    EXPECT_TRUE(dialog.chkData().isChecked());
+    EXPECT_EQ(dialog.width(), Pixels(4308));
+    Screenshot(dialog, "dlgDataSave.png");
+    EXPECT_FALSE(dialog.close());
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.chkData().setChecked(false);
+    dialog.OKButton().click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.SaveDataWithTemplate());
+
+    jxqt::SetModalDriverForTesting([](QDialog& shown) { shown.close(); });
+    EXPECT_TRUE(dlgDataSave::Ask("3 Records were detected in original application", nullptr));
+}
+
+TEST_F(SaveWindowsTest, FailureDialogFormsAndButtons) {
+    // Nobody holds the file, and the commit failed twice in a row.
+    LocalFileLocks nobody;
+    const SaveFailForm listForm = BuildSaveFailForm("C:\\apps\\LINE4.JXT", &nobody, 2, "Permission denied");
+    {
+        dlgSaveFail dialog(listForm, state);
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), "File Access Error");
+        EXPECT_EQ(dialog.height(), Pixels(5000));
+        EXPECT_EQ(dialog.width(), Pixels(4512));
+        EXPECT_TRUE(dialog.lstUsers().isVisible());
+        EXPECT_EQ(dialog.lstUsers().headerItem()->text(0), "Error Information");
+        EXPECT_EQ(dialog.lstUsers().topLevelItem(0)->text(0), "Permission denied");
+        EXPECT_EQ(dialog.findChild<QGroupBox*>()->title(), " Jexline File Access Error");
+        const int gap = dialog.cmdSaveAs().x() - (dialog.cmdRetry().x() + dialog.cmdRetry().width());
+        EXPECT_EQ(dialog.cmdRetry().x(), gap);
+        EXPECT_EQ(dialog.cmdCancel().x() - (dialog.cmdSaveAs().x() + dialog.cmdSaveAs().width()), gap);
+        Screenshot(dialog, "dlgSaveFail_list.png");
+        dialog.cmdCancel().click();
+        EXPECT_EQ(dialog.Choice(), SaveFailChoice::Cancel);
+        EXPECT_TRUE(state.SaveCancel);
+    }
+    const SaveFailForm shortForm = BuildSaveFailForm("C:\\apps\\LINE4.JXT", nullptr, 1, "");
+    dlgSaveFail dialog(shortForm, state);
+    dialog.show();
+    EXPECT_FALSE(state.SaveCancel);
+    EXPECT_EQ(dialog.height(), Pixels(3400));
+    EXPECT_FALSE(dialog.lstUsers().isVisible());
+    Screenshot(dialog, "dlgSaveFail_short.png");
+    dialog.close();
+    EXPECT_EQ(dialog.Choice(), SaveFailChoice::Retry);
+
+    // Save As cancelled in the file dialog keeps the dialog open.
+    ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));
+    dlgSaveFail again(shortForm, state);
+    again.show();
+    again.cmdSaveAs().click();
+    EXPECT_TRUE(again.isVisible());
+}
+
+TEST_F(SaveWindowsTest, ProgressWindowRefusesTheUsersClose) {
+    frmPacifier pacifier;
+    pacifier.Show("Saving C:\\Apps\\LINE1.JXT", 0, 7);
+    pacifier.SetValue(3);
+    pacifier.setDisplay(true);
+    EXPECT_EQ(pacifier.width(), Pixels(6000));
+    EXPECT_EQ(pacifier.Highest(), 7);
+    EXPECT_EQ(pacifier.Bar().value(), 3);
+    EXPECT_EQ(pacifier.Status().text(), "Saving C:\\Apps\\LINE1.JXT");
+    EXPECT_EQ(pacifier.lblAppName().text(), "JX SETUP Applications");
+    Screenshot(pacifier, "frmPacifier.png");
+    EXPECT_FALSE(pacifier.close());  // Alt+F4 asks the same
+    EXPECT_TRUE(pacifier.isVisible());
+    pacifier.Unload();
+    EXPECT_FALSE(pacifier.isVisible());
+}
+
+TEST_F(SaveWindowsTest, SaveAsThroughTheWindowWritesTheApplication) {
+    jxtest::TempFolder temp;
+    const std::string folder = (temp / "apps").string() + "/";
+    std::filesystem::create_directories(folder);
+    auto editor = Main("@" + folder);
+    ASSERT_TRUE(editor);
+    editor->window->txtScript().setPlainText("Sub A\nEnd Sub");
+    ui::headless::QueueAnswer(ui::Answer::Text(folder + "LINE1"));
+    editor->window->SaveAsCommand();
+    EXPECT_TRUE(files::exists(folder + "LINE1.JXT"));
+    EXPECT_EQ(files::ReadAllBytes(folder + "LINE1.jxx"), "Sub A\r\nEnd Sub\r\n");
+    EXPECT_FALSE(editor->state.IsDirty);
+    EXPECT_TRUE(editor->window->isEnabled());
+    EXPECT_EQ(editor->window->txtScript().toPlainText(), "Sub A\nEnd Sub\n");
+    editor->window->close();
+}
+
+}  // namespace
+}  // namespace jxappl

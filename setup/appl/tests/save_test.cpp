@@ -1,0 +1,294 @@
+#include "platform/fs/File.h"
+#include "platform/script/ScriptFiles.h"
+#include "setup/appl/SaveCommit.h"
+#include "setup/appl/tests/SaveFixture.h"
+
+namespace jxappl::test {
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::vector<std::string> UpperNames(const std::map<std::string, std::string>& files) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files) names.push_back(Upper(name));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SaveTest : public SaveFixture {};
+
+TEST_F(SaveTest, FirstSaveOfANewApplicationWritesTheSetThenCommitsIt) {
+    engine.Create_New_JXT();
+    EXPECT_TRUE(state.IsNewApplication);
+    EXPECT_TRUE(window.dirty);
+    ASSERT_EQ(UBound(state.arrVariables), 2);
+    EXPECT_EQ(Variable(2).Name(), "Time");
+    EXPECT_EQ(Variable(2).Length(), 8);
+
+    state.ApplicationFolder = folder;
+    state.ApplicationFile = folder + "LINE1.JXT";
+    std::vector<std::string> beforeCommit;
+    savefiles::SetFaultForTesting([&](std::string_view kind, const std::string& path) {
+        if (kind == "replace" && beforeCommit.empty() && path.ends_with(".jnl"))
+            beforeCommit = UpperNames(FolderFiles(temp / "apps"));
+        return false;
+    });
+    state.SaveDataWithTemplate = false;
+    ASSERT_TRUE(engine.Write_JXT(state.ApplicationFile));
+    EXPECT_EQ(beforeCommit, (std::vector<std::string>{"$LINE1.JXD", "$LINE1.JXI", "$LINE1.JXT"}));
+    EXPECT_EQ(UpperNames(FolderFiles(temp / "apps")), (std::vector<std::string>{"LINE1.JXI", "LINE1.JXT"}));
+    EXPECT_EQ(state.LoadedApplicationFile, state.ApplicationFile);
+    EXPECT_EQ(window.busy, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SaveTest, PlainSaveKeepsDataAndIndexByteForByte) {
+    CreateLine1(kThreeRows);
+    Open();
+    ASSERT_EQ(UBound(state.arrVariables), 5);
+    const auto before = FolderFiles(temp / "apps");
+    state.objJXaccess->setTitle("Line One");
+    ASSERT_TRUE(Save());
+    const auto after = FolderFiles(temp / "apps");
+    EXPECT_EQ(after.at("LINE1.JXD"), before.at("LINE1.JXD"));
+    EXPECT_EQ(after.at("LINE1.JXI"), before.at("LINE1.JXI"));
+    EXPECT_TRUE(DollarFiles(temp / "apps").empty());
+    EXPECT_NEAR(state.objJXaccess->Version(), 5.003, 1e-9);
+    EXPECT_EQ(state.objJXaccess->Title(), "Line One");
+    EXPECT_EQ(Records(folder + "line1.jxt").size(), 3u);
+}
+
+TEST_F(SaveTest, MovedVariablesStepTheVersionAndKeepTheirValues) {
+    CreateLine1(kThreeRows);
+    Open();
+    MoveVariable(3, 4);
+    ASSERT_TRUE(Save());
+    EXPECT_NEAR(state.objJXaccess->Version(), 5.004, 1e-9);
+    EXPECT_FALSE(state.StructureChanged);
+    EXPECT_EQ(Variable(3).Name(), "B");
+    EXPECT_EQ(Variable(3).VariableNo(), 3);
+    const auto rows = Records(folder + "line1.jxt");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][2], "2.5");
+    EXPECT_EQ(rows[0][3], "1.5");
+    EXPECT_EQ(rows[0][4], "first");
+    EXPECT_TRUE(DollarFiles(temp / "apps").empty());
+}
+
+TEST_F(SaveTest, TypeChangeFoundAtTheLayoutCheckConvertsWithoutVersionStep) {
+    CreateLine1(kThreeRows);
+    Open();
+    Variable(5).setFieldType("N");
+    Variable(5).setLength(6);
+    ASSERT_TRUE(Save());
+    EXPECT_NEAR(state.objJXaccess->Version(), 5.003, 1e-9);
+    const auto rows = Records(folder + "line1.jxt");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][4], "-");  // "first" is no number
+    EXPECT_EQ(rows[0][2], "1.5");
+}
+
+TEST_F(SaveTest, SaveAsElsewhereRebasesReferencesAndCopiesTheData) {
+    CreateLine1(kThreeRows, 3);
+    Open();
+    Variable(3).setInputFile(folder + "in.txt");
+    Variable(4).setOutputFile("D:\\Other\\out.txt");
+    state.objJXaccess->setLogFile(folder + "trail.log");
+    state.objJXaccess->setHelpFile(folder + "line.hlp");
+    const auto before = FolderFiles(temp / "apps");
+    std::filesystem::create_directories(temp / "new");
+    const std::string newFolder = (temp / "new").string() + "/";
+    state.LoadedApplicationFile = state.ApplicationFile;
+    state.ApplicationFile = newFolder + "LINE2.JXT";
+    state.ApplicationFolder = newFolder;
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Variable(3).InputFile(), newFolder + "in.txt");
+    EXPECT_EQ(Variable(4).OutputFile(), "D:\\Other\\out.txt");
+    EXPECT_EQ(state.objJXaccess->LogFile(), newFolder + "trail.log");
+    EXPECT_EQ(state.objJXaccess->HelpFile(), newFolder + "line.hlp");
+    const auto copied = FolderFiles(temp / "new");
+    EXPECT_EQ(copied.at("LINE2.jxd"), before.at("LINE1.JXD"));
+    EXPECT_EQ(copied.at("LINE2.jxi"), before.at("LINE1.JXI"));
+    EXPECT_EQ(copied.at("LINE2.jxa"), before.at("LINE1.JXA"));
+    EXPECT_EQ(FolderFiles(temp / "apps"), before);
+    EXPECT_TRUE(DollarFiles(temp / "new").empty());
+}
+
+TEST_F(SaveTest, CommitRulesForScriptAttributeFileAndAnotherApplication) {
+    CreateLine1(kThreeRows, 0);
+    temp.Write("apps/LINE1.jxx", "old script\r\n");
+    temp.Write("apps/LINE1.jxa", "kept");
+    Open();
+    EXPECT_EQ(window.script, "old script\r\n");
+    window.script = "   ";
+    ASSERT_TRUE(Save());
+    const auto after = FolderFiles(temp / "apps");
+    EXPECT_FALSE(after.contains("LINE1.jxx"));
+    EXPECT_EQ(after.at("LINE1.jxa"), "kept");
+    EXPECT_EQ(window.script, "");
+
+    // Save As over another application without data: its records go to the recycle bin.
+    temp.Write("apps/OTHER.JXT", "[GENERAL]\r\nTITLE=Other\r\n");
+    temp.Write("apps/OTHER.JXD", std::string(64, 'x'));
+    state.LoadedApplicationFile = state.ApplicationFile;
+    state.ApplicationFile = folder + "OTHER.JXT";
+    state.SaveDataWithTemplate = false;
+    ASSERT_TRUE(engine.Write_JXT(state.ApplicationFile));
+    EXPECT_EQ(files::fileSize(folder + "OTHER.jxd"), 0);
+    EXPECT_TRUE(DollarFiles(temp / "apps").empty());
+}
+
+TEST_F(SaveTest, ScriptIsStoredWithLineEndAndReadsBackThroughTheHosts) {
+    CreateLine1(kThreeRows);
+    Open();
+    window.script = "abc";
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(files::ReadAllBytes(folder + "LINE1.jxx"), "abc\r\n");
+    EXPECT_EQ(window.script, "abc\r\n");
+    EXPECT_EQ(script::ReadScriptFile(folder + "LINE1.jxx"), window.script);
+}
+
+TEST_F(SaveTest, ScriptThatCannotBeWrittenFailsTheSaveAndKeepsTheOldScript) {
+    CreateLine1(kThreeRows);
+    temp.Write("apps/LINE1.jxx", "old script\r\n");
+    Open();
+    const auto before = FolderFiles(temp / "apps");
+    std::filesystem::create_directories(temp / "apps" / "$line1.jxx");  // nothing can be written there
+    window.script = "new script";
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(
+        ui::headless::Log().back().prompt,
+        "You do not have Write Permission to this file. Please contact your system administrator to fix the "
+        "problem.");
+    EXPECT_EQ(FolderFiles(temp / "apps"), before);
+    EXPECT_EQ(window.script, "new script");
+}
+
+TEST_F(SaveTest, RefusedRenameNamesTheStepAndChangesNothing) {
+    CreateLine1(kThreeRows);
+    Open("LINE4.JXT");
+    EXPECT_TRUE(state.arrVariables.empty() || UBound(state.arrVariables) == 0);
+    Open();
+    const auto before = FolderFiles(temp / "apps");
+    MoveVariable(3, 4);
+    const struct {
+        const char* suffix;
+        std::string expected;
+    } cases[] = {{".jxd", folder + "line1.jxd"}, {".jxt", folder + "line1.jxt"}};
+    for (const auto& c : cases) {
+        savefiles::SetFaultForTesting([&](std::string_view kind, const std::string& path) {
+            return kind == "move" && files::EqualsIgnoreCase(path.substr(path.size() - 4), c.suffix) &&
+                   !files::FileNameOf(path).starts_with("$");
+        });
+        window.choices = {SaveFailChoice::Cancel};
+        window.forms.clear();
+        EXPECT_FALSE(Save());
+        EXPECT_EQ(state.CommitFileName, c.expected);
+        EXPECT_EQ(FolderFiles(temp / "apps"), before) << c.suffix;
+        EXPECT_TRUE(state.StructureChanged);
+    }
+}
+
+TEST_F(SaveTest, UnexplainedFailureClosesTheDialogOnceThenShowsIt) {
+    CreateLine1(kThreeRows);
+    Open();
+    const auto before = FolderFiles(temp / "apps");
+    state.objJXaccess->setTitle("Edited");
+    int refused = 0;
+    savefiles::SetFaultForTesting([&](std::string_view kind, const std::string& path) {
+        return kind == "move" && files::FileNameOf(path) == "line1.jxt" && ++refused <= 3;
+    });
+    window.choices = {SaveFailChoice::Cancel};
+    EXPECT_FALSE(Save());
+    ASSERT_EQ(window.forms.size(), 1u);
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(window.forms[0].Columns, (std::vector<std::string>{"Error Information"}));
+    EXPECT_EQ(window.forms[0].HeightTwips, 5000);
+    EXPECT_EQ(FolderFiles(temp / "apps"), before);
+    EXPECT_TRUE(DollarFiles(temp / "apps").empty());
+    EXPECT_EQ(state.objJXaccess->Title(), "Edited");
+
+    window.choices = {SaveFailChoice::Retry};
+    window.forms.clear();
+    EXPECT_TRUE(Save());  // the third refusal, then the retry goes through
+    EXPECT_EQ(state.objJXaccess->Title(), "Edited");
+}
+
+TEST_F(SaveTest, SaveAsInTheFailureDialogCommitsUnderTheChosenPath) {
+    CreateLine1(kThreeRows);
+    Open();
+    const auto before = FolderFiles(temp / "apps");
+    std::filesystem::create_directories(temp / "other");
+    const std::string otherFolder = (temp / "other").string() + "/";
+    savefiles::SetFaultForTesting([&](std::string_view kind, const std::string& path) {
+        return kind == "move" && files::FileNameOf(path) == "line1.jxt";
+    });
+    window.saveAs = [&] {
+        ui::headless::QueueAnswer(ui::Answer::Text(otherFolder + "moved"));
+        ASSERT_TRUE(SaveFailSaveAs(state, 0));
+    };
+    window.choices = {SaveFailChoice::SaveAs};
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(state.ApplicationFile, otherFolder + "moved.JXT");
+    EXPECT_EQ(state.ApplicationFolder, otherFolder);
+    EXPECT_EQ(Records(otherFolder + "moved.JXT").size(), 3u);
+    EXPECT_EQ(FolderFiles(temp / "apps"), before);
+    EXPECT_TRUE(DollarFiles(temp / "other").empty());
+}
+
+TEST_F(SaveTest, OldTemplateVersionIsShownAndSavedAsFive) {
+    {
+        jxaccess::JXaccess old;
+        old.setVersion(4.2);
+        old.Fields()->Add("Date", "T", 8);
+        old.Fields()->Add("Time", "T", 8);
+        old.setOpenMode(jxaccess::FileCreate);
+        old.OpenFile(vb::Variant(folder + "line1"));
+        old.CloseFile();
+    }
+    Open();
+    EXPECT_DOUBLE_EQ(state.objJXaccess->Version(), 5);
+    EXPECT_EQ(window.caption, "JX Setup - Applications - Untitled");
+    EXPECT_EQ(state.LoadedApplicationFile, folder + "line1.jxt");
+    ASSERT_TRUE(Save());
+    jxaccess::JXaccess saved;
+    saved.OpenFile(vb::Variant(folder + "line1"));
+    EXPECT_DOUBLE_EQ(saved.Version(), 5);
+}
+
+TEST_F(SaveTest, CommitWithoutItsTemplateRemovesNothing) {
+    CreateLine1(kThreeRows);
+    const auto before = FolderFiles(temp / "apps");
+    temp.Write("apps/$line1.jxd", "");
+    CommitSettings settings{
+        folder + "line1.jxt", folder + "$line1", folder, folder + "line1.jxt", true, true, 0};
+    std::string commitFile, error;
+    EXPECT_FALSE(Save_Close(settings, commitFile, error));
+    EXPECT_EQ(commitFile, folder + "line1.jxt");
+    std::filesystem::remove(temp / "apps" / "$line1.jxd");
+    EXPECT_EQ(FolderFiles(temp / "apps"), before);
+}
+
+TEST_F(SaveTest, JournalOfAnInterruptedCommitIsResolvedByTheNextLoad) {
+    CreateLine1(kThreeRows);
+    const auto before = FolderFiles(temp / "apps");
+    // A commit cut short after the template was set aside and the data file replaced.
+    temp.Write("apps/$LINE1.jxd", "new data");
+    std::filesystem::rename(temp / "apps" / "line1.jxt", temp / "apps" / "$LINE1.old.jxt");
+    std::filesystem::rename(temp / "apps" / "LINE1.JXD", temp / "apps" / "$LINE1.old.jxd");
+    std::filesystem::rename(temp / "apps" / "$LINE1.jxd", temp / "apps" / "LINE1.JXD");
+    temp.Write("apps/$LINE1.jxt", "new template");
+    const std::string f = files::NativePath(folder);
+    files::WriteAllBytes(folder + "$LINE1.jnl", "STATE=PENDING\r\nMOVE=R\t" + f + "LINE1.JXD\t" + f +
+                                                    "$LINE1.old.jxd\t" + f + "$LINE1.jxd\r\nMOVE=R\t" + f +
+                                                    "line1.jxt\t" + f + "$LINE1.old.jxt\t" + f +
+                                                    "$LINE1.jxt\r\n");
+    Open();
+    EXPECT_EQ(FolderFiles(temp / "apps"), before);
+    EXPECT_EQ(Records(folder + "line1.jxt").size(), 3u);
+}
+
+}  // namespace
+}  // namespace jxappl::test
