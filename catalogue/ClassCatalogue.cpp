@@ -14,6 +14,7 @@
 #include "select/JXselect.h"
 #include "select/RecentFilters.h"
 #include "text/jxText.h"
+#include "tool/CoreRegistration.h"
 
 namespace jxcatalogue {
 namespace {
@@ -50,6 +51,7 @@ const std::vector<Library>& Libraries() {
         {jxlogview::RegisterJXLogViewClasses, {jxlogview::kProgId}},
         {jxtext::RegisterjxTextClasses,
          {jxtext::kjxTextProgId, jxtext::kWordsProgId, jxtext::kKeyWordsProgId}},
+        {jxtool::RegisterCoreClasses, jxtool::CoreClassProgIds()},
     };
     return libraries;
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/com/ClassFactory.h"
-#include "tool/misc/Misc.h"
+#include "tool/CoreRegistration.h"
 #include "tool/qt/ClipBoard.h"
 #include "tool/qt/Database.h"
 #include "tool/qt/Form.h"
@@ -11,6 +11,7 @@
 #include "tool/qt/Menu.h"
 #include "tool/qt/Pacifier.h"
 #include "tool/qt/PopDates.h"
+#include "tool/qt/RS232.h"
 #include "tool/qt/Secure.h"
 #include "tool/qt/Timer.h"
 
@@ -29,9 +30,9 @@ com::ClassFactory FactoryOf() {
 
 const std::vector<CreatableClass>& Classes() {
     static const std::vector<CreatableClass> classes = {
-        {kFormProgId, FactoryOf<Form>()},         {kTimerProgId, FactoryOf<Timer>()},
-        {kSecureProgId, FactoryOf<Secure>()},     {kHtmlProgId, FactoryOf<Html>()},
-        {kMiscProgId, FactoryOf<Misc>()},         {kClipBoardProgId, FactoryOf<ClipBoard>()},
+        {kRS232ProgId, FactoryOf<RS232>()},       {kFormProgId, FactoryOf<Form>()},
+        {kTimerProgId, FactoryOf<Timer>()},       {kSecureProgId, FactoryOf<Secure>()},
+        {kHtmlProgId, FactoryOf<Html>()},         {kClipBoardProgId, FactoryOf<ClipBoard>()},
         {kMenuProgId, FactoryOf<Menu>()},         {kPopDatesProgId, FactoryOf<PopDates>()},
         {kPacifierProgId, FactoryOf<Pacifier>()}, {kDatabaseProgId, FactoryOf<Database>()},
     };
@@ -41,11 +42,12 @@ const std::vector<CreatableClass>& Classes() {
 }  // namespace
 
 void RegisterClasses() {
+    RegisterCoreClasses();
     for (const CreatableClass& c : Classes()) com::RegisterClass(c.progId, c.factory);
 }
 
 std::vector<std::string> ClassProgIds() {
-    std::vector<std::string> ids;
+    std::vector<std::string> ids = CoreClassProgIds();
     for (const CreatableClass& c : Classes()) ids.emplace_back(c.progId);
     return ids;
 }

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   duktape-dev libzip-dev libxlsxwriter-dev zlib1g-dev libboost-dev libexpat1-dev libsodium-dev libfreexl-dev
-  libqt6sql6-sqlite libqt6sql6-odbc
+  libqt6sql6-sqlite libqt6sql6-odbc libsqlite3-dev
   qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev
   clang-format
   clang libclang-rt-14-dev

@@ -4,7 +4,7 @@
 namespace jxqt {
 
 // The ui hooks with real dialogs where there is a display (QtDialogs.h), DoEvents on the Qt event
-// loop, and timers on QTimer (QtEventLoop.h).
+// loop, timers on QTimer (QtEventLoop.h) and the desktop's beep.
 void InstallWindowLayer();
 
 }  // namespace jxqt

@@ -11,6 +11,7 @@
 
 #include "platform/fs/Path.h"
 #include "platform/qt/Colors.h"
+#include "platform/qt/PrinterDialog.h"
 #include "platform/qt/ShellOpen.h"
 #include "platform/qt/Text.h"
 #include "platform/ui/Ui.h"
@@ -177,6 +178,8 @@ void InstallQtDialogs() {
         hooks.chooseColor = AskColor;
         hooks.chooseFont = AskFont;
         hooks.shellOpen = OpenWithDesktop;
+        hooks.showHelp = OpenHelpFile;
+        hooks.printerDialog = AskPrinter;
     }
     ui::InstallHooks(std::move(hooks));
 }

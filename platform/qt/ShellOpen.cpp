@@ -64,4 +64,13 @@ int OpenWithDesktop(const ui::ShellOpenRequest& request) {
     return QDesktopServices::openUrl(url) ? ui::kShellOpened : ui::kShellNoAssociation;
 }
 
+bool OpenHelpFile(const ui::HelpRequest& request) {
+    if (request.command == ui::HelpCommand::close) return true;
+    if (request.file.empty() || !files::exists(files::resolve(request.file))) return false;
+    ui::ShellOpenRequest open;
+    open.file = request.file;
+    // The shell's codes above 32 mean it opened the file.
+    return ui::ShellOpen(open) > 32;
+}
+
 }  // namespace jxqt

@@ -20,4 +20,9 @@ ShellTarget ResolveShellTarget(const ui::ShellOpenRequest& request);
 // Opens the target through QDesktopServices; the shell's code for the outcome.
 int OpenWithDesktop(const ui::ShellOpenRequest& request);
 
+// The help engine of a program with a display: a help file that exists is handed to the shell-open
+// hook whatever page the request names (the desktop has no help engine that knows topics); closing
+// has nothing to close. True when the file was opened.
+bool OpenHelpFile(const ui::HelpRequest& request);
+
 }  // namespace jxqt

@@ -71,6 +71,8 @@ namespace headless {
 
 void RunDueTimers() {
     Loop& l = loop();
+    // Loops call this once per step: without timers it must cost nothing, not even the clock.
+    if (l.timers.empty()) return;
     int64_t now = TickCount();
     // A tick may start or stop timers, so collect the due ones first and look each up again.
     std::vector<TimerId> due;

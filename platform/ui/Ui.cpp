@@ -126,6 +126,21 @@ int ShellOpen(const ShellOpenRequest& request) {
     return a ? a->button : kShellOpened;
 }
 
+bool ShowHelp(const HelpRequest& request) {
+    if (state().hooks.showHelp) return state().hooks.showHelp(request);
+    const std::string prompt =
+        request.command == HelpCommand::context ? std::to_string(request.context) : request.keyword;
+    auto a = AskHeadless("Help", prompt, request.file, static_cast<int>(request.command));
+    return a ? a->button != 0 : true;
+}
+
+std::optional<PrinterSettings> ShowPrinterDialog(const PrinterDialogRequest& request) {
+    if (state().hooks.printerDialog) return state().hooks.printerDialog(request);
+    auto a = AskHeadless("Printer", "", "", request.setupOnly ? 1 : 0);
+    if (a && a->button == vbCancel) return std::nullopt;
+    return request.current;
+}
+
 namespace headless {
 void QueueAnswer(Answer answer) {
     state().queue.push_back(std::move(answer));

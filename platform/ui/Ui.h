@@ -84,7 +84,7 @@ struct FontChoice {
 // What a headless call was asked, for tests to read back.
 struct Shown {
     std::string kind;  // "MsgBox", "InputBox", "OpenFile", "OpenFiles", "SaveFile", "BrowseFolder",
-                       // "Color", "Font", "ShellOpen"
+                       // "Color", "Font", "ShellOpen", "Help", "Printer"
     std::string prompt;
     std::string title;
     int style = 0;
@@ -135,6 +135,27 @@ enum ShellOpenResult : int {
     kShellOpened = 33,
 };
 
+// What the help engine is asked to show of a program's help file.
+enum class HelpCommand : int { contents = 0, keyword = 1, context = 2, close = 3 };
+struct HelpRequest {
+    std::string file;
+    HelpCommand command = HelpCommand::contents;
+    std::string keyword;  // the text a keyword search starts with
+    int32_t context = 0;  // the topic of a context request
+    uint64_t owner = 0;   // the owner window's native id (0: none)
+};
+
+// The printer dialog: the process printer's settings it starts from and hands back.
+struct PrinterSettings {
+    int16_t orientation = 1;  // 1 portrait, 2 landscape
+    std::string outputFile;
+};
+struct PrinterDialogRequest {
+    PrinterSettings current;
+    bool setupOnly = false;  // Print Setup: nothing prints after it
+    uint64_t owner = 0;
+};
+
 struct Hooks {
     std::function<int(const std::string& prompt, int style, const std::string& title)> msgBox;
     std::function<std::optional<std::string>(const std::string& prompt, const std::string& title,
@@ -149,6 +170,8 @@ struct Hooks {
         chooseFont;
     std::function<void()> doEvents;
     std::function<int(const ShellOpenRequest&)> shellOpen;
+    std::function<bool(const HelpRequest&)> showHelp;
+    std::function<std::optional<PrinterSettings>(const PrinterDialogRequest&)> printerDialog;
 };
 
 // Installs the window layer's dialogs; hooks left empty keep the headless answer.
@@ -175,6 +198,14 @@ void DoEvents();
 // The shell's code for the request. Headless: logged as "ShellOpen" (prompt the file, title the
 // verb, style the show value) and answered from the queue (Answer::button), else kShellOpened.
 int ShellOpen(const ShellOpenRequest& request);
+// True when the help engine took the request. Headless: logged as "Help" (prompt the keyword, or
+// the context number of a context request; title the file; style the command) and answered from
+// the queue (Answer::button, 0 refused), else true.
+bool ShowHelp(const HelpRequest& request);
+// The settings the user confirmed, nullopt when cancelled. Headless: logged as "Printer" (style 1
+// for set-up only) and answered from the queue (Answer::button vbCancel cancels), else confirmed
+// with the current settings.
+std::optional<PrinterSettings> ShowPrinterDialog(const PrinterDialogRequest& request);
 
 namespace headless {
 void QueueAnswer(Answer answer);

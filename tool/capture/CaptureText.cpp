@@ -72,14 +72,14 @@ int32_t FindTextPosition(std::string_view text, std::string_view anchor, int32_t
     }
 }
 
-std::string ExtractFieldValue(const CaptureFieldRules& field, std::string_view text) {
+std::optional<FieldSpan> FindFieldSpan(const CaptureFieldRules& field, std::string_view text) {
     int64_t begin = field.Start;
     int64_t length = field.Length;
     if (field.FindText.empty()) {
-        if (begin < 1) return {};
+        if (begin < 1) return std::nullopt;
     } else {
         const int32_t anchor = FindTextPosition(text, field.FindText, field.FindCount);
-        if (anchor == 0) return {};
+        if (anchor == 0) return std::nullopt;
         begin = anchor + static_cast<int64_t>(field.Start);
         if (begin < 1) {
             length += begin - 1;
@@ -87,9 +87,16 @@ std::string ExtractFieldValue(const CaptureFieldRules& field, std::string_view t
         }
     }
     const int64_t size = static_cast<int64_t>(text.size());
-    if (begin > size || length <= 0) return {};
+    if (begin > size || length <= 0) return std::nullopt;
     length = std::min(length, size - begin + 1);
-    const std::string_view raw = text.substr(static_cast<size_t>(begin - 1), static_cast<size_t>(length));
+    return FieldSpan{static_cast<int32_t>(begin), static_cast<int32_t>(length)};
+}
+
+std::string ExtractFieldValue(const CaptureFieldRules& field, std::string_view text) {
+    const std::optional<FieldSpan> span = FindFieldSpan(field, text);
+    if (!span) return {};
+    const std::string_view raw =
+        text.substr(static_cast<size_t>(span->begin - 1), static_cast<size_t>(span->length));
     return field.FieldType == kNumericType ? CleanNumeric(raw) : CleanText(raw);
 }
 

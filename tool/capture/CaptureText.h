@@ -3,6 +3,7 @@
 // instrument, and the values of capture fields cut out of what it sends, cleaned and checked.
 // Positions in received text count from 1.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,14 @@ int32_t HexToCode(std::string_view digits);
 // Where occurrence `count` of the anchor begins, found ignoring case without overlaps; 0 when
 // there are fewer or `count` is below 1.
 int32_t FindTextPosition(std::string_view text, std::string_view anchor, int32_t count);
+// Where a field's characters lie in the received text: from position `begin`, `length` of them,
+// clipped to the text; nothing when the field holds none of it.
+struct FieldSpan {
+    int32_t begin = 1;
+    int32_t length = 0;
+    bool operator==(const FieldSpan&) const = default;
+};
+std::optional<FieldSpan> FindFieldSpan(const CaptureFieldRules& field, std::string_view text);
 std::string ExtractFieldValue(const CaptureFieldRules& field, std::string_view text);
 // Digits, "." and "-" kept, a lone leading "-" kept as the sign, several "." dropped; the number
 // in general format ("007.50" is "7.5"), or "" when none remains.

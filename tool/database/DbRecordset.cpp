@@ -55,7 +55,13 @@ std::shared_ptr<DbField> DbFields::Item(const vb::Variant& index) const {
 }
 
 DbRecordset::DbRecordset(std::vector<std::string> columns, std::vector<std::vector<vb::Variant>> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows)), open_(true) {}
+    : columns_(std::move(columns)), open_(true) {
+    values_.reserve(rows.size() * columns_.size());
+    for (std::vector<vb::Variant>& row : rows) {
+        row.resize(columns_.size());
+        for (vb::Variant& value : row) values_.push_back(std::move(value));
+    }
+}
 
 const com::MemberTable<DbRecordset>& DbRecordset::Members() {
     using C = DbRecordset;
@@ -78,12 +84,12 @@ void DbRecordset::RequireOpen() const {
 
 bool DbRecordset::EOF_() const {
     RequireOpen();
-    return current_ >= rows_.size();
+    return current_ >= RowCount();
 }
 
 bool DbRecordset::BOF() const {
     RequireOpen();
-    return rows_.empty();
+    return RowCount() == 0;
 }
 
 void DbRecordset::MoveFirst() {
@@ -98,7 +104,7 @@ void DbRecordset::MoveNext() {
 
 int32_t DbRecordset::RecordCount() const {
     RequireOpen();
-    return static_cast<int32_t>(rows_.size());
+    return static_cast<int32_t>(RowCount());
 }
 
 std::shared_ptr<DbFields> DbRecordset::Fields() {
@@ -109,7 +115,7 @@ std::shared_ptr<DbFields> DbRecordset::Fields() {
 void DbRecordset::Close() {
     RequireOpen();
     open_ = false;
-    rows_.clear();
+    values_ = {};
     current_ = 0;
 }
 
@@ -120,10 +126,9 @@ const std::vector<std::string>& DbRecordset::Columns() const {
 
 const vb::Variant& DbRecordset::ValueAt(int32_t column) const {
     if (EOF_()) throw vb::Error(kNoCurrentRecord, kSource, kNoCurrentRecordText);
-    const std::vector<vb::Variant>& row = rows_[current_];
-    if (column < 0 || static_cast<size_t>(column) >= row.size())
+    if (column < 0 || static_cast<size_t>(column) >= columns_.size())
         throw vb::Error(kItemNotFound, kSource, kItemNotFoundText);
-    return row[column];
+    return values_[current_ * columns_.size() + static_cast<size_t>(column)];
 }
 
 int32_t DbRecordset::ColumnOf(const vb::Variant& index) const {

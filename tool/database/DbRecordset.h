@@ -69,8 +69,11 @@ public:
 private:
     void RequireOpen() const;
 
+    size_t RowCount() const { return columns_.empty() ? 0 : values_.size() / columns_.size(); }
+
     std::vector<std::string> columns_;
-    std::vector<std::vector<vb::Variant>> rows_;
+    // Row after row, each as wide as columns_: one block to read forward and to free on Close.
+    std::vector<vb::Variant> values_;
     size_t current_ = 0;
     bool open_ = false;
 };

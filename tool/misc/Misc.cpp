@@ -10,6 +10,7 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/PrivateTemp.h"
+#include "platform/process/CommandLine.h"
 #include "platform/process/Process.h"
 #include "platform/registry/Registry.h"
 #include "platform/trace/Trace.h"
@@ -19,7 +20,6 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "repository/JxRepository.h"
-#include "tool/misc/CommandLine.h"
 #include "tool/misc/Fraction.h"
 #include "tool/misc/LookupTable.h"
 #include "tool/misc/WorksheetLookup.h"
@@ -56,10 +56,10 @@ std::string LocalStamp() {
 }
 
 std::unique_ptr<process::Process> StartCommand(const std::string& commandLine) {
-    std::vector<std::string> words = SplitCommandLine(commandLine);
+    std::vector<std::string> words = process::SplitCommandLine(commandLine);
     if (words.empty() || words.front().empty())
         throw vb::Error(vb::err::FileNotFound, kSource, "File not found: " + commandLine);
-    const std::string program = LocateProgram(words.front());
+    const std::string program = process::LocateProgram(words.front());
     words.erase(words.begin());
     return process::Start(program, words);
 }

@@ -43,4 +43,29 @@ TEST(ToolRegistration, ScriptsUseTheClassesByName) {
               "High|-1.5|1|grades.tbl");
 }
 
+TEST(ToolRegistration, ScriptsSetUpACaptureButNeverCreateAFieldThemselves) {
+    qttest::App();
+    jxtest::TempFolder temp;
+    jxtool::RegisterClasses();
+    vbs::RegisterVBScript();
+    script::ScriptHost host;
+    host.AddCode(
+        "Function SetUp()\n"
+        "  Dim cap, list\n"
+        "  Set cap = CreateObject(\"JXTool.RS232\")\n"
+        "  Set list = CreateObject(\"JXtool.Fields\")\n"
+        "  list.Add \"Weight\", \"N\", \"ST,\", 1, 3, 8\n"
+        "  Set cap.Fields = list\n"
+        "  cap.Fields.Add \"Unit\", \"T\"\n"
+        "  SetUp = cap.Fields.Count & \"|\" & cap.Fields(2).FieldType & \"|\" & list.Item(\"1\").Length\n"
+        "End Function\n");
+    EXPECT_EQ(vb::CStr(host.Run("SetUp")), "2|T|8");
+    try {
+        com::CreateObject("JXtool.Field");
+        ADD_FAILURE() << "a Field was created by its program id";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::err::CantCreateObject);
+    }
+}
+
 }  // namespace

@@ -75,6 +75,38 @@ TEST(ShellOpenHook, HeadlessLogsTheRequestAndAnswersFromTheQueue) {
     ui::headless::SetQuiet(false);
 }
 
+TEST(HelpHook, AnExistingHelpFileGoesToTheShellOpenHook) {
+    ui::RemoveHooks();
+    ui::headless::Clear();
+    ui::headless::SetQuiet(true);
+    jxtest::TempFolder temp;
+    WriteFile(temp / "jx50.hlp");
+    const std::string present = (temp / "jx50.hlp").string(), missing = (temp / "none.hlp").string();
+    struct Case {
+        std::string file;
+        ui::HelpCommand command;
+        bool shown;
+        bool opened;
+    };
+    const Case cases[] = {
+        {present, ui::HelpCommand::contents, true, true},   {present, ui::HelpCommand::keyword, true, true},
+        {present, ui::HelpCommand::context, true, true},    {present, ui::HelpCommand::close, true, false},
+        {missing, ui::HelpCommand::contents, false, false}, {"", ui::HelpCommand::keyword, false, false},
+    };
+    for (const Case& c : cases) {
+        ui::headless::Clear();
+        EXPECT_EQ(jxqt::OpenHelpFile({c.file, c.command, "[Enter a keyword]", 102, 0}), c.shown) << c.file;
+        ASSERT_EQ(ui::headless::Log().size(), c.opened ? 1u : 0u) << c.file;
+        if (c.opened) {
+            EXPECT_EQ(ui::headless::Log()[0].prompt, present);
+        }
+    }
+    ui::headless::QueueAnswer(ui::Answer::Button(ui::kShellNoAssociation));
+    EXPECT_FALSE(jxqt::OpenHelpFile({present, ui::HelpCommand::contents, "", 0, 0}));
+    ui::headless::Clear();
+    ui::headless::SetQuiet(false);
+}
+
 TEST(Clipboard, TextAndPictureReadBack) {
     App();
     jxqt::SetClipboardText("A\tB\r\n\xe9t\xe9");

@@ -63,6 +63,46 @@ TEST_F(UiTest, InstalledHooksReplaceTheHeadlessAnswer) {
     ui::RemoveHooks();
 }
 
+TEST_F(UiTest, HeadlessPrinterDialogConfirmsTheCurrentSettingsUnlessCancelled) {
+    const ui::PrinterDialogRequest request{{2, "/tmp/out.pdf"}, true, 0};
+    const auto confirmed = ui::ShowPrinterDialog(request);
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(confirmed->orientation, 2);
+    EXPECT_EQ(confirmed->outputFile, "/tmp/out.pdf");
+    ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
+    EXPECT_FALSE(ui::ShowPrinterDialog(request));
+    ASSERT_EQ(ui::headless::Log().size(), 2u);
+    EXPECT_EQ(ui::headless::Log()[0].kind, "Printer");
+    EXPECT_EQ(ui::headless::Log()[0].style, 1);
+}
+
+TEST_F(UiTest, HeadlessHelpLogsEachCommandAndAnswersFromTheQueue) {
+    struct Case {
+        ui::HelpCommand command;
+        std::string keyword;
+        int32_t context;
+        std::string prompt;
+    };
+    const Case cases[] = {
+        {ui::HelpCommand::contents, "", 0, ""},
+        {ui::HelpCommand::keyword, "[Enter a keyword]", 0, "[Enter a keyword]"},
+        {ui::HelpCommand::context, "", 102, "102"},
+        {ui::HelpCommand::close, "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        ui::headless::Clear();
+        EXPECT_TRUE(ui::ShowHelp({"/opt/jx/jx50.hlp", c.command, c.keyword, c.context, 0}));
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        const ui::Shown& shown = ui::headless::Log()[0];
+        EXPECT_EQ(shown.kind, "Help");
+        EXPECT_EQ(shown.title, "/opt/jx/jx50.hlp");
+        EXPECT_EQ(shown.prompt, c.prompt);
+        EXPECT_EQ(shown.style, static_cast<int>(c.command));
+    }
+    ui::headless::QueueAnswer(ui::Answer::Button(0));
+    EXPECT_FALSE(ui::ShowHelp({"x.hlp", ui::HelpCommand::contents, "", 0, 0}));
+}
+
 }  // namespace
 
 #include "platform/ui/EventLoop.h"

@@ -53,6 +53,30 @@ TEST(CaptureText, FieldsAreCutCleanedAndClipped) {
     for (const Case& c : cases) EXPECT_EQ(jxtool::ExtractFieldValue(c.field, c.text), c.value) << c.text;
 }
 
+TEST(CaptureText, FieldSpansAreThePositionsTheValuesComeFrom) {
+    auto field = [](std::string anchor, int32_t start, int32_t length) {
+        CaptureFieldRules f;
+        f.FindText = std::move(anchor);
+        f.Start = start;
+        f.Length = length;
+        return f;
+    };
+    using Span = std::optional<jxtool::FieldSpan>;
+    struct Case {
+        CaptureFieldRules field;
+        std::string text;
+        Span span;
+    } cases[] = {
+        {field("mm", -6, 6), "12.5mm", jxtool::FieldSpan{1, 4}},
+        {field("", 15, 10), "ABCDEFGHIJKLMNOPQRST", jxtool::FieldSpan{15, 6}},
+        {field("", 21, 2), "ABCDEFGHIJKLMNOPQRST", std::nullopt},
+        {field("ab", 0, 2), "xABxxabx", jxtool::FieldSpan{2, 2}},
+        {field("mm", -9, 3), "12.5mm", std::nullopt},
+        {field("", 0, 3), "12.5mm", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(jxtool::FindFieldSpan(c.field, c.text), c.span) << c.text;
+}
+
 TEST(CaptureText, NumericCleaning) {
     struct Case {
         const char* raw;

@@ -4,7 +4,9 @@
 #include "platform/vb/Error.h"
 #include "platform/xlsx/Workbook.h"
 #include "testing/TempFolder.h"
+#include "tool/misc/SheetText.h"
 #include "tool/misc/WorksheetLookup.h"
+#include "tool/misc/tests/XlsWriter.h"
 #include "tool/testing/ErrorNumber.h"
 
 namespace {
@@ -81,6 +83,40 @@ TEST_F(WorksheetLookupTest, MissingWorkbookSheetOrColumnRaise) {
     const std::string text = temp_.Write("plain.xls", "not a workbook").string();
     EXPECT_EQ(ErrorNumberOf([&] { jxtool::WorksheetLookup(text, "Sheet1", Variant(int32_t{1}), "a1", {}); }),
               3024);
+}
+
+class XlsLookupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Named as a text file: the reader goes by the content.
+        book_ = (temp_ / "parts.txt").string();
+        xlstest::WriteXls(
+            book_, "Sheet1",
+            {{"Code", "ID", "Name"}, {"a1", "X", "First"}, {"ELSE", "Y", "Fallback"}, {"b2", "W", "Second"}});
+    }
+    Variant Lookup(const Variant& field, const std::string& value) {
+        return jxtool::WorksheetLookup(book_, "SHEET1", field, value, {});
+    }
+    jxtest::TempFolder temp_;
+    std::string book_;
+};
+
+TEST_F(XlsLookupTest, TheLegacyWorkbookReadsAsText) {
+    EXPECT_EQ(
+        jxtool::ReadSheetText(book_, "sheet1"),
+        (std::vector<std::vector<std::string>>{
+            {"Code", "ID", "Name"}, {"a1", "X", "First"}, {"ELSE", "Y", "Fallback"}, {"b2", "W", "Second"}}));
+}
+
+TEST_F(XlsLookupTest, ColumnsByLettersNumberOrNameAndTheElseRow) {
+    const std::vector<std::string> second{"3", "b2", "W", "Second"};
+    for (const char* letters : {"b", "B", " B "})
+        EXPECT_EQ(Texts(Lookup(Variant(std::string(letters)), "W")), second) << letters;
+    EXPECT_EQ(Texts(Lookup(Variant(int32_t{2}), "W")), second);
+    EXPECT_EQ(Texts(Lookup(Variant(std::string("name")), "Second")), second);
+    EXPECT_EQ(Texts(Lookup(Variant(std::string("Price")), "W")), std::vector<std::string>{"0"});
+    EXPECT_EQ(Texts(Lookup(Variant(int32_t{1}), "zz")),
+              (std::vector<std::string>{"3", "ELSE", "Y", "Fallback"}));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// The tool library's classes that need no window (JXtool.Misc, JXtool.Fields), for the class
+// catalogue of programs without a display; RegisterClasses (Registration.h) includes them.
+#include <string>
+#include <vector>
+
+namespace jxtool {
+
+void RegisterCoreClasses();
+std::vector<std::string> CoreClassProgIds();
+
+}  // namespace jxtool

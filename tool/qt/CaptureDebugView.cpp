@@ -1,0 +1,88 @@
+#include "tool/qt/CaptureDebugView.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "platform/qt/Units.h"
+#include "platform/qt/grid/Grid.h"
+
+namespace jxtool {
+namespace {
+
+constexpr std::string_view kRuler =
+    "....+....1....+....2....+....3....+....4....+....5....+....6....+....7....+....8....+....9....+....0";
+constexpr char kLineFeedShown = '\xBB';         // »
+constexpr char kCarriageReturnShown = '\xAB';   // «
+constexpr char kOtherShown = '\xB6';            // ¶
+constexpr uint32_t kRulerColor = 0xC0FFC0;      // RGB(192, 255, 192)
+constexpr uint32_t kCharacterColor = 0x00FFFF;  // RGB(255, 255, 0)
+constexpr uint32_t kFieldColor = 0xC0C0FF;      // RGB(255, 192, 192)
+constexpr int kRulerRow = 0, kCharacterRow = 1, kHighDigitRow = 2, kLowDigitRow = 3;
+constexpr const char* kHexDigits = "0123456789ABCDEF";
+
+char Shown(unsigned char code) {
+    if (code == 10) return kLineFeedShown;
+    if (code == 13) return kCarriageReturnShown;
+    if ((code >= 32 && code <= 126) || code >= 161) return static_cast<char>(code);
+    return kOtherShown;
+}
+
+// Widths in twips of the one-character texts the view shows, measured once per character.
+class CharacterWidths {
+public:
+    explicit CharacterWidths(jxgrid::Grid& grid) : grid_(grid), font_(grid.Look().font) { widths_.fill(-1); }
+    int Of(char c) {
+        int& width = widths_[static_cast<unsigned char>(c)];
+        if (width < 0)
+            width = static_cast<int>(
+                jxqt::PixelsToTwips(grid_.TextWidth(std::string(1, c), font_), jxqt::ScreenDpi()) + 0.5);
+        return width;
+    }
+
+private:
+    const jxgrid::Grid& grid_;
+    QFont font_;
+    std::array<int, 256> widths_;
+};
+
+}  // namespace
+
+void ShowDebugView(jxgrid::Grid& grid, const std::string& received,
+                   const std::vector<CaptureFieldRules>& fields) {
+    jxgrid::GridModel& model = grid.Model();
+    const bool redraw = grid.Redraw();
+    grid.SetRedraw(false);
+    const int count = static_cast<int>(received.size());
+    CharacterWidths widths(grid);
+    // Most columns are as wide as their widest hexadecimal digit or ruler mark: that is the
+    // default, and only a wider character sets its column's own width.
+    int common = 0;
+    for (char c : std::string_view("0123456789ABCDEF.+")) common = std::max(common, widths.Of(c));
+    model.SetCols(0);
+    model.SetDefaultSizes(model.DefaultRowHeight(), common);
+    model.SetCols(count);
+    for (int p = 0; p < count; ++p) {
+        const auto code = static_cast<unsigned char>(received[static_cast<size_t>(p)]);
+        const char cells[] = {kRuler[static_cast<size_t>(p) % kRuler.size()], Shown(code),
+                              kHexDigits[code >> 4], kHexDigits[code & 15]};
+        for (int row = kRulerRow; row <= kLowDigitRow; ++row)
+            model.SetTextMatrix(row, p, std::string(1, cells[row]));
+        // All four cells of the column are centred: the column says so once, no cell needs to.
+        model.SetColAlignment(p, jxgrid::gridAlignCenterCenter);
+        if (const int width = widths.Of(cells[kCharacterRow]); width > common) model.SetColWidth(p, width);
+    }
+    if (count > 0) {
+        model.FormatRange({kRulerRow, 0, kRulerRow, count - 1},
+                          [](jxgrid::CellFormat& f) { f.backColor = kRulerColor; });
+        model.FormatRange({kCharacterRow, 0, kCharacterRow, count - 1},
+                          [](jxgrid::CellFormat& f) { f.backColor = kCharacterColor; });
+    }
+    for (const CaptureFieldRules& field : fields)
+        if (const std::optional<FieldSpan> span = FindFieldSpan(field, received))
+            model.FormatRange({kCharacterRow, span->begin - 1, kCharacterRow, span->begin + span->length - 2},
+                              [](jxgrid::CellFormat& f) { f.backColor = kFieldColor; });
+    grid.SetRedraw(redraw);
+}
+
+}  // namespace jxtool
