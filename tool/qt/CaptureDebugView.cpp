@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string_view>
+#include <utility>
 
 #include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
@@ -28,12 +30,18 @@ char Shown(unsigned char code) {
     return kOtherShown;
 }
 
-// Widths in twips of the one-character texts the view shows, measured once per character.
+// Widths in twips of the one-character texts the view shows, measured once per character and font
+// for the life of the program: every reception shows the same characters again.
 class CharacterWidths {
 public:
-    explicit CharacterWidths(jxgrid::Grid& grid) : grid_(grid), font_(grid.Look().font) { widths_.fill(-1); }
+    explicit CharacterWidths(jxgrid::Grid& grid) : grid_(grid), font_(grid.Look().font) {
+        static std::map<std::pair<QString, double>, std::array<int, 256>> known;
+        auto [entry, added] = known.try_emplace({font_.toString(), jxqt::ScreenDpi()});
+        if (added) entry->second.fill(-1);
+        widths_ = &entry->second;
+    }
     int Of(char c) {
-        int& width = widths_[static_cast<unsigned char>(c)];
+        int& width = (*widths_)[static_cast<unsigned char>(c)];
         if (width < 0)
             width = static_cast<int>(
                 jxqt::PixelsToTwips(grid_.TextWidth(std::string(1, c), font_), jxqt::ScreenDpi()) + 0.5);
@@ -43,7 +51,7 @@ public:
 private:
     const jxgrid::Grid& grid_;
     QFont font_;
-    std::array<int, 256> widths_;
+    std::array<int, 256>* widths_;
 };
 
 }  // namespace
