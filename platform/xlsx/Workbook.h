@@ -35,6 +35,7 @@ struct DefinedName {
 struct Sheet {
     std::string name;
     SheetKind kind = SheetKind::Worksheet;
+    std::string part;  // the sheet's part inside the package ("xl/worksheets/sheet1.xml")
     // Rows and columns from 0 (cell A1 at [0][0]), up to the last cell that holds a value: texts,
     // numbers (Double), booleans and error cells; with ReadOptions::typedCells also dates (Date) and
     // errors as ErrorValue (the sheet function's error code plus 0x800A0000). A cell without a

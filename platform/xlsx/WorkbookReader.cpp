@@ -387,6 +387,7 @@ Workbook ReadWorkbook(std::string_view path, ReadOptions options) {
                 part = target.starts_with("/") ? target.substr(1) : "xl/" + target;
             }
             parts.push_back(part);
+            sheet.part = part;
             workbook.sheets.push_back(std::move(sheet));
         }
     };

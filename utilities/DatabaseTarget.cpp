@@ -1,0 +1,234 @@
+#include "utilities/DatabaseTarget.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/vb/Strings.h"
+#include "repository/JxRepository.h"
+#include "repository/jxDataFields.h"
+#include "utilities/CellValues.h"
+#include "utilities/TextTargets.h"
+
+namespace jxutil {
+namespace {
+
+constexpr int kLongestText = 255;
+constexpr const char* kDateTimeType = "DATETIME";
+constexpr const char* kMemoType = "MEMO";
+constexpr const char* kDoubleType = "DOUBLE";
+constexpr const char* kListTables = "SELECT name FROM sqlite_master WHERE type = 'table'";
+constexpr const char* kColumnTypes = "SELECT type FROM pragma_table_info(?1)";
+
+[[noreturn]] void Fail(sqlite3* db) {
+    throw std::runtime_error(db ? sqlite3_errmsg(db) : "database not opened");
+}
+
+// Names never become statement text unquoted: inner quotes doubled, a NUL refused.
+std::string QuotedName(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '\0') throw std::runtime_error("a name holds a NUL");
+        out += c;
+        if (c == '"') out += c;
+    }
+    return out + "\"";
+}
+
+std::string DeclaredType(jxrep::jxDataField& field) {
+    const int32_t type = field.FieldType();
+    if (type == jxrep::jxDateTime) return kDateTimeType;
+    if (type >= jxrep::jxText && type <= jxrep::jxLookup)
+        return field.Length() > kLongestText ? kMemoType : "TEXT(" + std::to_string(field.Length()) + ")";
+    return kDoubleType;
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement_, nullptr) !=
+            SQLITE_OK)
+            Fail(db);
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* get() { return statement_; }
+    // True for a row, false at the end.
+    bool Step() {
+        const int step = sqlite3_step(statement_);
+        if (step == SQLITE_ROW) return true;
+        if (step != SQLITE_DONE) Fail(db_);
+        return false;
+    }
+    std::string Text(int column) {
+        const unsigned char* text = sqlite3_column_text(statement_, column);
+        return text ? std::string(reinterpret_cast<const char*>(text),
+                                  static_cast<size_t>(sqlite3_column_bytes(statement_, column)))
+                    : std::string();
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+class Connection {
+public:
+    Connection(const std::string& path, int flags) {
+        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            Fail(nullptr);
+        }
+    }
+    ~Connection() { sqlite3_close(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* get() const { return db_; }
+    void Exec(const std::string& sql) {
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db_);
+    }
+    std::vector<std::string> Tables() {
+        std::vector<std::string> names;
+        Statement list(db_, kListTables);
+        while (list.Step()) names.push_back(list.Text(0));
+        return names;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class DatabaseTarget : public ExportTarget {
+public:
+    explicit DatabaseTarget(const ExportJob& job) : repository_(job.repository) {
+        const bool existed = files::exists(job.database);
+        const std::string path = files::resolve(job.database);
+        try {
+            Open(path, existed, job);
+        } catch (...) {
+            Release();
+            if (!existed) std::remove(path.c_str());
+            throw;
+        }
+    }
+    ~DatabaseTarget() override { Release(); }
+
+    void Write() override {
+        sqlite3_stmt* insert = insert_->get();
+        sqlite3_reset(insert);
+        sqlite3_clear_bindings(insert);
+        for (int c = 1; c <= static_cast<int>(types_.size()); ++c) Bind(insert, c);
+        if (sqlite3_step(insert) != SQLITE_DONE) Fail(connection_->get());
+    }
+    void Close() override {
+        insert_.reset();
+        connection_->Exec("COMMIT");
+        inTransaction_ = false;
+        connection_.reset();
+    }
+
+private:
+    void Open(const std::string& path, bool existed, const ExportJob& job) {
+        connection_ =
+            std::make_unique<Connection>(path, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE));
+        connection_->Exec("BEGIN IMMEDIATE");
+        inTransaction_ = true;
+        const std::string table = QuotedName(job.table);
+        auto& columns = *repository_->Fields();
+        for (int32_t c = 1; c <= columns.Count(); ++c)
+            types_.push_back(DeclaredType(*columns.Item(vb::Variant(c))));
+
+        bool found = false;
+        for (const std::string& name : connection_->Tables()) found = found || name == job.table;
+        if (found && job.action == 0) {
+            connection_->Exec("DROP TABLE " + table);
+            found = false;
+        }
+        if (found) {
+            CheckLayout(job.table);
+        } else {
+            std::string create = "CREATE TABLE " + table + " (";
+            for (int32_t c = 1; c <= columns.Count(); ++c)
+                create += (c > 1 ? ", " : "") +
+                          QuotedName(CleanName(columns.Item(vb::Variant(c))->FieldName())) + " " +
+                          types_[static_cast<size_t>(c - 1)];
+            connection_->Exec(create + ")");
+        }
+        std::string insert = "INSERT INTO " + table + " VALUES (";
+        for (size_t c = 1; c <= types_.size(); ++c) insert += (c > 1 ? ", ?" : "?");
+        insert_ = std::make_unique<Statement>(connection_->get(), insert + ")");
+    }
+
+    // Count, types and text sizes must match the view's; names are not compared.
+    void CheckLayout(const std::string& table) {
+        Statement columns(connection_->get(), kColumnTypes);
+        sqlite3_bind_text(columns.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+        size_t c = 0;
+        while (columns.Step()) {
+            if (c >= types_.size() || vb::UCase(vb::Trim(columns.Text(0))) != types_[c])
+                throw std::runtime_error("the table's columns differ from the view's");
+            ++c;
+        }
+        if (c != types_.size()) throw std::runtime_error("the table's columns differ from the view's");
+    }
+
+    void Bind(sqlite3_stmt* insert, int c) {
+        const std::string text = repository_->GetFormattedData(1, c);
+        const std::string& type = types_[static_cast<size_t>(c - 1)];
+        if (text.empty()) {
+            sqlite3_bind_null(insert, c);
+        } else if (type == kDoubleType) {
+            const std::optional<double> number = CellNumber(text);
+            if (!number) throw std::runtime_error("no number: " + text);
+            sqlite3_bind_double(insert, c, *number);
+        } else if (type == kDateTimeType) {
+            const std::optional<std::string> when = CellDateTime(text);
+            if (!when) throw std::runtime_error("no date: " + text);
+            sqlite3_bind_text(insert, c, when->data(), static_cast<int>(when->size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_text(insert, c, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+
+    void Release() {
+        insert_.reset();
+        if (connection_ && inTransaction_)
+            sqlite3_exec(connection_->get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        inTransaction_ = false;
+        connection_.reset();
+    }
+
+    std::shared_ptr<jxrep::JxRepository> repository_;
+    std::vector<std::string> types_;
+    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<Statement> insert_;
+    bool inTransaction_ = false;
+};
+
+bool IsSystemTable(const std::string& name) {
+    return vb::UCase(name.substr(0, 4)) == "MSYS" || name.rfind("sqlite_", 0) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<ExportTarget> OpenDatabaseTarget(const ExportJob& job) {
+    return std::make_unique<DatabaseTarget>(job);
+}
+
+std::string DatabaseTableNames(const std::string& path) {
+    Connection connection(files::resolve(path), SQLITE_OPEN_READONLY);
+    std::string names;
+    for (const std::string& name : connection.Tables())
+        if (!IsSystemTable(name)) names += (names.empty() ? "" : "|") + name;
+    return names;
+}
+
+}  // namespace jxutil

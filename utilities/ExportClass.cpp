@@ -1,0 +1,182 @@
+#include "utilities/ExportClass.h"
+
+#include <exception>
+
+#include "engine/JXaccess.h"
+#include "engine/TextConventions.h"
+#include "platform/ui/Ui.h"
+#include "repository/JxRepository.h"
+#include "select/JXselect.h"
+#include "utilities/ApplicationTarget.h"
+#include "utilities/CommandLine.h"
+#include "utilities/DatabaseTarget.h"
+#include "utilities/TextTargets.h"
+#include "utilities/WorkbookTarget.h"
+
+namespace jxutil {
+namespace {
+
+constexpr const char* kMessageTitle = "EXPORT";
+constexpr const char* kOpenFailed = "Error opening file '";
+constexpr const char* kWriteFailed = "Error writing to file '";
+constexpr const char* kCloseFailed = "Error closing file '";
+constexpr const char* kTableListFailed = "Error Opening database";
+constexpr const char* kDesignCaption = "Select";
+constexpr const char* kDesignTooltip = "Select the current View";
+
+// The base name of the application, cut at either separator.
+std::string ApplicationName(const std::string& filename) {
+    const size_t cut = filename.find_last_of("\\/");
+    return cut == std::string::npos ? filename : filename.substr(cut + 1);
+}
+
+// A type outside the targets writes nothing, and every record still counts.
+bool IsTarget(int32_t type) {
+    return type >= kTargetCsv && type <= kTargetApplication;
+}
+
+std::unique_ptr<ExportTarget> OpenTarget(int32_t type, const ExportJob& job,
+                                         const jxaccess::JXaccess& source) {
+    switch (type) {
+        case kTargetCsv: return OpenCsvTarget(job);
+        case kTargetTransactions: return OpenLogTarget(job);
+        case kTargetWorkbook: return OpenWorkbookTarget(job);
+        case kTargetDatabase: return OpenDatabaseTarget(job);
+        default: return OpenApplicationTarget(job, source);
+    }
+}
+
+}  // namespace
+
+ExportClass::ExportClass() = default;
+ExportClass::~ExportClass() = default;
+
+bool ExportClass::Exist(const std::string& Filename) {
+    return jxaccess::PathExists(Filename);
+}
+
+void ExportClass::NewEngine() {
+    mObjJXselect.reset();
+    mObjJXselect = jxselect::JXselect::Create();
+    mObjJXselect->OpenDataSource.Connect([this](bool& cancel) { OpenDataSource(cancel); });
+    mObjJXselect->WriteDataSource.Connect([this](bool& cancel) { WriteDataSource(cancel); });
+    mObjJXselect->CloseDataSource.Connect([this](bool& cancel) { CloseDataSource(cancel); });
+    mObjJXselect->setFilename(Template);
+    try {
+        mObjJXselect->Initialize(false);
+    } catch (...) {
+        // An engine without its application would answer every later run with error 81.
+        mObjJXselect.reset();
+        throw;
+    }
+}
+
+void ExportClass::Execute() {
+    repository_ = std::make_shared<jxrep::JxRepository>();
+    if (!mObjJXselect) {
+        NewEngine();
+        if (View.empty()) {
+            mObjJXselect->setFilterRangeType(0);
+        } else {
+            mObjJXselect->LoadView(View);
+        }
+    } else if (!View.empty()) {
+        NewEngine();
+        mObjJXselect->LoadView(View);
+    }
+    stepFailed_ = false;
+    try {
+        mObjJXselect->Refresh(repository_, true);
+    } catch (...) {
+        // What was written before the error stays in the target; the error is the caller's.
+        if (target_) {
+            try {
+                target_->Close();
+            } catch (...) {
+            }
+            target_.reset();
+        }
+        throw;
+    }
+    // A cancelled run gets no close event: what was written before the failure is put in place.
+    if (target_) {
+        bool cancel = false;
+        CloseDataSource(cancel);
+    }
+}
+
+std::string ExportClass::DesignView() {
+    repository_ = std::make_shared<jxrep::JxRepository>();
+    if (!mObjJXselect || mObjJXselect->Filename() != Template) {
+        NewEngine();
+        mObjJXselect->setFilterRangeType(0);
+    }
+    mObjJXselect->setRunCaption(kDesignCaption);
+    mObjJXselect->setRunTooltip(kDesignTooltip);
+    mObjJXselect->Show(repository_, 0);
+    return mObjJXselect->CurrentViewName();
+}
+
+std::string ExportClass::GetTableNames() {
+    if ((DBtype != kTargetWorkbook && DBtype != kTargetDatabase) || !Exist(Database)) return "";
+    try {
+        return DBtype == kTargetWorkbook ? WorkbookSheetNames(Database) : DatabaseTableNames(Database);
+    } catch (const std::exception&) {
+        ui::MsgBox(kTableListFailed, ui::vbOKOnly, kProgramName);
+        return "";
+    }
+}
+
+void ExportClass::ClearView() {
+    mObjJXselect.reset();
+}
+
+void ExportClass::Report(const char* message, bool& Cancel) {
+    stepFailed_ = true;
+    ui::MsgBox(message + Database + "'", ui::vbOKOnly | ui::vbExclamation, kMessageTitle);
+    Cancel = true;
+}
+
+void ExportClass::OpenDataSource(bool& Cancel) {
+    recordsExported_ = 0;
+    target_.reset();
+    if (!IsTarget(DBtype)) return;
+    try {
+        ExportJob job;
+        job.database = Database;
+        job.table = Table;
+        job.action = Action;
+        job.repository = repository_;
+        const jxaccess::JXaccess& source = *mObjJXselect->JXaccess();
+        job.application = ApplicationName(source.Filename());
+        target_ = OpenTarget(DBtype, job, source);
+    } catch (const std::exception&) {
+        Report(kOpenFailed, Cancel);
+    }
+}
+
+void ExportClass::WriteDataSource(bool& Cancel) {
+    if (!IsTarget(DBtype)) {
+        ++recordsExported_;
+        return;
+    }
+    if (!target_) return;
+    try {
+        target_->Write();
+        ++recordsExported_;
+    } catch (const std::exception&) {
+        Report(kWriteFailed, Cancel);
+    }
+}
+
+void ExportClass::CloseDataSource(bool& Cancel) {
+    if (!target_) return;
+    try {
+        std::unique_ptr<ExportTarget> closing = std::move(target_);
+        closing->Close();
+    } catch (const std::exception&) {
+        Report(kCloseFailed, Cancel);
+    }
+}
+
+}  // namespace jxutil

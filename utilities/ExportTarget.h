@@ -1,0 +1,32 @@
+#pragma once
+// One open target of an export. Opening is the target's constructor; every step raises on failure,
+// and the export turns that into its step's message.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace jxrep {
+class JxRepository;
+}
+
+namespace jxutil {
+
+// What the targets read of the running export.
+struct ExportJob {
+    std::string database;
+    std::string table;
+    int32_t action = 0;  // 1 appends to an existing target
+    std::shared_ptr<jxrep::JxRepository> repository;
+    std::string application;  // the source's base name, for the transaction file
+};
+
+class ExportTarget {
+public:
+    virtual ~ExportTarget() = default;
+    // Writes the record in row 1 of the repository.
+    virtual void Write() = 0;
+    // Puts what was written into place and releases the target.
+    virtual void Close() = 0;
+};
+
+}  // namespace jxutil

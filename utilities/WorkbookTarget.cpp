@@ -1,0 +1,284 @@
+#include "utilities/WorkbookTarget.h"
+
+#include <sys/stat.h>
+#include <xlsxwriter.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/fs/Encoding.h"
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/xlsx/Workbook.h"
+#include "repository/JxRepository.h"
+#include "repository/jxDataFields.h"
+#include "utilities/CellValues.h"
+#include "utilities/TextTargets.h"
+
+namespace jxutil {
+namespace {
+
+constexpr size_t kLongestSheetName = 31;
+constexpr const char* kRefusedInSheetNames = "[]:*?/\\";
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what);
+}
+
+bool NumberColumn(jxrep::jxDataField& field) {
+    return field.FieldType() > jxrep::jxLookup || field.FieldType() < jxrep::jxDateTime;
+}
+
+std::string SheetName(const std::string& table) {
+    std::string name = CleanName(table);
+    if (name.empty() || name.size() > kLongestSheetName ||
+        name.find_first_of(kRefusedInSheetNames) != std::string::npos)
+        Fail("no valid sheet name");
+    return name;
+}
+
+std::vector<bool> NumberColumns(jxrep::JxRepository& repository) {
+    std::vector<bool> numbers;
+    auto& columns = *repository.Fields();
+    for (int32_t c = 1; c <= columns.Count(); ++c)
+        numbers.push_back(NumberColumn(*columns.Item(vb::Variant(c))));
+    return numbers;
+}
+
+class NewWorkbook : public ExportTarget {
+public:
+    explicit NewWorkbook(const ExportJob& job)
+        : repository_(job.repository), target_(files::resolve(job.database)) {
+        const std::string sheetName = SheetName(job.table);
+        const std::string folder = files::FolderOf(target_);
+        staged_ = files::tempFileName(folder.empty() ? "." : folder, "jxbook");
+        lxw_workbook_options options = {};
+        options.constant_memory = LXW_TRUE;
+        workbook_ = workbook_new_opt(staged_.c_str(), &options);
+        if (!workbook_) {
+            std::remove(staged_.c_str());
+            Fail("workbook not created");
+        }
+        sheet_ = workbook_add_worksheet(workbook_, files::Windows1252ToUtf8(sheetName).c_str());
+        numbers_ = NumberColumns(*repository_);
+        auto& columns = *repository_->Fields();
+        for (int32_t c = 1; c <= columns.Count(); ++c)
+            Check(worksheet_write_string(
+                sheet_, 0, static_cast<lxw_col_t>(c - 1),
+                files::Windows1252ToUtf8(CleanName(columns.Item(vb::Variant(c))->FieldName())).c_str(),
+                nullptr));
+    }
+    ~NewWorkbook() override {
+        if (!workbook_) return;
+        workbook_close(workbook_);
+        std::remove(staged_.c_str());
+    }
+    void Write() override {
+        ++row_;
+        for (size_t c = 0; c < numbers_.size(); ++c) {
+            const std::string text = repository_->GetFormattedData(1, static_cast<int32_t>(c + 1));
+            if (text.empty()) continue;
+            const auto column = static_cast<lxw_col_t>(c);
+            if (!numbers_[c]) {
+                Check(worksheet_write_string(sheet_, row_, column, files::Windows1252ToUtf8(text).c_str(),
+                                             nullptr));
+                continue;
+            }
+            const std::optional<double> number = CellNumber(text);
+            if (!number) Fail("no number: " + text);
+            Check(worksheet_write_number(sheet_, row_, column, *number, nullptr));
+        }
+    }
+    void Close() override {
+        lxw_workbook* workbook = workbook_;
+        workbook_ = nullptr;
+        const lxw_error closed = workbook_close(workbook);
+        struct stat old;
+        if (stat(target_.c_str(), &old) == 0) (void)chmod(staged_.c_str(), old.st_mode & 07777);
+        if (closed != LXW_NO_ERROR || std::rename(staged_.c_str(), target_.c_str()) != 0) {
+            std::remove(staged_.c_str());
+            Fail("workbook not written");
+        }
+    }
+
+private:
+    static void Check(lxw_error error) {
+        if (error != LXW_NO_ERROR) Fail(lxw_strerror(error));
+    }
+
+    std::shared_ptr<jxrep::JxRepository> repository_;
+    std::string target_, staged_;
+    lxw_workbook* workbook_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    std::vector<bool> numbers_;
+    lxw_row_t row_ = 0;
+};
+
+std::string XmlEscaped(std::string_view utf8) {
+    std::string out;
+    for (char c : utf8) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default:
+                // Control characters other than TAB, LF and CR cannot stand in XML.
+                if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string ColumnLetters(int32_t column) {
+    std::string letters;
+    for (int32_t n = column; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters;
+}
+
+std::string NumberText(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Whether the existing sheet's columns are those of the view: a column of numbers only takes
+// numbers, one with any text takes texts, one without data cells takes either.
+bool SameLayout(const xlsx::Sheet& sheet, const std::vector<bool>& numbers) {
+    if (sheet.lastColumn != static_cast<int32_t>(numbers.size()) || sheet.cells.empty()) return false;
+    for (size_t c = 0; c < numbers.size(); ++c) {
+        if (c >= sheet.cells[0].size() || sheet.cells[0][c].IsEmpty()) return false;
+        bool anyNumber = false, anyText = false;
+        for (size_t r = 1; r < sheet.cells.size(); ++r) {
+            if (c >= sheet.cells[r].size() || sheet.cells[r][c].IsEmpty()) continue;
+            (sheet.cells[r][c].IsNumericType() ? anyNumber : anyText) = true;
+        }
+        if (numbers[c] ? anyText : (anyNumber && !anyText)) return false;
+    }
+    return true;
+}
+
+class AppendedWorkbook : public ExportTarget {
+public:
+    explicit AppendedWorkbook(const ExportJob& job) : repository_(job.repository) {
+        const std::string sheetName = SheetName(job.table);
+        const xlsx::Workbook book = xlsx::ReadWorkbook(job.database);
+        const xlsx::Sheet* sheet = nullptr;
+        for (const xlsx::Sheet& s : book.sheets)
+            if (s.kind == xlsx::SheetKind::Worksheet && files::EqualsIgnoreCase(s.name, sheetName))
+                sheet = &s;
+        numbers_ = NumberColumns(*repository_);
+        if (!sheet || !SameLayout(*sheet, numbers_)) Fail("the sheet differs from the view");
+        part_ = sheet->part;
+        lastRow_ = std::max(sheet->usedLastRow, sheet->lastRow);
+        lastColumn_ = std::max(sheet->usedLastColumn, sheet->lastColumn);
+        int error = 0;
+        path_ = files::resolve(job.database);
+        archive_ = zip_open(path_.c_str(), 0, &error);
+        if (!archive_) Fail("workbook not opened");
+        xml_ = ReadPart();
+    }
+    ~AppendedWorkbook() override {
+        if (archive_) zip_discard(archive_);
+    }
+    void Write() override {
+        const std::string row = std::to_string(++lastRow_);
+        std::string cells = "<row r=\"" + row + "\">";
+        for (size_t c = 0; c < numbers_.size(); ++c) {
+            const std::string text = repository_->GetFormattedData(1, static_cast<int32_t>(c + 1));
+            if (text.empty()) continue;
+            const std::string place = ColumnLetters(static_cast<int32_t>(c + 1)) + row;
+            if (!numbers_[c]) {
+                cells += "<c r=\"" + place + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" +
+                         XmlEscaped(files::Windows1252ToUtf8(text)) + "</t></is></c>";
+                continue;
+            }
+            const std::optional<double> number = CellNumber(text);
+            if (!number) {
+                --lastRow_;
+                Fail("no number: " + text);
+            }
+            cells += "<c r=\"" + place + "\"><v>" + NumberText(*number) + "</v></c>";
+        }
+        rows_ += cells + "</row>";
+    }
+    void Close() override {
+        std::string xml = xml_;
+        const size_t end = xml.find("</sheetData>");
+        if (end != std::string::npos) {
+            xml.insert(end, rows_);
+        } else {
+            const size_t empty = xml.find("<sheetData/>");
+            if (empty == std::string::npos) Fail("no sheet data");
+            xml.replace(empty, 12, "<sheetData>" + rows_ + "</sheetData>");
+        }
+        const size_t dimension = xml.find("<dimension ref=\"");
+        if (dimension != std::string::npos) {
+            const size_t from = dimension + 16;
+            const size_t to = xml.find('"', from);
+            if (to != std::string::npos)
+                xml.replace(from, to - from, "A1:" + ColumnLetters(lastColumn_) + std::to_string(lastRow_));
+        }
+        // The archive reads the buffer at its close, so it stays a member until then.
+        written_ = std::move(xml);
+        zip_source_t* source = zip_source_buffer(archive_, written_.data(), written_.size(), 0);
+        if (!source) Fail("workbook not written");
+        if (zip_file_replace(archive_, index_, source, 0) != 0) {
+            zip_source_free(source);
+            Fail("workbook not written");
+        }
+        struct stat old;
+        const bool known = stat(path_.c_str(), &old) == 0;
+        if (zip_close(archive_) != 0) Fail("workbook not written");
+        archive_ = nullptr;
+        // The rewritten package takes the process's default mode; it keeps the old file's.
+        if (known) (void)chmod(path_.c_str(), old.st_mode & 07777);
+    }
+
+private:
+    std::string ReadPart() {
+        const zip_int64_t index = zip_name_locate(archive_, part_.c_str(), 0);
+        zip_stat_t stat;
+        if (index < 0 || zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
+            Fail("no sheet part");
+        index_ = static_cast<zip_uint64_t>(index);
+        zip_file_t* file = zip_fopen_index(archive_, index_, 0);
+        if (!file) Fail("no sheet part");
+        std::string xml(static_cast<size_t>(stat.size), '\0');
+        const zip_int64_t read = zip_fread(file, xml.data(), stat.size);
+        zip_fclose(file);
+        if (read != static_cast<zip_int64_t>(stat.size)) Fail("sheet part unreadable");
+        return xml;
+    }
+
+    std::shared_ptr<jxrep::JxRepository> repository_;
+    std::vector<bool> numbers_;
+    std::string path_, part_, xml_, rows_, written_;
+    int32_t lastRow_ = 0, lastColumn_ = 0;
+    zip_t* archive_ = nullptr;
+    zip_uint64_t index_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ExportTarget> OpenWorkbookTarget(const ExportJob& job) {
+    if (job.action == 1 && files::exists(job.database)) return std::make_unique<AppendedWorkbook>(job);
+    return std::make_unique<NewWorkbook>(job);
+}
+
+std::string WorkbookSheetNames(const std::string& path) {
+    std::string names;
+    for (const xlsx::Sheet& sheet : xlsx::ReadWorkbook(path).sheets)
+        if (sheet.kind == xlsx::SheetKind::Worksheet && !sheet.name.ends_with("_"))
+            names += (names.empty() ? "" : "|") + sheet.name;
+    return names;
+}
+
+}  // namespace jxutil

@@ -1,0 +1,92 @@
+#include <cerrno>
+
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Strings.h"
+#include "utilities/tests/ExportFixture.h"
+
+namespace jxutil::testing {
+namespace {
+
+class ApplicationTargetTest : public ExportFixture {
+protected:
+    void SetUp() override {
+        ExportFixture::SetUp();
+        source = CreateApplication(
+            "Press1", {{"Part", "T", 6}, {"Width", "N", 6, 2, "", "135"}, {"Double", "C", 6, 2, "V4*2"}},
+            {{"2004-03-01", "08:15:00", {vb::Variant("A"), vb::Variant(1.5), vb::Variant::Null()}},
+             {"2004-03-01", "09:00:00", {vb::Variant("B"), vb::Variant(2.5), vb::Variant::Null()}},
+             {"2004-03-01", "10:00:00", {vb::Variant("C"), vb::Variant(4.0), vb::Variant::Null()}}});
+        target = Path("out.jxt");
+    }
+    // Every record as "yy-mm-dd|hh:mm:ss|field 3|...", fields trimmed.
+    std::vector<std::string> Records() const {
+        jxaccess::JXaccess a;
+        a.OpenFile(vb::Variant(Path("out")));
+        std::vector<std::string> records;
+        for (int32_t r = 1; r <= a.RecordCount(); ++r) {
+            a.GetRecord(vb::Variant(r));
+            std::string line = vb::Trim(vb::CStr(a.GetFieldText(1))).substr(2);
+            for (int32_t k = 2; k <= a.Fields()->Count(); ++k)
+                line += "|" + vb::Trim(vb::CStr(a.GetFieldText(k)));
+            records.push_back(line);
+        }
+        return records;
+    }
+    std::string source, target;
+};
+
+TEST_F(ApplicationTargetTest, TheViewBecomesARecalculatedApplication) {
+    Export(source, kTargetApplication, target);
+    EXPECT_TRUE(ui::headless::Log().empty());
+    EXPECT_EQ(exporter.RecordsExported(), 3);
+    jxaccess::JXaccess a;
+    a.OpenFile(vb::Variant(Path("out")));
+    ASSERT_EQ(a.Fields()->Count(), 5);
+    EXPECT_EQ(a.Fields()->Item(1)->FieldType() + a.Fields()->Item(2)->FieldType(), "TT");
+    EXPECT_EQ(a.Fields()->Item(2)->Length(), 8);
+    for (int16_t f = 3; f <= 5; ++f) EXPECT_EQ(a.Fields()->Item(f)->VariableNo(), f);
+    EXPECT_EQ(a.Fields()->Item(5)->FieldType(), "C");
+    EXPECT_EQ(a.Fields()->Item(5)->Calculation(), "V4*2");
+    EXPECT_EQ(a.Fields()->Item(4)->USLflag(), "C");
+    a.CloseFile();
+    EXPECT_EQ(Records(),
+              (std::vector<std::string>{"04-03-01|08:15:00|A|1.50|3.00", "04-03-01|09:00:00|B|2.50|5.00",
+                                        "04-03-01|10:00:00|C|4.00|8.00"}));
+}
+
+TEST_F(ApplicationTargetTest, AppendCreatesAMissingApplicationAndAddsToIt) {
+    Export(source, kTargetApplication, target, 1);
+    Export(source, kTargetApplication, target, 1);
+    const std::vector<std::string> records = Records();
+    ASSERT_EQ(records.size(), 6u);
+    // Appended records older than the target's last record take its stamp.
+    EXPECT_EQ(records[3], "04-03-01|10:00:00|A|1.50|3.00");
+    Export(source, kTargetApplication, target, 0);
+    EXPECT_EQ(Records().size(), 3u);
+}
+
+TEST_F(ApplicationTargetTest, AShortNameIsAnOpenFailure) {
+    Export(source, kTargetApplication, "a.j");
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    EXPECT_EQ(ui::headless::Log()[0].prompt, "Error opening file 'a.j'");
+    EXPECT_EQ(exporter.RecordsExported(), 0);
+}
+
+TEST_F(ApplicationTargetTest, AWriteFaultKeepsTheRecordsStoredBeforeIt) {
+    for (int writesBefore = 0; writesBefore < 40; ++writesBefore) {
+        ui::headless::Clear();
+        files::FailOneWriteForTesting(EIO, writesBefore);
+        Export(source, kTargetApplication, target);
+        files::FailOneWriteForTesting(0);
+        if (ui::headless::Log().empty()) break;
+        if (ui::headless::Log()[0].prompt != "Error writing to file '" + target + "'") continue;
+        // Every counted record is stored and readable; the record the fault hit may stand in the
+        // file as appended before its recalculated form could be stored, and is not counted.
+        const auto stored = static_cast<int32_t>(Records().size());
+        EXPECT_GE(stored, exporter.RecordsExported()) << writesBefore;
+        EXPECT_LE(stored, exporter.RecordsExported() + 1) << writesBefore;
+    }
+}
+
+}  // namespace
+}  // namespace jxutil::testing

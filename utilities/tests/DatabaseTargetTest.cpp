@@ -1,0 +1,157 @@
+#include <sqlite3.h>
+
+#include "utilities/tests/ExportFixture.h"
+
+namespace jxutil::testing {
+namespace {
+
+class DatabaseTargetTest : public ExportFixture {
+protected:
+    void SetUp() override {
+        ExportFixture::SetUp();
+        std::vector<Row> rows;
+        for (int i = 0; i < 5; ++i)
+            rows.push_back({"2004-03-01",
+                            "08:15:0" + std::to_string(i),
+                            {vb::Variant("R" + std::to_string(i)), vb::Variant(1.5 + i)}});
+        source = CreateApplication("Press1", {{"Part No", "T", 8}, {"Width", "N", 6, 2}}, rows);
+        db = Path("out.mdb");
+    }
+    void Sql(const std::string& sql) const {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(handle);
+    }
+    // Every row of the query, its columns joined by "|" (NULL as "-").
+    std::vector<std::string> Query(const std::string& sql) const {
+        std::vector<std::string> rows;
+        sqlite3* handle = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_exec(
+            handle, sql.c_str(),
+            [](void* out, int count, char** values, char**) {
+                std::string row;
+                for (int i = 0; i < count; ++i)
+                    row += (i ? "|" : "") + std::string(values[i] ? values[i] : "-");
+                static_cast<std::vector<std::string>*>(out)->push_back(row);
+                return 0;
+            },
+            &rows, nullptr);
+        sqlite3_close(handle);
+        return rows;
+    }
+    void ExportTo(const std::string& table, int32_t action, const std::string& from = "") {
+        exporter.Table = table;
+        Export(from.empty() ? source : from, kTargetDatabase, db, action);
+    }
+    bool OpenFailed() const {
+        return !ui::headless::Log().empty() &&
+               ui::headless::Log().back().prompt == "Error opening file '" + db + "'";
+    }
+    std::string source, db;
+};
+
+TEST_F(DatabaseTargetTest, CreateNewReplacesOnlyTheNamedTable) {
+    Sql("CREATE TABLE Other(a); INSERT INTO Other VALUES (7);");
+    ExportTo("Press", 0);
+    ExportTo("Press", 0);
+    EXPECT_TRUE(ui::headless::Log().empty());
+    EXPECT_EQ(exporter.RecordsExported(), 5);
+    const auto rows = Query("SELECT * FROM Press");
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], "2004-03-01 00:00:00|1899-12-30 08:15:00|R0|1.5");
+    EXPECT_EQ(Query("SELECT type FROM pragma_table_info('Press')"),
+              (std::vector<std::string>{"DATETIME", "DATETIME", "TEXT(8)", "DOUBLE"}));
+    EXPECT_EQ(Query("SELECT a FROM Other"), std::vector<std::string>{"7"});
+}
+
+TEST_F(DatabaseTargetTest, AppendChecksTheLayout) {
+    ExportTo("Press", 1);  // a missing table is created
+    ExportTo("Press", 1);
+    EXPECT_EQ(Query("SELECT count(*) FROM Press"), std::vector<std::string>{"10"});
+    const std::string wider =
+        CreateApplication("Wider", {{"Part No", "T", 10}, {"Width", "N", 6, 2}},
+                          {{"2004-03-01", "08:15:00", {vb::Variant("W"), vb::Variant(1.0)}}});
+    ExportTo("Press", 1, wider);
+    EXPECT_TRUE(OpenFailed());
+    EXPECT_EQ(Query("SELECT count(*) FROM Press"), std::vector<std::string>{"10"});
+}
+
+TEST_F(DatabaseTargetTest, ANameDifferingOnlyInCaseIsAnOpenFailure) {
+    Sql("CREATE TABLE Press(a); INSERT INTO Press VALUES (1);");
+    ExportTo("press", 0);
+    EXPECT_TRUE(OpenFailed());
+    EXPECT_EQ(Query("SELECT a FROM Press"), std::vector<std::string>{"1"});
+}
+
+TEST_F(DatabaseTargetTest, OutsideTextNeverBecomesStatementText) {
+    Sql("CREATE TABLE other(a); INSERT INTO other VALUES (1); CREATE TABLE t(a);");
+    const std::string evil = "x\"; DROP TABLE other; --";
+    const std::string value = "'); DELETE FROM t; --";
+    const std::string quoted =
+        CreateApplication("Quoted", {{"Part", "T", 30}}, {{"2004-03-01", "08:15:00", {vb::Variant(value)}}});
+    ExportTo(evil, 0, quoted);
+    EXPECT_TRUE(ui::headless::Log().empty());
+    EXPECT_EQ(Query("SELECT Part FROM \"x\"\"; DROP TABLE other; --\""), std::vector<std::string>{value});
+    EXPECT_EQ(Query("SELECT a FROM other"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name = 't'"), std::vector<std::string>{"1"});
+    ExportTo(std::string("a\0b", 3), 0, quoted);
+    EXPECT_TRUE(OpenFailed());
+}
+
+TEST_F(DatabaseTargetTest, AFileThatIsNoDatabaseStaysUntouched) {
+    const std::string bytes(300, 'x');
+    files::WriteAllBytes(db, bytes);
+    ExportTo("Press", 0);
+    EXPECT_TRUE(OpenFailed());
+    EXPECT_EQ(Read(db), bytes);
+    exporter.DBtype = kTargetDatabase;
+    ui::headless::Clear();
+    EXPECT_EQ(exporter.GetTableNames(), "");
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    EXPECT_EQ(ui::headless::Log()[0].prompt, "Error Opening database");
+    EXPECT_EQ(ui::headless::Log()[0].title, "JXUtilities");
+    EXPECT_EQ(Read(db), bytes);
+}
+
+TEST_F(DatabaseTargetTest, TableNamesLeaveOutSystemTables) {
+    Sql("CREATE TABLE Orders(a); CREATE TABLE MSysObjects(a); CREATE TABLE msysx(a);"
+        "CREATE TABLE Lots(id INTEGER PRIMARY KEY AUTOINCREMENT);");
+    exporter.Database = db;
+    exporter.DBtype = kTargetDatabase;
+    EXPECT_EQ(exporter.GetTableNames(), "Orders|Lots");
+    exporter.DBtype = kTargetCsv;
+    EXPECT_EQ(exporter.GetTableNames(), "");
+    exporter.DBtype = kTargetDatabase;
+    exporter.Database = Path("missing.mdb");
+    EXPECT_EQ(exporter.GetTableNames(), "");
+    EXPECT_FALSE(files::exists(exporter.Database));
+    EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+TEST_F(DatabaseTargetTest, AFailedWriteKeepsTheRowsBeforeIt) {
+    Sql("CREATE TABLE Press(\"Date\" DATETIME, \"Time\" DATETIME, Part TEXT(8) UNIQUE, Width DOUBLE);"
+        "INSERT INTO Press VALUES (NULL, NULL, 'R3', NULL);");
+    ExportTo("Press", 1);
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    EXPECT_EQ(ui::headless::Log()[0].prompt, "Error writing to file '" + db + "'");
+    EXPECT_EQ(exporter.RecordsExported(), 3);
+    EXPECT_TRUE(exporter.StepFailed());
+    EXPECT_EQ(Query("SELECT Part FROM Press ORDER BY rowid"),
+              (std::vector<std::string>{"R3", "R0", "R1", "R2"}));
+}
+
+TEST_F(DatabaseTargetTest, AnEmptyTextIsNull) {
+    const std::string blank =
+        CreateApplication("Blank", {{"Part", "T", 8}, {"Width", "N", 6, 2}},
+                          {{"2004-03-01", "08:15:00", {vb::Variant(""), vb::Variant::Null()}}});
+    ExportTo("B", 0, blank);
+    EXPECT_EQ(Query("SELECT Part, Width FROM B"), std::vector<std::string>{"-|-"});
+}
+
+}  // namespace
+}  // namespace jxutil::testing

@@ -1,0 +1,206 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "utilities/TextTargets.h"
+#include "utilities/tests/ExportFixture.h"
+
+namespace jxutil::testing {
+namespace {
+
+const std::string kHeader = "\"Date\",\"Time\",\"Part_NoRev\",\"Width\"\r\n";
+const std::string kLine = "\"2004-03-01\",\"08:15:00\",\"A-12\",10.25\r\n";
+const std::string kLogLine =
+    "\"2004-03-01\",\"08:15:00\",\"A-12\",10.25,\"Press1\",\"2004-03-02\",\"09:30:05\",\"U\"\r\n";
+
+class TextTargetTest : public ExportFixture {
+protected:
+    void SetUp() override {
+        ExportFixture::SetUp();
+        source = CreateApplication("Press1", {{"Part No./Rev", "T", 8}, {"Width", "N", 6, 2}},
+                                   {{"2004-03-01", "08:15:00", {vb::Variant("A-12"), vb::Variant(10.25)}}});
+    }
+    std::string Many(int records) {
+        std::vector<Row> rows;
+        for (int i = 0; i < records; ++i)
+            rows.push_back(
+                {"2004-03-01", "08:15:00", {vb::Variant("R" + std::to_string(i)), vb::Variant(1.5)}});
+        return CreateApplication("Many", {{"Part", "T", 8}, {"Width", "N", 6, 2}}, rows);
+    }
+    const ui::Shown& LastMessage() const { return ui::headless::Log().back(); }
+    // Descriptors of this process open on `path`.
+    static int OpenDescriptors(const std::string& path) {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (std::filesystem::read_symlink(entry.path(), error) == path) ++count;
+        }
+        return count;
+    }
+    std::string source;
+};
+
+TEST_F(TextTargetTest, CommaSeparatedTextAndTransactionLines) {
+    Export(source, kTargetCsv, Path("out.csv"));
+    EXPECT_EQ(Read(Path("out.csv")), kHeader + kLine);
+    EXPECT_EQ(exporter.RecordsExported(), 1);
+    Export(source, kTargetTransactions, Path("out.log"));
+    EXPECT_EQ(Read(Path("out.log")), kLogLine);
+    EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+TEST_F(TextTargetTest, AppendWritesNoSecondHeaderAndCreateNewStartsAfresh) {
+    Export(source, kTargetCsv, Path("out.csv"), 1);
+    Export(source, kTargetCsv, Path("out.csv"), 1);
+    EXPECT_EQ(Read(Path("out.csv")), kHeader + kLine + kLine);
+    Export(source, kTargetCsv, Path("out.csv"), 0);
+    EXPECT_EQ(Read(Path("out.csv")), kHeader + kLine);
+
+    files::WriteAllBytes(Path("out.log"), "old line\r\n");
+    Export(source, kTargetTransactions, Path("out.log"), 1);
+    EXPECT_EQ(Read(Path("out.log")), "old line\r\n" + kLogLine);
+    Export(source, kTargetTransactions, Path("out.log"), 0);
+    EXPECT_EQ(Read(Path("out.log")), kLogLine);
+}
+
+TEST_F(TextTargetTest, ReplacingAFileKeepsItsPermissionBits) {
+    files::WriteAllBytes(Path("out.csv"), "old\r\n");
+    std::filesystem::permissions(Path("out.csv"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Export(source, kTargetCsv, Path("out.csv"));
+    EXPECT_EQ(std::filesystem::status(Path("out.csv")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(TextTargetTest, AnEmptyViewGivesTheHeaderOnly) {
+    const std::string empty = CreateApplication("Empty", {{"Part", "T", 8}}, {});
+    Export(empty, kTargetCsv, Path("e.csv"));
+    EXPECT_EQ(Read(Path("e.csv")), "\"Date\",\"Time\",\"Part\"\r\n");
+    EXPECT_EQ(exporter.RecordsExported(), 0);
+    Export(empty, kTargetTransactions, Path("e.log"));
+    EXPECT_EQ(Read(Path("e.log")), "");
+}
+
+TEST_F(TextTargetTest, ATypeOutsideTheTargetsWritesNothingAndCountsEveryRecord) {
+    Export(Many(4), 7, Path("none.csv"));
+    EXPECT_FALSE(files::exists(Path("none.csv")));
+    EXPECT_EQ(exporter.RecordsExported(), 4);
+    EXPECT_FALSE(exporter.StepFailed());
+}
+
+TEST_F(TextTargetTest, QuotesInsideATextAreDoubledOnlyInCommaSeparatedText) {
+    const std::string quoted =
+        CreateApplication("Quote", {{"Part", "T", 8}}, {{"2004-03-01", "08:15:00", {vb::Variant("A\"B")}}});
+    Export(quoted, kTargetCsv, Path("q.csv"));
+    EXPECT_EQ(Read(Path("q.csv")),
+              "\"Date\",\"Time\",\"Part\"\r\n\"2004-03-01\",\"08:15:00\",\"A\"\"B\"\r\n");
+    Export(quoted, kTargetTransactions, Path("q.log"));
+    EXPECT_EQ(Read(Path("q.log")),
+              "\"2004-03-01\",\"08:15:00\",\"A\"B\",\"Quote\",\"2004-03-02\",\"09:30:05\",\"U\"\r\n");
+}
+
+TEST_F(TextTargetTest, EmptyTextsAreAnEmptyPairOrNothing) {
+    const std::string blanks =
+        CreateApplication("Blank", {{"Part", "T", 8}, {"Width", "N", 6, 2}},
+                          {{"2004-03-01", "08:15:00", {vb::Variant(""), vb::Variant::Null()}}});
+    Export(blanks, kTargetCsv, Path("b.csv"));
+    EXPECT_EQ(Read(Path("b.csv")),
+              "\"Date\",\"Time\",\"Part\",\"Width\"\r\n\"2004-03-01\",\"08:15:00\",\"\",\r\n");
+}
+
+TEST_F(TextTargetTest, CleanNameKeepsLettersDigitsAndUnderscores) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Part No./Rev", "Part_NoRev"},
+        {"My Sheet-1", "My_Sheet1"},
+        {"a_b9", "a_b9"},
+        {"\xe9t\xe9", "t"},
+        {"", ""},
+        {"  ", "__"},
+    };
+    for (const auto& [name, clean] : cases) EXPECT_EQ(CleanName(name), clean) << name;
+}
+
+TEST_F(TextTargetTest, AnUnwritableFolderGivesTheOpenMessage) {
+    const std::string target = Path("missing-folder/out.csv");
+    for (int32_t type : {kTargetCsv, kTargetTransactions}) {
+        ui::headless::Clear();
+        Export(source, type, target);
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(LastMessage().prompt, "Error opening file '" + target + "'");
+        EXPECT_EQ(LastMessage().title, "EXPORT");
+        EXPECT_EQ(LastMessage().style, ui::vbOKOnly | ui::vbExclamation);
+        EXPECT_TRUE(exporter.StepFailed());
+        EXPECT_EQ(exporter.RecordsExported(), 0);
+    }
+}
+
+TEST_F(TextTargetTest, AFailedCreateNewLeavesTheOldFile) {
+    files::WriteAllBytes(Path("out.csv"), "old\r\n");
+    files::SetWriteFaultForTesting(ENOSPC);
+    Export(source, kTargetCsv, Path("out.csv"));
+    files::SetWriteFaultForTesting(0);
+    EXPECT_EQ(LastMessage().prompt, "Error opening file '" + Path("out.csv") + "'");
+    EXPECT_EQ(Read(Path("out.csv")), "old\r\n");
+    // No staged file is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".jx-"), std::string::npos);
+}
+
+TEST_F(TextTargetTest, AWriteFaultKeepsTheRecordsBeforeItAndReleasesTheFile) {
+    const std::string many = Many(5);
+    struct Case {
+        int32_t type, action;
+        int writesBefore;  // the header counts as a write of its own
+    };
+    for (const Case& c : {Case{kTargetCsv, 0, 4}, Case{kTargetCsv, 1, 4}, Case{kTargetTransactions, 0, 3}}) {
+        SCOPED_TRACE(c.type * 10 + c.action);
+        const std::string out = Path("fault" + std::to_string(c.type) + std::to_string(c.action) + ".txt");
+        ui::headless::Clear();
+        files::FailOneWriteForTesting(EIO, c.writesBefore);
+        Export(many, c.type, out, c.action);
+        files::FailOneWriteForTesting(0);
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(LastMessage().prompt, "Error writing to file '" + out + "'");
+        EXPECT_EQ(exporter.RecordsExported(), 3);
+        const std::vector<std::string> lines = files::SplitLines(Read(out));
+        EXPECT_EQ(lines.size(), c.type == kTargetCsv ? 4u : 3u);
+        EXPECT_EQ(OpenDescriptors(std::filesystem::canonical(out).string()), 0);
+    }
+}
+
+TEST_F(TextTargetTest, AnEmptyViewUsesTheHeldEngineAndANamedViewAFreshOne) {
+    const std::string other = Many(2);
+    Export(source, kTargetCsv, Path("a.csv"));
+    exporter.View = "";
+    exporter.Database = Path("b.csv");
+    exporter.Execute();
+    EXPECT_EQ(Read(Path("b.csv")), kHeader + kLine);
+    // The held engine stays on its application until a view is named again.
+    exporter.Template = other;
+    exporter.Execute();
+    EXPECT_EQ(Read(Path("b.csv")), kHeader + kLine);
+    exporter.View = "ALL";
+    exporter.Execute();
+    EXPECT_EQ(exporter.RecordsExported(), 2);
+}
+
+TEST_F(TextTargetTest, AMissingTemplateRaisesAndWritesNothing) {
+    try {
+        Export(Path("nothing.jxt"), kTargetCsv, Path("out.csv"));
+        FAIL() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), 53);
+    }
+    EXPECT_FALSE(files::exists(Path("out.csv")));
+    // The failed engine is not kept: a run without a view starts afresh on the template.
+    exporter.Template = source;
+    exporter.View = "";
+    exporter.Database = Path("out.csv");
+    exporter.Execute();
+    EXPECT_TRUE(files::exists(Path("out.csv")));
+}
+
+}  // namespace
+}  // namespace jxutil::testing
