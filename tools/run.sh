@@ -14,7 +14,10 @@ mkdir -p "$work"
 cp samples/Line1.* "$work/"
 
 if [ -x build/viewer/JX ]; then
-    exec build/viewer/JX --screen=Control "$work/Line1.jxt"
+    pdf="$work/Line1-Control.pdf"
+    build/viewer/JX --screen=Control --print="$pdf" "$work/Line1.jxt"
+    echo "The Control screen of $work/Line1 printed to $pdf"
+    exit 0
 fi
 
 # Until the viewer exists: the gauge leaves a reading, JXAdd adds a record with it, and the

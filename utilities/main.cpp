@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "platform/trace/Trace.h"
+#include "platform/ui/GuardedMain.h"
 #include "utilities/CommandLine.h"
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     trace::SetProgramName(jxutil::kProgramName);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     return jxutil::RunCommandLine(jxutil::ParseCommandLine(arguments));
+}
+
+int main(int argc, char** argv) {
+    return ui::GuardedMain("JXUtilities", [&] { return Run(argc, argv); });
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/host/StdFont.h"
+#include "repository/jxChartColors.h"
 #include "viewer/shell/ToolbarButtons.h"
 
 namespace viewer {
@@ -64,29 +66,6 @@ struct PrioritizeStandIn {
     int32_t selection = 0;
     int32_t labelType = 0;
 };
-struct GridStandIn {
-    int32_t backColor = 0;
-    int32_t backColorAlternate = 0;
-    int32_t rows = 0;
-    int32_t cols = 0;
-    int32_t fixedRows = 0;
-    int32_t row = 0;
-    int32_t row0BackColor = 0;
-    int32_t row0Alignment = 0;
-    std::map<int32_t, std::string> row0Cells;
-    bool enabled = true;
-};
-struct ControlChartStandIn {
-    int32_t ControlChartStyle = 0;
-    int32_t RangeChartStyle = 0;
-    int32_t LineWidth = 1;
-    bool ShowRangeChart = false;
-    bool ShowNavigationControl = false;
-    int32_t navigationItems = 0;
-    int32_t dataSets = 0;
-    int32_t refreshes = 0;
-};
-
 struct FrameState {
     std::string caption;
     bool enabled = true;
@@ -102,12 +81,13 @@ struct FrameState {
     bool navigationVisible = false;
     bool navigationEnabled = true;
     PrioritizeStandIn Prioritize1;
-    GridStandIn VSFlexGrid1;
-    ControlChartStandIn ControlChart1;
-    ControlChartStandIn ControlChart2;
-    ControlChartStandIn ControlChart3;
     int32_t updateAction = 0;
+    int32_t updateCurrentCol = 0;
     int32_t trietoField = 0;
+    bool trietoShowPercents = false;
+    jxcharts::StdFont updateFont2;
+    // The colour set given to Histogram1, ScatterPlot1, HatChart1 and Prioritize1, by name.
+    std::map<std::string, jxrep::jxChartColorsPtr> chartColors;
 
     MenuItem& Menu(const std::string& name) { return menus.at(name); }
     ToolbarButtonState& Button(const std::string& key);

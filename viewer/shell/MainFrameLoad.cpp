@@ -9,6 +9,7 @@
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/MenuTree.h"
 #include "viewer/shell/Options.h"
+#include "viewer/shell/PrioritizeModes.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/StatusPanels.h"
 
@@ -17,10 +18,6 @@ namespace {
 
 constexpr const char* kDebugProduct = "JX50";
 constexpr int32_t kActionAdd = 1;
-constexpr int32_t kParetoColumn = 2;
-constexpr int32_t kObservedPpm = 17;
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kHeaderBack = 0xD2D2A5;
 constexpr int32_t kCentreTop = 3;
 constexpr const char* kAddKey = "Add";
@@ -83,19 +80,18 @@ void MainFrame::Form_Load() {
         state.updateAction = kActionAdd;
         g.gblnDebug = ReadDebugFlag(kDebugProduct);
         state.Menu("mnuReportStats").visible = g.gblnDebug;
-        state.ControlChart1.ShowNavigationControl = true;
-        state.ControlChart2.ShowNavigationControl = true;
-        PrioritizeStandIn& prioritize = state.Prioritize1;
-        prioritize.columns.assign(1, {});
-        prioritize.selection = 2;
-        prioritize.labelType = 0;
-        prioritize.columns[0] = {kObservedPpm, kParetoColumn, kBlue, kWhite};
+        Controls().setShowNavigationControl(1, true);
+        Controls().setShowNavigationControl(2, true);
+        // The screen starts in the Out of Spec. mode.
+        state.Prioritize1.columns.assign(1, {});
+        ApplyColumnSet(state.Prioritize1, PrioritizeMode::OutOfSpec);
         state.Menu("mnuRangeDisplayOn").checked = false;
         state.Menu("mnuControlTickMarks").checked = false;
         mblnTickMarks = false;
         mblnCompareTwo = false;
-        state.Menu(StyleItem("mnuRangeChart", state.ControlChart1.RangeChartStyle)).checked = true;
-        state.Menu(StyleItem("mnuControlChart", state.ControlChart1.ControlChartStyle)).checked = true;
+        const ChartLook look = Controls().Look(1);
+        state.Menu(StyleItem("mnuRangeChart", look.RangeChartStyle)).checked = true;
+        state.Menu(StyleItem("mnuControlChart", look.ControlChartStyle)).checked = true;
         state.Menu(g.gintSummaryDisplay != 0 ? "mnuDisplaySummaryRules" : "mnuDisplaySummaryNormal").checked =
             true;
         state.Menu(g.gintPrioritizeDisplay != 0 ? "mnuDisplayPrioritizePareto" : "mnuDisplayPrioritizeNormal")
@@ -104,7 +100,7 @@ void MainFrame::Form_Load() {
         state.Menu("mnuTrietoShowInterval").visible = true;
         state.Menu("mnuTrietoShowInterval").checked = true;
         for (MenuItem* width : state.MenuArray("mnuLineWidthNum"))
-            if (width->caption == std::to_string(state.ControlChart1.LineWidth)) {
+            if (width->caption == std::to_string(look.LineWidth)) {
                 width->checked = true;
                 break;
             }
@@ -115,20 +111,14 @@ void MainFrame::Form_Load() {
             if (entry.key == "bmHelpAbout") entry.text = about;
         state.tabs.push_back({kAddKey, "&Add"});
         state.tabsEnabled = false;
-        if (window.gridBackColor) {
-            state.VSFlexGrid1.backColor = window.gridBackColor();
-            state.VSFlexGrid1.backColorAlternate = state.VSFlexGrid1.backColor;
-        }
+        if (window.gridBackColor) Controls().setGridBackColor(window.gridBackColor());
         mblnShowTarget = true;
         Call(screens.SetControlFonts);
         LoadRecentMenu();
         g.gintCurrentScreen = jxselect::scrLogSheet;
         Call(screens.InitSplitter);
         if (screens.setPaneControlsEnabled) screens.setPaneControlsEnabled(false);
-        state.VSFlexGrid1.row0BackColor = kHeaderBack;
-        state.VSFlexGrid1.row0Alignment = kCentreTop;
-        state.VSFlexGrid1.row0Cells[0] = "Date";
-        state.VSFlexGrid1.row0Cells[1] = "Time";
+        Controls().FormatGridHeader(kHeaderBack, kCentreTop, {"Date", "Time"});
         mblnReturnToLog = false;
     } catch (const vb::Error& e) {
         if (!e.Source().empty()) source = e.Source();

@@ -136,7 +136,7 @@ void MainFrame::LoadApplication() {
     Call(screens.SetMethodPanel);
     LoadViews();
     state.tabsEnabled = true;
-    state.VSFlexGrid1.enabled = true;
+    Controls().setGridEnabled(true);
     state.navigationEnabled = true;
     g.gintCurrentField = g.gobjRepository->LockVar() + 1;
     mlngCurrentRecord = g.gobjRepository->RecordCount();
@@ -157,10 +157,9 @@ void MainFrame::CloseApplication() {
     Call(screens.releaseTempRepository);
     SetWindowCaption();
     for (size_t i = 0; i < 3; ++i) state.panels[i].text.clear();
-    state.ControlChart1.navigationItems = state.ControlChart2.navigationItems =
-        state.ControlChart3.navigationItems = 0;
+    for (int chart = 1; chart <= 3; ++chart) Controls().ClearNavigationItems(chart);
     Call(screens.clearNavigation);
-    state.VSFlexGrid1.rows = state.VSFlexGrid1.cols = 0;
+    Controls().ClearGrid();
     g.gintLogHeaderRows = 0;
     g.gintNumericFieldCount = 0;
     g.arrNumericFields.assign(1, 0);
@@ -179,7 +178,7 @@ void MainFrame::CloseApplication() {
     state.Menu("mnuMacros").visible = false;
     for (const char* name : kCommandLineItems) state.Menu(name).enabled = false;
     state.tabsEnabled = false;
-    state.VSFlexGrid1.enabled = false;
+    Controls().setGridEnabled(false);
     state.navigationEnabled = false;
 }
 

@@ -19,9 +19,6 @@ constexpr const char* kRelateNeedsTwo = "Relationship screen requires a numeric 
 constexpr const char* kNoChartable = "There are no chartable fields available.";
 constexpr const char* kNoChartableTitle = "No Chartable Fields";
 constexpr const char* kNoRefreshInUpdate = "Cannot refresh while in update mode.";
-constexpr const char* kViewsFunction = "V";
-constexpr int32_t kSelectTabViews = 0;
-constexpr int32_t kSelectTabFilter = 2;
 constexpr int kTrietoIntervalPane = 3;
 
 }  // namespace
@@ -91,7 +88,7 @@ void MainFrame::tabMain_Click() {
     state.Menu("mnuFreezeCol").enabled = state.selectedTab == 1;
     if (g.gobjRepository) g.gobjRepository->setCompare(false);
     state.Menu("mnuSaveReport").enabled = false;
-    state.ControlChart1.dataSets = 0;
+    Controls().ClearDataSets(1);
     if (key != "ADD") mblnScreenChanging = true;
     RunBranch(key);
     if (key == "ADD" && addRefused_) {
@@ -286,8 +283,7 @@ void MainFrame::tbrMain_ButtonClick(const std::string& buttonKey) {
     if (key == "OPEN") {
         Call(window.openApplicationCommand);
     } else if (key == "VIEWS" || key == "FILTER") {
-        if (g.gobjSelect && g.gobjSelect->CheckSecurity(kViewsFunction))
-            SelectView(key == "VIEWS" ? kSelectTabViews : kSelectTabFilter);
+        SelectViewIfAllowed(key == "VIEWS" ? kSelectTabViews : kSelectTabFilter);
     } else if (key == "ZOOM") {
         mobjApplicationObject->Zoom();
     } else if (key == "REFRESH") {
@@ -303,11 +299,11 @@ void MainFrame::tbrMain_ButtonClick(const std::string& buttonKey) {
     } else if (key == "VINFO") {
         Call(window.ShowVariableInfo);
     } else if (key == "QINFO") {
-        Call(window.ShowUserHelp);
+        ShowUserHelp();
     } else if (key == "RANGE") {
         mblnRangeDisplay = state.Button("Range").pressed;
         SetRangeDisplay(mblnRangeDisplay);
-        if (g.gintCurrentScreen == jxselect::scrControl) ++state.ControlChart1.refreshes;
+        if (g.gintCurrentScreen == jxselect::scrControl) Controls().Refresh(1);
     } else if (key == "HELP") {
         Call(window.helpContents);
     }
@@ -323,7 +319,7 @@ void MainFrame::tbrMain_ButtonMenuClick(const std::string& buttonKey, const std:
     if (button == "VIEWS") {
         mblnReturnToLog = true;
         if (entry == "BMVIEWSMENU") {
-            if (g.gobjSelect->CheckSecurity(kViewsFunction)) SelectView(kSelectTabViews);
+            SelectViewIfAllowed(kSelectTabViews);
         } else if (entry == "BMREFRESHVIEW") {
             RefreshCurrentView();
             mblnReturnToLog = true;
@@ -357,7 +353,7 @@ void MainFrame::tbrMain_ButtonMenuClick(const std::string& buttonKey, const std:
 }
 
 void MainFrame::SetRangeDisplay(bool on) {
-    state.ControlChart1.ShowRangeChart = on;
+    Controls().setShowRangeChart(1, on);
     ToolbarButtonState& button = state.Button("Range");
     const RangeButtonLook look = RangeButtonFor(on);
     button.pressed = on;

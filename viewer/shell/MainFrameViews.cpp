@@ -12,6 +12,7 @@
 namespace viewer {
 namespace {
 
+constexpr const char* kViewsFunction = "V";
 constexpr const char* kReadOnlySuffix = " [Read-Only View]";
 // A 16-pixel picture at 15 twips a pixel.
 constexpr int32_t kPictureTwips = 240;
@@ -52,6 +53,10 @@ void MainFrame::LoadViews() {
     if (!G().gobjSelect) return;
     for (const ViewsMenuEntry& entry : ViewsMenuEntries(*G().gobjSelect->JXaccess()))
         menu.push_back({entry.key, entry.text, entry.tag});
+}
+
+void MainFrame::SelectViewIfAllowed(int32_t tab) {
+    if (G().gobjSelect && G().gobjSelect->CheckSecurity(kViewsFunction)) SelectView(tab);
 }
 
 void MainFrame::SelectView(int32_t tab) {

@@ -146,7 +146,7 @@ std::vector<MenuNode> BuildTree() {
     b.Add("mnuCopyRecord", "mnuUpdate", "Copy Record");
     b.Add("mnuDeleteRecord", "mnuUpdate", "Delete Record");
     for (MenuNode& node : b.nodes)
-        if (node.name == "mnuRuleViolationsOn") node.item.checked = true;
+        if (node.name == "mnuRuleViolationsOn" || node.name == "mnuLogShowTarget") node.item.checked = true;
     return b.nodes;
 }
 

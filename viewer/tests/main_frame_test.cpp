@@ -48,10 +48,41 @@ TEST_F(MainFrameTest, AfterLoadWithoutAnApplicationOnlyOpenAndHelpAreOn) {
     EXPECT_EQ(s.Prioritize1.columns[0].statistic, 17);
     EXPECT_EQ(s.Prioritize1.selection, 2);
     EXPECT_EQ(s.Prioritize1.labelType, 0);
-    EXPECT_EQ(s.VSFlexGrid1.row0Cells[0], "Date");
-    EXPECT_EQ(s.VSFlexGrid1.row0Cells[1], "Time");
-    EXPECT_EQ(s.VSFlexGrid1.row0BackColor, 0xD2D2A5);
+    const GridStandIn& grid = frame->standIns.VSFlexGrid1;
+    EXPECT_EQ(grid.row0Cells.at(0), "Date");
+    EXPECT_EQ(grid.row0Cells.at(1), "Time");
+    EXPECT_EQ(grid.row0BackColor, 0xD2D2A5);
+    EXPECT_EQ(grid.row0Alignment, 3);
+    EXPECT_TRUE(frame->standIns.Chart(1).ShowNavigationControl);
+    EXPECT_TRUE(frame->standIns.Chart(2).ShowNavigationControl);
+    EXPECT_FALSE(frame->standIns.Chart(3).ShowNavigationControl);
     EXPECT_EQ(s.updateAction, 1);
+}
+
+TEST_F(MainFrameTest, StyleAndWidthChecksFollowTheFirstControlChart) {
+    struct Case {
+        ChartLook look;
+        const char* controlItem;
+        const char* rangeItem;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, "mnuControlChartPoints", "mnuRangeChartPoints"},
+        {{1, 2, 3}, "mnuControlChartLines", "mnuRangeChartBars"},
+        {{2, 1, 5}, "mnuControlChartBars", "mnuRangeChartLines"},
+    };
+    for (const Case& c : cases) {
+        MainFrame loaded;
+        loaded.standIns.Chart(1).look = c.look;
+        loaded.Form_Load();
+        std::vector<std::string> checked;
+        for (const char* item : {"mnuControlChartPoints", "mnuControlChartLines", "mnuControlChartBars",
+                                 "mnuRangeChartPoints", "mnuRangeChartLines", "mnuRangeChartBars"})
+            if (loaded.state.Menu(item).checked) checked.push_back(item);
+        for (const MenuItem* width : loaded.state.MenuArray("mnuLineWidthNum"))
+            if (width->checked) checked.push_back("width " + width->caption);
+        EXPECT_EQ(checked, (std::vector<std::string>{c.controlItem, c.rangeItem,
+                                                     "width " + std::to_string(c.look.LineWidth)}));
+    }
 }
 
 TEST_F(MainFrameTest, TheDebugFlagShowsReportStats) {
@@ -252,7 +283,8 @@ TEST_F(MainFrameTest, RangeButtonTogglesCaptionImageAndMenuTogether) {
     EXPECT_EQ(range.image, "Chart");
     EXPECT_TRUE(frame->state.Menu("mnuRangeDisplayOn").checked);
     EXPECT_EQ(frame->state.Menu("mnuRangeDisplayOn").caption, "Range Off");
-    EXPECT_TRUE(frame->state.ControlChart1.ShowRangeChart);
+    EXPECT_TRUE(frame->standIns.Chart(1).ShowRangeChart);
+    EXPECT_EQ(frame->standIns.Chart(1).refreshes, 1);
     range.pressed = false;
     frame->tbrMain_ButtonClick("Range");
     EXPECT_EQ(range.caption, "Range On");
@@ -387,7 +419,7 @@ TEST_F(MainFrameTest, AFailingLoadStepEndsTheLoadWithItsMessage) {
     EXPECT_EQ(Prompts(), std::vector<std::string>{"JX 5|An error has occurred in frmMain.InitSplitter.\r\n"
                                                   "Invalid procedure call"});
     // The steps after the failing one did not run.
-    EXPECT_TRUE(frame->state.VSFlexGrid1.row0Cells.empty());
+    EXPECT_TRUE(frame->standIns.VSFlexGrid1.row0Cells.empty());
     EXPECT_EQ(frame->state.caption, "JX 5");
 }
 

@@ -7,6 +7,7 @@
 #include "import/xltojx/window/ImporterWindow.h"
 #include "platform/qt/Install.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/ui/GuardedMain.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -16,7 +17,7 @@ inline constexpr const char* kOpenFilter = "Excel Workbook (*.xlsx)|*.xlsx";
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     QApplication app(argc, argv);
     jxqt::InstallWindowLayer();
     std::vector<std::string> arguments;
@@ -43,4 +44,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     return app.exec();
+}
+
+int main(int argc, char** argv) {
+    return ui::GuardedMain("JXXLTOJX", [&] { return Run(argc, argv); });
 }

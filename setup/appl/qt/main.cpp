@@ -5,9 +5,10 @@
 #include "platform/qt/Install.h"
 #include "platform/qt/Text.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/GuardedMain.h"
 #include "setup/appl/qt/ApplStart.h"
 
-int main(int argc, char* argv[]) {
+static int Run(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("JX Setup Applications"));
     trace::SetProgramName("jxAppl");
@@ -18,4 +19,8 @@ int main(int argc, char* argv[]) {
         jxappl::Main(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
     if (!editor) return 0;
     return QApplication::exec();
+}
+
+int main(int argc, char** argv) {
+    return ui::GuardedMain("jxAppl", [&] { return Run(argc, argv); });
 }

@@ -4,10 +4,11 @@
 
 #include "platform/qt/Install.h"
 #include "platform/qt/Text.h"
+#include "platform/ui/GuardedMain.h"
 #include "setup/global/qt/GlobalStart.h"
 #include "setup/global/qt/frmGlobalSettings.h"
 
-int main(int argc, char* argv[]) {
+static int Run(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("JX Setup Global"));
     jxqt::InstallWindowLayer();
@@ -17,4 +18,8 @@ int main(int argc, char* argv[]) {
         jxglobal::StartGlobalSettings(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
     if (!window) return 0;
     return QApplication::exec();
+}
+
+int main(int argc, char** argv) {
+    return ui::GuardedMain("jxGlobal", [&] { return Run(argc, argv); });
 }

@@ -3,22 +3,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
 #include <set>
 
-#include "platform/qt/Colors.h"
+#include "charts/control_chart/qt/ControlChart.h"
+#include "charts/navigation/qt/Navigation.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/RunModal.h"
+#include "platform/qt/Splitter.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
@@ -29,25 +31,38 @@
 #include "viewer/shell/MainLayout.h"
 #include "viewer/shell/MenuTree.h"
 #include "viewer/shell/Options.h"
+#include "viewer/shell/Shortcuts.h"
+#include "viewer/shell/StatisticsReport.h"
 #include "viewer/shell/StatusPanels.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/ToolbarImages.h"
+#include "viewer/shell/qt/WindowControls.h"
+#include "viewer/shell/qt/frmAbout.h"
+#include "viewer/shell/qt/frmAppProps.h"
+#include "viewer/shell/qt/frmVarInfo.h"
 
 namespace viewer {
 namespace {
 
 constexpr int kClockMs = 1000;
+constexpr int32_t kMinimised = 1;
 constexpr int32_t kMaximised = 2;
 constexpr const char* kArrays[] = {"mnuRecentFiles", "mnuScriptMacro", "mnuRefreshRate", "mnuLineWidthNum"};
 // The screen controls of the window; each screen issue puts its own control in place of its stand-in.
-constexpr const char* kStandIns[] = {"vsfgIntervalStats", "ControlChart1",   "ControlChart2", "ControlChart3",
-                                     "ControlChart4",     "Histogram1",      "Histogram2",    "StatBox1",
-                                     "StatBox2",          "ScatterPlot1",    "Elevator1",     "HatChart1",
-                                     "CompareStats1",     "Prioritize1",     "Summary1",      "Trieto1",
+constexpr const char* kStandIns[] = {"vsfgIntervalStats", "Histogram1",      "Histogram2", "StatBox1",
+                                     "StatBox2",          "ScatterPlot1",    "Elevator1",  "HatChart1",
+                                     "CompareStats1",     "Prioritize1",     "Summary1",   "Trieto1",
                                      "JXupdateControl1",  "JXreportControl1"};
+// The log sheet's own pane while no screen has arranged the splitter.
+constexpr int kLogSheetPane = 0;
 
 QString Q(const std::string& text) {
     return jxqt::FromAnsi(text);
+}
+
+// Shortcuts start the program that runs now.
+std::string RunningProgram() {
+    return jxqt::ToAnsi(QCoreApplication::applicationFilePath());
 }
 
 bool IsArrayItem(const std::string& name) {
@@ -91,11 +106,20 @@ void frmMain::Load() {
     ScreenEntryPoints& screens = frame_.screens;
     screens.ArrangeControls = [this] { ArrangeControls(); };
     screens.setPaneControlsEnabled = [this](bool on) {
-        for (QWidget* child : ssSplit_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            child->setEnabled(on);
+        for (int pane = 0; pane < ssSplit_->Count(); ++pane)
+            if (QWidget* control = ssSplit_->Control(pane)) {
+                control->setEnabled(on);
+                control->show();
+            }
     };
-    screens.logSheetRow = [this] { return VSFlexGrid1_->currentRow() < 0 ? 1 : VSFlexGrid1_->currentRow(); };
-    screens.logSheetFixedRows = [] { return 1; };
+    screens.logSheetRow = [this] { return VSFlexGrid1_->Row() < 0 ? 1 : VSFlexGrid1_->Row(); };
+    screens.logSheetFixedRows = [this] { return VSFlexGrid1_->Model().FixedRows(); };
+    screens.SwapChartPane = [this](bool hatChart) { SwapChartPane(hatChart); };
+    screens.clearNavigation = [this] {
+        Navigation1_->NavigationItems()->Clear();
+        Navigation1_->setSelectedItem(nullptr);
+        Navigation1_->Refresh();
+    };
     frame_.window.isActive = [this] { return QApplication::activeModalWidget() == nullptr; };
     frame_.window.gridBackColor = [] { return GetGridBackColor(); };
     frame_.window.openApplicationCommand = [this] { actions_.at("mnuOpenApplication")->trigger(); };
@@ -103,6 +127,10 @@ void frmMain::Load() {
     frame_.window.helpIndex = [this] { actions_.at("mnuHelpIndex")->trigger(); };
     frame_.window.about = [this] { actions_.at("mnuAbout")->trigger(); };
     frame_.window.ShowVariableInfo = [this] { actions_.at("mnuViewVarInfo")->trigger(); };
+    frame_.window.nativeId = [this] { return static_cast<uint64_t>(effectiveWinId()); };
+    frame_.window.PrintCurrentScreen = [this] { PrintCurrentScreen(); };
+    frame_.window.showVariableInfoWindow = [this] { ShowVarInfoWindow(this); };
+    ConnectCommands();
     frame_.Form_Load();
     G().glngToolbarHeight =
         static_cast<int32_t>(std::lround(tbrMain_->sizeHint().height() * TwipsPerPixelY()));
@@ -150,8 +178,108 @@ void frmMain::BuildMenus() {
         if (!node.item.shortcut.empty()) action->setShortcut(QKeySequence(Q(node.item.shortcut)));
         parent->addAction(action);
         actions_[node.name] = action;
-        if (IsArrayItem(node.name)) arrays_[ArrayName(node.name)].push_back(action);
+        if (IsArrayItem(node.name)) {
+            ConnectArrayItem(ArrayName(node.name), static_cast<int>(arrays_[ArrayName(node.name)].size()),
+                             action);
+            arrays_[ArrayName(node.name)].push_back(action);
+        }
     }
+}
+
+void frmMain::ConnectCommands() {
+    const auto command = [this](const char* item, std::function<void()> run) {
+        connect(actions_.at(item), &QAction::triggered, this,
+                [this, item, run = std::move(run)] { Guarded(std::string(item) + "_Click", run); });
+    };
+    command("mnuOpenApplication", [this] { frame_.mnuOpenApplication_Click(); });
+    command("mnuCloseApplication", [this] { frame_.mnuCloseApplication_Click(); });
+    command("mnuLoadRecords", [this] { frame_.mnuLoadRecords_Click(); });
+    command("mnuSaveView", [this] { frame_.mnuSaveView_Click(); });
+    command("mnuSaveReport", [this] { frame_.mnuSaveReport_Click(); });
+    command("mnuProperties", [this] {
+        frmAppProps properties(this);
+        properties.move(jxqt::CentredPosition(properties.size(), this));
+        if (ApplicationObject()) properties.setfilename(ApplicationObject()->filename());
+        jxqt::RunModal(properties);
+    });
+    command("mnuExit", [this] { close(); });
+    command("mnuPrint", [this] {
+        if (ChoosePrinter() == 1) PrintCurrentScreen();
+    });
+    command("mnuPrintSetup", [this] { ShowPrintSetup(); });
+    command("mnuCopyData", [this] { frame_.mnuCopyData_Click(); });
+    const std::pair<const char*, int32_t> records[] = {{"mnuAddRecord", 1},
+                                                       {"mnuEditRecord", 2},
+                                                       {"mnuInsertRecord", 3},
+                                                       {"mnuCopyRecord", 4},
+                                                       {"mnuDeleteRecord", 5}};
+    for (const auto& [item, action] : records)
+        command(item, [this, action = action] { frame_.RecordCommand(action); });
+    command("mnuViewVarInfo", [this] { frame_.ShowVariableInfo(); });
+    command("mnuDisplayPrioritizeNormal", [this] { frame_.mnuDisplayPrioritize_Click(0); });
+    command("mnuDisplayPrioritizePareto", [this] { frame_.mnuDisplayPrioritize_Click(1); });
+    const std::pair<const char*, PrioritizeMode> modes[] = {
+        {"mnuOutOfSpec", PrioritizeMode::OutOfSpec},
+        {"mnuHatChart", PrioritizeMode::HatChart},
+        {"mnuMaxAvgMin", PrioritizeMode::MaxAvgMin},
+        {"mnuSixSigma", PrioritizeMode::SixSigma},
+        {"mnuPrioritizeRules", PrioritizeMode::RuleViolations}};
+    for (const auto& [item, mode] : modes)
+        command(item, [this, mode = mode] { frame_.PrioritizeMode_Click(mode); });
+    command("mnuHelpContents", [this] { frame_.mnuHelpContents_Click(); });
+    command("mnuHelpIndex", [this] { frame_.mnuHelpIndex_Click(); });
+    command("mnuAbout", [this] {
+        const bool tip = frame_.HideRuleTip();
+        frmAbout about(this);
+        jxqt::RunModal(about);
+        if (tip) frame_.UpdateRuleTip();
+    });
+    command("mnuSaveAsBitmap", [this] { mnuSaveAsBitmap_Click(); });
+    command("mnuCopyScreen", [this] { mnuCopyScreen_Click(); });
+    command("mnuReportStats", [this] { SaveStatisticsReport(effectiveWinId()); });
+    ConnectOptions(command);
+    command("mnuShortCutOnDesktop",
+            [] { mnuShortCutOnDesktop_Click(RunningProgram(), CreateDesktopShortcut); });
+    command("mnuShortcutInJXLaunch", [this] {
+        mnuShortcutInJXLaunch_Click(RunningProgram(), isMaximized()   ? kMaximised
+                                                      : isMinimized() ? kMinimised
+                                                                      : 0);
+    });
+}
+
+void frmMain::ConnectArrayItem(const std::string& name, int index, QAction* action) {
+    if (name == "mnuRecentFiles")
+        connect(action, &QAction::triggered, this, [this, index] {
+            Guarded("mnuRecentFiles_Click", [&] { frame_.mnuRecentFiles_Click(index); });
+        });
+    if (name == "mnuScriptMacro")
+        connect(action, &QAction::triggered, this, [this, index] {
+            Guarded("mnuScriptMacro_Click", [&] { frame_.mnuScriptMacro_Click(index); });
+        });
+    if (name == "mnuRefreshRate")
+        connect(action, &QAction::triggered, this, [this, index] {
+            Guarded("mnuRefreshRate_Click", [&] { frame_.mnuRefreshRate_Click(index); });
+        });
+    if (name == "mnuLineWidthNum")
+        connect(action, &QAction::triggered, this, [this, index] {
+            Guarded("mnuLineWidthNum_Click", [&] { frame_.mnuLineWidthNum_Click(index); });
+        });
+}
+
+void frmMain::SwapChartPane(bool hatChart) {
+    constexpr int kChartPane = 1;
+    if (ssSplit_->Count() <= kChartPane) return;
+    QWidget* held = ssSplit_->Control(kChartPane);
+    if (!held) return;
+    QWidget* hat = ssSplit_->findChild<QWidget*>("HatChart1");
+    const bool holdsHat = held == hat;
+    const bool holdsChart = dynamic_cast<jxcharts::qt::ControlChart*>(held) != nullptr;
+    if (hatChart ? !holdsChart : !holdsHat) return;
+    QWidget* next = hatChart ? hat : ControlCharts_[2];
+    held->hide();
+    ssSplit_->setControl(kChartPane, nullptr);
+    ssSplit_->setControl(kChartPane, next);
+    next->show();
 }
 
 void frmMain::BuildToolbar() {
@@ -211,18 +339,30 @@ void frmMain::BuildControls() {
     // The main window lays out its bars first; the area between them is known once it has resized.
     centre_->installEventFilter(this);
     setCentralWidget(centre_);
-    auto* navigation = new QComboBox(centre_);
-    navigation->setObjectName("Navigation1");
-    navigation->hide();
-    Navigation1_ = navigation;
-    ssSplit_ = new QWidget(centre_);
+    Navigation1_ = new jxcharts::qt::Navigation(centre_);
+    Navigation1_->setObjectName("Navigation1");
+    // As tall as its list; ArrangeControls keeps the height.
+    Navigation1_->resize(Navigation1_->width(), Navigation1_->ComboBox().sizeHint().height() + 2);
+    Navigation1_->hide();
+    ssSplit_ = new jxqt::Splitter(centre_);
     ssSplit_->setObjectName("ssSplit");
     ssSplit_->hide();
-    VSFlexGrid1_ = new QTableWidget(ssSplit_);
+    VSFlexGrid1_ = new jxgrid::Grid(ssSplit_);
     VSFlexGrid1_->setObjectName("VSFlexGrid1");
-    VSFlexGrid1_->horizontalHeader()->hide();
-    VSFlexGrid1_->verticalHeader()->hide();
+    // The empty log sheet: its heading row only.
+    VSFlexGrid1_->Model().SetRows(1);
+    VSFlexGrid1_->Model().SetFixedCols(0);
     VSFlexGrid1_->hide();
+    ssSplit_->setControl(kLogSheetPane, VSFlexGrid1_);
+    for (size_t i = 0; i < ControlCharts_.size(); ++i) {
+        ControlCharts_[i] = new jxcharts::qt::ControlChart(ssSplit_);
+        ControlCharts_[i]->setObjectName(Q("ControlChart" + std::to_string(i + 1)));
+        ControlCharts_[i]->hide();
+    }
+    controls_ = std::make_unique<WindowControls>(
+        std::array<jxcharts::qt::ControlChart*, 3>{ControlCharts_[0], ControlCharts_[1], ControlCharts_[2]},
+        *VSFlexGrid1_);
+    frame_.setControls(controls_.get());
     for (const char* name : kStandIns) {
         auto* standIn = new QWidget(ssSplit_);
         standIn->setObjectName(name);
@@ -281,18 +421,6 @@ void frmMain::Sync() {
     SyncPanels();
     Navigation1_->setVisible(s.navigationVisible);
     Navigation1_->setEnabled(s.navigationEnabled);
-    const GridStandIn& grid = s.VSFlexGrid1;
-    VSFlexGrid1_->setEnabled(grid.enabled);
-    VSFlexGrid1_->setRowCount(std::max(grid.rows, 1));
-    VSFlexGrid1_->setColumnCount(std::max<int>(grid.cols, static_cast<int>(grid.row0Cells.size())));
-    VSFlexGrid1_->setStyleSheet(
-        QString("QTableWidget { background: %1; }").arg(jxqt::ToQColor(grid.backColor).name()));
-    for (const auto& [col, text] : grid.row0Cells) {
-        auto* cell = new QTableWidgetItem(Q(text));
-        cell->setBackground(jxqt::ToQColor(grid.row0BackColor));
-        cell->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        VSFlexGrid1_->setItem(0, col, cell);
-    }
     VSFlexGrid1_->setVisible(G().gintCurrentScreen == jxselect::scrLogSheet);
     ArrangeControls();
 }
@@ -329,6 +457,7 @@ void frmMain::SyncArray(const std::string& name) {
         action->setObjectName(Q(ArrayItem(name, static_cast<int>(loaded.size()))));
         menu->insertAction(after < present.size() ? present[after] : nullptr, action);
         actions_[ArrayItem(name, static_cast<int>(loaded.size()))] = action;
+        ConnectArrayItem(name, static_cast<int>(loaded.size()), action);
         loaded.push_back(action);
     }
 }
@@ -380,11 +509,10 @@ void frmMain::ArrangeControls() {
     arranging_ = true;
     const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
     const TwipsRect client{0, 0, centre_->width() * tpx, centre_->height() * tpy};
-    // The drop-down of the navigation bar reports no width, so the bar takes half the window.
-    const double navigationWidth = NavigationWidth(0, client.width);
-    const double navigationHeight = Navigation1_->isVisible() ? Navigation1_->sizeHint().height() * tpy : 0;
-    Navigation1_->setGeometry(0, 0, static_cast<int>(navigationWidth / tpx),
-                              Navigation1_->sizeHint().height());
+    // The navigation bar's drop-down reports no width, so the bar takes half the window.
+    const double navigationWidth = NavigationWidth(Navigation1_->DropDownWidth() * tpx, client.width);
+    const double navigationHeight = Navigation1_->isHidden() ? 0 : Navigation1_->height() * tpy;
+    Navigation1_->setGeometry(0, 0, static_cast<int>(navigationWidth / tpx), Navigation1_->height());
     const auto place = TabStripPlace(client, {0, navigationHeight, 0});
     if (!place) {
         if (IsNormal())
@@ -398,7 +526,6 @@ void frmMain::ArrangeControls() {
     tabMain_->setGeometry(strip.left(), strip.top(), strip.width(), tabsHeight);
     ssSplit_->setGeometry(strip.left(), strip.top() + tabsHeight, strip.width(),
                           std::max(0, strip.height() - tabsHeight));
-    VSFlexGrid1_->setGeometry(0, 0, ssSplit_->width(), ssSplit_->height());
     arranging_ = false;
 }
 

@@ -2,7 +2,9 @@
 // The viewer's main window: the frame's menus, toolbar, tab strip, splitter area and status bar as
 // Qt widgets over MainFrame, which holds the logic. Every slot hands over to the frame and then
 // shows its state again; no exception leaves a slot.
+#include <QImage>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,9 +18,19 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTabBar;
-class QTableWidget;
 class QToolBar;
 class QToolButton;
+
+namespace jxcharts::qt {
+class ControlChart;
+class Navigation;
+}  // namespace jxcharts::qt
+namespace jxgrid {
+class Grid;
+}
+namespace jxqt {
+class Splitter;
+}
 
 namespace viewer {
 
@@ -35,6 +47,10 @@ public:
     // Shows the frame's state in the widgets.
     void Sync();
     void ArrangeControls();
+    // Printing (1 from ChoosePrinter when the user confirmed).
+    int ChoosePrinter();
+    void ShowPrintSetup();
+    void PrintCurrentScreen();
 signals:
     // Raised as the window closes, with whether an application was open then.
     void closing(bool applicationOpen);
@@ -46,6 +62,20 @@ protected:
 
 private:
     void BuildMenus();
+    // The menu items' commands.
+    void ConnectCommands();
+    // The recent-file and script-macro items run their command with their index.
+    void ConnectArrayItem(const std::string& name, int index, QAction* action);
+    using MenuCommand = std::function<void(const char* item, std::function<void()> run)>;
+    // The Options menu's commands (Prioritize apart) and the windows they show.
+    void ConnectOptions(const MenuCommand& command);
+    void mnuSaveAsBitmap_Click();
+    void mnuCopyScreen_Click();
+    // The tab strip and the screen below it.
+    QImage ScreenPicture();
+    void PrintScreenPicture(int16_t orientation);
+    // Pane 1 of the Prioritize screen: the hat chart or ControlChart3, whichever the mode wants.
+    void SwapChartPane(bool hatChart);
     void BuildToolbar();
     void BuildTabs();
     void BuildStatusBar();
@@ -61,16 +91,18 @@ private:
     void Guarded(const std::string& source, const std::function<void()>& handler);
 
     MainFrame frame_;
+    std::unique_ptr<FrameControls> controls_;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, std::vector<QAction*>> arrays_;
     QToolBar* tbrMain_ = nullptr;
     std::map<std::string, QToolButton*> buttons_;
     QWidget* centre_ = nullptr;
-    QWidget* Navigation1_ = nullptr;
+    jxcharts::qt::Navigation* Navigation1_ = nullptr;
     QTabBar* tabMain_ = nullptr;
-    QWidget* ssSplit_ = nullptr;
-    QTableWidget* VSFlexGrid1_ = nullptr;
+    jxqt::Splitter* ssSplit_ = nullptr;
+    jxgrid::Grid* VSFlexGrid1_ = nullptr;
+    std::array<jxcharts::qt::ControlChart*, 4> ControlCharts_{};
     std::vector<QLabel*> panels_;
     QTimer clock_;
     std::vector<com::EventConnection> connections_;

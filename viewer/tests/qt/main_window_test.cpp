@@ -1,19 +1,41 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
+#include "charts/control_chart/ChartEnums.h"
+#include "charts/control_chart/qt/ControlChart.h"
+#include "charts/navigation/qt/Navigation.h"
+#include "controls/varinfo/qt/ucVarInfo.h"
+#include "engine/Field.h"
+#include "engine/JXaccess.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/Printer.h"
+#include "platform/qt/RunModal.h"
+#include "platform/qt/ShellOpen.h"
+#include "platform/qt/Splitter.h"
+#include "platform/qt/grid/Grid.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Ui.h"
 #include "repository/basRegistry.h"
+#include "select/JXselect.h"
+#include "viewer/launch/LaunchList.h"
 #include "viewer/shell/Application.h"
 #include "viewer/shell/Globals.h"
+#include "viewer/shell/Options.h"
+#include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/ToolbarButtons.h"
 #include "viewer/shell/qt/frmMain.h"
+#include "viewer/shell/qt/frmVarInfo.h"
 #include "viewer/tests/ApplicationFixture.h"
 #include "viewer/tests/qt/WindowTestSupport.h"
 
@@ -39,6 +61,23 @@ protected:
     QToolButton* Button(const char* key) { return window->findChild<QToolButton*>(key); }
     QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
     QTabBar* Tabs() { return window->findChild<QTabBar*>("tabMain"); }
+    jxgrid::Grid* LogSheet() { return window->findChild<jxgrid::Grid*>("VSFlexGrid1"); }
+    jxcharts::qt::ControlChart* Chart(int n) {
+        return window->findChild<jxcharts::qt::ControlChart*>(QString("ControlChart%1").arg(n));
+    }
+    // Closes the window as the user does and opens a new one from the stored placement.
+    void Reopen() {
+        window->close();
+        delete window;
+        application.reset();
+        Globals& g = G();
+        ReadWindowPlacement({30000, 20000}, g.glngWinLeft, g.glngWinTop, g.glngWinWidth, g.glngWinHeight,
+                            g.glngWinState);
+        window = new frmMain;
+        application = Application::Create(*window);
+        QTest::qWait(20);
+    }
+    QRect NormalRect() const { return window->isMaximized() ? window->normalGeometry() : window->geometry(); }
 
     QApplication& app_;
     frmMain* window = nullptr;
@@ -59,6 +98,25 @@ TEST_F(MainWindowTest, EmptyWindowOffersOnlyOpenAndHelp) {
     EXPECT_FALSE(Action("mnuEdit")->isVisible());
     EXPECT_EQ(Action("mnuAbout")->text(), "About JX 5");
     EXPECT_TRUE(Action("mnuTrietoShowInterval")->isChecked());
+    // The real controls are in place of their stand-ins.
+    const jxgrid::GridModel& grid = LogSheet()->Model();
+    EXPECT_FALSE(LogSheet()->isEnabled());
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Date");
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Time");
+    for (int col = 0; col < grid.Cols(); ++col) {
+        EXPECT_EQ(grid.Format(0, col).backColor, 0xD2D2A5u);
+        EXPECT_EQ(grid.EffectiveAlignment(0, col), 3);
+    }
+    EXPECT_TRUE(Chart(1)->KeptShowNavigationControl());
+    EXPECT_TRUE(Chart(2)->KeptShowNavigationControl());
+    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Chart(n)->isHidden()) << n;
+    // The style and width checks follow ControlChart1 as it was made.
+    EXPECT_EQ(Chart(1)->ControlChartStyle(), 1);
+    EXPECT_TRUE(Action("mnuControlChartLines")->isChecked());
+    EXPECT_TRUE(Action("mnuRangeChartLines")->isChecked());
+    EXPECT_FALSE(Action("mnuControlChartPoints")->isChecked());
+    EXPECT_TRUE(Action("mnuLineWidthNum(0)")->isChecked());
+    EXPECT_TRUE(window->findChild<jxcharts::qt::Navigation*>("Navigation1")->isHidden());
     QTest::qWait(50);
     EXPECT_TRUE(testing::SaveScreenshot(*window, "viewer_main_empty"));
 }
@@ -71,6 +129,12 @@ TEST_F(MainWindowTest, TheOpenSampleFillsTheWindowAndATabClickSwitches) {
     EXPECT_TRUE(Action("mnuEdit")->isVisible());
     const QLabel* panel1 = window->findChild<QLabel*>("panel1");
     EXPECT_EQ(panel1->text().toStdString(), G().gstrAppFile);
+    auto* navigation = window->findChild<jxcharts::qt::Navigation*>("Navigation1");
+    EXPECT_FALSE(navigation->isHidden());
+    EXPECT_TRUE(LogSheet()->isEnabled());
+    // The bar takes half the width and the tab strip starts below it.
+    EXPECT_NEAR(navigation->width(), window->centralWidget()->width() / 2, 1);
+    EXPECT_GE(Tabs()->y(), navigation->geometry().bottom());
     QTest::qWait(50);
     EXPECT_TRUE(testing::SaveScreenshot(*window, "viewer_main_open"));
     QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(7).center());
@@ -78,12 +142,288 @@ TEST_F(MainWindowTest, TheOpenSampleFillsTheWindowAndATabClickSwitches) {
     EXPECT_EQ(Tabs()->currentIndex(), 7);
     QTest::keyClick(window, Qt::Key_C);
     EXPECT_EQ(G().gintCurrentScreen, jxselect::scrControl);
+    EXPECT_TRUE(navigation->isHidden());
     QTest::keyClick(window, Qt::Key_O);
     QTest::keyClick(window, Qt::Key_O);
     EXPECT_EQ(G().gintCurrentScreen, jxselect::scrReport);
     application->CloseApplication();
     EXPECT_EQ(window->windowTitle(), "JX 5");
     EXPECT_FALSE(Tabs()->isEnabled());
+    EXPECT_EQ(LogSheet()->Model().Rows(), 0);
+    EXPECT_EQ(LogSheet()->Model().Cols(), 0);
+    EXPECT_FALSE(LogSheet()->isEnabled());
+}
+
+TEST_F(MainWindowTest, HelpItemsAndTheHelpButtonAskTheHelpHook) {
+    Action("mnuHelpContents")->trigger();
+    Action("mnuHelpIndex")->trigger();
+    Button("Help")->click();
+    std::vector<std::string> asked;
+    for (const ui::Shown& shown : ui::headless::Log())
+        if (shown.kind == "Help") asked.push_back(std::to_string(shown.style) + "|" + shown.prompt);
+    EXPECT_EQ(asked, (std::vector<std::string>{"0|", "1|[Enter a keyword]", "0|"}));
+    std::vector<std::string> shown;
+    jxqt::SetModalDriverForTesting(
+        [&shown](QDialog& dialog) { shown.push_back(dialog.objectName().toStdString()); });
+    Action("mnuAbout")->trigger();
+    Button("Help")->menu()->findChild<QAction*>("bmHelpAbout")->trigger();
+    jxqt::SetModalDriverForTesting({});
+    EXPECT_EQ(shown, (std::vector<std::string>{"frmAbout", "frmAbout"}));
+}
+
+TEST_F(MainWindowTest, AnExecutableHelpDocumentIsNotOpened) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    const std::filesystem::path program = temp / "apps" / "help.sh";
+    std::ofstream(program) << "#!/bin/sh\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    G().gintCurrentField = 4;
+    G().gobjRepository->Fields()->Item(4)->setHelpFile("help.sh");
+    ui::Hooks hooks;
+    hooks.shellOpen = jxqt::OpenWithDesktop;
+    ui::InstallHooks(hooks);
+    ui::headless::Clear();
+    Button("qInfo")->click();
+    ui::RemoveHooks();
+    EXPECT_EQ(Prompts(),
+              std::vector<std::string>{"User Help|The system could not find an associated application "
+                                       "for filename 'help.sh'."});
+}
+
+TEST_F(MainWindowTest, ALauncherEntryRecordsTheRunningProgramAndTheWindowState) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    window->showMaximized();
+    QTest::qWait(20);
+    Action("mnuShortcutInJXLaunch")->trigger();
+    jxlaunch::LaunchList list;
+    list.setListFile((temp / "program" / "jxlaunch.ijx").string());
+    ASSERT_EQ(list.Entries().size(), 1u);
+    EXPECT_EQ(list.Entries()[0].windowState, 2);
+    EXPECT_EQ(list.Entries()[0].program, QCoreApplication::applicationFilePath().toStdString());
+    EXPECT_TRUE(Prompts().empty());
+}
+
+TEST_F(MainWindowTest, SaveImageAsWritesABitmapOrAJpegOfTheScreenArea) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    window->show();
+    QTest::qWait(20);
+    const QSize area = window->findChild<QWidget*>("ssSplit")->size();
+    for (const char* name : {"x.bmp", "y.BMP", "z.jpg"}) {
+        ui::headless::Clear();
+        const std::string path = (temp / name).string();
+        ui::headless::QueueAnswer(ui::Answer::Text(path));
+        Action("mnuSaveAsBitmap")->trigger();
+        ASSERT_FALSE(ui::headless::Log().empty());
+        EXPECT_EQ(ui::headless::Log()[0].title, "Save Image As...");
+        EXPECT_EQ(ui::headless::Log()[0].prompt, G().gobjSelect->JXaccess()->Filename() + " - Log Sheet");
+        const std::string bytes = temp.Read(name);
+        const bool bitmap = std::string(name).find(".jpg") == std::string::npos;
+        EXPECT_EQ(bytes.substr(0, 2), bitmap ? "BM" : "\xFF\xD8") << name;
+        QImage read;
+        ASSERT_TRUE(read.load(QString::fromStdString(path), bitmap ? "BMP" : "JPG")) << name;
+        EXPECT_EQ(read.size(), area) << name;
+    }
+    ui::headless::Clear();
+    Action("mnuSaveAsBitmap")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(temp / "apps" / "Line1 - Log Sheet"));
+}
+
+TEST_F(MainWindowTest, CopyScreenPutsTheTabsAndTheirScreenOnTheClipboard) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    window->show();
+    QTest::qWait(20);
+    jxqt::ClearClipboard();
+    Action("mnuCopyScreen")->trigger();
+    const QRect tabs = Tabs()->geometry().united(window->findChild<QWidget*>("ssSplit")->geometry());
+    EXPECT_EQ(jxqt::ClipboardImage().size(), tabs.size());
+    EXPECT_EQ(Prompts(),
+              std::vector<std::string>{"Copy Report|Screen successfully copied to the clipboard."});
+}
+
+TEST_F(MainWindowTest, MenuItemsRunTheirCommands) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    window->show();
+    Action("mnuEditRecord")->trigger();
+    EXPECT_EQ(Tabs()->tabText(8), "Edit");
+    EXPECT_EQ(Tabs()->currentIndex(), 8);
+    bool closedOpen = false;
+    QObject::connect(window, &frmMain::closing, [&closedOpen](bool open) { closedOpen = open; });
+    Action("mnuExit")->trigger();
+    EXPECT_TRUE(closedOpen);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(registry::OpenKey(std::string(jxrep::ProductKey) + "\\Window"));
+}
+
+TEST_F(MainWindowTest, PrintWritesTheScreenIntoThePrintersFile) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    window->show();
+    jxqt::Printer::Current().Reset();
+    struct Case {
+        const char* tab;
+        const char* file;
+    };
+    for (const Case& c : {Case{"Log", "log.pdf"}, Case{"Control", "control.pdf"}}) {
+        window->Frame().SelectTab(*TabIndexOfKey(c.tab));
+        Chart(1)->setCurrentRecord(7);
+        const std::string pdf = (temp / c.file).string();
+        jxqt::Printer::Current().setOutputFile(pdf);
+        Action("mnuPrint")->trigger();
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << c.tab;
+        const std::string bytes = temp.Read(c.file);
+        EXPECT_EQ(bytes.substr(0, 4), "%PDF") << c.tab;
+        EXPECT_EQ(Chart(1)->CurrentRecord(), 7) << c.tab;
+    }
+    // Cancelled in the dialog: nothing prints.
+    const std::string cancelled = (temp / "cancelled.pdf").string();
+    jxqt::Printer::Current().setOutputFile(cancelled);
+    ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
+    Action("mnuPrint")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(cancelled));
+    jxqt::Printer::Current().Reset();
+}
+
+TEST_F(MainWindowTest, TheReportAndAHiddenIntervalTrietoPrintThroughTheirControls) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    std::vector<std::string> printed;
+    const auto record = [&printed](const char* control) {
+        return [&printed, control](bool setup, int16_t orientation, const std::string& name) {
+            printed.push_back(std::string(control) + "|" + (setup ? "setup" : "direct") + "|" +
+                              std::to_string(orientation) + "|" + name.substr(0, name.size() - 19));
+        };
+    };
+    window->Frame().screens.printReport = record("report");
+    window->Frame().screens.printTrieto = record("trieto");
+    jxqt::Printer::Current().Reset();
+    ui::Hooks hooks;
+    hooks.printerDialog = [](const ui::PrinterDialogRequest&) {
+        return std::optional<ui::PrinterSettings>(ui::PrinterSettings{2, ""});
+    };
+    ui::InstallHooks(hooks);
+    window->Frame().SelectTab(*TabIndexOfKey("Report"));
+    Action("mnuPrint")->trigger();
+    window->Frame().SelectTab(*TabIndexOfKey("Trieto"));
+    G().gintHideTrietoInterval = 1;
+    Action("mnuPrint")->trigger();
+    ui::RemoveHooks();
+    EXPECT_EQ(printed, (std::vector<std::string>{"report|direct|2|Line 1 - Shaft machining   ",
+                                                 "trieto|direct|2|Line 1 - Shaft machining   "}));
+    jxqt::Printer::Current().Reset();
+}
+
+TEST_F(MainWindowTest, TheVariableInformationWindowStepsThroughTheVariables) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    const int32_t fields = G().gobjRepository->Fields()->Count();
+    G().gintCurrentField = fields;
+    G().gobjRepository->Fields()->Item(fields)->Selections()->Item(2)->Statistics()->setStatsInvalid(true);
+    {
+        frmVarInfo info(window);
+        EXPECT_EQ(info.windowTitle(), "Variable Information");
+        jxcharts::NavigationItems& items = *info.Navigation1().NavigationItems();
+        ASSERT_EQ(items.Count(), fields);
+        EXPECT_EQ(items.Item(vb::Variant(4))->Caption(), "Diameter");
+        EXPECT_EQ(items.Item(vb::Variant(4))->Key(), "v4");
+        EXPECT_EQ(info.Navigation1().SelectedItem()->RelativeIndex(), fields);
+        EXPECT_FALSE(info.ucVarInfo1().PopupDirectory().empty());
+        ASSERT_TRUE(info.ucVarInfo1().SourceField());
+        EXPECT_EQ(info.ucVarInfo1().SourceField()->Name(), "Ratio");
+        EXPECT_FALSE(
+            G().gobjRepository->Fields()->Item(fields)->Selections()->Item(2)->Statistics()->StatsInvalid());
+        info.show();
+        QTest::qWait(30);
+        EXPECT_TRUE(testing::SaveScreenshot(info, "viewer_variable_info"));
+        // Right from the last variable wraps to the first, which becomes the current one.
+        info.Navigation1().ClickRight();
+        EXPECT_EQ(G().gintCurrentField, 1);
+        EXPECT_EQ(info.ucVarInfo1().SourceField()->Name(), "Date");
+        ui::headless::Clear();
+        info.cmdHelp().click();
+    }
+    std::vector<int> help;
+    for (const ui::Shown& shown : ui::headless::Log())
+        if (shown.kind == "Help") help.push_back(shown.style * 1000 + std::atoi(shown.prompt.c_str()));
+    EXPECT_EQ(help, (std::vector<int>{2102, 3000}));
+}
+
+TEST_F(MainWindowTest, TheHatChartModeSwapsTheChartPaneAndTheOthersSwapItBack) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    window->Frame().SelectTab(*TabIndexOfKey("Prioritize"));
+    auto* split = window->findChild<jxqt::Splitter*>("ssSplit");
+    // The Prioritize screen's panes as its set-up lays them: the list, then the chart.
+    split->Split(0, jxqt::SplitRight);
+    split->setControl(1, Chart(3));
+    QWidget* hat = window->findChild<QWidget*>("HatChart1");
+    Action("mnuHatChart")->trigger();
+    EXPECT_EQ(split->Control(1), hat);
+    EXPECT_FALSE(hat->isHidden());
+    Action("mnuHatChart")->trigger();
+    EXPECT_EQ(split->Control(1), hat);
+    Action("mnuMaxAvgMin")->trigger();
+    EXPECT_EQ(split->Control(1), Chart(3));
+    EXPECT_TRUE(hat->isHidden());
+}
+
+TEST_F(MainWindowTest, OptionsItemsReachTheWindowsChartsAndLogSheet) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    window->show();
+    Action("mnuLineWidthNum(4)")->trigger();
+    Action("mnuControlChartBars")->trigger();
+    Action("mnuRangeChartPoints")->trigger();
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(Chart(n)->LineWidth(), 5) << n;
+        EXPECT_EQ(Chart(n)->ControlChartStyle(), jxcharts::CSC_BARS) << n;
+        EXPECT_EQ(Chart(n)->RangeChartStyle(), jxcharts::CSC_POINTS) << n;
+    }
+    EXPECT_TRUE(Action("mnuLineWidthNum(4)")->isChecked());
+    EXPECT_FALSE(Action("mnuLineWidthNum(0)")->isChecked());
+    EXPECT_TRUE(Action("mnuControlChartBars")->isChecked());
+    Action("mnuGreyScale")->trigger();
+    EXPECT_TRUE(Action("mnuGreyScale")->isChecked());
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(Chart(n)->ChartColors()) << n;
+    Action("mnuGreyScale")->trigger();
+    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(Chart(n)->ChartColors()) << n;
+    // The log sheet's own set-up is still to come: a grid of its shape stands in.
+    LogSheet()->Model().SetRows(6);
+    LogSheet()->Model().SetCols(5);
+    Action("mnuLogShowTarget")->trigger();
+    EXPECT_TRUE(LogSheet()->Model().RowHidden(1));
+    EXPECT_FALSE(Action("mnuLogShowTarget")->isChecked());
+    LogSheet()->Select(1, 2, 1, 3, false);
+    Action("mnuFreezeCol")->trigger();
+    EXPECT_EQ(LogSheet()->Model().FrozenCols(), 4);
+    Action("mnuRefreshRate(4)")->trigger();
+    EXPECT_EQ(window->Frame().mobjJxRefresh->Interval(), 60);
+    EXPECT_TRUE(Action("mnuRefreshRate(4)")->isChecked());
+    Action("mnuRefreshNever")->trigger();
+    EXPECT_TRUE(Action("mnuRefreshNever")->isChecked());
+    EXPECT_FALSE(Action("mnuRefreshRate(4)")->isChecked());
+    QTest::qWait(20);
+    window->grab().save(QString(JX_SCREENSHOTS) + "/options_applied.png");
+}
+
+TEST_F(MainWindowTest, AReopenedWindowComesBackMaximisedOrNormalOverItsNormalRectangle) {
+    struct Case {
+        bool maximise;
+        const char* state;
+    };
+    for (const Case& c : {Case{true, "2"}, Case{false, "0"}}) {
+        window->showNormal();
+        window->setGeometry(120, 90, 720, 520);
+        QTest::qWait(20);
+        const QRect normal = window->geometry();
+        if (c.maximise)
+            window->showMaximized();
+        else
+            window->showMinimized();
+        QTest::qWait(20);
+        Reopen();
+        const auto key = registry::OpenKey(std::string(jxrep::ProductKey) + "\\Window");
+        ASSERT_TRUE(key);
+        for (const char* name : {"Left", "Top", "Width", "Height", "State"})
+            EXPECT_TRUE(key->QueryString(name)) << name;
+        EXPECT_EQ(key->QueryString("State"), c.state);
+        EXPECT_EQ(window->isMaximized(), c.maximise);
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_EQ(NormalRect().size(), normal.size()) << c.state;
+    }
 }
 
 TEST_F(MainWindowTest, ClosingSavesTheNormalRectangleAndTheState) {

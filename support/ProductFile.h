@@ -1,0 +1,53 @@
+#pragma once
+// The product file "jxversion.ijx" read into two parallel lists (the files as the product expects
+// them and as this machine has them), the search for each file and the comparison of the two.
+#include <string>
+#include <string_view>
+
+#include "support/FileList.h"
+#include "support/VersionFolders.h"
+
+namespace support {
+
+inline constexpr const char* kProductFileName = "jxversion.ijx";
+
+// The progress window of the reading steps.
+class ScanProgress {
+public:
+    virtual ~ScanProgress() = default;
+    virtual void Show(std::string_view text) = 0;
+    virtual void Close() = 0;
+};
+
+class ProductFile {
+public:
+    explicit ProductFile(VersionFolders folders, ScanProgress* progress = nullptr)
+        : folders_(std::move(folders)), progress_(progress) {}
+
+    FileList ProductFiles;
+    FileList LocalFiles;
+    std::string Product;
+    std::string Build;
+
+    void LoadProductFile(std::string_view path);
+    std::string ResolveFilePath(std::string_view value) const;
+    void ScanLocalSystem();
+    // 1 when the installed file is older than expected, -1 when newer, 0 when the same.
+    int CompareVersions(std::string_view key) const;
+
+private:
+    void ShowProgress(std::string_view text);
+    void CloseProgress();
+
+    VersionFolders folders_;
+    ScanProgress* progress_;
+};
+
+// Start-up of the version lister: the folder texts from the platform, the product file of the
+// program folder read, the local system scanned.
+ProductFile LoadVersionListing(ScanProgress* progress);
+
+// The number at the start of a "VER" value, rounded and kept to 0..65535; no number gives 0.
+std::uint16_t VersionPart(std::string_view value);
+
+}  // namespace support

@@ -1,0 +1,92 @@
+// Printing the main window's current screen, and the printer dialogs before it.
+#include <array>
+
+#include "charts/control_chart/qt/ControlChart.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/Printer.h"
+#include "platform/qt/Splitter.h"
+#include "platform/qt/WaitCursor.h"
+#include "platform/qt/grid/Grid.h"
+#include "platform/ui/Ui.h"
+#include "viewer/shell/Globals.h"
+#include "viewer/shell/PrintJob.h"
+#include "viewer/shell/qt/ScreenHelpers.h"
+#include "viewer/shell/qt/frmMain.h"
+
+namespace viewer {
+namespace {
+
+constexpr int kMarginTwips = 720;
+constexpr int kGridOrientation = 0;
+constexpr int32_t kTrietoIntervalHidden = 1;
+
+}  // namespace
+
+int frmMain::ChoosePrinter() {
+    jxqt::Printer& printer = jxqt::Printer::Current();
+    const auto chosen =
+        ui::ShowPrinterDialog({{printer.Orientation(), printer.OutputFile()}, false, effectiveWinId()});
+    if (!chosen) return 0;
+    printer.setOrientation(chosen->orientation);
+    if (!chosen->outputFile.empty()) printer.setOutputFile(chosen->outputFile);
+    return 1;
+}
+
+void frmMain::ShowPrintSetup() {
+    jxqt::Printer& printer = jxqt::Printer::Current();
+    ui::ShowPrinterDialog({{printer.Orientation(), printer.OutputFile()}, true, effectiveWinId()});
+}
+
+void frmMain::PrintCurrentScreen() {
+    ui::DoEvents();
+    const Globals& g = G();
+    const int16_t orientation = jxqt::Printer::Current().Orientation();
+    if (g.gintCurrentScreen == jxselect::scrLogSheet) {
+        jxqt::WaitCursor wait;
+        jxgrid::PrintSettings settings;
+        settings.documentName = g.gstrAppTitle;
+        settings.orientation = kGridOrientation;
+        settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom =
+            kMarginTwips;
+        VSFlexGrid1_->PrintGrid(settings, jxqt::Printer::Current().Begin(settings.documentName));
+        return;
+    }
+    if (g.gintCurrentScreen == jxselect::scrReport) {
+        jxqt::WaitCursor wait;
+        if (frame_.screens.printReport) frame_.screens.printReport(false, orientation, PrintDocumentName());
+        return;
+    }
+    if (g.gintCurrentScreen == jxselect::scrTrieto && g.gintHideTrietoInterval == kTrietoIntervalHidden) {
+        jxqt::WaitCursor wait;
+        if (frame_.screens.printTrieto) frame_.screens.printTrieto(false, orientation, PrintDocumentName());
+        return;
+    }
+    PrintScreenPicture(orientation);
+}
+
+void frmMain::PrintScreenPicture(int16_t orientation) {
+    const int32_t screen = G().gintCurrentScreen;
+    const std::string name = PrintDocumentName();
+    // The cursor bar stays off the printed charts; Relate shows both on the first chart's record.
+    std::vector<jxcharts::qt::ControlChart*> cursored;
+    if (screen == jxselect::scrControl || screen == jxselect::scrCompare) cursored = {ControlCharts_[0]};
+    if (screen == jxselect::scrRelate) cursored = {ControlCharts_[0], ControlCharts_[1]};
+    const int32_t record = cursored.empty() ? 0 : ControlCharts_[0]->CurrentRecord();
+    for (jxcharts::qt::ControlChart* chart : cursored) {
+        chart->setCurrentRecord(0);
+        chart->Refresh();
+    }
+    ui::DoEvents();
+    {
+        jxqt::WaitCursor wait;
+        CopyWindowToClipboard(*ssSplit_);
+        PrintImage(jxqt::ClipboardImage(), orientation, ScreenHeading(screen), name, name);
+    }
+    ui::DoEvents();
+    for (jxcharts::qt::ControlChart* chart : cursored) {
+        chart->setCurrentRecord(record);
+        chart->Refresh();
+    }
+}
+
+}  // namespace viewer

@@ -1,0 +1,98 @@
+#include "viewer/shell/qt/frmVarInfo.h"
+
+#include <QPushButton>
+
+#include "charts/navigation/qt/Navigation.h"
+#include "controls/varinfo/qt/ucVarInfo.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/RunModal.h"
+#include "platform/qt/Units.h"
+#include "platform/ui/Ui.h"
+#include "repository/JxRepository.h"
+#include "select/JXselect.h"
+#include "viewer/shell/FileNames.h"
+#include "viewer/shell/Globals.h"
+#include "viewer/shell/VariableInfo.h"
+
+namespace viewer {
+namespace {
+
+constexpr const char* kCaption = "Variable Information";
+constexpr int32_t kHelpTopic = 102;
+
+QRect Twips(double left, double top, double width, double height) {
+    const double dpi = jxqt::ScreenDpi();
+    return {jxqt::TwipsToPixels(left, dpi), jxqt::TwipsToPixels(top, dpi), jxqt::TwipsToPixels(width, dpi),
+            jxqt::TwipsToPixels(height, dpi)};
+}
+
+ui::HelpRequest Help(ui::HelpCommand command, uint64_t owner) {
+    ui::HelpRequest request;
+    request.file = HelpFile();
+    request.command = command;
+    request.context = command == ui::HelpCommand::context ? kHelpTopic : 0;
+    request.owner = owner;
+    return request;
+}
+
+}  // namespace
+
+frmVarInfo::frmVarInfo(QWidget* mainWindow) : QDialog(mainWindow) {
+    setObjectName("frmVarInfo");
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Twips(0, 0, 6660, 8085).size());
+    navigation_ = new jxcharts::qt::Navigation(this);
+    navigation_->setObjectName("Navigation1");
+    navigation_->setGeometry(Twips(120, 0, 6495, 375));
+    varInfo_ = new jxvarinfo::qt::ucVarInfo(this);
+    varInfo_->setObjectName("ucVarInfo1");
+    varInfo_->setGeometry(Twips(120, 480, 6495, 7095));
+    help_ = new QPushButton("&Help", this);
+    help_->setObjectName("cmdHelp");
+    help_->setGeometry(Twips(120, 7680, 1095, 375));
+    ok_ = new QPushButton("&OK", this);
+    ok_->setObjectName("cmdOK");
+    ok_->setGeometry(Twips(5520, 7680, 1095, 375));
+    ok_->setDefault(true);
+    // OK is the default and the cancel button: Enter and Esc both close.
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(help_, &QPushButton::clicked, this,
+            [this] { ui::ShowHelp(Help(ui::HelpCommand::context, effectiveWinId())); });
+    if (mainWindow) move(jxqt::CentredPosition(size(), mainWindow));
+
+    Globals& g = G();
+    jxcharts::NavigationItems& items = *navigation_->NavigationItems();
+    for (const VariableEntry& entry : VariableEntries(*g.gobjRepository))
+        items.Add(entry.key, entry.caption, 0, entry.relativeIndex);
+    navigation_->Refresh();
+    if (g.gintCurrentField >= 1 && g.gintCurrentField <= items.Count())
+        navigation_->setSelectedItem(items.Item(vb::Variant(g.gintCurrentField)));
+    ShowField(g.gintCurrentField);
+    navigation_->ItemChanged.Connect([this](const jxcharts::NavigationItemPtr& item) {
+        const int32_t field = item->RelativeIndex();
+        ShowField(field);
+        G().gintCurrentField = field;
+    });
+}
+
+frmVarInfo::~frmVarInfo() {
+    ui::ShowHelp(Help(ui::HelpCommand::close, 0));
+}
+
+void frmVarInfo::ShowField(int32_t field) {
+    Globals& g = G();
+    if (field < 1 || field > g.gobjRepository->Fields()->Count()) return;
+    BringStatisticsUpToDate(*g.gobjRepository, field);
+    // The control refuses a field while it has no popup folder.
+    varInfo_->setPopupDirectory(GetFilePath(g.gobjSelect->Filename()));
+    varInfo_->setSourceField(g.gobjRepository->Fields()->Item(field));
+}
+
+void ShowVarInfoWindow(QWidget* mainWindow) {
+    frmVarInfo window(mainWindow);
+    jxqt::RunModal(window);
+}
+
+}  // namespace viewer
