@@ -13,6 +13,7 @@
 #include "scheduler/LogGridView.h"
 #include "scheduler/SchedulerDialogs.h"
 #include "scheduler/SchedulerFlags.h"
+#include "scheduler/TaskEditorWindow.h"
 #include "scheduler/TaskServices.h"
 
 namespace sched {
@@ -60,6 +61,10 @@ public:
     // The task positions in the status grid's row order (row data); empty: list order.
     std::function<std::vector<int32_t>()> taskRowOrder;
     ScreenMetrics screen;
+    // Gets the program's one task editor, loading it when it is not loaded.
+    std::function<TaskEditorWindow&()> taskEditor;
+    // The main window, owner of the editor; null in tests.
+    void* mainWindow = nullptr;
 
     void SetDefaults();
     void LoadScheduleFile();
@@ -77,7 +82,21 @@ public:
     void CloseHandles();
     void Load_DowntimeParams(JXTask& task);
 
+    // Fill and show the task editor: with IsNewTask a new task (task null) or the given copy,
+    // otherwise the task at EditIndex. They add or change no task.
+    void ShowAddSchedule(const JXTask* task);
+    void ShowAddEvent(const JXTask* task);
+    void ShowAddDowntime(const JXTask* task);
+    // Opens the editor on a copy of the task at Index, named "COPYOF_" + its name.
+    void CopyVar(int32_t Index);
+    // What the editor was last prepared for: its kind and, for an edit, the task itself, so that a
+    // save after a deletion neither writes into another task nor into a freed one.
+    TaskKind EditKind = TaskKind::Schedule;
+    std::weak_ptr<JXTask> EditTask;
+
 private:
+    void PrepareEditor(const JXTask* task, TaskKind kind);
+    void Load_DowntimeTemplate(const JXTask& task, frmEditControls& controls);
     void Load_SchedulerFile();
     void ReadValueFiles();
     // A red row of the log window, not written to the log file.

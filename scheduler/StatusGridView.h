@@ -25,6 +25,8 @@ public:
     virtual void SetHeadings(const std::vector<std::string>& headings) = 0;
     // A new last row; the text is split at its tabs into cells.
     virtual void AddRow(const std::string& tabbedText) = 0;
+    // Removes a task row; the rows below move up with their row data.
+    virtual void RemoveRow(int32_t row) = 0;
     virtual void AutoSizeColumns(int32_t extraTwips) = 0;
     virtual void SetCell(int32_t row, int32_t col, const std::string& text) = 0;
     virtual int32_t RowData(int32_t row) const = 0;

@@ -21,6 +21,7 @@ public:
     int32_t Rows() const override { return static_cast<int32_t>(rows.size()); }
     void SetHeadings(const std::vector<std::string>& headings) override { rows = {Row{headings}}; }
     void AddRow(const std::string& tabbedText) override;
+    void RemoveRow(int32_t row) override { rows.erase(rows.begin() + row); }
     void AutoSizeColumns(int32_t) override { ++autoSizes; }
     void SetCell(int32_t row, int32_t col, const std::string& text) override;
     int32_t RowData(int32_t row) const override { return rows[static_cast<size_t>(row)].data; }

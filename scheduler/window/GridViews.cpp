@@ -119,6 +119,12 @@ void StatusGrid::PaintRow(int32_t row, sched::RowState state) {
     grid_.Model().SetCellData(row, kStateCol, vb::Variant(static_cast<int32_t>(state)));
 }
 
+void StatusGrid::RemoveRow(int32_t row) {
+    if (row < 1 || row >= Rows()) return;
+    grid_.RemoveItem(row);
+    measuredRows_ = -1;  // the removed row may have been the widest
+}
+
 sched::RowState StatusGrid::StateOf(int32_t row) const {
     if (row < 1 || row >= Rows()) return sched::RowState::None;
     return static_cast<sched::RowState>(

@@ -17,6 +17,7 @@ public:
     int32_t Rows() const override { return grid_.Model().Rows(); }
     void SetHeadings(const std::vector<std::string>& headings) override;
     void AddRow(const std::string& tabbedText) override { grid_.AddItem(tabbedText); }
+    void RemoveRow(int32_t row) override;
     void AutoSizeColumns(int32_t extraTwips) override;
     void SetCell(int32_t row, int32_t col, const std::string& text) override;
     int32_t RowData(int32_t row) const override;

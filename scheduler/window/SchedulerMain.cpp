@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/fs/Folders.h"
+#include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
@@ -12,6 +13,7 @@
 #include "platform/vb/Format.h"
 #include "scheduler/ComServerClient.h"
 #include "scheduler/window/RegistryEdit.h"
+#include "scheduler/window/frmSplash.h"
 
 namespace schedwin {
 
@@ -82,6 +84,12 @@ std::unique_ptr<SchedulerProgram> Main(std::unique_ptr<sched::ProcessRunner> run
     program->scheduler = std::make_unique<sched::JXScheduler>(
         *program->runner, [] { return std::make_unique<sched::ComServerClient>(); });
     sched::JXScheduler& s = *program->scheduler;
+    program->dialogs = std::make_unique<WindowDialogs>();
+    s.dialogs = program->dialogs.get();
+    {
+        frmSplash splash(s.flags);
+        jxqt::RunModal(splash);
+    }
     s.screen = Screen();
     s.LoadFlag = true;
     s.SetDefaults();
@@ -90,6 +98,7 @@ std::unique_ptr<SchedulerProgram> Main(std::unique_ptr<sched::ProcessRunner> run
     s.objTaskGrid->setSelectedList();
     program->window = std::make_unique<frmJXScheduler>(s, std::make_unique<sched::ComServerClient>());
     frmJXScheduler& window = *program->window;
+    s.mainWindow = static_cast<QWidget*>(&window);
     window.Form_Load();
     window.hide();
     LoadSettings(*program);

@@ -7,6 +7,7 @@
 #include "scheduler/JXScheduler.h"
 #include "scheduler/RealProcessRunner.h"
 #include "scheduler/window/SingleInstance.h"
+#include "scheduler/window/WindowDialogs.h"
 #include "scheduler/window/frmJXScheduler.h"
 
 namespace schedwin {
@@ -14,6 +15,7 @@ namespace schedwin {
 struct SchedulerProgram {
     std::unique_ptr<SingleInstance> guard;
     std::unique_ptr<sched::ProcessRunner> runner;
+    std::unique_ptr<WindowDialogs> dialogs;
     std::unique_ptr<sched::JXScheduler> scheduler;
     std::unique_ptr<frmJXScheduler> window;
 };

@@ -22,6 +22,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Rounding.h"
 #include "scheduler/StatusGrid.h"
+#include "scheduler/window/frmConfirm.h"
 
 namespace schedwin {
 
@@ -176,6 +177,12 @@ QWidget& frmJXScheduler::imgSplit() {
     return *split_;
 }
 
+void frmJXScheduler::DeleteCurrentTask(int32_t Index) {
+    scheduler_.flags.DeleteTaskIndex = Index;
+    auto* confirm = new frmConfirm(scheduler_, statusView_, scheduler_.getJXTasks().ItemPtr(Index), this);
+    confirm->show();
+}
+
 void frmJXScheduler::BuildMenus() {
     mnuTask_ = menuBar()->addMenu(QStringLiteral("Task"));
     QMenu* add = mnuTask_->addMenu(QStringLiteral("&Add"));
@@ -185,6 +192,10 @@ void frmJXScheduler::BuildMenus() {
     for (const char* caption : {"&EditTask", "&Copy Task", "&Delete Task"}) {
         taskCommands_.push_back(mnuTask_->addAction(QString::fromLatin1(caption)));
     }
+    connect(taskCommands_.back(), &QAction::triggered, this, [this] {
+        const int32_t index = CurrentTaskIndex();
+        if (index > 0) DeleteCurrentTask(index);
+    });
     mnuTask_->addSeparator();
     QAction* force = mnuTask_->addAction(QStringLiteral("&Force Task to Run"));
     taskCommands_.push_back(force);

@@ -35,6 +35,8 @@ public:
     void Arrange_Controls();
     // The shutdown of the Task menu.
     void Shutdown();
+    // Asks before the task at Index is deleted; the confirmation, modeless, deletes it.
+    void DeleteCurrentTask(int32_t Index);
     // Tests force whether the desktop has a notification area.
     static void SetTrayAvailableForTesting(std::optional<bool> available);
     static bool TrayAvailable();

@@ -3,9 +3,10 @@
 
 #include "platform/qt/Install.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/GuardedMain.h"
 #include "scheduler/window/SchedulerMain.h"
 
-int main(int argc, char* argv[]) {
+static int Run(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("JXSchedule"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -15,4 +16,8 @@ int main(int argc, char* argv[]) {
     if (!program) return 0;
     program->window->onShutdown = [] { QApplication::quit(); };
     return QApplication::exec();
+}
+
+int main(int argc, char** argv) {
+    return ui::GuardedMain("JXSchedule", [&] { return Run(argc, argv); });
 }

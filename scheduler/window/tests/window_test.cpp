@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <filesystem>
@@ -18,25 +19,16 @@
 #include "scheduler/testing/FakeProcessRunner.h"
 #include "scheduler/window/RegistryEdit.h"
 #include "scheduler/window/SchedulerMain.h"
+#include "scheduler/window/frmConfirm.h"
+#include "scheduler/window/tests/QtTestSupport.h"
 #include "testing/TempFolder.h"
 
 namespace {
 
 using sched::RowState;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "JXSchedule_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-void Screenshot(QWidget& widget, const char* name) {
-    QApplication::processEvents();
-    const QString path = QCoreApplication::applicationDirPath() + "/" + QString::fromLatin1(name);
-    EXPECT_TRUE(widget.grab().save(path)) << name;
-}
+using schedwintest::App;
+using schedwintest::Screenshot;
 
 class Window : public ::testing::Test {
 protected:
@@ -278,6 +270,42 @@ TEST_F(Window, StartsMinimisedInTheTray) {
     Start();
     EXPECT_FALSE(W().isVisible());
     EXPECT_TRUE(W().JXSysTray().Added());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Window, DeleteTaskAsksAndYesDeletesTheSelectedTask) {
+    Start();
+    AddTask("A", true);
+    AddTask("B", true);
+    W().resize(900, 700);
+    QApplication::processEvents();
+    W().StatusView().SelectCell(2, 1);
+    QAction* deleteTask = nullptr;
+    for (QAction* action : W().mnuTask().actions()) {
+        if (action->text() == "&Delete Task") deleteTask = action;
+    }
+    ASSERT_NE(deleteTask, nullptr);
+    deleteTask->setEnabled(true);
+    deleteTask->trigger();
+    auto* confirm = W().findChild<schedwin::frmConfirm*>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(S().flags.DeleteTaskIndex, 2);
+    QTest::mouseClick(&confirm->cmdyes(), Qt::LeftButton);
+    EXPECT_EQ(S().getJXTasks().Count(), 1);
+    EXPECT_EQ(S().getJXTasks().Item(1).TaskName(), "A");
+    EXPECT_EQ(W().StatusView().Rows(), 2);
+    EXPECT_TRUE(S().flags.DeletePending);
+}
+
+TEST_F(Window, DisplayErrorShowsTheMessageWindow) {
+    Start();
+    S().DisplayError("Short", S().mainWindow);
+    ASSERT_NE(program->dialogs->MessageWindow(), nullptr);
+    EXPECT_EQ(program->dialogs->MessageWindow()->parentWidget(), &W());
+    EXPECT_EQ(program->dialogs->MessageWindow()->lblMessage().text(), "Short");
 }
 
 }  // namespace
