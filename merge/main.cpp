@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "merge/Startup.h"
+#include "merge/window/MergeWindowLayer.h"
 #include "platform/qt/Install.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/GuardedMain.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ std::string ProgramFolder(const char* argv0) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     trace::SetProgramName(jxmerge::kProgramName);
     jxmerge::StartupEnvironment environment;
     for (int i = 1; i < argc; ++i) environment.arguments.emplace_back(argv[i]);
@@ -55,6 +57,11 @@ int main(int argc, char** argv) {
     if (DisplayReachable()) {
         application = std::make_unique<QApplication>(argc, argv);
         jxqt::InstallWindowLayer();
+        jxmerge::InstallMergeWindowLayer();
     }
     return jxmerge::Main(environment);
+}
+
+int main(int argc, char** argv) {
+    return ui::GuardedMain(jxmerge::kProgramName, [&] { return Run(argc, argv); });
 }

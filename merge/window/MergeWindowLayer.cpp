@@ -1,0 +1,30 @@
+#include "merge/window/MergeWindowLayer.h"
+
+#include <QApplication>
+
+#include "merge/Startup.h"
+#include "merge/window/frmMerge.h"
+
+namespace jxmerge {
+
+int RunMergeWindow() {
+    frmMerge window;
+    window.setAttribute(Qt::WA_QuitOnClose, true);
+    SetMergeWindow(&window);
+    // The installation's key is required; without it the program ends before the window shows.
+    if (!window.LoadPlacementAndSettings()) {
+        SetMergeWindow(nullptr);
+        return kNotMergedStatus;
+    }
+    window.CreateNewApplication();
+    window.show();
+    const int status = QApplication::exec();
+    SetMergeWindow(nullptr);
+    return status;
+}
+
+void InstallMergeWindowLayer() {
+    SetWindowLayer(&RunMergeWindow);
+}
+
+}  // namespace jxmerge
