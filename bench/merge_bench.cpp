@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/BenchApplication.h"
+#include "bench/BenchView.h"
 #include "bench/Seconds.h"
 #include "engine/JXaccess.h"
 #include "merge/DataWriter.h"
@@ -29,31 +30,9 @@ constexpr const char* kView = "ALL";
 constexpr int kNumeric = 8;  // with Date and Time, ten columns
 constexpr int kTargetVariables = 20;
 
-// A view of every column from the first record to the last, saved as view 1.
-void WriteView(const std::string& base) {
-    {
-        std::ofstream directory(base + ".yvm", std::ios::binary);
-        directory << "[VIEWS]\r\n   DEFAULT      = 0\r\n   VIEW         = 1," << kView << "\r\n";
-    }
-    auto select = jxselect::JXselect::Create();
-    select->setFilename(base);
-    select->Initialize(false);
-    constexpr int32_t kFirstLastRecord = 14;
-    select->setFilterRangeType(0);
-    select->setFromType(kFirstLastRecord);
-    select->setToType(kFirstLastRecord);
-    auto columns = select->ResultField();
-    columns->Clear();
-    for (int16_t raw = 1; raw <= 2 + kNumeric; ++raw) {
-        const jxaccess::FieldPtr field = select->JXaccess()->Fields()->Item(raw);
-        *columns->Add(0, raw, 0, field->Name())->JXfield() = *field;
-    }
-    select->SaveView(kView);
-}
-
 std::string Source(const std::string& name, int64_t records) {
     const std::string base = jxbench::WriteApplication(name, records, kNumeric, 0);
-    WriteView(base);
+    jxbench::WriteAllRecordsView(base, kView, 2 + kNumeric);
     jxselect::ResetViewStateForTesting();
     return base;
 }
