@@ -11,10 +11,19 @@ Variant::Storage CopyStorage(const Variant::Storage& s) {
 }
 }  // namespace
 
-Variant::Variant(const Variant& other) : v_(CopyStorage(other.v_)) {}
+Variant::Variant(const Variant& other) : v_(other.v_) {
+    if (auto a = std::get_if<ArrayPtr>(&v_); a && *a) *a = std::make_shared<SafeArray>(**a);
+}
 
 Variant& Variant::operator=(const Variant& other) {
-    if (this != &other) v_ = CopyStorage(other.v_);
+    if (this == &other) return *this;
+    // What this holds may own `other` (an element of its array, a member of its object): copy first,
+    // then let the old value go.
+    const bool mayOwnOther = std::holds_alternative<ArrayPtr>(v_) || std::holds_alternative<ObjectPtr>(v_);
+    if (mayOwnOther || std::holds_alternative<ArrayPtr>(other.v_))
+        v_ = CopyStorage(other.v_);
+    else
+        v_ = other.v_;
     return *this;
 }
 

@@ -63,6 +63,16 @@ DbRecordset::DbRecordset(std::vector<std::string> columns, std::vector<std::vect
     }
 }
 
+std::shared_ptr<DbRecordset> DbRecordset::FromCells(std::vector<std::string> columns,
+                                                    std::vector<vb::Variant> cells) {
+    auto recordset = std::make_shared<DbRecordset>();
+    recordset->columns_ = std::move(columns);
+    recordset->values_ = std::move(cells);
+    recordset->values_.resize(recordset->RowCount() * recordset->columns_.size());
+    recordset->open_ = true;
+    return recordset;
+}
+
 const com::MemberTable<DbRecordset>& DbRecordset::Members() {
     using C = DbRecordset;
     static const auto table = com::MemberTable<C>("Recordset")

@@ -49,6 +49,9 @@ public:
 
     DbRecordset() = default;
     DbRecordset(std::vector<std::string> columns, std::vector<std::vector<vb::Variant>> rows);
+    // The rows given one after the other, each as wide as `columns`.
+    static std::shared_ptr<DbRecordset> FromCells(std::vector<std::string> columns,
+                                                  std::vector<vb::Variant> cells);
     static const com::MemberTable<DbRecordset>& Members();
 
     int32_t State() const { return open_ ? kStateOpen : kStateClosed; }

@@ -75,7 +75,7 @@ TEST(Transpose, CarriesValuesForwardAndStartsARowAtEachNewStamp) {
         auto table = jxtool::TransposeRecords(input, [&steps] { ++steps; });
         ASSERT_TRUE(table) << c.what;
         EXPECT_EQ(Describe(table), c.table) << c.what;
-        EXPECT_EQ(steps, 2 * static_cast<int>(c.input.size())) << c.what;
+        EXPECT_EQ(steps, static_cast<int>(c.input.size())) << c.what;
         EXPECT_EQ(input->State(), jxtool::DbRecordset::kStateClosed) << c.what;
     }
 }
@@ -95,6 +95,20 @@ TEST(Transpose, NothingForNoRowsAndTheDataLayersErrorsPassOn) {
     EXPECT_THROW(jxtool::TransposeRecords(narrow, {}), vb::Error);
     EXPECT_EQ(narrow->State(), jxtool::DbRecordset::kStateOpen);
     EXPECT_THROW(jxtool::TransposeRecords(Input({{Variant::Null(), T("A"), Variant(1.0)}}), {}), vb::Error);
+}
+
+TEST(Transpose, ACategoryThatCannotNameAColumnRaises5AndLeavesTheInputOpen) {
+    const struct {
+        const char* what;
+        Variant category;
+    } cases[] = {{"empty", T("")}, {"the stamp column's name", T("Stamp")}};
+    for (const auto& c : cases) {
+        auto input = Input({{At(8, 0), T("A"), Variant(1.0)}, {At(8, 1), c.category, Variant(2.0)}});
+        EXPECT_EQ(jxtooltest::ErrorNumberOf([&] { jxtool::TransposeRecords(input, {}); }),
+                  vb::err::InvalidProcedureCall)
+            << c.what;
+        EXPECT_EQ(input->State(), jxtool::DbRecordset::kStateOpen) << c.what;
+    }
 }
 
 TEST(DbRecordset, ScriptMembersReadForwardByPositionOrName) {
