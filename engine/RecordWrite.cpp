@@ -39,9 +39,11 @@ struct EntryBefore {
 
 // An appended record that fails is cut off with whatever incomplete record lay at the file's end, so
 // that the data file holds whole records only.
+// An append goes at the end of the whole records the writer counted under its lock, so the file goes
+// back to `offset`.
 EntryBefore Remember(files::File& file, int64_t offset, size_t length, bool append) {
+    if (append) return {&file, offset, {}, offset};
     const int64_t size = file.Size();
-    if (append) return {&file, offset, {}, std::min(size, offset)};
     return {&file, offset, offset < size ? file.ReadAt(offset, length) : std::string(), size};
 }
 
@@ -220,7 +222,9 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     Deleted_ = recBuffer_[0] == '*';
     RecordNo_ = recNo;
     Trace("PutRecord", std::to_string(recNo));
-    recordCount_ = CountRecords(dataFile_, recordLen_);
+    // Still under the lock: an append made the file exactly recNo records long (an incomplete record
+    // at its end was overwritten); a rewrite, or a read-only application, left the count as it was.
+    recordCount_ = appending && writable_ ? recNo : count;
     if (recNo > lastActiveRecord_) lastActiveRecord_ = recNo;
     if (firstActiveRecord_ == 0 || recNo < firstActiveRecord_) firstActiveRecord_ = recNo;
     SetPosition(recNo);
