@@ -79,7 +79,7 @@ std::string FormatFixed(std::string_view mask, double value) {
 }
 
 std::string FormatFixedOrBlank(std::string_view mask, double value) {
-    if (ToFifteenDigits(value) == kMissing) return std::string(mask.size(), ' ');
+    if (FifteenDigits(value) == kMissing) return std::string(mask.size(), ' ');
     return FormatFixed(mask, value);
 }
 

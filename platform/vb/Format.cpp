@@ -1,6 +1,8 @@
 #include "platform/vb/Format.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -115,14 +117,18 @@ struct Decimal {
 Decimal ToDecimal(double x) {
     if (x == 0) return {"0", 1};
     if (!std::isfinite(x)) throw Error(err::Overflow);
+    // "d.dddddddddddddde±XX", correctly rounded.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.14e", x);
+    const char* end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14).ptr;
+    const char* e = std::find(static_cast<const char*>(buf), end, 'e');
     std::string digits;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p) {
-        if (std::isdigit(static_cast<unsigned char>(*p))) digits += *p;
+    digits.reserve(15);
+    for (const char* p = buf; p != e; ++p) {
+        if (*p >= '0' && *p <= '9') digits += *p;
     }
-    return {digits, std::atoi(p + 1) + 1};
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    return {std::move(digits), exponent + 1};
 }
 
 // The integer and fraction digits of a number already rounded to `decimals` places; the integer
