@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "support/VersionReport.h"
+#include "support/tests/FileTimes.h"
 #include "testing/TempFolder.h"
 #include "tool/html/HtmlText.h"
 
@@ -27,13 +28,7 @@ public:
     bool sent = false;
 };
 
-void SetTime(const std::filesystem::path& path, int day, int hour) {
-    std::tm local{};
-    local.tm_year = 2003 - 1900, local.tm_mon = 3, local.tm_mday = day, local.tm_hour = hour,
-    local.tm_isdst = -1;
-    utimbuf times{std::mktime(&local), std::mktime(&local)};
-    ::utime(path.c_str(), &times);
-}
+using supporttest::SetTime;
 
 class VersionReportTest : public ::testing::Test {
 protected:

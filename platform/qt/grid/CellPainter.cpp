@@ -101,6 +101,9 @@ public:
             const QRect place = QStyle::alignedRect(
                 Qt::LeftToRight, QtAlignment(format.pictureAlignment, false), image.size(), area);
             p_.drawImage(place, image);
+            // A picture on the left stands before the text rather than under it.
+            if (format.pictureAlignment <= gridAlignLeftBottom)
+                area.setLeft(place.right() + 1 + kCellPadding);
         }
         const std::string text = model_.TextMatrix(cell.row, cell.col);
         if (!text.empty()) {

@@ -1,0 +1,20 @@
+// JXFilePack: packs the files of chosen applications into one ZIP package.
+#include <QApplication>
+
+#include "platform/qt/Install.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/GuardedMain.h"
+#include "support/window/WindowProgram.h"
+#include "support/window/frmFilePack.h"
+
+static int Run(int argc, char** argv) {
+    QApplication app(argc, argv);
+    jxqt::InstallWindowLayer();
+    trace::SetProgramName(support::kPackProgramTitle);
+    support::frmFilePack window;
+    return support::ShowUntilClosed(app, window);
+}
+
+int main(int argc, char** argv) {
+    return ui::GuardedMain(support::kPackProgramTitle, [&] { return Run(argc, argv); });
+}

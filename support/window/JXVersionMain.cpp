@@ -1,0 +1,24 @@
+// JXVersion: which versions of the suite's files this machine has, against the product file.
+#include <QApplication>
+
+#include "platform/fs/Folders.h"
+#include "platform/qt/Install.h"
+#include "platform/ui/GuardedMain.h"
+#include "support/window/WindowProgram.h"
+#include "support/window/frmJXPacifier.h"
+#include "support/window/frmVersions.h"
+#include "tool/Registration.h"
+
+static int Run(int argc, char** argv) {
+    QApplication app(argc, argv);
+    jxqt::InstallWindowLayer();
+    jxtool::RegisterClasses();
+    support::frmJXPacifier pacifier;
+    const support::ProductFile product = support::LoadVersionListing(&pacifier);
+    support::frmVersions window(product, {files::ProgramDirectory(), support::ReadReportPeople()});
+    return support::ShowUntilClosed(app, window);
+}
+
+int main(int argc, char** argv) {
+    return ui::GuardedMain(support::kVersionProgramTitle, [&] { return Run(argc, argv); });
+}

@@ -1,0 +1,57 @@
+#include "support/window/frmJXPacifier.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "platform/qt/Text.h"
+#include "support/window/LayoutSurface.h"
+#include "support/window/SupportPictures.h"
+#include "support/window/frmVersions.h"
+
+namespace support {
+namespace {
+
+constexpr int kWidth = 6030, kHeight = 1980;
+constexpr int kBannerWidth = 6000, kBannerHeight = 960;
+
+}  // namespace
+
+frmJXPacifier::frmJXPacifier(QWidget* parent)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      status_(new QLabel(this)) {
+    setObjectName("frmJXPacifier");
+    setWindowTitle(kVersionProgramTitle);
+    setFixedSize(Px(kWidth), Px(kHeight));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    auto* banner = new QLabel(this);
+    banner->setObjectName("imgBanner");
+    banner->setGeometry(0, 0, Px(kBannerWidth), Px(kBannerHeight));
+    banner->setPixmap(BannerPicture(banner->size()));
+    status_->setObjectName("lblStatus");
+    QFont font = status_->font();
+    font.setBold(true);
+    status_->setFont(font);
+    status_->setAlignment(Qt::AlignCenter);
+    status_->setGeometry(0, banner->height(), width(), height() - banner->height());
+}
+
+void frmJXPacifier::Show(std::string_view text) {
+    status_->setText(jxqt::FromAnsi(std::string(text)));
+    if (!isVisible()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+        show();
+    }
+    repaint();
+}
+
+void frmJXPacifier::Close() {
+    hide();
+}
+
+}  // namespace support
