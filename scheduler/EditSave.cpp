@@ -11,6 +11,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
+#include "scheduler/DowntimeVariables.h"
 #include "scheduler/EditChecks.h"
 #include "scheduler/StatusGrid.h"
 
@@ -19,9 +20,6 @@ namespace sched {
 namespace {
 
 constexpr const char* kTaskDeleted = "This task has been deleted. Press Cancel to close the editor.";
-constexpr const char* kInvalidTemplate =
-    "Invalid Template. Downtime tasks require the template to contain at least 1 variable with an input file "
-    "specified.";
 constexpr const char* kDailyInterval = "24:00:00";
 constexpr const char* kNoInterval = "00:00:00";
 constexpr int16_t kChecked = 1;
@@ -205,7 +203,7 @@ std::optional<EditRefusal> SaveTaskEditor(JXScheduler& scheduler, StatusGridView
     DowntimeVariables variables;
     if (kind == TaskKind::Downtime) {
         const auto read = ReadDowntimeVariables(c);
-        if (!read) return refuse({kInvalidTemplate, 1, "txtDowntimeJXT"});
+        if (!read) return refuse({kInvalidTemplateMessage, 1, "txtDowntimeJXT"});
         variables = *read;
     }
 

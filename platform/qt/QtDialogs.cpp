@@ -61,9 +61,15 @@ std::optional<std::string> AskText(const std::string& prompt, const std::string&
     return ToAnsi(text);
 }
 
+void ReportFilter(const QFileDialog& dialog, const ui::FileDialogRequest& r) {
+    if (r.chosenFilter)
+        *r.chosenFilter = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+}
+
 std::optional<std::string> AskFile(const ui::FileDialogRequest& r, bool save) {
     const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(r, save);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    ReportFilter(*dialog, r);
     return ToAnsi(dialog->selectedFiles().front());
 }
 
@@ -71,6 +77,7 @@ std::optional<std::vector<std::string>> AskFiles(const ui::FileDialogRequest& r)
     const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(r, false);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    ReportFilter(*dialog, r);
     std::vector<std::string> paths;
     for (const QString& file : dialog->selectedFiles()) paths.push_back(ToAnsi(file));
     return paths;

@@ -32,9 +32,14 @@ std::optional<Answer> AskHeadless(const char* kind, const std::string& prompt, c
     return a;
 }
 
+void ReportFilter(const FileDialogRequest& r, const Answer& a) {
+    if (r.chosenFilter) *r.chosenFilter = a.filterIndex.value_or(r.filterIndex);
+}
+
 std::optional<std::string> FileHeadless(const char* kind, const FileDialogRequest& r) {
     auto a = AskHeadless(kind, r.fileName, r.title, 0, r.initialDir);
     if (!a) return std::nullopt;  // nobody to choose: cancelled
+    if (a->text) ReportFilter(r, *a);
     return a->text;
 }
 
@@ -92,6 +97,7 @@ std::optional<std::vector<std::string>> GetOpenFileNames(const FileDialogRequest
     if (state().hooks.openFiles) return state().hooks.openFiles(request);
     auto a = AskHeadless("OpenFiles", request.fileName, request.title, 0, request.initialDir);
     if (!a) return std::nullopt;
+    if (a->files || a->text) ReportFilter(request, *a);
     if (a->files) return a->files;
     if (a->text) return std::vector<std::string>{*a->text};
     return std::nullopt;

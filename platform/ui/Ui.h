@@ -62,6 +62,9 @@ struct FileDialogRequest {
     // Save dialogs: the dialog itself asks before an existing file is replaced (off: the caller
     // decides what an existing file means).
     bool overwritePrompt = true;
+    // Where a dialog the user confirmed reports the filter chosen at that moment (1-based); null: not
+    // asked for.
+    int* chosenFilter = nullptr;
 };
 
 // The folder browser: its title above the tree and the folder selected when it opens.
@@ -100,6 +103,8 @@ struct Answer {
     std::optional<std::vector<std::string>> files;
     std::optional<int32_t> color;
     std::optional<FontChoice> font;
+    // The filter a confirmed file dialog reports as chosen; none: the one it offered.
+    std::optional<int> filterIndex;
 
     static Answer Button(int button) {
         Answer a;

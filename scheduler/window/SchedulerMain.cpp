@@ -12,6 +12,7 @@
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
 #include "scheduler/ComServerClient.h"
+#include "scheduler/window/ProgramPath.h"
 #include "scheduler/window/RegistryEdit.h"
 #include "scheduler/window/frmSplash.h"
 
@@ -22,10 +23,6 @@ namespace {
 constexpr const char* kAlreadyOpen =
     "A instance of the application is already open.\r\n\r\nOnly one open instance allowed.";
 constexpr const char* kTitle = "JXSchedule";
-
-std::string ProgramPath() {
-    return QCoreApplication::applicationFilePath().toStdString();
-}
 
 sched::ScreenMetrics Screen() {
     sched::ScreenMetrics metrics;
@@ -54,7 +51,7 @@ void LoadSettings(SchedulerProgram& program) {
     trace::DebugPrint("JXScheduler Class", "LoadSettings", "Start ");
     window.setGeometry(jxqt::TwipsToPixels(s.left), jxqt::TwipsToPixels(s.top), jxqt::TwipsToPixels(s.Width),
                        jxqt::TwipsToPixels(s.Height));
-    setWindowsStartup(s.WindowsStartup, ProgramPath());
+    setWindowsStartup(s.WindowsStartup, RunningProgramPath());
     jxqt::SysTray& tray = window.JXSysTray();
     tray.setIcon(window.windowIcon());
     tray.setParentForm(&window);

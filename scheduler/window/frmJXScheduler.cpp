@@ -23,6 +23,8 @@
 #include "platform/vb/Rounding.h"
 #include "scheduler/StatusGrid.h"
 #include "scheduler/window/frmConfirm.h"
+#include "scheduler/window/frmEdit.h"
+#include "scheduler/window/frmOptions.h"
 
 namespace schedwin {
 
@@ -157,12 +159,17 @@ frmJXScheduler::frmJXScheduler(sched::JXScheduler& scheduler,
         const jxgrid::Grid::Hit hit = grdTasks_->HitTest(QPoint(x, y));
         if (hit.row >= 0 && hit.col == 0 && button == 2) grdTasks_->Select(hit.row, 0, hit.row, 0);
     });
+    scheduler_.taskEditor = [this]() -> sched::TaskEditorWindow& {
+        if (!editor_) editor_ = new frmEdit(scheduler_, statusView_, this);
+        return *editor_;
+    };
     connect(tray_, &jxqt::SysTray::MouseDown, this, [this](int, int) { tray_->RestoreWindow(false); });
 }
 
 frmJXScheduler::~frmJXScheduler() {
     if (scheduler_.logView == &logView_) scheduler_.logView = nullptr;
     scheduler_.taskRowOrder = nullptr;
+    scheduler_.taskEditor = nullptr;
 }
 
 void frmJXScheduler::SetTrayAvailableForTesting(std::optional<bool> available) {
@@ -183,15 +190,51 @@ void frmJXScheduler::DeleteCurrentTask(int32_t Index) {
     confirm->show();
 }
 
+void frmJXScheduler::EditTask(int32_t Index) {
+    scheduler_.flags.IsNewTask = false;
+    scheduler_.flags.EditIndex = Index;
+    scheduler_.flags.EditRow = grdTasks_->Row();
+    const sched::JXTask& task = scheduler_.getJXTasks().Item(Index);
+    if (task.IsEvent() && task.IsDowntime()) {
+        scheduler_.ShowAddDowntime(nullptr);
+    } else if (task.IsEvent()) {
+        scheduler_.ShowAddEvent(nullptr);
+    } else {
+        scheduler_.ShowAddSchedule(nullptr);
+    }
+}
+
+void frmJXScheduler::ShowOptions() {
+    if (!options_) options_ = new frmOptions(scheduler_, tick_.tmrScheduler, watcher_.tmrComsrv, this);
+    options_->show();
+    options_->raise();
+    options_->activateWindow();
+}
+
 void frmJXScheduler::BuildMenus() {
     mnuTask_ = menuBar()->addMenu(QStringLiteral("Task"));
     QMenu* add = mnuTask_->addMenu(QStringLiteral("&Add"));
-    add->addAction(QStringLiteral("Scheduled Task"));
-    add->addAction(QStringLiteral("Event Task"));
-    add->addAction(QStringLiteral("Downtime Task"));
+    using Show = void (sched::JXScheduler::*)(const sched::JXTask*);
+    const std::pair<const char*, Show> kinds[] = {{"Scheduled Task", &sched::JXScheduler::ShowAddSchedule},
+                                                  {"Event Task", &sched::JXScheduler::ShowAddEvent},
+                                                  {"Downtime Task", &sched::JXScheduler::ShowAddDowntime}};
+    for (const auto& [caption, show] : kinds) {
+        connect(add->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, show = show] {
+            scheduler_.flags.IsNewTask = true;
+            (scheduler_.*show)(nullptr);
+        });
+    }
     for (const char* caption : {"&EditTask", "&Copy Task", "&Delete Task"}) {
         taskCommands_.push_back(mnuTask_->addAction(QString::fromLatin1(caption)));
     }
+    connect(taskCommands_[0], &QAction::triggered, this, [this] {
+        const int32_t index = CurrentTaskIndex();
+        if (index > 0) EditTask(index);
+    });
+    connect(taskCommands_[1], &QAction::triggered, this, [this] {
+        const int32_t index = CurrentTaskIndex();
+        if (index > 0) scheduler_.CopyVar(index);
+    });
     connect(taskCommands_.back(), &QAction::triggered, this, [this] {
         const int32_t index = CurrentTaskIndex();
         if (index > 0) DeleteCurrentTask(index);
@@ -206,7 +249,8 @@ void frmJXScheduler::BuildMenus() {
     mnuTask_->addSeparator();
     connect(mnuTask_->addAction(QStringLiteral("&Shutdown JXSchedule")), &QAction::triggered, this,
             [this] { Shutdown(); });
-    menuBar()->addAction(QStringLiteral("Options"));
+    connect(menuBar()->addAction(QStringLiteral("Options")), &QAction::triggered, this,
+            [this] { ShowOptions(); });
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     connect(help->addAction(QStringLiteral("&About")), &QAction::triggered, this, [this] {
         auto* about = new jxdlg::frmAbout(this, QString::fromLatin1(kCaption));

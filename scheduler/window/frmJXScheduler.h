@@ -17,6 +17,8 @@
 #include "scheduler/MainLayout.h"
 #include "scheduler/SchedulerForm.h"
 #include "scheduler/window/GridViews.h"
+#include "scheduler/window/frmEdit.h"
+#include "scheduler/window/frmOptions.h"
 
 namespace schedwin {
 
@@ -37,6 +39,13 @@ public:
     void Shutdown();
     // Asks before the task at Index is deleted; the confirmation, modeless, deletes it.
     void DeleteCurrentTask(int32_t Index);
+    // Opens the task editor on the task at Index, on the page of its kind.
+    void EditTask(int32_t Index);
+    // The options dialog, one at a time: an open one comes to the front.
+    void ShowOptions();
+    frmOptions* Options() const { return options_; }
+    // The task editor while it is loaded.
+    frmEdit* Editor() const { return editor_; }
     // Tests force whether the desktop has a notification area.
     static void SetTrayAvailableForTesting(std::optional<bool> available);
     static bool TrayAvailable();
@@ -98,6 +107,8 @@ private:
     std::vector<QLabel*> panels_;
     sched::MainLayout layout_;
     bool shuttingDownClose_ = false;
+    QPointer<frmEdit> editor_;
+    QPointer<frmOptions> options_;
 };
 
 }  // namespace schedwin

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -11,8 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
+#include "scheduler/FileDialogs.h"
 #include "scheduler/StatusGrid.h"
 #include "scheduler/testing/RecordingStatusGrid.h"
 #include "scheduler/testing/SchedulerWorld.h"
@@ -138,6 +141,41 @@ TEST_F(Dialogs, SplashDisableAndTimeout) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }));
         EXPECT_FALSE(flags.DisableAllTasks);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The save dialog the scheduler asks for, built as the platform shows it.
+std::unique_ptr<QFileDialog> SaveDialogFor(QWidget* owner, bool centre) {
+    std::optional<ui::FileDialogRequest> asked;
+    ui::Hooks hooks;
+    hooks.saveFile = [&](const ui::FileDialogRequest& r) -> std::optional<std::string> {
+        asked = r;
+        return std::nullopt;
+    };
+    ui::InstallHooks(hooks);
+    sched::ShowSave(owner ? static_cast<uint64_t>(owner->winId()) : 0, "a.log", "T", "/tmp",
+                    "Log (*.log)|*.log", "", centre);
+    ui::RemoveHooks();
+    EXPECT_TRUE(asked.has_value());
+    return jxqt::MakeFileDialog(*asked, true);
+}
+
+TEST_F(Dialogs, SaveDialogIsCentredOverItsOwnerOrTheScreen) {
+    QWidget owner;
+    owner.setGeometry(40, 60, 500, 400);
+    owner.show();
+    const auto first = SaveDialogFor(&owner, true);
+    EXPECT_EQ(first->pos(), jxqt::CentredPosition(first->size(), &owner));
+    owner.move(300, 200);
+    const auto second = SaveDialogFor(&owner, true);
+    EXPECT_EQ(second->pos(), jxqt::CentredPosition(second->size(), &owner));
+    EXPECT_NE(second->pos(), first->pos());
+    const auto screen = SaveDialogFor(&owner, false);
+    EXPECT_EQ(screen->pos(), jxqt::CentredPosition(screen->size(), nullptr));
+    EXPECT_FALSE(screen->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 }  // namespace
