@@ -23,7 +23,24 @@ std::string Message(const CaptureFieldRules& field, const std::string& what) {
     return "Value for '" + field.Name + "' " + what + "\r\n";
 }
 
+constexpr std::string_view kRuler =
+    "....+....1....+....2....+....3....+....4....+....5....+....6....+....7....+....8....+....9....+....0";
+constexpr char kLineFeedShown = '\xBB';        // »
+constexpr char kCarriageReturnShown = '\xAB';  // «
+constexpr char kOtherShown = '\xB6';           // ¶
+
 }  // namespace
+
+char RulerMark(int32_t position) {
+    return kRuler[static_cast<size_t>(position - 1) % kRuler.size()];
+}
+
+char ShownCharacter(unsigned char code) {
+    if (code == 10) return kLineFeedShown;
+    if (code == 13) return kCarriageReturnShown;
+    if ((code >= 32 && code <= 126) || code >= 161) return static_cast<char>(code);
+    return kOtherShown;
+}
 
 int32_t HexToCode(std::string_view digits) {
     int32_t value = 0;

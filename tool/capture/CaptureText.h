@@ -45,6 +45,11 @@ std::string CleanNumeric(std::string_view raw);
 // Characters 32 to 126 only.
 std::string CleanText(std::string_view raw);
 int32_t CountChar(std::string_view text, char c);
+// A reception shown one character per column: the ruler mark above position `position` (from 1;
+// "+" every fifth, the tens digit every tenth), and the character as it can be shown (» for LF,
+// « for CR, ¶ for any other code outside 32-126 and 161-255).
+char RulerMark(int32_t position);
+char ShownCharacter(unsigned char code);
 // "" when the value passes, else the one message line (ending CR LF) of the last failed check.
 std::string ValidateFieldValue(const CaptureFieldRules& field, const std::string& value);
 

@@ -12,23 +12,11 @@
 namespace jxtool {
 namespace {
 
-constexpr std::string_view kRuler =
-    "....+....1....+....2....+....3....+....4....+....5....+....6....+....7....+....8....+....9....+....0";
-constexpr char kLineFeedShown = '\xBB';         // »
-constexpr char kCarriageReturnShown = '\xAB';   // «
-constexpr char kOtherShown = '\xB6';            // ¶
 constexpr uint32_t kRulerColor = 0xC0FFC0;      // RGB(192, 255, 192)
 constexpr uint32_t kCharacterColor = 0x00FFFF;  // RGB(255, 255, 0)
 constexpr uint32_t kFieldColor = 0xC0C0FF;      // RGB(255, 192, 192)
 constexpr int kRulerRow = 0, kCharacterRow = 1, kHighDigitRow = 2, kLowDigitRow = 3;
 constexpr const char* kHexDigits = "0123456789ABCDEF";
-
-char Shown(unsigned char code) {
-    if (code == 10) return kLineFeedShown;
-    if (code == 13) return kCarriageReturnShown;
-    if ((code >= 32 && code <= 126) || code >= 161) return static_cast<char>(code);
-    return kOtherShown;
-}
 
 // Widths in twips of the one-character texts the view shows, measured once per character and font
 // for the life of the program: every reception shows the same characters again.
@@ -72,8 +60,8 @@ void ShowDebugView(jxgrid::Grid& grid, const std::string& received,
     model.SetCols(count);
     for (int p = 0; p < count; ++p) {
         const auto code = static_cast<unsigned char>(received[static_cast<size_t>(p)]);
-        const char cells[] = {kRuler[static_cast<size_t>(p) % kRuler.size()], Shown(code),
-                              kHexDigits[code >> 4], kHexDigits[code & 15]};
+        const char cells[] = {RulerMark(p + 1), ShownCharacter(code), kHexDigits[code >> 4],
+                              kHexDigits[code & 15]};
         for (int row = kRulerRow; row <= kLowDigitRow; ++row)
             model.SetTextMatrix(row, p, std::string(1, cells[row]));
         // All four cells of the column are centred: the column says so once, no cell needs to.

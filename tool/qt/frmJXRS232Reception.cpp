@@ -1,8 +1,8 @@
 // The capture window's side of the serial line: opening and closing the port, requests, and the
 // receive timer that collects and processes each reception.
-#include <QCoreApplication>
 #include <cmath>
 
+#include "platform/qt/QuietReception.h"
 #include "platform/qt/SerialPort.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Beep.h"
@@ -20,9 +20,6 @@ constexpr const char* kPortNotValid = "ERROR - RS232 Comunications Port Not Vali
 constexpr const char* kLibraryTitle = "JXtool";
 constexpr const char* kTitle = "JXRS232";
 constexpr int kComTimerMs = 100;
-// Between two looks at a line that is not yet quiet: short against any time-out, long enough not
-// to keep the processor busy.
-constexpr int kQuietPollMs = 10;
 // An instrument that never pauses still ends its reception here.
 constexpr size_t kMaxReception = 32767;
 
@@ -101,27 +98,7 @@ void frmJXRS232::ComTimerTick() {
 }
 
 void frmJXRS232::CollectReception() {
-    received_.clear();
-    auto readWaiting = [this] {
-        port_->setInputLen(static_cast<int32_t>(kMaxReception - received_.size()));
-        received_ += port_->Input();
-        port_->setInputLen(0);
-    };
-    readWaiting();
-    const int64_t quietMs = std::llround(owner_.Timeout() * 1000);
-    // A steady clock: the wait is the same across midnight.
-    int64_t noted = ui::TickCount();
-    while (received_.size() < kMaxReception) {
-        if (ui::TickCount() - noted >= quietMs) break;
-        if (port_->InBufferCount() > 0) {
-            readWaiting();
-            noted = ui::TickCount();
-        } else {
-            ui::Sleep(kQuietPollMs);
-        }
-        // The window repaints meanwhile, but takes no input until the reception is processed.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    received_ = jxqt::ReceiveUntilQuiet(*port_, std::llround(owner_.Timeout() * 1000), kMaxReception);
 }
 
 void frmJXRS232::ProcessReception() {

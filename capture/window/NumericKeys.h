@@ -1,0 +1,9 @@
+#pragma once
+// Boxes that take only the keys of a number: digits, "." and Backspace.
+class QLineEdit;
+
+namespace jxcapture {
+
+void AcceptNumericKeysOnly(QLineEdit& box);
+
+}  // namespace jxcapture
