@@ -1,0 +1,123 @@
+#include "setup/hub/FileRemoval.h"
+
+#include <exception>
+
+#include "engine/JXaccess.h"
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/fs/RecycleBin.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
+#include "setup/appl/FileLocks.h"
+#include "setup/hub/ViewNumbers.h"
+
+namespace jxsetup {
+namespace {
+
+constexpr std::string_view kModule = "frmWarning";
+constexpr std::string_view kFileInUse = "The file is in use by another program and nothing was removed: ";
+constexpr std::string_view kRemoveFailed = "The file could not be removed: ";
+
+void AddIfExists(std::vector<std::string>& list, const std::string& path) {
+    if (files::exists(path)) list.push_back(path);
+}
+
+void AddEach(std::vector<std::string>& list, const std::string& base,
+             std::initializer_list<std::string_view> exts) {
+    for (std::string_view ext : exts) AddIfExists(list, base + std::string(ext));
+}
+
+}  // namespace
+
+Removal RemovalFor(bool isApplication, bool deleteDataOnly) {
+    if (isApplication) return deleteDataOnly ? Removal::ApplicationData : Removal::Application;
+    return deleteDataOnly ? Removal::PopupData : Removal::Popup;
+}
+
+WarningTexts PrepareWarning(Removal removal, const std::string& selectedFile) {
+    const jxaccess::JXaccess access;
+    std::string title;
+    int32_t records = 0;
+    std::string dateTime;
+    const bool application = removal == Removal::ApplicationData || removal == Removal::Application;
+    if (application)
+        access.CheckJXTfile(selectedFile, title, records, dateTime);
+    else
+        access.CheckYPTfile(selectedFile, title, records, dateTime);
+    const std::string count = std::to_string(records);
+    switch (removal) {
+        case Removal::ApplicationData:
+            return {"Warning!\r\nAll Data will be Lost!", "You are about to delete " + count +
+                                                              " data records associated with the " + title +
+                                                              " Application. Do you wish to continue?"};
+        case Removal::Application:
+            return {"Warning!\r\nApplication And All Associated Data Will Be Lost!",
+                    "You are about to delete the " + title + " Application with all " + count +
+                        " data records and the script associated with it. Do you wish to continue?"};
+        case Removal::PopupData:
+            return {"Warning!\r\nAll Data Will Be Lost!", "You are about to delete " + count +
+                                                              " data records associated with the " + title +
+                                                              " Popup. Do you wish to continue?"};
+        case Removal::Popup: break;
+    }
+    return {"Warning!\r\nPopup And All Associated Data Will Be Lost!",
+            "You are about to delete the " + title + " Popup with all " + count +
+                " data records associated with it. Do you wish to continue?"};
+}
+
+std::vector<std::string> RemovalList(Removal removal, const std::string& selectedFile) {
+    const std::string base = selectedFile.substr(0, selectedFile.size() >= 3 ? selectedFile.size() - 3 : 0);
+    std::vector<std::string> list;
+    switch (removal) {
+        case Removal::ApplicationData: AddEach(list, base, {"JXD", "JXI", "JXN"}); break;
+        case Removal::Application:
+            for (int no : ViewNumbers(selectedFile)) AddIfExists(list, base + "V" + std::to_string(no));
+            AddEach(list, base, {"YVM", "JXD", "JXI", "JXN", "JXA"});
+            AddIfExists(list, selectedFile);
+            AddEach(list, base, {"JXX"});
+            break;
+        case Removal::PopupData: AddEach(list, base, {"YPD", "YPI"}); break;
+        case Removal::Popup:
+            AddIfExists(list, selectedFile);
+            AddEach(list, base, {"YPD", "YPI"});
+            break;
+    }
+    return list;
+}
+
+RemovalServices DefaultRemovalServices(jxappl::FileLockService* locks) {
+    return {[](const std::string& path) { files::RecycleFile(path, kModule); }, locks};
+}
+
+std::string FirstFileInUse(const std::vector<std::string>& paths, jxappl::FileLockService* locks,
+                           std::string_view module) {
+    if (!locks) return {};
+    try {
+        for (const std::string& path : paths)
+            if (locks->IsFileOpen(files::resolve(path))) return path;
+    } catch (const std::exception& error) {
+        trace::DebugPrint(module, "FileInUse", std::string("File lock check failed: ") + error.what());
+    }
+    return {};
+}
+
+bool RemoveFileSet(Removal removal, const std::string& selectedFile, const RemovalServices& services) {
+    trace::DebugPrint(kModule, "cmdYes_Click", "File Delete Initiated for: " + selectedFile);
+    const std::vector<std::string> list = RemovalList(removal, selectedFile);
+    if (const std::string held = FirstFileInUse(list, services.locks, kModule); !held.empty()) {
+        ui::MsgBox(std::string(kFileInUse) + held, ui::vbExclamation);
+        return false;
+    }
+    for (const std::string& path : list) {
+        try {
+            services.recycle(path);
+        } catch (const vb::Error& error) {
+            ui::MsgBox(std::string(kRemoveFailed) + path + "\r\n" + error.Description(), ui::vbExclamation);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace jxsetup

@@ -1,0 +1,49 @@
+#pragma once
+// Clearing and deleting an application's or a popup's file set through the trash, after asking
+// the file-lock service whether another program holds any of its files.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jxappl {
+class FileLockService;
+}
+
+namespace jxsetup {
+
+inline constexpr std::string_view kWarningCaption = "Warning! Confirm Delete";
+
+enum class Removal { ApplicationData, Application, PopupData, Popup };
+
+Removal RemovalFor(bool isApplication, bool deleteDataOnly);
+
+struct WarningTexts {
+    std::string headline;
+    std::string question;
+};
+// The title and the record count of the set named by its template path.
+WarningTexts PrepareWarning(Removal removal, const std::string& selectedFile);
+
+// The existing files the removal takes, in order. A whole application's view files come from its
+// views directory, read and closed before any data file goes.
+std::vector<std::string> RemovalList(Removal removal, const std::string& selectedFile);
+
+struct RemovalServices {
+    // Sends one file to the trash, else deletes it; raises when neither worked.
+    std::function<void(const std::string& path)> recycle;
+    // Null: go ahead unchecked.
+    jxappl::FileLockService* locks = nullptr;
+};
+RemovalServices DefaultRemovalServices(jxappl::FileLockService* locks);
+
+// Removes the set; false, after a message naming the file, when a file is held open (nothing
+// removed) or a file could be neither recycled nor deleted (the rest stays in place).
+bool RemoveFileSet(Removal removal, const std::string& selectedFile, const RemovalServices& services);
+
+// The first file of `paths` another program holds open, "" for none. A service that fails lets
+// the caller go ahead, with a trace line.
+std::string FirstFileInUse(const std::vector<std::string>& paths, jxappl::FileLockService* locks,
+                           std::string_view module);
+
+}  // namespace jxsetup

@@ -1,0 +1,180 @@
+#include "setup/hub/FileRename.h"
+
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "setup/hub/FileRemoval.h"
+#include "setup/hub/ViewNumbers.h"
+
+namespace jxsetup {
+namespace {
+
+constexpr std::string_view kModule = "frmRename";
+constexpr std::string_view kInvalidFilename = "Invalid Filename";
+constexpr std::string_view kAlreadyExists = "File Already Exist. Rename Operation has been canceled";
+constexpr std::string_view kAlreadyExistsTitle = "Invalid Filename!";
+constexpr std::string_view kLockedTitle = "File Locked!";
+constexpr std::string_view kApplicationLocked =
+    "Error Occured During Rename Operation. The Application files are locked by "
+    "another process. This may be caused by another Jexline product having this Application Open. "
+    "Rename Operation has been Canceled";
+constexpr std::string_view kPopupLocked =
+    "Error Occured During Rename Operation. The Popup files are locked by "
+    "another process. This may be caused by another Jexline product having this Popup open. "
+    "Rename Operation has been Canceled";
+constexpr std::string_view kRollbackFailed = "These files could not be given back their old names:";
+constexpr std::string_view kRefusedCharacters = "*!/<>|:;\"\\";
+
+constexpr std::string_view kApplicationExts[] = {".jxd", ".jxn", ".jxi", ".jxt", ".jxx", ".jxa", ".yvm"};
+constexpr std::string_view kPopupExts[] = {".ypd", ".ypt", ".ypi"};
+
+bool RefusedBySystem(std::string_view name) {
+    for (const char c : name)
+        if (c == '?' || static_cast<unsigned char>(c) < 32) return true;
+    return false;
+}
+
+// The source as it is spelled on disk, so that a roll-back gives the file back its own name.
+void AddMove(std::vector<std::pair<std::string, std::string>>& moves, const std::string& from,
+             const std::string& to) {
+    if (files::exists(from)) moves.emplace_back(files::resolve(from), to);
+}
+
+}  // namespace
+
+RenameKind KindOfFile(std::string_view renameFile) {
+    const std::string ext = vb::UCase(renameFile.substr(renameFile.size() >= 3 ? renameFile.size() - 3 : 0));
+    if (ext == "JXT") return RenameKind::Application;
+    if (ext == "YPT") return RenameKind::Popup;
+    return RenameKind::Dir;
+}
+
+RenameTexts TextsFor(RenameKind kind) {
+    switch (kind) {
+        case RenameKind::Application:
+            return {"Rename Application", "Please Enter New Application Filename Without an Extension:"};
+        case RenameKind::Popup:
+            return {"Rename Popup", "Please Enter New Popup Filename Without an Extension:"};
+        case RenameKind::Dir: break;
+    }
+    return {"Rename DIR", "Please Enter New DIR Filename Without an Extension:"};
+}
+
+bool Check_Filename(std::string_view name) {
+    const std::string trimmed = vb::Trim(name);
+    if (trimmed.empty() || trimmed == "." || trimmed == "..") return false;
+    return name.find_first_of(kRefusedCharacters) == std::string_view::npos;
+}
+
+RenameServices DefaultRenameServices(jxappl::FileLockService* locks) {
+    const auto move = [](const std::string& from, const std::string& to) {
+        if (RefusedBySystem(files::FileNameOf(to)))
+            throw vb::Error(52, std::string(kModule), "Bad file name or number");
+        files::moveFile(from, to, kModule);
+    };
+    return {move, locks};
+}
+
+bool FileRenamer::TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves) {
+    bool free = !files::exists(newTemplate);
+    for (const auto& [from, to] : moves) free = free && !files::exists(to);
+    if (!free) ui::MsgBox(std::string(kAlreadyExists), ui::vbOKOnly, std::string(kAlreadyExistsTitle));
+    return free;
+}
+
+bool FileRenamer::NoneInUse(const std::vector<Move>& moves, std::string_view lockedText) {
+    std::vector<std::string> paths;
+    for (const auto& [from, to] : moves) paths.push_back(from);
+    if (FirstFileInUse(paths, services_.locks, kModule).empty()) return true;
+    ui::MsgBox(std::string(lockedText), ui::vbOKOnly, std::string(kLockedTitle));
+    return false;
+}
+
+bool FileRenamer::MoveAll(const std::vector<Move>& moves, std::string_view lockedText) {
+    std::vector<Move> done;
+    try {
+        for (const Move& move : moves) {
+            services_.move(move.first, move.second);
+            done.push_back(move);
+        }
+        return true;
+    } catch (const vb::Error& error) {
+        trace::DebugPrint(kModule, "Rename", "Rename failed: " + error.Description());
+    }
+    std::string left;
+    for (const auto& [from, to] : done) {
+        try {
+            services_.move(to, from);
+        } catch (const vb::Error&) {
+            left += "\r\n" + to;
+        }
+    }
+    ui::MsgBox(std::string(lockedText), ui::vbOKOnly, std::string(kLockedTitle));
+    if (!left.empty())
+        ui::MsgBox(std::string(kRollbackFailed) + left, ui::vbExclamation, std::string(kLockedTitle));
+    return false;
+}
+
+bool FileRenamer::Rename_Application(const std::string& oldBase, const std::string& newBase) {
+    const std::string oldPath = folder_ + oldBase;
+    const std::string newPath = folder_ + newBase;
+    std::vector<Move> moves;
+    for (std::string_view ext : kApplicationExts)
+        AddMove(moves, oldPath + std::string(ext), newPath + std::string(ext));
+    // Without a views directory the view files stay as they are.
+    if (files::exists(oldPath + ".yvm")) {
+        for (int no : ViewNumbers(oldPath + ".jxt")) {
+            const std::string ext = ".V" + std::to_string(no);
+            AddMove(moves, oldPath + ext, newPath + ext);
+        }
+    }
+    // A stray file of the new name would stop the moves half way: refuse before the first.
+    if (!TargetsFree(newPath + ".jxt", moves) || !NoneInUse(moves, kApplicationLocked)) return false;
+    return MoveAll(moves, kApplicationLocked);
+}
+
+bool FileRenamer::Rename_Popup(const std::string& oldBase, const std::string& newBase) {
+    const std::string oldPath = folder_ + oldBase;
+    const std::string newPath = folder_ + newBase;
+    std::vector<Move> moves;
+    for (std::string_view ext : kPopupExts)
+        AddMove(moves, oldPath + std::string(ext), newPath + std::string(ext));
+    if (!TargetsFree(newPath + ".ypt", moves) || !NoneInUse(moves, kPopupLocked)) return false;
+    return MoveAll(moves, kPopupLocked);
+}
+
+bool FileRenamer::Rename_Dir(const std::string& oldBase, const std::string& newBase) {
+    if (files::exists(folder_ + newBase + ".dir")) {
+        ui::MsgBox(std::string(kAlreadyExists), ui::vbOKOnly, std::string(kAlreadyExistsTitle));
+        return false;
+    }
+    try {
+        services_.move(folder_ + oldBase + ".DIR", folder_ + newBase + ".DIR");
+    } catch (const vb::Error& error) {
+        ui::MsgBox(std::string(kLockedTitle) + " " + error.Description(), ui::vbExclamation,
+                   std::string(kLockedTitle));
+        return false;
+    }
+    return true;
+}
+
+bool ConfirmRename(const std::string& projectFolder, const std::string& renameFile,
+                   const std::string& newBase, const RenameServices& services) {
+    if (!Check_Filename(newBase)) {
+        ui::MsgBox(std::string(kInvalidFilename), ui::vbOKOnly);
+        return true;
+    }
+    const std::string oldBase = renameFile.substr(0, renameFile.size() >= 4 ? renameFile.size() - 4 : 0);
+    FileRenamer renamer(projectFolder, services);
+    switch (KindOfFile(renameFile)) {
+        case RenameKind::Application: return renamer.Rename_Application(oldBase, newBase);
+        case RenameKind::Popup: return renamer.Rename_Popup(oldBase, newBase);
+        case RenameKind::Dir: break;
+    }
+    return renamer.Rename_Dir(oldBase, newBase);
+}
+
+}  // namespace jxsetup

@@ -1,0 +1,67 @@
+#pragma once
+// Giving a new base name to an application's, a popup's or a directory list's file set in the
+// project folder. Every target is checked and every file asked about before the first move, and a
+// failed move puts back the moves already made.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace jxappl {
+class FileLockService;
+}
+
+namespace jxsetup {
+
+enum class RenameKind { Application, Popup, Dir };
+
+// From the last three characters of the file name, upper-cased.
+RenameKind KindOfFile(std::string_view renameFile);
+
+struct RenameTexts {
+    std::string_view caption;
+    std::string_view prompt;
+};
+RenameTexts TextsFor(RenameKind kind);
+
+// Refuses * ! / < > | : ; the double quote and the backslash; a blank name, "." and "..".
+bool Check_Filename(std::string_view name);
+
+struct RenameServices {
+    // Renames one file; raises when it could not.
+    std::function<void(const std::string& from, const std::string& to)> move;
+    // Null: go ahead unchecked.
+    jxappl::FileLockService* locks = nullptr;
+};
+// Moves through the file layer; a target name the system's file API would refuse ("?", control
+// characters) fails as the move itself.
+RenameServices DefaultRenameServices(jxappl::FileLockService* locks);
+
+class FileRenamer {
+public:
+    // `projectFolder` ends in a separator.
+    FileRenamer(std::string projectFolder, RenameServices services)
+        : folder_(std::move(projectFolder)), services_(std::move(services)) {}
+
+    // True when finished; false when refused or rolled back, after a message.
+    bool Rename_Application(const std::string& oldBase, const std::string& newBase);
+    bool Rename_Popup(const std::string& oldBase, const std::string& newBase);
+    bool Rename_Dir(const std::string& oldBase, const std::string& newBase);
+
+private:
+    using Move = std::pair<std::string, std::string>;
+    bool TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves);
+    bool NoneInUse(const std::vector<Move>& moves, std::string_view lockedText);
+    // Moves in order; on a failure rolls back and shows `lockedText`.
+    bool MoveAll(const std::vector<Move>& moves, std::string_view lockedText);
+
+    std::string folder_;
+    RenameServices services_;
+};
+
+// The dialog's OK: true when the dialog closes (done, or the name refused as invalid).
+bool ConfirmRename(const std::string& projectFolder, const std::string& renameFile,
+                   const std::string& newBase, const RenameServices& services);
+
+}  // namespace jxsetup

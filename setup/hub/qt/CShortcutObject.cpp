@@ -1,0 +1,58 @@
+#include "setup/hub/qt/CShortcutObject.h"
+
+#include <QStandardPaths>
+
+#include "platform/fs/Path.h"
+#include "platform/qt/DesktopEntry.h"
+#include "platform/qt/Text.h"
+#include "platform/vb/Strings.h"
+
+namespace jxsetup {
+namespace {
+
+constexpr int kDesktop = 0;
+constexpr std::string_view kLinkExtension = ".lnk";
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (const char c : name)
+        if (files::IsSeparator(c) || static_cast<unsigned char>(c) < 32) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string CShortcutObject::GetSpecialFolder(int folder) const {
+    if (folder != kDesktop) return {};
+    return jxqt::ToAnsi(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}
+
+bool CShortcutObject::CreateDesktopShortcut(const std::string& LinkFile, const std::string& LinkDesc,
+                                            const std::string& ExeFile, const std::string& ExeArgs,
+                                            const std::string& WorkDir, const std::string&, int) const {
+    std::string name = files::FileNameOf(LinkFile);
+    if (name.size() > kLinkExtension.size() &&
+        vb::LCase(name.substr(name.size() - kLinkExtension.size())) == kLinkExtension)
+        name.resize(name.size() - kLinkExtension.size());
+    const std::string folder = files::FolderOf(LinkFile);
+    if (folder.empty() || ExeFile.empty()) return false;
+    jxqt::DesktopEntry entry;
+    entry.name = name.empty() ? LinkDesc : name;
+    entry.program = ExeFile;
+    if (!ExeArgs.empty()) entry.arguments = {ExeArgs};
+    entry.workingFolder = WorkDir;
+    return jxqt::WriteDesktopEntry(files::NativePath(folder), entry);
+}
+
+bool CreateRowShortcut(const std::string& title, const std::string& viewer, const std::string& projectFolder,
+                       const std::string& fileName) {
+    // The title becomes a file name: one holding a separator must not reach another folder.
+    if (!IsPlainFileName(title)) return false;
+    const CShortcutObject shortcut;
+    const std::string desktop = shortcut.GetSpecialFolder(kDesktop);
+    if (desktop.empty()) return false;
+    return shortcut.CreateDesktopShortcut(desktop + "/" + title + std::string(kLinkExtension), title, viewer,
+                                          projectFolder + fileName, projectFolder, viewer, 0);
+}
+
+}  // namespace jxsetup

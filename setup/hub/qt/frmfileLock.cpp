@@ -1,0 +1,97 @@
+#include "setup/hub/qt/frmfileLock.h"
+
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/qt/RunModal.h"
+#include "platform/qt/Text.h"
+#include "setup/hub/qt/Twips.h"
+
+namespace jxsetup {
+namespace {
+
+constexpr int kWidth = 4512;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 375;
+
+}  // namespace
+
+frmfileLock::frmfileLock(QWidget* owner, jxappl::FileLockService& locks, std::string path,
+                         const LockReport& first)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      locks_(locks),
+      path_(std::move(path)),
+      Frame1(new QGroupBox(jxqt::FromAnsi(std::string(kFileLockFrame)), this)),
+      lblMessage(new QLabel(Frame1)),
+      lstUsers(new QTreeWidget(this)),
+      cmdContinue(new QPushButton(QStringLiteral("Continue"), this)),
+      cmdRetry(new QPushButton(QStringLiteral("Retry"), this)),
+      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setObjectName(QStringLiteral("frmfileLock"));
+    setWindowTitle(jxqt::FromAnsi(std::string(kFileLockCaption)));
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* frameLayout = new QVBoxLayout(Frame1);
+    frameLayout->addWidget(lblMessage);
+    lstUsers->setRootIsDecorated(false);
+    Place(*Frame1, 56, 60, 4400, 2385);
+    Place(*lstUsers, 56, 2505, 4400, 1485);
+    for (QPushButton* button : {cmdContinue, cmdRetry, cmdCancel})
+        button->resize(Px(kButtonWidth), Px(kButtonHeight));
+    Show(first);
+    connect(cmdContinue, &QPushButton::clicked, this, [this] {
+        answer_ = LockAnswer::GoAhead;
+        accept();
+    });
+    connect(cmdRetry, &QPushButton::clicked, this, [this] { Retry(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        answer_ = LockAnswer::Cancel;
+        reject();
+    });
+}
+
+void frmfileLock::Show(const LockReport& report) {
+    lblMessage->setText(jxqt::FromAnsi(report.message));
+    lstUsers->clear();
+    lstUsers->setVisible(!report.columns.empty());
+    QStringList headers;
+    for (const std::string& column : report.columns) headers << jxqt::FromAnsi(column);
+    lstUsers->setColumnCount(static_cast<int>(headers.size()));
+    lstUsers->setHeaderLabels(headers);
+    for (const std::vector<std::string>& row : report.rows) {
+        auto* item = new QTreeWidgetItem(lstUsers);
+        for (size_t c = 0; c < row.size(); ++c) item->setText(static_cast<int>(c), jxqt::FromAnsi(row[c]));
+    }
+    setFixedSize(Px(kWidth), Px(report.heightTwips));
+}
+
+void frmfileLock::Retry() {
+    lstUsers->clear();
+    const std::optional<LockReport> report = RetryLock(locks_, path_);
+    if (!report) {
+        answer_ = LockAnswer::GoAhead;
+        accept();
+        return;
+    }
+    Show(*report);
+}
+
+void frmfileLock::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int w = cmdRetry->width();
+    const int gap = static_cast<int>(std::lround((width() - 3.0 * w) / 4.0));
+    const int top = height() - (cmdContinue->height() + Px(25));
+    cmdContinue->move(gap, top);
+    cmdRetry->move(cmdContinue->x() + cmdContinue->width() + gap, top);
+    cmdCancel->move(cmdRetry->x() + cmdRetry->width() + gap, top);
+}
+
+bool isFileLocked(QWidget* owner, const std::string& path, jxappl::FileLockService* locks) {
+    return jxsetup::isFileLocked(path, locks, [&](const std::string& held, const LockReport& first) {
+        frmfileLock dialog(owner, *locks, held, first);
+        jxqt::RunModal(dialog);
+        return dialog.Answer();
+    });
+}
+
+}  // namespace jxsetup

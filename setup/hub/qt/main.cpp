@@ -1,0 +1,32 @@
+// JXSetup: the setup hub, from which the editors of one folder's files are started.
+#include <QApplication>
+
+#include "platform/qt/Install.h"
+#include "platform/qt/Text.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/GuardedMain.h"
+#include "setup/hub/qt/HubStart.h"
+#include "setup/hub/qt/frmJXSetup.h"
+
+static int Run(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("JX Setup"));
+    trace::SetProgramName("JXSetup");
+    jxqt::InstallWindowLayer();
+    jxsetup::HubState state;
+    int status = 0;
+    const std::unique_ptr<jxsetup::frmJXSetup> window =
+        jxsetup::Main(state, jxqt::ToAnsi(QCoreApplication::applicationDirPath()), status);
+    if (!window) return status;
+    // Without a display nobody can close the window: the start-up has been run, which is all
+    // there is to do.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        window->close();
+        return 0;
+    }
+    return QApplication::exec();
+}
+
+int main(int argc, char** argv) {
+    return ui::GuardedMain("JXSetup", [&] { return Run(argc, argv); });
+}

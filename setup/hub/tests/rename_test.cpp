@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/vb/Error.h"
+#include "setup/hub/FileRename.h"
+#include "setup/hub/tests/HubTestSupport.h"
+
+namespace {
+
+class RenameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::headless::Clear();
+        ui::headless::SetQuiet(true);
+        hubtest::WriteApplication(temp_, "LINE1", "Line 1");
+        temp_.Write("line1.jxd", "records");
+        hubtest::WriteViews(temp_, "LINE1", {1, 3});
+        for (const char* ext : {"jxn", "JXI", "jxx", "JXA"}) temp_.Write(std::string("LINE1.") + ext, "x");
+        services_ = jxsetup::DefaultRenameServices(&locks_);
+    }
+    void TearDown() override { ui::headless::SetQuiet(false); }
+    std::string Folder() const { return hubtest::Folder(temp_); }
+    bool Confirm(const std::string& file, const std::string& name) {
+        return jxsetup::ConfirmRename(Folder(), file, name, services_);
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (const ui::Shown& shown : ui::headless::Log()) titles.push_back(shown.title);
+        return titles;
+    }
+
+    jxtest::TempFolder temp_;
+    hubtest::FakeLocks locks_;
+    jxsetup::RenameServices services_;
+};
+
+TEST_F(RenameTest, ApplicationWithViewsGetsTheNewNameEverywhere) {
+    const std::string yvm = files::ReadAllBytes(Folder() + "LINE1.YVM");
+    EXPECT_TRUE(Confirm("LINE1.JXT", "NEW"));
+    EXPECT_EQ(hubtest::Listing(temp_),
+              (std::vector<std::string>{"NEW.jxa", "NEW.jxd", "NEW.jxi", "NEW.jxn", "NEW.jxt", "NEW.jxx",
+                                        "NEW.V1", "NEW.V3", "NEW.yvm"}));
+    EXPECT_EQ(files::ReadAllBytes(Folder() + "NEW.yvm"), yvm);
+    EXPECT_NE(files::ReadAllBytes(Folder() + "NEW.jxt").find("TITLE = Line 1"), std::string::npos);
+    EXPECT_TRUE(hubtest::Messages().empty());
+}
+
+TEST_F(RenameTest, RefusedNamesMoveNothing) {
+    struct Case {
+        std::string name;
+        bool closes;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"line1", false, "File Already Exist. Rename Operation has been canceled"},
+        {"a;b", true, "Invalid Filename"},
+        {"a!b", true, "Invalid Filename"},
+        {"", true, "Invalid Filename"},
+        {"   ", true, "Invalid Filename"},
+        {"..", true, "Invalid Filename"},
+        {"x/y", true, "Invalid Filename"},
+    };
+    const std::vector<std::string> before = hubtest::Listing(temp_);
+    for (const Case& c : cases) {
+        ui::headless::Clear();
+        EXPECT_EQ(Confirm("LINE1.JXT", c.name), c.closes) << c.name;
+        EXPECT_EQ(hubtest::Messages(), std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(hubtest::Listing(temp_), before) << c.name;
+    }
+}
+
+TEST_F(RenameTest, AStrayFileOfTheNewNameRefusesBeforeAnyMove) {
+    temp_.Write("NEW.jxi", "stray");
+    const std::vector<std::string> before = hubtest::Listing(temp_);
+    EXPECT_FALSE(Confirm("LINE1.JXT", "NEW"));
+    EXPECT_EQ(hubtest::Messages(),
+              std::vector<std::string>{"File Already Exist. Rename Operation has been canceled"});
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Invalid Filename!"});
+    EXPECT_EQ(hubtest::Listing(temp_), before);
+}
+
+TEST_F(RenameTest, AFailedMoveIsRolledBack) {
+    const jxsetup::RenameServices real = services_;
+    services_.move = [real](const std::string& from, const std::string& to) {
+        if (files::FileNameOf(to) == "NEW.jxi") throw vb::Error(75, "test", "Path/File access error");
+        real.move(from, to);
+    };
+    const std::vector<std::string> before = hubtest::Listing(temp_);
+    EXPECT_FALSE(Confirm("LINE1.JXT", "NEW"));
+    EXPECT_EQ(hubtest::Listing(temp_), before);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"File Locked!"});
+    EXPECT_NE(hubtest::Messages().at(0).find("The Application files are locked by another process."),
+              std::string::npos);
+}
+
+TEST_F(RenameTest, AFailedRollBackNamesTheFilesLeftUnderTheNewName) {
+    const jxsetup::RenameServices real = services_;
+    services_.move = [real](const std::string& from, const std::string& to) {
+        const std::string name = files::FileNameOf(to);
+        if (name == "NEW.jxi" || name == "line1.jxd") throw vb::Error(75, "test", "Path/File access error");
+        real.move(from, to);
+    };
+    EXPECT_FALSE(Confirm("LINE1.JXT", "NEW"));
+    ASSERT_EQ(hubtest::Messages().size(), 2u);
+    EXPECT_NE(hubtest::Messages()[1].find("NEW.jxd"), std::string::npos);
+    EXPECT_TRUE(files::exists(Folder() + "LINE1.jxn"));
+}
+
+TEST_F(RenameTest, AFileHeldOpenMovesNothing) {
+    locks_.held.insert(files::resolve(Folder() + "LINE1.JXD"));
+    const std::vector<std::string> before = hubtest::Listing(temp_);
+    EXPECT_FALSE(Confirm("LINE1.JXT", "NEW"));
+    EXPECT_EQ(hubtest::Listing(temp_), before);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"File Locked!"});
+}
+
+TEST_F(RenameTest, AQuestionMarkFailsAtTheFirstMove) {
+    const std::vector<std::string> before = hubtest::Listing(temp_);
+    EXPECT_FALSE(Confirm("LINE1.JXT", "a?b"));
+    EXPECT_EQ(hubtest::Listing(temp_), before);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"File Locked!"});
+}
+
+TEST_F(RenameTest, PopupWithoutIndexAndDirectoryList) {
+    temp_.Write("codes.ypt", "Codes\r\n");
+    temp_.Write("codes.YPD", "x");
+    temp_.Write("codes.inf", "x");
+    temp_.Write("plant.dir", "[DIRECTORY]\r\n");
+    EXPECT_TRUE(Confirm("codes.ypt", "Defects"));
+    EXPECT_TRUE(files::exists(Folder() + "Defects.ypt"));
+    EXPECT_TRUE(files::exists(Folder() + "Defects.ypd"));
+    EXPECT_TRUE(files::exists(Folder() + "codes.inf"));
+    EXPECT_TRUE(Confirm("plant.dir", "Site"));
+    EXPECT_TRUE(files::exists(Folder() + "Site.DIR"));
+    EXPECT_FALSE(Confirm("Site.DIR", "site"));
+    EXPECT_EQ(hubtest::Messages(),
+              std::vector<std::string>{"File Already Exist. Rename Operation has been canceled"});
+}
+
+TEST(RenameTexts, CaptionsPromptsAndKinds) {
+    EXPECT_EQ(jxsetup::KindOfFile("line1.jxt"), jxsetup::RenameKind::Application);
+    EXPECT_EQ(jxsetup::KindOfFile("A.YPT"), jxsetup::RenameKind::Popup);
+    EXPECT_EQ(jxsetup::KindOfFile("A.dir"), jxsetup::RenameKind::Dir);
+    EXPECT_EQ(jxsetup::TextsFor(jxsetup::RenameKind::Popup).caption, "Rename Popup");
+    EXPECT_EQ(jxsetup::TextsFor(jxsetup::RenameKind::Dir).prompt,
+              "Please Enter New DIR Filename Without an Extension:");
+    EXPECT_TRUE(jxsetup::Check_Filename("with space"));
+}
+
+}  // namespace
