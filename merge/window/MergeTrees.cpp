@@ -17,10 +17,6 @@ namespace {
 constexpr const char* kLoadFailed =
     "JXmerge Failed Loading the Target List. This may be caused by a change done to the Source Application: ";
 
-std::string ItemKey(int32_t sourceNo, int32_t variableNo) {
-    return std::to_string(sourceNo) + "V" + std::to_string(variableNo);
-}
-
 void MakePlain(jxqt::KeyedNodes& sources, const std::string& item) {
     if (SourceNoOf(item) == 0) return;
     if (jxqt::KeyedNode* node = sources.Find(item)) node->setBold(false);
@@ -55,6 +51,10 @@ void LowerVariableKeys(jxqt::KeyedNodes& nodes, int16_t removed) {
 }
 
 }  // namespace
+
+std::string ItemKey(int32_t sourceNo, int32_t variableNo) {
+    return std::to_string(sourceNo) + "V" + std::to_string(variableNo);
+}
 
 std::string TargetText(int32_t position, const std::string& name) {
     return "V" + std::to_string(position) + " - " + name;

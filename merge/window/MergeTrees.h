@@ -2,6 +2,7 @@
 // The source and target trees as keyed nodes over the merge model: loading them and renumbering
 // their keys after a source left the model. No widget is needed; the window shows the nodes.
 #include <cstdint>
+#include <string>
 
 #include "platform/qt/KeyedNodes.h"
 
@@ -21,6 +22,8 @@ void LoadTargetTree(jxqt::KeyedNodes& target, jxqt::KeyedNodes& sources);
 void ReorderTvSourcesPTRS(jxqt::KeyedNodes& sources, int16_t removed);
 void ReorderTVTargetPTRS(jxqt::KeyedNodes& target, int16_t removed);
 
+// The item and key "sVf" of variable f of source s.
+std::string ItemKey(int32_t sourceNo, int32_t variableNo);
 // "V" + position + " - " + name, the text of a top-level target node.
 std::string TargetText(int32_t position, const std::string& name);
 

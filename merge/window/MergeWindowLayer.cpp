@@ -1,9 +1,11 @@
 #include "merge/window/MergeWindowLayer.h"
 
 #include <QApplication>
+#include <memory>
 
 #include "merge/Startup.h"
 #include "merge/window/frmMerge.h"
+#include "merge/window/frmPacifier.h"
 
 namespace jxmerge {
 
@@ -16,9 +18,11 @@ int RunMergeWindow() {
         SetMergeWindow(nullptr);
         return kNotMergedStatus;
     }
+    SetProgressWindow(std::make_unique<frmPacifier>());
     window.CreateNewApplication();
     window.show();
     const int status = QApplication::exec();
+    SetProgressWindow(nullptr);
     SetMergeWindow(nullptr);
     return status;
 }

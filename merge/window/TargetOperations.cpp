@@ -12,15 +12,6 @@ bool IsApplicationKey(const std::string& key) {
     return key.find('T') != std::string::npos;
 }
 
-std::string ItemOf(int32_t sourceNo, int32_t variableNo) {
-    return std::to_string(sourceNo) + "V" + std::to_string(variableNo);
-}
-
-std::string Prefix(const jxqt::KeyedNodes& sources, int16_t sourceNo) {
-    if (!Merge().AutoPrefix) return "";
-    return sources.Item("T" + std::to_string(sourceNo)).Text() + "_";
-}
-
 // The merged variables hold plain text or plain numbers.
 std::string MergedType(const std::string& type) {
     const std::string letter = vb::UCase(type);
@@ -38,7 +29,7 @@ void NewTargetVariable(jxqt::KeyedNodes& sources, jxqt::KeyedNodes& target, int1
     CopyDefinition(*m.Sources.Item(sourceNo)->Fields()->Item(variableNo), field);
     field.setFieldType(MergedType(field.FieldType()));
     field.setName(prefix + field.Name());
-    const std::string item = ItemOf(sourceNo, variableNo);
+    const std::string item = ItemKey(sourceNo, variableNo);
     field.setXRef(item);
     field.setInputFile("");
     field.setOutputFile("");
@@ -48,6 +39,11 @@ void NewTargetVariable(jxqt::KeyedNodes& sources, jxqt::KeyedNodes& target, int1
 }
 
 }  // namespace
+
+std::string Prefix(const jxqt::KeyedNodes& sources, int16_t sourceNo) {
+    if (!Merge().AutoPrefix) return "";
+    return sources.Item("T" + std::to_string(sourceNo)).Text() + "_";
+}
 
 void Add_Field(jxqt::KeyedNodes& sources, jxqt::KeyedNodes& target, const std::string& sourceKey,
                std::string& targetKey) {
@@ -87,7 +83,10 @@ void Add_Field(jxqt::KeyedNodes& sources, jxqt::KeyedNodes& target, const std::s
 }
 
 bool CanDrag(const jxqt::KeyedNode& node) {
+    // The root's key holds a "T" too, but it is no source.
+    if (!node.Parent()) return false;
     if (!IsApplicationKey(node.Key())) return node.Bold();
+    if (node.Children().empty()) return false;
     for (const auto& child : node.Children())
         if (!child->Bold()) return false;
     return true;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -15,7 +14,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "dialogs/window/InputDialog.h"
 #include "dialogs/window/OpenDialog.h"
@@ -24,16 +22,23 @@
 #include "merge/MergeState.h"
 #include "merge/Preview.h"
 #include "merge/XRef.h"
+#include "merge/window/FileDialogs.h"
 #include "merge/window/MergePaths.h"
 #include "merge/window/MergeTrees.h"
+#include "merge/window/SharedInput.h"
+#include "merge/window/TargetEditing.h"
 #include "merge/window/TargetOperations.h"
+#include "merge/window/WebLinks.h"
 #include "merge/window/WindowTrace.h"
+#include "merge/window/frmProperties.h"
 #include "merge/window/frmViews.h"
 #include "platform/fs/File.h"
 #include "platform/qt/KeyedTree.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/SplitterBar.h"
 #include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
 namespace jxmerge {
@@ -52,12 +57,6 @@ constexpr const char* kAliasTitle = " VE Ruzuz 5.0 - Application Alias must be u
 constexpr const char* kRemoveTitle = "Confirm Remove";
 constexpr const char* kDragText = "t";
 
-// The one alias prompt of the program, made on first use.
-jxdlg::InputDialog& AliasDialog() {
-    static jxdlg::InputDialog dialog;
-    return dialog;
-}
-
 QAction* AddItem(QMenu& menu, const char* caption) {
     return menu.addAction(QString::fromLatin1(caption));
 }
@@ -68,6 +67,8 @@ frmMerge::frmMerge(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     BuildToolbar();
     BuildPanes();
+    BuildPopupMenus();
+    ConnectTargetTree();
     for (QLabel*& panel : panels_) {
         panel = new QLabel(this);
         statusBar()->addWidget(panel, 1);
@@ -114,8 +115,7 @@ void frmMerge::BuildMenus() {
     QMenu& options = *menuBar()->addMenu(QStringLiteral("Options"));
     source_ = AddItem(options, "Include Source Field");
     source_->setCheckable(true);
-    // The check shows the model; the command that switches the Source variable is still to come.
-    connect(source_, &QAction::triggered, this, [this] { source_->setChecked(Merge().IncludeSourceField); });
+    connect(source_, &QAction::triggered, this, [this] { mnuSource_Click(); });
     autoPrefix_ = AddItem(options, "Auto Prefix");
     autoPrefix_->setCheckable(true);
     connect(autoPrefix_, &QAction::triggered, this, [this] { ToggleAutoPrefix(); });
@@ -123,6 +123,8 @@ void frmMerge::BuildMenus() {
     QMenu& help = *menuBar()->addMenu(QStringLiteral("&Help"));
     connect(AddItem(help, "&Contents"), &QAction::triggered, this, [this] { ShowHelp("contents"); });
     connect(AddItem(help, "&Index"), &QAction::triggered, this, [this] { ShowHelp("index"); });
+    help.addSeparator();
+    AddWebLinks(*help.addMenu(QStringLiteral("&Web Links")));
     help.addSeparator();
     connect(AddItem(help, "&About VE Ruzuz"), &QAction::triggered, this, [this] { ShowAbout(); });
 }
@@ -163,48 +165,37 @@ void frmMerge::BuildToolbar() {
     connect(AddItem(*helpMenu, "Contents"), &QAction::triggered, this, [this] { ShowHelp("contents"); });
     connect(AddItem(*helpMenu, "Index"), &QAction::triggered, this, [this] { ShowHelp("index"); });
     helpMenu->addSeparator();
+    AddWebLinks(*helpMenu);
+    helpMenu->addSeparator();
     connect(AddItem(*helpMenu, "About VE Ruzuz"), &QAction::triggered, this, [this] { ShowAbout(); });
     buttons_[4]->setMenu(helpMenu);
     buttons_[4]->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void frmMerge::BuildPanes() {
+    // The panes are placed by ResizeForm, from the split ratio.
     auto* central = new QWidget(this);
-    auto* row = new QHBoxLayout(central);
-
-    auto* fraSource = new QGroupBox(QStringLiteral("Source Applications"), central);
-    auto* left = new QVBoxLayout(fraSource);
-    sources_ = new jxqt::KeyedTree(fraSource);
-    left->addWidget(sources_);
-    auto* commands = new QHBoxLayout;
-    add_ = new QPushButton(QStringLiteral("Add Application"), fraSource);
+    fraSource_ = new QGroupBox(QStringLiteral("Source Applications"), central);
+    sources_ = new jxqt::KeyedTree(fraSource_);
+    add_ = new QPushButton(QStringLiteral("Add Application"), fraSource_);
     add_->setToolTip(QStringLiteral("Add Source Application"));
-    remove_ = new QPushButton(QStringLiteral("Remove Application"), fraSource);
+    remove_ = new QPushButton(QStringLiteral("Remove Application"), fraSource_);
     remove_->setToolTip(QStringLiteral("Remove Source Application"));
-    commands->addWidget(add_);
-    commands->addWidget(remove_);
-    left->addLayout(commands);
 
-    auto* fraTarget = new QGroupBox(QStringLiteral("Target Merge Application"), central);
-    auto* right = new QHBoxLayout(fraTarget);
-    target_ = new jxqt::KeyedTree(fraTarget);
-    right->addWidget(target_, 1);
-    auto* order = new QVBoxLayout;
-    auto* lblOrder = new QLabel(QStringLiteral("ORDER"), fraTarget);
-    lblOrder->setAlignment(Qt::AlignCenter);
-    lblOrder->setFrameShape(QFrame::Box);
-    orderUp_ = new QPushButton(QStringLiteral("\u25B2"), fraTarget);
-    orderUp_->setToolTip(QStringLiteral("Move Selected Variable Up"));
-    orderDown_ = new QPushButton(QStringLiteral("\u25BC"), fraTarget);
+    fraTarget_ = new QGroupBox(QStringLiteral("Target Merge Application"), central);
+    target_ = new jxqt::KeyedTree(fraTarget_);
+    lblOrder_ = new QLabel(QStringLiteral("ORDER"), fraTarget_);
+    lblOrder_->setAlignment(Qt::AlignCenter);
+    lblOrder_->setFrameShape(QFrame::Box);
+    orderDown_ = new QPushButton(QStringLiteral("\u25BC"), fraTarget_);
     orderDown_->setToolTip(QStringLiteral("Move Selected Variable Down "));
-    order->addWidget(lblOrder);
-    order->addWidget(orderUp_);
-    order->addWidget(orderDown_);
-    order->addStretch();
-    right->addLayout(order);
+    orderUp_ = new QPushButton(QStringLiteral("\u25B2"), fraTarget_);
+    orderUp_->setToolTip(QStringLiteral("Move Selected Variable Up"));
 
-    row->addWidget(fraSource, 1);
-    row->addWidget(fraTarget, 1);
+    imgSplit_ = new jxqt::SplitterBar(true, central);
+    imgSplit_->setObjectName(QStringLiteral("imgSplit"));
+    connect(imgSplit_, &jxqt::SplitterBar::Dropped, this,
+            [this](int position) { SplitterDropped(position); });
     setCentralWidget(central);
 
     connect(add_, &QPushButton::clicked, this, [this] { ShowNewTemplate(); });
@@ -268,6 +259,8 @@ void frmMerge::ResetForm() {
     buttons_[3]->setEnabled(false);
     remove_->setEnabled(false);
     setWindowTitle(QString::fromLatin1(kProgramTitle) + QString::fromLatin1(kNewCaption));
+    ResizeForm();
+    CenterFormOnScreen();
 }
 
 void frmMerge::ResetSources() {
@@ -334,19 +327,19 @@ void frmMerge::StartNewMerge() {
 
 bool frmMerge::OpenMergeDialog() {
     MergeState& m = Merge();
-    ui::FileDialogRequest request;
-    request.title = kOpenTitle;
-    request.filter = kMergeFilter;
-    request.defaultExt = "mrg";
-    request.initialDir = m.MergeFolder;
-    request.fileName = m.MergeFile.empty() ? m.TargetTitle : m.MergeFile;
-    request.owner = static_cast<uint64_t>(winId());
-    request.centreOnOwner = true;
-    const std::optional<std::string> chosen = ui::GetOpenFileName(request);
-    if (!chosen || chosen->empty()) return false;
-    m.MergeFolder = FolderOf(*chosen);
-    m.MergeName = BaseName(*chosen);
-    m.MergeFile = *chosen;
+    std::string chosen;
+    try {
+        chosen = FirstChosen(ShowOpen(static_cast<uint64_t>(winId()),
+                                      m.MergeFile.empty() ? m.TargetTitle : m.MergeFile, kOpenTitle,
+                                      m.MergeFolder, kMergeFilter, "mrg", true));
+    } catch (const vb::Error&) {
+        // Too many names chosen: as if none was.
+        return false;
+    }
+    if (chosen.empty()) return false;
+    m.MergeFolder = FolderOf(chosen);
+    m.MergeName = BaseName(chosen);
+    m.MergeFile = chosen;
     m.TemplateFile = m.MergeFolder + m.MergeName + ".jxt";
     return true;
 }
@@ -404,7 +397,7 @@ bool frmMerge::AddTemplate(const std::string& fileName, const std::string& viewN
     WindowTrace("AddTemplate", "Start template: " + fileName);
     MergeState& m = Merge();
     preview_->setEnabled(true);
-    jxdlg::InputDialog& input = AliasDialog();
+    jxdlg::InputDialog& input = SharedInputDialog();
     input.setPrompt(kAliasPrompt);
     input.setTitle(kAliasTitle);
     input.setShowOptions(false);
@@ -420,11 +413,7 @@ bool frmMerge::AddTemplate(const std::string& fileName, const std::string& viewN
     input.setDefaultText(alias);
     while (vb::Trim(alias).empty() || AliasTaken(alias)) {
         input.setPrompt(kAliasPrompt);
-        const QRect frame = geometry();
-        input.ShowDialog(static_cast<float>(jxqt::PixelsToTwips(frame.left()) +
-                                            (jxqt::PixelsToTwips(frame.width()) - input.Width()) / 2),
-                         static_cast<float>(jxqt::PixelsToTwips(frame.top()) +
-                                            (jxqt::PixelsToTwips(sources_->height()) - input.Height()) / 2));
+        ShowInputDialog();
         // Cancel abandons the Add instead of asking for ever.
         if (input.Cancel()) {
             RemoveArrTemplate(static_cast<int16_t>(m.Sources.Count()));
@@ -496,34 +485,39 @@ void frmMerge::RemoveTemplate(int16_t index) {
     QApplication::restoreOverrideCursor();
 }
 
-void frmMerge::SourceNodePressed(jxqt::KeyedNode* node, Qt::MouseButton button) {
-    if (!node) return;
-    dragNode_ = node->Key();
-    dragLeft_ = button == Qt::LeftButton;
-    remove_->setEnabled(node->Key().front() == 'T');
-}
-
 void frmMerge::DragOverTarget(jxqt::KeyedNode* node) {
-    // A refused node leaves the highlight where it was.
-    if (node && AcceptsDrop(*node, dragNode_)) target_->Nodes().setDropHighlight(node);
+    // A whole source is never dropped onto a variable; a refused node leaves the highlight where
+    // it was, and empty space clears it.
+    if (dragNode_.find('T') != std::string::npos) return;
+    if (!node)
+        target_->Nodes().setDropHighlight(nullptr);
+    else if (AcceptsDrop(*node, dragNode_))
+        target_->Nodes().setDropHighlight(node);
 }
 
 void frmMerge::DropOnTarget() {
+    WindowTrace("tvTarget_OLEDragDrop");
     MergeState& m = Merge();
     jxqt::KeyedNodes& target = target_->Nodes();
     jxqt::KeyedNodes& sources = sources_->Nodes();
+    // Only a source node that may be dragged is dropped (a drop from elsewhere holds none).
+    const jxqt::KeyedNode* dragged = sources.Find(dragNode_);
+    if (!dragged || !CanDrag(*dragged)) return;
+    const bool wholeSource = dragNode_.front() == 'T';
+    // A highlight left by an earlier drag counts only where this variable may go.
     jxqt::KeyedNode* highlight = target.DropHighlight();
+    if (highlight && (wholeSource || !AcceptsDrop(*highlight, dragNode_))) highlight = nullptr;
     std::string targetKey;
     if (highlight) {
         m.CurrentTarget = static_cast<int16_t>(highlight->Tag());
         targetKey = highlight->Key();
     }
     Add_Field(sources, target, dragNode_, targetKey);
-    if (!highlight && dragNode_.front() == 'T')
+    if (wholeSource)
         for (const auto& child : sources.Item(dragNode_).Children()) child->setBold(false);
     target.setDropHighlight(nullptr);
     const auto& variables = target.Item(kRootKey).Children();
-    target.setSelectedItem(highlight ? &target.Item(dragNode_) : variables.back().get());
+    if (!wholeSource) target.setSelectedItem(highlight ? &target.Item(dragNode_) : variables.back().get());
     target_->setFocus();
     Enable_Save();
     m.Changed = true;
@@ -542,37 +536,15 @@ void frmMerge::FillTrees() {
 }
 
 void frmMerge::Remove_Field(const std::string& item, const std::string& parentKey) {
-    // The model loses the reference, then the target tree is rebuilt over bold source variables.
-    MergeState& m = Merge();
-    for (int32_t i = m.FixedTargetCount + 1; i <= m.TargetCount; ++i) {
-        jxaccess::Field& field = *m.TargetFields(i);
-        const CountedList items = SplitXRef(field.XRef());
-        if (parentKey.empty()) {
-            if (field.XRef() != item) continue;
-            for (int32_t j = i; j < m.TargetCount; ++j)
-                CopyDefinition(*m.TargetFields(j + 1), *m.TargetFields(j));
-            m.TargetFields.Resize(--m.TargetCount);
-            if (item == "0V0") m.IncludeSourceField = false;
-            break;
-        }
-        if ("P" + items.Item(1) != parentKey) continue;
-        CountedList kept;
-        kept.items.emplace_back();
-        for (int k = 1; k <= items.count; ++k)
-            if (items.Item(k) != item) kept.items.push_back(items.Item(k));
-        kept.count = static_cast<int16_t>(kept.items.size() - 1);
-        field.setXRef(JoinXRef(kept));
-        break;
-    }
-    for (jxqt::KeyedNode* node : sources_->Nodes().All())
-        if (node->Parent() && node->Parent()->Key() != kRootKey) node->setBold(true);
-    LoadTargetTree(target_->Nodes(), sources_->Nodes());
-    source_->setChecked(m.IncludeSourceField);
+    jxmerge::Remove_Field(sources_->Nodes(), target_->Nodes(), item, parentKey);
+    source_->setChecked(Merge().IncludeSourceField);
     DisableOrderButtons();
 }
 
-void frmMerge::ShowProperties(const PropertiesFill&) {
-    // The properties command is not offered by this window yet, so nothing calls this.
+void frmMerge::ShowProperties(const PropertiesFill& fill) {
+    frmProperties properties(*this, sources_->Nodes(), target_->Nodes());
+    properties.Fill(fill);
+    jxqt::RunModal(properties);
 }
 
 void frmMerge::Unload() {

@@ -9,12 +9,14 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QToolButton;
 
 namespace jxqt {
 class KeyedNode;
 class KeyedTree;
+class SplitterBar;
 }  // namespace jxqt
 
 namespace jxmerge {
@@ -36,8 +38,24 @@ public:
     QAction& mnuSaveData() { return *saveData_; }
     QAction& mnuSource() { return *source_; }
     QAction& mnuAutoPRefix() { return *autoPrefix_; }
+    QAction& mnuProperties() { return *properties_; }
+    QAction& mnuRemoveApp() { return *removeApp_; }
+    QAction& mnuVarDetailsSource() { return *varDetailsSource_; }
+    QAction& mnuRenameTarget() { return *renameTarget_; }
+    QAction& mnuEditDetails() { return *editDetails_; }
+    QAction& mnuCopyAllSame() { return *copyAllSame_; }
+    QAction& mnuRemoveTarget() { return *removeTarget_; }
+    QMenu& mnuRightClickSource() { return *sourcePopup_; }
+    QMenu& mnuRightClickTarget() { return *targetPopup_; }
     QToolButton& ToolbarButton(int index) { return *buttons_[index - 1]; }
     QString RecordCountText() const;
+    jxqt::SplitterBar& imgSplit() { return *imgSplit_; }
+    double SplitRatio() const { return ratio_; }
+    // Places every control from the inner size and the split ratio.
+    void ResizeForm();
+    // A splitter dropped at `position` (pixels of the panes' parent) moves the panes' border there.
+    void SplitterDropped(int position);
+    void CenterFormOnScreen();
     bool Busy() const { return busy_; }
 
     void ResetForm();
@@ -62,6 +80,20 @@ public:
     void SourceNodePressed(jxqt::KeyedNode* node, Qt::MouseButton button);
     void DragOverTarget(jxqt::KeyedNode* node);
     void DropOnTarget();
+    // The target tree's press, Delete key and label edit, and the order buttons.
+    void TargetNodePressed(jxqt::KeyedNode* node, Qt::MouseButton button);
+    void TargetKeyUp(int key);
+    void TargetLabelEdited(jxqt::KeyedNode& node, bool& cancel, QString& newText);
+    void cmdOrderUp_Click();
+    void cmdOrderDown_Click();
+    // The commands of the popup menus and of Options, on the node pressed last.
+    void mnuRenameTarget_Click();
+    void mnuEditDetails_Click();
+    void LoadCopyLikeVars();
+    void mnuRemoveTarget_Click();
+    void mnuVarDetailsSource_Click();
+    void mnuProperties_Click();
+    void mnuSource_Click();
     // The file dialog for an existing merge file; true when one was chosen.
     bool OpenMergeDialog();
     // The file dialog for the merge file with its overwrite questions; true when the user may go on.
@@ -87,6 +119,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // New without the unsaved-changes question.
@@ -101,6 +135,17 @@ private:
     void ToggleAutoPrefix();
     bool AliasTaken(const std::string& alias) const;
     void AddSourceNodes(int16_t sourceNo);
+    void BuildPopupMenus();
+    void ConnectTargetTree();
+    // The commands of a pressed or moved-to target node, with its sources in red.
+    void ApplyTargetCommands(const jxqt::KeyedNode* node);
+    void DisableSourceButtons();
+    // Asks "Do you wish to remove this field?" and removes the selected target node on Yes.
+    void RemoveSelectedTarget();
+    // The shared input dialog over the middle of the window, as the rename and alias prompts show.
+    void ShowInputDialog();
+    void RenameTitle();
+    void RenameVariable(jxqt::KeyedNode& node);
 
     jxqt::KeyedTree* sources_ = nullptr;
     jxqt::KeyedTree* target_ = nullptr;
@@ -113,7 +158,20 @@ private:
     QAction* saveData_ = nullptr;
     QAction* source_ = nullptr;
     QAction* autoPrefix_ = nullptr;
+    QAction* properties_ = nullptr;
+    QAction* removeApp_ = nullptr;
+    QAction* varDetailsSource_ = nullptr;
+    QAction* renameTarget_ = nullptr;
+    QAction* editDetails_ = nullptr;
+    QAction* copyAllSame_ = nullptr;
     QAction* removeTarget_ = nullptr;
+    QMenu* sourcePopup_ = nullptr;
+    QGroupBox* fraSource_ = nullptr;
+    QGroupBox* fraTarget_ = nullptr;
+    QLabel* lblOrder_ = nullptr;
+    jxqt::SplitterBar* imgSplit_ = nullptr;
+    double ratio_ = 0;
+    QMenu* targetPopup_ = nullptr;
     QToolButton* buttons_[5] = {};
     QLabel* panels_[3] = {};
     bool busy_ = false;

@@ -8,6 +8,7 @@
 #include "merge/MergeModel.h"
 #include "merge/MergeState.h"
 #include "merge/SaveSequence.h"
+#include "merge/window/FileDialogs.h"
 #include "merge/window/MergePaths.h"
 #include "merge/window/MergeSettings.h"
 #include "merge/window/WindowTrace.h"
@@ -64,25 +65,19 @@ bool frmMerge::MayReplace(const std::string& templatePath) {
 bool frmMerge::SaveDialog() {
     WindowTrace("SaveDialog");
     MergeState& m = Merge();
-    ui::FileDialogRequest request;
-    request.title = kSaveTitle;
-    request.filter = kSaveFilter;
-    request.defaultExt = "mrg";
-    request.fileName = m.MergeFile.empty() ? m.TargetTitle : BaseName(m.TemplateFile);
-    request.owner = static_cast<uint64_t>(winId());
-    request.centreOnOwner = true;
+    const std::string offered = m.MergeFile.empty() ? m.TargetTitle : BaseName(m.TemplateFile);
     for (;;) {
-        request.initialDir = m.MergeFolder;
-        const std::optional<std::string> chosen = ui::GetSaveFileName(request);
-        if (!chosen || chosen->empty()) return false;
-        const std::string folder = FolderOf(*chosen);
-        const std::string base = BaseName(*chosen);
+        const std::string path = FirstChosen(ShowSave(static_cast<uint64_t>(winId()), offered, kSaveTitle,
+                                                      m.MergeFolder, kSaveFilter, "mrg", true));
+        if (path.empty()) return false;
+        const std::string folder = FolderOf(path);
+        const std::string base = BaseName(path);
         // The suite writes ".jxt"; an upper-case one from elsewhere is the same application.
         const std::string templatePath = folder + base + ".jxt";
         const std::string upperPath = folder + base + ".JXT";
         if (files::exists(templatePath) || files::exists(upperPath)) {
             if (!MayReplace(files::exists(templatePath) ? templatePath : upperPath)) continue;
-            const bool merge = files::exists(*chosen);
+            const bool merge = files::exists(path);
             if (ui::MsgBox(merge ? kMergeExists : kNonMergeExists, ui::vbYesNo,
                            merge ? kMergeExistsTitle : kNonMergeExistsTitle) == ui::vbNo)
                 continue;

@@ -11,39 +11,13 @@
 #include "dialogs/window/frmInputDialog.h"
 #include "merge/window/MergeTrees.h"
 #include "merge/window/frmMerge.h"
+#include "merge/window/tests/InputAnswers.h"
 #include "merge/window/tests/WindowFixture.h"
 #include "platform/qt/KeyedTree.h"
 #include "platform/qt/RunModal.h"
 
 namespace jxmerge::testing {
 namespace {
-
-// Answers each alias prompt with the next text (nullopt: Cancel) and keeps the prompts' defaults.
-class AliasAnswers {
-public:
-    explicit AliasAnswers(std::vector<std::optional<QString>> answers) : answers_(std::move(answers)) {
-        jxqt::SetModalDriverForTesting([this](QDialog& shown) {
-            auto* combo = shown.findChild<QComboBox*>("cboInput");
-            ASSERT_NE(combo, nullptr);
-            asked.push_back(combo->currentText().toStdString());
-            ASSERT_LT(next_, answers_.size());
-            const std::optional<QString> answer = answers_[next_++];
-            if (!answer) {
-                shown.findChild<QPushButton*>("cmdCancel")->click();
-                return;
-            }
-            combo->setEditText(*answer);
-            shown.findChild<QPushButton*>("cmdOk")->click();
-        });
-    }
-    ~AliasAnswers() { jxqt::SetModalDriverForTesting(nullptr); }
-
-    std::vector<std::string> asked;
-
-private:
-    std::vector<std::optional<QString>> answers_;
-    size_t next_ = 0;
-};
 
 class AddRemoveTest : public MainWindowFixture {
 protected:

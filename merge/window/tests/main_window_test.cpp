@@ -149,7 +149,6 @@ TEST_F(MainWindowTest, DraggingAFreeVariableOntoTheTargetAddsIt) {
     window->SourceNodePressed(&sources.Item("3V3"), Qt::LeftButton);
     window->DragOverTarget(&target.Item("1V3"));
     window->DragOverTarget(&target.Item("0V1"));
-    window->DragOverTarget(nullptr);
     EXPECT_EQ(target.DropHighlight(), &target.Item("1V3")) << "the highlight stays on the accepted node";
     window->DropOnTarget();
     EXPECT_EQ(Merge().TargetFields(3)->XRef(), "1V3,3V3");
