@@ -18,6 +18,7 @@
 #include "platform/ui/GuardedMain.h"
 #include "select/window/SelectWindows.h"
 #include "tool/Registration.h"
+#include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/Startup.h"
 #include "viewer/shell/qt/ShellWindows.h"
@@ -74,6 +75,7 @@ static int Run(int argc, char** argv) {
     jxtool::RegisterClasses();
     vbs::RegisterVBScript();
     viewer::InstallShellWindows();
+    viewer::InstallScreens();
 
     viewer::StartupEnvironment environment;
     for (int i = 1; i < argc; ++i) environment.arguments.emplace_back(argv[i]);

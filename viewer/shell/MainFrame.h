@@ -25,8 +25,11 @@ class Application;
 // The procedures of the screen subsystems that the frame calls.
 struct ScreenEntryPoints {
     std::function<void()> InitSplitter, InitLogSheet, ShowLogSheetRecord, InitControlChart, InitRelateChart,
-        InitCompareChart, InitReport, InitAdd, InitPrioritize, InitSummary, InitTrieto, InitControls,
-        TerminateControls, SetControlFonts, SetMethodPanel, ArrangeControls, InitCurrentScreen;
+        InitCompareChart, InitReport, InitAdd, SetLogSheetColumnWidths, InitPrioritize, InitSummary,
+        InitTrieto, InitControls, TerminateControls, SetControlFonts, SetMethodPanel, ArrangeControls,
+        InitCurrentScreen;
+    // The compare screen's verdict texts and the Prioritize list's sort on the current variable.
+    std::function<void()> ShowCompareStats, SetPrioritizeSortField;
     // Enables or disables the controls in the splitter's panes (and shows them when enabling).
     std::function<void(bool)> setPaneControlsEnabled;
     // The rule tip window: loaded at all, its Update and Hide.

@@ -113,6 +113,8 @@ void MainFrame::Form_Load() {
         state.tabsEnabled = false;
         if (window.gridBackColor) Controls().setGridBackColor(window.gridBackColor());
         mblnShowTarget = true;
+        // Rule Violations starts On.
+        Call(screens.ruleTipLoad);
         Call(screens.SetControlFonts);
         LoadRecentMenu();
         g.gintCurrentScreen = jxselect::scrLogSheet;

@@ -73,7 +73,20 @@ std::string ArrayName(const std::string& item) {
     return item.substr(0, item.find('('));
 }
 
+frmMain::ScreensInstaller& Installer() {
+    static frmMain::ScreensInstaller installer;
+    return installer;
+}
+
 }  // namespace
+
+void frmMain::setScreensInstaller(ScreensInstaller installer) {
+    Installer() = std::move(installer);
+}
+
+QMenuBar& frmMain::MenuBar() const {
+    return *menuBar();
+}
 
 frmMain::frmMain(QWidget* parent) : QtMainWindow(parent) {
     setObjectName("frmMain");
@@ -130,6 +143,7 @@ void frmMain::Load() {
     frame_.window.nativeId = [this] { return static_cast<uint64_t>(effectiveWinId()); };
     frame_.window.PrintCurrentScreen = [this] { PrintCurrentScreen(); };
     frame_.window.showVariableInfoWindow = [this] { ShowVarInfoWindow(this); };
+    if (Installer()) Installer()(*this);
     ConnectCommands();
     frame_.Form_Load();
     G().glngToolbarHeight =

@@ -17,6 +17,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QTabBar;
 class QToolBar;
 class QToolButton;
@@ -51,6 +52,20 @@ public:
     int ChoosePrinter();
     void ShowPrintSetup();
     void PrintCurrentScreen();
+
+    // The controls the screens fill.
+    jxqt::Splitter& ssSplit() { return *ssSplit_; }
+    jxgrid::Grid& VSFlexGrid1() { return *VSFlexGrid1_; }
+    jxcharts::qt::Navigation& Navigation1() { return *Navigation1_; }
+    // 1 to 4.
+    jxcharts::qt::ControlChart& ControlChart(int chart) {
+        return *ControlCharts_.at(static_cast<size_t>(chart - 1));
+    }
+    QMenuBar& MenuBar() const;
+    // Runs as each window loads, once its controls exist and before the frame's own loading: the
+    // screens put their controls in and connect their procedures.
+    using ScreensInstaller = std::function<void(frmMain&)>;
+    static void setScreensInstaller(ScreensInstaller installer);
 signals:
     // Raised as the window closes, with whether an application was open then.
     void closing(bool applicationOpen);

@@ -1,0 +1,26 @@
+#include "viewer/screens/RuleTip.h"
+
+#include "platform/vb/Strings.h"
+#include "repository/JxRepository.h"
+#include "viewer/screens/RecordRanges.h"
+#include "viewer/shell/Globals.h"
+
+namespace viewer {
+std::string RuleText(const std::string& name, const std::string& desc1, const std::string& desc2,
+                     const std::string& desc3) {
+    return vb::Trim("Rule " + name + ": " + desc1 + " " + desc2 + " " + desc3);
+}
+
+RuleTipContent RuleTipFor() {
+    const Globals& g = G();
+    if (g.gintCurrentField == 0 || !g.gobjRepository) return {};
+    const auto& fields = g.gobjRepository->Fields();
+    if (fields->Count() == 0) return {};
+    if (g.gintCurrentField < 0 || g.gintCurrentField > fields->Count()) return {RuleTipAction::hide, {}};
+    const jxrep::jxRulePtr& rule =
+        fields->Item(g.gintCurrentField)->Selections()->Item(vb::Variant(kWorkingRange))->RuleViolation();
+    if (!rule) return {RuleTipAction::hide, {}};
+    return {RuleTipAction::show, RuleText(rule->Name(), rule->Desc1(), rule->Desc2(), rule->Desc3())};
+}
+
+}  // namespace viewer

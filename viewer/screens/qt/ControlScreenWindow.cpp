@@ -1,0 +1,177 @@
+// The Control screen's procedures on the window's controls, the statistics box's column sets and
+// the log sheet's navigation bar.
+#include <exception>
+#include <functional>
+
+#include "charts/control_chart/qt/ControlChart.h"
+#include "charts/elevator/qt/Elevator.h"
+#include "charts/histogram/qt/Histogram.h"
+#include "charts/navigation/qt/Navigation.h"
+#include "charts/statbox/qt/StatBox.h"
+#include "platform/qt/grid/Grid.h"
+#include "repository/JxRepository.h"
+#include "viewer/screens/ControlScreen.h"
+#include "viewer/screens/RecordRanges.h"
+#include "viewer/screens/StatBoxColumns.h"
+#include "viewer/screens/qt/ScreenSet.h"
+#include "viewer/screens/qt/frmRuleDesc.h"
+#include "viewer/shell/ColorHelpers.h"
+#include "viewer/shell/Globals.h"
+#include "viewer/shell/qt/frmMain.h"
+
+namespace viewer {
+namespace {
+
+constexpr int32_t kBandValues = 2;
+constexpr int32_t kAutoMargin = 0;
+constexpr int32_t kAutoSizeColumnData = 1;
+
+// The window stays disabled while the screen is built and is usable again however the build ends.
+class DisabledWindow {
+public:
+    explicit DisabledWindow(frmMain& window) : window_(window) { Set(false); }
+    ~DisabledWindow() { Set(true); }
+    DisabledWindow(const DisabledWindow&) = delete;
+    DisabledWindow& operator=(const DisabledWindow&) = delete;
+
+private:
+    void Set(bool enabled) {
+        window_.Frame().state.enabled = enabled;
+        window_.setEnabled(enabled);
+    }
+    frmMain& window_;
+};
+
+// Runs a step; a failing one is skipped.
+void Skipping(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+void ScreenSet::InitControlChart() {
+    const DisabledWindow disabled(window_);
+    MainFrame& frame = Frame();
+    Globals& g = G();
+    frame.state.Menu("mnuPrint").enabled = true;
+    jxcharts::qt::ControlChart& chart = ControlChart(1);
+    LoadChartNavigationItems(*chart.NavigationItems());
+    g.gobjRepository->setCurrentField(g.gintCurrentField);
+
+    chart.setMultiLine(false);
+    chart.setShowTickMarks(frame.mblnTickMarks);
+    chart.DataSets()->Clear();
+    chart.DataSets()->Add("", g.gintCurrentField, 0, 0);
+    const jxcharts::ChartDataSetPtr set = chart.DataSets()->Item(vb::Variant(1));
+    set->setVisible(true);
+    const jxrep::jxChartColorsPtr colors = frame.state.Menu("mnuGreyScale").checked
+                                               ? GetGreyScaleColors()
+                                               : g.gobjRepository->ApplicationColors();
+    set->setLineColor(colors->ChartLineColor());
+    set->setPointColor(colors->ChartPointColor());
+    const jxrep::jxDataFieldPtr field = g.gobjRepository->Fields()->Item(g.gintCurrentField);
+    chart.setCaption(ChartCaption(g.gintCurrentField, field->FieldName()));
+    chart.setDataFieldIndex(g.gintCurrentField);
+    chart.setSelectionIndex(kWorkingRange);
+    chart.setRightMarginType(kAutoMargin);
+    chart.setShowCalculatedLimits(false);
+    chart.setShowAnnotationTop(true);
+    chart.setCurrentRecord(g.gobjRepository->CurrentRecord());
+    if (field->CalculationType() == jxrep::jxCalcTypeXBar) frame.mblnRangeDisplay = true;
+    frame.SetRangeDisplay(frame.mblnRangeDisplay);
+    chart.Refresh();
+
+    Histogram1_->setBandLabelType(kBandValues);
+    Histogram1_->setDataFieldIndex(g.gintCurrentField);
+    Histogram1_->setPrimarySelection(kWorkingRange);
+    Histogram1_->setSecondaryField(0);
+    Histogram1_->setSecondarySelection(kWorkingRange);
+    Histogram1_->Refresh();
+
+    InitElevator();
+    InitStatBox();
+    frame.state.Button("Range").enabled = true;
+    chart.setTibsEnabled(true);
+    SetMethodPanel();
+    UpdateRuleTip();
+}
+
+void ScreenSet::InitElevator() {
+    const Globals& g = G();
+    Elevator1_->ClearStats();
+    for (const ElevatorRow& row : ElevatorRows(*g.gobjRepository, g.gintCurrentField))
+        Elevator1_->AddStat(row.caption, row.value, Histogram1_->PercentAbove(row.limit),
+                            Histogram1_->PercentBelow(row.limit));
+    Elevator1_->AutoSizeColumns();
+    Elevator1_->setRepository(g.gobjRepository);
+    Elevator1_->setDataFieldIndex(g.gintCurrentField);
+}
+
+void ScreenSet::InitStatBox() {
+    const Globals& g = G();
+    Skipping([&] {
+        if (!StatBox1_->Repository()) StatBox1_->setRepository(g.gobjRepository);
+    });
+    Skipping([&] {
+        ApplyStatColumns(*StatBox1_->StatColumns(), StatBoxColumnSet(g.gintCurrentField), g.gintCurrentField,
+                         true);
+    });
+    Skipping([&] { StatBox1_->hide(); });
+    Skipping([&] { StatBox1_->setAutoSizeType(kAutoSizeColumnData); });
+    Skipping([&] { StatBox1_->Refresh(); });
+    Skipping([&] { StatBox1_->show(); });
+}
+
+void ScreenSet::InitRelateStatBox() {
+    const Globals& g = G();
+    ApplyStatColumns(*StatBox1_->StatColumns(),
+                     RelateStatBoxColumnSet(g.gintCurrentField, g.gintCompareField), 0, false);
+    StatBox1_->hide();
+    StatBox1_->setAutoSizeType(kAutoSizeColumnData);
+    StatBox1_->Refresh();
+    StatBox1_->show();
+}
+
+void ScreenSet::InitCompareStatBox() {
+    const Globals& g = G();
+    ApplyStatColumns(
+        *StatBox1_->StatColumns(),
+        CompareStatBoxColumnSet(g.gintCurrentField, g.gintCompareField, g.gobjRepository->Compare()), 0,
+        false);
+    StatBox1_->hide();
+    StatBox1_->setAutoSizeType(kAutoSizeColumnData);
+    StatBox1_->Refresh();
+    StatBox1_->show();
+}
+
+void ScreenSet::SetMethodPanel() {
+    viewer::SetMethodPanel(Frame().state);
+}
+
+void ScreenSet::LoadNavigationItems() {
+    jxcharts::qt::Navigation& navigation = window_.Navigation1();
+    viewer::LoadNavigationItems(*navigation.NavigationItems(), *G().gobjRepository);
+    navigation.Refresh();
+}
+
+void ScreenSet::Navigation1_ItemChanged(const jxcharts::NavigationItemPtr& item) {
+    Globals& g = G();
+    if (item->RelativeIndex() == g.gintCurrentField) return;
+    MainFrame& frame = Frame();
+    frame.mintNavigationIndex = item->CollectionIndex();
+    g.gintCurrentField = item->RelativeIndex();
+    if (g.gintCurrentScreen == jxselect::scrLogSheet && g.gintCurrentField >= 1) {
+        if (frame.screens.ShowLogSheetRecord) frame.screens.ShowLogSheetRecord();
+        SetMethodPanel();
+        UpdateRuleTip();
+        if (window_.VSFlexGrid1().isVisible()) window_.VSFlexGrid1().setFocus();
+    } else if (g.gintCurrentScreen == jxselect::scrTrieto) {
+        if (frame.screens.InitTrieto) frame.screens.InitTrieto();
+    }
+    Sync();
+}
+
+}  // namespace viewer

@@ -1,0 +1,16 @@
+#pragma once
+// The log sheet's own drawing of its record cells: each value on the colour of the band of limits
+// it lies in, read from the open application at paint time.
+#include <functional>
+
+namespace jxgrid {
+class Grid;
+}
+
+namespace viewer {
+
+// Sets the grid's owner-draw callback; `classicColor` is asked at every paint (the option can
+// change between paints). Header rows and cells beyond the records stay the grid's.
+void InstallLogSheetDrawing(jxgrid::Grid& grid, std::function<bool()> classicColor);
+
+}  // namespace viewer

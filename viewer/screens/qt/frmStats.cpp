@@ -1,0 +1,46 @@
+#include "viewer/screens/qt/frmStats.h"
+
+#include <cmath>
+
+#include "charts/statlist/qt/StatList.h"
+#include "platform/qt/RunModal.h"
+#include "repository/JxRepository.h"
+#include "viewer/shell/Globals.h"
+#include "viewer/shell/qt/frmMain.h"
+
+namespace viewer {
+namespace {
+
+constexpr const char* kCaption = "Choose Statistics";
+constexpr double kWidthTwips = 8385;
+constexpr double kHeightTwips = 4920;
+constexpr double kListWidthTwips = 8295;
+constexpr double kListHeightTwips = 4935;
+
+int Pixels(double twips, double twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+}  // namespace
+
+frmStats::frmStats(frmMain& owner) : QDialog(&owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("frmStats");
+    setWindowTitle(kCaption);
+    setModal(true);
+    const double tx = owner.TwipsPerPixelX(), ty = owner.TwipsPerPixelY();
+    setFixedSize(Pixels(kWidthTwips, tx), Pixels(kHeightTwips, ty));
+    StatList1_ = new jxcharts::qt::StatList(this);
+    StatList1_->setObjectName("StatList1");
+    StatList1_->setGeometry(0, 0, Pixels(kListWidthTwips, tx), Pixels(kListHeightTwips, ty));
+    const QRect main = owner.frameGeometry();
+    move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
+    StatList1_->setStatProps(G().gobjRepository->StatProps());
+    StatList1_->UnloadControl.Connect([this] { accept(); });
+}
+
+void ShowStatsChooser(frmMain& owner) {
+    frmStats chooser(owner);
+    jxqt::RunModal(chooser);
+}
+
+}  // namespace viewer

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "charts/control_chart/qt/ControlChart.h"
+#include "charts/elevator/qt/Elevator.h"
+#include "charts/hatchart/qt/HatChart.h"
+#include "charts/histogram/qt/Histogram.h"
+#include "charts/navigation/qt/Navigation.h"
+#include "charts/statbox/qt/StatBox.h"
+#include "repository/JxRepository.h"
+#include "viewer/screens/tests/qt/ScreenWindowFixture.h"
+#include "viewer/shell/ColorHelpers.h"
+
+namespace viewer {
+namespace {
+
+constexpr int32_t kDiameter = 4;
+constexpr int32_t kLength = 5;
+
+class ControlScreenWindowTest : public testing::ScreenWindowFixture {
+protected:
+    jxcharts::qt::ControlChart& Chart() { return window->ControlChart(1); }
+    jxrep::JxRepository& Repository() { return *G().gobjRepository; }
+    void ShowControl(int32_t field) {
+        G().gintCurrentField = field;
+        Show(jxselect::scrControl);
+    }
+};
+
+TEST_F(ControlScreenWindowTest, ShowsTheCurrentVariableInItsPanes) {
+    Open();
+    ShowControl(kDiameter);
+    EXPECT_EQ(Chart().Caption(), "v4 - Diameter");
+    ASSERT_EQ(Chart().DataSets()->Count(), 1);
+    const auto set = Chart().DataSets()->Item(vb::Variant(1));
+    EXPECT_TRUE(set->Visible());
+    EXPECT_EQ(set->DataFieldIndex(), kDiameter);
+    EXPECT_EQ(set->LineColor(), Repository().ApplicationColors()->ChartLineColor());
+    EXPECT_EQ(set->PointColor(), Repository().ApplicationColors()->ChartPointColor());
+    EXPECT_EQ(Chart().SelectionIndex(), 2);
+    EXPECT_EQ(Repository().CurrentField(), kDiameter);
+    EXPECT_TRUE(window->findChild<QToolButton*>("Range")->isEnabled());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(PaneControl(0), "ControlChart1");
+    EXPECT_EQ(PaneControl(1), "Histogram1");
+    EXPECT_EQ(PaneControl(2), "StatBox1");
+    for (int pane = 0; pane < 3; ++pane) EXPECT_TRUE(Pane(pane)->isVisible()) << pane;
+    EXPECT_EQ(screens->StatBox1().StatColumns()->Count(), 3);
+    EXPECT_EQ(screens->Histogram1().DataFieldIndex(), kDiameter);
+    EXPECT_EQ(window->Frame().state.Panel("Method").text, " Limits Based on Population ");
+    Screenshot("screens_control_diameter.png");
+}
+
+TEST_F(ControlScreenWindowTest, GreyScaleColoursTheDataSet) {
+    Open();
+    window->Frame().state.Menu("mnuGreyScale").checked = true;
+    ShowControl(kDiameter);
+    const auto grey = GetGreyScaleColors();
+    const auto set = Chart().DataSets()->Item(vb::Variant(1));
+    EXPECT_EQ(set->LineColor(), grey->ChartLineColor());
+    EXPECT_EQ(set->PointColor(), grey->ChartPointColor());
+}
+
+TEST_F(ControlScreenWindowTest, AnXBarFieldTurnsTheRangeChartOnAndAPlainOneKeepsIt) {
+    Open();
+    window->Frame().mblnRangeDisplay = false;
+    Repository().Fields()->Item(vb::Variant(kLength))->SetCalculationType(jxrep::jxCalcTypeXBar);
+    ShowControl(kLength);
+    EXPECT_TRUE(window->Frame().mblnRangeDisplay);
+    EXPECT_TRUE(Chart().ShowRangeChart());
+    G().gintCurrentField = kDiameter;
+    screens->InitControlChart();
+    EXPECT_TRUE(window->Frame().mblnRangeDisplay);
+    EXPECT_TRUE(Chart().ShowRangeChart());
+}
+
+TEST_F(ControlScreenWindowTest, AFailingStepStillLeavesTheWindowEnabled) {
+    Open();
+    ShowControl(kDiameter);
+    // Without colours the histogram's Refresh fails; the chart takes the grey ones.
+    window->Frame().state.Menu("mnuGreyScale").checked = true;
+    screens->Histogram1().setChartColors(nullptr);
+    Repository().setApplicationColors(nullptr);
+    EXPECT_ANY_THROW(screens->InitControlChart());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(window->Frame().state.enabled);
+}
+
+TEST_F(ControlScreenWindowTest, TheLimitTableShowsWhileTheLeftButtonIsHeldOnTheHistogram) {
+    Open();
+    ShowControl(kDiameter);
+    auto& histogram = screens->Histogram1();
+    // One row per limit of Diameter, USL first, LSL last.
+    QTreeWidget& rows = screens->Elevator1().lvwStats();
+    ASSERT_EQ(rows.topLevelItemCount(), 7);
+    EXPECT_EQ(rows.topLevelItem(0)->text(0).toStdString(), Repository().LimitProps()->Item(1)->Caption());
+    EXPECT_EQ(rows.topLevelItem(6)->text(0).toStdString(), Repository().LimitProps()->Item(7)->Caption());
+    EXPECT_EQ(screens->Elevator1().DataFieldIndex(), kDiameter);
+    int16_t right = 2, left = 1, shift = 0;
+    float x = 10, y = 10;
+    histogram.MouseDown.Raise(right, shift, x, y);
+    EXPECT_EQ(PaneControl(2), "StatBox1");
+    histogram.MouseDown.Raise(left, shift, x, y);
+    EXPECT_EQ(PaneControl(2), "Elevator1");
+    EXPECT_TRUE(screens->Elevator1().isVisible());
+    EXPECT_FALSE(screens->StatBox1().isVisible());
+    Screenshot("screens_control_limit_table.png");
+    histogram.MouseUp.Raise(left, shift, x, y);
+    EXPECT_EQ(PaneControl(2), "StatBox1");
+    EXPECT_TRUE(screens->StatBox1().isVisible());
+    histogram.MouseDown.Raise(left, shift, x, y);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&histogram, &leave);
+    EXPECT_EQ(PaneControl(2), "StatBox1");
+}
+
+TEST_F(ControlScreenWindowTest, RecordChangesReachTheStatusBarAndTheRepository) {
+    Open();
+    ShowControl(kDiameter);
+    MainFrame& frame = window->Frame();
+    Chart().RecordChanged.Raise(17, 294);
+    EXPECT_EQ(frame.state.Panel("RecordInfo").text, "Record 17 of 294");
+    EXPECT_EQ(frame.mlngCurrentRecord, 17);
+    EXPECT_EQ(Repository().CurrentRecord(), 17);
+    frame.mblnScreenChanging = true;
+    Chart().RecordChanged.Raise(20, 294);
+    frame.mblnScreenChanging = false;
+    EXPECT_EQ(frame.state.Panel("RecordInfo").text, "Record 17 of 294");
+    EXPECT_EQ(frame.mlngCurrentRecord, 17);
+    EXPECT_EQ(Repository().CurrentRecord(), 20);
+}
+
+TEST_F(ControlScreenWindowTest, ArrowKeysMoveTheCursorWithinTheRecords) {
+    Open();
+    ShowControl(kDiameter);
+    const int32_t last = Repository().RecordCount();
+    int recordChanges = 0;
+    const auto counted = Chart().RecordChanged.Subscribe([&](int32_t, int32_t) { ++recordChanges; });
+    struct Case {
+        int32_t from;
+        int16_t key;
+        int32_t to;
+    };
+    for (const Case& c : {Case{last, 39, last}, Case{1, 37, 1}, Case{10, 39, 11}, Case{10, 37, 9}}) {
+        Chart().setCurrentRecord(c.from);
+        int16_t key = c.key, shift = 0;
+        Chart().KeyDown.Raise(key, shift);
+        EXPECT_EQ(Chart().CurrentRecord(), c.to) << "from " << c.from << " key " << c.key;
+    }
+    EXPECT_EQ(recordChanges, 0);
+}
+
+TEST_F(ControlScreenWindowTest, NoMarkerIsRefusedOnTheControlScreen) {
+    Open();
+    ShowControl(kDiameter);
+    bool cancel = false;
+    Chart().BeforeSelectionChange.Raise(int16_t{0}, 1, 100000, cancel);
+    EXPECT_FALSE(cancel);
+}
+
+TEST_F(ControlScreenWindowTest, APickInTheChartsBarRebuildsTheScreen) {
+    Open();
+    ShowControl(kDiameter);
+    Chart().FieldChanged.Raise(int16_t{2}, int16_t{kLength});
+    EXPECT_EQ(G().gintCurrentField, kLength);
+    EXPECT_EQ(window->Frame().mintNavigationIndex, 2);
+    EXPECT_EQ(Chart().Caption(), "v5 - Length");
+    EXPECT_EQ(screens->Histogram1().DataFieldIndex(), kLength);
+}
+
+TEST_F(ControlScreenWindowTest, AFieldClickOnTheHatChartSortsPrioritize) {
+    Open();
+    int sorts = 0;
+    window->Frame().screens.SetPrioritizeSortField = [&] {
+        ++sorts;
+        EXPECT_EQ(G().gintCurrentField, kLength);
+    };
+    screens->HatChart1().FieldClicked.Raise(kLength);
+    EXPECT_EQ(sorts, 1);
+}
+
+TEST_F(ControlScreenWindowTest, ThePickInTheLogSheetsBarMovesTheVariable) {
+    Open();
+    Show(jxselect::scrLogSheet);
+    MainFrame& frame = window->Frame();
+    std::vector<std::string> calls;
+    frame.screens.ShowLogSheetRecord = [&] { calls.push_back("ShowLogSheetRecord"); };
+    frame.screens.InitTrieto = [&] { calls.push_back("InitTrieto"); };
+    G().gintCurrentField = kDiameter;
+    auto item = std::make_shared<jxcharts::NavigationItem>();
+    item->setRelativeIndex(kDiameter);
+    item->setCollectionIndex(3);
+    window->Navigation1().ItemChanged.Raise(item);
+    EXPECT_TRUE(calls.empty());
+    frame.state.Panel("Method").text.clear();
+    item->setRelativeIndex(kLength);
+    window->Navigation1().ItemChanged.Raise(item);
+    EXPECT_EQ(G().gintCurrentField, kLength);
+    EXPECT_EQ(frame.mintNavigationIndex, 3);
+    EXPECT_EQ(calls, std::vector<std::string>{"ShowLogSheetRecord"});
+    EXPECT_EQ(frame.state.Panel("Method").text, " Limits Based on Population ");
+    G().gintCurrentScreen = jxselect::scrTrieto;
+    item->setRelativeIndex(kDiameter);
+    window->Navigation1().ItemChanged.Raise(item);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowLogSheetRecord", "InitTrieto"}));
+}
+
+}  // namespace
+}  // namespace viewer
