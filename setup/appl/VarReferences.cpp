@@ -151,7 +151,8 @@ bool Verify_Delete(const EditorState& state, int varNo) {
         std::string calc = field.Calculation();
         const std::string expanded = ExpandCalcRange(calc);
         for (size_t p = 0; p + 1 < expanded.size(); ++p) {
-            if (expanded[p] != 'V' || !IsDigit(expanded[p + 1])) continue;
+            // Lower case names a variable too: deleting its target would leave it naming another.
+            if (!IsV(expanded[p]) || !IsDigit(expanded[p + 1])) continue;
             size_t end = 0;
             if (DigitsAt(expanded, p + 1, end) == varNo) {
                 ShowMessage(kReferenceFoundTitle,

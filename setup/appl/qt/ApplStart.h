@@ -7,7 +7,7 @@
 #include "setup/appl/FileLocks.h"
 #include "setup/appl/StartCommand.h"
 #include "setup/appl/TemplateEngine.h"
-#include "setup/appl/qt/InterimCalls.h"
+#include "setup/appl/qt/ApplPages.h"
 #include "setup/appl/qt/SaveWindows.h"
 #include "setup/appl/qt/frmJXApplications.h"
 
@@ -16,7 +16,7 @@ namespace jxappl {
 // Everything the running editor holds, in the order it has to be made.
 struct ApplEditor {
     EditorState state;
-    InterimPages pages;
+    ApplPages pages;
     SaveWindows saveWindows;
     LocalFileLocks locks;
     mJXT_Engine engine{state, pages, saveWindows, &locks};

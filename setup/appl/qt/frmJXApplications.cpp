@@ -117,7 +117,12 @@ void frmJXApplications::BuildMenusAndToolBar() {
     connect(close, &QAction::triggered, this, &QWidget::close);
 
     mnuEdit_ = menuBar()->addMenu(QStringLiteral("Edit"));
-    for (const char* item : {"Undo", "Cut", "Copy", "Paste"}) mnuEdit_->addAction(QString::fromLatin1(item));
+    mnuEdit_->setObjectName("mnuEdit");
+    mnuEdit_->addAction(QStringLiteral("Undo"))->setObjectName("mnuUndo");
+    mnuEdit_->addSeparator();
+    for (auto [item, name] :
+         {std::pair{"Cut", "mnuEditCut"}, {"Copy", "mnuEditCopy"}, {"Paste", "mnuEditPaste"}})
+        mnuEdit_->addAction(QString::fromLatin1(item))->setObjectName(name);
 
     mnuScript_ = menuBar()->addMenu(QStringLiteral("Script"));
     mnuScript_->setObjectName("mnuScript");
@@ -148,13 +153,28 @@ void frmJXApplications::BuildMenusAndToolBar() {
     }
     auto* rightClickGrid = new QMenu(this);
     rightClickGrid->setObjectName("mnuRightClickGrid");
-    for (const char* item :
-         {"Cut", "Copy", "Paste", "Replace...", "Fill...", "Select All", "Variable Details"}) {
-        rightClickGrid->addAction(QString::fromLatin1(item));
+    // "" is a separator.
+    const std::pair<const char*, const char*> gridItems[] = {{"Cut", "mnuCutGrid"},
+                                                             {"Copy", "mnuCopyGrid"},
+                                                             {"Paste", "mnuPasteGrid"},
+                                                             {"", ""},
+                                                             {"Replace...", "mnuReplace"},
+                                                             {"", ""},
+                                                             {"Fill...", "mnuFill"},
+                                                             {"", ""},
+                                                             {"Select All", "mnuSelectAllGrid"},
+                                                             {"", ""},
+                                                             {"Variable Details", "mnuVarDetails"}};
+    for (auto [item, name] : gridItems) {
+        if (*item == '\0')
+            rightClickGrid->addSeparator();
+        else
+            rightClickGrid->addAction(QString::fromLatin1(item))->setObjectName(name);
     }
     QMenu* revert = rightClickGrid->addMenu(QStringLiteral("Revert"));
-    revert->addAction(QStringLiteral("Revert Cell"));
-    revert->addAction(QStringLiteral("Revert Grid"));
+    revert->setObjectName("mnuRevert");
+    revert->addAction(QStringLiteral("Revert Cell"))->setObjectName("mnuRevertCell");
+    revert->addAction(QStringLiteral("Revert Grid"))->setObjectName("mnuRevertGrid");
 
     statusBar()->setObjectName("jxStatusBar");
 }
@@ -414,7 +434,8 @@ void frmJXApplications::ResizeTab() {
     stack_->setGeometry(0, tabHeight, area->width(), std::max(area->height() - tabHeight - Px(50), 0));
     const int pageWidth = stack_->width();
     const int pageHeight = stack_->height();
-    varList_->setGeometry(0, 0, std::max(pageWidth / 3, Px(1500)), pageHeight - Px(100));
+    // Room below the list for the order buttons.
+    varList_->setGeometry(0, 0, std::max(pageWidth / 3, Px(1500)), std::max(pageHeight - Px(600), 0));
     if (varList_->Model().Cols() == 1) {
         varList_->Model().SetColWidth(
             0, static_cast<int>(jxqt::PixelsToTwips(varList_->viewport()->width(), jxqt::ScreenDpi())));

@@ -25,6 +25,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Rounding.h"
 #include "setup/appl/qt/ApplStart.h"
+#include "setup/appl/qt/InterimCalls.h"
 #include "setup/appl/qt/SettingsPage.h"
 #include "setup/appl/tests/qt/WindowTestSupport.h"
 #include "testing/TempFolder.h"

@@ -1,0 +1,63 @@
+#pragma once
+// Checks one Grid View row before the grid is written back: the type first, then the checks of
+// that type in order. A failing cell turns red and becomes current; the first message of a save
+// attempt is shown, later ones stay silent, except the few that are always shown.
+#include <cstdint>
+#include <string>
+
+#include "setup/appl/EditorState.h"
+#include "setup/appl/GridCells.h"
+
+namespace jxappl {
+
+inline constexpr uint32_t kInvalidCellColor = 255;
+
+class GridValidation {
+public:
+    GridValidation(const EditorState& state, GridCells& grid) : state_(state), grid_(grid) {}
+
+    // Cleared by the caller at the start of every save attempt.
+    bool ValidationMessageShown = false;
+
+    bool Validate_Row(int16_t row);
+    bool Check_Limits(int16_t row);
+
+    void Show_Validation_Message(const std::string& title, const std::string& prompt);
+
+    bool Check_Type(const std::string& text);
+    bool Check_Name(const std::string& text);
+    bool Check_Length(const std::string& text);
+    bool Check_Decimal(const std::string& decimals, const std::string& length);
+    bool Check_Report_Type(const std::string& text);
+    bool Check_Upper_Case(const std::string& text);
+    bool Check_Units(const std::string& text);
+    bool Check_Sampling_Plan(const std::string& text);
+    bool Check_Required(const std::string& text);
+    bool Check_Limit_Method(const std::string& text);
+    bool Check_Target_Method(const std::string& text);
+    bool Check_Popup_Questions(const std::string& text);
+    bool Check_Popup_Field(const std::string& text);
+    bool Check_Lookup_Key(const std::string& key, int16_t row, int16_t count);
+    bool Check_Avg_Count(const std::string& text);
+    bool Check_Rules(const std::string& text);
+    bool Check_File_Name(const std::string& text);
+    bool Check_Category(const std::string& text);
+    bool Check_Xref(const std::string& text);
+    bool Check_Calculation(const std::string& text, int16_t count);
+
+private:
+    bool RunCheck(int check, int16_t row);
+    bool CheckWholeNumbers(int16_t row, const std::string& type);
+    bool FailLimit(int16_t row, int col, const std::string& title, const std::string& prompt);
+    std::string Cell(int16_t row, int col) const { return grid_.TextMatrix(row, col); }
+    void Mark(int16_t row, int col);
+    int16_t VariableCount() const { return static_cast<int16_t>(grid_.Rows() - 1); }
+
+    const EditorState& state_;
+    GridCells& grid_;
+};
+
+// The address form of live values ("DDE:server|item"): a colon as the fourth character.
+bool Is_Address(const std::string& text);
+
+}  // namespace jxappl

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "controls/varinfo/qt/ucVarInfo.h"
+#include "engine/Fields.h"
+#include "platform/qt/Printer.h"
+#include "platform/qt/RunModal.h"
+#include "platform/qt/grid/Grid.h"
+#include "platform/ui/Ui.h"
+#include "setup/appl/FileLocks.h"
+#include "setup/appl/GridValidation.h"
+#include "setup/appl/TemplateEngine.h"
+#include "setup/appl/qt/ApplPages.h"
+#include "setup/appl/qt/ApplStart.h"
+#include "setup/appl/qt/SaveWindows.h"
+#include "setup/appl/qt/VariableInfoDialog.h"
+#include "setup/appl/qt/frmReplace.h"
+#include "setup/appl/tests/qt/WindowTestSupport.h"
+#include "testing/TempFolder.h"
+
+namespace jxappl {
+namespace {
+
+using test::App;
+using test::Screenshot;
+
+// The editor's window with its real variable pages on a ten-variable application.
+class VariablePagesTest : public ::testing::Test {
+protected:
+    VariablePagesTest() {
+        App();
+        ui::headless::Clear();
+        ui::headless::SetQuiet(true);
+        editor.window = std::make_unique<frmJXApplications>(state, editor.engine, pages);
+        pages.SetWindow(*editor.window);
+        editor.saveWindows.SetWindow(*editor.window);
+        const auto fields = state.objJXaccess->Fields();
+        fields->Clear();
+        fields->Add("Date", "T", 8);
+        fields->Add("Time", "T", 8);
+        const std::vector<std::pair<const char*, const char*>> kinds = {
+            {"Operator", "T"}, {"Diameter", "N"}, {"Width", "N"}, {"Shift", "P"},
+            {"Spread", "R"},   {"Area", "C"},     {"Mean", "A"},  {"Weight", "N"}};
+        for (const auto& [name, type] : kinds) fields->Add(name, type, 8, 2);
+        fields->Item(6)->setPopup("shift.ypt");
+        fields->Item(8)->setCalculation("V4*V5");
+        fields->Item(9)->setAvgCount(3);
+        fields->Item(4)->setUnits("mm");
+        fields->Item(4)->setUSLflag("F");
+        fields->Item(4)->setUSL(12.5);
+        pages.Load_Array();
+        window->resize(1100, 700);
+        window->show();
+        window->HideWorkingControls(false);
+        window->Flags().SkipTabClick = false;  // the start's own tab selection has passed
+    }
+    ~VariablePagesTest() override {
+        state.IsDirty = false;
+        editor.window.reset();
+        ui::headless::Clear();
+        ui::headless::SetQuiet(false);
+    }
+
+    ApplEditor editor;
+    EditorState& state = editor.state;
+    ApplPages& pages = editor.pages;
+    std::unique_ptr<frmJXApplications>& window = editor.window;
+};
+
+TEST_F(VariablePagesTest, VariableViewShowsTheSelectedVariableInTheControl) {
+    window->SelectTab(kVariablePage);
+    pages.SelectVariableRow(0);
+    window->grdVarList().Select(3, 0, 3, 0);
+    EXPECT_EQ(state.CurrentVariable, 4);
+    EXPECT_EQ(window->grdVarList().Model().TextMatrix(3, 0), "V4 - N - Diameter");
+    ASSERT_NE(pages.varjxsetup().SourceField(), nullptr);
+    EXPECT_EQ(pages.varjxsetup().SourceField()->Name(), "Diameter");
+    EXPECT_TRUE(pages.cmdOrderUp().isEnabled());
+    EXPECT_FALSE(pages.mnuAction(2).isEnabled() && state.CurrentVariable <= 2);
+
+    // A held-down button: the press moves at once and starts the repeat.
+    QTest::mousePress(&pages.cmdOrderDown(), Qt::LeftButton);
+    EXPECT_EQ(state.CurrentVariable, 5);
+    EXPECT_TRUE(pages.tmrRepeat().isActive());
+    EXPECT_EQ(pages.tmrRepeat().interval(), 400);
+    QTest::mouseRelease(&pages.cmdOrderDown(), Qt::LeftButton);
+    EXPECT_FALSE(pages.tmrRepeat().isActive());
+    EXPECT_EQ(state.arrVariables[5]->Name(), "Diameter");
+    EXPECT_EQ(state.arrVariables[8]->Calculation(), "V5*V4");
+    EXPECT_TRUE(state.StructureChanged);
+    Screenshot(*window, "appl_variable_view_control.png");
+}
+
+TEST_F(VariablePagesTest, GridViewMarksChangedAndInvalidCells) {
+    window->SelectTab(kGridPage);
+    jxgrid::Grid& grid = window->grdVariables();
+    EXPECT_EQ(grid.Model().Rows(), 11);
+    EXPECT_EQ(grid.Model().Cols(), 41);
+    EXPECT_EQ(grid.Model().TextMatrix(0, colReportType), "Report \r\nType");
+    EXPECT_EQ(grid.Model().TextMatrix(4, colUSL), "12.5");
+    EXPECT_EQ(grid.Model().ColWidth(colXref), 1020);
+
+    grid.Model().SetTextMatrix(5, colUnits, "in");
+    pages.Engine().EndEdit(5, colUnits);
+    EXPECT_EQ(grid.Model().Format(5, colUnits).backColor, kChangedCellColor);
+    EXPECT_TRUE(state.IsDirty);
+    grid.Model().SetTextMatrix(7, colLength, "0");
+    EXPECT_FALSE(pages.Save_Grid());
+    EXPECT_EQ(grid.Model().Format(7, colLength).backColor, kInvalidCellColor);
+    EXPECT_EQ(grid.Row(), 7);
+    EXPECT_EQ(state.arrVariables[5]->Units(), "");
+    grid.CancelEdit();
+    grid.Select(9, colName, 9, colName);  // the red cell out of the selection, to be seen
+    Screenshot(*window, "appl_grid_view_marks.png");
+
+    grid.Model().SetTextMatrix(7, colLength, "8");
+    EXPECT_TRUE(pages.Save_Grid());
+    EXPECT_EQ(state.arrVariables[5]->Units(), "IN");
+}
+
+TEST_F(VariablePagesTest, ReplaceDialogRewritesTheColumnAndMarks) {
+    window->SelectTab(kGridPage);
+    jxgrid::Grid& grid = window->grdVariables();
+    grid.Select(4, colReportType, 4, colReportType);
+    std::string label, preset;
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        auto& replace = static_cast<frmReplace&>(dialog);
+        label = replace.lblColumn().text().toStdString();
+        preset = replace.txtFind().selectedText().toStdString();
+        replace.txtReplace().setText("a5");
+        Screenshot(dialog, "appl_replace_dialog.png");
+        replace.cmdReplace().click();
+    });
+    pages.ShowReplace();
+    jxqt::SetModalDriverForTesting({});
+    EXPECT_EQ(label, "Report  Type");
+    EXPECT_EQ(preset, "V");
+    for (int row : {4, 5, 10}) EXPECT_EQ(grid.Model().TextMatrix(row, colReportType), "A5") << row;
+    EXPECT_EQ(grid.Model().TextMatrix(1, colReportType), "");
+    EXPECT_EQ(grid.Model().Format(5, colReportType).backColor, kChangedCellColor);
+    EXPECT_TRUE(state.IsDirty);
+}
+
+TEST_F(VariablePagesTest, PrintWritesOnePagePdfOrSaysItFailed) {
+    jxtest::TempFolder temp;
+    state.objJXaccess->setTitle("Line 9");
+    window->SelectTab(kGridPage);
+    const std::string pdf = (temp / "grid.pdf").string();
+    jxqt::Printer::Current().setOutputFile(pdf);
+    pages.Print_Grid();
+    QFile file(QString::fromStdString(pdf));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    EXPECT_TRUE(ui::headless::Log().empty() || ui::headless::Log().back().kind == "Printer");
+
+    jxqt::Printer::Current().setOutputFile((temp / "missing" / "sub" / "grid.pdf").string());
+    pages.Print_Grid();
+    ASSERT_FALSE(ui::headless::Log().empty());
+    EXPECT_EQ(ui::headless::Log().back().prompt,
+              "Print Job Failed. Please make sure your printer is online and working.");
+    jxqt::Printer::Current().Reset();
+}
+
+// Ticks the list items whose names are given.
+void Check(QListWidget& list, const std::vector<std::string>& names) {
+    for (int k = 0; k < list.count(); ++k) {
+        const std::string name = list.item(k)->text().toStdString();
+        if (std::find(names.begin(), names.end(), name) != names.end())
+            list.item(k)->setCheckState(Qt::Checked);
+    }
+}
+
+TEST_F(VariablePagesTest, ApplyToMultipleCopiesTheCheckedGroups) {
+    state.arrVariables[5]->setLength(6);
+    state.arrVariables[5]->setUCLflag("F");
+    state.arrVariables[5]->setUCL(4);
+    state.arrVariables[4]->setUCLflag("C");
+    state.arrVariables[4]->setRules("AB");
+    window->SelectTab(kVariablePage);
+    window->grdVarList().Select(3, 0, 3, 0);
+    std::vector<std::string> listed;
+    std::vector<ui::Shown> refusals;
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        auto& info = static_cast<VariableInfoDialog&>(dialog);
+        EXPECT_EQ(info.windowTitle().toStdString(), "V4 Variable Information");
+        for (int k = 0; k < info.lstMultiple().count(); ++k)
+            listed.push_back(info.lstMultiple().item(k)->text().toStdString());
+        info.cmdOK().click();  // nothing checked
+        Check(info.lstMultiple(), {"Width"});
+        info.cmdOK().click();  // no group
+        refusals = ui::headless::Log();
+        info.findChild<QCheckBox*>("chkCalcBlank")->setChecked(true);
+        Screenshot(dialog, "appl_var_info_multiple.png");
+        info.cmdOK().click();
+    });
+    pages.chkMultipleVars().click();
+    jxqt::SetModalDriverForTesting({});
+    EXPECT_EQ(listed, (std::vector<std::string>{"Diameter", "Width", "Spread", "Area", "Mean", "Weight"}));
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_EQ(refusals[0].prompt, "ERROR - Please check off at least one item");
+    EXPECT_EQ(refusals[1].prompt, "ERROR - Please check off at least one Type");
+    EXPECT_EQ(refusals[1].title, "Variable Information");
+    EXPECT_EQ(state.arrVariables[5]->UCLflag(), "C");
+    EXPECT_EQ(state.arrVariables[5]->UCL(), 0);
+    EXPECT_EQ(state.arrVariables[5]->Length(), 6);
+    EXPECT_EQ(state.arrVariables[5]->Rules(), state.arrVariables[6]->Rules());
+    EXPECT_TRUE(state.IsDirty);
+    EXPECT_FALSE(pages.chkMultipleVars().isChecked());
+}
+
+TEST_F(VariablePagesTest, GridDetailsWarnsBeforeShorteningAndCancelChangesNothing) {
+    state.arrVariables[5]->setLength(10);
+    window->SelectTab(kGridPage);
+    jxgrid::Grid& grid = window->grdVariables();
+    grid.Select(4, colName, 4, colName);
+    jxqt::SetModalDriverForTesting(
+        [&](QDialog& dialog) { static_cast<VariableInfoDialog&>(dialog).cmdCancel().click(); });
+    pages.Load_VarInfo();
+    EXPECT_FALSE(state.IsDirty);
+    EXPECT_EQ(grid.Model().Format(4, colName).backColor, 0u);
+
+    std::string prompt;
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        auto& info = static_cast<VariableInfoDialog&>(dialog);
+        info.chkMultiple().setChecked(true);
+        Check(info.lstMultiple(), {"Width"});
+        info.findChild<QCheckBox*>("chkLimits")->setChecked(true);
+        Screenshot(dialog, "appl_grid_var_view_widened.png");
+        ui::headless::QueueAnswer(ui::Answer::Button(ui::vbNo));
+        info.cmdOK().click();
+        prompt = ui::headless::Log().back().prompt;
+        info.cmdCancel().click();
+    });
+    pages.Load_VarInfo();
+    jxqt::SetModalDriverForTesting({});
+    EXPECT_NE(prompt.find("possibly resulting in loss of data:\r\n\r\nWidth\r\n"), std::string::npos);
+    EXPECT_EQ(grid.Model().TextMatrix(5, colLength), "10");
+}
+
+}  // namespace
+}  // namespace jxappl
