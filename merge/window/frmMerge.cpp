@@ -17,6 +17,7 @@
 
 #include "dialogs/window/InputDialog.h"
 #include "dialogs/window/OpenDialog.h"
+#include "dialogs/window/WebLinks.h"
 #include "dialogs/window/frmAbout.h"
 #include "merge/MergeModel.h"
 #include "merge/MergeState.h"
@@ -28,7 +29,6 @@
 #include "merge/window/SharedInput.h"
 #include "merge/window/TargetEditing.h"
 #include "merge/window/TargetOperations.h"
-#include "merge/window/WebLinks.h"
 #include "merge/window/WindowTrace.h"
 #include "merge/window/frmProperties.h"
 #include "merge/window/frmViews.h"
@@ -124,7 +124,7 @@ void frmMerge::BuildMenus() {
     connect(AddItem(help, "&Contents"), &QAction::triggered, this, [this] { ShowHelp("contents"); });
     connect(AddItem(help, "&Index"), &QAction::triggered, this, [this] { ShowHelp("index"); });
     help.addSeparator();
-    AddWebLinks(*help.addMenu(QStringLiteral("&Web Links")));
+    jxdlg::AddWebLinks(*help.addMenu(QStringLiteral("&Web Links")), jxdlg::MakerPages());
     help.addSeparator();
     connect(AddItem(help, "&About VE Ruzuz"), &QAction::triggered, this, [this] { ShowAbout(); });
 }
@@ -165,7 +165,7 @@ void frmMerge::BuildToolbar() {
     connect(AddItem(*helpMenu, "Contents"), &QAction::triggered, this, [this] { ShowHelp("contents"); });
     connect(AddItem(*helpMenu, "Index"), &QAction::triggered, this, [this] { ShowHelp("index"); });
     helpMenu->addSeparator();
-    AddWebLinks(*helpMenu);
+    jxdlg::AddWebLinks(*helpMenu, jxdlg::MakerPages());
     helpMenu->addSeparator();
     connect(AddItem(*helpMenu, "About VE Ruzuz"), &QAction::triggered, this, [this] { ShowAbout(); });
     buttons_[4]->setMenu(helpMenu);

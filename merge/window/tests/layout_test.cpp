@@ -94,9 +94,11 @@ TEST_F(WindowLayoutTest, TheHelpButtonsWebLinksOpenTheMakersPages) {
     QMenu* menu = window->ToolbarButton(5).menu();
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> items = menu->actions();
-    ASSERT_EQ(items.size(), 9);
+    // Contents, Index, the maker's pages (a separator before the home page), About.
+    ASSERT_EQ(items.size(), 10);
     EXPECT_TRUE(items[2]->isSeparator());
-    EXPECT_TRUE(items[7]->isSeparator());
+    EXPECT_TRUE(items[6]->isSeparator());
+    EXPECT_TRUE(items[8]->isSeparator());
     items[3]->trigger();
     ASSERT_EQ(ui::headless::Log().size(), 1u);
     EXPECT_EQ(ui::headless::Log()[0].kind, "ShellOpen");

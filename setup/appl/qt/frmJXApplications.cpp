@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <array>
 
+#include "dialogs/window/WebLinks.h"
 #include "dialogs/window/frmAbout.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
@@ -35,17 +36,13 @@ constexpr std::array<const char*, 4> kTabCaptions = {"Application Settings", "Va
 constexpr std::array<const char*, 5> kToolTexts = {"Create New Application", "Open Existing Application",
                                                    "Save Application", "Print Grid", "Help"};
 
-struct WebPage {
-    const char* caption;
-    const char* address;
-};
 constexpr const char* kWebMenuCaption = "&Tarvenic on the Web";
-constexpr std::array<WebPage, 4> kWebPages = {{
+constexpr jxdlg::WebLink kWebPages[] = {
     {"&Home Page", "https://www.tarvenic.example"},
     {"&Product News", "https://www.tarvenic.example/news"},
     {"&Technical Support", "https://www.tarvenic.example/support"},
     {"&Frequently Asked Questions", "https://www.tarvenic.example/faq"},
-}};
+};
 
 int Px(int twips) {
     return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
@@ -135,12 +132,7 @@ void frmJXApplications::BuildMenusAndToolBar() {
             &frmJXApplications::HelpContents);
     connect(help->addAction(QStringLiteral("&Index")), &QAction::triggered, this,
             &frmJXApplications::HelpIndex);
-    QMenu* web = help->addMenu(QString::fromLatin1(kWebMenuCaption));
-    for (const WebPage& page : kWebPages) {
-        std::string address = page.address;
-        connect(web->addAction(QString::fromLatin1(page.caption)), &QAction::triggered, this,
-                [address] { ShellOpenFile(address); });
-    }
+    jxdlg::AddWebLinks(*help->addMenu(QString::fromLatin1(kWebMenuCaption)), kWebPages);
     connect(help->addAction(QStringLiteral("&About JX Setup")), &QAction::triggered, this,
             &frmJXApplications::ShowAbout);
 

@@ -7,6 +7,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "dialogs/window/WebLinks.h"
+#include "dialogs/window/frmAbout.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/ui/Ui.h"
@@ -16,7 +18,6 @@
 #include "setup/global/qt/RulesScreen.h"
 #include "setup/global/qt/SecurityScreen.h"
 #include "setup/global/qt/UnitsScreen.h"
-#include "setup/global/qt/frmAbout.h"
 
 namespace jxglobal {
 namespace {
@@ -26,27 +27,6 @@ constexpr int kMinimumHeight = 8400;
 constexpr int kDefaultWidth = 9600;
 constexpr int kDefaultHeight = 9000;
 constexpr const char* kAboutTitle = "JX Setup";
-
-struct WebEntry {
-    const char* caption;  // nullptr: a separator
-    const char* address;
-};
-// The maker's pages; the captions and addresses are the site's, not the program's.
-constexpr WebEntry kWebEntries[] = {
-    {"Products", "https://www.tarvenic.example/products"},
-    {"Web-Based Training", "https://www.tarvenic.example/training"},
-    {"Tips and Advice", "https://www.tarvenic.example/advice"},
-    {nullptr, nullptr},
-    {"Tarvenic Home Page", "https://www.tarvenic.example/"},
-};
-
-void OpenWebPage(const char* address) {
-    ui::ShellOpenRequest request;
-    request.verb = "Open";
-    request.file = address;
-    request.show = 1;
-    ui::ShellOpen(request);
-}
 
 }  // namespace
 
@@ -86,18 +66,10 @@ void frmGlobalSettings::BuildMenus() {
     help->addAction(QStringLiteral("&Contents"), this, [] { OpenHelpContents(); });
     help->addAction(QStringLiteral("&Index"), this, [] { OpenHelpIndex(); });
     help->addSeparator();
-    QMenu* web = help->addMenu(QStringLiteral("Tarvenic on the &Web"));
-    for (const WebEntry& entry : kWebEntries) {
-        if (!entry.caption) {
-            web->addSeparator();
-            continue;
-        }
-        const char* address = entry.address;
-        web->addAction(QString::fromLatin1(entry.caption), this, [address] { OpenWebPage(address); });
-    }
+    jxdlg::AddWebLinks(*help->addMenu(QStringLiteral("Tarvenic on the &Web")), jxdlg::MakerPages());
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this, [this] {
-        frmAbout about(this, QString::fromLatin1(kAboutTitle));
+        jxdlg::frmAbout about(this, QString::fromLatin1(kAboutTitle), jxdlg::kAboutLargeTitlePoints);
         jxqt::RunModal(about);
     });
 }

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "dialogs/window/WebLinks.h"
 #include "dialogs/window/frmAbout.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
@@ -176,6 +177,10 @@ void frmJXSetup::BuildMenus() {
         ->setObjectName(QStringLiteral("mnuContents"));
     help->addAction(QStringLiteral("&Index"), this, [openHelp] { openHelp(ui::HelpCommand::keyword); })
         ->setObjectName(QStringLiteral("mnuIndex"));
+    help->addSeparator();
+    QMenu* web = help->addMenu(QStringLiteral("Tarvenic on the &Web"));
+    web->menuAction()->setObjectName(QStringLiteral("mnuWeb"));
+    jxdlg::AddWebLinks(*web, jxdlg::MakerPages());
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this,
                     [this] {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "dialogs/window/frmAbout.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/registry/Registry.h"
@@ -256,15 +257,14 @@ TEST_F(GlobalWindowTest, AboutBoxShowsTheTitleInBold) {
     jxqt::SetModalDriverForTesting([&](QDialog& about) {
         shown = true;
         EXPECT_EQ(about.windowTitle(), "About");
-        const QList<QLabel*> labels = about.findChildren<QLabel*>();
-        ASSERT_FALSE(labels.empty());
-        EXPECT_EQ(labels[0]->text(), "JX Setup");
-        EXPECT_TRUE(labels[0]->font().bold());
-        EXPECT_DOUBLE_EQ(labels[0]->font().pointSizeF(), 13.8);
-        EXPECT_EQ(labels[1]->text(), QStringLiteral("%1.%2 Build %3")
-                                         .arg(JX_VERSION_MAJOR)
-                                         .arg(JX_VERSION_MINOR)
-                                         .arg(JX_VERSION_REVISION));
+        auto& box = dynamic_cast<jxdlg::frmAbout&>(about);
+        EXPECT_EQ(box.lblAppTitle().text(), "JX Setup");
+        EXPECT_TRUE(box.lblAppTitle().font().bold());
+        EXPECT_DOUBLE_EQ(box.lblAppTitle().font().pointSizeF(), 13.8);
+        EXPECT_EQ(box.lblVersion().text(), QStringLiteral("%1.%2 Build %3")
+                                               .arg(JX_VERSION_MAJOR)
+                                               .arg(JX_VERSION_MINOR)
+                                               .arg(JX_VERSION_REVISION));
     });
     for (QAction* menu : window->menuBar()->actions()) {
         if (!menu->menu()) continue;

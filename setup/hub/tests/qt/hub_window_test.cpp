@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QTest>
 #include <cstdlib>
@@ -129,6 +131,18 @@ TEST_F(HubWindowTest, SectionsOfASampleFolder) {
     window->SetProjectFolder((temp_ / "bin").string());
     EXPECT_EQ(list.topLevelItem(0)->text(0), "Edit Rules Settings");
     EXPECT_EQ(state_.ProjectFolder, (temp_ / "bin").string() + "/");
+}
+
+TEST_F(HubWindowTest, HelpOffersTheMakersPages) {
+    auto window = Window();
+    QAction* web = window->findChild<QAction*>(QStringLiteral("mnuWeb"));
+    ASSERT_NE(web, nullptr);
+    ASSERT_NE(web->menu(), nullptr);
+    ui::headless::Clear();
+    web->menu()->actions().front()->trigger();
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    EXPECT_EQ(ui::headless::Log()[0].kind, "ShellOpen");
+    EXPECT_EQ(ui::headless::Log()[0].title, "Open");
 }
 
 TEST_F(HubWindowTest, DoubleClickOpensTheApplicationAfterTheFileCheck) {
