@@ -1,6 +1,7 @@
 // The export targets of the data utilities against the same view's export-mode run with handlers
 // that write nothing (a target type outside the targets), on one application of a million records;
-// and the peak memory of the run.
+// reorganising that application (a tenth of its records deleted) against copying its files; the
+// exchange of its file set against that of a thousand-record set; and the peak memory of the run.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -15,6 +16,8 @@
 #include "select/JXselect.h"
 #include "select/ViewState.h"
 #include "utilities/ExportClass.h"
+#include "utilities/FileExchange.h"
+#include "utilities/ReorgClass.h"
 
 namespace {
 
@@ -49,6 +52,74 @@ int32_t ExportTo(int32_t type, const std::string& database) {
     return exported;
 }
 
+// The generated application with every tenth record marked deleted, copied into its own folder.
+std::string DeletedTenth(const std::string& folderName, int64_t records) {
+    const std::string base = jxbench::WriteApplication(folderName, records, kNumeric, kText);
+    size_t length = 0;
+    {
+        jxaccess::JXaccess a;
+        a.OpenFile(vb::Variant(base));
+        length = static_cast<size_t>(a.RecordLen());
+    }
+    std::string bytes = files::ReadAllBytes(base + ".jxd");
+    for (size_t at = 9 * length; at < bytes.size(); at += 10 * length) bytes[at] = '*';
+    files::WriteAllBytes(base + ".jxd", bytes);
+    return base;
+}
+
+// Copies the set of `from` to the base name `to`.
+void CopySet(const std::string& from, const std::string& to) {
+    for (const char* extension : {".jxt", ".jxd", ".jxi"})
+        if (std::filesystem::exists(from + extension))
+            std::filesystem::copy_file(from + extension, to + extension,
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+void Report(benchmark::State& state, double baseline, double measured) {
+    state.counters["baseline_s"] = baseline / static_cast<double>(state.iterations());
+    state.counters["subject_s"] = measured / static_cast<double>(state.iterations());
+    state.counters["ratio"] = measured / baseline;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_Reorganise(benchmark::State& state) {
+    const std::string source = DeletedTenth("jx_utilities_reorg_bench", kRecords);
+    const std::string work = source + "_work";
+    double baseline = 0, measured = 0;
+    for (auto _ : state) {
+        baseline += jxbench::Seconds([&] { CopySet(source, work); });
+        jxutil::ReorgClass reorg;
+        reorg.Template = work + ".jxt";
+        measured += jxbench::Seconds([&] { reorg.Execute(); });
+        if (reorg.RecordsReorgedOut() != kRecords - kRecords / 10) state.SkipWithError("records missing");
+    }
+    Report(state, baseline, measured);
+    std::filesystem::remove_all(std::filesystem::path(source).parent_path());
+}
+
+void BM_Exchange(benchmark::State& state) {
+    constexpr int64_t kSmall = 1000;
+    const std::string large =
+        jxbench::WriteApplication("jx_utilities_exchange_large", kRecords, kNumeric, kText);
+    const std::string small =
+        jxbench::WriteApplication("jx_utilities_exchange_small", kSmall, kNumeric, kText);
+    const auto exchange = [](const std::string& base) {
+        const std::string temporary = base.substr(0, base.rfind('/') + 1) + "$TEMP$";
+        CopySet(base, temporary);
+        return jxbench::Seconds([&] { jxutil::SwapApplicationFiles(base, temporary, [] {}); });
+    };
+    double baseline = 0, measured = 0;
+    for (auto _ : state) {
+        baseline += exchange(small);
+        measured += exchange(large);
+    }
+    Report(state, baseline, measured);
+    for (const std::string& base : {large, small})
+        std::filesystem::remove_all(std::filesystem::path(base).parent_path());
+}
+
 void BM_Export(benchmark::State& state, int32_t type, const char* extension) {
     const std::string out = Source() + "_out" + extension;
     double baseline = 0, measured = 0;
@@ -60,12 +131,7 @@ void BM_Export(benchmark::State& state, int32_t type, const char* extension) {
         });
     }
     std::filesystem::remove(out);
-    state.counters["baseline_s"] = baseline / static_cast<double>(state.iterations());
-    state.counters["subject_s"] = measured / static_cast<double>(state.iterations());
-    state.counters["ratio"] = measured / baseline;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    Report(state, baseline, measured);
 }
 
 BENCHMARK_CAPTURE(BM_Export, csv_within_2x, jxutil::kTargetCsv, ".csv")
@@ -80,6 +146,8 @@ BENCHMARK_CAPTURE(BM_Export, workbook_within_3x, jxutil::kTargetWorkbook, ".xls"
 BENCHMARK_CAPTURE(BM_Export, database_within_3x, jxutil::kTargetDatabase, ".mdb")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+BENCHMARK(BM_Reorganise)->Name("reorganise_within_100x_copy")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Exchange)->Name("exchange_within_2x_small_set")->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -21,8 +21,6 @@ constexpr const char* kOpenFailed = "Error opening file '";
 constexpr const char* kWriteFailed = "Error writing to file '";
 constexpr const char* kCloseFailed = "Error closing file '";
 constexpr const char* kTableListFailed = "Error Opening database";
-constexpr const char* kDesignCaption = "Select";
-constexpr const char* kDesignTooltip = "Select the current View";
 
 // The base name of the application, cut at either separator.
 std::string ApplicationName(const std::string& filename) {
@@ -48,45 +46,23 @@ std::unique_ptr<ExportTarget> OpenTarget(int32_t type, const ExportJob& job,
 
 }  // namespace
 
-ExportClass::ExportClass() = default;
+ExportClass::ExportClass()
+    : WizardOwner(UtilityWindow::Export),
+      selection_([this](bool& cancel) { OpenDataSource(cancel); },
+                 [this](bool& cancel) { WriteDataSource(cancel); },
+                 [this](bool& cancel) { CloseDataSource(cancel); }) {}
 ExportClass::~ExportClass() = default;
 
 bool ExportClass::Exist(const std::string& Filename) {
     return jxaccess::PathExists(Filename);
 }
 
-void ExportClass::NewEngine() {
-    mObjJXselect.reset();
-    mObjJXselect = jxselect::JXselect::Create();
-    mObjJXselect->OpenDataSource.Connect([this](bool& cancel) { OpenDataSource(cancel); });
-    mObjJXselect->WriteDataSource.Connect([this](bool& cancel) { WriteDataSource(cancel); });
-    mObjJXselect->CloseDataSource.Connect([this](bool& cancel) { CloseDataSource(cancel); });
-    mObjJXselect->setFilename(Template);
-    try {
-        mObjJXselect->Initialize(false);
-    } catch (...) {
-        // An engine without its application would answer every later run with error 81.
-        mObjJXselect.reset();
-        throw;
-    }
-}
-
 void ExportClass::Execute() {
     repository_ = std::make_shared<jxrep::JxRepository>();
-    if (!mObjJXselect) {
-        NewEngine();
-        if (View.empty()) {
-            mObjJXselect->setFilterRangeType(0);
-        } else {
-            mObjJXselect->LoadView(View);
-        }
-    } else if (!View.empty()) {
-        NewEngine();
-        mObjJXselect->LoadView(View);
-    }
+    jxselect::JXselect& engine = selection_.ForRun(Template, View);
     stepFailed_ = false;
     try {
-        mObjJXselect->Refresh(repository_, true);
+        engine.Refresh(repository_, true);
     } catch (...) {
         // What was written before the error stays in the target; the error is the caller's.
         if (target_) {
@@ -107,14 +83,7 @@ void ExportClass::Execute() {
 
 std::string ExportClass::DesignView() {
     repository_ = std::make_shared<jxrep::JxRepository>();
-    if (!mObjJXselect || mObjJXselect->Filename() != Template) {
-        NewEngine();
-        mObjJXselect->setFilterRangeType(0);
-    }
-    mObjJXselect->setRunCaption(kDesignCaption);
-    mObjJXselect->setRunTooltip(kDesignTooltip);
-    mObjJXselect->Show(repository_, 0);
-    return mObjJXselect->CurrentViewName();
+    return selection_.Design(Template, repository_);
 }
 
 std::string ExportClass::GetTableNames() {
@@ -128,7 +97,7 @@ std::string ExportClass::GetTableNames() {
 }
 
 void ExportClass::ClearView() {
-    mObjJXselect.reset();
+    selection_.Clear();
 }
 
 void ExportClass::Report(const char* message, bool& Cancel) {
@@ -147,7 +116,7 @@ void ExportClass::OpenDataSource(bool& Cancel) {
         job.table = Table;
         job.action = Action;
         job.repository = repository_;
-        const jxaccess::JXaccess& source = *mObjJXselect->JXaccess();
+        const jxaccess::JXaccess& source = *selection_.Engine()->JXaccess();
         job.application = ApplicationName(source.Filename());
         target_ = OpenTarget(DBtype, job, source);
     } catch (const std::exception&) {

@@ -2,16 +2,17 @@
 // Takes the records of one view of an application into a file of another kind, driving the
 // selection engine in its export mode and writing each record as the engine hands it over.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "utilities/ExportTarget.h"
+#include "utilities/HeldSelection.h"
+#include "utilities/WizardOwner.h"
 
 namespace jxrep {
 class JxRepository;
-}
-namespace jxselect {
-class JXselect;
 }
 
 namespace jxutil {
@@ -25,14 +26,13 @@ enum ExportTargetType : int32_t {
     kTargetApplication = 4,
 };
 
-class ExportClass {
+class ExportClass : public WizardOwner {
 public:
     ExportClass();
     ~ExportClass();
     ExportClass(const ExportClass&) = delete;
     ExportClass& operator=(const ExportClass&) = delete;
 
-    bool RunDirect = false;
     std::string Template;
     std::string View;  // empty: the view the held engine has, or the default view
     int32_t DBtype = kTargetCsv;
@@ -50,6 +50,9 @@ public:
     // The view wizard on the source application; the name of the view current when it closes.
     std::string DesignView();
     void ClearView();
+    void setBeforeEngineUse(std::function<void()> beforeUse) {
+        selection_.setBeforeUse(std::move(beforeUse));
+    }
     // The tables of the database at Database joined by "|"; "" for a missing file or another
     // target type.
     std::string GetTableNames();
@@ -62,14 +65,13 @@ public:
     void CloseDataSource(bool& Cancel);
 
 private:
-    void NewEngine();
     // The step's message box, titled as the export's; stops the engine.
     void Report(const char* message, bool& Cancel);
 
     int32_t recordsExported_ = 0;
     bool stepFailed_ = false;
     std::shared_ptr<jxrep::JxRepository> repository_;
-    std::shared_ptr<jxselect::JXselect> mObjJXselect;
+    HeldSelection selection_;
     std::unique_ptr<ExportTarget> target_;
 };
 

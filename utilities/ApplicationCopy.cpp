@@ -1,0 +1,56 @@
+#include "utilities/ApplicationCopy.h"
+
+#include "engine/JXaccess.h"
+#include "platform/vb/Variant.h"
+#include "utilities/FileOperations.h"
+
+namespace jxutil {
+namespace {
+
+constexpr const char* kTemporaryName = "$TEMP$";
+constexpr const char* kSetExtensions[] = {".jxt", ".jxd", ".jxi", ".jxa"};
+
+}  // namespace
+
+std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source) {
+    auto temporary = std::make_unique<jxaccess::JXaccess>();
+    temporary->CopyTemplate(source);
+    temporary->setOpenMode(jxaccess::FileCreate);
+    temporary->OpenFile(vb::Variant(source.FilePath() + kTemporaryName));
+    temporary->setCheckDatesBeforeWrite(false);
+    temporary->setFlushBuffers(false);
+    return temporary;
+}
+
+bool TemporaryHeld(const std::string& folder) {
+    for (const char* extension : kSetExtensions)
+        if (IsFileHeld(folder + kTemporaryName + extension)) return true;
+    return false;
+}
+
+bool HasRecalculatedVariables(jxaccess::JXaccess& application) {
+    const auto fields = application.Fields();
+    for (int i = 1; i <= fields->Count(); ++i) {
+        const std::string type = fields->Item(i)->FieldType();
+        if (type == "C" || type == "P" || type == "L") return true;
+    }
+    return false;
+}
+
+void AppendRecalculated(const jxaccess::JXaccess& source, jxaccess::JXaccess& target, bool recalculate) {
+    target.InitRecord();
+    target.setRecBuffer(source.RecBuffer());
+    target.PutRecord(vb::Variant(int32_t{0}));
+    if (!recalculate) return;
+    const int32_t written = target.RecordNo();
+    target.ReCalcRecord(written);
+    target.PutRecord(vb::Variant(written));
+}
+
+int32_t ProgressStep(int32_t records) {
+    if (records <= 100) return 1;
+    if (records <= 1000) return 10;
+    return 100;
+}
+
+}  // namespace jxutil

@@ -1,0 +1,37 @@
+#pragma once
+// The record copy that reorganise and move share: the rewritten source goes to the temporary
+// application "$TEMP$" beside it, each record appended as read and recalculated there.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace jxaccess {
+class JXaccess;
+}
+
+namespace jxutil {
+
+inline constexpr const char* kLockedWarning = "Template seems to be locked ... Try again later.";
+inline constexpr const char* kChangedWarning =
+    "Template has been changed by another program ... Try again later.";
+inline constexpr const char* kRestoredWarning = "Original template has been restored.";
+inline constexpr const char* kProgressLabel = "JXUTIL";
+
+// The temporary application beside `source`, created empty with its layout and settings. The date
+// check is off, so records keep their own stamps.
+std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source);
+// True when a process holds a file of the temporary set beside `folder`'s application: another run
+// working there would be destroyed.
+bool TemporaryHeld(const std::string& folder);
+
+// Whether the application has variables the recalculation works out (calculated, popup, lookup).
+bool HasRecalculatedVariables(jxaccess::JXaccess& application);
+
+// Appends the record in `source`'s buffer to `target` with its bytes as read, then recalculates it
+// there when `recalculate` (without such variables the recalculation leaves the bytes as they are).
+void AppendRecalculated(const jxaccess::JXaccess& source, jxaccess::JXaccess& target, bool recalculate);
+
+// Progress moves every record up to 100 records, every 10th up to 1000, else every 100th.
+int32_t ProgressStep(int32_t records);
+
+}  // namespace jxutil

@@ -1,0 +1,192 @@
+#include "utilities/MoveClass.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/JXaccess.h"
+#include "engine/TextConventions.h"
+#include "platform/fs/Path.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Variant.h"
+#include "repository/JxRepository.h"
+#include "select/JXselect.h"
+#include "utilities/ApplicationCopy.h"
+#include "utilities/ArchiveMark.h"
+#include "utilities/CommandLine.h"
+#include "utilities/FileExchange.h"
+#include "utilities/SourceStamp.h"
+#include "utilities/UtilityProgress.h"
+
+namespace jxutil {
+namespace {
+
+constexpr const char* kSameArchive = "Archive Template cannot be the same as Source Template.";
+constexpr int kFileNotFound = 53;
+
+// The template file an application name stands for, as the data-file engine derives it.
+std::string TemplateFileOf(const std::string& name) {
+    return files::resolve(jxaccess::CutExtension(name, {".JXT", ".JXD", ".JXI", ".JXA"}) + ".jxt");
+}
+
+// The same files on disk, whatever the spelling (case, relative path, a link).
+bool SameApplication(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(TemplateFileOf(a), TemplateFileOf(b), ec) && !ec;
+}
+
+void ShowProgress(jxselect::ProgressWindow& progress, const std::string& source, const std::string& counts,
+                  int32_t position) {
+    progress.setStatusText(source + ".jxt\n" + counts);
+    progress.setValue(position);
+    ui::DoEvents();
+}
+
+std::string Counts(int32_t moved, int32_t kept) {
+    return "Records Moved: " + std::to_string(moved) + ",  Kept: " + std::to_string(kept);
+}
+
+}  // namespace
+
+MoveClass::MoveClass()
+    : WizardOwner(UtilityWindow::Move),
+      selection_([this](bool& cancel) { OpenDataSource(cancel); },
+                 [this](bool& cancel) { WriteDataSource(cancel); },
+                 [this](bool& cancel) { CloseDataSource(cancel); }) {}
+
+MoveClass::~MoveClass() = default;
+
+void MoveClass::Refuse(const char* warning) {
+    recordsMoved_ = 0;
+    recordsKept_ = 0;
+    ui::MsgBox(warning, ui::vbExclamation, kProgramName);
+}
+
+void MoveClass::Execute() {
+    repository_ = std::make_shared<jxrep::JxRepository>();
+    if (SameApplication(Archive, Template)) return Refuse(kSameArchive);
+    recordsMoved_ = 0;
+    recordsKept_ = 0;
+    selectionOpened_ = false;
+    jxselect::JXselect& engine = selection_.ForRun(Template, View);
+    engine.Refresh(repository_, true);
+    engine.JXaccess()->CloseFile();
+    // Without a selection (the view's hook skipped reading) the copy would lack records.
+    if (!selectionOpened_) return;
+    MoveRecords();
+}
+
+std::string MoveClass::DesignView() {
+    repository_ = std::make_shared<jxrep::JxRepository>();
+    return selection_.Design(Template, repository_);
+}
+
+void MoveClass::ClearView() {
+    selection_.Clear();
+}
+
+void MoveClass::OpenDataSource(bool&) {
+    recordsMoved_ = 0;
+    recordsKept_ = 0;
+    sourceCount_ = selection_.Engine()->JXaccess()->RecordCount();
+    selected_.assign(static_cast<size_t>(sourceCount_) + 1, false);
+    selectionOpened_ = true;
+}
+
+void MoveClass::WriteDataSource(bool&) {
+    const int32_t record = repository_->RowData(1);
+    if (record > 0 && record <= sourceCount_) selected_[static_cast<size_t>(record)] = true;
+}
+
+void MoveClass::CloseDataSource(bool&) {}
+
+void MoveClass::MoveRecords() {
+    std::string source, folder;
+    {
+        jxaccess::JXaccess probe;
+        probe.setOpenMode(jxaccess::FileReadOnly);
+        probe.OpenFile(vb::Variant(Template));
+        source = probe.Filename();
+        folder = probe.FilePath();
+        probe.CloseFile();
+    }
+    if (IsFileLocked(source + ".jxd") || TemporaryHeld(folder)) return Refuse(kLockedWarning);
+
+    std::unique_ptr<jxselect::ProgressWindow> progress;
+    std::optional<ArchiveMark> archiveBefore;
+    std::string temporary;
+    SourceStamp copied;
+    // Whenever the source is not replaced, the moved records leave the archive again.
+    const auto restore = [&](const char* warning) {
+        if (archiveBefore) archiveBefore->CutBack();
+        recordsMoved_ = 0;
+        recordsKept_ = sourceCount_;
+        ui::MsgBox(warning, ui::vbExclamation, kProgramName);
+    };
+    try {
+        jxaccess::JXaccess from;
+        from.setOpenMode(jxaccess::FileReadOnly);
+        from.OpenFile(vb::Variant(source));
+        copied = StampOf(source);
+        const auto kept = CreateTemporary(from);
+        kept->SetupReCalc(kept->RecordCount());
+        jxaccess::JXaccess archive;
+        if (Action == 0 || !jxaccess::PathExists(Archive)) {
+            archive.setOpenMode(jxaccess::FileCreate);
+            archive.CopyTemplate(from);
+            archive.OpenFile(vb::Variant(Archive));
+            archive.CloseFile();
+        }
+        archive.setOpenMode(jxaccess::FileUpdate);
+        archive.OpenFile(vb::Variant(Archive));
+        if (!archive.FileExists()) throw vb::Error(kFileNotFound, kProgramName);
+        archiveBefore.emplace(archive.Filename());
+        archive.setFlushBuffers(false);
+        archive.setCheckDatesBeforeWrite(true);
+        archive.SetupReCalc(archive.RecordCount());
+
+        progress = ShowUtilityProgress();
+        const int32_t step = ProgressStep(sourceCount_);
+        progress->setProductLabel(kProgressLabel);
+        progress->setMaximum(sourceCount_);
+        ShowProgress(*progress, source, "Moved: 0,  Kept: 0", 0);
+        const bool recalculateKept = HasRecalculatedVariables(*kept);
+        const bool recalculateMoved = HasRecalculatedVariables(archive);
+        // Records appended after the selection are not the view's to move: they stay.
+        const int32_t last = from.RecordCount();
+        for (int32_t i = 1; i <= last; ++i) {
+            from.GetRecord(vb::Variant(i));
+            if (i % step == 0) ShowProgress(*progress, source, Counts(recordsMoved_, recordsKept_), i);
+            if (from.Deleted()) continue;
+            const bool flagged = i <= sourceCount_ && selected_[static_cast<size_t>(i)];
+            if (i > sourceCount_ || flagged == KeepSelected) {
+                ++recordsKept_;
+                AppendRecalculated(from, *kept, recalculateKept);
+            } else {
+                ++recordsMoved_;
+                AppendRecalculated(from, archive, recalculateMoved);
+            }
+        }
+        ShowProgress(*progress, source, Counts(recordsMoved_, recordsKept_), sourceCount_);
+        temporary = kept->Filename();
+        from.CloseFile();
+        kept->CloseFile();
+        archive.CloseFile();
+    } catch (...) {
+        if (archiveBefore) archiveBefore->CutBack();
+        throw;
+    }
+    RunBeforeExchangeHook();
+    if (!(StampOf(source) == copied)) {
+        DeleteApplicationSet(temporary);
+        return restore(kChangedWarning);
+    }
+    try {
+        SwapApplicationFiles(source, temporary, [&] { restore(kRestoredWarning); });
+    } catch (...) {
+        if (archiveBefore) archiveBefore->CutBack();
+        throw;
+    }
+}
+
+}  // namespace jxutil

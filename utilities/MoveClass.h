@@ -1,0 +1,64 @@
+#pragma once
+// Splits an application's records by a view: one part is appended to an archive application, the
+// other stays in the source, which is rewritten and put in place through the file-set exchange.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "utilities/HeldSelection.h"
+#include "utilities/WizardOwner.h"
+
+namespace jxrep {
+class JxRepository;
+}
+
+namespace jxutil {
+
+class MoveClass : public WizardOwner {
+public:
+    MoveClass();
+    ~MoveClass();
+    MoveClass(const MoveClass&) = delete;
+    MoveClass& operator=(const MoveClass&) = delete;
+
+    std::string Template;
+    std::string View;  // empty: the view the held engine has, or the default view
+    std::string Archive;
+    bool KeepSelected = true;  // true: the view's records stay and the others move
+    int32_t Action = 0;        // 0 Create New, 1 Append to Existing (the archive)
+    std::string INIfilename;
+    int32_t RecordsMoved() const { return recordsMoved_; }
+    int32_t RecordsKept() const { return recordsKept_; }
+
+    // Errors of the selection and data-file engines pass to the caller; the source is then unchanged
+    // and the archive as before the run.
+    void Execute();
+    std::string DesignView();
+    void ClearView();
+    void setBeforeEngineUse(std::function<void()> beforeUse) {
+        selection_.setBeforeUse(std::move(beforeUse));
+    }
+    void LoadINIfile();
+    void SaveINIfile();
+
+    void OpenDataSource(bool& Cancel);
+    void WriteDataSource(bool& Cancel);
+    void CloseDataSource(bool& Cancel);
+
+private:
+    void MoveRecords();
+    void Refuse(const char* warning);
+
+    int32_t recordsMoved_ = 0;
+    int32_t recordsKept_ = 0;
+    int32_t sourceCount_ = 0;     // N: the source's records when the selection began
+    std::vector<bool> selected_;  // by record number 0 to N
+    bool selectionOpened_ = false;
+    std::shared_ptr<jxrep::JxRepository> repository_;
+    HeldSelection selection_;
+};
+
+}  // namespace jxutil

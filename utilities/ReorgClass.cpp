@@ -1,0 +1,100 @@
+#include "utilities/ReorgClass.h"
+
+#include <memory>
+
+#include "engine/JXaccess.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Variant.h"
+#include "utilities/ApplicationCopy.h"
+#include "utilities/CommandLine.h"
+#include "utilities/FileExchange.h"
+#include "utilities/SourceStamp.h"
+#include "utilities/UtilityProgress.h"
+
+namespace jxutil {
+namespace {
+
+constexpr const char* kEmpty = "Template is empty ... Nothing to Reorg.";
+
+void ShowProgress(jxselect::ProgressWindow& progress, const std::string& source, int32_t record,
+                  int32_t position) {
+    progress.setStatusText(source + ".jxt\nRecalculating Record " + std::to_string(record));
+    progress.setValue(position);
+    ui::DoEvents();
+}
+
+}  // namespace
+
+void ReorgClass::Refuse(const char* warning) {
+    recordsIn_ = 0;
+    recordsOut_ = 0;
+    ui::MsgBox(warning, ui::vbExclamation, kProgramName);
+}
+
+void ReorgClass::Execute() {
+    std::string source, folder;
+    int32_t count = 0;
+    {
+        jxaccess::JXaccess probe;
+        probe.setOpenMode(jxaccess::FileReadOnly);
+        probe.OpenFile(vb::Variant(Template));
+        source = probe.Filename();
+        folder = probe.FilePath();
+        count = probe.RecordCount();
+        probe.CloseFile();
+    }
+    if (count == 0) return Refuse(kEmpty);
+    if (IsFileLocked(source + ".jxd") || TemporaryHeld(folder)) return Refuse(kLockedWarning);
+    CopyAndExchange(source);
+}
+
+bool ReorgClass::CopyAndExchange(const std::string& source) {
+    std::unique_ptr<jxselect::ProgressWindow> progress;
+    std::string temporary;
+    SourceStamp copied;
+    {
+        jxaccess::JXaccess from;
+        from.setOpenMode(jxaccess::FileReadOnly);
+        from.OpenFile(vb::Variant(Template));
+        copied = StampOf(source);
+        const auto temporaryApplication = CreateTemporary(from);
+        jxaccess::JXaccess& to = *temporaryApplication;
+
+        progress = ShowUtilityProgress();
+        const int32_t n = from.RecordCount();
+        const int32_t step = ProgressStep(n);
+        progress->setProductLabel(kProgressLabel);
+        progress->setMaximum(n);
+        ShowProgress(*progress, source, 0, 0);
+        const bool recalculate = HasRecalculatedVariables(to);
+        const int32_t last = from.RecordCount();
+        for (int32_t i = 1; i <= last; ++i) {
+            if (i % step == 0) ShowProgress(*progress, source, i, i);
+            from.GetRecord(vb::Variant(i));
+            if (from.Deleted()) continue;
+            AppendRecalculated(from, to, recalculate);
+        }
+        ShowProgress(*progress, source, from.RecordCount(), n);
+
+        recordsIn_ = from.RecordCount();
+        recordsOut_ = to.RecordCount();
+        temporary = to.Filename();
+        to.CloseFile();
+        from.CloseFile();
+    }
+    RunBeforeExchangeHook();
+    if (!(StampOf(source) == copied)) {
+        DeleteApplicationSet(temporary);
+        Refuse(kChangedWarning);
+        return false;
+    }
+    return SwapApplicationFiles(source, temporary, [&] {
+        recordsIn_ = 0;
+        recordsOut_ = 0;
+        ui::MsgBox(
+            std::string(kRestoredWarning) + "\r\n\r\nFile '" + temporary + "' contains the Reorg'ed data.",
+            ui::vbExclamation, kProgramName);
+    });
+}
+
+}  // namespace jxutil

@@ -1,0 +1,236 @@
+// Moving the records of a view into an archive: which records go where, the refusals, a cancelled
+// exchange and a changed source cutting the archive back, and the procedure file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "utilities/MoveClass.h"
+#include "utilities/SourceStamp.h"
+#include "utilities/tests/ExportFixture.h"
+
+namespace jxutil::testing {
+namespace {
+
+constexpr const char* kSameArchive = "Archive Template cannot be the same as Source Template.";
+
+class MoveTest : public ExportFixture {
+protected:
+    void TearDown() override {
+        SetBeforeExchangeHookForTesting({});
+        ExportFixture::TearDown();
+    }
+
+    // Records 1..5 with Width = i (record 4 older than record 2 when asked); records 2 and 4 are picked by
+    // the view "PICKED"; record 3 is deleted.
+    std::string Build(bool olderFourth = false) {
+        std::vector<Row> rows;
+        for (int i = 1; i <= 5; ++i)
+            rows.push_back({"2004-03-01",
+                            i == 4 && olderFourth ? "08:11:30" : "08:1" + std::to_string(i) + ":00",
+                            {vb::Variant(static_cast<double>(i)), vb::Variant::Null(),
+                             vb::Variant(std::string(i % 2 ? "N" : "Y"))}});
+        const std::string tpl = CreateApplication(
+            "Press1", {{"Width", "N", 8, 2}, {"Twice", "C", 8, 2, "V3*2"}, {"Pick", "T", 1}}, rows);
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(tpl));
+        a.GetRecord(vb::Variant(int32_t{3}));
+        a.setDeleted(true);
+        a.PutRecord(vb::Variant(int32_t{3}));
+        a.CloseFile();
+        // The view "ALL" with a filter on Pick.
+        std::string view = Read(Path("Press1.V1"));
+        const size_t options = view.find("[OPTIONS]");
+        view.insert(options, "[FILTERING]\r\n   WHERE        = \"AND\",\"\",5,\"=\",\"Y\",\"\"\r\n\r\n");
+        files::WriteAllBytes(Path("Press1.V2"), view);
+        files::WriteAllBytes(
+            Path("Press1.yvm"),
+            "[VIEWS]\r\n   DEFAULT      = 0\r\n   VIEW         = 1,ALL\r\n   VIEW         = 2,PICKED\r\n");
+        return tpl;
+    }
+
+    static std::vector<double> Widths(const std::string& tpl) {
+        jxaccess::JXaccess a;
+        a.OpenFile(vb::Variant(tpl));
+        std::vector<double> widths;
+        for (int32_t i = 1; i <= a.RecordCount(); ++i) {
+            a.GetRecord(vb::Variant(i));
+            widths.push_back(vb::CDbl(a.Value(vb::Variant(int16_t{3}))));
+            EXPECT_EQ(vb::CDbl(a.Value(vb::Variant(int16_t{4}))), 2 * widths.back()) << "recalculated";
+        }
+        return widths;
+    }
+
+    static std::vector<std::string> Times(const std::string& tpl) {
+        jxaccess::JXaccess a;
+        a.OpenFile(vb::Variant(tpl));
+        std::vector<std::string> times;
+        for (int32_t i = 1; i <= a.RecordCount(); ++i) {
+            a.GetRecord(vb::Variant(i));
+            times.push_back(vb::CStr(a.Value(vb::Variant(int16_t{2}))));
+        }
+        return times;
+    }
+
+    int Messages(const std::string& prompt) const {
+        int count = 0;
+        for (const ui::Shown& shown : ui::headless::Log()) count += shown.prompt == prompt;
+        return count;
+    }
+
+    MoveClass& Move(bool keepSelected, int32_t action = 0, bool olderFourth = false) {
+        move.Template = Build(olderFourth);
+        move.View = "PICKED";
+        move.Archive = Path("Archive.jxt");
+        move.KeepSelected = keepSelected;
+        move.Action = action;
+        move.Execute();
+        return move;
+    }
+
+    MoveClass move;
+};
+
+TEST_F(MoveTest, SplitsTheRecordsByTheView) {
+    struct Case {
+        bool keepSelected;
+        std::vector<double> source, archive;
+    };
+    for (const Case& c : {Case{true, {2, 4}, {1, 5}}, Case{false, {1, 5}, {2, 4}}}) {
+        SCOPED_TRACE(c.keepSelected);
+        ui::headless::Clear();
+        Move(c.keepSelected, 0, true);
+        EXPECT_EQ(move.RecordsMoved(), 2);
+        EXPECT_EQ(move.RecordsKept(), 2);
+        EXPECT_EQ(Widths(move.Template), c.source);
+        EXPECT_EQ(Widths(move.Archive), c.archive);
+        // Kept records keep their stamps; the archive's date check gives an older record the stamp
+        // of the one before it.
+        if (c.keepSelected) {
+            EXPECT_EQ(Times(move.Template), (std::vector<std::string>{"08:12:00", "08:11:30"}));
+        } else {
+            EXPECT_EQ(Times(move.Archive), (std::vector<std::string>{"08:12:00", "08:12:00"}));
+        }
+        EXPECT_TRUE(ui::headless::Log().empty());
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            EXPECT_EQ(entry.path().filename().string().find("$TEMP$"), std::string::npos);
+        move.ClearView();
+    }
+}
+
+TEST_F(MoveTest, CreateNewEmptiesTheArchiveAppendAddsToIt) {
+    Move(true, 1);  // no archive yet: created
+    EXPECT_EQ(Widths(move.Archive), (std::vector<double>{1, 5}));
+    move.ClearView();
+    Move(true, 1);
+    EXPECT_EQ(Widths(move.Archive), (std::vector<double>{1, 5, 1, 5}));
+    move.ClearView();
+    Move(true, 0);
+    EXPECT_EQ(Widths(move.Archive), (std::vector<double>{1, 5}));
+}
+
+TEST_F(MoveTest, SecondRunWithoutViewSelectsOnTheCurrentFile) {
+    Move(true);
+    move.View.clear();
+    move.Execute();
+    EXPECT_EQ(move.RecordsMoved(), 0);
+    EXPECT_EQ(move.RecordsKept(), 2);
+    EXPECT_EQ(Widths(move.Template), (std::vector<double>{2, 4}));
+}
+
+TEST_F(MoveTest, ArchiveThatIsTheSourceIsRefused) {
+    const std::string tpl = Build();
+    std::filesystem::create_symlink(tpl, Path("Link.jxt"));
+    for (const std::string& archive : {Path("PRESS1.JXT"), Path("Press1.jxd"), Path("Link.jxt")}) {
+        SCOPED_TRACE(archive);
+        ui::headless::Clear();
+        const std::string before = Read(Path("Press1.jxd"));
+        move.Template = tpl;
+        move.View = "PICKED";
+        move.Archive = archive;
+        move.Execute();
+        EXPECT_EQ(Messages(kSameArchive), 1);
+        EXPECT_EQ(move.RecordsMoved(), 0);
+        EXPECT_EQ(move.RecordsKept(), 0);
+        EXPECT_EQ(Read(Path("Press1.jxd")), before);
+    }
+}
+
+TEST_F(MoveTest, SourceNotReplacedCutsTheArchiveBack) {
+    struct Case {
+        const char* name;
+        bool cancelExchange;  // else another writer appends before the exchange
+        const char* warning;
+    };
+    for (const Case& c : {Case{"cancelled exchange", true, "Original template has been restored."},
+                          Case{"changed source", false,
+                               "Template has been changed by another program ... Try again later."}}) {
+        SCOPED_TRACE(c.name);
+        ui::headless::Clear();
+        Move(true, 1);  // an archive holding 1 and 5
+        move.ClearView();
+        const std::string archive = Read(Path("Archive.jxd"));
+        const std::string source = Read(Path("Press1.jxd"));
+        std::unique_ptr<files::File> held;
+        if (c.cancelExchange) {
+            SetBeforeExchangeHookForTesting([&] {
+                held = std::make_unique<files::File>(
+                    files::File::Open(Path("Press1.jxt"), files::OpenMode::Read));
+            });
+            ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
+        } else {
+            SetBeforeExchangeHookForTesting([&] {
+                jxaccess::JXaccess other;
+                other.setOpenMode(jxaccess::FileUpdate);
+                other.OpenFile(vb::Variant(move.Template));
+                other.InitRecord();
+                other.PutRecord(vb::Variant(int32_t{0}));
+            });
+        }
+        move.Template = Path("Press1.jxt");
+        move.Execute();
+        held.reset();
+        SetBeforeExchangeHookForTesting({});
+        EXPECT_EQ(Messages(c.warning), 1);
+        EXPECT_EQ(move.RecordsMoved(), 0);
+        EXPECT_EQ(move.RecordsKept(), 2);  // N: the source's records, as selected
+        EXPECT_EQ(Read(Path("Archive.jxd")), archive);
+        if (c.cancelExchange) {
+            EXPECT_EQ(Read(Path("Press1.jxd")), source);
+        }
+        move.ClearView();
+    }
+}
+
+TEST_F(MoveTest, ProcedureFile) {
+    move.INIfilename = Path("a.MOV");
+    move.Template = "C:\\Data\\Press1.jxt";
+    move.View = "";
+    move.Archive = "C:\\Data\\Arch.jxt";
+    move.KeepSelected = false;
+    move.Action = 1;
+    move.SaveINIfile();
+    EXPECT_EQ(Read(Path("a.MOV")),
+              "[JXMOVE]\r\n   Template     = C:\\Data\\Press1.jxt\r\n   View         =\r\n"
+              "   Archive      = C:\\Data\\Arch.jxt\r\n   KeepSelected = False\r\n   Action       = 1\r\n");
+    MoveClass loaded;
+    loaded.INIfilename = Path("a.MOV");
+    loaded.LoadINIfile();
+    EXPECT_EQ(loaded.Archive, "C:\\Data\\Arch.jxt");
+    EXPECT_FALSE(loaded.KeepSelected);
+    EXPECT_EQ(loaded.Action, 1);
+    files::WriteAllBytes(Path("b.MOV"), "[JXMOVE]\r\n   keepselected = true\r\n");
+    loaded.KeepSelected = false;
+    loaded.INIfilename = Path("b.MOV");
+    loaded.LoadINIfile();
+    EXPECT_TRUE(loaded.KeepSelected);
+    files::WriteAllBytes(Path("c.MOV"), "[JXMOVE]\r\n   Action = 1\r\n");
+    loaded.KeepSelected = false;
+    loaded.INIfilename = Path("c.MOV");
+    loaded.LoadINIfile();
+    EXPECT_TRUE(loaded.KeepSelected) << "missing: True";
+}
+
+}  // namespace
+}  // namespace jxutil::testing

@@ -1,0 +1,262 @@
+// Reorganising applications built in the test: deleted records dropped, kept ones recalculated with
+// their stamps, the refusals that change no file, progress, the changed-source guard and the
+// procedure file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "utilities/FileOperations.h"
+#include "utilities/ReorgClass.h"
+#include "utilities/SourceStamp.h"
+#include "utilities/UtilityProgress.h"
+#include "utilities/tests/ExportFixture.h"
+
+namespace jxutil::testing {
+namespace {
+
+constexpr const char* kEmpty = "Template is empty ... Nothing to Reorg.";
+constexpr const char* kLocked = "Template seems to be locked ... Try again later.";
+
+struct KeptRecord {
+    std::string date, time;
+    double width, twice;
+};
+
+class ReorgTest : public ExportFixture {
+protected:
+    void TearDown() override {
+        SetBeforeExchangeHookForTesting({});
+        SetUtilityProgressFactory({});
+        ExportFixture::TearDown();
+    }
+
+    // Records 1..n: Width = i, Twice = V3 * 2 left blank, stamps a minute apart except that record
+    // 5 is older than record 4; then the records in `deleted` are marked deleted.
+    std::string Build(int n, const std::set<int>& deleted = {}) {
+        std::vector<Row> rows;
+        for (int i = 1; i <= n; ++i) {
+            const std::string minute = i == 5 ? "01" : std::to_string(10 + i % 50);
+            rows.push_back({"2004-03-01",
+                            "08:" + minute + ":00",
+                            {vb::Variant(static_cast<double>(i)), vb::Variant::Null()}});
+        }
+        const std::string tpl =
+            CreateApplication("Press1", {{"Width", "N", 8, 2}, {"Twice", "C", 8, 2, "V3*2"}}, rows);
+        if (deleted.empty()) return tpl;
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(tpl));
+        for (int i : deleted) {
+            if (i > n) continue;
+            a.GetRecord(vb::Variant(int32_t{i}));
+            a.setDeleted(true);
+            a.PutRecord(vb::Variant(int32_t{i}));
+        }
+        return tpl;
+    }
+
+    static std::vector<KeptRecord> Records(const std::string& tpl) {
+        jxaccess::JXaccess a;
+        a.OpenFile(vb::Variant(tpl));
+        std::vector<KeptRecord> kept;
+        for (int32_t i = 1; i <= a.RecordCount(); ++i) {
+            a.GetRecord(vb::Variant(i));
+            kept.push_back(
+                {vb::CStr(a.Value(vb::Variant(int16_t{1}))), vb::CStr(a.Value(vb::Variant(int16_t{2}))),
+                 vb::CDbl(a.Value(vb::Variant(int16_t{3}))), vb::CDbl(a.Value(vb::Variant(int16_t{4})))});
+        }
+        return kept;
+    }
+
+    // Every file of the test folder by name, with its bytes.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            if (entry.is_regular_file()) all[entry.path().filename().string()] = Read(entry.path().string());
+        return all;
+    }
+
+    int Messages(const std::string& prompt) const {
+        int count = 0;
+        for (const ui::Shown& shown : ui::headless::Log()) count += shown.prompt == prompt;
+        return count;
+    }
+
+    ReorgClass& Reorg(const std::string& tpl) {
+        reorg.Template = tpl;
+        reorg.Execute();
+        return reorg;
+    }
+
+    ReorgClass reorg;
+};
+
+TEST_F(ReorgTest, DropsDeletedRecordsAndRecalculatesTheRest) {
+    const std::string tpl = Build(5, {2, 4});
+    Reorg(tpl);
+    EXPECT_EQ(reorg.RecordsReorgedIn(), 5);
+    EXPECT_EQ(reorg.RecordsReorgedOut(), 3);
+    const std::vector<KeptRecord> kept = Records(tpl);
+    ASSERT_EQ(kept.size(), 3u);
+    const double widths[] = {1, 3, 5};
+    const char* const times[] = {"08:11:00", "08:13:00", "08:01:00"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(kept[i].date, "2004-03-01");
+        EXPECT_EQ(kept[i].time, times[i]) << "a record older than the one before keeps its stamp";
+        EXPECT_EQ(kept[i].width, widths[i]);
+        EXPECT_EQ(kept[i].twice, 2 * widths[i]);
+    }
+    for (const auto& [name, bytes] : Files()) {
+        EXPECT_EQ(name.find(".bw"), std::string::npos) << name;
+        EXPECT_NE(name.rfind("$TEMP$", 0), 0u) << name;
+    }
+    EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+TEST_F(ReorgTest, TemplateGivenAsDataFilePath) {
+    const std::string tpl = Build(3, {1});
+    Reorg(tpl.substr(0, tpl.size() - 4) + ".jxd");
+    EXPECT_EQ(reorg.RecordsReorgedOut(), 2);
+    EXPECT_EQ(Records(tpl).size(), 2u);
+}
+
+TEST_F(ReorgTest, AllRecordsDeletedLeavesAnEmptyDataFile) {
+    const std::string tpl = Build(5, {1, 2, 3, 4, 5});
+    Reorg(tpl);
+    EXPECT_EQ(reorg.RecordsReorgedIn(), 5);
+    EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
+    EXPECT_EQ(files::fileSize(Path("Press1.jxd")), 0);
+}
+
+// Starts a process that holds `path` open until it is killed.
+pid_t HoldOpen(const std::string& path) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", ("exec sleep 60 < '" + path + "'").c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 500 && !IsFileHeld(path); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return pid;
+}
+
+void Release(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+TEST_F(ReorgTest, RefusalsChangeNoFile) {
+    struct Case {
+        const char* name;
+        int records;
+        const char* heldFile;  // held open by another process, or nullptr
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"empty application", 0, nullptr, kEmpty},
+        {"data file held", 3, "Press1.jxd", kLocked},
+        {"temporary application held", 3, "$TEMP$.jxd", kLocked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::headless::Clear();
+        std::filesystem::remove_all(temp.path() / "$TEMP$.jxd");
+        const std::string tpl = Build(c.records, {1});
+        if (c.heldFile && !files::exists(Path(c.heldFile)))
+            files::WriteAllBytes(Path(c.heldFile), "other run");
+        const pid_t holder = c.heldFile ? HoldOpen(Path(c.heldFile)) : 0;
+        const auto before = Files();
+        Reorg(tpl);
+        if (holder) Release(holder);
+        EXPECT_EQ(Messages(c.warning), 1);
+        EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
+        EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
+        EXPECT_TRUE(Files() == before);
+    }
+}
+
+TEST_F(ReorgTest, SourceChangedBeforeTheExchangeIsKept) {
+    const std::string tpl = Build(3, {2});
+    SetBeforeExchangeHookForTesting([&] {
+        jxaccess::JXaccess other;
+        other.setOpenMode(jxaccess::FileUpdate);
+        other.OpenFile(vb::Variant(tpl));
+        other.InitRecord();
+        other.PutRecord(vb::Variant(int32_t{0}));
+    });
+    Reorg(tpl);
+    EXPECT_EQ(Messages("Template has been changed by another program ... Try again later."), 1);
+    EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
+    EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
+    jxaccess::JXaccess a;
+    a.OpenFile(vb::Variant(tpl));
+    EXPECT_EQ(a.RecordCount(), 4) << "the deleted record and the new one are still there";
+    for (const auto& [name, bytes] : Files()) EXPECT_NE(name.rfind("$TEMP$", 0), 0u) << name;
+}
+
+TEST_F(ReorgTest, CancelledExchangeRestoresTheSource) {
+    const std::string tpl = Build(3, {2});
+    const std::string data = Read(Path("Press1.jxd"));
+    files::File held = files::File::Open(Path("Press1.jxt"), files::OpenMode::Read);
+    ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
+    Reorg(tpl);
+    EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
+    EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
+    EXPECT_EQ(Read(Path("Press1.jxd")), data);
+    const std::string temporary = Path("$TEMP$");
+    EXPECT_EQ(Messages("Original template has been restored.\r\n\r\nFile '" + temporary +
+                       "' contains the Reorg'ed data."),
+              1);
+    EXPECT_TRUE(files::exists(temporary + ".jxd"));
+}
+
+// Keeps every update it is given.
+class RecordingProgress : public jxselect::ProgressWindow {
+public:
+    explicit RecordingProgress(std::vector<int32_t>& values) : values_(values) {}
+    void setValue(int32_t value) override { values_.push_back(value); }
+
+private:
+    std::vector<int32_t>& values_;
+};
+
+TEST_F(ReorgTest, ProgressStepGrowsWithTheRecordCount) {
+    struct Case {
+        int records, step;
+    };
+    for (const Case c : {Case{100, 1}, Case{101, 10}, Case{1000, 10}, Case{1001, 100}}) {
+        SCOPED_TRACE(c.records);
+        std::vector<int32_t> values;
+        SetUtilityProgressFactory([&] { return std::make_unique<RecordingProgress>(values); });
+        Reorg(Build(c.records));
+        std::vector<int32_t> expected = {0};
+        for (int i = c.step; i <= c.records; i += c.step) expected.push_back(i);
+        expected.push_back(c.records);
+        EXPECT_EQ(values, expected);
+    }
+}
+
+TEST_F(ReorgTest, ProcedureFile) {
+    reorg.INIfilename = Path("a.ORG");
+    reorg.Template = "C:\\Data\\Press1.jxt";
+    reorg.SaveINIfile();
+    EXPECT_EQ(Read(Path("a.ORG")), "[JXREORG]\r\n   Template     = C:\\Data\\Press1.jxt\r\n");
+    ReorgClass loaded;
+    loaded.INIfilename = Path("a.ORG");
+    loaded.LoadINIfile();
+    EXPECT_EQ(loaded.Template, "C:\\Data\\Press1.jxt");
+    loaded.INIfilename = Path("missing.ORG");
+    loaded.LoadINIfile();
+    EXPECT_EQ(loaded.INIfilename, "");
+    EXPECT_EQ(loaded.Template, "C:\\Data\\Press1.jxt");
+}
+
+}  // namespace
+}  // namespace jxutil::testing
