@@ -58,8 +58,14 @@ bool RightAligned(int alignment) {
            alignment == jxgrid::gridAlignRightBottom;
 }
 
-std::string Quoted(const std::string& text) {
-    return "\"" + vb::Replace(text, "\"", "\"\"") + "\"";
+// The text in quotes, each quote inside doubled.
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
 }  // namespace
@@ -133,6 +139,7 @@ bool IsDigit(char c) {
 std::string EnglishNumber(const std::string& text) {
     size_t i = 0;
     std::string plain;
+    plain.reserve(text.size());
     auto digits = [&] {
         const size_t from = i;
         while (i < text.size() && IsDigit(text[i])) plain += text[i++];
@@ -199,19 +206,27 @@ bool CsvNumber(const std::string& text, std::string& shortest) {
 std::string CsvLine(const jxgrid::GridModel& grid, int row) {
     // The cells up to the last one that is not blank, each trimmed to one line.
     std::vector<std::string> texts;
-    for (int c = 0; c < grid.Cols(); ++c) texts.push_back(vb::Trim(OneLine(grid.TextMatrix(row, c))));
+    texts.reserve(static_cast<size_t>(grid.Cols()));
+    size_t length = 0;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        texts.push_back(vb::Trim(OneLine(grid.TextMatrix(row, c))));
+        length += texts.back().size() + 3;
+    }
     while (!texts.empty() && texts.back().empty()) texts.pop_back();
     std::string line;
+    line.reserve(length);
+    std::string number;
     for (size_t c = 0; c < texts.size(); ++c) {
         const std::string& text = texts[c];
         if (c > 0) line += ',';
-        std::string number;
         if (!RightAligned(grid.EffectiveAlignment(row, static_cast<int>(c))))
-            line += Quoted(text);
+            AppendQuoted(line, text);
         else if (!text.empty() && CsvNumber(text, number))
             line += number;
+        else if (text.find_first_of(",\"") != std::string::npos)
+            AppendQuoted(line, text);
         else
-            line += text.find_first_of(",\"") != std::string::npos ? Quoted(text) : text;
+            line += text;
     }
     return line;
 }
