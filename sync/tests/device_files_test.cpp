@@ -8,32 +8,14 @@
 #include "sync/DeviceFileInfo.h"
 #include "sync/DeviceFiles.h"
 #include "sync/SyncState.h"
+#include "sync/tests/DeviceTest.h"
 #include "testing/TempFolder.h"
 
 namespace jxsync {
 namespace {
 
-constexpr const char* kTemplates = "\\Program Files\\PocketJX\\Templates";
-
-class DeviceFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ui::headless::Clear();
-        ui::headless::SetQuiet(true);
-        SyncState& state = SyncState::Instance();
-        state.TemplatesDir = kTemplates;
-        state.ProbePath = "\\Windows\\*.*";
-        state.Connected = true;
-        state.DeviceInfo = std::make_shared<PPCINFO>();
-    }
-    void TearDown() override { ui::headless::Clear(); }
-
-    std::filesystem::path OnDevice(const std::string& relative) const { return fixture.Root() / relative; }
-    std::string Log() const { return temp.Read("program/PocketJXSync.log"); }
-
-    jxtest::TempFolder temp;
-    device::DeviceFixture fixture{temp / "device"};
-};
+using test::kTemplates;
+using DeviceFilesTest = test::DeviceTest;
 
 TEST_F(DeviceFilesTest, WriteReadAndTheGoSignal) {
     ASSERT_TRUE(WriteDeviceFile(std::string(kTemplates) + "\\a.txt", "text\r\n"));
