@@ -1,6 +1,7 @@
 #include "scheduler/SchedulerForm.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
@@ -18,6 +19,17 @@ constexpr double kOneSecond = 1 / kSecondsPerDay;
 
 double WholeSecondNow() {
     return std::floor(vb::Now() * kSecondsPerDay + 1e-6) / kSecondsPerDay;
+}
+
+// Due at whole seconds: rounded to the second, not after `tNow`.
+double DueBefore(double tNow) {
+    return (static_cast<double>(WholeSeconds(tNow)) + 0.5) / kSecondsPerDay;
+}
+
+double CandidateFrom(const JXTask& task) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    if (!task.Enabled()) return kInfinity;
+    return task.IsEvent() ? -kInfinity : task.nextTime();
 }
 
 }  // namespace
@@ -145,6 +157,8 @@ void SchedulerForm::tmrScheduler_Timer() {
 void SchedulerForm::CompletionSweep(double tNow, bool& stillRunning) {
     JXTasks& tasks = scheduler_.getJXTasks();
     const int32_t count = tasks.Count();
+    const double dueBefore = DueBefore(tNow);
+    bool anyCandidate = false;
     for (int32_t i = 1; i <= count && i <= tasks.Count(); ++i) {
         JXTask& task = tasks.Item(i);
         if (!task.Status()) {
@@ -157,9 +171,7 @@ void SchedulerForm::CompletionSweep(double tNow, bool& stillRunning) {
                     "frmJXScheduler", "tmrScheduler_Timer",
                     task.TaskName() + " - Clock set back; next time " + task.FormatedNextTime());
             }
-            continue;
-        }
-        if (task.TestExitCode()) {
+        } else if (task.TestExitCode()) {
             view_.SetRedraw(false);
             task.CloseHandles();
             view_.PaintRow(i, task.Enabled() ? RowState::Waiting : RowState::Disabled);
@@ -167,7 +179,11 @@ void SchedulerForm::CompletionSweep(double tNow, bool& stillRunning) {
         } else {
             stillRunning = true;
         }
+        anyCandidate = anyCandidate || CandidateFrom(task) < dueBefore;
     }
+    sweptCount_ = count;
+    sweptDueBefore_ = dueBefore;
+    sweptCandidate_ = anyCandidate;
 }
 
 void SchedulerForm::Examine(double tNow) {
@@ -193,7 +209,8 @@ void SchedulerForm::Examine(double tNow) {
         CurrentIndex = row;
     } else {
         task.AddressObj()->HighPriority = false;
-        CurrentIndex = NextTaskIndex(row);
+        // Without a start no event was handled since the sweep, so what it saw still holds.
+        CurrentIndex = due ? NextTaskIndex(row) : NextTaskIndexAfterSweep(row);
     }
 }
 
@@ -235,14 +252,20 @@ int32_t SchedulerForm::NextTaskIndex(int32_t Index) {
     PriorityRepeat = 0;
     JXTasks& tasks = scheduler_.getJXTasks();
     const int32_t count = tasks.Count();
-    if (count == 0) return Index;
-    // Due at whole seconds: rounded to the second, not after the present one.
-    const double dueBefore = (static_cast<double>(WholeSeconds(WholeSecondNow())) + 0.5) / kSecondsPerDay;
+    const double dueBefore = DueBefore(WholeSecondNow());
     for (int32_t step = 1; step <= count; ++step) {
         const int32_t candidate = Index + step > count ? Index + step - count : Index + step;
-        const JXTask& task = tasks.Item(candidate);
-        if (task.Enabled() && (task.IsEvent() || task.nextTime() < dueBefore)) return candidate;
+        if (CandidateFrom(tasks.Item(candidate)) < dueBefore) return candidate;
     }
+    return Index;
+}
+
+int32_t SchedulerForm::NextTaskIndexAfterSweep(int32_t Index) {
+    if (sweptCandidate_ || sweptCount_ != scheduler_.getJXTasks().Count() ||
+        sweptDueBefore_ != DueBefore(WholeSecondNow())) {
+        return NextTaskIndex(Index);
+    }
+    PriorityRepeat = 0;
     return Index;
 }
 

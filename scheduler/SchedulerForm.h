@@ -44,6 +44,9 @@ private:
     void AdvanceNextTime(JXTask& task, double tNow);
     void ForceRunTask();
     void CompletionSweep(double tNow, bool& stillRunning);
+    // NextTaskIndex, without the search when the sweep found no candidate in this same second;
+    // valid only while no task changed since the sweep.
+    int32_t NextTaskIndexAfterSweep(int32_t Index);
     void Examine(double tNow);
     // Steps of a due task: its condition, then the start and the next time. False when the task
     // left the list while events ran.
@@ -57,6 +60,11 @@ private:
     std::shared_ptr<JXTask> CurrentTask;
     com::EventConnection executed_;
     std::function<void()> pendingShutdown_;
+    // What the last sweep saw: its task count, the due limit of its second and whether any task
+    // was a candidate of NextTaskIndex then, so that the search need not read every task again.
+    int32_t sweptCount_ = 0;
+    double sweptDueBefore_ = 0;
+    bool sweptCandidate_ = true;
 };
 
 }  // namespace sched

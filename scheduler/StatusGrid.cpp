@@ -77,7 +77,6 @@ void Add2Grid(JXScheduler& scheduler, StatusGridView& view, const JXTask& task) 
     view.AddRow(text);
     view.AutoSizeColumns(kExtraTwips);
     const int32_t row = view.Rows() - 1;
-    view.SelectCell(row, 1);
     view.SetRowData(row, row);
     ShowEnabled(view, row, task.Enabled());
     view.SelectCell(row, 1);

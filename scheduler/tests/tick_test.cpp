@@ -304,4 +304,51 @@ TEST_F(Tick, NextTaskIndexCircular) {
     EXPECT_EQ(form.NextTaskIndex(2), 2);
 }
 
+// After examining a task that is not due, the tick moves on to the next candidate: an enabled
+// event task or an enabled task due by the present second, read when the tick moves on.
+struct MoveOnCase {
+    const char* name;
+    int nextSecondsAfterEight;  // of the third task
+    bool event;
+    bool enabled;
+    bool secondTurnsDuringTick;
+    int32_t expectedIndex;
+};
+
+TEST_F(Tick, MovesOnToTheNextCandidate) {
+    const MoveOnCase cases[] = {
+        {"none due stays", 1, false, true, false, 1},
+        {"due task", 0, false, true, false, 3},
+        {"event task", 3600, true, true, false, 3},
+        {"disabled due task", 0, false, false, false, 1},
+        {"due in the second the tick reaches", 1, false, true, true, 3},
+    };
+    for (const MoveOnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        S().getJXTasks().Clear();
+        world.runner.Script("/bin/long", 300);
+        bool turnSecond = false;
+        world.runner.UseClock([&] {
+            if (turnSecond) At(8, 0, 1);
+            return 0.0;
+        });
+        At(8, 0, 0);
+        JXTask& examined = Scheduled("X");
+        JXTask& running = Scheduled("R", "/bin/long");
+        JXTask& third = c.event ? Event("Y", "") : Scheduled("Y");
+        ShowGrid();
+        ASSERT_TRUE(running.RunTask());
+        third.setEnabled(c.enabled);
+        examined.setnextTime(Monday(9, 0, 0));
+        running.setnextTime(Monday(9, 0, 0));
+        third.setnextTime(Monday(8, 0, 0) + c.nextSecondsAfterEight / 86400.0);
+        turnSecond = c.secondTurnsDuringTick;
+        form.CurrentIndex = 1;
+        form.tmrScheduler_Timer();
+        EXPECT_EQ(world.runner.StartsOf("/bin/run"), 0);
+        EXPECT_EQ(form.CurrentIndex, c.expectedIndex);
+        running.CloseHandles();
+    }
+}
+
 }  // namespace
