@@ -1,5 +1,8 @@
 // The schedule file: settings, the two column choices and the tasks, read once at start-up and
 // written whole after every change.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -271,6 +274,9 @@ bool OthersMayChange(const std::string& filename) {
     const fs::perms file = fs::status(native, error).permissions();
     if (error) return false;
     if ((file & fs::perms::others_write) != fs::perms::none) return true;
+    // Its owner may change it whatever its mode.
+    struct stat owner;
+    if (::stat(native.c_str(), &owner) == 0 && owner.st_uid != ::geteuid()) return true;
     const fs::perms folder = fs::status(native.parent_path(), error).permissions();
     if (error) return false;
     return (folder & fs::perms::others_write) != fs::perms::none &&

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -236,6 +237,18 @@ TEST_F(ScheduleFile, WorldWritableFileLoadsDisabled) {
     EXPECT_EQ(world->log.rows[1].cells.back(),
               "Error: JXSchedule INI File can be changed by other users. All tasks have been disabled.");
     EXPECT_EQ(world->log.rows[1].back, 192u);
+}
+
+TEST_F(ScheduleFile, FileOwnedByAnotherUserLoadsDisabled) {
+    WriteSchedule("[JXTASK]\r\nName=A\r\nEnabled=True\r\n");
+    const std::string native = files::resolve(S().Filename);
+    if (::chown(native.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "only a privileged user can give a file away";
+    Reload();
+    EXPECT_FALSE(S().getJXTasks().Item(1).Enabled());
+    ASSERT_EQ(world->log.Rows(), 2);
+    EXPECT_EQ(world->log.rows[1].cells.back(),
+              "Error: JXSchedule INI File can be changed by other users. All tasks have been disabled.");
 }
 
 TEST_F(ScheduleFile, FailedWriteKeepsOldFileAndTriesAgain) {
