@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,17 +20,64 @@ struct ParetoEntry {
     std::array<ParetoAmount, 3> Amounts = {0, 0, 0};
 };
 
+// Positions by value in open addressing over a power-of-two table: a refresh adds one record at
+// a time, and a node map's allocation and prime-modulo bucket cost more than the counting itself.
+class ValueIndex {
+public:
+    void Clear() {
+        slots_.clear();
+        used_ = 0;
+    }
+    // 0 when no entry holds the value.
+    int32_t Find(const std::vector<ParetoEntry>& entries, const std::string& value) const {
+        if (slots_.empty()) return 0;
+        const size_t hash = std::hash<std::string>{}(value);
+        for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+            const Slot& slot = slots_[i];
+            if (slot.position == 0) return 0;
+            if (slot.hash == hash && entries[static_cast<size_t>(slot.position)].Value == value)
+                return slot.position;
+        }
+    }
+    // Records an entry whose value the index does not hold yet.
+    void Insert(const std::vector<ParetoEntry>& entries, int32_t position) {
+        if ((used_ + 1) * 2 > slots_.size()) Grow();
+        Place(std::hash<std::string>{}(entries[static_cast<size_t>(position)].Value), position);
+        ++used_;
+    }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        int32_t position = 0;  // 0: free
+    };
+    size_t Mask() const { return slots_.size() - 1; }
+    void Place(size_t hash, int32_t position) {
+        size_t i = hash & Mask();
+        while (slots_[i].position != 0) i = (i + 1) & Mask();
+        slots_[i] = {hash, position};
+    }
+    void Grow() {
+        std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
+        old.swap(slots_);
+        for (const Slot& slot : old)
+            if (slot.position != 0) Place(slot.hash, slot.position);
+    }
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+};
+
 // The thread's entry table, with an index from value to its first position that Add keeps and
 // anything moving entries or changing their text drops.
 struct ParetoTable {
     std::vector<ParetoEntry> entries{ParetoEntry{}};
-    std::unordered_map<std::string, int32_t> index;
+    ValueIndex index;
     bool indexed = true;
     int instances = 0;
 
     void Reset() {
         entries.assign(1, ParetoEntry{});
-        index.clear();
+        index.Clear();
         indexed = true;
     }
     ParetoEntry& At(int32_t position) {
@@ -38,13 +86,13 @@ struct ParetoTable {
     }
     int32_t Find(const std::string& value) {
         if (!indexed) {
-            index.clear();
+            index.Clear();
             for (size_t p = 1; p < entries.size(); ++p)
-                index.emplace(entries[p].Value, static_cast<int32_t>(p));
+                if (index.Find(entries, entries[p].Value) == 0)
+                    index.Insert(entries, static_cast<int32_t>(p));
             indexed = true;
         }
-        const auto found = index.find(value);
-        return found == index.end() ? 0 : found->second;
+        return index.Find(entries, value);
     }
 };
 
@@ -66,6 +114,9 @@ ParetoAmount Difference(ParetoAmount a, ParetoAmount b) {
 constexpr double kWholeAmountLimit = 9.0e14;
 
 ParetoAmount ToAmount(const vb::Variant& value) {
+    // A count of 1 per record is the common amount: whole numbers skip the numeric-text tests.
+    if (value.holds<int32_t>()) return static_cast<ParetoAmount>(value.get<int32_t>()) * kParetoAmountScale;
+    if (value.holds<int16_t>()) return static_cast<ParetoAmount>(value.get<int16_t>()) * kParetoAmountScale;
     const double number = AmountOrZero(value);
     if (std::fabs(number) < kWholeAmountLimit && number == std::floor(number))
         return static_cast<ParetoAmount>(number) * kParetoAmountScale;
@@ -162,7 +213,7 @@ int32_t Pareto::Add(const std::string& value, const vb::Variant& amount1, const 
     } else {
         table.entries.push_back({value, amounts});
         position = Count();
-        table.index.emplace(value, position);
+        table.index.Insert(table.entries, position);
     }
     table.entries[0].Amounts = newTotals;
     return position;

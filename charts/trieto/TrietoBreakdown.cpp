@@ -168,15 +168,20 @@ std::vector<BreakdownRow> BreakdownRows(jxrep::JxRepository& Repository, const T
         else
             row[0].Text =
                 formatted ? vb::Format(vb::Variant(entry.Value()), field->FormatString()) : entry.Value();
-        row[1] = AmountCell(entry.Amount1(), totals.Amount1(), list.Max1(), PlainAmount(entry.Amount1()),
-                            fields.ShowPercents);
+        // After the sort by count, equal counts come in runs that share their count and time texts.
+        const BreakdownRow& above = rows[static_cast<size_t>(i)];
+        const bool sameCount = i > 1 && entry.Amount1() == list.Item(i - 1).Amount1();
+        row[1] = sameCount ? above[1]
+                           : AmountCell(entry.Amount1(), totals.Amount1(), list.Max1(),
+                                        PlainAmount(entry.Amount1()), fields.ShowPercents);
         if (units)
             row[2] = AmountCell(entry.Amount2(), totals.Amount2(), list.Max2(),
                                 FormattedAmount(entry.Amount2(), unitsFormat), fields.ShowPercents);
         if (weight)
             row[3] = AmountCell(entry.Amount3(), totals.Amount3(), list.Max3(),
                                 FormattedAmount(entry.Amount3(), weightFormat), fields.ShowPercents);
-        row[4].Text = MeanTime(times.ElapsedMinutes - times.DowntimeMinutes, entry.Amount1());
+        row[4].Text = sameCount ? above[4].Text
+                                : MeanTime(times.ElapsedMinutes - times.DowntimeMinutes, entry.Amount1());
     }
     return rows;
 }

@@ -204,8 +204,12 @@ int TextWidthPixels(const QString& text, const QFont& font) {
 int TextWidthPixels(const QString& text, const QFontMetrics& metrics) {
     int widest = 0;
     for (const QString& line : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split('\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest + 2 * kCellPadding + 1;
+        widest = std::max(widest, LineWidthPixels(line, metrics));
+    return widest;
+}
+
+int LineWidthPixels(const QString& line, const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(line) + 2 * kCellPadding + 1;
 }
 
 void PaintCells(QPainter& painter, const GridModel& model, const GridLook& look, const GridLayout& layout,

@@ -49,5 +49,7 @@ QRect TreeBoxRect(const GridModel& model, int row, const QRect& cell);
 // Width in pixels of a cell's text (its widest line) in the font, padding included.
 int TextWidthPixels(const QString& text, const QFont& font);
 int TextWidthPixels(const QString& text, const QFontMetrics& metrics);
+// Width in pixels of one line of text, padding included.
+int LineWidthPixels(const QString& line, const QFontMetrics& metrics);
 
 }  // namespace jxgrid

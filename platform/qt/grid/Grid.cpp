@@ -9,7 +9,6 @@
 #include <QStyle>
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
@@ -202,18 +201,9 @@ int Grid::TextWidth(const std::string& text, const QFont& font) const {
 
 void Grid::AutoSize(int col1, int col2, bool includeFixedRows, int extraTwips) {
     const double dpi = Scale().dpi;
-    QFont bold = look_.font;
-    bold.setBold(true);
-    const QFontMetrics metrics[2] = {QFontMetrics(look_.font), QFontMetrics(bold)};
-    // Long columns repeat their texts: each distinct one is measured once.
-    std::unordered_map<std::string, double> known[2];
-    model_.AutoSize(col1, col2, includeFixedRows, extraTwips, [&](const std::string& text, bool isBold) {
-        auto& widths = known[isBold ? 1 : 0];
-        if (auto found = widths.find(text); found != widths.end()) return found->second;
-        const double width =
-            jxqt::PixelsToTwips(TextWidthPixels(jxqt::FromAnsi(text), metrics[isBold ? 1 : 0]), dpi);
-        widths.emplace(text, width);
-        return width;
+    widthCache_.Follow(look_.font);
+    model_.AutoSize(col1, col2, includeFixedRows, extraTwips, [&](const std::string& line, bool bold) {
+        return jxqt::PixelsToTwips(widthCache_.Pixels(line, bold), dpi);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "platform/qt/grid/GridLayout.h"
 #include "platform/qt/grid/GridModel.h"
 #include "platform/qt/grid/GridPrinter.h"
+#include "platform/qt/grid/TextWidthCache.h"
 
 namespace jxgrid {
 
@@ -204,6 +205,7 @@ private:
 
     GridModel model_;
     GridLook look_;
+    TextWidthCache widthCache_;  // for AutoSize
     int row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1;
     int topRow_ = 0, leftCol_ = 0;
     SelectionMode selectionMode_ = gridSelectionFree;

@@ -229,6 +229,38 @@ TEST_F(GridView, AutoSizeMeasuresInTheGridsFontAndTextWidthInAnyFont) {
     EXPECT_GT(grid_.TextWidth("a rather long text", big), grid_.TextWidth("a rather long text", font));
 }
 
+// Widths are remembered between fits: a refit after the font changed (with or without
+// LookChanged) measures in the new font, bold cells in its bold face.
+TEST_F(GridView, RefittingFollowsTheFontItWasLastFittedIn) {
+    const std::string text = "WWW www 1234.5";
+    gridtest::Fill(grid_, 3, 3);
+    grid_.Model().SetTextMatrix(1, 1, text);
+    grid_.Model().SetTextMatrix(1, 2, text);
+    grid_.Model().SetBold(1, 2, true);
+    const double dpi = jxqt::ScreenDpi();
+    auto twips = [&](const QFont& font) {
+        return static_cast<int>(jxqt::PixelsToTwips(grid_.TextWidth(text, font), dpi) + 0.5);
+    };
+    const struct {
+        const char* family;
+        int points;
+        bool lookChanged;
+    } cases[] = {
+        {"DejaVu Sans", 10, true},      {"DejaVu Sans", 20, false}, {"DejaVu Sans", 10, false},
+        {"DejaVu Sans Mono", 10, true}, {"DejaVu Sans", 10, true},
+    };
+    for (const auto& c : cases) {
+        const QFont font(c.family, c.points);
+        QFont bold = font;
+        bold.setBold(true);
+        grid_.Look().font = font;
+        if (c.lookChanged) grid_.LookChanged();
+        grid_.AutoSize(1, 2, false);
+        EXPECT_EQ(grid_.Model().ColWidth(1), twips(font)) << c.family << " " << c.points;
+        EXPECT_EQ(grid_.Model().ColWidth(2), twips(bold)) << c.family << " " << c.points << " bold";
+    }
+}
+
 TEST_F(GridView, BackgroundPictureCentredBelowTheCells) {
     grid_.Model().SetRows(1);
     QImage picture(60, 30, QImage::Format_RGB32);
