@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/qt/Units.h"
 #include "platform/vb/Conversions.h"
 
 namespace schedwin {
@@ -45,16 +44,11 @@ void StatusGrid::SetHeadings(const std::vector<std::string>& headings) {
     grid_.Model().SetFixedCols(1);
     grid_.Model().SetColWidthMin(0, kCheckColumnTwips);
     measuredRows_ = -1;
-    for (auto& known : knownWidths_) known.clear();  // the font may have changed
     AutoSizeColumns(0);
 }
 
 void StatusGrid::Measure(int row) {
     jxgrid::GridModel& model = grid_.Model();
-    const QFont& font = grid_.Look().font;
-    QFont bold = font;
-    bold.setBold(true);
-    const double dpi = jxqt::ScreenDpi();
     for (int col = 0; col < model.Cols(); ++col) {
         const std::string text = model.TextMatrix(row, col);
         const bool isBold = model.Format(row, col).bold;
@@ -63,16 +57,8 @@ void StatusGrid::Measure(int row) {
             size_t end = text.find_first_of("\r\n", start);
             if (end == std::string::npos) end = text.size();
             if (end > start) {
-                const std::string line = text.substr(start, end - start);
-                auto& known = knownWidths_[isBold ? 1 : 0];
-                auto found = known.find(line);
-                if (found == known.end()) {
-                    const double twips =
-                        jxqt::PixelsToTwips(grid_.TextWidth(line, isBold ? bold : font), dpi);
-                    found = known.emplace(line, twips).first;
-                }
                 double& widest = widest_[static_cast<size_t>(col)];
-                widest = std::max(widest, found->second);
+                widest = std::max(widest, grid_.LineWidthTwips(text.substr(start, end - start), isBold));
             }
             start = end + 1;
         }

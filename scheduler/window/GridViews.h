@@ -1,7 +1,6 @@
 #pragma once
 // The status and log grids of the main window on the grid control.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/qt/grid/Grid.h"
@@ -38,8 +37,6 @@ private:
     // after them is measured alone, so that filling n rows stays linear.
     std::vector<double> widest_;
     int measuredRows_ = -1;
-    // Text widths already measured, plain and bold (long columns repeat their texts).
-    std::unordered_map<std::string, double> knownWidths_[2];
 };
 
 class LogGrid : public sched::LogGridView {

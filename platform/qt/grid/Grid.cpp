@@ -199,12 +199,14 @@ int Grid::TextWidth(const std::string& text, const QFont& font) const {
     return TextWidthPixels(jxqt::FromAnsi(text), font);
 }
 
-void Grid::AutoSize(int col1, int col2, bool includeFixedRows, int extraTwips) {
-    const double dpi = Scale().dpi;
+double Grid::LineWidthTwips(const std::string& line, bool bold) {
     widthCache_.Follow(look_.font);
-    model_.AutoSize(col1, col2, includeFixedRows, extraTwips, [&](const std::string& line, bool bold) {
-        return jxqt::PixelsToTwips(widthCache_.Pixels(line, bold), dpi);
-    });
+    return jxqt::PixelsToTwips(widthCache_.Pixels(line, bold), Scale().dpi);
+}
+
+void Grid::AutoSize(int col1, int col2, bool includeFixedRows, int extraTwips) {
+    model_.AutoSize(col1, col2, includeFixedRows, extraTwips,
+                    [&](const std::string& line, bool bold) { return LineWidthTwips(line, bold); });
 }
 
 void Grid::SetExtendLastCol(bool extend) {

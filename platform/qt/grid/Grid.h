@@ -73,6 +73,9 @@ public:
     int MouseCol() const { return mouse_.col; }
     QRect CellRect(int row, int col) const;  // empty when the cell is out of view
     int TextWidth(const std::string& text, const QFont& font) const;
+    // One line's width in twips in the grid's font or its bold face, padding included; widths
+    // are kept (until the font changes), as column fitting keeps them.
+    double LineWidthTwips(const std::string& line, bool bold);
     // Fits columns to their texts in the grid's font; extra twips are added.
     void AutoSize(int col1, int col2, bool includeFixedRows = true, int extraTwips = 0);
 
