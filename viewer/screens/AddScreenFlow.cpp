@@ -4,6 +4,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "repository/JxRepository.h"
+#include "viewer/shell/Globals.h"
 
 namespace viewer {
 namespace {
@@ -25,6 +26,15 @@ bool AddScreenRangeReady(jxrep::JxRepository& repository) {
     range->setStartIndex(1);
     range->setEndIndex(records);
     return true;
+}
+
+std::vector<int32_t> NumericFieldsInOrder() {
+    const Globals& g = G();
+    std::vector<int32_t> fields;
+    for (int32_t i = 1; i <= g.gintNumericFieldCount && i < static_cast<int32_t>(g.arrNumericFields.size());
+         ++i)
+        fields.push_back(g.arrNumericFields[static_cast<size_t>(i)]);
+    return fields;
 }
 
 bool RuleStatisticVisible(const jxrep::JxRepository& repository) {

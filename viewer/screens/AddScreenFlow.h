@@ -16,6 +16,9 @@ namespace viewer {
 // answers false. A range that covers every record asks nothing and answers true.
 bool AddScreenRangeReady(jxrep::JxRepository& repository);
 
+// arrNumericFields(1 .. gintNumericFieldCount) of the open application, in order.
+std::vector<int32_t> NumericFieldsInOrder();
+
 // The rule statistic's definition is visible; a repository without that definition has none.
 bool RuleStatisticVisible(const jxrep::JxRepository& repository);
 // The first of the fields whose range 2 breaks a rule, or 0.

@@ -47,11 +47,14 @@ struct ScreenEntryPoints {
     std::function<void()> copyReport, copyTrieto;
     // The report's and Trieto's own print: print dialog first, orientation, document name.
     std::function<void(bool setup, int16_t orientation, const std::string&name)> printReport, printTrieto;
+    // The report's page for the web document (its GenerateHTML).
+    std::function<std::string()> reportHtml;
     // Puts the hat chart (true) or ControlChart3 into the chart pane when it holds the other kind.
     std::function<void(bool hatChart)> SwapChartPane;
     // Clears the navigation bar's items and its selected item.
     std::function<void()> clearNavigation;
-    // Gives the focus to the control of a pane (1-based) when it is visible.
+    // Gives the focus to the control of a pane (numbered as the splitter numbers them) when it is
+    // visible.
     std::function<void(int)> focusPane;
 };
 

@@ -187,6 +187,9 @@ std::string ReadDateFormat() {
 std::string ReadTimeFormat() {
     return ReadFormat("TimeFormat");
 }
+std::string ReadTextOption(const std::string& name) {
+    return ReadFormat(name.c_str());
+}
 bool SaveDateFormat(const std::string& text) {
     return SaveFormat("DateFormat", text);
 }

@@ -35,6 +35,8 @@ std::string ReadTimeFormat();
 // False when the key cannot be opened or the write fails.
 bool SaveDateFormat(const std::string& text);
 bool SaveTimeFormat(const std::string& text);
+// Any other text value under the options key, "" when missing.
+std::string ReadTextOption(const std::string& name);
 
 bool ReadClassicColor();
 // Writes gblnClassicColor.

@@ -22,7 +22,16 @@
 #include "platform/qt/Splitter.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/grid/Grid.h"
+#include "viewer/screens/qt/AddScreen.h"
+#include "viewer/screens/qt/CompareScreen.h"
+#include "viewer/screens/qt/LogSheet.h"
+#include "viewer/screens/qt/PrioritizeScreen.h"
+#include "viewer/screens/qt/RelateScreen.h"
+#include "viewer/screens/qt/ReportScreenWindow.h"
 #include "viewer/screens/qt/SplitterPanes.h"
+#include "viewer/screens/qt/SummaryScreen.h"
+#include "viewer/screens/qt/TempRepositoryChart.h"
+#include "viewer/screens/qt/TrietoScreen.h"
 #include "viewer/screens/qt/frmRuleDesc.h"
 #include "viewer/screens/qt/frmStats.h"
 #include "viewer/shell/Globals.h"
@@ -54,6 +63,16 @@ ScreenSet::ScreenSet(frmMain& window) : QObject(&window), window_(window) {
     MakeControls();
     ConnectEntryPoints();
     ConnectChartEvents();
+    // The Prioritize and Summary screens share the recent chart.
+    auto* recent = new TempRepositoryChart(*this);
+    new PrioritizeScreen(*this, *recent);
+    new SummaryScreen(*this, *recent);
+    new TrietoScreen(*this);
+    logSheet_ = new viewer::LogSheet(*this);
+    new CompareScreen(*this);
+    new RelateScreen(*this);
+    ConnectReportScreen(*this);
+    new AddScreen(*this);
 }
 
 ScreenSet::~ScreenSet() = default;
@@ -110,6 +129,25 @@ void ScreenSet::ConnectEntryPoints() {
     screens.ruleTipLoad = [this] { LoadRuleTip(); };
     screens.ruleTipUnload = [this] { UnloadRuleTip(); };
     Frame().window.showStatisticsDialog = [this] { ShowStatistics(); };
+    // The report's and Trieto's own copy, print and export, and the report page of the web document.
+    screens.exportReport = [this](const std::string& file, const std::string& type) {
+        JXreportControl1_->ExportReport(file, type);
+    };
+    screens.copyReport = [this] { JXreportControl1_->CopyReport(); };
+    screens.printReport = [this](bool setup, int16_t orientation, const std::string& name) {
+        JXreportControl1_->PrintReport(setup, orientation, name);
+    };
+    screens.reportHtml = [this] { return JXreportControl1_->GenerateHTML(); };
+    screens.copyTrieto = [this] { Trieto1_->CopyReport(); };
+    screens.printTrieto = [this](bool setup, int16_t orientation, const std::string& name) {
+        Trieto1_->PrintReport(setup, orientation, name);
+    };
+    screens.focusPane = [this](int pane) {
+        jxqt::Splitter& split = window_.ssSplit();
+        if (pane < 0 || pane >= split.Count()) return;
+        QWidget* control = split.Control(pane);
+        if (control && control->isVisible()) control->setFocus();
+    };
     connections_.push_back(window_.Navigation1().ItemChanged.Subscribe(
         [this](const jxcharts::NavigationItemPtr& item) { Navigation1_ItemChanged(item); }));
 }

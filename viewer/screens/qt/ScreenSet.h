@@ -37,6 +37,7 @@ namespace viewer {
 
 class frmMain;
 class frmRuleDesc;
+class LogSheet;
 class MainFrame;
 
 class ScreenSet : public QObject, public SetupControls {
@@ -53,9 +54,15 @@ public:
     jxcharts::qt::StatBox& StatBox1() { return *StatBox1_; }
     jxcharts::qt::Elevator& Elevator1() { return *Elevator1_; }
     jxcharts::qt::HatChart& HatChart1() { return *HatChart1_; }
+    jxcharts::qt::Prioritize& Prioritize1() { return *Prioritize1_; }
+    jxcharts::qt::Summary& Summary1() { return *Summary1_; }
+    jxcharts::qt::Trieto& Trieto1() { return *Trieto1_; }
+    jxcharts::qt::Histogram& Histogram2() { return *Histogram2_; }
+    jxgrid::Grid& vsfgIntervalStats() { return *vsfgIntervalStats_; }
     jxcharts::qt::ScatterPlot& ScatterPlot1() { return *ScatterPlot1_; }
     jxcharts::qt::CompareStats& CompareStats1() { return *CompareStats1_; }
     jxupdate::qt::JXupdateControl& JXupdateControl1() { return *JXupdateControl1_; }
+    viewer::LogSheet& LogSheet() { return *logSheet_; }
 
     // The procedures of the screens (SplitterLayout, ControlScreen, StatBoxColumns).
     void InitSplitter();
@@ -124,6 +131,7 @@ private:
     jxreport::qt::JXreportControl* JXreportControl1_ = nullptr;
     jxupdate::qt::JXupdateControl* JXupdateControl1_ = nullptr;
     QPointer<frmRuleDesc> ruleTip_;
+    viewer::LogSheet* logSheet_ = nullptr;
     std::vector<com::EventConnection> connections_;
 };
 

@@ -36,6 +36,7 @@
 #include "viewer/shell/StatusPanels.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/ToolbarImages.h"
+#include "viewer/shell/qt/WebDocument.h"
 #include "viewer/shell/qt/WindowControls.h"
 #include "viewer/shell/qt/frmAbout.h"
 #include "viewer/shell/qt/frmAppProps.h"
@@ -250,6 +251,7 @@ void frmMain::ConnectCommands() {
     });
     command("mnuSaveAsBitmap", [this] { mnuSaveAsBitmap_Click(); });
     command("mnuCopyScreen", [this] { mnuCopyScreen_Click(); });
+    command("mnuSaveAsWebDoc", [this] { ShowWebDocument(*this); });
     command("mnuReportStats", [this] { SaveStatisticsReport(effectiveWinId()); });
     ConnectOptions(command);
     command("mnuShortCutOnDesktop",

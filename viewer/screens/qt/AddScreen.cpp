@@ -1,0 +1,135 @@
+#include "viewer/screens/qt/AddScreen.h"
+
+#include "charts/prioritize/PrioritizeEnums.h"
+#include "charts/prioritize/qt/Prioritize.h"
+#include "controls/update/qt/JXupdateControl.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Strings.h"
+#include "repository/JxRepository.h"
+#include "select/JXselect.h"
+#include "viewer/screens/AddScreenFlow.h"
+#include "viewer/screens/ControlSetup.h"
+#include "viewer/screens/RecordRanges.h"
+#include "viewer/screens/qt/ScreenSet.h"
+#include "viewer/shell/Globals.h"
+#include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/qt/frmMain.h"
+
+namespace viewer {
+namespace {
+
+constexpr const char* kAddKey = "Add";
+constexpr const char* kAddCaption = "&Add";
+constexpr int32_t kRuleStatistic = 25;
+constexpr int16_t kRuleColumns = 2;
+
+void ShowRuleDisplay(jxcharts::qt::Prioritize& list) {
+    list.setColumnCount(kRuleColumns);
+    list.setFilterText("");
+    list.setLabelType(jxcharts::PLT_VALUE);
+    const auto& columns = list.PrioritizeColumns();
+    const auto summary = columns->Item(vb::Variant(1));
+    summary->setColumnType(jxcharts::PCT_SUMMARY);
+    summary->setStatistic(kRuleStatistic);
+    const auto pareto = columns->Item(vb::Variant(2));
+    pareto->setColumnType(jxcharts::PCT_PARETO);
+    pareto->setStatistic(kRuleStatistic);
+}
+
+}  // namespace
+
+AddScreen::AddScreen(ScreenSet& screens) : QObject(&screens), screens_(screens) {
+    screens_.Frame().screens.InitAdd = [this] { InitAdd(); };
+    connect(
+        &screens_.JXupdateControl1(), &jxupdate::qt::JXupdateControl::UpdateComplete, this,
+        [this](bool cancel, bool needsRefresh) { JXupdateControl1_UpdateComplete(cancel, needsRefresh); });
+}
+
+void AddScreen::SelectPreviousTab() {
+    screens_.Frame().SelectTab(static_cast<int>(vb::Val(screens_.Frame().state.tabTag)));
+}
+
+void AddScreen::InitAdd() {
+    frmMain& window = screens_.Window();
+    MainFrame& frame = screens_.Frame();
+    const Globals& g = G();
+    window.setEnabled(false);
+    if (!AddScreenRangeReady(*g.gobjRepository)) {
+        window.setEnabled(true);
+        SelectPreviousTab();
+        window.Sync();
+        return;
+    }
+    frame.state.tabsEnabled = false;
+    window.Sync();
+    jxupdate::qt::JXupdateControl& control = screens_.JXupdateControl1();
+    jxupdate::EntryState& entry = control.State();
+    // The record command's action.
+    entry.Action = static_cast<int16_t>(frame.state.updateAction);
+    entry.Repository = g.gobjRepository;
+    entry.JXselect = g.gobjSelect;
+    entry.CurrentRow = frame.mlngCurrentRecord;
+    entry.CurrentCol = g.gintCurrentField;
+    control.setEnabled(true);
+    control.setVisible(true);
+    entry.ClassicColor = g.gblnClassicColor;
+    updateCompleted_ = false;
+    try {
+        control.Display();
+    } catch (...) {
+        // The control has shown its message: the window and the tab strip stay usable.
+        frame.state.tabsEnabled = true;
+        frame.state.tabs[static_cast<size_t>(*TabIndexOfKey(kAddKey) - 1)].caption = kAddCaption;
+        window.setEnabled(true);
+        if (!updateCompleted_) SelectPreviousTab();
+        window.Sync();
+        return;
+    }
+    window.setEnabled(true);
+    window.Sync();
+}
+
+void AddScreen::JXupdateControl1_UpdateComplete(bool Cancel, bool NeedsRefresh) {
+    frmMain& window = screens_.Window();
+    MainFrame& frame = screens_.Frame();
+    Globals& g = G();
+    updateCompleted_ = true;
+    frame.state.waitCursor = true;
+    frame.state.tabs[static_cast<size_t>(*TabIndexOfKey(kAddKey) - 1)].caption = kAddCaption;
+    jxupdate::qt::JXupdateControl& control = screens_.JXupdateControl1();
+    frame.mlngCurrentRecord = control.State().CurrentRow;
+    frame.mblnUpdateCancelled = Cancel;
+    UpdateOutcome outcome;
+    outcome.Cancel = Cancel;
+    outcome.Action = control.State().Action;
+    outcome.PreviousTabKey = [&] {
+        const int index = static_cast<int>(vb::Val(frame.state.tabTag));
+        return index >= 1 && index <= static_cast<int>(frame.state.tabs.size())
+                   ? frame.state.tabs[static_cast<size_t>(index - 1)].key
+                   : std::string();
+    }();
+    outcome.WasLastRecord = frame.mlngCurrentRecord == g.gobjRepository->RecordCount();
+    if (NeedsRefresh) {
+        g.gobjSelect->Refresh(g.gobjRepository, false);
+        if (!g.gobjSelect->ReadOnly() && vb::UCase(g.gstrAccessFlags) == "R") g.gobjSelect->setReadOnly(true);
+        frame.RefreshRepository();
+        viewer::InitControls(screens_);
+    }
+    const std::vector<int32_t> numeric = NumericFieldsInOrder();
+    for (int32_t field : numeric)
+        g.gobjRepository->CalcStatistics(static_cast<int16_t>(field), kWorkingRange);
+    const bool ruleViolated = UpdateMayAddRuleViolation(outcome) && RuleStatisticVisible(*g.gobjRepository) &&
+                              FirstRuleViolationField(*g.gobjRepository, numeric) != 0;
+    const std::string next = NextTabAfterUpdate(outcome, ruleViolated);
+    if (vb::UCase(next) == "PRIORITIZE") ShowRuleDisplay(screens_.Prioritize1());
+    frame.ResetRefreshTrigger();
+    control.State().Action = jxupdate::jxAction_Add;
+    frame.state.updateAction = jxupdate::jxAction_Add;
+    frame.mblnSwitchingTab = true;
+    if (const auto tab = TabIndexOfKey(next)) frame.SelectTab(*tab);
+    frame.mblnSwitchingTab = false;
+    frame.state.waitCursor = false;
+    window.Sync();
+}
+
+}  // namespace viewer

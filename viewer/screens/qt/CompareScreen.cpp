@@ -1,0 +1,144 @@
+#include "viewer/screens/qt/CompareScreen.h"
+
+#include "charts/comparestats/qt/CompareStats.h"
+#include "charts/control_chart/qt/ControlChart.h"
+#include "charts/histogram/qt/Histogram.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
+#include "repository/JxRepository.h"
+#include "viewer/screens/CompareMode.h"
+#include "viewer/screens/CompareStatsPanel.h"
+#include "viewer/screens/ControlScreen.h"
+#include "viewer/screens/RecordRanges.h"
+#include "viewer/screens/qt/ScreenSet.h"
+#include "viewer/shell/ColorHelpers.h"
+#include "viewer/shell/FieldHelpers.h"
+#include "viewer/shell/Globals.h"
+#include "viewer/shell/qt/frmMain.h"
+
+namespace viewer {
+namespace {
+
+constexpr const char* kInitProcedure = "InitCompareChart";
+constexpr int32_t kAutoMargin = 0;
+
+}  // namespace
+
+CompareScreen::CompareScreen(ScreenSet& screens) : QObject(&screens), screens_(screens) {
+    ScreenEntryPoints& entries = screens_.Frame().screens;
+    entries.InitCompareChart = [this] { InitCompareChart(); };
+    entries.ShowCompareStats = [this] { ShowCompareStats(); };
+}
+
+void CompareScreen::InitCompareChart() {
+    try {
+        BuildCompareChart();
+    } catch (const vb::Error& e) {
+        ui::MsgBox(std::to_string(e.Number()) + ": \r\n" + e.Description(), ui::vbExclamation,
+                   kInitProcedure);
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("0: \r\n") + e.what(), ui::vbExclamation, kInitProcedure);
+    }
+    screens_.Window().Sync();
+}
+
+void CompareScreen::BuildCompareChart() {
+    MainFrame& frame = screens_.Frame();
+    Globals& g = G();
+    jxrep::JxRepository& repository = *g.gobjRepository;
+    jxcharts::qt::ControlChart& chart1 = screens_.ControlChart(1);
+    jxcharts::qt::ControlChart& chart2 = screens_.ControlChart(2);
+    const bool twoAsked = !repository.Compare();
+    chart1.setShowRangeChart(false);
+    chart1.setShowTickMarks(false);
+    chart1.setShowAnnotationTop(false);
+    chart1.NavigationItems()->Clear();
+    if (twoAsked) {
+        chart2.setShowRangeChart(false);
+        chart2.setShowTickMarks(false);
+        chart2.setShowBaseValue(false);
+        chart2.setShowAnnotationTop(false);
+        chart2.NavigationItems()->Clear();
+    }
+    const bool two = ChooseCompareFields(frame, repository, [](int32_t field) { return IsChartable(field); });
+
+    LoadChartNavigationItems(*chart1.NavigationItems());
+    if (two) {
+        // Added afresh rather than removed, so that every item's collection index is its position.
+        const jxcharts::NavigationItems& all = *chart1.NavigationItems();
+        jxcharts::NavigationItems& items = *chart2.NavigationItems();
+        for (int32_t i = 1; i <= all.Count(); ++i) {
+            const jxcharts::NavigationItemPtr item = all.Item(vb::Variant(i));
+            if (item->RelativeIndex() != g.gintCurrentField)
+                items.Add("", item->Caption(), 0, 0)->setRelativeIndex(item->RelativeIndex());
+        }
+    }
+    repository.setCurrentField(g.gintCurrentField);
+    SplitCompareRanges(repository, two);
+    SetUpFieldChart(screens_, 1, g.gintCurrentField, two ? kFirstRange : kWorkingRange);
+    if (two) SetUpFieldChart(screens_, 2, g.gintCompareField, kSecondRange);
+    chart1.Refresh();
+    if (two) chart2.Refresh();
+
+    jxcharts::qt::Histogram& histogram = screens_.Histogram1();
+    histogram.setDataFieldIndex(g.gintCurrentField);
+    histogram.setPrimarySelection(kFirstRange);
+    histogram.setSecondaryField(g.gintCompareField);
+    histogram.setSecondarySelection(kSecondRange);
+    histogram.Refresh();
+
+    screens_.InitCompareStatBox();
+    ShowCompareStats();
+    frame.state.Button("Range").enabled = false;
+    if (frame.mlngCurrentRecord > 0 && frame.mlngCurrentRecord <= repository.RecordCount()) {
+        chart1.SetCursorIndex(frame.mlngCurrentRecord, true);
+        if (two) chart2.SetCursorIndex(frame.mlngCurrentRecord, true);
+    }
+    chart1.setTibsEnabled(true);
+    if (two) chart2.setTibsEnabled(true);
+    screens_.SetMethodPanel();
+    screens_.UpdateRuleTip();
+}
+
+void SetUpFieldChart(ScreenSet& screens, int chart, int32_t field, int16_t range) {
+    const Globals& g = G();
+    MainFrame& frame = screens.Frame();
+    jxcharts::qt::ControlChart& control = screens.ControlChart(chart);
+    control.setMultiLine(false);
+    control.DataSets()->Clear();
+    control.DataSets()->Add("", field, 0, 0);
+    const jxcharts::ChartDataSetPtr set = control.DataSets()->Item(vb::Variant(1));
+    set->setVisible(true);
+    const jxrep::jxChartColorsPtr colors = frame.state.Menu("mnuGreyScale").checked
+                                               ? GetGreyScaleColors()
+                                               : g.gobjRepository->ApplicationColors();
+    set->setLineColor(colors->ChartLineColor());
+    set->setPointColor(colors->ChartPointColor());
+    control.setCaption(ChartCaption(field, g.gobjRepository->Fields()->Item(field)->FieldName()));
+    control.setDataFieldIndex(field);
+    control.setSelectionIndex(range);
+    control.setCurrentRecord(frame.mlngCurrentRecord);
+    control.setRightMarginType(kAutoMargin);
+}
+
+void CompareScreen::ShowCompareStats() {
+    const Globals& g = G();
+    jxcharts::qt::CompareStats& panel = screens_.CompareStats1();
+    CompareStatsValues values;
+    values.VariationText = panel.VariationText();
+    values.AveragesText = panel.AveragesText();
+    FillCompareStats(*g.gobjRepository, g.gintCurrentField, g.gintCompareField, values);
+    panel.setfDiff(values.fDiff);
+    panel.setfCalc(values.fCalc);
+    panel.setfTable(values.fTable);
+    panel.settDiff(values.tDiff);
+    panel.settCalc(values.tCalc);
+    panel.settTable(values.tTable);
+    panel.setHighlightVariation(values.HighlightVariation);
+    panel.setVariationText(values.VariationText);
+    panel.setHighlightAverages(values.HighlightAverages);
+    panel.setAveragesText(values.AveragesText);
+    panel.Refresh();
+}
+
+}  // namespace viewer

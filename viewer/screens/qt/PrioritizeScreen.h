@@ -1,0 +1,54 @@
+#pragma once
+// The Prioritize screen on the main window: the ranked list of the listed variables, the chart
+// pane (the recent chart of the picked variable or the capability hat chart of all of them) and
+// the statistics box, with the list's four events.
+#include <QObject>
+#include <cstdint>
+#include <vector>
+
+#include "platform/com/Event.h"
+#include "viewer/shell/FrameState.h"
+
+namespace viewer {
+
+class ScreenSet;
+class TempRepositoryChart;
+
+class PrioritizeScreen : public QObject {
+public:
+    PrioritizeScreen(ScreenSet& screens, TempRepositoryChart& recent);
+
+    void InitPrioritize();
+    void SetPrioritizeSortField();
+    bool HasHatChartColumns();
+    void ShowRecentChart();
+
+private:
+    void ConnectEvents();
+    void BuildPrioritize();
+    // The shell's column-set commands write the frame's copy of the columns; a changed copy goes
+    // into the list, an unchanged one leaves what the list's own header menus chose.
+    void ApplyColumnCommands();
+    void LoadItems();
+    // The rows of the list, 0 without items.
+    int32_t ListedCount();
+    void CheckChartPane();
+    bool PaneHoldsHatChart() const;
+    bool PaneHoldsControlChart() const;
+    bool PaneEmpty() const;
+    void SwapChartPane(bool hatChart);
+    void ClearStatBox();
+
+    void Prioritize1_FieldClick(int32_t FieldIndex);
+    void Prioritize1_OnRefreshComplete();
+    void Prioritize1_StatChanged();
+    void Prioritize1_FilterClicked();
+
+    ScreenSet& screens_;
+    TempRepositoryChart& recent_;
+    PrioritizeStandIn appliedColumns_;
+    bool columnsApplied_ = false;
+    std::vector<com::EventConnection> connections_;
+};
+
+}  // namespace viewer

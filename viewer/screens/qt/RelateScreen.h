@@ -1,0 +1,29 @@
+#pragma once
+// The Relate screen on the window's charts: the variables that move with the current one,
+// strongest first, in the second chart's list, with the scatter plot of the two.
+#include <QObject>
+#include <vector>
+
+#include "viewer/screens/RelateCorrelations.h"
+
+namespace viewer {
+
+class ScreenSet;
+
+class RelateScreen : public QObject {
+public:
+    explicit RelateScreen(ScreenSet& screens);
+
+    void InitRelateChart();
+    // Fills arrCorrelatedFields and gintCorrelatedFieldCount.
+    void LoadCorrelations(int32_t FieldIndex);
+    const std::vector<CorrelationField>& CorrelatedFields() const { return correlated_; }
+
+private:
+    void BuildRelateChart();
+
+    ScreenSet& screens_;
+    std::vector<CorrelationField> correlated_;
+};
+
+}  // namespace viewer

@@ -1,0 +1,312 @@
+#include "viewer/screens/qt/TrietoScreen.h"
+
+#include <QApplication>
+#include <QToolTip>
+#include <exception>
+
+#include "charts/control_chart/qt/ControlChart.h"
+#include "charts/histogram/qt/Histogram.h"
+#include "charts/trieto/qt/Trieto.h"
+#include "engine/JXaccess.h"
+#include "platform/qt/Pacifier.h"
+#include "platform/qt/Text.h"
+#include "platform/qt/grid/Grid.h"
+#include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
+#include "select/JXselect.h"
+#include "viewer/screens/ControlScreen.h"
+#include "viewer/screens/IntervalRepository.h"
+#include "viewer/screens/IntervalStatsRows.h"
+#include "viewer/screens/TrietoFilter.h"
+#include "viewer/screens/TrietoScreenRules.h"
+#include "viewer/screens/qt/IntervalStatsGrid.h"
+#include "viewer/screens/qt/ScreenSet.h"
+#include "viewer/screens/qt/TempRepositoryChart.h"
+#include "viewer/shell/Application.h"
+#include "viewer/shell/Globals.h"
+#include "viewer/shell/qt/frmMain.h"
+#include "viewer/shell/qt/frmPacifier.h"
+
+namespace viewer {
+namespace {
+
+constexpr const char* kFirstIntervalType = "Shiftly";
+constexpr const char* kShowIntervalMenu = "mnuTrietoShowInterval";
+constexpr const char* kFrequencyCaption = "Frequency";
+constexpr int32_t kBandValues = 2;
+constexpr int32_t kBandNone = 0;
+constexpr int kKindRow = 1;
+constexpr int kKindCol = 1;
+
+bool IsEditableCell(jxgrid::Grid& grid, int row, int col) {
+    const jxgrid::GridModel& model = grid.Model();
+    if (row < 0 || col < 0 || row >= model.Rows() || col >= model.Cols()) return false;
+    return vb::CStr(model.CellData(row, col)) == kEditableCellData;
+}
+
+IntervalCalendar CalendarOfView() {
+    IntervalCalendar calendar;
+    const auto& select = G().gobjSelect;
+    if (!select) return calendar;
+    calendar.ShiftStart = select->ShiftStart();
+    calendar.PlusMinus = select->PlusMinus();
+    calendar.ShiftDuration = select->ShiftDuration();
+    calendar.YearBegins = select->YearBegins();
+    calendar.WeekDays = select->WeekDays();
+    return calendar;
+}
+
+// The two stages of a build in the progress window, letting the window's messages run after each
+// report as the build itself does.
+class PacifierProgress : public IntervalProgress {
+public:
+    explicit PacifierProgress(frmPacifier& window) : window_(window) {}
+    void Stage(const std::string& message, int32_t minimum, int32_t maximum) override {
+        jxqt::JxPacifier& bar = window_.PacifierControl1();
+        bar.setStatusText(jxqt::FromAnsi(message));
+        bar.setDisplay(true);
+        bar.setMin(minimum);
+        bar.setMax(maximum);
+        ui::DoEvents();
+    }
+    void Position(int32_t position) override { window_.PacifierControl1().setValue(position); }
+
+private:
+    frmPacifier& window_;
+};
+
+}  // namespace
+
+TrietoScreen::TrietoScreen(ScreenSet& screens) : QObject(&screens), screens_(screens) {
+    screens_.Frame().screens.InitTrieto = [this] { InitTrieto(); };
+    ConnectTrieto();
+    ConnectChart();
+    ConnectGrid();
+}
+
+void TrietoScreen::ConnectTrieto() {
+    jxcharts::qt::Trieto& trieto = screens_.Trieto1();
+    connections_.push_back(
+        trieto.Filter.Subscribe([this](int32_t field, const vb::Variant& value, bool include) {
+            Trieto1_Filter(field, value, include);
+        }));
+    connections_.push_back(
+        trieto.FieldChanged.Subscribe([this](int32_t field) { Trieto1_FieldChanged(field); }));
+    connections_.push_back(trieto.UnitsFieldChanged.Subscribe([this](int32_t) { RebuildIntervals(); }));
+    connections_.push_back(trieto.WeightFieldChanged.Subscribe([this](int32_t) { RebuildIntervals(); }));
+    connections_.push_back(trieto.ValueChanged.Subscribe([this](const vb::Variant&) { RebuildIntervals(); }));
+}
+
+void TrietoScreen::ConnectChart() {
+    jxcharts::qt::ControlChart& chart = screens_.ControlChart(4);
+    connections_.push_back(chart.CursorBarMove.Subscribe(
+        [this](int32_t index, std::string& tip) { ControlChart4_CursorBarMove(index, tip); }));
+    connections_.push_back(chart.FieldChanged.Subscribe(
+        [this](int16_t, int16_t relative) { ControlChart4_FieldChanged(relative); }));
+    connections_.push_back(chart.RecordChanged.Subscribe([this](int32_t, int32_t) { ShowIntervalStats(); }));
+}
+
+void TrietoScreen::ConnectGrid() {
+    jxgrid::Grid& grid = screens_.vsfgIntervalStats();
+    connections_.push_back(
+        grid.BeforeRowColChange.Subscribe([&grid](int, int, int row, int col, bool& cancel) {
+            if (!IsEditableCell(grid, row, col)) cancel = true;
+        }));
+    connections_.push_back(grid.Click.Subscribe([this] { vsfgIntervalStats_Click(); }));
+    connections_.push_back(grid.BeforeEdit.Subscribe([&grid](int row, int col, bool&) {
+        jxgrid::EditorSettings editor;
+        editor.kind = jxgrid::EditorKind::List;
+        editor.items = kIntervalKindList;
+        grid.Model().SetCellEditor(row, col, editor);
+    }));
+    connections_.push_back(
+        grid.AfterEdit.Subscribe([this](int row, int col) { vsfgIntervalStats_AfterEdit(row, col); }));
+    connections_.push_back(
+        grid.MouseMove.Subscribe([this](int, int, int, int) { vsfgIntervalStats_MouseMove(); }));
+}
+
+void TrietoScreen::InitTrieto() {
+    if (!G().gobjRepository) return;
+    WithWindowDisabled(screens_, [this] { BuildTrieto(); });
+}
+
+void TrietoScreen::BuildTrieto() {
+    Globals& g = G();
+    jxrep::JxRepository& repository = *g.gobjRepository;
+    jxcharts::qt::Trieto& trieto = screens_.Trieto1();
+    trieto.setRepository(g.gobjRepository);
+    g.gintCurrentField = static_cast<int16_t>(
+        FieldAfterLockedFields(g.gintCurrentField, repository.LockVar(), repository.Fields()->Count()));
+    trieto.setDataFieldIndex(g.gintCurrentField);
+    const auto access = g.gobjSelect ? g.gobjSelect->JXaccess() : nullptr;
+    trieto.setAttrUnits(access ? GetFieldIndexByVariableNo(access->AttrUnits()) : 0);
+    trieto.setAttrWeight(access ? GetFieldIndexByVariableNo(access->AttrWeight()) : 0);
+    trieto.setAttrDowntime(access ? GetFieldIndexByVariableNo(access->AttrDowntime()) : 0);
+    trieto.Refresh();
+    if (repository.RecordCount() == 0) return;
+    IntervalType_ = kFirstIntervalType;
+    InitTrietoIntervals(trieto.Value());
+}
+
+void TrietoScreen::RebuildIntervals() {
+    InitTrietoIntervals(screens_.Trieto1().Value());
+}
+
+void TrietoScreen::InitTrietoIntervals(const vb::Variant& Value) {
+    if (!screens_.Frame().state.Menu(kShowIntervalMenu).checked || !G().gobjRepository) return;
+    gate_.Request(Value, [this](const vb::Variant& value) { BuildIntervals(value); });
+}
+
+void TrietoScreen::BuildIntervals(const vb::Variant& Value) {
+    MainFrame& frame = screens_.Frame();
+    frame.state.waitCursor = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QPointer<frmPacifier> pacifier = new frmPacifier(&screens_.Window());
+    auto finish = [&] {
+        frame.state.waitCursor = false;
+        QApplication::restoreOverrideCursor();
+        if (pacifier) pacifier->Unload();
+        delete pacifier.data();
+    };
+    try {
+        pacifier->show();
+        pacifier->raise();
+        jxcharts::qt::Trieto& trieto = screens_.Trieto1();
+        IntervalRequest request;
+        request.Value = Value;
+        request.Kind = IntervalKindOf(IntervalType_);
+        request.Calendar = CalendarOfView();
+        request.DataFieldIndex = trieto.DataFieldIndex();
+        request.AttrUnits = trieto.AttrUnits();
+        request.AttrWeight = trieto.AttrWeight();
+        PacifierProgress progress(*pacifier);
+        intervals_ = BuildIntervalRepository(*G().gobjRepository, request, progress);
+        if (pacifier) pacifier->Unload();
+        SetUpIntervalChart(Value);
+        SetUpIntervalHistogram();
+        ShowIntervalStats();
+    } catch (const std::exception& e) {
+        finish();
+        const auto* error = dynamic_cast<const vb::Error*>(&e);
+        const std::string text = "Error: " + std::to_string(error ? error->Number() : 0) + "\r\n" +
+                                 (error ? error->Description() : std::string(e.what()));
+        ui::MsgBox(text, ui::vbExclamation, error ? error->Source() : std::string());
+        return;
+    }
+    finish();
+}
+
+void TrietoScreen::SetUpIntervalChart(const vb::Variant& Value) {
+    jxcharts::qt::ControlChart& chart = screens_.ControlChart(4);
+    chart.setRepository(intervals_);
+    chart.setMultiLine(false);
+    chart.setTibsEnabled(false);
+    chart.setTibsVisible(false);
+    chart.setShowTickMarks(false);
+    chart.setBandLabelType(kBandValues);
+    chart.setShowVariableNumber(false);
+    chart.setDataFieldIndex(kFrequencyColumn);
+    chart.DataSets()->Clear();
+    chart.DataSets()->Add("", kFrequencyColumn, 0, 0);
+    const jxcharts::ChartDataSetPtr set = chart.DataSets()->Item(vb::Variant(1));
+    set->setVisible(true);
+    set->setLineColor(intervals_->ApplicationColors()->ChartLineColor());
+    set->setPointColor(intervals_->ApplicationColors()->ChartPointColor());
+    jxcharts::NavigationItems& items = *chart.NavigationItems();
+    items.Clear();
+    const jxcharts::qt::Trieto& trieto = screens_.Trieto1();
+    for (const int32_t column : {int32_t{kFrequencyColumn}, int32_t{kUnitsColumn}, int32_t{kWeightColumn}}) {
+        if (column == kUnitsColumn && trieto.AttrUnits() == 0) continue;
+        if (column == kWeightColumn && trieto.AttrWeight() == 0) continue;
+        const jxcharts::NavigationItemPtr item = items.Add("", "", 0, 0);
+        item->setRelativeIndex(static_cast<int16_t>(column));
+        item->setCaption(IntervalNavigationCaption(intervals_->FieldAt(column)->FieldName(), Value));
+    }
+    chart.setCurrentRecord(intervals_->RecordCount());
+    chart.Refresh();
+}
+
+void TrietoScreen::SetUpIntervalHistogram() {
+    jxcharts::qt::Histogram& histogram = screens_.Histogram2();
+    histogram.setRepository(intervals_);
+    histogram.setDataFieldIndex(kFrequencyColumn);
+    histogram.setChartOffsetTop(screens_.ControlChart(4).ChartTop());
+    histogram.setCaption(intervals_->FieldAt(kFrequencyColumn)->FieldName());
+    histogram.setBandLabelType(kBandNone);
+    histogram.Refresh();
+}
+
+void TrietoScreen::ShowIntervalStats() {
+    if (!intervals_) return;
+    const jxcharts::qt::ControlChart& chart = screens_.ControlChart(4);
+    const auto access = G().gobjSelect ? G().gobjSelect->JXaccess() : nullptr;
+    ShowIntervalStatsRows(
+        screens_.vsfgIntervalStats(),
+        IntervalStatsRowsOf(*intervals_, chart.CurrentRecord(), chart.DataFieldIndex(), IntervalType_,
+                            access ? access->AttrNormalDesc() : std::string()));
+}
+
+void TrietoScreen::Trieto1_Filter(int32_t SourceField, const vb::Variant& SourceValue, bool Include) {
+    Globals& g = G();
+    if (!g.gobjRepository || !g.gobjSelect) return;
+    const std::shared_ptr<Application>& application = screens_.Frame().ApplicationObject();
+    ApplyTrietoFilter(*g.gobjSelect->Where(), *g.gobjRepository, SourceField, SourceValue, Include, [&] {
+        if (application) application->Filter(SourceField, SourceValue, Include);
+    });
+}
+
+void TrietoScreen::Trieto1_FieldChanged(int32_t NewFieldIndex) {
+    Globals& g = G();
+    g.gintCurrentField = static_cast<int16_t>(NewFieldIndex);
+    if (!g.gobjRepository) return;
+    g.gobjRepository->setCurrentField(g.gintCurrentField);
+    RebuildIntervals();
+}
+
+void TrietoScreen::ControlChart4_CursorBarMove(int32_t Index, std::string& TipText) {
+    const jxrep::JxRepositoryPtr& repository = screens_.ControlChart(4).Repository();
+    TipText = IntervalCursorTip(TipText, Index, repository ? repository->RecordCount() : 0);
+}
+
+void TrietoScreen::ControlChart4_FieldChanged(int16_t RelativeIndex) {
+    jxcharts::qt::ControlChart& chart = screens_.ControlChart(4);
+    chart.setDataFieldIndex(RelativeIndex);
+    const jxcharts::ChartDataSetPtr set = chart.DataSets()->Item(vb::Variant(1));
+    set->setDataFieldIndex(RelativeIndex);
+    set->setVisible(true);
+    chart.Refresh();
+    jxcharts::qt::Histogram& histogram = screens_.Histogram2();
+    histogram.setDataFieldIndex(RelativeIndex);
+    if (histogram.Repository())
+        histogram.setCaption(histogram.Repository()->FieldAt(RelativeIndex)->FieldName());
+    histogram.Refresh();
+    ShowIntervalStats();
+}
+
+void TrietoScreen::vsfgIntervalStats_Click() {
+    jxgrid::Grid& grid = screens_.vsfgIntervalStats();
+    if (IsEditableCell(grid, grid.Row(), grid.Col())) grid.EditCell();
+}
+
+void TrietoScreen::vsfgIntervalStats_AfterEdit(int row, int col) {
+    if (!G().gobjRepository || G().gobjRepository->RecordCount() == 0) return;
+    const std::string chosen = screens_.vsfgIntervalStats().Model().TextMatrix(row, col);
+    if (!IntervalKindChanged(chosen, IntervalType_)) return;
+    IntervalType_ = chosen;
+    RebuildIntervals();
+}
+
+void TrietoScreen::vsfgIntervalStats_MouseMove() {
+    jxgrid::Grid& grid = screens_.vsfgIntervalStats();
+    const int row = grid.MouseRow();
+    const int col = grid.MouseCol();
+    std::string tip;
+    const jxgrid::GridModel& model = grid.Model();
+    if (row >= 0 && col >= 0 && row < model.Rows() && col < model.Cols()) {
+        tip = vb::CStr(model.CellData(row, col));
+        if (tip == kEditableCellData) tip.clear();
+    }
+    grid.setToolTip(jxqt::FromAnsi(tip));
+}
+
+}  // namespace viewer

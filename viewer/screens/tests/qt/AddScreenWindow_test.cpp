@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "controls/update/qt/JXupdateControl.h"
+#include "repository/JxRepository.h"
+#include "select/JXselect.h"
+#include "viewer/screens/tests/SmallRepository.h"
+#include "viewer/screens/tests/qt/ScreenWindowFixture.h"
+#include "viewer/shell/ScreenTabs.h"
+
+namespace viewer {
+namespace {
+
+constexpr const char* kQuestion =
+    "Update requires tib selections set to population.\r\nWould you like to reset your tibs now?";
+
+class AddScreenWindowTest : public testing::ScreenWindowFixture {
+protected:
+    jxrep::JxRepository& Repository() { return *G().gobjRepository; }
+    jxupdate::qt::JXupdateControl& Control() { return screens->JXupdateControl1(); }
+    const std::string& AddCaption() {
+        return window->Frame().state.tabs[static_cast<size_t>(*TabIndexOfKey("Add") - 1)].caption;
+    }
+    void OpenWritable() {
+        Open();
+        G().gobjSelect->setReadOnly(false);
+        Show(jxselect::scrControl);
+    }
+    void Answer(int button) {
+        ui::Answer answer;
+        answer.button = button;
+        ui::headless::QueueAnswer(answer);
+    }
+};
+
+TEST_F(AddScreenWindowTest, NoKeepsTheRangeAndGoesBack) {
+    OpenWritable();
+    testing::SetRange(Repository(), 2, 2, Repository().RecordCount());
+    ui::headless::Clear();
+    Answer(ui::vbNo);
+    window->Frame().RecordCommand(1);
+    ASSERT_FALSE(ui::headless::Log().empty());
+    EXPECT_EQ(ui::headless::Log()[0].prompt, kQuestion);
+    EXPECT_EQ(ui::headless::Log()[0].title, "Update");
+    EXPECT_EQ(testing::Range(Repository(), 2), std::make_pair(2, Repository().RecordCount()));
+    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrControl);
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(AddScreenWindowTest, YesResetsTheRangeAndOpensTheEntry) {
+    OpenWritable();
+    testing::SetRange(Repository(), 2, 2, Repository().RecordCount());
+    Answer(ui::vbYes);
+    window->Frame().mlngCurrentRecord = 3;
+    G().gintCurrentField = 4;
+    window->Frame().RecordCommand(2);
+    EXPECT_EQ(testing::Range(Repository(), 2), std::make_pair(1, Repository().RecordCount()));
+    ASSERT_EQ(G().gintCurrentScreen, jxselect::scrAdd)
+        << (ui::headless::Log().empty() ? "" : ui::headless::Log().back().prompt);
+    EXPECT_EQ(Control().State().CurrentRow, 3);
+    EXPECT_EQ(Control().State().CurrentCol, 4);
+    EXPECT_EQ(Control().State().Repository, G().gobjRepository);
+    EXPECT_FALSE(window->Frame().state.tabsEnabled);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(Control().isVisible());
+    Screenshot("screens_add.png");
+}
+
+TEST_F(AddScreenWindowTest, ACancelledEntryGoesBackAndASavedOneToTheLogSheet) {
+    OpenWritable();
+    window->Frame().mlngCurrentRecord = 3;
+    window->Frame().RecordCommand(2);
+    ASSERT_EQ(G().gintCurrentScreen, jxselect::scrAdd);
+    emit Control().UpdateComplete(true, false);
+    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrControl);
+    EXPECT_TRUE(window->Frame().mblnUpdateCancelled);
+    EXPECT_EQ(AddCaption(), "&Add");
+    EXPECT_EQ(Control().State().Action, 1);
+    EXPECT_EQ(window->Frame().state.updateAction, 1);
+
+    window->Frame().RecordCommand(2);
+    Control().State().CurrentRow = 5;
+    emit Control().UpdateComplete(false, false);
+    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrLogSheet);
+    EXPECT_EQ(window->Frame().mlngCurrentRecord, 5);
+    EXPECT_TRUE(window->Frame().state.tabsEnabled);
+}
+
+TEST_F(AddScreenWindowTest, AFailingDisplayLeavesTheWindowAndTabsUsable) {
+    OpenWritable();
+    G().gobjSelect->setReadOnly(false);
+    // No action: the control refuses to open.
+    window->Frame().RecordCommand(1);
+    window->Frame().state.updateAction = 0;
+    ui::headless::Clear();
+    screens->Window().Frame().screens.InitAdd();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(window->Frame().state.tabsEnabled);
+    EXPECT_EQ(AddCaption(), "&Add");
+}
+
+}  // namespace
+}  // namespace viewer

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "charts/control_chart/qt/ControlChart.h"
+#include "charts/hatchart/qt/HatChart.h"
+#include "charts/prioritize/PrioritizeColumns.h"
+#include "charts/prioritize/PrioritizeItems.h"
+#include "charts/prioritize/qt/Prioritize.h"
+#include "charts/statbox/qt/StatBox.h"
+#include "platform/qt/RunModal.h"
+#include "repository/JxRepository.h"
+#include "viewer/screens/FilterClass.h"
+#include "viewer/screens/qt/FilterDialog.h"
+#include "viewer/screens/tests/qt/ScreenWindowFixture.h"
+
+namespace viewer {
+namespace {
+
+constexpr int32_t kDiameter = 4;
+constexpr int32_t kLength = 5;
+constexpr int16_t kParetoOnly = 1;
+
+class PrioritizeScreenTest : public testing::ScreenWindowFixture {
+protected:
+    void TearDown() override {
+        jxqt::SetModalDriverForTesting({});
+        ScreenWindowFixture::TearDown();
+    }
+    jxcharts::qt::Prioritize& List() { return screens->Prioritize1(); }
+    jxcharts::qt::ControlChart& RecentChart() { return window->ControlChart(3); }
+    void ShowPrioritize(int32_t field) {
+        G().gintCurrentField = field;
+        Show(jxselect::scrPrioritize);
+    }
+    void Pick(int32_t field) { List().FieldClick.Raise(1, field); }
+    void Recorded(std::vector<std::string>& calls) {
+        connections.push_back(
+            List().FieldClick.Subscribe([&](int32_t, int32_t) { calls.push_back("FieldClick"); }));
+        connections.push_back(
+            List().OnRefreshComplete.Subscribe([&] { calls.push_back("OnRefreshComplete"); }));
+    }
+    std::vector<com::EventConnection> connections;
+};
+
+TEST_F(PrioritizeScreenTest, RanksTheVariablesBesideTheRecentChart) {
+    Open();
+    ShowPrioritize(kDiameter);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(PaneControl(0), "Prioritize1");
+    EXPECT_EQ(PaneControl(1), "ControlChart3");
+    EXPECT_EQ(PaneControl(2), "StatBox1");
+    EXPECT_GT(List().ItemCount(), 1);
+    EXPECT_EQ(G().gintCurrentField, kDiameter);
+    EXPECT_EQ(G().gobjRepository->CurrentField(), kDiameter);
+    EXPECT_EQ(RecentChart().Caption(), "v4 - Diameter");
+    ASSERT_TRUE(RecentChart().Repository());
+    EXPECT_NE(RecentChart().Repository(), G().gobjRepository);
+    EXPECT_LE(RecentChart().Repository()->RecordCount(), 21);
+    EXPECT_EQ(RecentChart().DataFieldIndex(), 1);
+    EXPECT_FALSE(window->findChild<QToolButton*>("Range")->isEnabled());
+    Screenshot("screens_prioritize_chart.png");
+
+    Pick(kLength);
+    EXPECT_EQ(G().gintCurrentField, kLength);
+    EXPECT_EQ(RecentChart().Caption(), "v5 - Length");
+}
+
+TEST_F(PrioritizeScreenTest, TheListRaisesItsEventsInTheNestedOrder) {
+    Open();
+    std::vector<std::string> calls;
+    Recorded(calls);
+    ShowPrioritize(kDiameter);
+    EXPECT_EQ(calls, (std::vector<std::string>{"FieldClick", "OnRefreshComplete", "FieldClick"}));
+}
+
+TEST_F(PrioritizeScreenTest, ParetoOnlyPicksMoveOnlyTheVariable) {
+    Open();
+    G().gintPrioritizeDisplay = kParetoOnly;
+    ShowPrioritize(kDiameter);
+    EXPECT_EQ(window->ssSplit().Count(), 1);
+    EXPECT_EQ(PaneControl(0), "Prioritize1");
+    Pick(kLength);
+    EXPECT_EQ(G().gintCurrentField, kLength);
+    EXPECT_FALSE(RecentChart().Repository());
+    Screenshot("screens_prioritize_pareto_only.png");
+}
+
+TEST_F(PrioritizeScreenTest, HatChartColumnsPutTheHatChartIntoThePane) {
+    Open();
+    ShowPrioritize(kDiameter);
+    window->Frame().PrioritizeMode_Click(PrioritizeMode::HatChart);
+    window->Sync();
+    EXPECT_EQ(PaneControl(1), "HatChart1");
+    EXPECT_EQ(List().ColumnCount(), 3);
+    EXPECT_EQ(screens->HatChart1().SelectionIndex(), 2);
+    ASSERT_TRUE(screens->HatChart1().Repository());
+    Pick(kLength);
+    EXPECT_EQ(screens->HatChart1().DataFieldIndex(), kLength);
+    EXPECT_TRUE(window->isEnabled());
+    Screenshot("screens_prioritize_hat_chart.png");
+
+    screens->HatChart1().FieldClicked.Raise(kDiameter);
+    EXPECT_EQ(G().gintCurrentField, kDiameter);
+    EXPECT_EQ(List().SortFieldIndex(), kDiameter);
+    EXPECT_EQ(screens->HatChart1().DataFieldIndex(), kDiameter);
+
+    window->Frame().PrioritizeMode_Click(PrioritizeMode::MaxAvgMin);
+    EXPECT_EQ(PaneControl(1), "ControlChart3");
+}
+
+TEST_F(PrioritizeScreenTest, AFilterWithoutListedVariablesEmptiesThePanes) {
+    Open();
+    ShowPrioritize(kDiameter);
+    ASSERT_TRUE(RecentChart().Repository());
+    FilterClass& filter = CurrentOrNewFilter();
+    filter.AddItem(1);  // the date field is never listed
+    window->Frame().screens.InitPrioritize();
+    EXPECT_EQ(List().PrioritizeItems()->Count(), 0);
+    EXPECT_FALSE(RecentChart().Repository());
+    EXPECT_FALSE(screens->StatBox1().Repository());
+    for (const auto& column : *screens->StatBox1().StatColumns()) EXPECT_EQ(column->Caption(), "");
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(PrioritizeScreenTest, FilterVariablesRebuildsTheListAfterOkAndCancel) {
+    Open();
+    ShowPrioritize(kDiameter);
+    const int16_t all = List().ItemCount();
+    struct Case {
+        bool ok;
+        int16_t expected;
+    };
+    for (const Case& c : {Case{false, all}, Case{true, 1}}) {
+        int dialogs = 0;
+        jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+            ++dialogs;
+            auto& filter = dynamic_cast<frmFilter&>(dialog);
+            if (!c.ok) return filter.cmdCancel().click();
+            for (int i = 0; i < filter.lstResults().count(); ++i)
+                if (filter.lstResults().item(i)->data(Qt::UserRole).toInt() == kLength)
+                    filter.lstResults().item(i)->setCheckState(Qt::Checked);
+            filter.cmdOk().click();
+        });
+        List().PrioritizeItems()->Clear();
+        List().FilterClicked.Raise();
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(List().ItemCount(), c.expected) << c.ok;
+    }
+    EXPECT_EQ(G().gintCurrentField, kLength);
+}
+
+TEST_F(PrioritizeScreenTest, AHiddenRuleStatisticLetsColumnsTakeTheVisibleStatistics) {
+    Open();
+    ShowPrioritize(kDiameter);
+    window->Frame().PrioritizeMode_Click(PrioritizeMode::MaxAvgMin);
+    // Only Cp and Cpk stay visible, Cp first; the rule statistic is hidden.
+    for (const auto& definition : *G().gobjRepository->StatProps())
+        definition->setVisible(definition->StatType() == jxrep::DST_CP ||
+                               definition->StatType() == jxrep::DST_CPK);
+    G().gobjRepository->StatProps()->MoveItem(jxrep::DST_CP, 1);
+    EXPECT_NO_THROW(window->Frame().screens.InitPrioritize());
+    EXPECT_TRUE(window->isEnabled());
+    const auto& columns = *List().PrioritizeColumns();
+    EXPECT_EQ(columns.Item(vb::Variant(1))->Statistic(), jxrep::DST_CP);
+    EXPECT_EQ(columns.Item(vb::Variant(2))->Statistic(), jxrep::DST_CPK);
+    EXPECT_EQ(columns.Item(vb::Variant(3))->Statistic(), jxrep::DST_MINVALUE);
+}
+
+TEST_F(PrioritizeScreenTest, AMissingRuleDefinitionCountsAsHidden) {
+    Open();
+    ShowPrioritize(kDiameter);
+    auto definitions = jxrep::jxStatProps::WithBuiltInDefinitions();
+    int32_t position = 1;
+    for (const auto& definition : *definitions) {
+        if (definition->StatType() == jxrep::DST_RULE) break;
+        ++position;
+    }
+    definitions->Remove(vb::Variant(position));
+    G().gobjRepository->setStatProps(definitions);
+    EXPECT_NO_THROW(window->Frame().screens.InitPrioritize());
+    EXPECT_TRUE(window->isEnabled());
+    int32_t firstVisible = 0;
+    for (const auto& definition : *definitions)
+        if (definition->Visible() && firstVisible == 0) firstVisible = definition->StatType();
+    EXPECT_EQ(List().PrioritizeColumns()->Item(vb::Variant(1))->Statistic(), firstVisible);
+}
+
+}  // namespace
+}  // namespace viewer

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "charts/control_chart/qt/ControlChart.h"
+#include "charts/histogram/qt/Histogram.h"
+#include "charts/navigation/qt/Navigation.h"
+#include "charts/trieto/qt/Trieto.h"
+#include "platform/qt/grid/Grid.h"
+#include "platform/ui/Ui.h"
+#include "repository/JxRepository.h"
+#include "select/JXselect.h"
+#include "viewer/screens/tests/qt/ScreenWindowFixture.h"
+
+namespace viewer {
+namespace {
+
+constexpr int32_t kLockedFields = 2;
+constexpr int32_t kDiameter = 4;
+
+class TrietoScreenTest : public testing::ScreenWindowFixture {
+protected:
+    void SetUp() override {
+        ScreenWindowFixture::SetUp();
+        ui::headless::Clear();
+        ui::headless::SetQuiet(true);
+    }
+    jxcharts::qt::Trieto& Trieto() { return screens->Trieto1(); }
+    jxcharts::qt::ControlChart& IntervalChart() { return window->ControlChart(4); }
+    jxgrid::Grid& Grid() { return screens->vsfgIntervalStats(); }
+    void ShowTrieto(int32_t field) {
+        G().gintCurrentField = field;
+        Show(jxselect::scrTrieto);
+    }
+    void ChooseKind(const std::string& kind) {
+        Grid().Model().SetTextMatrix(1, 1, kind);
+        Grid().AfterEdit.Raise(1, 1);
+    }
+};
+
+TEST_F(TrietoScreenTest, BreaksTheFieldDownBesideItsIntervals) {
+    Open();
+    ShowTrieto(0);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(G().gintCurrentField, kLockedFields + 1);
+    EXPECT_EQ(Trieto().DataFieldIndex(), kLockedFields + 1);
+    ASSERT_TRUE(IntervalChart().Repository());
+    EXPECT_EQ(IntervalChart().DataFieldIndex(), 3);
+    EXPECT_EQ(IntervalChart().CurrentRecord(), IntervalChart().Repository()->RecordCount());
+    EXPECT_EQ(screens->Histogram2().Caption(), "Frequency");
+    EXPECT_EQ(Grid().Model().TextMatrix(1, 0), "Interval Duration >>");
+    EXPECT_EQ(Grid().Model().TextMatrix(1, 1), "Shiftly");
+    Screenshot("screens_trieto_intervals.png");
+}
+
+TEST_F(TrietoScreenTest, WithoutTheIntervalChartNoAnalysisRuns) {
+    Open();
+    window->Frame().state.Menu("mnuTrietoShowInterval").checked = false;
+    G().gintHideTrietoInterval = 1;
+    ShowTrieto(kDiameter);
+    EXPECT_EQ(Trieto().DataFieldIndex(), kDiameter);
+    EXPECT_FALSE(IntervalChart().Repository());
+    EXPECT_TRUE(window->isEnabled());
+    Screenshot("screens_trieto_without_intervals.png");
+}
+
+TEST_F(TrietoScreenTest, TheCursorTipCountsTheIntervals) {
+    Open();
+    ShowTrieto(kDiameter);
+    std::string tip = "06:00";
+    IntervalChart().CursorBarMove.Raise(3, tip);
+    EXPECT_EQ(tip, "06:00: Interval 3 of " + std::to_string(IntervalChart().Repository()->RecordCount()));
+}
+
+TEST_F(TrietoScreenTest, OnlyTheKindCellTakesTheCursorAndAnotherKindRebuilds) {
+    Open();
+    ShowTrieto(kDiameter);
+    EXPECT_FALSE(Grid().Select(2, 1, 2, 1));
+    EXPECT_EQ(Grid().Row(), 1);
+    EXPECT_EQ(Grid().Col(), 1);
+    const auto first = IntervalChart().Repository();
+    ChooseKind("SHIFTLY");
+    EXPECT_EQ(IntervalChart().Repository(), first);
+    ChooseKind("Hourly");
+    EXPECT_NE(IntervalChart().Repository(), first);
+    EXPECT_EQ(Grid().Model().TextMatrix(1, 1), "Hourly");
+}
+
+TEST_F(TrietoScreenTest, ALiveValueAddressNeverBecomesAFilter) {
+    Open();
+    ShowTrieto(kDiameter);
+    const int32_t rows = G().gobjSelect->Where()->Count();
+    const int32_t records = G().gobjRepository->RecordCount();
+    Trieto().Filter.Raise(kDiameter, vb::Variant(std::string("@gauge.txt")), true);
+    EXPECT_EQ(G().gobjSelect->Where()->Count(), rows);
+    EXPECT_EQ(G().gobjRepository->RecordCount(), records);
+    ASSERT_FALSE(ui::headless::Log().empty());
+    EXPECT_EQ(ui::headless::Log().back().title, "Trieto");
+}
+
+TEST_F(TrietoScreenTest, APickInTheBarBreaksTheNewFieldDown) {
+    Open();
+    ShowTrieto(kDiameter);
+    auto item = std::make_shared<jxcharts::NavigationItem>();
+    item->setRelativeIndex(kDiameter + 1);
+    item->setCollectionIndex(2);
+    window->Navigation1().ItemChanged.Raise(item);
+    EXPECT_EQ(Trieto().DataFieldIndex(), kDiameter + 1);
+}
+
+}  // namespace
+}  // namespace viewer
