@@ -11,7 +11,6 @@
 namespace jxutil {
 namespace {
 
-constexpr const char* kExportCommand = "EXPORT";
 constexpr const char* kNeedsDisplay =
     "JXUtilities: this command needs a display; without one only EXPORT <procedure file> runs.\n";
 constexpr int kExitFailed = 1;

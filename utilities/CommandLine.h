@@ -6,6 +6,7 @@
 namespace jxutil {
 
 inline constexpr const char* kProgramName = "JXUtilities";
+inline constexpr const char* kExportCommand = "EXPORT";
 
 struct CommandLine {
     std::string command;  // the first word, upper-cased

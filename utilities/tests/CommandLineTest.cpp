@@ -29,9 +29,10 @@ TEST(CommandLineParse, WordsAreJoinedTrimmedAndSplitAtTheFirstBlank) {
 
 class ProgramTest : public ExportFixture {
 protected:
-    // The program with the display variables removed; standard error goes to a file.
-    int Run(const std::string& arguments) {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+    // The program with the display variables removed, then `display` set; standard error goes to
+    // a file.
+    int Run(const std::string& arguments, const std::string& display = "") {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + display + " '" +
                                     std::string(JX_UTILITIES_PROGRAM) + "' " + arguments + " 2>'" +
                                     Path("stderr.txt") + "' </dev/null";
         const int status = std::system(command.c_str());
@@ -54,6 +55,13 @@ TEST_F(ProgramTest, AnExportProcedureRunsWithoutADisplay) {
                                                  {{"2004-03-01", "08:15:00", {vb::Variant(10.25)}}});
     const std::string procedure = Procedure(source);
     EXPECT_EQ(Run("'  export  ' '  " + procedure + "  '"), 0) << errors;
+    EXPECT_EQ(Read(Path("out.csv")), "\"Date\",\"Time\",\"Width\"\r\n\"2004-03-01\",\"08:15:00\",10.25\r\n");
+}
+
+TEST_F(ProgramTest, AnExportProcedureRunsAndEndsWhereThereIsADisplay) {
+    const std::string source = CreateApplication("Press1", {{"Width", "N", 6, 2}},
+                                                 {{"2004-03-01", "08:15:00", {vb::Variant(10.25)}}});
+    EXPECT_EQ(Run("'  export    " + Procedure(source) + "  '", "QT_QPA_PLATFORM=offscreen"), 0) << errors;
     EXPECT_EQ(Read(Path("out.csv")), "\"Date\",\"Time\",\"Width\"\r\n\"2004-03-01\",\"08:15:00\",10.25\r\n");
 }
 
