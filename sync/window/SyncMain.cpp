@@ -1,0 +1,61 @@
+#include "sync/window/SyncMain.h"
+
+#include "platform/fs/Folders.h"
+#include "platform/ui/Ui.h"
+#include "sync/ActivityLog.h"
+#include "sync/Connection.h"
+#include "sync/SyncState.h"
+
+namespace syncwin {
+
+namespace {
+
+constexpr const char* kProbePath = "\\Windows\\*.*";
+
+void InitProgramState() {
+    jxsync::SyncState& state = jxsync::SyncState::Instance();
+    const std::string folder = files::ProgramDirectory();
+    state.Connecting = false;
+    state.ListLoading = false;
+    state.LastTemplateFolder = folder;
+    state.LogFilePath = folder + "/" + std::string(jxsync::kLogFileName);
+    state.ProbePath = kProbePath;
+}
+
+}  // namespace
+
+SyncProgram::~SyncProgram() {
+    jxsync::StopConnectionTimers();
+    jxsync::SetWindows(nullptr);
+}
+
+bool CheckPrevInstance(SingleInstance& guard) {
+    if (!guard.OtherCopyRuns()) return false;
+    // The lock decides, whether or not the other copy shows a window: two copies would commit the
+    // same device files.
+    ui::MsgBox(kAlreadyOpen, ui::vbOKOnly | ui::vbExclamation, jxsync::kProgramTitle);
+    return true;
+}
+
+std::unique_ptr<SyncProgram> Main() {
+    auto program = std::make_unique<SyncProgram>();
+    program->guard = std::make_unique<SingleInstance>(files::ProgramDirectory());
+    if (CheckPrevInstance(*program->guard)) return nullptr;
+    InitProgramState();
+    program->windows = std::make_unique<ProgramWindows>();
+    ProgramWindows& windows = *program->windows;
+    jxsync::SetWindows(&windows);
+    program->guard->Listen([&windows] {
+        frmPacifier& pacifier = windows.Pacifier();
+        if (pacifier.isVisible()) {
+            pacifier.showNormal();
+            pacifier.raise();
+            pacifier.activateWindow();
+        }
+    });
+    windows.Systray().Form_Load();
+    jxsync::Init_Connection("");
+    return program;
+}
+
+}  // namespace syncwin

@@ -1,0 +1,25 @@
+#pragma once
+// The program's start: one copy per program folder, the state set for the run, the pacifier loaded
+// hidden and the connection attempts started.
+#include <memory>
+
+#include "sync/window/ProgramWindows.h"
+#include "sync/window/SingleInstance.h"
+
+namespace syncwin {
+
+inline constexpr const char* kAlreadyOpen =
+    "A instance of the application is already open.\r\n\r\nOnly one open instance allowed.";
+
+struct SyncProgram {
+    std::unique_ptr<SingleInstance> guard;
+    std::unique_ptr<ProgramWindows> windows;
+    ~SyncProgram();
+};
+
+// True when another copy runs: it has been warned about and asked to raise its window.
+bool CheckPrevInstance(SingleInstance& guard);
+// Nothing when another copy runs.
+std::unique_ptr<SyncProgram> Main();
+
+}  // namespace syncwin
