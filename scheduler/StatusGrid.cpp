@@ -33,6 +33,18 @@ void ShowEnabled(StatusGridView& view, int32_t row, bool enabled) {
     view.PaintRow(row, enabled ? RowState::Waiting : RowState::Disabled);
 }
 
+// The task's row at the end of the grid, fitted and coloured; the caller selects it.
+int32_t AppendTaskRow(JXScheduler& scheduler, StatusGridView& view, const JXTask& task) {
+    trace::DebugPrint("JXScheduler Class", "Add2grid", task.TaskName());
+    const std::string text = "\t" + vb::Join(RowCells(*scheduler.objTaskGrid, task, true), "\t");
+    view.AddRow(text);
+    view.AutoSizeColumns(kExtraTwips);
+    const int32_t row = view.Rows() - 1;
+    view.SetRowData(row, row);
+    ShowEnabled(view, row, task.Enabled());
+    return row;
+}
+
 }  // namespace
 
 RowColors ColorsOf(RowState state) {
@@ -62,24 +74,23 @@ void Repaint_Status(StatusGridView& view, ReportClass& objTaskGrid) {
 
 void Load_GridINfo(JXScheduler& scheduler, StatusGridView& view) {
     trace::DebugPrint("JXScheduler Class", "Load_GridINfo", "Start ");
+    // Each added row would be selected and scrolled to in turn; only the last stays selected, so
+    // it alone is, once every row is in.
+    view.SetRedraw(false);
+    int32_t last = -1;
     for (JXTask& task : scheduler.getJXTasks()) {
         task.InitNextTime();
         task.SetNextTime();
-        Add2Grid(scheduler, view, task);
+        last = AppendTaskRow(scheduler, view, task);
     }
+    if (last >= 0) view.SelectCell(last, 1);
+    view.SetRedraw(true);
     view.AutoSizeColumns(0);
 }
 
 void Add2Grid(JXScheduler& scheduler, StatusGridView& view, const JXTask& task) {
-    trace::DebugPrint("JXScheduler Class", "Add2grid", task.TaskName());
-    const std::string text = "\t" + vb::Join(RowCells(*scheduler.objTaskGrid, task, true), "\t");
     view.SetRedraw(false);
-    view.AddRow(text);
-    view.AutoSizeColumns(kExtraTwips);
-    const int32_t row = view.Rows() - 1;
-    view.SetRowData(row, row);
-    ShowEnabled(view, row, task.Enabled());
-    view.SelectCell(row, 1);
+    view.SelectCell(AppendTaskRow(scheduler, view, task), 1);
     view.SetRedraw(true);
 }
 
