@@ -178,6 +178,8 @@ void HeaderCtl::BuildStatistics() {
         mnuStatistics_->removeAction(statEntries_[i]), delete statEntries_[i];
     statEntries_.resize(1);
     statTags_.assign(1, 0);
+    // The checked entry may be one just deleted: the kept first entry stands in until a choice.
+    checkedStatIndex_ = 0;
     const size_t wanted = static_cast<size_t>(statProps_->Count()) + 1;
     while (statEntries_.size() < wanted) {
         const int index = static_cast<int>(statEntries_.size());

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <vector>
 
 #include "charts/control_chart/qt/ControlChart.h"
 #include "charts/hatchart/qt/HatChart.h"
@@ -186,6 +187,26 @@ TEST_F(PrioritizeScreenTest, AMissingRuleDefinitionCountsAsHidden) {
     for (const auto& definition : *definitions)
         if (definition->Visible() && firstVisible == 0) firstVisible = definition->StatType();
     EXPECT_EQ(List().PrioritizeColumns()->Item(vb::Variant(1))->Statistic(), firstVisible);
+}
+
+TEST_F(PrioritizeScreenTest, AStatisticsSetSmallerThanTheLastOneKeepsTheListWorking) {
+    Open();
+    ShowPrioritize(kDiameter);
+    // The header's statistics menu was built from every definition; only three are left.
+    auto definitions = jxrep::jxStatProps::WithBuiltInDefinitions();
+    std::vector<int32_t> others;
+    int32_t position = 1;
+    for (const auto& definition : *definitions) {
+        const int32_t type = definition->StatType();
+        if (type != jxrep::DST_CP && type != jxrep::DST_CPK && type != jxrep::DST_SIGMA)
+            others.push_back(position);
+        ++position;
+    }
+    for (auto it = others.rbegin(); it != others.rend(); ++it) definitions->Remove(vb::Variant(*it));
+    G().gobjRepository->setStatProps(definitions);
+    EXPECT_NO_THROW(window->Frame().screens.InitPrioritize());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_GT(List().ItemCount(), 0);
 }
 
 }  // namespace
