@@ -67,6 +67,9 @@ frmMain::frmMain(std::string programFolder) : programFolder_(std::move(programFo
 
 frmMain::~frmMain() {
     if (timer_ != 0) ui::StopTimer(timer_);
+    // Destroying the boxes moves the focus; their leave checks call into this window, so they go
+    // first.
+    for (LeaveCheck* check : leaveChecks_) delete check;
 }
 
 void frmMain::SetHeight(int twips) {

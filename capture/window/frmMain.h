@@ -33,6 +33,8 @@ class SerialPort;
 
 namespace jxcapture {
 
+class LeaveCheck;
+
 inline constexpr int kFieldName = 0, kMaxValue = 1, kMinValue = 2, kFindText = 3, kFindCount = 4, kStart = 5,
                      kLength = 6;
 inline constexpr int kAbsoluteTab = 0, kRelativeTab = 1;
@@ -147,6 +149,8 @@ private:
     QListWidget* list_;
     QGroupBox* properties_;
     std::array<QLineEdit*, 7> boxes_;
+    // The boxes' leave checks, which call into this window: removed before the boxes go.
+    std::vector<LeaveCheck*> leaveChecks_;
     QComboBox* type_;
     QCheckBox* required_;
     QTabBar* tabs_;

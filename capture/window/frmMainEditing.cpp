@@ -75,7 +75,8 @@ void frmMain::ConnectEditing() {
         SelectTab(index);
     });
     for (int index = kFieldName; index <= kLength; ++index)
-        new LeaveCheck(*boxes_[static_cast<size_t>(index)], [this, index] { return LeaveBox(index); });
+        leaveChecks_.push_back(
+            new LeaveCheck(*boxes_[static_cast<size_t>(index)], [this, index] { return LeaveBox(index); }));
     for (int index : {kMaxValue, kMinValue, kFindCount, kStart, kLength})
         AcceptNumericKeysOnly(*boxes_[static_cast<size_t>(index)]);
     for (int index : {kFieldName, kMaxValue, kMinValue, kFindCount, kLength}) {

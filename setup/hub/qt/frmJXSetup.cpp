@@ -121,7 +121,10 @@ frmJXSetup::frmJXSetup(HubState& state, std::string programFolder)
     resize(Px(kMinimumWidth), Px(kMinimumHeight));
 }
 
-frmJXSetup::~frmJXSetup() = default;
+frmJXSetup::~frmJXSetup() {
+    // The tree closes its editor while it is destroyed, after this window's own parts are gone.
+    disconnect(jxFolderTree->itemDelegate(), nullptr, this, nullptr);
+}
 
 void frmJXSetup::setLocks(std::unique_ptr<jxappl::FileLockService> locks) {
     locks_ = std::move(locks);

@@ -74,7 +74,7 @@ jxcharts::NavigationItemPtr ItemOfField(jxcharts::NavigationItems& items, int32_
 
 }  // namespace
 
-LogSheet::LogSheet(ScreenSet& screens) : QObject(&screens), screens_(screens) {
+LogSheet::LogSheet(ScreenSet& screens) : QObject(&screens), screens_(screens), grid_(&Grid()) {
     jxgrid::Grid& grid = Grid();
     InstallLogSheetDrawing(grid, [] { return G().gblnClassicColor; });
     grid.viewport()->setMouseTracking(true);
@@ -95,7 +95,9 @@ LogSheet::LogSheet(ScreenSet& screens) : QObject(&screens), screens_(screens) {
 }
 
 LogSheet::~LogSheet() {
-    Grid().Model().SetDataSource(nullptr);
+    // The screens that own this sheet are gone by now: only the grid, if it is still there, is
+    // touched.
+    if (grid_) grid_->Model().SetDataSource(nullptr);
 }
 
 jxgrid::Grid& LogSheet::Grid() {

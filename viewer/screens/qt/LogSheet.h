@@ -2,6 +2,7 @@
 // The log sheet screen on the window's grid: building it over the open application, keeping the
 // grid's current cell, the record menu, cell tips and copying the working range.
 #include <QObject>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,7 @@ private:
     void UpdateRuleTip();
 
     ScreenSet& screens_;
+    QPointer<jxgrid::Grid> grid_;
     std::unique_ptr<FlexDataSource> source_;
     jxqt::cToolTip toolTip_;
     int lastTipRow_ = -1;

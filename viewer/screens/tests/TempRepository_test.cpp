@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "viewer/screens/tests/SmallRepository.h"
 
 namespace viewer {
@@ -179,26 +181,29 @@ TEST_F(TempRepositoryTest, SummaryTakesControlChartLimitsForSubgroups) {
     setAll(controlChart(), 200);
     using Getter = double (jxChartLimits::*)() const;
     using TypeGetter = jxrep::JxLimitType (jxChartLimits::*)() const;
-    const std::pair<Getter, TypeGetter> limits[] = {
-        {&jxChartLimits::USL, &jxChartLimits::USLType}, {&jxChartLimits::UCL, &jxChartLimits::UCLType},
-        {&jxChartLimits::UWL, &jxChartLimits::UWLType}, {&jxChartLimits::TGT, &jxChartLimits::TGTType},
-        {&jxChartLimits::LWL, &jxChartLimits::LWLType}, {&jxChartLimits::LCL, &jxChartLimits::LCLType},
-        {&jxChartLimits::LSL, &jxChartLimits::LSLType}};
+    const std::array<std::pair<Getter, TypeGetter>, 7> limits = {
+        {{&jxChartLimits::USL, &jxChartLimits::USLType},
+         {&jxChartLimits::UCL, &jxChartLimits::UCLType},
+         {&jxChartLimits::UWL, &jxChartLimits::UWLType},
+         {&jxChartLimits::TGT, &jxChartLimits::TGTType},
+         {&jxChartLimits::LWL, &jxChartLimits::LWLType},
+         {&jxChartLimits::LCL, &jxChartLimits::LCLType},
+         {&jxChartLimits::LSL, &jxChartLimits::LSLType}}};
 
     field().SetCalculationType(jxrep::jxCalcTypeXBar);
     const auto forSubgroups = BuildTempRepository(*source, 2, RecentLimitPolicy::Summary);
     const jxChartLimits& subgroups = *forSubgroups->FieldAt(1)->Limits();
     for (std::size_t i = 0; i < 7; ++i) {
         const bool spec = i == 0 || i == 6;
-        EXPECT_EQ((subgroups.*limits[i].second)(), spec ? jxrep::JXLT_BLANK : jxrep::JXLT_FIXED) << i;
-        EXPECT_EQ((subgroups.*limits[i].first)(), 207 - double(i)) << i;
+        EXPECT_EQ((subgroups.*limits.at(i).second)(), spec ? jxrep::JXLT_BLANK : jxrep::JXLT_FIXED) << i;
+        EXPECT_EQ((subgroups.*limits.at(i).first)(), 207 - double(i)) << i;
     }
     field().SetCalculationType(jxrep::jxCalcTypePop);
     const auto forPopulation = BuildTempRepository(*source, 2, RecentLimitPolicy::Summary);
     const jxChartLimits& population = *forPopulation->FieldAt(1)->Limits();
     for (std::size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ((population.*limits[i].second)(), jxrep::JXLT_FIXED) << i;
-        EXPECT_EQ((population.*limits[i].first)(), 107 - double(i)) << i;
+        EXPECT_EQ((population.*limits.at(i).second)(), jxrep::JXLT_FIXED) << i;
+        EXPECT_EQ((population.*limits.at(i).first)(), 107 - double(i)) << i;
     }
 }
 
