@@ -17,14 +17,14 @@ struct LimitMembers {
     void (jxChartLimits::*setValue)(double);
     JxLimitType (jxChartLimits::*type)() const;
     void (jxChartLimits::*setType)(JxLimitType);
-    bool specification;  // USL or LSL
+    bool toleranceBound;  // USL or LSL: the bounds the product must meet
     bool target;
 };
 
-#define JX_LIMIT_MEMBERS(Name, spec, tgt)                                            \
+#define JX_LIMIT_MEMBERS(Name, bound, tgt)                                           \
     LimitMembers {                                                                   \
         &jxChartLimits::Name, &jxChartLimits::set##Name, &jxChartLimits::Name##Type, \
-            &jxChartLimits::set##Name##Type, spec, tgt                               \
+            &jxChartLimits::set##Name##Type, bound, tgt                              \
     }
 const std::array<LimitMembers, 7> kLimits{
     JX_LIMIT_MEMBERS(USL, true, false),  JX_LIMIT_MEMBERS(UCL, false, false),
@@ -73,7 +73,7 @@ void FixLimits(jxrep::jxDataField& from, jxChartLimits& to, RecentLimitPolicy po
             keepsOwn = keepsOwn && from.TargetMethod() == jxrep::jxTargetBasedOnFixed;
         (to.*limit.setValue)(((keepsOwn ? own : calculated).*limit.value)());
         const bool blankedSpec =
-            !keepsOwn && policy == RecentLimitPolicy::Summary && subgroups && limit.specification;
+            !keepsOwn && policy == RecentLimitPolicy::Summary && subgroups && limit.toleranceBound;
         (to.*limit.setType)(blankedSpec ? jxrep::JXLT_BLANK : jxrep::JXLT_FIXED);
     }
 }
