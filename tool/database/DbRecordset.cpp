@@ -141,6 +141,19 @@ const vb::Variant& DbRecordset::ValueAt(int32_t column) const {
     return values_[current_ * columns_.size() + static_cast<size_t>(column)];
 }
 
+const vb::Variant* DbRecordset::CurrentRow() const {
+    RequireOpen();
+    // Every row is as wide as the columns, so this is EOF without a division.
+    const size_t at = current_ * columns_.size();
+    return at < values_.size() ? values_.data() + at : nullptr;
+}
+
+const vb::Variant* DbRecordset::NextRow() {
+    if (!CurrentRow()) throw vb::Error(kNoCurrentRecord, kSource, kNoCurrentRecordText);
+    ++current_;
+    return CurrentRow();
+}
+
 int32_t DbRecordset::ColumnOf(const vb::Variant& index) const {
     RequireOpen();
     if (index.IsNumericType()) {

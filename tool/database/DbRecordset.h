@@ -67,6 +67,11 @@ public:
     const std::vector<std::string>& Columns() const;
     // 3021 without a current row, 3265 for a column outside the row.
     const vb::Variant& ValueAt(int32_t column) const;
+    // The current row's cells, one per column, or nullptr at the end: a reader of whole rows checks
+    // once per row, not per cell.
+    const vb::Variant* CurrentRow() const;
+    // MoveNext, then CurrentRow.
+    const vb::Variant* NextRow();
     int32_t ColumnOf(const vb::Variant& index) const;
 
 private:

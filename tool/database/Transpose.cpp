@@ -83,20 +83,58 @@ const std::string& CategoryText(const vb::Variant& value, std::string& converted
     return converted;
 }
 
-// Every row as wide as the last: the cells rows lack are "".
-std::vector<vb::Variant> WidenedRows(std::vector<vb::Variant> cells, const std::vector<size_t>& rowStarts,
-                                     size_t width) {
-    if (cells.size() == rowStarts.size() * width) return cells;
-    std::vector<vb::Variant> widened;
-    widened.reserve(rowStarts.size() * width);
-    for (size_t r = 0; r < rowStarts.size(); ++r) {
-        const size_t end = r + 1 < rowStarts.size() ? rowStarts[r + 1] : cells.size();
-        std::move(cells.begin() + static_cast<ptrdiff_t>(rowStarts[r]),
-                  cells.begin() + static_cast<ptrdiff_t>(end), std::back_inserter(widened));
-        widened.resize(widened.size() + width - (end - rowStarts[r]), vb::Variant(std::string()));
-    }
-    return widened;
+// The value a measurement gives its category: a number as a double, anything else as text.
+vb::Variant CellValue(const vb::Variant& value) {
+    if (value.holds<double>()) return vb::Variant(value.get<double>());
+    return vb::IsNumeric(value) ? vb::Variant(vb::CDbl(value)) : vb::Variant(vb::CStr(value));
 }
+
+// The output rows one after the other, each a stamp and one cell per category known by then. A cell
+// is Empty until an input row gives it a value; when the row ends, its Empty cells take the values
+// of the row before, so each cell is written once, by a move or by one copy.
+class WideRows {
+public:
+    explicit WideRows(size_t expectedCells) { cells_.reserve(expectedCells); }
+
+    void Start(vb::Variant stamp, size_t categories) {
+        EndRow();
+        starts_.push_back(cells_.size());
+        cells_.push_back(std::move(stamp));
+        cells_.resize(cells_.size() + categories);
+    }
+    // A category first seen in the last row: "" until it has a value.
+    void AddCategory() { cells_.emplace_back(std::string()); }
+    vb::Variant& Cell(size_t category) { return cells_[starts_.back() + 1 + category]; }
+
+    // Every row as wide as the last: the cells rows lack, for categories that came later, are "".
+    std::vector<vb::Variant> Cells(size_t width) && {
+        EndRow();
+        if (cells_.size() == starts_.size() * width) return std::move(cells_);
+        std::vector<vb::Variant> widened;
+        widened.reserve(starts_.size() * width);
+        for (size_t r = 0; r < starts_.size(); ++r) {
+            const size_t end = RowEnd(r);
+            std::move(cells_.begin() + static_cast<ptrdiff_t>(starts_[r]),
+                      cells_.begin() + static_cast<ptrdiff_t>(end), std::back_inserter(widened));
+            widened.resize(widened.size() + width - (end - starts_[r]), vb::Variant(std::string()));
+        }
+        return widened;
+    }
+
+private:
+    size_t RowEnd(size_t r) const { return r + 1 < starts_.size() ? starts_[r + 1] : cells_.size(); }
+
+    void EndRow() {
+        if (starts_.size() < 2) return;
+        const size_t row = starts_.back(), before = starts_[starts_.size() - 2];
+        // The row before is as wide as this one was when it started; later categories are not Empty.
+        for (size_t c = 1; c < row - before; ++c)
+            if (cells_[row + c].IsEmpty()) cells_[row + c] = vb::Variant(cells_[before + c]);
+    }
+
+    std::vector<vb::Variant> cells_;
+    std::vector<size_t> starts_;
+};
 
 }  // namespace
 
@@ -104,42 +142,36 @@ std::shared_ptr<DbRecordset> TransposeRecords(const std::shared_ptr<DbRecordset>
                                               const std::function<void()>& betweenRows) {
     if (!input || input->EOF_()) return nullptr;
     const std::string& stampColumn = input->Columns().front();
+    const bool hasValues = input->Columns().size() > 2;
 
-    // One pass over the input, the rows one after the other in `cells`. A category first seen later
-    // gets its column then: the current row (the last) grows by a cell, and rows before it are
-    // widened with "" at the end.
+    // One pass over the input. A category first seen later gets its column then: the current row
+    // (the last) grows by a cell, and rows before it are widened with "" at the end.
     CategoryPositions positions;
     std::string converted;
-    std::vector<vb::Variant> working;
-    std::vector<vb::Variant> cells;
-    std::vector<size_t> rowStarts;
     // Most tables hold about as many cells as the input has rows.
-    cells.reserve(static_cast<size_t>(input->RecordCount()) * 5 / 4);
+    WideRows rows(static_cast<size_t>(input->RecordCount()) * 5 / 4);
+    bool started = false;
     StampTexts stamps;
     input->MoveFirst();
-    for (; !input->EOF_(); input->MoveNext()) {
-        const std::string& category = CategoryText(input->ValueAt(1), converted);
+    for (const vb::Variant* row = input->CurrentRow(); row; row = input->NextRow()) {
+        const std::string& category = CategoryText(row[1], converted);
         std::optional<size_t> found = positions.Find(category);
-        if (stamps.Changed(input->ValueAt(0)) || rowStarts.empty()) {
-            rowStarts.push_back(cells.size());
-            cells.push_back(vb::Variant::FromDate(vb::CDate(vb::Variant(stamps.Text()))));
-            cells.insert(cells.end(), working.begin(), working.end());
+        if (stamps.Changed(row[0]) || !started) {
+            rows.Start(vb::Variant::FromDate(vb::CDate(vb::Variant(stamps.Text()))),
+                       positions.Names().size());
+            started = true;
         }
         if (!found) {
             // A column needs a name, and one of its own.
             if (category.empty() || category == stampColumn)
                 throw vb::Error(vb::err::InvalidProcedureCall, kSource, kBadCategory + category + "'");
+            found = positions.Names().size();
             positions.Add(category);
-            found = working.size();
-            working.emplace_back(std::string());
-            cells.emplace_back(std::string());
+            rows.AddCategory();
         }
-        const vb::Variant& value = input->ValueAt(2);
-        if (!value.IsNull()) {
-            const size_t j = *found;
-            working[j] = vb::IsNumeric(value) ? vb::Variant(vb::CDbl(value)) : vb::Variant(vb::CStr(value));
-            cells[rowStarts.back() + 1 + j] = working[j];
-        }
+        // A narrow input fails here with the data layer's own error.
+        const vb::Variant& value = hasValues ? row[2] : input->ValueAt(2);
+        if (!value.IsNull()) rows.Cell(*found) = CellValue(value);
         if (betweenRows) betweenRows();
     }
     input->Close();
@@ -147,7 +179,7 @@ std::shared_ptr<DbRecordset> TransposeRecords(const std::shared_ptr<DbRecordset>
     std::vector<std::string> columns{stampColumn};
     columns.insert(columns.end(), positions.Names().begin(), positions.Names().end());
     const size_t width = columns.size();
-    return DbRecordset::FromCells(std::move(columns), WidenedRows(std::move(cells), rowStarts, width));
+    return DbRecordset::FromCells(std::move(columns), std::move(rows).Cells(width));
 }
 
 }  // namespace jxtool

@@ -13,6 +13,10 @@ constexpr const char* kConnectionFailed = "Error Opening Database using Connecti
 constexpr const char* kQueryFailed = "Error Opening Recordset using SQL: ";
 constexpr const char* kNoRecordset = "No Recordset To Pivot";
 constexpr const char* kNoRecords = "No Records Found To Pivot";
+// A transpose lets the message loop turn once every this many input rows (the first row's turn
+// included): a turn costs far more than a row, and a hundred rows still take well under a
+// millisecond, so the window stays responsive and a cancel is seen at once.
+constexpr int kRowsPerLoopTurn = 100;
 
 }  // namespace
 
@@ -40,7 +44,9 @@ const com::MemberTable<Database>& Database::Members() {
 }
 
 std::shared_ptr<DbRecordset> Database::TransposeRecordSet(const std::shared_ptr<DbRecordset>& OldRecordset) {
-    return TransposeRecords(OldRecordset, [] { ui::DoEvents(); });
+    return TransposeRecords(OldRecordset, [rows = 0]() mutable {
+        if (rows++ % kRowsPerLoopTurn == 0) ui::DoEvents();
+    });
 }
 
 bool Database::OpenDatabase(const std::string& ConnectionString, const std::string& SQL) {

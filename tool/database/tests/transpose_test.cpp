@@ -65,6 +65,17 @@ TEST(Transpose, CarriesValuesForwardAndStartsARowAtEachNewStamp) {
           {At(8, 1), T("A"), Variant(2.0)},
           {At(8, 0), T("a"), Variant(3.0)}},
          {"Stamp|a|A|", "08:00:00|1|''|", "08:01:00|1|2|", "08:00:00|3|2|"}},
+        {"cells without a value of their own take the row before's",
+         {{At(8, 0), T("A"), Variant(1.0)},
+          {At(8, 0), T("B"), T("x")},
+          {At(8, 1), T("C"), Variant(7.0)},
+          {At(8, 1), T("A"), Variant::Null()},
+          {At(8, 2), T("B"), T("y")},
+          {At(8, 2), T("B"), Variant::Null()},
+          {At(8, 3), T("A"), Variant(2.0)},
+          {At(8, 3), T("A"), T("3")}},
+         {"Stamp|A|B|C|", "08:00:00|1|'x'|''|", "08:01:00|1|'x'|7|", "08:02:00|1|'y'|7|",
+          "08:03:00|3|'y'|7|"}},
         {"fractions of a second",
          {{At(8, 0, 0.2), T("A"), Variant(1.0)}, {At(8, 0, 0.4), T("A"), Variant(2.0)}},
          {"Stamp|A|", "08:00:00|2|"}},
@@ -130,6 +141,20 @@ TEST(DbRecordset, ScriptMembersReadForwardByPositionOrName) {
     com::CallMethod(*rs, "Close");
     EXPECT_EQ(vb::CLng(com::GetProperty(*rs, "State")), 0);
     EXPECT_EQ(ErrorNumberOf([&] { com::GetProperty(*rs, "EOF"); }), 3704);
+}
+
+TEST(DbRecordset, WholeRowsReadForwardToTheEnd) {
+    auto rs = Input({{At(8, 0), T("A"), Variant(1.0)}, {At(8, 1), T("B"), Variant(2.0)}});
+    std::vector<std::string> seen;
+    for (const Variant* row = rs->CurrentRow(); row; row = rs->NextRow())
+        seen.push_back(vb::CStr(row[1]) + vb::CStr(row[2]));
+    EXPECT_EQ(seen, (std::vector<std::string>{"A1", "B2"}));
+    EXPECT_TRUE(rs->EOF_());
+    using jxtooltest::ErrorNumberOf;
+    EXPECT_EQ(ErrorNumberOf([&] { rs->NextRow(); }), 3021);
+    rs->Close();
+    EXPECT_EQ(ErrorNumberOf([&] { rs->CurrentRow(); }), 3704);
+    EXPECT_EQ(jxtool::DbRecordset({"Stamp"}, {}).CurrentRow(), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/com/Dispatch.h"
 #include "platform/qt/tests/QtTestApp.h"
+#include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -122,6 +123,28 @@ TEST_F(DatabaseTest, ScriptsReachTheConnectionAndTheRecordset) {
     ASSERT_TRUE(table);
     EXPECT_EQ(vb::CLng(com::GetProperty(*table, "RecordCount")), 3);
     EXPECT_EQ(vb::CLng(com::GetProperty(*rs, "State")), 0);
+}
+
+TEST(DatabaseTranspose, TheMessageLoopTurnsAtTheFirstRowAndEveryHundredthAfter) {
+    const struct { int rows, turns; } cases[] = {{1, 1}, {100, 1}, {101, 2}, {250, 3}};
+    for (const auto& c : cases) {
+        std::vector<std::vector<vb::Variant>> rows;
+        for (int r = 0; r < c.rows; ++r)
+            rows.push_back({vb::Variant::FromDate(45000 + r / 86400.0), vb::Variant(std::string("A")),
+                            vb::Variant(double(r))});
+        auto input = std::make_shared<jxtool::DbRecordset>(
+            std::vector<std::string>{"Stamp", "Name", "Reading"}, std::move(rows));
+        int turns = 0;
+        ui::Hooks hooks;
+        hooks.doEvents = [&turns] { ++turns; };
+        ui::InstallHooks(hooks);
+        jxtool::Database db;
+        auto table = db.TransposeRecordSet(input);
+        ui::RemoveHooks();
+        ASSERT_TRUE(table) << c.rows;
+        EXPECT_EQ(table->RecordCount(), c.rows);
+        EXPECT_EQ(turns, c.turns) << c.rows;
+    }
 }
 
 }  // namespace
