@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/qt/Install.h"
+#include "select/window/SelectWindows.h"
 #include "utilities/CommandLine.h"
 #include "utilities/UtilClass.h"
 #include "utilities/window/UtilityWindowLayer.h"
@@ -54,6 +55,7 @@ int RunUtilities(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);  // the utility windows decide the end
     jxqt::InstallWindowLayer();
+    jxselect::InstallSelectWindows();  // the view wizard the wizards' view browse opens
     InstallUtilityWindowLayer();
     if (unattendedExport) return RunCommandLine(line);
     return RunWindows(line);

@@ -6,6 +6,7 @@
 
 #include "utilities/UtilClass.h"
 #include "utilities/UtilityWindows.h"
+#include "utilities/window/frmJXexport.h"
 #include "utilities/window/frmJXmove.h"
 #include "utilities/window/frmJXreorg.h"
 #include "utilities/window/frmJXutil.h"
@@ -29,6 +30,7 @@ QWidget* Load(UtilityWindow window) {
     if (window == UtilityWindow::Menu) return new frmJXutil;
     UtilClass* utilities = ProgramUtilities().get();
     if (!utilities) return nullptr;
+    if (window == UtilityWindow::Export) return new frmJXexport(utilities->Export());
     if (window == UtilityWindow::Reorg) return new frmJXreorg(utilities->Reorg());
     if (window == UtilityWindow::Move) return new frmJXmove(utilities->Move());
     return nullptr;

@@ -57,6 +57,14 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+std::string BoxText(const QLineEdit& box) {
+    return jxqt::ToAnsi(box.text());
+}
+
+std::string BoxText(const QComboBox& box) {
+    return jxqt::ToAnsi(box.currentText());
+}
+
 WizardFrame::WizardFrame(const WizardLook& look)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -110,10 +118,7 @@ WizardFrame::WizardFrame(const WizardLook& look)
         procedure_->end(false);
     });
     connect(procedureBrowse_, &QPushButton::clicked, this, [this] {
-        const std::string kindText = procedureKind_;
-        const std::string extension = procedureExtension_;
-        const std::string filter = kindText + " Files (*." + extension + ")|*." + extension;
-        const std::string chosen = OpenFile(("Open " + kindText + " File").c_str(), filter.c_str(), true);
+        const std::string chosen = OpenFile(ProcedureTitle("Open").c_str(), ProcedureFilter().c_str(), true);
         if (!chosen.empty()) procedure_->setText(jxqt::FromAnsi(chosen));
     });
 
@@ -139,6 +144,15 @@ WizardFrame::WizardFrame(const WizardLook& look)
     });
     move(jxqt::CentredPosition(size(), nullptr));
     loading_ = false;
+}
+
+std::string WizardFrame::ProcedureTitle(const char* verb) const {
+    return std::string(verb) + " " + procedureKind_ + " File";
+}
+
+std::string WizardFrame::ProcedureFilter() const {
+    const std::string extension = procedureExtension_;
+    return std::string(procedureKind_) + " Files (*." + extension + ")|*." + extension;
 }
 
 void WizardFrame::ChooseProcedureKind() {
@@ -193,6 +207,23 @@ std::string WizardFrame::Chosen(const std::optional<std::string>& chosen) {
 
 void WizardFrame::setStartFolderOf(const std::string& path) {
     startFolder_ = files::FolderOf(path);
+}
+
+bool WizardFrame::LoadProcedureFile(const std::function<bool(const std::string&)>& read,
+                                    const std::function<void()>& show) {
+    const std::string file = BoxText(*procedure_);
+    if (!read(file)) {
+        Warn(kNoProcedure);
+        procedure_->setFocus();
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setStartFolderOf(file);
+    loading_ = true;
+    show();
+    loading_ = false;
+    QApplication::restoreOverrideCursor();
+    return true;
 }
 
 void WizardFrame::Warn(const std::string& text) {

@@ -2,6 +2,7 @@
 // The step frame the utility wizards share: numbered pages with their title, step and help labels,
 // Close / Previous / Next below them, and page 1's choice between a new procedure and a saved
 // procedure file. A wizard adds its own pages' controls and the checks of Next.
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,31 @@ protected:
     std::string OpenFile(const char* title, const char* filter, bool mustExist);
     std::string SaveFile(const char* title, const char* filter, bool overwritePrompt);
     void setStartFolderOf(const std::string& path);
+    // Page 1's Next for a saved procedure: `read` loads the procedure box's file into the engine and
+    // answers whether it exists (else the warning, and the page stays); `show` then fills the pages
+    // from the engine with the hourglass and the loading flag on.
+    bool LoadProcedureFile(const std::function<bool(const std::string&)>& read,
+                           const std::function<void()>& show);
+    // Save As: the save dialog for a procedure file; when a name is chosen, `pass` hands the pages
+    // to the engine, which writes the file.
+    template <typename Engine>
+    void SaveProcedureAs(Engine& engine, const std::function<void()>& pass) {
+        const std::string chosen = SaveFile(ProcedureTitle("Save").c_str(), ProcedureFilter().c_str(), true);
+        if (chosen.empty()) return;
+        pass();
+        engine.INIfilename = chosen;
+        engine.SaveINIfile();
+    }
+    template <typename Engine>
+    bool LoadProcedureInto(Engine& engine, const std::function<void()>& show) {
+        return LoadProcedureFile(
+            [&engine](const std::string& file) {
+                engine.INIfilename = file;
+                engine.LoadINIfile();
+                return !engine.INIfilename.empty();  // cleared for a missing file
+            },
+            show);
+    }
     // The warning convention of the wizards: exclamation icon, OK, the program's title.
     static void Warn(const std::string& text);
     // Runs an engine call with the window disabled and the hourglass shown, then `report` with the
@@ -83,6 +109,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // "Open Export File", "Export Files (*.EXP)|*.EXP".
+    std::string ProcedureTitle(const char* verb) const;
+    std::string ProcedureFilter() const;
     void ChooseProcedureKind();
     ui::FileDialogRequest DialogRequest(const char* title, const char* filter) const;
     std::string Chosen(const std::optional<std::string>& chosen);
@@ -104,5 +133,8 @@ private:
 
 // Lines joined by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
+// What a box shows, in the system's character set.
+std::string BoxText(const QLineEdit& box);
+std::string BoxText(const QComboBox& box);
 
 }  // namespace jxutil

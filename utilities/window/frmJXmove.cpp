@@ -1,6 +1,5 @@
 #include "utilities/window/frmJXmove.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 
@@ -18,7 +17,6 @@ namespace {
 using jxselect::Place;
 
 constexpr WizardLook kLook{"JXUTIL MOVE", "Move", "MOV", 4, 6600, 5100, false};
-constexpr const char* kProcedureFilter = "Move Files (*.MOV)|*.MOV";
 constexpr const char* kArchiveSuffix = "_Archive.jxt";
 constexpr const char* kKeepSelected = "Keep Selected Data and Move Unselected Data to Archive Template";
 constexpr const char* kKeepUnselected = "Keep Unselected Data and Move Selected Data to Archive Template";
@@ -54,29 +52,12 @@ const std::vector<std::string> kPage3Help = {
     "to the end.",
     "Click on the Next button to proceed to the next step."};
 
-std::string Text(const QLineEdit& box) {
-    return jxqt::ToAnsi(box.text());
-}
-
-std::string Text(const QComboBox& box) {
-    return jxqt::ToAnsi(box.currentText());
-}
-
 }  // namespace
 
-frmJXmove::frmJXmove(MoveClass& engine) : WizardFrame(kLook), engine_(engine) {
+frmJXmove::frmJXmove(MoveClass& engine)
+    : TemplateViewWizard(kLook, ViewEngineOf(engine), kArchiveSuffix), engine_(engine) {
     setObjectName("frmJXmove");
     loading_ = true;
-    template_ = new QLineEdit;
-    template_->setObjectName("txtTemplate");
-    QPushButton* templateBrowse = AddBrowseRow(2, 3240, "JX Template", *template_, "cmdJXTbrowse");
-    view_ = new QComboBox;
-    view_->setObjectName("cboView");
-    view_->setEditable(true);
-    view_->lineEdit()->setReadOnly(true);  // its text comes only from the list or the view wizard
-    view_->setInsertPolicy(QComboBox::NoInsert);
-    viewBrowse_ = AddBrowseRow(2, 3720, "JX View Name", *view_, "cmdViewBrowse");
-
     auto* keep = new QFrame(&fraStep(3));
     keep->setObjectName("Frame1");
     keep->setFrameShape(QFrame::StyledPanel);
@@ -90,6 +71,7 @@ frmJXmove::frmJXmove(MoveClass& engine) : WizardFrame(kLook), engine_(engine) {
     keepSelected_->setChecked(true);
     archive_ = new QLineEdit;
     archive_->setObjectName("txtArchive");
+    setTargetBox(*archive_);
     QPushButton* archiveBrowse = AddBrowseRow(3, 3600, "Archive Template", *archive_, "cmdDBbrowse");
     output_ = new QComboBox;
     output_->setObjectName("cboOutput");
@@ -103,17 +85,7 @@ frmJXmove::frmJXmove(MoveClass& engine) : WizardFrame(kLook), engine_(engine) {
     setHelpText(2, kPage2Help);
     setHelpText(3, kPage3Help);
 
-    connect(template_, &QLineEdit::textChanged, this, [this] { TemplateChanged(); });
-    connect(templateBrowse, &QPushButton::clicked, this, [this] {
-        const std::string chosen = OpenFile(kOpenTemplateTitle, kTemplateFilter, true);
-        if (!chosen.empty()) template_->setText(jxqt::FromAnsi(chosen));
-    });
-    connect(view_, &QComboBox::activated, this, [this] {
-        engine_.View = Text(*view_);
-        engine_.ClearView();
-    });
-    connect(viewBrowse_, &QPushButton::clicked, this, [this] { BrowseView(); });
-    connect(archive_, &QLineEdit::textChanged, this, [this] { engine_.Archive = Text(*archive_); });
+    connect(archive_, &QLineEdit::textChanged, this, [this] { engine_.Archive = BoxText(*archive_); });
     connect(archiveBrowse, &QPushButton::clicked, this, [this] {
         const std::string chosen = OpenFile("Select Jexline Archive File", kTemplateFilter, false);
         if (!chosen.empty()) archive_->setText(jxqt::FromAnsi(chosen));
@@ -121,108 +93,39 @@ frmJXmove::frmJXmove(MoveClass& engine) : WizardFrame(kLook), engine_(engine) {
     connect(output_, &QComboBox::activated, this, [this](int index) { engine_.Action = index; });
     connect(save_, &QPushButton::clicked, this, [this] { SaveAs(); });
     connect(run_, &QPushButton::clicked, this, [this] { Move(); });
-    TemplateChanged();
     loading_ = false;
     ShowStep();
 }
 
-void frmJXmove::TemplateChanged() {
-    const TemplateViews found = LoadViewList(Text(*template_));
-    templateValid_ = found.valid;
-    baseName_ = found.baseName;
-    view_->clear();
-    view_->addItem("");
-    for (const std::string& name : found.views) view_->addItem(jxqt::FromAnsi(name));
-    view_->setEditText("");
-    if (!loading_) archive_->setText(jxqt::FromAnsi(baseName_ + kArchiveSuffix));
-    engine_.ClearView();
-}
-
-void frmJXmove::SelectView(const std::string& name) {
-    int entry = 0;
-    for (int i = 1; i < view_->count(); ++i)
-        if (jxqt::ToAnsi(view_->itemText(i)) == name) {
-            entry = i;
-            break;
-        }
-    view_->setCurrentIndex(entry);
-    emit view_->activated(entry);
-}
-
-void frmJXmove::BrowseView() {
-    const std::string name = Text(*template_);
-    if (name.empty() || !files::exists(name)) return;
-    std::string chosen;
-    RunDisabled(
-        [&] {
-            engine_.Template = name;
-            chosen = engine_.DesignView();
-        },
-        [&] {
-            TemplateChanged();
-            view_->setEditText(jxqt::FromAnsi(chosen));
-        });
-}
-
-bool frmJXmove::NextFrom(int page) {
-    switch (page) {
-        case 1: return LoadProcedure();
-        case 2:
-            if (!templateValid_) {
-                Warn(kTemplateNotValid);
-                return false;
-            }
-            if (archive_->text().isEmpty()) archive_->setText(jxqt::FromAnsi(baseName_ + kArchiveSuffix));
-            return true;
-        default: return CheckArchive();
-    }
+void frmJXmove::NewProcedure() {
+    ClearTemplateAndView();
+    archive_->clear();
+    keepSelected_->setChecked(true);
+    output_->setCurrentIndex(0);
+    engine_.Action = 0;
 }
 
 bool frmJXmove::LoadProcedure() {
-    if (optNew().isChecked()) {
-        template_->clear();
-        view_->clear();
-        view_->setEditText("");
-        archive_->clear();
-        keepSelected_->setChecked(true);
-        output_->setCurrentIndex(0);
-        engine_.Action = 0;
-        return true;
-    }
-    engine_.INIfilename = jxqt::ToAnsi(txtINIfilename().text());
-    engine_.LoadINIfile();
-    if (engine_.INIfilename.empty()) {
-        Warn(kNoProcedure);
-        txtINIfilename().setFocus();
-        return false;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    setStartFolderOf(jxqt::ToAnsi(txtINIfilename().text()));
-    loading_ = true;
-    const std::string view = engine_.View;
-    const std::string archive = engine_.Archive;
-    const int32_t action = engine_.Action;
-    const bool keepSelected = engine_.KeepSelected;
-    template_->setText(jxqt::FromAnsi(engine_.Template));
-    SelectView(view);
-    if (!view.empty() && view_->currentIndex() == 0)
-        Warn("Warning: View Name '" + view + "' not found and will be ignored.");
-    archive_->setText(jxqt::FromAnsi(archive));
-    output_->setCurrentIndex(action == 0 || action == 1 ? action : -1);
-    engine_.Action = action;
-    (keepSelected ? keepSelected_ : keepUnselected_)->setChecked(true);
-    loading_ = false;
-    QApplication::restoreOverrideCursor();
-    return true;
+    return LoadProcedureInto(engine_, [this] {
+        const std::string view = engine_.View;
+        const std::string archive = engine_.Archive;
+        const int32_t action = engine_.Action;
+        const bool keepSelected = engine_.KeepSelected;
+        ShowLoadedView(engine_.Template, view);
+        archive_->setText(jxqt::FromAnsi(archive));
+        output_->setCurrentIndex(action == 0 || action == 1 ? action : -1);
+        engine_.Action = action;
+        (keepSelected ? keepSelected_ : keepUnselected_)->setChecked(true);
+    });
 }
 
-bool frmJXmove::CheckArchive() {
+bool frmJXmove::CheckTarget() {
     if (archive_->text().isEmpty()) {
         Warn(kNoArchive);
         return false;
     }
-    archive_->setText(jxqt::FromAnsi(ArchiveWithExtension(Text(*archive_))));
-    if (files::EqualsIgnoreCase(Text(*archive_), Text(*template_))) {
+    archive_->setText(jxqt::FromAnsi(ArchiveWithExtension(BoxText(*archive_))));
+    if (files::EqualsIgnoreCase(BoxText(*archive_), TemplateText())) {
         Warn(kSameArchive);
         return false;
     }
@@ -231,27 +134,23 @@ bool frmJXmove::CheckArchive() {
 
 std::string frmJXmove::Summary() const {
     return JoinLines(
-        {"Summary:", "   JX Template: " + Text(*template_), "   JX View: " + Text(*view_),
+        {"Summary:", "   JX Template: " + TemplateText(), "   JX View: " + ViewText(),
          std::string("   Method: ") + (keepSelected_->isChecked() ? "Keep Selected" : "Keep Unselected"),
-         "   Archive: " + Text(*archive_), "   Output: " + Text(*output_), "",
+         "   Archive: " + BoxText(*archive_), "   Output: " + BoxText(*output_), "",
          "Use the Save As button to save the Move procedure for later use.", "",
          "Click on the Move button to archive the data."});
 }
 
 void frmJXmove::PassSettings() {
-    engine_.Template = Text(*template_);
-    engine_.View = Text(*view_);
-    engine_.Archive = Text(*archive_);
+    engine_.Template = TemplateText();
+    engine_.View = ViewText();
+    engine_.Archive = BoxText(*archive_);
     engine_.KeepSelected = keepSelected_->isChecked();
     if (output_->currentIndex() >= 0) engine_.Action = output_->currentIndex();
 }
 
 void frmJXmove::SaveAs() {
-    const std::string chosen = SaveFile("Save Move File", kProcedureFilter, true);
-    if (chosen.empty()) return;
-    PassSettings();
-    engine_.INIfilename = chosen;
-    engine_.SaveINIfile();
+    SaveProcedureAs(engine_, [this] { PassSettings(); });
 }
 
 void frmJXmove::Move() {

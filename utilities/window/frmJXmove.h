@@ -6,17 +6,14 @@
 #include <QRadioButton>
 
 #include "utilities/MoveClass.h"
-#include "utilities/window/WizardFrame.h"
+#include "utilities/window/TemplateViewWizard.h"
 
 namespace jxutil {
 
-class frmJXmove : public WizardFrame {
+class frmJXmove : public TemplateViewWizard {
     Q_OBJECT
 public:
     explicit frmJXmove(MoveClass& engine);
-    QLineEdit& txtTemplate() { return *template_; }
-    QComboBox& cboView() { return *view_; }
-    QPushButton& cmdViewBrowse() { return *viewBrowse_; }
     QRadioButton& optKeepSelected() { return *keepSelected_; }
     QRadioButton& optKeepUnselected() { return *keepUnselected_; }
     QLineEdit& txtArchive() { return *archive_; }
@@ -25,32 +22,24 @@ public:
     QPushButton& cmdMove() { return *run_; }
 
 protected:
-    bool NextFrom(int page) override;
+    void NewProcedure() override;
+    bool LoadProcedure() override;
+    bool CheckTarget() override;
     std::string Summary() const override;
     void QuitEngine() override { engine_.Quit(); }
 
 private:
-    bool LoadProcedure();
-    bool CheckArchive();
-    void TemplateChanged();
-    void SelectView(const std::string& name);
-    void BrowseView();
     void PassSettings();
     void SaveAs();
     void Move();
 
     MoveClass& engine_;
-    QLineEdit* template_;
-    QComboBox* view_;
-    QPushButton* viewBrowse_;
     QRadioButton* keepSelected_;
     QRadioButton* keepUnselected_;
     QLineEdit* archive_;
     QComboBox* output_;
     QPushButton* save_;
     QPushButton* run_;
-    bool templateValid_ = false;
-    std::string baseName_;
 };
 
 }  // namespace jxutil

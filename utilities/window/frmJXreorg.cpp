@@ -10,7 +10,6 @@ namespace jxutil {
 namespace {
 
 constexpr WizardLook kLook{"JXUTIL REORG", "Reorg", "ORG", 3, 6615, 5130, true};
-constexpr const char* kProcedureFilter = "Reorg Files (*.ORG)|*.ORG";
 
 const std::vector<std::string> kPage1Help = {
     "",
@@ -73,18 +72,7 @@ bool frmJXreorg::LoadProcedure() {
         template_->clear();
         return true;
     }
-    engine_.INIfilename = jxqt::ToAnsi(txtINIfilename().text());
-    engine_.LoadINIfile();
-    if (engine_.INIfilename.empty()) {
-        Warn(kNoProcedure);
-        txtINIfilename().setFocus();
-        return false;
-    }
-    setStartFolderOf(jxqt::ToAnsi(txtINIfilename().text()));
-    loading_ = true;
-    template_->setText(jxqt::FromAnsi(engine_.Template));
-    loading_ = false;
-    return true;
+    return LoadProcedureInto(engine_, [this] { template_->setText(jxqt::FromAnsi(engine_.Template)); });
 }
 
 std::string frmJXreorg::Summary() const {
@@ -94,11 +82,7 @@ std::string frmJXreorg::Summary() const {
 }
 
 void frmJXreorg::SaveAs() {
-    const std::string chosen = SaveFile("Save Reorg File", kProcedureFilter, true);
-    if (chosen.empty()) return;
-    engine_.Template = jxqt::ToAnsi(template_->text());
-    engine_.INIfilename = chosen;
-    engine_.SaveINIfile();
+    SaveProcedureAs(engine_, [this] { engine_.Template = jxqt::ToAnsi(template_->text()); });
 }
 
 void frmJXreorg::Reorganise() {

@@ -1,15 +1,6 @@
-#include <QApplication>
-#include <QLabel>
-#include <memory>
-
-#include "testing/QtTesting.h"
-#include "utilities/UtilClass.h"
-#include "utilities/UtilityProgress.h"
-#include "utilities/tests/ExportFixture.h"
 #include "utilities/window/TemplateViews.h"
-#include "utilities/window/UtilityWindowLayer.h"
 #include "utilities/window/frmJXmove.h"
-#include "utilities/window/frmJXutil.h"
+#include "utilities/window/tests/WizardTest.h"
 
 namespace jxutil::testing {
 namespace {
@@ -26,32 +17,9 @@ TEST(ArchiveName, OnlyTheLastComponentsExtensionIsReplaced) {
     for (const auto& [typed, result] : cases) EXPECT_EQ(ArchiveWithExtension(typed), result) << typed;
 }
 
-class MoveWizardTest : public ExportFixture {
+class MoveWizardTest : public WizardTest<frmJXmove> {
 protected:
-    void SetUp() override {
-        ExportFixture::SetUp();
-        jxtesting::App();
-        InstallUtilityWindowLayer();
-        ProgramUtilities() = std::make_unique<UtilClass>();
-        ProgramUtilities()->Show();
-        LoadedMenu()->cmdMove().click();
-        wizard = qobject_cast<frmJXmove*>(LoadedWindow(UtilityWindow::Move));
-        ASSERT_NE(wizard, nullptr);
-    }
-    void TearDown() override {
-        ProgramUtilities().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InstallUtilityWindows({});
-        SetUtilityProgressFactory({});
-        ExportFixture::TearDown();
-    }
-    std::vector<std::string> Messages() {
-        std::vector<std::string> prompts;
-        for (const ui::Shown& shown : ui::headless::Log())
-            if (shown.kind == "MsgBox") prompts.push_back(shown.prompt);
-        ui::headless::Clear();
-        return prompts;
-    }
+    MoveWizardTest() : WizardTest(&frmJXutil::cmdMove, UtilityWindow::Move) {}
     std::string Source() {
         return CreateApplication(
             "Line1", {{"Width", "N", 6, 2}},
@@ -64,7 +32,6 @@ protected:
         wizard->cmdNext().click();
     }
     std::string Archive() { return wizard->txtArchive().text().toStdString(); }
-    frmJXmove* wizard = nullptr;
 };
 
 TEST_F(MoveWizardTest, TheTemplateGivesTheViewsAndTheDefaultArchive) {

@@ -1,54 +1,22 @@
-#include <QApplication>
 #include <QLabel>
-#include <memory>
 
-#include "testing/QtTesting.h"
-#include "utilities/UtilClass.h"
-#include "utilities/UtilityProgress.h"
-#include "utilities/tests/ExportFixture.h"
-#include "utilities/window/UtilityWindowLayer.h"
 #include "utilities/window/frmJXreorg.h"
-#include "utilities/window/frmJXutil.h"
+#include "utilities/window/tests/WizardTest.h"
 
 namespace jxutil::testing {
 namespace {
 
 constexpr const char* kTemplateNotValid = "Jexline Template not valid";
 
-class ReorgWizardTest : public ExportFixture {
+class ReorgWizardTest : public WizardTest<frmJXreorg> {
 protected:
-    void SetUp() override {
-        ExportFixture::SetUp();
-        jxtesting::App();
-        InstallUtilityWindowLayer();
-        ProgramUtilities() = std::make_unique<UtilClass>();
-        ProgramUtilities()->Show();
-        LoadedMenu()->cmdReorg().click();
-        wizard = qobject_cast<frmJXreorg*>(LoadedWindow(UtilityWindow::Reorg));
-        ASSERT_NE(wizard, nullptr);
-    }
-    void TearDown() override {
-        ProgramUtilities().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InstallUtilityWindows({});
-        SetUtilityProgressFactory({});
-        ExportFixture::TearDown();
-    }
+    ReorgWizardTest() : WizardTest(&frmJXutil::cmdReorg, UtilityWindow::Reorg) {}
     std::string HelpText() { return wizard->lblHelpText(wizard->CurrentPage()).text().toStdString(); }
-    // The prompts of the message boxes shown since the last call.
-    std::vector<std::string> Messages() {
-        std::vector<std::string> prompts;
-        for (const ui::Shown& shown : ui::headless::Log())
-            if (shown.kind == "MsgBox") prompts.push_back(shown.prompt);
-        ui::headless::Clear();
-        return prompts;
-    }
     std::string Application(int records) {
         std::vector<Row> rows;
         for (int i = 0; i < records; ++i) rows.push_back({"2004-03-01", "08:15:00", {vb::Variant(1.5 + i)}});
         return CreateApplication("Line1", {{"Width", "N", 6, 2}}, rows);
     }
-    frmJXreorg* wizard = nullptr;
 };
 
 TEST_F(ReorgWizardTest, OpensOnPageOneInPlaceOfTheMenu) {

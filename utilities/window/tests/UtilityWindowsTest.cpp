@@ -66,11 +66,40 @@ TEST_F(MenuTest, ShowsItsCaptionButtonsAndLabels) {
 }
 
 TEST_F(MenuTest, AnOperationWhoseWizardDoesNotShowKeepsTheMenu) {
-    for (QPushButton* button : {&Menu().cmdExport()}) {
+    // Windows of which only the menu loads.
+    frmJXutil* menu = LoadedMenu();
+    InstallUtilityWindows(
+        {[menu](UtilityWindow window) {
+             if (window == UtilityWindow::Menu) menu->show();
+         },
+         [menu](UtilityWindow window) {
+             if (window == UtilityWindow::Menu) menu->hide();
+         },
+         [](UtilityWindow) {},
+         [menu](UtilityWindow window) { return window == UtilityWindow::Menu && menu->isVisible(); }});
+    for (QPushButton* button : {&Menu().cmdExport(), &Menu().cmdMove(), &Menu().cmdReorg()}) {
         button->click();
         EXPECT_TRUE(Menu().isVisible()) << button->text().toStdString();
     }
     EXPECT_NE(ProgramUtilities(), nullptr);
+    InstallUtilityWindowLayer();
+}
+
+TEST_F(MenuTest, EachOperationsWizardTakesTheMenusPlace) {
+    const std::pair<QPushButton*, UtilityWindow> buttons[] = {{&Menu().cmdExport(), UtilityWindow::Export},
+                                                              {&Menu().cmdMove(), UtilityWindow::Move},
+                                                              {&Menu().cmdReorg(), UtilityWindow::Reorg}};
+    for (const auto& [button, window] : buttons) {
+        button->click();
+        QWidget* wizard = LoadedWindow(window);
+        ASSERT_NE(wizard, nullptr) << button->text().toStdString();
+        EXPECT_TRUE(wizard->isVisible());
+        EXPECT_FALSE(Menu().isVisible());
+        wizard->close();
+        EXPECT_EQ(LoadedWindow(window), nullptr);
+        EXPECT_TRUE(Menu().isVisible()) << button->text().toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(MenuTest, ExitAndTheCloseBoxEndTheProgram) {
