@@ -46,12 +46,13 @@ std::unique_ptr<SyncProgram> Main() {
     ProgramWindows& windows = *program->windows;
     jxsync::SetWindows(&windows);
     program->guard->Listen([&windows] {
-        frmPacifier& pacifier = windows.Pacifier();
-        if (pacifier.isVisible()) {
-            pacifier.showNormal();
-            pacifier.raise();
-            pacifier.activateWindow();
-        }
+        for (QWidget* window :
+             {static_cast<QWidget*>(&windows.Main()), static_cast<QWidget*>(&windows.Pacifier())})
+            if (window->isVisible()) {
+                window->showNormal();
+                window->raise();
+                window->activateWindow();
+            }
     });
     windows.Systray().Form_Load();
     jxsync::Init_Connection("");
