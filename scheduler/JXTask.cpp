@@ -7,8 +7,8 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "scheduler/SerialTexts.h"
 #include "scheduler/TaskArguments.h"
 #include "scheduler/ValueFile.h"
 
@@ -19,13 +19,6 @@ namespace {
 constexpr const char* kWeekdayNames[7] = {"Sun", "Mon", "Tues", "Wed", "Thur", "Fri", "Sat"};
 constexpr const char* kConditionOperators[7] = {">", ">=", "=", "<=", "<", "<>", "LIKE"};
 constexpr int64_t kSecondsPerDay = 86400;
-
-std::string TimeText(double serial) {
-    return vb::Format(vb::Variant::FromDate(serial), "hh:mm:ss");
-}
-std::string DateText(double serial) {
-    return vb::Format(vb::Variant::FromDate(serial), "yyyy-mm-dd");
-}
 
 // The folder part as stored (either separator); the runner resolves it.
 std::string ProgramFolder(const std::string& path) {
@@ -157,21 +150,34 @@ std::string JXTask::FormatedWeekdays() const {
 
 namespace {
 
+struct TaskToken {
+    const char* name;
+    std::string (*value)(const JXTask&);
+};
+
+constexpr TaskToken kTaskTokens[] = {{"%TASKNAME%", [](const JXTask& t) { return t.TaskName(); }},
+                                     {"%RUNTIME%", [](const JXTask& t) { return t.FormatedNextTime(); }},
+                                     {"%EXECUTABLE%", [](const JXTask& t) { return t.ExecutableFilePath(); }},
+                                     {"%COMMENTS%", [](const JXTask& t) { return t.Comments(); }},
+                                     {"%EVENTTRIGGER%", [](const JXTask& t) { return t.EventValue(); }},
+                                     {"%EVENTDATE%", [](const JXTask& t) { return t.EventDate(); }},
+                                     {"%EVENTTIME%", [](const JXTask& t) { return t.EventTime(); }}};
+
 TokenValues TokensOf(const JXTask& task) {
-    return {{"%TASKNAME%", task.TaskName()},
-            {"%RUNTIME%", task.FormatedNextTime()},
-            {"%EXECUTABLE%", task.ExecutableFilePath()},
-            {"%COMMENTS%", task.Comments()},
-            {"%EVENTTRIGGER%", task.EventValue()},
-            {"%EVENTDATE%", task.EventDate()},
-            {"%EVENTTIME%", task.EventTime()}};
+    TokenValues values;
+    for (const TaskToken& token : kTaskTokens) values.emplace_back(token.name, token.value(task));
+    return values;
 }
 
 }  // namespace
 
 std::string JXTask::OutParameters() const {
     std::string line = vb::UCase(Parameters_);
-    for (const auto& [token, value] : TokensOf(*this)) line = vb::Replace(line, token, " " + value);
+    for (const TaskToken& token : kTaskTokens) {
+        // The status grid shows this for every task: a value is looked up only for a token present.
+        if (line.find(token.name) == std::string::npos) continue;
+        line = vb::Replace(line, token.name, " " + token.value(*this));
+    }
     return " " + line;
 }
 

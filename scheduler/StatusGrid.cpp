@@ -16,7 +16,9 @@ constexpr const char* kDisabledText = "Disabled";
 
 // The row text after the check-box column: type, then the chosen columns.
 std::vector<std::string> RowCells(ReportClass& objTaskGrid, const JXTask& task, bool scheduledInEventColumn) {
-    std::vector<std::string> cells = {TaskTypeText(task)};
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(objTaskGrid.SelectedCount()) + 1);
+    cells.push_back(TaskTypeText(task));
     for (int32_t i = 1; i <= objTaskGrid.SelectedCount(); ++i) {
         const int32_t item = objTaskGrid.SelectedIndex(i);
         if (item == column::EventValue && scheduledInEventColumn && !task.IsEvent()) {

@@ -15,34 +15,58 @@ namespace jxreport {
 
 namespace {
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
+// The cell's text up to its first NUL, escaped; "&nbsp;" for an empty one when `orSpace`.
+void AppendCellText(std::string& html, const jxgrid::GridModel& grid, int row, int col, bool orSpace) {
+    const std::string text = grid.TextMatrix(row, col);
+    const std::string_view shown = std::string_view(text).substr(0, text.find('\0'));
+    if (shown.empty() && orSpace) {
+        html += "&nbsp;";
+        return;
+    }
+    for (char c : shown) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&': html += "&amp;"; break;
+            case '<': html += "&lt;"; break;
+            case '>': html += "&gt;"; break;
+            case '"': html += "&quot;"; break;
+            default: html += c;
         }
     }
-    return out;
 }
 
-std::string CellText(const jxgrid::GridModel& grid, int row, int col) {
-    return Escaped(CutAtNul(grid.TextMatrix(row, col)));
+const char* AlignmentName(int alignment) {
+    if (alignment >= 3 && alignment <= 5) return "CENTER";
+    if (alignment >= 6 && alignment <= 8) return "RIGHT";
+    return "LEFT";
 }
 
-std::string OrSpace(const std::string& text) {
-    return text.empty() ? "&nbsp;" : text;
-}
+// ColorText of the colours a table uses, each worked out once: a report has few.
+class ColorTexts {
+public:
+    const std::string& Of(uint32_t color) {
+        if (!known_ || color != color_) {
+            color_ = color;
+            text_ = ColorText(color);
+            known_ = true;
+        }
+        return text_;
+    }
+
+private:
+    bool known_ = false;
+    uint32_t color_ = 0;
+    std::string text_;
+};
 
 void Block(std::string& html, const jxgrid::GridModel& grid, int first, int last) {
     html += " <TR><TD ALIGN=LEFT COLSPAN=" + std::to_string(grid.Cols()) + ">";
     for (int r = first; r <= last; ++r) {
         if (grid.RowHidden(r)) continue;
-        for (int c = 0; c < grid.Cols(); ++c)
-            html += "<FONT SIZE=4><B>" + CellText(grid, r, c) + "</B></FONT> ";
+        for (int c = 0; c < grid.Cols(); ++c) {
+            html += "<FONT SIZE=4><B>";
+            AppendCellText(html, grid, r, c, false);
+            html += "</B></FONT> ";
+        }
         html += "<BR>\r\n";
     }
     html += "</TR>\r\n";
@@ -51,6 +75,17 @@ void Block(std::string& html, const jxgrid::GridModel& grid, int first, int last
 std::string OneLine(std::string text) {
     if (text.find('\0') == std::string::npos && text.find(kCrLf) == std::string::npos) return text;
     return vb::Replace(CutAtNul(text), kCrLf, " ");
+}
+
+// vb::Trim without a copy.
+void TrimInPlace(std::string& text) {
+    const size_t last = text.find_last_not_of(' ');
+    if (last == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text.erase(last + 1);
+    text.erase(0, text.find_first_not_of(' '));
 }
 
 bool RightAligned(int alignment) {
@@ -88,10 +123,7 @@ std::string ColorText(uint32_t color) {
 }
 
 std::string AlignmentWord(int alignment) {
-    if (alignment >= 0 && alignment <= 2) return "LEFT";
-    if (alignment >= 3 && alignment <= 5) return "CENTER";
-    if (alignment >= 6 && alignment <= 8) return "RIGHT";
-    return "LEFT";
+    return AlignmentName(alignment);
 }
 
 std::string GenerateHTML(const ReportSheet& sheet, const ReportState& state) {
@@ -100,15 +132,22 @@ std::string GenerateHTML(const ReportSheet& sheet, const ReportState& state) {
     std::string html = "<TABLE BORDER=1 CELLPADDING=4 CELLSPACING=0>\r\n";
     if (state.TitleRowCount > 0) Block(html, grid, 0, state.TitleRowCount - 1);
     const int heading = state.TitleRowCount;
+    // Each piece appended in turn: the body has a cell per record and column.
+    ColorTexts colors;
+    auto cell = [&](const char* open, int r, int c, uint32_t back, const char* close) {
+        html += open;
+        html += AlignmentName(grid.EffectiveAlignment(r, c));
+        html += " BGCOLOR=\"#";
+        html += colors.Of(back);
+        html += "\">";
+        AppendCellText(html, grid, r, c, true);
+        html += close;
+    };
     if (heading < grid.Rows() && !grid.RowHidden(heading)) {
         html += " <TR>";
-        for (int c = 0; c <= lastCol; ++c) {
-            html +=
-                state.ReportKind == 3 && c == lastCol ? "<TH WIDTH=500 NOWRAP ALIGN=" : "<TH NOWRAP ALIGN=";
-            html += AlignmentWord(grid.EffectiveAlignment(heading, c)) + " BGCOLOR=\"#" +
-                    ColorText(sheet.backColorAlternate) + "\">" + OrSpace(CellText(grid, heading, c)) +
-                    "</TH>";
-        }
+        for (int c = 0; c <= lastCol; ++c)
+            cell(state.ReportKind == 3 && c == lastCol ? "<TH WIDTH=500 NOWRAP ALIGN=" : "<TH NOWRAP ALIGN=",
+                 heading, c, sheet.backColorAlternate, "</TH>");
         html += " </TR>\r\n";
     }
     const int bodyEnd = std::min(grid.Rows() - 1, state.TitleRowCount + state.TableRowCount - 1);
@@ -116,8 +155,7 @@ std::string GenerateHTML(const ReportSheet& sheet, const ReportState& state) {
         if (grid.RowHidden(r)) continue;
         html += " <TR>";
         for (int c = 0; c <= lastCol; ++c)
-            html += "<TD NOWRAP ALIGN=" + AlignmentWord(grid.EffectiveAlignment(r, c)) + " BGCOLOR=\"#" +
-                    ColorText(grid.Format(r, c).backColor) + "\">" + OrSpace(CellText(grid, r, c)) + "</TD>";
+            cell("<TD NOWRAP ALIGN=", r, c, grid.Format(r, c).backColor, "</TD>");
         html += " </TR>\r\n";
     }
     const int footer = state.TitleRowCount + state.TableRowCount;
@@ -172,9 +210,15 @@ namespace {
 // True when `plain` (a number as EnglishNumber gives it) is already the text CStr gives its value:
 // no exponent or plus sign, no leading or trailing zeros, at most 15 digits (which every double
 // keeps exactly), and within the range CStr writes without an exponent.
+bool HasExponentOrPlus(std::string_view plain) {
+    for (char c : plain)
+        if (c == 'e' || c == 'E' || c == '+') return true;
+    return false;
+}
+
 bool IsShortestForm(std::string_view plain) {
     if (!plain.empty() && plain.front() == '-') plain.remove_prefix(1);
-    if (plain.find_first_of("eE+") != std::string_view::npos) return false;
+    if (HasExponentOrPlus(plain)) return false;
     const size_t point = plain.find('.');
     const std::string_view whole = plain.substr(0, point);
     const std::string_view fraction =
@@ -187,6 +231,23 @@ bool IsShortestForm(std::string_view plain) {
     return fraction.find_first_not_of('0') <= 3;
 }
 
+// The same decimal value without zeros in front of the whole part or behind the fraction (and
+// without a point left bare): "007.100" gives "7.1", "-0.50" gives "-0.5".
+std::string WithoutSurplusZeros(std::string_view plain) {
+    const bool negative = !plain.empty() && plain.front() == '-';
+    if (negative) plain.remove_prefix(1);
+    const size_t point = plain.find('.');
+    std::string_view whole = plain.substr(0, point);
+    std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : plain.substr(point + 1);
+    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    std::string out = negative ? "-" : "";
+    out.append(whole.empty() ? std::string_view("0") : whole);
+    if (!fraction.empty()) out.append(".").append(fraction);
+    return out;
+}
+
 }  // namespace
 
 bool CsvNumber(const std::string& text, std::string& shortest) {
@@ -196,6 +257,15 @@ bool CsvNumber(const std::string& text, std::string& shortest) {
         shortest = std::move(plain);
         return true;
     }
+    // Report numbers mostly come padded with zeros ("12.30"): without them they are often the
+    // shortest form already, which spares reading and writing the number.
+    if (!HasExponentOrPlus(plain)) {
+        std::string trimmed = WithoutSurplusZeros(plain);
+        if (IsShortestForm(trimmed)) {
+            shortest = std::move(trimmed);
+            return true;
+        }
+    }
     double value = 0;
     const char* first = plain.data() + (plain.front() == '+' ? 1 : 0);
     if (std::from_chars(first, plain.data() + plain.size(), value).ec != std::errc()) return false;
@@ -203,17 +273,21 @@ bool CsvNumber(const std::string& text, std::string& shortest) {
     return true;
 }
 
-std::string CsvLine(const jxgrid::GridModel& grid, int row) {
+namespace {
+
+// CsvLine into `line`, with `texts` as room for the row's cell texts: a file reuses both.
+void FillCsvLine(const jxgrid::GridModel& grid, int row, std::string& line, std::vector<std::string>& texts) {
     // The cells up to the last one that is not blank, each trimmed to one line.
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<size_t>(grid.Cols()));
+    texts.resize(static_cast<size_t>(grid.Cols()));
     size_t length = 0;
     for (int c = 0; c < grid.Cols(); ++c) {
-        texts.push_back(vb::Trim(OneLine(grid.TextMatrix(row, c))));
-        length += texts.back().size() + 3;
+        std::string& text = texts[static_cast<size_t>(c)];
+        text = OneLine(grid.TextMatrix(row, c));
+        TrimInPlace(text);
+        length += text.size() + 3;
     }
     while (!texts.empty() && texts.back().empty()) texts.pop_back();
-    std::string line;
+    line.clear();
     line.reserve(length);
     std::string number;
     for (size_t c = 0; c < texts.size(); ++c) {
@@ -228,6 +302,14 @@ std::string CsvLine(const jxgrid::GridModel& grid, int row) {
         else
             line += text;
     }
+}
+
+}  // namespace
+
+std::string CsvLine(const jxgrid::GridModel& grid, int row) {
+    std::string line;
+    std::vector<std::string> texts;
+    FillCsvLine(grid, row, line, texts);
     return line;
 }
 
@@ -235,9 +317,13 @@ bool WriteCsvFile(const jxgrid::GridModel& grid, const std::string& path, Export
     std::ofstream file(path, std::ios::binary | (mode == ExportOpenAppend ? std::ios::app : std::ios::trunc));
     if (!file) return false;
     const int rows = grid.Rows();
+    std::string line;
+    std::vector<std::string> texts;
     for (int r = 0; r < rows; ++r) {
         if (grid.RowHidden(r)) continue;
-        file << CsvLine(grid, r) << kCrLf;
+        FillCsvLine(grid, r, line, texts);
+        line += kCrLf;
+        file.write(line.data(), static_cast<std::streamsize>(line.size()));
         if (!file) return false;
     }
     file.close();

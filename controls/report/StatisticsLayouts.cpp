@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "controls/report/FormattedField.h"
 #include "controls/report/ReportText.h"
 #include "platform/vb/Conversions.h"
 
@@ -14,10 +15,11 @@ using jxgrid::gridAlignRightCenter;
 
 std::string StatisticsLayout::DetailText(int32_t row, int32_t field) const {
     if (field == 1 || field == 2) return rep.GetFormattedData(row, field);
-    jxrep::DataValueType cell;
-    rep.GetValue(row, field, cell);
-    if (auto* text = std::get_if<std::string>(&cell.Value.storage())) return std::move(*text);
-    return cell.Value.IsEmpty() || cell.Value.IsNull() ? std::string() : vb::CStr(cell.Value);
+    if (row < 1 || row > rep.RecordCount() || field < 1 || field > rep.Fields()->Count()) return {};
+    // The value alone, without the flags a full cell read copies: this runs for every detail cell.
+    vb::Variant value = rep.Grid().Value(row, field);
+    if (auto* text = std::get_if<std::string>(&value.storage())) return std::move(*text);
+    return value.IsEmpty() || value.IsNull() ? std::string() : vb::CStr(value);
 }
 
 void StatisticsLayout::StatisticCell(int row, int col, int32_t field, int32_t code) {
@@ -50,11 +52,11 @@ void StatisticsLayout::DownSide() {
     if (details) {
         const int firstDetail = grid.Cols();
         grid.SetCols(grid.Cols() + rangeRecords);
+        FormattedField dates(rep, 1), times(rep, 2);
         if (rangeRecords > 0)
             for (int32_t r = first; r <= last; ++r)
-                grid.SetTextMatrix(
-                    heading, firstDetail + (r - first),
-                    rep.GetFormattedData(r, 1) + std::string(kCrLf) + rep.GetFormattedData(r, 2));
+                grid.SetTextMatrix(heading, firstDetail + (r - first),
+                                   dates.Text(r) + std::string(kCrLf) + times.Text(r));
     }
     if (withStatistics) {
         const int firstStat = grid.Cols();
@@ -106,12 +108,13 @@ void StatisticsLayout::AcrossTop() {
         const auto& range = RangeOf(rep, 2);
         const int32_t first = range.StartIndex(), last = range.EndIndex();
         if (first != 0 && last != 0) {
+            FormattedField dates(rep, 1), times(rep, 2);
             for (int32_t r = first; r <= last; ++r) {
                 cursor.Add();
                 ++state.TableRowCount;
                 const int row = cursor.Row();
-                grid.SetTextMatrix(row, 0, rep.GetFormattedData(r, 1));
-                grid.SetTextMatrix(row, 1, rep.GetFormattedData(r, 2));
+                grid.SetTextMatrix(row, 0, dates.Text(r));
+                grid.SetTextMatrix(row, 1, times.Text(r));
                 for (int i = leadCols; i < n; ++i)
                     grid.SetTextMatrix(row, i, DetailText(r, fields[static_cast<size_t>(i)]));
             }

@@ -218,6 +218,30 @@ TEST_F(TaskModel, OutParametersAndArguments) {
     EXPECT_TRUE(task.ProgramArguments().empty());
 }
 
+TEST_F(TaskModel, OutParametersReplacesTokensInOrder) {
+    // Tokens go one after the other over the whole line, so a value holding a later token (in
+    // upper case) has it replaced too, and a token absent from the line leaves it as it is.
+    struct Case {
+        const char* name;
+        const char* parameters;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%RUNTIME%", "%taskname%", "   14:30:00"},
+        {"%runtime%", "%taskname%", "  %runtime%"},
+        {"%EXECUTABLE%", "%RunTime% %TaskName%", "  14:30:00   C:\\bin\\x"},
+        {"%COMMENTS%", "%EXECUTABLE% %TASKNAME%", "  C:\\bin\\x   "},
+        {"Pump1", "no tokens at all", " NO TOKENS AT ALL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JXTask& task = NewTask(c.name);
+        task.setnextTime(Monday(14, 30, 0));
+        task.setParameters(c.parameters);
+        EXPECT_EQ(task.OutParameters(), c.expected);
+    }
+}
+
 TEST_F(TaskModel, CommandLineNeverInterpretsValues) {
     JXTask& task = NewTask("Pump 1");
     task.setComments("a;b c");

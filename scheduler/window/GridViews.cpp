@@ -47,32 +47,17 @@ void StatusGrid::SetHeadings(const std::vector<std::string>& headings) {
     AutoSizeColumns(0);
 }
 
-void StatusGrid::Measure(int row) {
-    jxgrid::GridModel& model = grid_.Model();
-    for (int col = 0; col < model.Cols(); ++col) {
-        const std::string text = model.TextMatrix(row, col);
-        const bool isBold = model.Format(row, col).bold;
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find_first_of("\r\n", start);
-            if (end == std::string::npos) end = text.size();
-            if (end > start) {
-                double& widest = widest_[static_cast<size_t>(col)];
-                widest = std::max(widest, grid_.LineWidthTwips(text.substr(start, end - start), isBold));
-            }
-            start = end + 1;
-        }
-    }
-}
-
 void StatusGrid::AutoSizeColumns(int32_t extraTwips) {
     jxgrid::GridModel& model = grid_.Model();
-    const bool oneNewRow = measuredRows_ == Rows() - 1 && widest_.size() == static_cast<size_t>(model.Cols());
-    if (!oneNewRow) {
+    // Rows appended since the last fitting are measured alone; any other change measures all.
+    const bool onlyAppended =
+        measuredRows_ >= 0 && measuredRows_ <= Rows() && widest_.size() == static_cast<size_t>(model.Cols());
+    if (!onlyAppended) {
         widest_.assign(static_cast<size_t>(model.Cols()), 0.0);
         measuredRows_ = 0;
     }
-    for (; measuredRows_ < Rows(); ++measuredRows_) Measure(measuredRows_);
+    if (measuredRows_ < Rows()) grid_.WidenToLines(measuredRows_, Rows() - 1, widest_);
+    measuredRows_ = Rows();
     for (int col = 0; col < model.Cols(); ++col) {
         const int width = static_cast<int>(widest_[static_cast<size_t>(col)] + 0.5) + extraTwips;
         model.SetColWidth(col, std::max(width, model.ColWidthMin(col)));

@@ -29,12 +29,9 @@ public:
     void SetRedraw(bool on) override { grid_.SetRedraw(on); }
 
 private:
-    // Widens the widths known so far by the cells of `row`.
-    void Measure(int row);
-
     jxgrid::Grid& grid_;
-    // The widest text of each column over rows 0..measuredRows_ - 1, in twips; a row appended
-    // after them is measured alone, so that filling n rows stays linear.
+    // The widest text of each column over rows 0..measuredRows_ - 1, in twips; rows appended
+    // after them are measured alone, so that filling n rows stays linear.
     std::vector<double> widest_;
     int measuredRows_ = -1;
 };

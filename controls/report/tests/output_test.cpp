@@ -185,6 +185,18 @@ TEST(CsvNumbers, ShortestFormsAndRewrittenFormsAgree) {
             texts.push_back("-" + texts.back());
         }
     }
+    // Padded with zeros in front and behind, as report numbers come.
+    for (const std::string& text : std::vector<std::string>(texts)) {
+        if (text.empty() || text.find_first_of("eE+,") != std::string::npos) continue;
+        const bool negative = text.front() == '-';
+        const std::string digits = negative ? text.substr(1) : text;
+        const std::string sign = negative ? "-" : "";
+        texts.push_back(sign + "00" + digits);
+        texts.push_back(sign + digits + (digits.find('.') == std::string::npos ? ".00" : "00"));
+    }
+    for (const char* text : {"007.100", "-0.50", "000", "0.000100", "-00.0", "12.300000000000000",
+                             "1234567890.123450", "0.00010", "0.000010", "100.000", "-000.000"})
+        texts.push_back(text);
     for (const std::string& text : texts) {
         std::string written;
         const bool number = CsvNumber(text, written);

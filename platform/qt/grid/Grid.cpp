@@ -200,13 +200,24 @@ int Grid::TextWidth(const std::string& text, const QFont& font) const {
 }
 
 double Grid::LineWidthTwips(const std::string& line, bool bold) {
+    return LineMeasure()(line, bold);
+}
+
+TextMeasure Grid::LineMeasure() {
+    // The font and the screen stay as they are for one fit: look them up once, not per cell.
     widthCache_.Follow(look_.font);
-    return jxqt::PixelsToTwips(widthCache_.Pixels(line, bold), Scale().dpi);
+    const double dpi = Scale().dpi;
+    return [this, dpi](const std::string& line, bool bold) {
+        return jxqt::PixelsToTwips(widthCache_.Pixels(line, bold), dpi);
+    };
 }
 
 void Grid::AutoSize(int col1, int col2, bool includeFixedRows, int extraTwips) {
-    model_.AutoSize(col1, col2, includeFixedRows, extraTwips,
-                    [&](const std::string& line, bool bold) { return LineWidthTwips(line, bold); });
+    model_.AutoSize(col1, col2, includeFixedRows, extraTwips, LineMeasure());
+}
+
+void Grid::WidenToLines(int row1, int row2, std::vector<double>& widest) {
+    model_.WidenToLines(row1, row2, 0, model_.Cols() - 1, LineMeasure(), widest);
 }
 
 void Grid::SetExtendLastCol(bool extend) {

@@ -78,6 +78,9 @@ public:
     double LineWidthTwips(const std::string& line, bool bold);
     // Fits columns to their texts in the grid's font; extra twips are added.
     void AutoSize(int col1, int col2, bool includeFixedRows = true, int extraTwips = 0);
+    // Widens widest[c] (one entry per column) to the widest line of rows row1..row2 in column c,
+    // measured as AutoSize measures, for fitting rows as they arrive.
+    void WidenToLines(int row1, int row2, std::vector<double>& widest);
 
     // Drawing.
     bool ExtendLastCol() const { return extendLastCol_; }
@@ -192,6 +195,8 @@ private:
     GridLayout Layout() const;
     PaintOptions Options(bool withSelection) const;
     PixelScale Scale() const;
+    // LineWidthTwips for the font and screen of this moment.
+    TextMeasure LineMeasure();
     bool ScrollTo(int topRow, int leftCol);
     bool MoveCurrentBy(int rows, int cols, bool extend);
     int NextShownRow(int row, int step) const;

@@ -184,13 +184,13 @@ std::string GridModel::TextMatrix(int row, int col) const {
     return rows_[row].cells[col].text;
 }
 
-void GridModel::SetTextMatrix(int row, int col, const std::string& text) {
+void GridModel::SetTextMatrix(int row, int col, std::string text) {
     CheckCell(row, col);
     if (IsVirtualRow(row)) {
         if (col < fixedCols_) throw vb::Error(vb::err::InvalidProcedureCall);
         source_->SetData(col - fixedCols_, row - fixedRows_, text);
     } else {
-        rows_[row].cells[col].text = text;
+        rows_[row].cells[col].text = std::move(text);
     }
     Changed();
 }
@@ -467,13 +467,8 @@ int GridModel::FindRowData(const vb::Variant& data) const {
     return -1;
 }
 
-void GridModel::AutoSize(int col1, int col2, bool includeFixedRows, int extraTwips,
-                         const TextMeasure& measure) {
-    if (col1 > col2) std::swap(col1, col2);
-    CheckCol(col1);
-    CheckCol(col2);
-    // Row by row, so that a long grid is walked in the order its cells are stored.
-    std::vector<double> widest(static_cast<size_t>(col2 - col1 + 1), 0.0);
+void GridModel::WidenToLines(int row1, int row2, int col1, int col2, const TextMeasure& measure,
+                             std::vector<double>& widest) const {
     auto measureLines = [&measure](const std::string& text, bool bold, double& width) {
         if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
             if (!text.empty()) width = std::max(width, measure(text, bold));
@@ -487,14 +482,24 @@ void GridModel::AutoSize(int col1, int col2, bool includeFixedRows, int extraTwi
             start = end + 1;
         }
     };
+    // Row by row, so that a long grid is walked in the order its cells are stored.
     std::string virtualText;
-    for (int r = includeFixedRows ? 0 : fixedRows_; r < Rows(); ++r) {
+    for (int r = row1; r <= row2; ++r) {
         const bool isVirtual = IsVirtualRow(r);
         for (int c = col1; c <= col2; ++c) {
             const std::string& text = isVirtual ? (virtualText = TextMatrix(r, c)) : rows_[r].cells[c].text;
             measureLines(text, Format(r, c).bold, widest[static_cast<size_t>(c - col1)]);
         }
     }
+}
+
+void GridModel::AutoSize(int col1, int col2, bool includeFixedRows, int extraTwips,
+                         const TextMeasure& measure) {
+    if (col1 > col2) std::swap(col1, col2);
+    CheckCol(col1);
+    CheckCol(col2);
+    std::vector<double> widest(static_cast<size_t>(col2 - col1 + 1), 0.0);
+    WidenToLines(includeFixedRows ? 0 : fixedRows_, Rows() - 1, col1, col2, measure, widest);
     for (int c = col1; c <= col2; ++c) {
         const double width = widest[static_cast<size_t>(c - col1)];
         cols_[c].width = std::max(static_cast<int>(width + 0.5) + extraTwips, cols_[c].minWidth);

@@ -63,7 +63,7 @@ public:
 
     // Cell contents. Texts may hold CR LF; the data text is the cell's tooltip.
     std::string TextMatrix(int row, int col) const;
-    void SetTextMatrix(int row, int col, const std::string& text);
+    void SetTextMatrix(int row, int col, std::string text);
     // The text read as a number; a blank or non-numeric text gives 0.
     double ValueMatrix(int row, int col) const;
     vb::Variant CellData(int row, int col) const;
@@ -131,6 +131,10 @@ public:
     // Fits the columns col1..col2 to the widest text (over all rows, or the non-fixed ones only),
     // plus extraTwips, never below the column's minimum.
     void AutoSize(int col1, int col2, bool includeFixedRows, int extraTwips, const TextMeasure& measure);
+    // Widens widest[c - col1] to the widest line of the cells of rows row1..row2 in column c, for
+    // callers that fit as rows arrive; the rows and columns must exist.
+    void WidenToLines(int row1, int row2, int col1, int col2, const TextMeasure& measure,
+                      std::vector<double>& widest) const;
 
     // Rows from code.
     // Splits `items` on tabs into the row's cells; position -1 appends.

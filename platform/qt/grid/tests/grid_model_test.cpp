@@ -267,18 +267,25 @@ TEST(GridModelLayout, HiddenRowsColumnsAndSizes) {
     EXPECT_EQ(model.ColWidth(2), 1200) << "never below the minimum";
 }
 
-TEST(GridModelLayout, AutoSizeTakesTheWidestTextOfTheChosenRows) {
-    GridModel model;
+// A header row and two rows of texts for fitting, one bold and one of two lines.
+void FillTextsToFit(GridModel& model) {
     model.SetCols(3);
     model.SetRows(1);
     model.SetTextMatrix(0, 1, "a long header");
     model.AddItem("x\tab\tabcdef");
     model.AddItem("x\tabcd\tab\r\nabcdefgh");
     model.SetBold(1, 1, true);
-    // 100 twips a character, bold twice that.
-    const jxgrid::TextMeasure measure = [](const std::string& text, bool bold) {
-        return static_cast<double>(text.size()) * (bold ? 200 : 100);
-    };
+}
+
+// 100 twips a character, bold twice that.
+double CharacterWidths(const std::string& text, bool bold) {
+    return static_cast<double>(text.size()) * (bold ? 200 : 100);
+}
+
+TEST(GridModelLayout, AutoSizeTakesTheWidestTextOfTheChosenRows) {
+    GridModel model;
+    FillTextsToFit(model);
+    const jxgrid::TextMeasure measure = CharacterWidths;
     const struct {
         bool includeFixed;
         int extra;
@@ -292,6 +299,26 @@ TEST(GridModelLayout, AutoSizeTakesTheWidestTextOfTheChosenRows) {
         model.AutoSize(1, 2, c.includeFixed, c.extra, measure);
         EXPECT_EQ(model.ColWidth(1), c.width1);
         EXPECT_EQ(model.ColWidth(2), c.width2) << "the widest line of a multi-line text";
+    }
+}
+
+TEST(GridModelLayout, WidenToLinesTakesTheChosenRowsAndNeverNarrows) {
+    GridModel model;
+    FillTextsToFit(model);
+    const jxgrid::TextMeasure measure = CharacterWidths;
+    const struct {
+        int row1, row2;
+        std::vector<double> before, after;
+    } cases[] = {
+        {0, 2, {0, 0, 0}, {100, 1300, 800}},
+        {1, 1, {0, 0, 0}, {100, 400, 600}},
+        {2, 2, {0, 0, 0}, {100, 400, 800}},
+        {1, 2, {500, 2000, 0}, {500, 2000, 800}},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> widest = c.before;
+        model.WidenToLines(c.row1, c.row2, 0, 2, measure, widest);
+        EXPECT_EQ(widest, c.after) << c.row1 << ".." << c.row2;
     }
 }
 
