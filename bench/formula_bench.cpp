@@ -1,6 +1,7 @@
 // Formula evaluation and record recalculation, as records are written and recalculated.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ public:
     VariableFacts Variable(int n) const override { return variables_[static_cast<size_t>(n - 1)]; }
     int RuleCount() const override { return 0; }
     RuleFacts Rule(int) const override { return {}; }
+    // The definitions never change.
+    uint64_t DefinitionsStamp() const override { return 1; }
     double RecordDate() const override { return 45413.5; }
     std::string GetFieldText(int n) const override {
         if (n == 1) return "2024-05-01";
@@ -120,34 +123,48 @@ void RecalculateAll(BenchApplication& app, Recalculator& recalc) {
     }
 }
 
-// Seconds a record with the rewriting evaluator, over a few passes of the same records.
-double RewritingSecondsPerRecord(int records) {
-    BenchApplication app(records);
-    Recalculator recalc(app);
-    recalc.UseRewritingEvaluator(true);
-    constexpr int kPasses = 3;
-    const auto start = std::chrono::steady_clock::now();
-    for (int pass = 0; pass < kPasses; ++pass) RecalculateAll(app, recalc);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / (kPasses * records);
+// The host's own part of a pass, which both evaluators pay: loading each record, reading its
+// fields once and writing the four results.
+void HostPass(BenchApplication& app) {
+    for (int32_t n = 1; n <= app.Count(); ++n) {
+        app.GetRecord(n);
+        benchmark::DoNotOptimize(app.RecordDate());
+        for (int f = 3; f <= app.FieldCount(); ++f) benchmark::DoNotOptimize(app.GetTypedValue(f));
+        for (int f = 8; f <= app.FieldCount(); ++f) app.PutFieldValue(f, vb::Variant(n * 0.25));
+        app.Store(n);
+    }
 }
 
-// The compiled formulas, and how many times faster than the rewriting evaluator measured in the same
-// run over the same records.
+template <class Pass>
+double Seconds(Pass&& pass) {
+    const auto start = std::chrono::steady_clock::now();
+    pass();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count();
+}
+
+// The compiled formulas against the rewriting evaluator over the same records, a pass of each in
+// turn so that both meet the same load; each side's best pass counts, the one least disturbed by
+// other work on the machine. `formulas_x_faster` leaves out the host's part on both sides.
 void BM_ReCalcRecords(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    const double baseline = RewritingSecondsPerRecord(records);
-    BenchApplication app(records);
-    Recalculator recalc(app);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) RecalculateAll(app, recalc);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const double perRecord = elapsed.count() / static_cast<double>(state.iterations() * records);
+    BenchApplication compiledApp(records), rewritingApp(records), hostApp(records);
+    Recalculator compiled(compiledApp), rewriting(rewritingApp);
+    rewriting.UseRewritingEvaluator(true);
+    double compiledBest = 1e300, rewritingBest = 1e300, hostBest = 1e300;
+    for (auto _ : state) {
+        compiledBest = std::min(compiledBest, Seconds([&] { RecalculateAll(compiledApp, compiled); }));
+        rewritingBest = std::min(rewritingBest, Seconds([&] { RecalculateAll(rewritingApp, rewriting); }));
+        hostBest = std::min(hostBest, Seconds([&] { HostPass(hostApp); }));
+    }
+    const double n = records;
     state.SetItemsProcessed(state.iterations() * records);
-    state.counters["rewriting_us"] = baseline * 1e6;
-    state.counters["compiled_us"] = perRecord * 1e6;
-    state.counters["x_faster"] = baseline / perRecord;
-    state.SetLabel("records");
+    state.counters["rewriting_us"] = rewritingBest / n * 1e6;
+    state.counters["compiled_us"] = compiledBest / n * 1e6;
+    state.counters["host_us"] = hostBest / n * 1e6;
+    state.counters["x_faster"] = rewritingBest / compiledBest;
+    state.counters["formulas_x_faster"] = (rewritingBest - hostBest) / (compiledBest - hostBest);
+    state.SetLabel("records; time is one pass of each");
 }
 BENCHMARK(BM_ReCalcRecords)->Arg(1000);
 

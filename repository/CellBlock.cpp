@@ -106,16 +106,46 @@ uint32_t CellBlock::Box(vb::Variant value) {
     return static_cast<uint32_t>(boxes_.size() - 1);
 }
 
-void CellBlock::Set(size_t index, const DataValueType& value) {
+PackedCell& CellBlock::Emptied(size_t index) {
     PackedCell& cell = cells_[index];
     Release(cell);
     if (!textNumbers_.empty()) textNumbers_[index] = kUnread;
+    return cell;
+}
+
+void CellBlock::Set(size_t index, const DataValueType& value) {
+    PackedCell& cell = Emptied(index);
     if (!PackInPlace(value.Value, cell)) {
         cell.payload = Box(value.Value);
         cell.kind = Boxed;
     }
     cell.attribute = value.Attribute;
     cell.excluded = value.Excluded ? 1 : 0;
+}
+
+void CellBlock::SetText(size_t index, std::string_view text, int32_t attribute, bool excluded) {
+    PackedCell& cell = Emptied(index);
+    cell.textLength = 0;
+    if (text.size() <= sizeof(cell.payload)) {
+        cell.kind = ShortText;
+        cell.payload = 0;
+        std::memcpy(&cell.payload, text.data(), text.size());
+        cell.textLength = static_cast<uint8_t>(text.size());
+    } else {
+        cell.payload = Box(vb::Variant(std::string(text)));
+        cell.kind = Boxed;
+    }
+    cell.attribute = attribute;
+    cell.excluded = excluded ? 1 : 0;
+}
+
+void CellBlock::SetDouble(size_t index, double number, int32_t attribute, bool excluded) {
+    PackedCell& cell = Emptied(index);
+    cell.kind = DoubleIndex;
+    cell.textLength = 0;
+    cell.payload = Bits(number);
+    cell.attribute = attribute;
+    cell.excluded = excluded ? 1 : 0;
 }
 
 vb::Variant CellBlock::Value(size_t index) const {

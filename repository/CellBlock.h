@@ -5,6 +5,7 @@
 // read once and kept until the cell changes, since the statistics read every cell several times;
 // so readers of one block never run on two threads at once.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "repository/DataValue.h"
@@ -26,9 +27,14 @@ public:
     size_t size() const { return cells_.size(); }
     // New cells are empty; cut cells release what they held.
     void resize(size_t count);
+    // Room for `count` cells, so that growing to them moves none.
+    void reserve(size_t count) { cells_.reserve(count); }
     void clear();
 
     void Set(size_t index, const DataValueType& value);
+    // As Set with a String or a Double value, without building one.
+    void SetText(size_t index, std::string_view text, int32_t attribute, bool excluded);
+    void SetDouble(size_t index, double number, int32_t attribute, bool excluded);
     void Get(size_t index, DataValueType& value) const;
     vb::Variant Value(size_t index) const;
     void SetAttribute(size_t index, int32_t attribute) { cells_[index].attribute = attribute; }
@@ -41,6 +47,8 @@ public:
 
 private:
     void Release(PackedCell& cell);
+    // The cell at `index` let go of what it held, to be stored into.
+    PackedCell& Emptied(size_t index);
     uint32_t Box(vb::Variant value);
 
     bool TextNumber(size_t index, double& number) const;

@@ -32,6 +32,12 @@ void DataGrid::Resize(int32_t rows, int32_t columns) {
     ResizeLimits(rows);
 }
 
+void DataGrid::Reserve(int32_t rows, int32_t columns) {
+    if (rows < 1 || columns < 1) return;
+    cells_.reserve(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+    rowData_.reserve(static_cast<size_t>(rows));
+}
+
 void DataGrid::ResizeLimits(int32_t rows) {
     if (!limits_.empty()) limits_.resize(static_cast<size_t>(rows) * columns_);
     limitRows_ = rows;
@@ -91,6 +97,14 @@ vb::Variant DataGrid::Value(int32_t row, int32_t column) const {
 
 void DataGrid::SetValue(int32_t row, int32_t column, const DataValueType& value) {
     cells_.Set(CellIndex(row, column, rows_), value);
+}
+
+void DataGrid::SetText(int32_t row, int32_t column, std::string_view text, int32_t attribute, bool excluded) {
+    cells_.SetText(CellIndex(row, column, rows_), text, attribute, excluded);
+}
+
+void DataGrid::SetDouble(int32_t row, int32_t column, double number, int32_t attribute, bool excluded) {
+    cells_.SetDouble(CellIndex(row, column, rows_), number, attribute, excluded);
 }
 
 void DataGrid::SetAttribute(int32_t row, int32_t column, int32_t attribute) {

@@ -3,6 +3,7 @@
 // run of whole rows is one contiguous block. The column count is fixed while any storage exists.
 // Every access outside the storage raises the subscript error (9) and changes nothing.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "repository/CellBlock.h"
@@ -19,6 +20,8 @@ public:
     // Sizes the three blocks to `rows` rows, keeping the cells, limits and numbers of the rows that
     // remain. Refused (9) for no columns, or for a column count that differs from the storage's.
     void Resize(int32_t rows, int32_t columns);
+    // Room for `rows` rows of `columns` cells; the storage stays as it is.
+    void Reserve(int32_t rows, int32_t columns);
     // Drops the cells and row numbers; the limits stay with their shape and content.
     void ReleaseRecords();
     void Release();
@@ -33,6 +36,8 @@ public:
     void GetValue(int32_t row, int32_t column, DataValueType& value) const;
     vb::Variant Value(int32_t row, int32_t column) const;
     void SetValue(int32_t row, int32_t column, const DataValueType& value);
+    void SetText(int32_t row, int32_t column, std::string_view text, int32_t attribute, bool excluded);
+    void SetDouble(int32_t row, int32_t column, double number, int32_t attribute, bool excluded);
     void SetAttribute(int32_t row, int32_t column, int32_t attribute);
     bool Number(int32_t row, int32_t column, double& number) const;
 

@@ -98,6 +98,12 @@ public:
     // stay empty); growth needs the data fields defined, and their count may change only on an
     // empty grid (after Clear). A cell outside the grid raises 9.
     void SetValue(int32_t Row, int32_t Column, const DataValueType& DataValue);
+    // As SetValue with a String or a Double value and no attribute, without building the value.
+    void SetText(int32_t Row, int32_t Column, std::string_view text);
+    void SetNumber(int32_t Row, int32_t Column, double number);
+    // Room for `rows` rows of the data fields, so that growing to them moves no cell; nothing
+    // that can be seen changes.
+    void ReserveRows(int32_t rows);
     // A row or column outside the grid gives the empty record, without error.
     void GetValue(int32_t Row, int32_t Column, DataValueType& DataValue) const;
     // A row outside the grid is ignored; a bad column with a valid row raises 9.

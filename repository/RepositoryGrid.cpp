@@ -27,6 +27,20 @@ void JxRepository::SetValue(int32_t Row, int32_t Column, const DataValueType& Da
     grid_.SetValue(Row, Column, DataValue);
 }
 
+void JxRepository::SetText(int32_t Row, int32_t Column, std::string_view text) {
+    if (Row > recordCount_) Grow(Row);
+    grid_.SetText(Row, Column, text, jxAttribute_None, false);
+}
+
+void JxRepository::SetNumber(int32_t Row, int32_t Column, double number) {
+    if (Row > recordCount_) Grow(Row);
+    grid_.SetDouble(Row, Column, number, jxAttribute_None, false);
+}
+
+void JxRepository::ReserveRows(int32_t rows) {
+    grid_.Reserve(rows, FieldCount());
+}
+
 void JxRepository::GetValue(int32_t Row, int32_t Column, DataValueType& DataValue) const {
     DataValue = DataValueType{};
     if (IsCellOfGrid(Row, Column)) grid_.GetValue(Row, Column, DataValue);

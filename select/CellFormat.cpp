@@ -37,17 +37,55 @@ std::string CellFormat::Apply(const vb::Variant& value) const {
         return vb::Format(value, pattern_);
     const auto units = static_cast<int64_t>(std::llround(scaled));
     if (units == 0 && x < 0) return vb::Format(value, pattern_);
-
-    // The digits of the units, with zeros in front up to one before the point.
     char digits[24];
     const auto count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    return Layout(x < 0, std::string_view(digits, count));
+}
+
+std::optional<std::string> CellFormat::ApplyToDecimal(std::string_view text) const {
+    // Digits enough below 10^15 that the double's rounding never reaches the last unit.
+    constexpr size_t kMostUnits = 14;
+    if (!plain_) return std::nullopt;
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    char units[kMostUnits];
+    size_t count = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return std::nullopt;
+        ++digits;
+        decimals += point ? 1 : 0;
+        if (count == 0 && c == '0') continue;
+        if (count == kMostUnits) return std::nullopt;
+        units[count++] = c;
+    }
+    if (digits == 0 || decimals > decimals_) return std::nullopt;
+    for (int d = decimals; d < decimals_ && count > 0; ++d) {
+        if (count == kMostUnits) return std::nullopt;
+        units[count++] = '0';
+    }
+    // Format writes minus zero its own way.
+    if (count == 0 && negative) return std::nullopt;
+    return Layout(negative, count == 0 ? std::string_view("0") : std::string_view(units, count));
+}
+
+std::string CellFormat::Layout(bool negative, std::string_view digits) const {
+    // The digits of the units, with zeros in front up to one before the point.
+    const size_t count = digits.size();
     const auto decimals = static_cast<size_t>(decimals_);
     const size_t width = std::max(count, decimals + 1), zeros = width - count, integer = width - decimals;
     auto digit = [&](size_t i) { return i < zeros ? '0' : digits[i - zeros]; };
-    const bool sign = x < 0, whole = integer != 1 || digit(0) != '0' || minInteger_ > 0;
-    std::string text((sign ? 1 : 0) + (whole ? integer : 0) + (decimals > 0 ? decimals + 1 : 0), '.');
+    const bool whole = integer != 1 || digit(0) != '0' || minInteger_ > 0;
+    std::string text((negative ? 1 : 0) + (whole ? integer : 0) + (decimals > 0 ? decimals + 1 : 0), '.');
     char* out = text.data();
-    if (sign) *out++ = '-';
+    if (negative) *out++ = '-';
     for (size_t i = whole ? 0 : integer; i < width; ++i) {
         if (i == integer) ++out;  // the point
         *out++ = digit(i);

@@ -67,11 +67,15 @@ std::string FittedText(const vb::Variant& v, int16_t length) {
 }
 
 std::string FittedText(std::string_view text, int16_t length) {
+    return std::string(FittedView(text, length));
+}
+
+std::string_view FittedView(std::string_view text, int16_t length) {
     text = jxaccess::TrimBoth(text);
     // The blank added after the text is cut off with it, or trimmed away.
     if (length >= 0 && text.size() >= static_cast<size_t>(length))
         text = jxaccess::TrimBoth(text.substr(0, static_cast<size_t>(length)));
-    return std::string(text);
+    return text;
 }
 
 void RemoveSurplusRows(Execution& run, int32_t rows) {
@@ -214,6 +218,7 @@ void ReadRecords(Execution& run, bool& cancelled) {
     if (total <= 0) return;
 
     DetailRows rows(run, first, total);
+    run.ReserveResultRows(total);
     for (int32_t r = ScanRecords(run, rows, first, last); r <= last; ++r) {
         access.GetRecord(vb::Variant(r));
         if (!access.Deleted() && run.selection.Filtered(access) && rows.Write(access.RecBuffer(), r)) {

@@ -1,5 +1,7 @@
 // Reading into the repository: the hooks around the reading, the export events, and the end of an
 // execution. The two reading passes are beside this file.
+#include <algorithm>
+
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
 #include "select/JXselect.h"
@@ -17,17 +19,37 @@ int32_t GrowthStep(int32_t row) {
     return row <= 100 ? 10 : row <= 1000 ? 100 : row <= 10000 ? 500 : 1000;
 }
 
+// The cells reserved at most ahead of a reading: address space, touched only as rows are written.
+constexpr int64_t kMostReservedCells = int64_t{1} << 26;
+
 }  // namespace
 
+int32_t Execution::RowToWrite(int32_t row) {
+    if (fireEvent) return 1;
+    if (row > repository.RecordCount()) repository.SetText(row + GrowthStep(row), 1, std::string_view());
+    return row;
+}
+
 void Execution::SetResultCell(int32_t row, int32_t column, vb::Variant value) {
-    if (fireEvent) {
-        row = 1;
-    } else if (row > repository.RecordCount()) {
-        cell.Value = std::string();
-        repository.SetValue(row + GrowthStep(row), 1, cell);
-    }
+    row = RowToWrite(row);
     cell.Value = std::move(value);
     repository.SetValue(row, column, cell);
+}
+
+void Execution::SetResultText(int32_t row, int32_t column, std::string_view text) {
+    repository.SetText(RowToWrite(row), column, text);
+}
+
+void Execution::SetResultNumber(int32_t row, int32_t column, double number) {
+    repository.SetNumber(RowToWrite(row), column, number);
+}
+
+void Execution::ReserveResultRows(int32_t records) {
+    if (fireEvent || records < 1) return;
+    const int64_t columns = std::max<int64_t>(static_cast<int64_t>(this->columns.size()), 1);
+    const int64_t rows =
+        std::min<int64_t>(int64_t{records} + GrowthStep(records), kMostReservedCells / columns);
+    repository.ReserveRows(static_cast<int32_t>(rows));
 }
 
 void Execution::Status(const std::string& step) {

@@ -25,13 +25,10 @@ const std::string& TextOf(const vb::Variant& v, std::string& scratch) {
     return scratch;
 }
 
-// The cell of a plain column for the current record, or nothing for a code that writes none.
-std::optional<vb::Variant> DetailValue(OutputColumn& c, vb::Variant v, double stamp, int16_t length) {
+// The cell of a counting or timing column for the current record, or nothing for a code that
+// writes none.
+std::optional<vb::Variant> StatisticValue(OutputColumn& c, const vb::Variant& v, double stamp) {
     switch (c.Statistic) {
-        case 0:
-            if (!c.Format.empty())
-                return v.IsNull() ? vb::Variant(std::string()) : vb::Variant(c.Format.Apply(v));
-            return vb::Variant(FittedText(v, length));
         case 1: return IsBlank(v) ? vb::Variant(std::string()) : vb::Variant(int32_t{1});
         case 2:
         case 3:
@@ -116,24 +113,48 @@ bool DetailRows::Write(jxaccess::RecordBytes record, int32_t recNo) {
         PlainStamp(record, date_, time_) ? jxaccess::StampDate(record, *date_, *time_) : TextStamp(record);
     const size_t K = run_.columns.size();
     for (int32_t k = 1; k <= std::min<int32_t>(2, static_cast<int32_t>(K)); ++k)
-        run_.SetResultCell(row_, k, stamp);
+        run_.SetResultNumber(row_, k, stamp);
     for (size_t k = 2; k < K; ++k) {
         OutputColumn& c = run_.columns[k];
         const Column& column = prepared_[k];
+        const auto out = static_cast<int32_t>(k + 1);
         if (c.PivotField > 0) {
             const vb::Variant pivot = jxaccess::TypedFieldValue(record, column.pivot, c.PivotField);
             if (column.pivotValue != vb::UCase(vb::Trim(TextOf(pivot, pivotText_)))) {
-                run_.SetResultCell(row_, static_cast<int32_t>(k + 1), std::string());
+                run_.SetResultText(row_, out, std::string_view());
                 continue;
             }
         }
-        if (c.Statistic == 0 && c.Format.empty() && column.read == Read::Text) {
-            const std::string_view text = jxaccess::FieldBytes(record, *column.field);
-            run_.SetResultCell(row_, static_cast<int32_t>(k + 1), FittedText(text, column.length));
+        if (c.Statistic != 0) {
+            std::optional<vb::Variant> cell = StatisticValue(c, ValueOf(record, c, column), stamp);
+            if (cell) run_.SetResultCell(row_, out, std::move(*cell));
             continue;
         }
-        std::optional<vb::Variant> cell = DetailValue(c, ValueOf(record, c, column), stamp, column.length);
-        if (cell) run_.SetResultCell(row_, static_cast<int32_t>(k + 1), std::move(*cell));
+        // A plain column's cell is always a text.
+        if (c.Format.empty() && column.read == Read::Text) {
+            run_.SetResultText(row_, out,
+                               FittedView(jxaccess::FieldBytes(record, *column.field), column.length));
+            continue;
+        }
+        if (column.read == Read::Number && !c.Format.empty()) {
+            const std::string_view text = jxaccess::TrimBoth(jxaccess::FieldBytes(record, *column.field));
+            if (text.empty()) {
+                run_.SetResultText(row_, out, std::string_view());
+                continue;
+            }
+            if (const std::optional<std::string> shown = c.Format.ApplyToDecimal(text)) {
+                run_.SetResultText(row_, out, *shown);
+                continue;
+            }
+        }
+        const vb::Variant v = ValueOf(record, c, column);
+        if (c.Format.empty()) {
+            run_.SetResultText(row_, out, FittedText(v, column.length));
+        } else if (v.IsNull()) {
+            run_.SetResultText(row_, out, std::string_view());
+        } else {
+            run_.SetResultText(row_, out, c.Format.Apply(v));
+        }
     }
     return FinishRow(run_, row_, recNo);
 }

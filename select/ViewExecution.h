@@ -43,9 +43,18 @@ struct Execution {
     std::shared_ptr<jxrep::JxRepository> repositoryObject;
 
     void SetResultCell(int32_t row, int32_t column, vb::Variant value);
+    // As SetResultCell with a String or a Double value.
+    void SetResultText(int32_t row, int32_t column, std::string_view text);
+    void SetResultNumber(int32_t row, int32_t column, double number);
+    // Room in the repository for the rows that reading `records` records can write.
+    void ReserveResultRows(int32_t records);
     void Status(const std::string& step);
     // "Loading Jexline Data - Record <row>" and the progress value, then the event loop runs.
     void RecordStatus(int32_t row, int32_t value);
+
+private:
+    // The repository row that a result row is written into, the grid grown ahead of it.
+    int32_t RowToWrite(int32_t row);
 };
 
 // "<Filename>.jxt" CR LF step.
@@ -110,6 +119,8 @@ int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t las
 // The value trimmed, one blank added, cut to the column's length and trimmed again.
 std::string FittedText(const vb::Variant& v, int16_t length);
 std::string FittedText(std::string_view text, int16_t length);
+// The same part of `text`.
+std::string_view FittedView(std::string_view text, int16_t length);
 bool IsBlank(const vb::Variant& v);
 void RemoveSurplusRows(Execution& run, int32_t rows);
 // Hands a finished row to the host in export mode, or numbers it; true when the host cancels.

@@ -19,6 +19,11 @@ constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,
                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// 10^e as the nearest double, for the decimal exponents that the scaling handles.
+constexpr int kLowestDecade = -4;
+constexpr std::array<double, 20> kDecades{1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,
+                                          1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 double FifteenDigitsByText(double value) {
     char text[40];
     std::snprintf(text, sizeof text, "%.15g", value);
@@ -45,6 +50,11 @@ std::optional<double> FifteenDigitsByScaling(double magnitude) {
     // log10(2) times the binary exponent is the decimal one or one below; the loop settles it.
     const int binary = static_cast<int>((std::bit_cast<uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
     int e = static_cast<int>(std::floor(binary * 0.30102999566398120));
+    // Settled at once nearly always; the loop mends a guess the inexact decade got wrong.
+    if (e + 1 >= kLowestDecade && e + 1 < kLowestDecade + static_cast<int>(kDecades.size()) &&
+        magnitude >= kDecades[static_cast<size_t>(e + 1 - kLowestDecade)]) {
+        ++e;
+    }
     for (int tries = 0; tries < 3; ++tries) {
         const int p = 14 - e;
         if (p < 0 || p >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
@@ -76,18 +86,23 @@ struct MaskRounding {
     bool point = false;
 };
 
-// `x` is FifteenDigits of the value.
-std::optional<MaskRounding> RoundAtMask(std::string_view mask, double x) {
-    const size_t point = mask.find('.');
+// `x` is FifteenDigits of the value; `decimals` is 0 without a point.
+std::optional<MaskRounding> RoundAtDecimals(bool point, size_t decimals, double x) {
     MaskRounding r;
-    r.point = point != std::string_view::npos;
-    r.decimals = r.point ? mask.size() - point - 1 : 0;
+    r.point = point;
+    r.decimals = decimals;
     if (r.decimals >= 15 || !std::isfinite(x)) return std::nullopt;
     const double scale = kPowersOfTen[r.decimals];
     r.scaled = r.point ? std::floor(x * scale + 0.5) : std::floor(x + 0.5);
     if (!(std::fabs(r.scaled) < 1e15)) return std::nullopt;
     r.value = r.point ? r.scaled / scale : r.scaled;
     return r;
+}
+
+std::optional<MaskRounding> RoundAtMask(std::string_view mask, double x) {
+    const size_t point = mask.find('.');
+    if (point == std::string_view::npos) return RoundAtDecimals(false, 0, x);
+    return RoundAtDecimals(true, mask.size() - point - 1, x);
 }
 
 // The whole digits of a whole number below 10^15.
@@ -157,9 +172,15 @@ std::optional<std::string> FixedTextShortcut(std::string_view mask, double value
 
 double ResultTextValue(double value) {
     if (value == std::floor(value) && std::fabs(value) < 1e15) return value + 0.0;
+    // Below 1e4 the 15 digits move the value by at most 0.05 in the tenth decimal, and the products
+    // err by about 0.01: a value within a quarter of a tenth-decimal step rounds to that step either way.
+    if (std::fabs(value) < 1e4) {
+        const double scaled = value * 1e10;
+        const double step = std::floor(scaled + 0.5);
+        if (std::fabs(scaled - step) < 0.25) return step / 1e10 + 0.0;
+    }
     // Ten decimals: a result below 1e5 fits the result mask and reads back as the rounded value.
-    if (const std::optional<MaskRounding> r =
-            RoundAtMask("####################.##########", FifteenDigits(value))) {
+    if (const std::optional<MaskRounding> r = RoundAtDecimals(true, 10, FifteenDigits(value))) {
         return r->value + 0.0;
     }
     return vb::Val(ResultText(value));

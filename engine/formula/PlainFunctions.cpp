@@ -52,6 +52,13 @@ double Largest(const std::vector<double>& values) {
     return m;
 }
 
+// In order from the first, as the sum has always been taken.
+double Total(const std::vector<double>& values) {
+    double sum = 0;
+    for (double x : values) sum += x;
+    return sum;
+}
+
 const LimitFacts& LimitOf(const VariableFacts& v, std::string_view name) {
     if (name == "USL") return v.USL;
     if (name == "UCL") return v.UCL;
@@ -148,10 +155,7 @@ double Pi(const FunctionCall&) {
 
 double Sum(const FunctionCall& call) {
     const std::vector<double> values = Values(call);
-    if (values.empty()) return kMissing;
-    double sum = 0;
-    for (double x : values) sum += x;
-    return sum;
+    return values.empty() ? kMissing : Total(values);
 }
 double Count(const FunctionCall& call) {
     return static_cast<double>(Values(call).size());
@@ -166,7 +170,7 @@ double Max(const FunctionCall& call) {
 }
 double Average(const FunctionCall& call) {
     const std::vector<double> values = Values(call);
-    return values.empty() ? kMissing : Sum(call) / static_cast<double>(values.size());
+    return values.empty() ? kMissing : Total(values) / static_cast<double>(values.size());
 }
 double Range(const FunctionCall& call) {
     const std::vector<double> values = Values(call);
@@ -175,9 +179,7 @@ double Range(const FunctionCall& call) {
 double Sd(const FunctionCall& call) {
     const std::vector<double> values = Values(call);
     if (values.size() < 2) return kMissing;
-    double mean = 0;
-    for (double x : values) mean += x;
-    mean /= static_cast<double>(values.size());
+    const double mean = Total(values) / static_cast<double>(values.size());
     double squares = 0;
     for (double x : values) squares += (x - mean) * (x - mean);
     return std::sqrt(squares / static_cast<double>(values.size() - 1));

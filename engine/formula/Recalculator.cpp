@@ -66,6 +66,7 @@ void Recalculator::SetupReCalc(int32_t recordNo) {
 void Recalculator::PrepareForReCalcBuffering(int32_t recordNo) {
     Trace("PrepareForReCalcBuffering", std::to_string(recordNo));
     depth_ = GetMaxBack() + 1;
+    definitionsStamp_ = 0;
     const std::vector<VariableFacts> variables = SnapshotVariables(host_);
     buffer_ = LookBackBuffer(depth_, host_.FieldCount());
     int row = depth_;
@@ -110,10 +111,13 @@ void Recalculator::ReCalcRecord(int32_t recordNo) {
     const bool tracing = trace::Active();
     if (tracing) Trace("ReCalcRecord", std::to_string(positioned_));
     if (positioned_ == 0) PrepareForReCalcBuffering(recordNo);
-    // The definitions are read anew for every record: a change reaches the next record.
-    RefreshVariables(host_, variables_);
+    // A change of the definitions reaches the next record.
+    const uint64_t stamp = host_.DefinitionsStamp();
+    const bool refresh = stamp == 0 || stamp != definitionsStamp_;
+    definitionsStamp_ = stamp;
+    if (refresh) RefreshVariables(host_, variables_);
     if (positioned_ != 0 && positioned_ != recordNo) BubbleReCalcBuffer(recordNo, variables_);
-    RefreshRules(host_, rules_);
+    if (refresh) RefreshRules(host_, rules_);
     reads_.Clear();
     const FormulaContext context{host_, variables_, rules_, buffer_, currentRow_, &reads_};
     for (int i = 1; i < static_cast<int>(variables_.size()); ++i) {

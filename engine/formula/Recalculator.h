@@ -59,9 +59,11 @@ private:
     bool rewriting_ = false;
     // Entry i for variable i; records share it while the variable's calculation stays.
     std::vector<Formula> formulas_;
-    // The definitions as the current record reads them, kept to reuse their storage.
+    // The definitions as the current record reads them, kept to reuse their storage, and the
+    // host's stamp of them; stamp 0 reads them again.
     std::vector<VariableFacts> variables_;
     std::vector<RuleFacts> rules_;
+    uint64_t definitionsStamp_ = 0;
     // Fields of the record being recalculated as its formulas read them.
     FieldReads reads_;
 };

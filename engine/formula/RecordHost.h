@@ -51,6 +51,10 @@ public:
     virtual int RuleCount() const = 0;
     // ruleNo from 1 to RuleCount().
     virtual RuleFacts Rule(int ruleNo) const = 0;
+    // A number that changes whenever a variable definition or a global rule may have changed, so
+    // that the recalculation reads them again only then; 0 for a host that cannot tell, whose
+    // definitions are read anew for every record.
+    virtual uint64_t DefinitionsStamp() const { return 0; }
 
     // The record buffer. Field 0 is the record's date and time as a day number; field 1 the date
     // as "yyyy-mm-dd" with its century; any other field its text as stored, not trimmed.

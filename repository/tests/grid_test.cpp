@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/vb/Collection.h"
@@ -172,6 +174,82 @@ TEST_F(GridTest, CellsKeepEveryKindOfValue) {
     }
     ASSERT_TRUE(ValueAt(*repository, 17, 1).IsArray());
     EXPECT_EQ(ValueAt(*repository, 17, 1).AsArray()->data[1].get<std::string>(), "two");
+}
+
+// Texts and numbers stored without building a value leave the cells as storing the value does,
+// over what the cells held before: nothing, a short text, a long one, a text whose number was read.
+TEST_F(GridTest, TypedStoresLeaveTheCellsThatStoringTheValueLeaves) {
+    const std::vector<vb::Variant> values = {
+        vb::Variant(""),
+        vb::Variant(" "),
+        vb::Variant("12345678"),
+        vb::Variant("123456789"),
+        vb::Variant("-0.5"),
+        vb::Variant(std::string("a\0b", 3)),
+        vb::Variant(0.0),
+        vb::Variant(-0.0),
+        vb::Variant(-2.25),
+        vb::Variant(1e300),
+        vb::Variant(std::numeric_limits<double>::infinity()),
+        vb::Variant(std::numeric_limits<double>::quiet_NaN()),
+        vb::Variant("a text longer than any cell holds"),
+    };
+    const std::vector<vb::Variant> before = {vb::Variant(), vb::Variant("7"),
+                                             vb::Variant("a long text, boxed"), vb::Variant(3.5)};
+    auto byValue = WithNumericFields(2);
+    auto typed = WithNumericFields(2);
+    int32_t row = 0;
+    for (const vb::Variant& old : before) {
+        for (const vb::Variant& v : values) {
+            ++row;
+            for (auto* r : {byValue.get(), typed.get()}) {
+                r->SetValue(row, 1, Cell(old, jxAttribute_Highlight, true));
+                double ignored = 0;
+                r->NumericCell(row, 1, ignored);  // the old text's number is known
+            }
+            byValue->SetValue(row, 1, Cell(v));
+            if (v.IsString()) {
+                typed->SetText(row, 1, v.get<std::string>());
+            } else {
+                typed->SetNumber(row, 1, v.get<double>());
+            }
+            DataValueType expected, actual;
+            byValue->GetValue(row, 1, expected);
+            typed->GetValue(row, 1, actual);
+            const std::string what =
+                vb::CStr(old) + " then " + (v.IsString() ? v.get<std::string>() : vb::CStr(v));
+            EXPECT_EQ(actual.Value.storage().index(), expected.Value.storage().index()) << what;
+            EXPECT_EQ(vb::CStr(actual.Value), vb::CStr(expected.Value)) << what;
+            EXPECT_EQ(actual.Attribute, expected.Attribute) << what;
+            EXPECT_EQ(actual.Excluded, expected.Excluded) << what;
+            double a = 0, e = 0;
+            const bool numeric = byValue->NumericCell(row, 1, e);
+            EXPECT_EQ(typed->NumericCell(row, 1, a), numeric) << what;
+            if (numeric && !std::isnan(e)) {
+                EXPECT_EQ(a, e) << what;
+            }
+        }
+    }
+    EXPECT_EQ(typed->RecordCount(), byValue->RecordCount());
+    // Storing beyond the last row grows the grid alike.
+    typed->SetText(row + 3, 2, "x");
+    byValue->SetValue(row + 3, 2, Cell("x"));
+    EXPECT_EQ(typed->RecordCount(), byValue->RecordCount());
+    EXPECT_EQ(ValueAt(*typed, row + 3, 2).get<std::string>(), "x");
+    EXPECT_TRUE(ValueAt(*typed, row + 2, 2).IsEmpty());
+}
+
+// Room reserved ahead changes nothing that can be seen.
+TEST_F(GridTest, ReservedRowsAreNotRows) {
+    auto repository = WithNumericFields(2);
+    repository->SetValue(2, 1, Cell(1.0));
+    repository->ReserveRows(1000);
+    EXPECT_EQ(repository->RecordCount(), 2);
+    EXPECT_TRUE(ValueAt(*repository, 3, 1).IsEmpty());
+    repository->SetNumber(600, 2, 4.5);
+    EXPECT_EQ(repository->RecordCount(), 600);
+    EXPECT_EQ(ValueAt(*repository, 2, 1).get<double>(), 1.0);
+    EXPECT_EQ(ValueAt(*repository, 600, 2).get<double>(), 4.5);
 }
 
 TEST_F(GridTest, OverwritingLongTextsKeepsEachCellItsOwn) {

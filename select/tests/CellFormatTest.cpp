@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/RecordText.h"
 #include "platform/vb/Format.h"
 #include "select/CellFormat.h"
 
@@ -19,6 +25,65 @@ TEST(CellFormatTest, WritesWhatFormatWrites) {
                 << pattern << " " << v;
     }
     EXPECT_EQ(CellFormat("##0.00").Apply(vb::Variant("text")), "text");
+}
+
+// Written from a plain decimal's digits, the picture is the one of the number the engine reads
+// the text as; texts that are not that plain are left to the number.
+TEST(CellFormatTest, DecimalTextsGiveWhatTheirNumbersGive) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "0.00",
+                                      "-0.00",
+                                      ".5",
+                                      "-.5",
+                                      "5.",
+                                      "007.50",
+                                      "-007.5",
+                                      "12.345",
+                                      "12.3",
+                                      "-12.3",
+                                      "999.99",
+                                      "1000",
+                                      "+5",
+                                      "1e3",
+                                      "1,5",
+                                      "1.2.3",
+                                      "-",
+                                      ".",
+                                      "&H10",
+                                      "12 3",
+                                      "0.001",
+                                      "-0.001",
+                                      "99999999999999",
+                                      "123456789012.34",
+                                      "1234567890123.4",
+                                      "12345678901234.5",
+                                      "000000000000000000012.5"};
+    std::mt19937 random(2711);
+    for (int i = 0; i < 20000; ++i) {
+        std::string t = random() % 4 == 0 ? "-" : "";
+        t += std::to_string(random() % 100000000);
+        const int decimals = static_cast<int>(random() % 5);
+        if (decimals > 0 || random() % 2 == 0) t += '.';
+        for (int d = 0; d < decimals; ++d) t += static_cast<char>('0' + random() % 10);
+        texts.push_back(std::move(t));
+    }
+    int written = 0;
+    for (const char* pattern :
+         {"####0", "0", "##0.00", ".00", "####0.000", "0.0", "#", "#,##0.00", "###0.0000"}) {
+        const CellFormat format(pattern);
+        for (const std::string& text : texts) {
+            const std::optional<std::string> shown = format.ApplyToDecimal(text);
+            if (!shown) continue;
+            ++written;
+            ASSERT_EQ(*shown, format.Apply(vb::Variant(jxaccess::FieldNumber(text))))
+                << pattern << " " << text;
+        }
+    }
+    EXPECT_GT(written, 20000);
+    EXPECT_EQ(CellFormat("##0.00").ApplyToDecimal("12.5"), "12.50");
+    EXPECT_EQ(CellFormat("##0.00").ApplyToDecimal("12.345"), std::nullopt);  // rounded by the number
+    EXPECT_EQ(CellFormat("#,##0.00").ApplyToDecimal("12.5"), std::nullopt);
 }
 
 }  // namespace

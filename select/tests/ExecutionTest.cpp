@@ -152,6 +152,38 @@ TEST_F(ExecutionTest, TimeBetweenCountsFromThePreviousRecordWithAValue) {
     }
 }
 
+// The stamps are numbers, plain and formatted columns texts, blanks the empty text, counts and
+// times between their own kinds: the kinds the statistics and the grid read them by.
+TEST_F(ExecutionTest, EveryCellKeepsTheKindOfItsColumn) {
+    constexpr size_t kDouble = 5, kLong = 3, kString = 8;
+    CurrentView().ResultField->Clear();
+    for (int16_t raw : {1, 2, 3, 4}) AddColumn(raw);
+    AddColumn(3, 0, 0, "Unformatted")->JXfield()->setFieldType("T");
+    AddColumn(3, 1);
+    AddColumn(3, 2);
+    AddColumn(3, 0, 4, "Diameter of *");
+    Refresh();
+    ASSERT_EQ(repository->Fields()->Count(), 10);
+    const struct {
+        int32_t row, column;
+        size_t kind;
+        const char* text;
+    } cases[] = {
+        {1, 1, kDouble, nullptr},  {1, 2, kDouble, nullptr}, {1, 3, kString, "9.50"}, {3, 3, kString, ""},
+        {1, 4, kString, "A"},      {3, 4, kString, ""},      {1, 5, kString, "9.5"},  {3, 5, kString, ""},
+        {1, 6, kLong, "1"},        {3, 6, kString, ""},      {1, 7, kString, ""},     {2, 7, kDouble, "1800"},
+        {3, 7, kString, ""},       {1, 8, kString, ""},      {1, 9, kString, "9.50"}, {1, 10, kString, ""},
+        {2, 10, kString, "10.00"}, {5, 9, kString, "10.10"},
+    };
+    for (const auto& c : cases) {
+        const vb::Variant v = Cell(c.row, c.column);
+        EXPECT_EQ(v.storage().index(), c.kind) << c.row << "," << c.column;
+        if (c.text) {
+            EXPECT_EQ(vb::CStr(v), c.text) << c.row << "," << c.column;
+        }
+    }
+}
+
 TEST_F(ExecutionTest, FilterRowsSelectThroughTheEnginesFilter) {
     CurrentView().Where->Add(Logic_AND, "", 3, ">", "10", "");
     Refresh();

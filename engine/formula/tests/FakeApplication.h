@@ -56,6 +56,8 @@ public:
     std::vector<RuleFacts> rules;          // rules[0] is rule 1
     std::vector<FakeRecord> records;       // records[0] is record 1
     FakeRecord buffer;
+    // As DefinitionsStamp gives it: 0 reads the definitions for every record.
+    uint64_t definitionsStamp = 0;
 
     int AddVariable(VariableFacts v) {
         variables.push_back(std::move(v));
@@ -79,6 +81,7 @@ public:
     VariableFacts Variable(int n) const override { return variables.at(static_cast<size_t>(n - 1)); }
     int RuleCount() const override { return static_cast<int>(rules.size()); }
     RuleFacts Rule(int w) const override { return rules.at(static_cast<size_t>(w - 1)); }
+    uint64_t DefinitionsStamp() const override { return definitionsStamp; }
 
     double RecordDate() const override {
         double day = 0;

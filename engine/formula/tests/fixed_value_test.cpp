@@ -42,6 +42,22 @@ std::vector<double> Values() {
                                INFINITY,
                                -INFINITY,
                                NAN};
+    // Each side of every decade, where the decimal exponent changes.
+    for (int e = -6; e <= 16; ++e) {
+        const double decade = std::pow(10.0, e);
+        for (double v : {decade, std::nextafter(decade, 0.0), std::nextafter(decade, INFINITY),
+                         decade * 0.99999999999999995, decade * 0.9999999999999995}) {
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    }
+    // Each side of a quarter and of a half of the tenth decimal's step, below and above 1e4.
+    for (int i = 0; i < 4000; ++i) {
+        const double whole = static_cast<double>(random() % 200000000000001) - 1e14;
+        const double scale = i % 2 == 0 ? 1e10 : 1e9;
+        for (double offset : {0.0, 0.2499, 0.2501, -0.2499, -0.2501, 0.4999, -0.4999})
+            values.push_back((whole + offset) / scale);
+    }
     const double fractions[] = {0.5, 0.25, 0.75, 0.125};
     for (int i = 0; i < 60000; ++i) {
         const int exponent = static_cast<int>(random() % 31) - 12;

@@ -176,5 +176,42 @@ TEST(RecalculationTest, WindowsDeeperThanTheRecordsUseThoseThereAre) {
     EXPECT_EQ(Stored(app, 3, 7), "60.0000");
 }
 
+// A calculation changed after the first record reaches the records after it unless the host's
+// stamp says the definitions stayed; a new setup reads them in any case.
+TEST(RecalculationTest, ChangedDefinitionsReachTheNextRecordAsTheStampTells) {
+    struct {
+        uint64_t stampBefore, stampAfter;
+        bool setUpAgain;
+        const char* second;  // record 2's result
+    } const cases[] = {
+        {0, 0, false, "20.0000"},
+        {5, 6, false, "20.0000"},
+        {5, 5, false, "3.0000"},
+        {5, 5, true, "20.0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.stampBefore << " then " << c.stampAfter);
+        FakeApplication app;
+        app.AddVariable(testing::Numeric());
+        const int calculated = app.AddVariable(testing::Numeric("V3+1"));
+        app.AddRecord({"1"});
+        app.AddRecord({"2"});
+        app.definitionsStamp = c.stampBefore;
+        Recalculator r(app);
+        app.GetRecord(1);
+        r.SetupReCalc(1);
+        r.ReCalcRecord(1);
+        app.Store(1);
+        app.variables[static_cast<size_t>(calculated - 1)].Calc = "V3*10";
+        app.definitionsStamp = c.stampAfter;
+        app.GetRecord(2);
+        if (c.setUpAgain) r.SetupReCalc(2);
+        r.ReCalcRecord(2);
+        app.Store(2);
+        EXPECT_EQ(Stored(app, 1, calculated), "2.0000");
+        EXPECT_EQ(Stored(app, 2, calculated), c.second);
+    }
+}
+
 }  // namespace
 }  // namespace formula
