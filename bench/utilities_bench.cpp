@@ -1,6 +1,7 @@
 // The export targets of the data utilities against the same view's export-mode run with handlers
 // that write nothing (a target type outside the targets), on one application of a million records;
-// reorganising that application (a tenth of its records deleted) against copying its files; the
+// reorganising that application (a tenth of its records deleted), with and without a calculated
+// variable, and moving the half of its records a view selects, each against copying its files; the
 // exchange of its file set against that of a thousand-record set; and the peak memory of the run.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include "select/ViewState.h"
 #include "utilities/ExportClass.h"
 #include "utilities/FileExchange.h"
+#include "utilities/MoveClass.h"
 #include "utilities/ReorgClass.h"
 
 namespace {
@@ -35,6 +37,13 @@ const std::string& Source() {
         jxselect::ResetViewStateForTesting();
         return b;
     }();
+    // The generated application goes when the run ends.
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::path(base).parent_path(), ignored);
+        }
+    } cleanup;
     return base;
 }
 
@@ -84,8 +93,21 @@ void Report(benchmark::State& state, double baseline, double measured) {
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_Reorganise(benchmark::State& state) {
+// The second numeric variable made calculated (twice the first): its bytes stay where they are.
+void MakeCalculated(const std::string& base) {
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileUpdate);
+    a.OpenFile(vb::Variant(base));
+    const jxaccess::FieldPtr field = a.Fields()->Item(4);
+    field->setFieldType("C");
+    field->setCalculation("V3*2");
+    a.UpdateJXT();
+    a.CloseFile();
+}
+
+void BM_Reorganise(benchmark::State& state, bool calculated) {
     const std::string source = DeletedTenth("jx_utilities_reorg_bench", kRecords);
+    if (calculated) MakeCalculated(source);
     const std::string work = source + "_work";
     double baseline = 0, measured = 0;
     for (auto _ : state) {
@@ -94,6 +116,40 @@ void BM_Reorganise(benchmark::State& state) {
         reorg.Template = work + ".jxt";
         measured += jxbench::Seconds([&] { reorg.Execute(); });
         if (reorg.RecordsReorgedOut() != kRecords - kRecords / 10) state.SkipWithError("records missing");
+    }
+    Report(state, baseline, measured);
+    std::filesystem::remove_all(std::filesystem::path(source).parent_path());
+}
+
+// A view of every field whose records have a first value below the middle of its range.
+void WriteHalfView(const std::string& base, const char* view) {
+    jxbench::WriteAllRecordsView(base, view, 2 + kNumeric + kText);
+    std::string text = files::ReadAllBytes(base + ".V1");
+    text.insert(text.find("[OPTIONS]"),
+                "[FILTERING]\r\n   WHERE        = \"AND\",\"\",3,\"<\",\"50\",\"\"\r\n\r\n");
+    files::WriteAllBytes(base + ".V1", text);
+    jxselect::ResetViewStateForTesting();
+}
+
+void BM_Move(benchmark::State& state) {
+    constexpr const char* kHalf = "HALF";
+    const std::string source =
+        jxbench::WriteApplication("jx_utilities_move_bench", kRecords, kNumeric, kText);
+    const std::string work = source + "_work";
+    double baseline = 0, measured = 0;
+    for (auto _ : state) {
+        baseline += jxbench::Seconds([&] { CopySet(source, work); });
+        WriteHalfView(work, kHalf);
+        jxutil::MoveClass move;
+        move.Template = work + ".jxt";
+        move.View = kHalf;
+        move.Archive = source + "_archive.jxt";
+        measured += jxbench::Seconds([&] { move.Execute(); });
+        if (move.RecordsMoved() + move.RecordsKept() != kRecords || move.RecordsMoved() == 0)
+            state.SkipWithError("records missing");
+        state.counters["moved"] = move.RecordsMoved();
+        move.ClearView();
+        jxselect::ResetViewStateForTesting();
     }
     Report(state, baseline, measured);
     std::filesystem::remove_all(std::filesystem::path(source).parent_path());
@@ -146,7 +202,9 @@ BENCHMARK_CAPTURE(BM_Export, workbook_within_3x, jxutil::kTargetWorkbook, ".xls"
 BENCHMARK_CAPTURE(BM_Export, database_within_3x, jxutil::kTargetDatabase, ".mdb")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK(BM_Reorganise)->Name("reorganise_within_100x_copy")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Reorganise, within_100x_copy, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Reorganise, calculated, true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Move)->Name("move_half_within_150x_copy")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_Exchange)->Name("exchange_within_2x_small_set")->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace

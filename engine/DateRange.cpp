@@ -26,6 +26,7 @@ std::string JXaccess::CompareText(int32_t recNo, size_t length) {
 bool JXaccess::GetBegEndDateRecords(const std::string& begDate, const std::string& endDate) {
     BegDateRecord_ = EndDateRecord_ = 0;
     Trace("GetBegEndDateRecords", begDate + " -> " + endDate);
+    EndAppendRun();
     const int32_t n = CountRecords(dataFile_, recordLen_);
     if (n == 0 || endDate < begDate) return false;
     const size_t length = begDate.size();

@@ -1,5 +1,6 @@
 #include "engine/JXaccess.h"
 
+#include <exception>
 #include <filesystem>
 #include <limits>
 
@@ -144,7 +145,7 @@ int16_t JXaccess::RecordLen() const {
 }
 
 int32_t JXaccess::RecordCount() const {
-    recordCount_ = CountRecords(dataFile_, recordLen_);
+    recordCount_ = StoredRecordCount();
     return recordCount_;
 }
 
@@ -191,6 +192,7 @@ void JXaccess::DeriveNames(const std::string& name) {
 void JXaccess::OpenFile(const vb::Variant& filename) {
     Trace("OpenFile", TraceText(filename));
     const std::string name = RaisingAsEngine([&] { return com::FromVariant<std::string>(filename); });
+    EndAppendRun();
     // An object opened twice would otherwise keep the first application's handles.
     CloseDataFiles();
     DeriveNames(name);
@@ -261,6 +263,7 @@ void JXaccess::OpenDataFiles() {
 }
 
 void JXaccess::ReopenDataFiles() {
+    EndAppendRun();
     // The same files in the mode they were opened in: a read-only application stays read-only.
     const files::OpenMode mode = writable_ ? files::OpenMode::ReadWrite : files::OpenMode::Read;
     for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
@@ -277,6 +280,7 @@ void JXaccess::ReopenDataFiles() {
 }
 
 void JXaccess::CloseDataFiles() {
+    DropAppendRun();
     for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
         try {
             file->Close();
@@ -292,6 +296,7 @@ void JXaccess::CloseDataFiles() {
 void JXaccess::UpdateJXT() {
     Trace("UpdateJXT", Filename_);
     if (Filename_.empty()) return;
+    EndAppendRun();
     const std::string name = Filename_;
     // The template goes to disk before anything is closed, so a failed write leaves both the file
     // and this object as they were.
@@ -305,6 +310,12 @@ void JXaccess::UpdateJXT() {
 
 void JXaccess::CloseFile() {
     Trace("CloseFile", Filename_);
+    std::exception_ptr unwritten;
+    try {
+        EndAppendRun();
+    } catch (const vb::Error&) {
+        unwritten = std::current_exception();
+    }
     CloseDataFiles();
     Filename_.clear();
     recordCount_ = 0;
@@ -321,6 +332,7 @@ void JXaccess::CloseFile() {
     SummarizedFields()->Clear();
     Views()->Clear();
     ResetTemplateDefaults();
+    if (unwritten) std::rethrow_exception(unwritten);
 }
 
 }  // namespace jxaccess

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AppendBuffer.h"
 #include "engine/DataFileLock.h"
 #include "engine/FieldLayout.h"
 #include "engine/Fields.h"
@@ -193,7 +194,18 @@ public:
     // Writes the template held in memory and opens the application again for update. A failed
     // write raises and leaves the application open as it was.
     void UpdateJXT();
+    // Ends an append run first: raises, after closing, when its held records cannot be written.
     void CloseFile();
+
+    // For a writer that alone writes an application opened for update for a while (a file set only
+    // this run makes): from here to EndAppendRun the write lock is held, the record count is kept
+    // here, and appended records are held in memory and written a block at a time, so that PutRecord
+    // and GetRecord of those records touch the files seldom. The files end up byte for byte as
+    // without the run. Any other operation on the records, and CloseFile, ends the run first.
+    void BeginAppendRun();
+    // Writes what is held and frees the lock. When the held records cannot be written, the files are
+    // cut back to the whole records they held before and the write error is raised.
+    void EndAppendRun();
 
     void CopyTemplate(JXaccess& source);
     void CopyField(const Field& sourceField, Field& targetField);
@@ -291,6 +303,11 @@ private:
     bool ReadRecord(int32_t recNo);
     void SetPosition(int32_t recNo);
     void WriteRecordFiles(int32_t recNo, bool appending);
+    // Whole records in the data file, held appends included.
+    int32_t StoredRecordCount() const;
+    // Writes the held appends once they fill a block.
+    void FlushFullAppends();
+    void DropAppendRun();
     std::string GetNextAutoNumber();
     void BuildAttributeRecord();
     std::string CompareText(int32_t recNo, size_t length);
@@ -349,6 +366,10 @@ private:
     files::File attributeFile_;
     bool writable_ = false;  // the data files were opened for writing
     DataFileLock writeLock_;
+    AppendBuffer dataAppends_{dataFile_};
+    AppendBuffer indexAppends_{indexFile_};
+    AppendBuffer attributeAppends_{attributeFile_};
+    bool appendRun_ = false;
 
     JX_PROPERTY_FIELDS(JX_ACCESS_STATE)
     JX_PROPERTY_FIELDS(JX_ACCESS_RESULTS)

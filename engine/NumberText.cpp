@@ -1,7 +1,12 @@
 #include "engine/NumberText.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "engine/EngineError.h"
+#include "engine/TextConventions.h"
 #include "engine/formula/FixedNumber.h"
+#include "engine/formula/FixedValue.h"
 #include "platform/vb/Error.h"
 
 namespace jxaccess {
@@ -38,6 +43,31 @@ std::string FormatFixedOrBlank(std::string_view mask, double value) {
 
 bool FitsMask(std::string_view mask, double value) {
     return FixedText(mask, value).size() <= mask.size();
+}
+
+double StoredNumber(std::string_view shown) {
+    // The fixed form ([-]digits[.digits] after blanks) reads directly; anything else, and a zero
+    // (whose sign the general reading decides), goes the general way.
+    const std::string_view text = shown.substr(std::min(shown.find_first_not_of(' '), shown.size()));
+    const bool plain = !text.empty() && text.find_first_not_of("0123456789.", text[0] == '-' ? 1 : 0) ==
+                                            std::string_view::npos;
+    double number = 0;
+    if (plain) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error == std::errc() && end == text.data() + text.size() && number != 0) return number;
+    }
+    return TextToNumber(shown);
+}
+
+FieldNumberText FormatFieldNumber(std::string_view mask, double value) {
+    // Only a value next to the missing mark can read as it at fifteen digits.
+    if (std::fabs(value - formula::kMissing) < 1e-6 && formula::FifteenDigits(value) == formula::kMissing)
+        return {std::string(mask.size(), ' '), true};
+    std::string text = FixedText(mask, value);
+    const bool fits = text.size() <= mask.size();
+    if (!fits) return {text.substr(text.size() - mask.size()), false};
+    text.insert(0, mask.size() - text.size(), ' ');
+    return {std::move(text), true};
 }
 
 }  // namespace jxaccess

@@ -28,4 +28,14 @@ std::string FormatFixedOrBlank(std::string_view mask, double value);
 // True when FixedText of the value fits the mask's width.
 bool FitsMask(std::string_view mask, double value);
 
+// A numeric field's text: FormatFixedOrBlank, and whether FixedText fits the mask (true for the
+// missing value), worked out with one formatting.
+struct FieldNumberText {
+    std::string shown;
+    bool fits;
+};
+FieldNumberText FormatFieldNumber(std::string_view mask, double value);
+// The number a field's shown text stores, as TextToNumber reads it.
+double StoredNumber(std::string_view shown);
+
 }  // namespace jxaccess

@@ -35,6 +35,23 @@ int WholeNumber(std::string_view text) {
     return static_cast<int>(number);
 }
 
+// The date and time texts a new record is stamped with; the records made in one second share them.
+struct StampTexts {
+    double moment = -1;
+    std::string date, time;
+};
+const StampTexts& StampOf(double now) {
+    thread_local StampTexts stamp;
+    if (stamp.moment != now) {
+        stamp.moment = now;
+        stamp.date =
+            TwoDigits(vb::Year(now)) + "-" + TwoDigits(vb::Month(now)) + "-" + TwoDigits(vb::Day(now));
+        stamp.time =
+            TwoDigits(vb::Hour(now)) + ":" + TwoDigits(vb::Minute(now)) + ":" + TwoDigits(vb::Second(now));
+    }
+    return stamp;
+}
+
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -81,27 +98,31 @@ vb::Variant JXaccess::GetTypedValue(int index) const {
 void JXaccess::PutFieldValue(int index, const vb::Variant& value) {
     const FieldLayoutEntry* field = LayoutOf(index);
     if (!field) Raise(vb::err::SubscriptOutOfRange);
-    std::string text = value.IsNull() ? std::string() : RaisingAsEngine([&] { return vb::CStr(value); });
-    if (index == 1 && text.size() > 8) text = text.substr(text.size() - 8);
+    // Raises for a value with no text form, whatever the field's type.
+    std::string text = value.IsNull() || value.IsNumericType()
+                           ? std::string()
+                           : RaisingAsEngine([&] { return vb::CStr(value); });
 
     if (IsNumericType(field->Type)) {
         const vb::Variant number = vb::NumberOrNull(value);
         std::string shown;
         bool overflow = false;
         if (!number.IsNull()) {
-            const double v = vb::CDbl(number);
-            shown = FormatFixedOrBlank(field->Mask, v);
+            FieldNumberText formatted = FormatFieldNumber(field->Mask, vb::CDbl(number));
+            shown = std::move(formatted.shown);
             // A number wider than its mask would keep only its last digits, which is another number.
-            if (!IsBlank(shown) && !FitsMask(field->Mask, v)) {
+            if (!IsBlank(shown) && !formatted.fits) {
                 shown.clear();
                 overflow = true;
             }
         }
-        const double stored = IsBlank(shown) ? kMissingValue : TextToNumber(shown);
+        const double stored = IsBlank(shown) ? kMissingValue : StoredNumber(shown);
         PutBufferText(recBuffer_, field->Pos, field->Length, shown);
         PutBufferDouble(recBuffer_, field->Pos + field->Length, stored);
         if (overflow) Raise(vb::err::Overflow);
     } else if (IsTextType(field->Type)) {
+        if (value.IsNumericType()) text = vb::CStr(value);
+        if (index == 1 && text.size() > 8) text = text.substr(text.size() - 8);
         PutBufferText(recBuffer_, field->Pos, field->Length, text);
     }
 }
@@ -130,13 +151,9 @@ void JXaccess::InitRecord() {
         const FieldLayoutEntry& f = fieldLayout_[static_cast<size_t>(i)];
         if (IsNumericType(f.Type)) PutBufferDouble(recBuffer_, f.Pos + f.Length, kMissingValue);
     }
-    const double now = vb::Now();
-    if (count >= 1)
-        PutFieldValue(
-            1, TwoDigits(vb::Year(now)) + "-" + TwoDigits(vb::Month(now)) + "-" + TwoDigits(vb::Day(now)));
-    if (count >= 2)
-        PutFieldValue(2, TwoDigits(vb::Hour(now)) + ":" + TwoDigits(vb::Minute(now)) + ":" +
-                             TwoDigits(vb::Second(now)));
+    const StampTexts& stamp = StampOf(vb::Now());
+    if (count >= 1) PutFieldValue(1, stamp.date);
+    if (count >= 2) PutFieldValue(2, stamp.time);
     Deleted_ = false;
 }
 

@@ -11,7 +11,7 @@ bool JXaccess::ReadRecord(int32_t recNo) {
     readBuffer_.resize(static_cast<size_t>(recordLen_));
     const int64_t offset = static_cast<int64_t>(recNo - 1) * recordLen_;
     try {
-        if (dataFile_.ReadAt(offset, readBuffer_.data(), readBuffer_.size()) != readBuffer_.size())
+        if (dataAppends_.ReadAt(offset, readBuffer_.data(), readBuffer_.size()) != readBuffer_.size())
             return false;
     } catch (const vb::Error& e) {
         Trace("GetRecord", "Error - " + e.Description());
@@ -41,6 +41,7 @@ void JXaccess::SetPosition(int32_t recNo) {
 }
 
 void JXaccess::FindFirstLastRecords() {
+    EndAppendRun();
     const int32_t count = CountRecords(dataFile_, recordLen_);
     auto active = [&](int32_t record) {
         uint8_t flag = 0;
@@ -75,6 +76,7 @@ void JXaccess::FindFirstLastRecords() {
 
 void JXaccess::SeekFirst() {
     Trace("SeekFirst");
+    EndAppendRun();
     int32_t count = 0;
     if (PathExists(PathOf(".jxd"))) {
         count = recordCount_ = CountRecords(dataFile_, recordLen_);
@@ -88,6 +90,7 @@ void JXaccess::SeekFirst() {
 
 void JXaccess::SeekLast() {
     Trace("SeekLast");
+    EndAppendRun();
     int32_t count = 0;
     if (PathExists(PathOf(".jxd"))) {
         count = recordCount_ = CountRecords(dataFile_, recordLen_);
@@ -102,7 +105,7 @@ void JXaccess::SeekLast() {
 void JXaccess::GetRecord(const vb::Variant& recNo) {
     const int32_t n = RaisingAsEngine([&] { return vb::CLng(recNo); });
     Trace("GetRecord", std::to_string(n));
-    const int32_t count = recordCount_ = CountRecords(dataFile_, recordLen_);
+    const int32_t count = recordCount_ = StoredRecordCount();
     if (n < 1 || n > count || !ReadRecord(n)) {
         TraceOutOfRange("GetRecord");
         return;

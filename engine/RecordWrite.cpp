@@ -25,13 +25,14 @@ vb::Error WriteFailure(const vb::Error& e) {
     return vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), e.Description());
 }
 
-void TraceNotRestored(std::string_view procedure, const files::File& file, const vb::Error& e) {
+template <typename FileKind>
+void TraceNotRestored(std::string_view procedure, const FileKind& file, const vb::Error& e) {
     Trace(procedure, "Error - " + file.Path() + " not restored: " + e.Description());
 }
 
 // One entry of a file as it was before a record write, so that a failed write can be put back.
 struct EntryBefore {
-    files::File* file;
+    AppendBuffer* file;
     int64_t offset;
     std::string bytes;  // the old bytes there (fewer, or none, at the file's end)
     int64_t size;       // the size the file goes back to
@@ -41,7 +42,7 @@ struct EntryBefore {
 // that the data file holds whole records only.
 // An append goes at the end of the whole records the writer counted under its lock, so the file goes
 // back to `offset`.
-EntryBefore Remember(files::File& file, int64_t offset, size_t length, bool append) {
+EntryBefore Remember(AppendBuffer& file, int64_t offset, size_t length, bool append) {
     if (append) return {&file, offset, {}, offset};
     const int64_t size = file.Size();
     return {&file, offset, offset < size ? file.ReadAt(offset, length) : std::string(), size};
@@ -50,7 +51,7 @@ EntryBefore Remember(files::File& file, int64_t offset, size_t length, bool appe
 void PutBack(const std::vector<EntryBefore>& written) {
     for (auto it = written.rbegin(); it != written.rend(); ++it) {
         try {
-            if (!it->bytes.empty()) it->file->WriteAt(it->offset, it->bytes);
+            if (!it->bytes.empty()) it->file->WriteAt(it->offset, it->bytes.data(), it->bytes.size());
             if (it->file->Size() != it->size) it->file->SetEndOfFile(it->size);
         } catch (const vb::Error& e) {
             TraceNotRestored("PutRecord", *it->file, e);
@@ -169,21 +170,21 @@ void JXaccess::WriteRecordFiles(int32_t recNo, bool appending) {
         return;
     }
     std::vector<EntryBefore> written;
-    auto write = [&written](files::File& file, int64_t offset, const void* bytes, size_t length,
+    auto write = [&written](AppendBuffer& file, int64_t offset, const void* bytes, size_t length,
                             bool append) {
         written.push_back(Remember(file, offset, length, append));
         file.WriteAt(offset, bytes, length);
     };
     try {
-        write(dataFile_, static_cast<int64_t>(recNo - 1) * recordLen_, recBuffer_.data(),
+        write(dataAppends_, static_cast<int64_t>(recNo - 1) * recordLen_, recBuffer_.data(),
               static_cast<size_t>(recordLen_), appending);
         uint8_t entry[kIndexEntry];
         std::memset(entry, ' ', sizeof entry);
         std::memcpy(entry, recBuffer_.data(), std::min<size_t>(sizeof entry, recBuffer_.size()));
-        if (indexFile_.IsOpen()) write(indexFile_, (recNo - 1) * kIndexEntry, entry, sizeof entry, false);
+        if (indexFile_.IsOpen()) write(indexAppends_, (recNo - 1) * kIndexEntry, entry, sizeof entry, false);
         if (attributeFile_.IsOpen()) {
             BuildAttributeRecord();
-            write(attributeFile_, (recNo - 1) * kAttributeEntry, attributeRecord_, sizeof attributeRecord_,
+            write(attributeAppends_, (recNo - 1) * kAttributeEntry, attributeRecord_, sizeof attributeRecord_,
                   false);
         }
     } catch (const vb::Error& e) {
@@ -199,15 +200,24 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     // The count, the auto-number and the write form one step for every writer of the file, so the
     // number taken here is the record this writer appends.
     DataFileLockScope lock(writeLock_);
+    if (appendRun_) {
+        // Before this record: a block that cannot be written leaves this record unwritten too.
+        try {
+            FlushFullAppends();
+        } catch (const vb::Error& e) {
+            Trace("PutRecord", "Error - " + e.Description());
+            throw WriteFailure(e);
+        }
+    }
     recBuffer_.resize(static_cast<size_t>(recordLen_), ' ');
-    const int32_t count = CountRecords(dataFile_, recordLen_);
+    const int32_t count = StoredRecordCount();
     const bool appending = recNo < 1 || recNo > count;
     if (appending) {
         recNo = count + 1;
         if (recNo > 1 && CheckDatesBeforeWrite_) {
             uint8_t before[1 + kStampLength];
             const size_t length = std::min(sizeof before, recBuffer_.size());
-            if (dataFile_.ReadAt(static_cast<int64_t>(recNo - 2) * recordLen_, before, length) == length &&
+            if (dataAppends_.ReadAt(static_cast<int64_t>(recNo - 2) * recordLen_, before, length) == length &&
                 StampKey(before) > StampKey(recBuffer_.data()))
                 std::copy(before + 1, before + length, recBuffer_.begin() + 1);
         }
@@ -238,6 +248,7 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
 void JXaccess::InsertRecord() {
     Trace("InsertRecord");
     if (recordLen_ < 1) return;
+    EndAppendRun();
     DataFileLockScope lock(writeLock_);
     std::vector<uint8_t> record = recBuffer_;
     record.resize(static_cast<size_t>(recordLen_), ' ');
@@ -283,6 +294,7 @@ void JXaccess::InsertRecord() {
 void JXaccess::OpenRecordGap(int32_t place) {
     Trace("OpenRecordGap", std::to_string(place));
     if (recordLen_ < 1) return;
+    EndAppendRun();
     DataFileLockScope lock(writeLock_);
     if (!writable_) throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
     const int32_t count = CountRecords(dataFile_, recordLen_);
@@ -296,6 +308,7 @@ void JXaccess::OpenRecordGap(int32_t place) {
 void JXaccess::CloseRecordGap(int32_t place) {
     Trace("CloseRecordGap", std::to_string(place));
     if (recordLen_ < 1 || !writable_ || place < 1) return;
+    EndAppendRun();
     DataFileLockScope lock(writeLock_);
     // A file moved its entries only when it held one at `place`: it now holds one beyond it.
     std::vector<MovedEntries> moved;

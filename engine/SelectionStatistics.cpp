@@ -41,6 +41,7 @@ void JXaccess::ClearStatistics() {
 
 void JXaccess::CalculateStatistics(int32_t first, int32_t last) {
     Trace("CalculateStatistics", PositionsText(first, last));
+    EndAppendRun();
     StatisticsRun run(*Statistics(), *Fields(), fieldLayout_, statPrevTime_);
     RecordWindow window(dataFile_, recordLen_);
     const std::shared_ptr<jxaccess::Sorted> sorted = Sorted();
@@ -67,6 +68,7 @@ void JXaccess::CalculatePivotStatistics(int32_t begSortPtr, int32_t endSortPtr, 
 
     StatisticTotals totals;
     std::string text;
+    EndAppendRun();
     RecordWindow window(dataFile_, recordLen_);
     const std::shared_ptr<jxaccess::Sorted> sorted = Sorted();
     for (int32_t p = begSortPtr; p <= endSortPtr; ++p) {

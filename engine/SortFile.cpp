@@ -62,6 +62,7 @@ void JXaccess::AppendSortKey(std::string& key, int fieldNo) const {
 }
 
 void JXaccess::SortFile() {
+    EndAppendRun();
     const int32_t count = CountRecords(dataFile_, recordLen_);
     Trace("SortFile");
     Sorted()->Clear();

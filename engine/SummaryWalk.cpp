@@ -82,6 +82,7 @@ void JXaccess::GetNextSummarized() {
     if (CalcStatistics_) statistics.emplace(*Statistics(), *Fields(), fieldLayout_, statPrevTime_);
     const std::shared_ptr<jxaccess::Sorted> sorted = Sorted();
     const int32_t count = sorted->Count();
+    EndAppendRun();
     RecordWindow window(dataFile_, recordLen_);
     std::string key, group, firstGroup;
     int32_t lastRead = 0;

@@ -169,12 +169,15 @@ void WriteNewDataFile() {
     jxaccess::JXaccess target;
     target.setOpenMode(jxaccess::FileUpdate);
     target.OpenFile(vb::Variant(m.TemplateFile));
+    // The target is the run's own new file set: its records are written in blocks.
+    target.BeginAppendRun();
     progress.setMax(0);
     progress.setValue(0);
     ui::DoEvents();
     const size_t slotCount = static_cast<size_t>(target.Fields()->Count()) + 1;
     RecordSlots current(slotCount), previous(slotCount);
     const std::vector<std::vector<ItemNumbers>> items = TargetItems(slotCount);
+    const bool recalculates = Recalculates(target);
     m.SourceStamps.assign(static_cast<size_t>(m.Sources.Count()) + 1, -1);
     TraceStart(kProcedure, "Merging Data");
 
@@ -215,7 +218,7 @@ void WriteNewDataFile() {
             target.PutRecord(vb::Variant(target.RecordCount()));
         }
         if (written == 1) target.SetupReCalc(target.RecordNo());
-        RecalculateAndRewrite(target);
+        if (recalculates) RecalculateAndRewrite(target);
         TraceStart(kProcedure, "Recalc");
 
         if (access.Eof()) {
@@ -228,6 +231,7 @@ void WriteNewDataFile() {
     }
 
     TraceStart(kProcedure, "Closing References");
+    target.EndAppendRun();
     target.CloseFile();
     for (size_t s = 1; s < sources.size(); ++s) sources[s]->CloseFile();
 }

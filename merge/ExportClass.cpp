@@ -138,7 +138,8 @@ void ExportClass::OpenDataSourceJXT(bool& Cancel) {
     try {
         const std::string base = Database.substr(0, Database.size() >= 4 ? Database.size() - 4 : 0);
         target_ = std::make_unique<jxaccess::JXaccess>();
-        if (!(Action == 1 && PathExists(base + ".jxt"))) CreateJXT(base);
+        const bool created = !(Action == 1 && PathExists(base + ".jxt"));
+        if (created) CreateJXT(base);
         target_->setOpenMode(jxaccess::FileUpdate);
         target_->OpenFile(vb::Variant(base));
         if (!target_->FileExists()) return Report("Error opening file", Cancel);
@@ -148,6 +149,10 @@ void ExportClass::OpenDataSourceJXT(bool& Cancel) {
         const int32_t last = target_->RecordCount();
         target_->SetupReCalc(last);
         bufferSetUp_ = last > 0;
+        recalculates_ = Recalculates(*target_);
+        // A file this export made is its own until the close: its records are written in blocks.
+        // One it appends to may have other writers, who must not wait for the whole export.
+        if (created) target_->BeginAppendRun();
     } catch (const std::exception&) {
         Report("Error opening file", Cancel);
     }
@@ -221,7 +226,7 @@ void ExportClass::WriteDataSourceJXT(bool& Cancel) {
         // own writer does; set up anew for every record it would read the records back each time.
         if (!bufferSetUp_) t.SetupReCalc(t.RecordNo());
         bufferSetUp_ = true;
-        RecalculateAndRewrite(t);
+        if (recalculates_) RecalculateAndRewrite(t);
     } catch (const std::exception&) {
         Report("Error writing to file", Cancel);
     }
@@ -229,6 +234,11 @@ void ExportClass::WriteDataSourceJXT(bool& Cancel) {
 
 void ExportClass::CloseDataSourceJXT(bool& Cancel) {
     TraceStart("CloseDataSourceJXT");
+    try {
+        target_->EndAppendRun();
+    } catch (const std::exception&) {
+        return Report("Error writing to file", Cancel);
+    }
     try {
         target_->setFlushBuffers(true);
         target_->CloseFile();

@@ -59,6 +59,7 @@ private:
     int32_t recordsExported_ = 0;
     bool closed_ = false;
     bool bufferSetUp_ = false;
+    bool recalculates_ = false;
     std::shared_ptr<jxrep::JxRepository> repository_;
     std::unique_ptr<jxaccess::JXaccess> target_;
     std::shared_ptr<jxselect::JXselect> mObjJXselect;

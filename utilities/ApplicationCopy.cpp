@@ -19,6 +19,9 @@ std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source) 
     temporary->OpenFile(vb::Variant(source.FilePath() + kTemporaryName));
     temporary->setCheckDatesBeforeWrite(false);
     temporary->setFlushBuffers(false);
+    // The set is this run's alone: its records are held and written a block at a time until it
+    // is closed.
+    temporary->BeginAppendRun();
     return temporary;
 }
 
@@ -38,7 +41,9 @@ bool HasRecalculatedVariables(jxaccess::JXaccess& application) {
 }
 
 void AppendRecalculated(const jxaccess::JXaccess& source, jxaccess::JXaccess& target, bool recalculate) {
-    target.InitRecord();
+    // The buffer is replaced whole; only a deleted mark left by a read of the target would reach the
+    // appended record, and the initialisation clears it.
+    if (target.Deleted()) target.InitRecord();
     target.setRecBuffer(source.RecBuffer());
     target.PutRecord(vb::Variant(int32_t{0}));
     if (!recalculate) return;

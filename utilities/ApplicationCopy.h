@@ -18,7 +18,8 @@ inline constexpr const char* kRestoredWarning = "Original template has been rest
 inline constexpr const char* kProgressLabel = "JXUTIL";
 
 // The temporary application beside `source`, created empty with its layout and settings. The date
-// check is off, so records keep their own stamps.
+// check is off, so records keep their own stamps. Its appends are held until CloseFile, which
+// raises when they cannot be written.
 std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source);
 // True when a process holds a file of the temporary set beside `folder`'s application: another run
 // working there would be destroyed.

@@ -124,7 +124,7 @@ public:
     void Write() override {
         sqlite3_stmt* insert = insert_->get();
         sqlite3_reset(insert);
-        sqlite3_clear_bindings(insert);
+        // Every parameter is bound afresh below, so no binding of the last row is left to clear.
         for (int c = 1; c <= static_cast<int>(types_.size()); ++c) Bind(insert, c);
         if (sqlite3_step(insert) != SQLITE_DONE) Fail(connection_->get());
     }
@@ -162,6 +162,11 @@ private:
                           types_[static_cast<size_t>(c - 1)];
             connection_->Exec(create + ")");
         }
+        for (const std::string& type : types_)
+            kinds_.push_back(type == kDoubleType     ? Kind::Number
+                             : type == kDateTimeType ? Kind::DateTime
+                                                     : Kind::Text);
+        values_.resize(types_.size());
         std::string insert = "INSERT INTO " + table + " VALUES (";
         for (size_t c = 1; c <= types_.size(); ++c) insert += (c > 1 ? ", ?" : "?");
         insert_ = std::make_unique<Statement>(connection_->get(), insert + ")");
@@ -180,21 +185,24 @@ private:
         if (c != types_.size()) throw std::runtime_error("the table's columns differ from the view's");
     }
 
+    // The texts stay in `values_` until the row is stored, so SQLite reads them where they are.
     void Bind(sqlite3_stmt* insert, int c) {
-        const std::string text = repository_->GetFormattedData(1, c);
-        const std::string& type = types_[static_cast<size_t>(c - 1)];
+        const size_t column = static_cast<size_t>(c - 1);
+        std::string& text = values_[column];
+        text = repository_->GetFormattedData(1, c);
         if (text.empty()) {
             sqlite3_bind_null(insert, c);
-        } else if (type == kDoubleType) {
+        } else if (kinds_[column] == Kind::Number) {
             const std::optional<double> number = CellNumber(text);
             if (!number) throw std::runtime_error("no number: " + text);
             sqlite3_bind_double(insert, c, *number);
-        } else if (type == kDateTimeType) {
-            const std::optional<std::string> when = CellDateTime(text);
+        } else if (kinds_[column] == Kind::DateTime) {
+            std::optional<std::string> when = CellDateTime(text);
             if (!when) throw std::runtime_error("no date: " + text);
-            sqlite3_bind_text(insert, c, when->data(), static_cast<int>(when->size()), SQLITE_TRANSIENT);
+            text = std::move(*when);
+            sqlite3_bind_text(insert, c, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         } else {
-            sqlite3_bind_text(insert, c, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, c, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
     }
 
@@ -206,8 +214,12 @@ private:
         connection_.reset();
     }
 
+    enum class Kind { Number, DateTime, Text };
+
     std::shared_ptr<jxrep::JxRepository> repository_;
     std::vector<std::string> types_;
+    std::vector<Kind> kinds_;
+    std::vector<std::string> values_;  // the row being stored
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<Statement> insert_;
     bool inTransaction_ = false;

@@ -134,16 +134,18 @@ void ExportClass::WriteDataSource(bool& Cancel) {
         target_->Write();
         ++recordsExported_;
     } catch (const std::exception&) {
+        recordsExported_ -= target_->Dropped();
         Report(kWriteFailed, Cancel);
     }
 }
 
 void ExportClass::CloseDataSource(bool& Cancel) {
     if (!target_) return;
+    const std::unique_ptr<ExportTarget> closing = std::move(target_);
     try {
-        std::unique_ptr<ExportTarget> closing = std::move(target_);
         closing->Close();
     } catch (const std::exception&) {
+        recordsExported_ -= closing->Dropped();
         Report(kCloseFailed, Cancel);
     }
 }

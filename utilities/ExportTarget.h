@@ -27,6 +27,9 @@ public:
     virtual void Write() = 0;
     // Puts what was written into place and releases the target.
     virtual void Close() = 0;
+    // Records taken by earlier writes that the step which just failed lost on their way to the file,
+    // so that the export does not count them.
+    virtual int32_t Dropped() const { return 0; }
 };
 
 }  // namespace jxutil

@@ -131,7 +131,8 @@ void MoveClass::MoveRecords() {
         const auto kept = CreateTemporary(from);
         kept->SetupReCalc(kept->RecordCount());
         jxaccess::JXaccess archive;
-        if (Action == 0 || !jxaccess::PathExists(Archive)) {
+        const bool created = Action == 0 || !jxaccess::PathExists(Archive);
+        if (created) {
             archive.setOpenMode(jxaccess::FileCreate);
             archive.CopyTemplate(from);
             archive.OpenFile(vb::Variant(Archive));
@@ -143,6 +144,8 @@ void MoveClass::MoveRecords() {
         archiveBefore.emplace(archive.Filename());
         archive.setFlushBuffers(false);
         archive.setCheckDatesBeforeWrite(true);
+        // An archive this run made is its alone: its records are held and written a block at a time.
+        if (created) archive.BeginAppendRun();
         archive.SetupReCalc(archive.RecordCount());
 
         progress = ShowUtilityProgress();

@@ -42,6 +42,13 @@ std::string SheetName(const std::string& table) {
     return name;
 }
 
+// Most texts are ASCII, which is UTF-8 as it stands; others are converted into `converted`.
+const std::string& Utf8(const std::string& text, std::string& converted) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return converted = files::Windows1252ToUtf8(text);
+    return text;
+}
+
 std::vector<bool> NumberColumns(jxrep::JxRepository& repository) {
     std::vector<bool> numbers;
     auto& columns = *repository.Fields();
@@ -85,8 +92,7 @@ public:
             if (text.empty()) continue;
             const auto column = static_cast<lxw_col_t>(c);
             if (!numbers_[c]) {
-                Check(worksheet_write_string(sheet_, row_, column, files::Windows1252ToUtf8(text).c_str(),
-                                             nullptr));
+                Check(worksheet_write_string(sheet_, row_, column, Utf8(text, converted_).c_str(), nullptr));
                 continue;
             }
             const std::optional<double> number = CellNumber(text);
@@ -116,6 +122,7 @@ private:
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::vector<bool> numbers_;
+    std::string converted_;
     lxw_row_t row_ = 0;
 };
 
@@ -197,7 +204,7 @@ public:
             const std::string place = ColumnLetters(static_cast<int32_t>(c + 1)) + row;
             if (!numbers_[c]) {
                 cells += "<c r=\"" + place + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" +
-                         XmlEscaped(files::Windows1252ToUtf8(text)) + "</t></is></c>";
+                         XmlEscaped(Utf8(text, converted_)) + "</t></is></c>";
                 continue;
             }
             const std::optional<double> number = CellNumber(text);
@@ -260,7 +267,7 @@ private:
 
     std::shared_ptr<jxrep::JxRepository> repository_;
     std::vector<bool> numbers_;
-    std::string path_, part_, xml_, rows_, written_;
+    std::string path_, part_, xml_, rows_, written_, converted_;
     int32_t lastRow_ = 0, lastColumn_ = 0;
     zip_t* archive_ = nullptr;
     zip_uint64_t index_ = 0;

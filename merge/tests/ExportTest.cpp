@@ -92,8 +92,8 @@ TEST_F(ExportTest, AViewWithoutRecordsGivesATemplateWithNone) {
 }
 
 TEST_F(ExportTest, AWriteFaultIsReportedAndCancelsTheExport) {
-    // Past the template and the first record, into the records.
-    files::FailOneWriteForTesting(EIO, 5);
+    // Past the template, into the records.
+    files::FailOneWriteForTesting(EIO, 1);
     EXPECT_FALSE(Export());
     ClearWriteFaults();
     ASSERT_FALSE(ui::headless::Log().empty());

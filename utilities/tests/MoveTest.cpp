@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "utilities/MoveClass.h"
 #include "utilities/SourceStamp.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/RecordByRecordCopy.h"
 
 namespace jxutil::testing {
 namespace {
@@ -116,6 +118,60 @@ TEST_F(MoveTest, SplitsTheRecordsByTheView) {
         for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
             EXPECT_EQ(entry.path().filename().string().find("$TEMP$"), std::string::npos);
         move.ClearView();
+    }
+}
+
+TEST_F(MoveTest, TheFilesAreThoseOfTheRecordByRecordCopy) {
+    // Enough records that both copies write their blocks more than once; every third record is
+    // picked, every seventh deleted, and stamps go back now and then so the archive's date check acts.
+    // The first and last records have the earliest and latest stamps, so the view's range takes all.
+    constexpr int32_t kRecords = 90000;
+    std::vector<Row> rows;
+    for (int32_t i = 1; i <= kRecords; ++i)
+        rows.push_back({"2004-03-" + std::string(i < 90000 ? "0" : "") + std::to_string(1 + i / 10000),
+                        i == 1          ? "08:00:00"
+                        : i == kRecords ? "09:00:00"
+                                        : "08:" + std::to_string(10 + i % 50) + ":00",
+                        {vb::Variant(static_cast<double>(i)), vb::Variant::Null(),
+                         vb::Variant(std::string(i % 3 ? "N" : "Y"))}});
+    const std::string tpl = CreateApplication(
+        "Big", {{"Width", "N", 8, 2}, {"Twice", "C", 8, 2, "V3*2"}, {"Pick", "T", 1}}, rows);
+    std::set<int32_t> picked, other;
+    {
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(tpl));
+        for (int32_t i = 1; i <= kRecords; ++i) {
+            if (i % 7 == 0) {
+                a.GetRecord(vb::Variant(i));
+                a.setDeleted(true);
+                a.PutRecord(vb::Variant(i));
+            } else {
+                (i % 3 ? other : picked).insert(i);
+            }
+        }
+    }
+    std::string view = Read(Path("Big.V1"));
+    view.insert(view.find("[OPTIONS]"),
+                "[FILTERING]\r\n   WHERE        = \"AND\",\"\",5,\"=\",\"Y\",\"\"\r\n\r\n");
+    files::WriteAllBytes(Path("Big.V2"), view);
+    files::WriteAllBytes(
+        Path("Big.yvm"),
+        "[VIEWS]\r\n   DEFAULT      = 0\r\n   VIEW         = 1,ALL\r\n   VIEW         = 2,PICKED\r\n");
+    const auto kept = RecordByRecordCopy(tpl, Path("KeptReference"), false, picked);
+    const auto archived = RecordByRecordCopy(tpl, Path("ArchiveReference"), true, other);
+    ASSERT_GT(kept.at(".jxd").size(), size_t{1} << 20);
+
+    move.Template = tpl;
+    move.View = "PICKED";
+    move.Archive = Path("BigArchive.jxt");
+    move.Execute();
+    EXPECT_EQ(move.RecordsKept(), static_cast<int32_t>(picked.size()));
+    EXPECT_EQ(move.RecordsMoved(), static_cast<int32_t>(other.size()));
+    for (const char* extension : {".jxd", ".jxi"}) {
+        SCOPED_TRACE(extension);
+        EXPECT_TRUE(Read(Path("Big") + extension) == kept.at(extension));
+        EXPECT_TRUE(Read(Path("BigArchive") + extension) == archived.at(extension));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "utilities/SourceStamp.h"
 #include "utilities/UtilityProgress.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/RecordByRecordCopy.h"
 
 namespace jxutil::testing {
 namespace {
@@ -118,6 +119,50 @@ TEST_F(ReorgTest, DropsDeletedRecordsAndRecalculatesTheRest) {
         EXPECT_NE(name.rfind("$TEMP$", 0), 0u) << name;
     }
     EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+TEST_F(ReorgTest, TheFilesAreThoseOfTheRecordByRecordCopy) {
+    // Enough records that the copy writes its blocks more than once.
+    constexpr int kRecords = 60000;
+    struct Case {
+        const char* name;
+        bool calculated;
+    };
+    for (const Case& c : {Case{"Calc", true}, Case{"Plain", false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<Row> rows;
+        for (int i = 1; i <= kRecords; ++i)
+            rows.push_back({"2004-03-01",
+                            "08:" + std::to_string(10 + i % 50) + ":00",
+                            {vb::Variant(static_cast<double>(i)), vb::Variant::Null()}});
+        const std::string tpl = CreateApplication(
+            c.name,
+            {{"Width", "N", 8, 2},
+             c.calculated ? Variable{"Twice", "C", 8, 2, "V3*2"} : Variable{"Note", "T", 6}},
+            rows);
+        std::set<int32_t> kept;
+        {
+            jxaccess::JXaccess a;
+            a.setOpenMode(jxaccess::FileUpdate);
+            a.OpenFile(vb::Variant(tpl));
+            for (int32_t i = 1; i <= kRecords; ++i) {
+                if (i % 7 != 3) {
+                    kept.insert(i);
+                    continue;
+                }
+                a.GetRecord(vb::Variant(i));
+                a.setDeleted(true);
+                a.PutRecord(vb::Variant(i));
+            }
+        }
+        const auto expected = RecordByRecordCopy(tpl, Path(std::string(c.name) + "Reference"), false, kept);
+        ASSERT_GT(expected.at(".jxd").size(), size_t{1} << 20);
+        Reorg(tpl);
+        EXPECT_EQ(reorg.RecordsReorgedOut(), static_cast<int32_t>(kept.size()));
+        const std::string base = Path(c.name);
+        EXPECT_TRUE(files::ReadAllBytes(base + ".jxd") == expected.at(".jxd"));
+        EXPECT_TRUE(files::ReadAllBytes(base + ".jxi") == expected.at(".jxi"));
+    }
 }
 
 TEST_F(ReorgTest, TemplateGivenAsDataFilePath) {

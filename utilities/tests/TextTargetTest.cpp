@@ -149,25 +149,72 @@ TEST_F(TextTargetTest, AFailedCreateNewLeavesTheOldFile) {
 }
 
 TEST_F(TextTargetTest, AWriteFaultKeepsTheRecordsBeforeItAndReleasesTheFile) {
-    const std::string many = Many(5);
+    // Enough records for several blocks of lines, so that a fault can strike after a block was written.
+    constexpr int kRecords = 6000;
+    const std::string many = Many(kRecords);
     struct Case {
         int32_t type, action;
-        int writesBefore;  // the header counts as a write of its own
+        int writesBefore;  // the header is a write of its own
+        bool anyKept;
     };
-    for (const Case& c : {Case{kTargetCsv, 0, 4}, Case{kTargetCsv, 1, 4}, Case{kTargetTransactions, 0, 3}}) {
-        SCOPED_TRACE(c.type * 10 + c.action);
-        const std::string out = Path("fault" + std::to_string(c.type) + std::to_string(c.action) + ".txt");
+    for (const Case& c : {Case{kTargetCsv, 0, 2, true}, Case{kTargetCsv, 1, 2, true},
+                          Case{kTargetTransactions, 0, 1, true}, Case{kTargetTransactions, 0, 0, false}}) {
+        SCOPED_TRACE(c.type * 100 + c.action * 10 + c.writesBefore);
+        const std::string out = Path("fault" + std::to_string(c.type) + std::to_string(c.action) +
+                                     std::to_string(c.writesBefore) + ".txt");
         ui::headless::Clear();
         files::FailOneWriteForTesting(EIO, c.writesBefore);
         Export(many, c.type, out, c.action);
         files::FailOneWriteForTesting(0);
         ASSERT_EQ(ui::headless::Log().size(), 1u);
         EXPECT_EQ(LastMessage().prompt, "Error writing to file '" + out + "'");
-        EXPECT_EQ(exporter.RecordsExported(), 3);
-        const std::vector<std::string> lines = files::SplitLines(Read(out));
-        EXPECT_EQ(lines.size(), c.type == kTargetCsv ? 4u : 3u);
+        const std::string bytes = Read(out);
+        const std::vector<std::string> lines = files::SplitLines(bytes);
+        const size_t header = c.type == kTargetCsv ? 1 : 0;
+        // Only whole lines are in the file, each record counted is one of them, in order.
+        EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n"));
+        ASSERT_EQ(lines.size(), header + static_cast<size_t>(exporter.RecordsExported()));
+        EXPECT_EQ(exporter.RecordsExported() > 0, c.anyKept);
+        EXPECT_LT(exporter.RecordsExported(), kRecords);
+        if (exporter.RecordsExported() > 0) {
+            EXPECT_TRUE(lines[header].starts_with("\"2004-03-01\",\"08:15:00\",\"R0\","));
+            EXPECT_TRUE(lines.back().starts_with("\"2004-03-01\",\"08:15:00\",\"R" +
+                                                 std::to_string(exporter.RecordsExported() - 1) + "\","));
+        }
         EXPECT_EQ(OpenDescriptors(std::filesystem::canonical(out).string()), 0);
     }
+}
+
+TEST_F(TextTargetTest, AFaultAtTheCloseCountsNothingAndLeavesTheOldFile) {
+    const std::string five = Many(5);
+    files::WriteAllBytes(Path("out.csv"), "old\r\n");
+    // The header's write succeeds; the records' go out at the close.
+    files::FailOneWriteForTesting(EIO, 1);
+    Export(five, kTargetCsv, Path("out.csv"));
+    files::FailOneWriteForTesting(0);
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    EXPECT_EQ(LastMessage().prompt, "Error closing file '" + Path("out.csv") + "'");
+    EXPECT_EQ(exporter.RecordsExported(), 0);
+    EXPECT_EQ(Read(Path("out.csv")), "old\r\n");
+}
+
+TEST_F(TextTargetTest, LinesAreTheSameWhateverBlockTheyFallInto) {
+    // Records whose lines cross block boundaries against the lines written one record at a time.
+    constexpr int kRecords = 5000;
+    const std::string many = Many(kRecords);
+    std::string expectedCsv = "\"Date\",\"Time\",\"Part\",\"Width\"\r\n", expectedLog;
+    for (int i = 0; i < kRecords; ++i) {
+        const std::string line = "\"2004-03-01\",\"08:15:00\",\"R" + std::to_string(i) + "\",1.50";
+        expectedCsv += line + "\r\n";
+        expectedLog += line + ",\"Many\",\"2004-03-02\",\"09:30:05\",\"U\"\r\n";
+    }
+    Export(many, kTargetCsv, Path("many.csv"));
+    EXPECT_EQ(Read(Path("many.csv")), expectedCsv);
+    EXPECT_EQ(exporter.RecordsExported(), kRecords);
+    files::WriteAllBytes(Path("many.log"), "old line\r\n");
+    Export(many, kTargetTransactions, Path("many.log"), 1);
+    EXPECT_EQ(Read(Path("many.log")), "old line\r\n" + expectedLog);
+    EXPECT_TRUE(ui::headless::Log().empty());
 }
 
 TEST_F(TextTargetTest, AnEmptyViewUsesTheHeldEngineAndANamedViewAFreshOne) {

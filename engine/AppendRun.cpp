@@ -1,0 +1,64 @@
+// The append run: one writer holding the lock and its appended records for a while.
+#include "engine/EngineTrace.h"
+#include "engine/JXaccess.h"
+
+namespace jxaccess {
+namespace {
+
+// Large enough that a run writes seldom, small enough that memory does not grow with the records.
+constexpr size_t kAppendBlockBytes = size_t{1} << 20;
+
+}  // namespace
+
+void JXaccess::BeginAppendRun() {
+    Trace("BeginAppendRun", Filename_);
+    if (appendRun_ || !writable_ || !writeLock_.Acquire()) return;
+    appendRun_ = true;
+    for (AppendBuffer* held : {&dataAppends_, &indexAppends_, &attributeAppends_}) held->Start();
+    recordCount_ = StoredRecordCount();
+}
+
+void JXaccess::EndAppendRun() {
+    if (!appendRun_) return;
+    Trace("EndAppendRun", Filename_);
+    AppendBuffer* const files[] = {&dataAppends_, &indexAppends_, &attributeAppends_};
+    int64_t before[3];
+    for (size_t i = 0; i < 3; ++i) before[i] = files[i]->HeldFrom();
+    size_t written = 0;
+    try {
+        for (; written < 3; ++written) files[written]->Flush();
+    } catch (const vb::Error& e) {
+        Trace("EndAppendRun", "Error - " + e.Description());
+        // The files written before the failed one go back too, so that they agree on their records.
+        for (size_t i = 0; i < written; ++i) {
+            try {
+                files[i]->SetEndOfFile(before[i]);
+            } catch (const vb::Error&) {
+                // Reported with the write's own error.
+            }
+        }
+        DropAppendRun();
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), e.Description());
+    }
+    DropAppendRun();
+}
+
+void JXaccess::DropAppendRun() {
+    if (!appendRun_) return;
+    for (AppendBuffer* held : {&dataAppends_, &indexAppends_, &attributeAppends_}) held->Stop();
+    appendRun_ = false;
+    writeLock_.Release();
+}
+
+void JXaccess::FlushFullAppends() {
+    for (AppendBuffer* held : {&dataAppends_, &indexAppends_, &attributeAppends_})
+        if (held->HeldBytes() >= kAppendBlockBytes) held->Flush();
+}
+
+int32_t JXaccess::StoredRecordCount() const {
+    if (!appendRun_) return CountRecords(dataFile_, recordLen_);
+    if (recordLen_ <= 0) return 0;
+    return static_cast<int32_t>(dataAppends_.Size() / recordLen_);
+}
+
+}  // namespace jxaccess
