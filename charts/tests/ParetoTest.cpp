@@ -146,6 +146,25 @@ TEST(ParetoTest, AmountWritesMoveTheTotalsAndBadPositionsRaise) {
     EXPECT_EQ(list.Item(0).Amount2(), 140000);
 }
 
+TEST(ParetoTest, AddToAPositionSumsAsAddOfItsValueDoes) {
+    Pareto list;
+    list.Add("a", vb::Variant(1), vb::Variant(2.5), vb::Variant());
+    list.Add("b", vb::Variant(1), vb::Variant(), vb::Variant("3"));
+    list.AddTo(1, vb::Variant(1), vb::Variant("0.25"), vb::Variant(vb::NullValue{}));
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Item(1).Amount1(), 20000);
+    EXPECT_EQ(list.Item(1).Amount2(), 27500);
+    EXPECT_EQ(list.Item(0).Amount1(), 30000);
+    EXPECT_EQ(list.Item(0).Amount2(), 27500);
+    EXPECT_EQ(list.Item(0).Amount3(), 30000);
+    EXPECT_EQ(ErrorOf([&] { list.AddTo(0, vb::Variant(1), vb::Variant(), vb::Variant()); }), 9);
+    EXPECT_EQ(ErrorOf([&] { list.AddTo(3, vb::Variant(1), vb::Variant(), vb::Variant()); }), 9);
+    EXPECT_EQ(list.Item(0).Amount1(), 30000);
+    list.Add("a", vb::Variant(9.0e14), vb::Variant(), vb::Variant());
+    EXPECT_EQ(ErrorOf([&] { list.AddTo(2, vb::Variant(9.0e14), vb::Variant(), vb::Variant()); }), 6);
+    EXPECT_EQ(list.Item(2).Amount1(), 10000);
+}
+
 TEST(ParetoTest, SumsBeyondTheAmountRangeOverflow) {
     Pareto list;
     list.Add("a", vb::Variant(9.0e14), vb::Variant(), vb::Variant());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ChartTestSupport.h"
 #include "charts/trieto/TrietoBreakdown.h"
 #include "charts/trieto/TrietoText.h"
@@ -14,6 +16,9 @@ class TrietoBreakdownTest : public testing::ChartTest {
 protected:
     void SetUp() override {
         ChartTest::SetUp();
+        NewRepository();
+    }
+    void NewRepository() {
         repository_ = std::make_shared<jxrep::JxRepository>();
         repository_->Fields()->Add("Date", jxrep::jxDateTime, 10, 0);
         repository_->Fields()->Add("Time", jxrep::jxText, 8, 0);
@@ -106,6 +111,69 @@ TEST_F(TrietoBreakdownTest, NumericKeysAreRightAlignedInTheFieldLength) {
     list.Add(BreakdownKey(*repository_, 1, 4), vb::Variant(1), {}, {});
     list.Sort(ParetoByValue, 1);
     EXPECT_EQ(list.Item(1).Value(), "     5");
+}
+
+// Each entry of a list as (value, amount 1, amount 2, amount 3), in list order.
+std::vector<std::tuple<std::string, ParetoAmount, ParetoAmount, ParetoAmount>> Entries(const Pareto& list) {
+    std::vector<std::tuple<std::string, ParetoAmount, ParetoAmount, ParetoAmount>> entries;
+    for (int32_t p = 0; p <= list.Count(); ++p) {
+        const ParetoItem item = list.Item(p);
+        entries.emplace_back(item.Value(), item.Amount1(), item.Amount2(), item.Amount3());
+    }
+    return entries;
+}
+
+// The list a refresh reads against the same list made from every record's own key: the stored
+// texts that differ only by case meet in one entry, in the order their keys first came.
+TEST_F(TrietoBreakdownTest, ReadingEachStoredTextOnceGivesTheListOfEveryRecordsKey) {
+    const std::vector<vb::Variant> defects = {vb::Variant("b"),
+                                              vb::Variant("a"),
+                                              vb::Variant("B"),
+                                              vb::Variant(" a"),
+                                              vb::Variant(""),
+                                              vb::Variant("Longer than eight"),
+                                              vb::Variant("LONGER than eight"),
+                                              vb::Variant(5),
+                                              vb::Variant("5"),
+                                              vb::Variant(),
+                                              vb::Variant("a"),
+                                              vb::Variant("b")};
+    for (const std::string upperCase : {"", "N"}) {
+        for (int32_t field : {3, 4}) {
+            SCOPED_TRACE(upperCase + " field " + std::to_string(field));
+            NewRepository();
+            repository_->Fields()->Item(vb::Variant(3))->setUpperCase(upperCase);
+            for (size_t i = 0; i < defects.size(); ++i) {
+                AddRecord(static_cast<double>(i), "x", {}, vb::Variant(static_cast<double>(i) + 0.5));
+                Store(static_cast<int32_t>(i) + 1, field, defects[i]);
+            }
+            fields_.DataFieldIndex = field;
+            fields_.AttrUnits = 5;
+            std::vector<std::tuple<std::string, ParetoAmount, ParetoAmount, ParetoAmount>> expected;
+            {
+                Pareto list;
+                for (int32_t r = 1; r <= repository_->RecordCount(); ++r) {
+                    jxrep::DataValueType units;
+                    repository_->GetValue(r, 5, units);
+                    list.Add(BreakdownKey(*repository_, r, field), vb::Variant(1), units.Value,
+                             vb::Variant(0));
+                }
+                list.Sort(ParetoByAmount1, 0);
+                expected = Entries(list);
+            }
+            Pareto list;
+            ReadBreakdown(*repository_, fields_, list);
+            EXPECT_EQ(Entries(list), expected);
+        }
+    }
+}
+
+TEST_F(TrietoBreakdownTest, AStoredNullStillRaises) {
+    AddRecord(0, "A");
+    AddRecord(1, "A");
+    Store(2, 3, vb::Variant(vb::NullValue{}));
+    Pareto list;
+    EXPECT_THROW(ReadBreakdown(*repository_, fields_, list), vb::Error);
 }
 
 TEST_F(TrietoBreakdownTest, WithoutRecordsOnlyTheTotalsRemain) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "charts/trieto/TextPositions.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
@@ -20,58 +21,11 @@ struct ParetoEntry {
     std::array<ParetoAmount, 3> Amounts = {0, 0, 0};
 };
 
-// Positions by value in open addressing over a power-of-two table: a refresh adds one record at
-// a time, and a node map's allocation and prime-modulo bucket cost more than the counting itself.
-class ValueIndex {
-public:
-    void Clear() {
-        slots_.clear();
-        used_ = 0;
-    }
-    // 0 when no entry holds the value.
-    int32_t Find(const std::vector<ParetoEntry>& entries, const std::string& value) const {
-        if (slots_.empty()) return 0;
-        const size_t hash = std::hash<std::string>{}(value);
-        for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
-            const Slot& slot = slots_[i];
-            if (slot.position == 0) return 0;
-            if (slot.hash == hash && entries[static_cast<size_t>(slot.position)].Value == value)
-                return slot.position;
-        }
-    }
-    // Records an entry whose value the index does not hold yet.
-    void Insert(const std::vector<ParetoEntry>& entries, int32_t position) {
-        if ((used_ + 1) * 2 > slots_.size()) Grow();
-        Place(std::hash<std::string>{}(entries[static_cast<size_t>(position)].Value), position);
-        ++used_;
-    }
-
-private:
-    struct Slot {
-        size_t hash = 0;
-        int32_t position = 0;  // 0: free
-    };
-    size_t Mask() const { return slots_.size() - 1; }
-    void Place(size_t hash, int32_t position) {
-        size_t i = hash & Mask();
-        while (slots_[i].position != 0) i = (i + 1) & Mask();
-        slots_[i] = {hash, position};
-    }
-    void Grow() {
-        std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
-        old.swap(slots_);
-        for (const Slot& slot : old)
-            if (slot.position != 0) Place(slot.hash, slot.position);
-    }
-    std::vector<Slot> slots_;
-    size_t used_ = 0;
-};
-
 // The thread's entry table, with an index from value to its first position that Add keeps and
 // anything moving entries or changing their text drops.
 struct ParetoTable {
     std::vector<ParetoEntry> entries{ParetoEntry{}};
-    ValueIndex index;
+    TextPositions index;
     bool indexed = true;
     int instances = 0;
 
@@ -88,11 +42,11 @@ struct ParetoTable {
         if (!indexed) {
             index.Clear();
             for (size_t p = 1; p < entries.size(); ++p)
-                if (index.Find(entries, entries[p].Value) == 0)
-                    index.Insert(entries, static_cast<int32_t>(p));
+                if (index.Find(entries[p].Value) == 0)
+                    index.Insert(entries[p].Value, static_cast<int32_t>(p));
             indexed = true;
         }
-        return index.Find(entries, value);
+        return index.Find(value);
     }
 };
 
@@ -198,25 +152,41 @@ void Pareto::Clear() {
     std::fill(std::begin(max_), std::end(max_), 0);
 }
 
-int32_t Pareto::Add(const std::string& value, const vb::Variant& amount1, const vb::Variant& amount2,
-                    const vb::Variant& amount3) {
+namespace {
+
+// Entry 0 and the entry at position (0: a new one holding value) gain the amounts, or neither does.
+int32_t AddAmounts(int32_t position, const std::string* value, const vb::Variant& amount1,
+                   const vb::Variant& amount2, const vb::Variant& amount3) {
     const std::array<ParetoAmount, 3> amounts = {ToAmount(amount1), ToAmount(amount2), ToAmount(amount3)};
-    ParetoEntry& totals = table.entries[0];
+    ParetoTable& own = table;  // the thread's, looked up once
+    ParetoEntry& totals = own.entries[0];
     std::array<ParetoAmount, 3> newTotals{};
     for (size_t k = 0; k < 3; ++k) newTotals[k] = Sum(totals.Amounts[k], amounts[k]);
-    int32_t position = table.Find(value);
     if (position > 0) {
-        ParetoEntry& entry = table.entries[static_cast<size_t>(position)];
+        ParetoEntry& entry = own.At(position);
         std::array<ParetoAmount, 3> sums{};
         for (size_t k = 0; k < 3; ++k) sums[k] = Sum(entry.Amounts[k], amounts[k]);
         entry.Amounts = sums;
     } else {
-        table.entries.push_back({value, amounts});
-        position = Count();
-        table.index.Insert(table.entries, position);
+        own.entries.push_back({*value, amounts});
+        position = static_cast<int32_t>(own.entries.size()) - 1;
+        own.index.Insert(*value, position);
     }
-    table.entries[0].Amounts = newTotals;
+    own.entries[0].Amounts = newTotals;
     return position;
+}
+
+}  // namespace
+
+int32_t Pareto::Add(const std::string& value, const vb::Variant& amount1, const vb::Variant& amount2,
+                    const vb::Variant& amount3) {
+    return AddAmounts(table.Find(value), &value, amount1, amount2, amount3);
+}
+
+void Pareto::AddTo(int32_t position, const vb::Variant& amount1, const vb::Variant& amount2,
+                   const vb::Variant& amount3) {
+    if (position < 1) throw vb::Error(9);
+    AddAmounts(position, nullptr, amount1, amount2, amount3);
 }
 
 // The Shell sort with halving gaps: each pass is an insertion sort of every gap chain, in which a

@@ -69,6 +69,10 @@ public:
     // beyond the amount's range raises 6.
     int32_t Add(const std::string& value, const vb::Variant& amount1, const vb::Variant& amount2,
                 const vb::Variant& amount3);
+    // Add for the entry already at `position` (1..Count), for a caller that knows where its value
+    // went: the same sums without looking the value up again.
+    void AddTo(int32_t position, const vb::Variant& amount1, const vb::Variant& amount2,
+               const vb::Variant& amount3);
     // Order 0 descending, any other ascending; then finds the extremes.
     void Sort(int16_t key, int32_t order);
 

@@ -1,8 +1,10 @@
 #include "charts/trieto/TrietoBreakdown.h"
 
 #include <cmath>
+#include <variant>
 
 #include "charts/chart_module/Scale.h"
+#include "charts/trieto/TextPositions.h"
 #include "charts/trieto/TrietoText.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
@@ -94,6 +96,67 @@ std::string KeyOf(jxrep::JxRepository& repository, int32_t row, int32_t fieldInd
     return vb::Right(vb::Space(field.Length()) + text, field.Length());
 }
 
+// The record's key as KeyOf forms it, read once per distinct stored text: such a field's key
+// depends on the stored value alone, so each text is formatted once and the list entry it
+// went to is remembered. Other stored values take KeyOf, and the list's own matching still
+// joins different texts with one key (two cases of a word, say).
+class KeyedCounter {
+public:
+    KeyedCounter(jxrep::JxRepository& repository, int32_t fieldIndex, Pareto& list)
+        : repository_(repository),
+          fieldIndex_(fieldIndex),
+          fieldPtr_(repository.Fields()->Item(vb::Variant(fieldIndex))),
+          field_(*fieldPtr_),
+          list_(list) {}
+
+    void Count(int32_t first, int32_t last, const TrietoFields& fields, TrietoTimes& times) {
+        // The records' formatted texts would refuse a row outside the records: so do the ends.
+        if (first <= last && field_.FieldType() != jxrep::jxDateTime) {
+            repository_.GetFormattedData(first, fieldIndex_);
+            repository_.GetFormattedData(last, fieldIndex_);
+        }
+        const vb::Variant one(1);
+        const vb::Variant none(0);
+        for (int32_t r = first; r <= last; ++r) {
+            const vb::Variant units =
+                fields.AttrUnits > 0 ? CellValue(repository_, r, fields.AttrUnits) : none;
+            const vb::Variant weight =
+                fields.AttrWeight > 0 ? CellValue(repository_, r, fields.AttrWeight) : none;
+            if (fields.AttrDowntime > 0) {
+                const vb::Variant down = CellValue(repository_, r, fields.AttrDowntime);
+                if (!down.IsEmpty() && !down.IsNull() && vb::IsNumeric(down))
+                    times.DowntimeMinutes += vb::CDbl(down) * kMinutesPerDowntimeUnit;
+            }
+            Add(r, one, units, weight);
+        }
+    }
+
+private:
+    void Add(int32_t row, const vb::Variant& one, const vb::Variant& units, const vb::Variant& weight) {
+        if (field_.FieldType() != jxrep::jxDateTime) {
+            repository_.GetValue(row, fieldIndex_, cell_);
+            if (const auto* text = std::get_if<std::string>(&cell_.Value.storage())) {
+                if (const int32_t known = positions_.Find(*text)) {
+                    list_.AddTo(known, one, units, weight);
+                    return;
+                }
+                positions_.Insert(
+                    *text, list_.Add(KeyOf(repository_, row, fieldIndex_, field_), one, units, weight));
+                return;
+            }
+        }
+        list_.Add(KeyOf(repository_, row, fieldIndex_, field_), one, units, weight);
+    }
+
+    jxrep::JxRepository& repository_;
+    int32_t fieldIndex_;
+    jxrep::jxDataFieldPtr fieldPtr_;
+    const jxrep::jxDataField& field_;
+    Pareto& list_;
+    jxrep::DataValueType cell_;
+    TextPositions positions_;
+};
+
 }  // namespace
 
 std::string BreakdownKey(jxrep::JxRepository& Repository, int32_t row, int32_t fieldIndex) {
@@ -108,20 +171,7 @@ TrietoTimes ReadBreakdown(jxrep::JxRepository& Repository, const TrietoFields& f
         const int32_t first = range->StartIndex();
         const int32_t last = range->EndIndex();
         times.ElapsedMinutes = ElapsedMinutes(Repository, first, last);
-        const auto field = Repository.Fields()->Item(vb::Variant(fields.DataFieldIndex));
-        for (int32_t r = first; r <= last; ++r) {
-            const std::string key = KeyOf(Repository, r, fields.DataFieldIndex, *field);
-            const vb::Variant units =
-                fields.AttrUnits > 0 ? CellValue(Repository, r, fields.AttrUnits) : vb::Variant(0);
-            const vb::Variant weight =
-                fields.AttrWeight > 0 ? CellValue(Repository, r, fields.AttrWeight) : vb::Variant(0);
-            if (fields.AttrDowntime > 0) {
-                const vb::Variant down = CellValue(Repository, r, fields.AttrDowntime);
-                if (!down.IsEmpty() && !down.IsNull() && vb::IsNumeric(down))
-                    times.DowntimeMinutes += vb::CDbl(down) * kMinutesPerDowntimeUnit;
-            }
-            list.Add(key, vb::Variant(1), units, weight);
-        }
+        KeyedCounter(Repository, fields.DataFieldIndex, list).Count(first, last, fields, times);
     }
     list.Sort(ParetoByAmount1, 0);
     return times;

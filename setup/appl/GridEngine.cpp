@@ -1,5 +1,6 @@
 #include "setup/appl/GridEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vb/Conversions.h"
@@ -8,6 +9,7 @@
 #include "setup/appl/GridValidation.h"
 #include "setup/appl/LimitFormats.h"
 #include "setup/appl/ProcedureTrace.h"
+#include "setup/appl/RowCells.h"
 
 namespace jxappl {
 namespace {
@@ -19,6 +21,11 @@ using jxaccess::Field;
 
 std::string Number(double value) {
     return vb::CStr(vb::Variant(value));
+}
+
+// The flag upper-cased is "F".
+bool IsFixedFlag(const std::string& flag) {
+    return flag == "F" || flag == "f";
 }
 
 bool IsLimitValueColumn(int col) {
@@ -125,10 +132,14 @@ void GridEngine::Revert_Cell(int row, int col) {
 }
 
 void GridEngine::Write_Row(int16_t row) {
+    WriteRow(RowCells(grid_, row));
+}
+
+void GridEngine::WriteRow(const RowCells& cells) {
     ProcedureTrace trace(kModule, "Write_Row");
-    Field& f = *state_.arrVariables[static_cast<size_t>(row)];
-    const auto text = [&](int col) { return Cell(row, col); };
-    const auto value = [&](int col) { return CellValue(Cell(row, col)); };
+    Field& f = *state_.arrVariables.at(static_cast<size_t>(cells.Row()));
+    const auto text = [&](int col) -> const std::string& { return cells.Text(col); };
+    const auto value = [&](int col) { return cells.Value(col); };
     const auto differs = [&](bool changed) {
         if (changed) state_.StructureChanged = true;
     };
@@ -137,7 +148,7 @@ void GridEngine::Write_Row(int16_t row) {
         if (const auto whole = WholeNumber16(number)) (f.*set)(*whole);
     };
     const auto setText16 = [&](int col, void (Field::*set)(int16_t)) {
-        if (const auto whole = Int16Text(text(col))) (f.*set)(*whole);
+        if (const auto whole = cells.Whole16(col)) (f.*set)(*whole);
     };
 
     f.setName(text(colName));
@@ -163,7 +174,7 @@ void GridEngine::Write_Row(int16_t row) {
     if (numeric) {
         for (size_t k = 0; k < kLimitMethodCodes.size(); ++k)
             if (text(colLimitMethod) == kLimitMethodCodes[k]) f.setLimitMethod(static_cast<int32_t>(k));
-        const std::string target = text(colTargetMethod);
+        const std::string& target = text(colTargetMethod);
         if (!target.empty() && target[0] == 'F') f.setTargetMethod(0);
         if (!target.empty() && target[0] == 'C') f.setTargetMethod(1);
         f.setMaximum(value(colMax));
@@ -171,7 +182,7 @@ void GridEngine::Write_Row(int16_t row) {
             const LimitMember& m = LimitMembers()[k];
             const int flagCol = kLimitFlagColumns[k];
             (f.*m.setFlag)(text(flagCol));
-            (f.*m.setValue)(vb::UCase((f.*m.flag)()) == "F" ? value(flagCol + 1) : 0.0);
+            (f.*m.setValue)(IsFixedFlag((f.*m.flag)()) ? value(flagCol + 1) : 0.0);
         }
         f.setMinimum(value(colMin));
         f.setRules(text(colRules));
@@ -206,13 +217,16 @@ bool GridEngine::Save_Grid(const std::function<void()>& openFailingCell) {
     GridValidation validation(state_, grid_);
     validation.ValidationMessageShown = false;
     const int n = grid_.Rows() - 1;
+    // The rows as validation read and formatted them are what the write-back reads.
+    std::vector<RowCells> rows;
+    rows.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int r = 1; r <= n; ++r) {
-        if (!validation.Validate_Row(static_cast<int16_t>(r))) {
+        if (!validation.ValidateRow(rows.emplace_back(grid_, r))) {
             if (openFailingCell) openFailingCell();
             return false;
         }
     }
-    for (int r = 1; r <= n; ++r) Write_Row(static_cast<int16_t>(r));
+    for (const RowCells& cells : rows) WriteRow(cells);
     return true;
 }
 

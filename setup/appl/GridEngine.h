@@ -10,6 +10,7 @@
 #include "setup/appl/EditorState.h"
 #include "setup/appl/GridCells.h"
 #include "setup/appl/GridColumns.h"
+#include "setup/appl/RowCells.h"
 
 namespace jxappl {
 
@@ -46,6 +47,7 @@ public:
 
 private:
     std::string Cell(int row, int col) const { return grid_.TextMatrix(row, col); }
+    void WriteRow(const RowCells& cells);
 
     EditorState& state_;
     GridCells& grid_;

@@ -118,6 +118,11 @@ char FirstUpper(const std::string& text) {
     return text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
 }
 
+// A text of blanks only, or none.
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
 bool OneOf(const std::string& text, std::initializer_list<const char*> codes) {
     return std::any_of(codes.begin(), codes.end(), [&](const char* code) { return text == code; });
 }
@@ -140,27 +145,34 @@ void GridValidation::Mark(int16_t row, int col) {
 }
 
 bool GridValidation::Validate_Row(int16_t row) {
+    RowCells cells(grid_, row);
+    return ValidateRow(cells);
+}
+
+bool GridValidation::ValidateRow(RowCells& cells) {
+    const int16_t row = static_cast<int16_t>(cells.Row());
     trace::DebugPrint(kModule, "Validate_Row", "Start " + std::to_string(row));
-    const std::string type = Cell(row, colType);
+    const std::string& type = cells.Text(colType);
     if (!Check_Type(type)) {
         Mark(row, colType);
         return false;
     }
     bool valid = true;
     for (int check : ChecksOf(FirstUpper(type)))
-        if (!RunCheck(check, row)) valid = false;
+        if (!(check == ckLimits ? CheckLimits(cells) : RunCheck(check, cells))) valid = false;
     // Validation is what keeps Write_Row from failing half-way through the rows.
-    if (!CheckWholeNumbers(row, type)) valid = false;
+    if (!CheckWholeNumbers(cells, type)) valid = false;
     return valid;
 }
 
-bool GridValidation::RunCheck(int check, int16_t row) {
-    const std::string text = Cell(row, check);
+bool GridValidation::RunCheck(int check, const RowCells& cells) {
+    const int16_t row = static_cast<int16_t>(cells.Row());
+    const std::string& text = cells.Text(check);
     bool ok = true;
     switch (check) {
         case ckName: ok = Check_Name(text); break;
         case ckLength: ok = Check_Length(text); break;
-        case ckDecimal: ok = Check_Decimal(text, Cell(row, colLength)); break;
+        case ckDecimal: ok = Check_Decimal(text, cells.Text(colLength)); break;
         case ckReportType: ok = Check_Report_Type(text); break;
         case ckUpperCase: ok = Check_Upper_Case(text); break;
         case ckUnits: ok = Check_Units(text); break;
@@ -168,7 +180,6 @@ bool GridValidation::RunCheck(int check, int16_t row) {
         case ckRequired: ok = Check_Required(text); break;
         case ckLimitMethod: ok = Check_Limit_Method(text); break;
         case ckTargetMethod: ok = Check_Target_Method(text); break;
-        case ckLimits: return Check_Limits(row);  // marks its own cells
         case ckRules: ok = Check_Rules(text); break;
         case ckPopupField: ok = Check_Popup_Field(text); break;
         case ckPopupQuestions: ok = Check_Popup_Questions(text); break;
@@ -188,19 +199,20 @@ bool GridValidation::RunCheck(int check, int16_t row) {
 
 // The cells whose members are 16-bit whole numbers, for the columns the row's type writes. Their own
 // checks let a number through; one too large for the member fails here without a message.
-bool GridValidation::CheckWholeNumbers(int16_t row, const std::string& type) {
+bool GridValidation::CheckWholeNumbers(const RowCells& cells, const std::string& type) {
+    const int16_t row = static_cast<int16_t>(cells.Row());
     bool valid = true;
     const auto require = [&](int col, bool blankAllowed, bool floored) {
-        const std::string text = Cell(row, col);
-        if (blankAllowed && text.empty()) return;
-        if (!IsNumericText(text)) {
+        if (blankAllowed && cells.Text(col).empty()) return;
+        const std::optional<double>& number = cells.Number(col);
+        if (!number) {
             if (col == colRange) {  // never checked elsewhere
                 Mark(row, col);
                 valid = false;
             }
             return;
         }
-        const double value = CellValue(text);
+        const double value = *number;
         if (!WholeNumber16(floored ? std::floor(value) : value)) {
             Mark(row, col);
             valid = false;
@@ -245,11 +257,12 @@ bool GridValidation::Check_Length(const std::string& text) {
         Show_Validation_Message(kTitle, "Length field cannot be blank");
         return false;
     }
-    if (!IsNumericText(text)) {
+    const std::optional<double> number = NumericValue(text);
+    if (!number) {
         Show_Validation_Message(kTitle, "Length field must only contain numeric characters");
         return false;
     }
-    if (CellValue(text) < 1) {
+    if (*number < 1) {
         Show_Validation_Message(kTitle, "Length field ");
         return false;
     }
@@ -262,15 +275,17 @@ bool GridValidation::Check_Decimal(const std::string& decimals, const std::strin
         Show_Validation_Message(kTitle, "Decimal field cannot be blank");
         return false;
     }
-    if (!IsNumericText(decimals)) {
+    const std::optional<double> number = NumericValue(decimals);
+    if (!number) {
         Show_Validation_Message(kTitle, "Decimal field must only contain numeric characters");
         return false;
     }
-    const double value = CellValue(decimals);
+    const double value = *number;
     if (value == 0) return true;
     // A bad length is the Length check's to report, and without a message of its own here.
-    if (length.empty() || !IsNumericText(length) || CellValue(length) < 1) return true;
-    if (value > CellValue(length) - 1) {
+    const std::optional<double> places = NumericValue(length);
+    if (!places || *places < 1) return true;
+    if (value > *places - 1) {
         Show_Validation_Message(kTitle, "Decimal field is greater than permited by the length field");
         return false;
     }
@@ -307,11 +322,12 @@ bool GridValidation::Check_Units(const std::string&) {
 bool GridValidation::Check_Sampling_Plan(const std::string& text) {
     constexpr const char* kTitle = "Invalid Sampling Plan";
     if (text.empty()) return true;
-    if (!IsNumericText(text)) {
+    const std::optional<double> number = NumericValue(text);
+    if (!number) {
         Show_Validation_Message(kTitle, "Sampling Plan field must only contain numeric characters");
         return false;
     }
-    if (CellValue(text) < 0) {
+    if (*number < 0) {
         Show_Validation_Message(kTitle, "Sampling Plan field must be greater than or equal to 0");
         return false;
     }
@@ -360,11 +376,12 @@ bool GridValidation::Check_Popup_Field(const std::string& text) {
 
 bool GridValidation::Check_Lookup_Key(const std::string& key, int16_t row, int16_t count) {
     constexpr const char* kTitle = "Invalid Lookup Key Variable";
-    if (!IsNumericText(key)) {
+    const std::optional<double> number = NumericValue(key);
+    if (!number) {
         Show_Validation_Message(kTitle, "Lookup key Variable must me numeric");
         return false;
     }
-    const double value = CellValue(key);
+    const double value = *number;
     if (value == row) {
         Show_Validation_Message(kTitle, "Lookup key Variable cannot reference itself");
         return false;
@@ -382,11 +399,12 @@ bool GridValidation::Check_Avg_Count(const std::string& text) {
         ShowMessage(kTitle, "Number of Values to Average cannot be blank");
         return false;
     }
-    if (!IsNumericText(text)) {
+    const std::optional<double> number = NumericValue(text);
+    if (!number) {
         ShowMessage(kTitle, "Number of Values to Average Field must only contain numeric characters.");
         return false;
     }
-    if (CellValue(text) < 2) {
+    if (*number < 2) {
         ShowMessage(kTitle, "Number of Values to Average Field Must be Greater than or Equal to 2");
         return false;
     }
@@ -426,41 +444,63 @@ bool GridValidation::FailLimit(int16_t row, int col, const std::string& title, c
     return false;
 }
 
+const GridValidation::LimitShape& GridValidation::ShapeOf(int16_t length, int16_t decimals) {
+    if (!shape_ || shape_->length != length || shape_->decimals != decimals)
+        shape_ = LimitShape{length,
+                            decimals,
+                            Max_Possible(length, decimals),
+                            Min_Possible(length, decimals),
+                            Limit_Format(length, decimals),
+                            MaxMin_Format(length, decimals)};
+    return *shape_;
+}
+
 bool GridValidation::Check_Limits(int16_t row) {
-    const std::string lengthText = Cell(row, colLength);
-    if (!Check_Decimal(Cell(row, colDecimal), lengthText) || !Check_Length(lengthText)) return false;
-    const std::optional<int16_t> length = Int16Text(lengthText);
-    const std::optional<int16_t> decimals = Int16Text(Cell(row, colDecimal));
+    RowCells cells(grid_, row);
+    return CheckLimits(cells);
+}
+
+bool GridValidation::CheckLimits(RowCells& cells) {
+    const int16_t row = static_cast<int16_t>(cells.Row());
+    const std::string& lengthText = cells.Text(colLength);
+    if (!Check_Decimal(cells.Text(colDecimal), lengthText) || !Check_Length(lengthText)) return false;
+    const std::optional<int16_t> length = cells.Whole16(colLength);
+    const std::optional<int16_t> decimals = cells.Whole16(colDecimal);
     // Too large for the field: the row's whole-number check marks the cell.
     if (!length || !decimals) return false;
 
     bool valid = true;
-    const bool rangeGiven = !vb::Trim(Cell(row, colMax)).empty() || !vb::Trim(Cell(row, colMin)).empty();
+    const bool rangeGiven = !Blank(cells.Text(colMax)) || !Blank(cells.Text(colMin));
     if (rangeGiven) {
-        if (vb::Trim(Cell(row, colMax)).empty()) valid = FailLimit(row, colMax, kMaxTitle, kBlankValue);
-        if (vb::Trim(Cell(row, colMin)).empty()) valid = FailLimit(row, colMin, kMinTitle, kBlankValue);
+        if (Blank(cells.Text(colMax))) valid = FailLimit(row, colMax, kMaxTitle, kBlankValue);
+        if (Blank(cells.Text(colMin))) valid = FailLimit(row, colMin, kMinTitle, kBlankValue);
     }
     for (size_t k = 0; k < kLimits.size(); ++k) {
         const int flagCol = kLimitFlagColumns[k];
-        if (FirstUpper(Cell(row, flagCol)) == 'F' && vb::Trim(Cell(row, flagCol + 1)).empty())
+        if (FirstUpper(cells.Text(flagCol)) == 'F' && Blank(cells.Text(flagCol + 1)))
             valid = FailLimit(row, flagCol + 1, kLimits[k].valueTitle, kBlankValue);
     }
     if (!valid) return false;
 
-    const double maxPossible = Max_Possible(*length, *decimals);
-    const double minPossible = Min_Possible(*length, *decimals);
-    const std::string limitPattern = Limit_Format(*length, *decimals);
-    const std::string rangePattern = MaxMin_Format(*length, *decimals);
+    const LimitShape& shape = ShapeOf(*length, *decimals);
+    const double maxPossible = shape.maxPossible;
+    const double minPossible = shape.minPossible;
+    const std::string& limitPattern = shape.limitPattern;
+    const std::string& rangePattern = shape.rangePattern;
+    // A numeric cell shows its number in the pattern; any other text stays.
+    const auto format = [&](int col, const std::string& pattern) {
+        const std::optional<double> number = cells.Number(col);
+        cells.Set(col, number ? FormatNumber(*number, pattern) : std::string(cells.Text(col)));
+    };
 
     double bound = maxPossible;
     if (rangeGiven) {
-        if (!IsNumericText(Cell(row, colMax))) valid = FailLimit(row, colMax, kMaxTitle, kNotNumeric);
-        if (!IsNumericText(Cell(row, colMin))) valid = FailLimit(row, colMin, kMinTitle, kNotNumeric);
-        grid_.SetTextMatrix(row, colMax, FormatWithPattern(Cell(row, colMax), rangePattern));
-        grid_.SetTextMatrix(row, colMin, FormatWithPattern(Cell(row, colMin), rangePattern));
-        const std::string max = Cell(row, colMax);
-        if (IsNumericText(max)) {
-            const double value = CellValue(max);
+        if (!cells.Number(colMax)) valid = FailLimit(row, colMax, kMaxTitle, kNotNumeric);
+        if (!cells.Number(colMin)) valid = FailLimit(row, colMin, kMinTitle, kNotNumeric);
+        format(colMax, rangePattern);
+        format(colMin, rangePattern);
+        if (const std::optional<double> max = cells.Number(colMax)) {
+            const double value = *max;
             if (value > maxPossible)
                 valid = FailLimit(row, colMax, kMaxTitle, "Greater Than Max Possible Value");
             if (minPossible > value)
@@ -471,32 +511,32 @@ bool GridValidation::Check_Limits(int16_t row) {
     for (size_t k = 0; k < kLimits.size(); ++k) {
         const int flagCol = kLimitFlagColumns[k];
         const int valueCol = flagCol + 1;
-        const char flag = FirstUpper(Cell(row, flagCol));
+        const char flag = FirstUpper(cells.Text(flagCol));
         if (flag == 'C' || flag == 'B') continue;
         if (flag != 'F') {
             valid = FailLimit(row, flagCol, kLimits[k].badFlagTitle, kLimits[k].badFlag);
             continue;
         }
-        grid_.SetTextMatrix(row, valueCol, FormatWithPattern(Cell(row, valueCol), limitPattern));
-        const std::string value = Cell(row, valueCol);
-        if (!IsNumericText(value)) {
+        format(valueCol, limitPattern);
+        const std::optional<double> value = cells.Number(valueCol);
+        if (!value) {
             valid = FailLimit(row, valueCol, kLimits[k].valueTitle, kNotNumeric);
             continue;
         }
-        if (CellValue(value) > bound)
+        if (*value > bound)
             valid = FailLimit(row, valueCol, kLimits[k].outOfRangeTitle, kLimits[k].outOfRange);
-        bound = CellValue(value);
+        bound = *value;
     }
     if (rangeGiven) {
-        const std::string min = Cell(row, colMin);
-        if (IsNumericText(min)) {
-            const double value = CellValue(min);
+        const std::optional<double> min = cells.Number(colMin);
+        if (min) {
+            const double value = *min;
             if (value > maxPossible)
                 valid = FailLimit(row, colMin, kMinCheckTitle, "Greater Than MIN Possible Value");
             if (minPossible > value)
                 valid = FailLimit(row, colMin, kMinCheckTitle, "Less Than Min Possible Value");
         }
-        if (!Not_Above(min, bound)) valid = FailLimit(row, colMin, kMinCheckTitle, "MIN is out of Range");
+        if (!(min && *min <= bound)) valid = FailLimit(row, colMin, kMinCheckTitle, "MIN is out of Range");
     }
     return valid;
 }

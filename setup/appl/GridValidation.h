@@ -3,10 +3,12 @@
 // that type in order. A failing cell turns red and becomes current; the first message of a save
 // attempt is shown, later ones stay silent, except the few that are always shown.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "setup/appl/EditorState.h"
 #include "setup/appl/GridCells.h"
+#include "setup/appl/RowCells.h"
 
 namespace jxappl {
 
@@ -20,6 +22,8 @@ public:
     bool ValidationMessageShown = false;
 
     bool Validate_Row(int16_t row);
+    // Validate_Row over a row already read, which keeps what the checks read and wrote.
+    bool ValidateRow(RowCells& cells);
     bool Check_Limits(int16_t row);
 
     void Show_Validation_Message(const std::string& title, const std::string& prompt);
@@ -46,15 +50,28 @@ public:
     bool Check_Calculation(const std::string& text, int16_t count);
 
 private:
-    bool RunCheck(int check, int16_t row);
-    bool CheckWholeNumbers(int16_t row, const std::string& type);
+    bool RunCheck(int check, const RowCells& cells);
+    bool CheckWholeNumbers(const RowCells& cells, const std::string& type);
+    bool CheckLimits(RowCells& cells);
     bool FailLimit(int16_t row, int col, const std::string& title, const std::string& prompt);
-    std::string Cell(int16_t row, int col) const { return grid_.TextMatrix(row, col); }
     void Mark(int16_t row, int col);
     int16_t VariableCount() const { return static_cast<int16_t>(grid_.Rows() - 1); }
 
+    // What a numeric field of one length and decimals can hold and how its limits show; rows
+    // mostly share their shape, so the last one is kept.
+    struct LimitShape {
+        int16_t length = 0;
+        int16_t decimals = 0;
+        double maxPossible = 0;
+        double minPossible = 0;
+        std::string limitPattern;
+        std::string rangePattern;
+    };
+    const LimitShape& ShapeOf(int16_t length, int16_t decimals);
+
     const EditorState& state_;
     GridCells& grid_;
+    std::optional<LimitShape> shape_;
 };
 
 // The address form of live values ("DDE:server|item"): a colon as the fourth character.

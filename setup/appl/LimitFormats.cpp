@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
@@ -27,12 +28,21 @@ std::string Repeat(int count, char c) {
 
 }  // namespace
 
+std::optional<double> NumericValue(const std::string& text) {
+    if (text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+    try {
+        return vb::ParseNumber(text);
+    } catch (const vb::Error&) {  // too large for a Double: no number either
+        return std::nullopt;
+    }
+}
+
 bool IsNumericText(const std::string& text) {
-    return !vb::Trim(text).empty() && vb::IsNumeric(vb::Variant(text));
+    return NumericValue(text).has_value();
 }
 
 double CellValue(const std::string& text) {
-    return IsNumericText(text) ? vb::CDbl(vb::Variant(text)) : 0.0;
+    return NumericValue(text).value_or(0.0);
 }
 
 std::optional<int16_t> WholeNumber16(double value) {
@@ -42,12 +52,14 @@ std::optional<int16_t> WholeNumber16(double value) {
 }
 
 std::optional<int16_t> Int16Text(const std::string& text) {
-    if (!IsNumericText(text)) return std::nullopt;
-    return WholeNumber16(vb::CDbl(vb::Variant(text)));
+    const std::optional<double> number = NumericValue(text);
+    if (!number) return std::nullopt;
+    return WholeNumber16(*number);
 }
 
 bool Not_Above(const std::string& text, double bound) {
-    return IsNumericText(text) && CellValue(text) <= bound;
+    const std::optional<double> number = NumericValue(text);
+    return number && *number <= bound;
 }
 
 double Max_Possible(int16_t length, int16_t decimals) {
@@ -74,8 +86,13 @@ std::string Limit_Format(int16_t length, int16_t decimals) {
 }
 
 std::string FormatWithPattern(const std::string& text, const std::string& pattern) {
-    if (!IsNumericText(text)) return text;
-    return vb::Format(vb::Variant(vb::CDbl(vb::Variant(text))), pattern);
+    const std::optional<double> number = NumericValue(text);
+    if (!number) return text;
+    return FormatNumber(*number, pattern);
+}
+
+std::string FormatNumber(double number, const std::string& pattern) {
+    return vb::Format(vb::Variant(number), pattern);
 }
 
 }  // namespace jxappl

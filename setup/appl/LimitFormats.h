@@ -7,6 +7,9 @@
 
 namespace jxappl {
 
+// The value of a text read whole by the platform's number reading (blanks around, a sign, a
+// point); nothing for a blank text or no number. The one reading behind the ones below.
+std::optional<double> NumericValue(const std::string& text);
 // Read whole by the platform's number reading (blanks around, a sign, a point); blank is no number.
 bool IsNumericText(const std::string& text);
 // The value of a numeric text, 0 for any other text (the grid's numeric reading).
@@ -23,5 +26,7 @@ std::string MaxMin_Format(int16_t length, int16_t decimals);
 std::string Limit_Format(int16_t length, int16_t decimals);
 // A numeric text formatted with the pattern (halves away from zero); any other text unchanged.
 std::string FormatWithPattern(const std::string& text, const std::string& pattern);
+// A number formatted with the pattern, as FormatWithPattern formats the text it reads.
+std::string FormatNumber(double number, const std::string& pattern);
 
 }  // namespace jxappl

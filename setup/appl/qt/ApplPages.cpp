@@ -61,6 +61,27 @@ int Alignment(ColumnAlign align) {
     return jxgrid::gridAlignGeneral;
 }
 
+// A fill or save changes the grid cell by cell: it repaints once, when the work is done.
+class SuspendedRedraw {
+public:
+    explicit SuspendedRedraw(jxgrid::Grid& grid) : grid_(grid), was_(grid.Redraw()) {
+        grid_.SetRedraw(false);
+    }
+    ~SuspendedRedraw() { End(); }
+    SuspendedRedraw(const SuspendedRedraw&) = delete;
+    SuspendedRedraw& operator=(const SuspendedRedraw&) = delete;
+    void End() {
+        if (ended_) return;
+        ended_ = true;
+        grid_.SetRedraw(was_);
+    }
+
+private:
+    jxgrid::Grid& grid_;
+    bool was_;
+    bool ended_ = false;
+};
+
 }  // namespace
 
 int GridViewCells::Rows() const {
@@ -493,6 +514,7 @@ void ApplPages::GridKeyUp(int key, int shift) {
 void ApplPages::Setup_Grid() {
     jxgrid::Grid& grid = window_->grdVariables();
     jxgrid::GridModel& model = grid.Model();
+    const SuspendedRedraw suspended(grid);
     const int n = UBound(window_->State().arrVariables);
     model.Clear(jxgrid::gridClearScrollable, jxgrid::gridClearEverything);
     model.SetCols(kGridColumns);
@@ -516,7 +538,9 @@ void ApplPages::Setup_Grid() {
 
 bool ApplPages::Save_Grid() {
     jxgrid::Grid& grid = window_->grdVariables();
-    return gridEngine_->Save_Grid([&grid] {
+    SuspendedRedraw suspended(grid);
+    return gridEngine_->Save_Grid([&grid, &suspended] {
+        suspended.End();
         grid.ShowCell(grid.Row(), grid.Col());
         grid.EditCell();
     });

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/ui/Ui.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
 #include "setup/appl/GridValidation.h"
 #include "setup/appl/LimitFormats.h"
 #include "setup/appl/tests/GridTable.h"
@@ -259,6 +262,31 @@ TEST(LimitFormatsTest, SizesAndPatterns) {
     EXPECT_EQ(FormatWithPattern("2.345", "##.00"), "2.35");
     EXPECT_EQ(FormatWithPattern("-2.345", "##.00"), "-2.35");
     EXPECT_EQ(FormatWithPattern("abc", "##.00"), "abc");
+}
+
+// The editor reads a cell's number once; it must agree with the platform's numeric test and
+// conversion of the text, and a formatted cell with formatting that conversion's value.
+TEST(CellNumberTest, OneReadingAgreesWithThePlatformsTestAndConversion) {
+    const std::string texts[] = {"",     " ",     "   ",   "0",     "12",      " 12 ",  "-3.5",   "+4",
+                                 ".5",   "5.",    "1e3",   "1E+3",  "2D2",     "1e400", "-1e400", "&H1F",
+                                 "&O17", "&HZZ",  "abc",   "1,000", "1 000",   "--1",   "1-",     "\t1",
+                                 "1\t",  "0.125", "2.675", "-0.0",  "999.995", "1e-7",  "12abc",  "."};
+    const std::string patterns[] = {"##.000", "####0", "#####.0", ".00", "0", "#.0", "#####.000"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("'" + text + "'");
+        const bool numeric = !vb::Trim(text).empty() && vb::IsNumeric(vb::Variant(text));
+        EXPECT_EQ(NumericValue(text).has_value(), numeric);
+        EXPECT_EQ(IsNumericText(text), numeric);
+        const double value = numeric ? vb::CDbl(vb::Variant(text)) : 0.0;
+        EXPECT_EQ(CellValue(text), value);
+        if (numeric) {
+            EXPECT_EQ(*NumericValue(text), value);
+            EXPECT_EQ(Not_Above(text, 0.5), value <= 0.5);
+        }
+        for (const std::string& pattern : patterns)
+            EXPECT_EQ(FormatWithPattern(text, pattern),
+                      numeric ? vb::Format(vb::Variant(value), pattern) : text);
+    }
 }
 
 TEST_F(GridValidationTest, FormulaCharactersReferencesAndBrackets) {
