@@ -11,18 +11,12 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/ui/Ui.h"
+#include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 
 namespace dlgtest {
 
-// Never destroyed: at exit Qt's own globals may already be gone.
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "JxDlg_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using jxtesting::App;
 
 struct FieldSpec {
     std::string name;

@@ -55,8 +55,7 @@ TEST_F(PanesTest, UpOneLevelMovesComboAndTreeAndListsTheFolder) {
         EXPECT_EQ(dlgtest::Column(Files(window), 0), (QStringList{"line1.jxt", "line2.jxt"}));
         ASSERT_TRUE(window.SelectedFile());
         EXPECT_EQ(window.SelectedFile()->FileName(), Folder("apps/line1.jxt"));
-        QImage shot = window.grab().toImage();
-        EXPECT_TRUE(shot.save("JxDlg_folder_toolbar.png"));
+        jxtesting::Screenshot(window, "JxDlg_folder_toolbar.png");
 
         // Choosing a folder above in the combo goes there as well.
         jxqt::FolderCombo& combo = Combo(window);

@@ -511,10 +511,7 @@ TEST_F(OpenDialogTest, ScreenshotOfTheSampleFolder) {
     dialog.setShowVariables(true);
     ShowOpen(dialog, [&](frmOpenApp& window) {
         window.SelectTab("EXISTING");
-        QApplication::processEvents();
-        QImage shot = window.grab().toImage();
-        EXPECT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save("JxDlg_open_dialog.png"));
+        jxtesting::Screenshot(window, "JxDlg_open_dialog.png");
     });
 }
 

@@ -1,8 +1,10 @@
 #include "scheduler/window/SchedulerMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "platform/fs/Folders.h"
 #include "platform/qt/RunModal.h"
@@ -38,7 +40,14 @@ sched::ScreenMetrics Screen() {
 
 }  // namespace
 
-bool CheckPrevInstance(SingleInstance& guard) {
+std::unique_ptr<jxqt::SingleInstance> ProgramGuard(const std::string& programFolder) {
+    const QString name = jxqt::SingleInstance::ServerName(kTitle, QByteArray::fromStdString(programFolder));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    return std::make_unique<jxqt::SingleInstance>(folder + "/" + name + ".lock", name);
+}
+
+bool CheckPrevInstance(jxqt::SingleInstance& guard) {
     if (!guard.OtherCopyRuns()) return false;
     if (!guard.OtherHasWindow()) return true;
     ui::MsgBox(kAlreadyOpen, ui::vbOKOnly | ui::vbExclamation, kTitle);
@@ -71,7 +80,7 @@ std::unique_ptr<SchedulerProgram> Main(std::unique_ptr<sched::ProcessRunner> run
         "mGLobalMain", "Main",
         "JXSchedule Started: " + vb::Format(vb::Variant::FromDate(vb::Now()), "YYYY/MM/DD HH:MM:SS"));
     auto program = std::make_unique<SchedulerProgram>();
-    program->guard = std::make_unique<SingleInstance>(files::ProgramDirectory());
+    program->guard = ProgramGuard(files::ProgramDirectory());
     if (CheckPrevInstance(*program->guard)) {
         trace::DebugPrint("mGLobalMain", "Main", "Previous Instance Found");
         return nullptr;

@@ -1,5 +1,7 @@
 #include "sync/window/SyncMain.h"
 
+#include <QDir>
+
 #include "platform/fs/Folders.h"
 #include "platform/ui/Ui.h"
 #include "sync/ActivityLog.h"
@@ -29,7 +31,14 @@ SyncProgram::~SyncProgram() {
     jxsync::SetWindows(nullptr);
 }
 
-bool CheckPrevInstance(SingleInstance& guard) {
+std::unique_ptr<jxqt::SingleInstance> ProgramGuard(const std::string& programFolder) {
+    const QString folder = QDir(QString::fromStdString(programFolder)).absolutePath();
+    return std::make_unique<jxqt::SingleInstance>(
+        folder + "/" + kLockFileName,
+        jxqt::SingleInstance::ServerName(jxsync::kProgramTitle, folder.toUtf8()));
+}
+
+bool CheckPrevInstance(jxqt::SingleInstance& guard) {
     if (!guard.OtherCopyRuns()) return false;
     // The lock decides, whether or not the other copy shows a window: two copies would commit the
     // same device files.
@@ -39,7 +48,7 @@ bool CheckPrevInstance(SingleInstance& guard) {
 
 std::unique_ptr<SyncProgram> Main() {
     auto program = std::make_unique<SyncProgram>();
-    program->guard = std::make_unique<SingleInstance>(files::ProgramDirectory());
+    program->guard = ProgramGuard(files::ProgramDirectory());
     if (CheckPrevInstance(*program->guard)) return nullptr;
     InitProgramState();
     program->windows = std::make_unique<ProgramWindows>();

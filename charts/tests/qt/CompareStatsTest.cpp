@@ -123,7 +123,7 @@ TEST_F(CompareStatsTest, ScreenshotOfTheSampleApplication) {
     control_.setHighlightAverages(tDiff > 0);
     control_.setHighlightVariation(fDiff > 0);
     control_.Refresh();
-    EXPECT_TRUE(control_.grab().toImage().save(testing::OutputPath("compare_stats_sample.png")));
+    jxtesting::Screenshot(control_, "compare_stats_sample.png");
 }
 
 }  // namespace

@@ -476,7 +476,7 @@ TEST_F(ForecastHGTest, HighlightPaintsTheBarOfARecordInTheRange) {
     const int lower = (Y(classes.BarEdges[9]) + 3 * Y(classes.BarEdges[8])) / 4;
     EXPECT_EQ(Pixel(x, upper), jxqt::ToQColor(kHighlight)) << "upper half";
     EXPECT_EQ(Pixel(x, lower), jxqt::ToQColor(kLine)) << "the lower half has no compare count";
-    EXPECT_TRUE(chart_.grab().toImage().save(testing::OutputPath("forecasthg_highlight.png")));
+    jxtesting::Screenshot(chart_, "forecasthg_highlight.png");
 }
 
 TEST_F(ForecastHGTest, MembersRefuseTheirBadValues) {
@@ -665,7 +665,7 @@ TEST_F(ForecastHGTest, ScreenshotOfANoisyRisingSeries) {
     chart_.resize(320, 360);
     chart_.show();
     chart_.Refresh();
-    EXPECT_TRUE(chart_.grab().toImage().save(testing::OutputPath("forecasthg.png")));
+    jxtesting::Screenshot(chart_, "forecasthg.png");
 }
 
 }  // namespace

@@ -241,8 +241,7 @@ TEST_F(HiwayTest, ScreenshotsOfTheSampleApplication) {
         overview.resize(480, 100);
         overview.show();
         overview.Refresh();
-        EXPECT_TRUE(overview.grab().toImage().save(
-            testing::OutputPath(multiLine ? "hiway_sample_multiline.png" : "hiway_sample.png")));
+        jxtesting::Screenshot(overview, multiLine ? "hiway_sample_multiline.png" : "hiway_sample.png");
         container_.Detach(overview);
     }
 }

@@ -248,7 +248,7 @@ TEST_F(PrioritizeTest, RefreshRanksListsAndSelectsTheFirstRow) {
     EXPECT_EQ(clicks_.back(), std::make_pair(3, 6));
     list().setListFieldIndex(4);
     EXPECT_EQ(clicks_.size(), 2u);
-    EXPECT_TRUE(list().grab().toImage().save(testing::OutputPath("prioritize_list.png")));
+    jxtesting::Screenshot(list(), "prioritize_list.png");
 }
 
 TEST_F(PrioritizeTest, MakePrimarySwapsTheFirstColumnWithItsOwn) {
@@ -313,9 +313,8 @@ TEST_F(PrioritizeTest, HeaderMenuScreenshot) {
     QApplication::sendEvent(&button, &press);
     button.click();
     ASSERT_TRUE(list().Header(2).Menu().isVisible());
-    EXPECT_TRUE(list().grab().toImage().save(testing::OutputPath("prioritize_header.png")));
-    EXPECT_TRUE(
-        list().Header(2).Menu().grab().toImage().save(testing::OutputPath("prioritize_header_menu.png")));
+    jxtesting::Screenshot(list(), "prioritize_header.png");
+    jxtesting::Screenshot(list().Header(2).Menu(), "prioritize_header_menu.png");
     list().Header(2).Menu().hide();
 }
 

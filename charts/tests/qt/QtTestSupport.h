@@ -1,22 +1,17 @@
 #pragma once
-// The application object the window tests need, and where they leave pictures for a person.
+// What the chart window tests share beyond the application object and screenshots: where other
+// files for a person go, and a blank page to draw on.
 #include <QApplication>
 #include <QImage>
 #include <QString>
 
+#include "testing/QtTesting.h"
+
 namespace jxcharts::qt::testing {
 
-// Never destroyed: Qt's input devices must not outlive it at exit, and static destruction order
-// cannot promise that.
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "JxCharts_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using jxtesting::App;
 
-// The build folder of the test program.
+// In the build folder of the test program.
 inline QString OutputPath(const QString& name) {
     return QCoreApplication::applicationDirPath() + "/" + name;
 }

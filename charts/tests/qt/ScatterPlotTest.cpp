@@ -384,7 +384,7 @@ TEST_F(ScatterPlotTest, ScreenshotOfACorrelatedSample) {
     chart_.show();
     chart_.Refresh();
     chart_.HighlightPoint(5);
-    EXPECT_TRUE(chart_.grab().toImage().save(testing::OutputPath("scatter_plot.png")));
+    jxtesting::Screenshot(chart_, "scatter_plot.png");
 }
 
 TEST_F(ScatterPlotTest, ScreenshotOfTheSampleApplication) {
@@ -398,7 +398,7 @@ TEST_F(ScatterPlotTest, ScreenshotOfTheSampleApplication) {
     chart_.resize(420, 340);
     chart_.show();
     chart_.Refresh();
-    EXPECT_TRUE(chart_.grab().toImage().save(testing::OutputPath("scatter_plot_sample.png")));
+    jxtesting::Screenshot(chart_, "scatter_plot_sample.png");
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST_F(StatBoxTest, ScreenshotOfTheSampleApplication) {
     box_.resize(460, 360);
     box_.show();
     box_.Refresh();
-    EXPECT_TRUE(box_.grab().toImage().save(testing::OutputPath("stat_box_sample.png")));
+    jxtesting::Screenshot(box_, "stat_box_sample.png");
 }
 
 }  // namespace

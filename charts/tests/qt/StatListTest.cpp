@@ -154,7 +154,7 @@ TEST_F(StatListTest, ScreenshotOfTheSampleApplication) {
     testing::SampleRepository sample;
     chooser_.setStatProps(sample.Repository()->StatProps());
     chooser_.show();
-    EXPECT_TRUE(chooser_.grab().toImage().save(testing::OutputPath("stat_list.png")));
+    jxtesting::Screenshot(chooser_, "stat_list.png");
 }
 
 }  // namespace

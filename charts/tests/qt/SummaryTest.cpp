@@ -107,7 +107,7 @@ TEST_F(SummaryTest, ListsTheViolatingVariablesByWeight) {
     EXPECT_EQ(model.TextMatrix(1, 2), "Rule 4");
     EXPECT_EQ(summary().Table()[0].HighlightCount, 4);
     EXPECT_FALSE(summary().ShowsEmptyPicture());
-    EXPECT_TRUE(summary().grab().toImage().save(testing::OutputPath("summary_list.png")));
+    jxtesting::Screenshot(summary(), "summary_list.png");
     summary().setSortOrder(1);
     EXPECT_EQ(ListedFields(), (std::vector<int32_t>{4, 6, 1, 3}));  // until the next refresh
     summary().Refresh();
@@ -163,7 +163,7 @@ TEST_F(SummaryTest, WithoutViolationsOnlyTheHeaderAndThePictureShow) {
     summary().Refresh();
     EXPECT_EQ(summary().Rows(), 1);
     EXPECT_TRUE(summary().ShowsEmptyPicture());
-    EXPECT_TRUE(summary().grab().toImage().save(testing::OutputPath("summary_empty.png")));
+    jxtesting::Screenshot(summary(), "summary_empty.png");
 }
 
 TEST_F(SummaryTest, PrintsWithoutTheSymbolColumn) {

@@ -106,8 +106,7 @@ TEST_P(ChartScriptTest, ScriptSetsPropertiesRefreshesAndReadsThemBack) {
     EXPECT_EQ(chart_->Repository(), repository_);
     EXPECT_FLOAT_EQ(chart_->CursorX(), chart_->GetPointPosition(5)) << "Refresh drew the cursor at record 5";
     EXPECT_GT(chart_->RangeBottom(), chart_->RangeTop()) << "the range chart is laid out";
-    EXPECT_TRUE(
-        chart_->grab().save(testing::OutputPath(QString("chart_script_%1.png").arg(GetParam().c_str()))));
+    jxtesting::Screenshot(*chart_, ("chart_script_" + std::string(GetParam()) + ".png").c_str());
 }
 
 struct ErrorCase {

@@ -123,7 +123,7 @@ TEST_F(ElevatorTest, WithoutStatisticsThePositionTextStandsAtTheFillLevel) {
     const double level = (240 - h) - 0.25 * (240 - 2 * h);
     EXPECT_TRUE(Inked(static_cast<int>(level), x2 + 2, 160)) << "Pos: 3.50, Freq: 7";
     EXPECT_FALSE(Inked(static_cast<int>(level) - h, x2 + 2, 160));
-    EXPECT_TRUE(elevator_.grab().toImage().save(testing::OutputPath("elevator.png")));
+    jxtesting::Screenshot(elevator_, "elevator.png");
 }
 
 TEST_F(ElevatorTest, NothingIsDrawnWithoutARepositoryOrField) {

@@ -110,7 +110,7 @@ TEST_F(HatChartTest, ZonesBrimsAndTheHighlightedBoxOnTop) {
     EXPECT_EQ(Centre(-3, 1).x, ToPixel(plot.Left + box.cx / 2.0));
     EXPECT_EQ(Pixel(plot.Left + 2, Centre(-3, 1).y), jxqt::ToQColor(colors.ChartLineColor()));
     chart_.show();
-    EXPECT_TRUE(chart_.grab().toImage().save(testing::OutputPath("hatchart.png")));
+    jxtesting::Screenshot(chart_, "hatchart.png");
 }
 
 TEST_F(HatChartTest, ABandOffersTheVariablesInItAndThePickIsReported) {

@@ -438,7 +438,7 @@ TEST_F(HistogramTest, DoubleModeHighlightsOnlyTheLowerHalf) {
     const int x = chart_.ChartLeft() + (chart_.ChartRight() - chart_.ChartLeft()) / 10;
     EXPECT_EQ(Pixel(x, static_cast<int>((3 * low + high) / 4)), jxqt::ToQColor(kHighlight)) << "lower half";
     EXPECT_EQ(Pixel(x, static_cast<int>((low + 3 * high) / 4)), jxqt::ToQColor(kLine)) << "upper half";
-    EXPECT_TRUE(chart_.grab().toImage().save(testing::OutputPath("histogram_double.png")));
+    jxtesting::Screenshot(chart_, "histogram_double.png");
 }
 
 TEST_F(HistogramTest, PrintedAreaUsesEdgesFrameAndResolution) {
@@ -521,7 +521,7 @@ TEST_F(HistogramTest, ScreenshotOfTheCyclingValues) {
     chart_.resize(320, 360);
     chart_.show();
     chart_.Refresh();
-    EXPECT_TRUE(chart_.grab().toImage().save(testing::OutputPath("histogram.png")));
+    jxtesting::Screenshot(chart_, "histogram.png");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(SampleApplication, ControlChartOfTheDiameter) {
     chart.resize(800, 420);
     chart.show();
     chart.Refresh();
-    EXPECT_TRUE(chart.grab().toImage().save(testing::OutputPath("sample_control_chart.png")));
+    jxtesting::Screenshot(chart, "sample_control_chart.png");
 
     const QString pdfPath = testing::OutputPath("sample_control_chart.pdf");
     {

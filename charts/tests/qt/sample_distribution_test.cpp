@@ -52,7 +52,7 @@ TEST_F(SampleDistribution, HistogramOfTheDiameterAndItsElevator) {
     histogram.Refresh();
     EXPECT_GE(histogram.BarCount(), 15);
     EXPECT_GT(histogram.MaxFrequency(), 0);
-    EXPECT_TRUE(histogram.grab().toImage().save(testing::OutputPath("sample_histogram.png")));
+    jxtesting::Screenshot(histogram, "sample_histogram.png");
 
     Elevator elevator;
     container_.Attach(elevator);
@@ -73,7 +73,7 @@ TEST_F(SampleDistribution, HistogramOfTheDiameterAndItsElevator) {
     elevator.AddStat("LSL", 0, histogram.PercentAbove(LimitName::LSL),
                      histogram.PercentBelow(LimitName::LSL));
     elevator.AutoSizeColumns();
-    EXPECT_TRUE(elevator.grab().toImage().save(testing::OutputPath("sample_elevator.png")));
+    jxtesting::Screenshot(elevator, "sample_elevator.png");
     container_.Detach(elevator);
     container_.Detach(histogram);
 }
@@ -87,7 +87,7 @@ TEST_F(SampleDistribution, CapabilityOfEveryVariable) {
     chart.resize(480, 360);
     chart.show();
     chart.Refresh();
-    EXPECT_TRUE(chart.grab().toImage().save(testing::OutputPath("sample_hatchart.png")));
+    jxtesting::Screenshot(chart, "sample_hatchart.png");
     container_.Detach(chart);
 }
 

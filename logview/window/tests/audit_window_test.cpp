@@ -13,6 +13,7 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/cToolTip.h"
 #include "platform/qt/grid/Grid.h"
+#include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 
 namespace jxlogview {
@@ -26,12 +27,7 @@ std::shared_ptr<JXLogRecord> Line(const std::string& value, const std::string& t
 
 class AuditWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { jxtesting::App(); }
     void SetUp() override {
         grid_.Header().cells[1].text = BuildHeaderText("Date", 1, 2, 3);
         grid_.Header().cells[2].text = BuildHeaderText("Time", 2, 2, 3);
@@ -81,7 +77,7 @@ TEST_F(AuditWindowTest, GridLooksAndOutline) {
         w.grdLog().Model().SetCollapsed(1, false);
         EXPECT_TRUE(m.RowShown(2));
         QApplication::processEvents();
-        w.grab().save(QString(JX_BUILD_DIR) + "/audit_window.png");
+        jxtesting::Screenshot(w, "audit_window.png");
         w.grdLog().Model().SetCollapsed(1, true);
     });
     EXPECT_TRUE(shown);

@@ -112,10 +112,6 @@ protected:
         options.keyFieldLength = false;
         return popuptest::Describe(popup, options);
     }
-    bool SavePng(QWidget& widget, const std::string& name) const {
-        QApplication::processEvents();
-        return widget.grab().save(QString::fromStdString(name));
-    }
 
     jxtest::TempFolder folder;
     std::unique_ptr<QWidget> window;

@@ -32,7 +32,7 @@ TEST_F(DataView, RowsFollowTheTreeDepthFirstWithTheirOutlineLevels) {
     EXPECT_EQ(vb::CDbl(model.RowData(1)), 0.0);
     EXPECT_EQ(control->cboStep->currentText(), "10");
     EXPECT_EQ(control->DataGrid->Row(), 1);
-    EXPECT_TRUE(SavePng(*control, "popup_editor_data_view.png"));
+    jxtesting::Screenshot(*control, "popup_editor_data_view.png");
 }
 
 TEST_F(DataView, AnEmptyPopupOffersOnlyTheFirstLevelOnItsTitleRow) {

@@ -103,7 +103,7 @@ TEST_F(EditorTest, AnExistingPopupOpensInTheDataViewAndItsDesignShowsWithoutTheK
     EXPECT_EQ(control->grdFields->Model().TextMatrix(1, 1), "20");
     EXPECT_EQ(control->grdLevels->Model().TextMatrix(2, 0), "Defect");
     EXPECT_FALSE(control->DataChanged());
-    EXPECT_TRUE(SavePng(*control, "popup_editor_design_view.png"));
+    jxtesting::Screenshot(*control, "popup_editor_design_view.png");
 }
 
 TEST_F(EditorTest, DesignEditsReachTheModelAndTheNewDesignReachesTheAnswersOnLeaving) {

@@ -147,7 +147,7 @@ TEST_F(ItemOperations, TheKeyDialogLooksAsDesigned) {
     OpenTwoLevels({});
     popupwin::NewKeyWindow dialog(control);
     dialog.show();
-    EXPECT_TRUE(SavePng(dialog, "popup_editor_new_key_dialog.png"));
+    jxtesting::Screenshot(dialog, "popup_editor_new_key_dialog.png");
 }
 
 }  // namespace

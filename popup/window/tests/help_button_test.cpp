@@ -25,7 +25,7 @@ TEST(HelpButton, ClosesNothing) {
     QApplication::processEvents();
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->clickedButton(), nullptr);
-    EXPECT_TRUE(box->grab().save("popup_help_message.png"));
+    jxtesting::Screenshot(*box, "popup_help_message.png");
     box->button(QMessageBox::Ok)->click();
     QApplication::processEvents();
     EXPECT_FALSE(box->isVisible());

@@ -52,8 +52,7 @@ TEST_F(LevelsWindowTest, LooksAsDesignedAndAnswersTheTypedCount) {
     EXPECT_EQ(window.findChild<QPushButton*>("CancelButton")->text(), "Cancel");
     window.findChild<QLineEdit*>("txtLevel")->setText("3");
     window.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(window.grab().save("popup_levels_window.png"));
+    jxtesting::Screenshot(window, "popup_levels_window.png");
 
     jxqt::SetModalDriverForTesting(Typing({{"2.5", "OKButton"}}));
     EXPECT_EQ(popup::AskLevelCount(), 2);
@@ -90,8 +89,7 @@ TEST(NewKeyWindowTest, LooksAsDesignedAndAnswersTwoDigits) {
         EXPECT_EQ(window.findChild<QLineEdit*>("txtNewKey")->maxLength(), 2);
         EXPECT_TRUE(window.findChild<QLineEdit*>("txtNewKey")->text().isEmpty());
         window.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(window.grab().save("popup_new_key_window.png"));
+        jxtesting::Screenshot(window, "popup_new_key_window.png");
     }
     bool stillOpen = false;
     jxqt::SetModalDriverForTesting(Typing({{"", "OKButton"}, {"5", "OKButton"}}, &stillOpen));

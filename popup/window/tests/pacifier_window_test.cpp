@@ -48,7 +48,7 @@ public:
         EXPECT_EQ(shown->Progress().Value(), 2);
         EXPECT_EQ(shown->Progress().Max(), 4);
         EXPECT_EQ(shown->Progress().StatusText(), "Reading Popup Data.. this may take a few minutes");
-        EXPECT_TRUE(shown->grab().save("popup_pacifier.png"));
+        jxtesting::Screenshot(*shown, "popup_pacifier.png");
     }
     bool checked = false;
 

@@ -116,6 +116,31 @@ TEST_F(Window, FittingRowByRowEqualsAFullFit) {
         EXPECT_EQ(rowByRow[static_cast<size_t>(col)], model.ColWidth(col)) << col;
 }
 
+TEST_F(Window, LoadingAndRewritingFitAsAFullFit) {
+    Start();
+    for (const char* name : {"A", "A much longer task name", "B"}) AddTask(name, true);
+    jxgrid::GridModel& model = W().grdTasks().Model();
+    auto expectFullFit = [&](const char* when) {
+        std::vector<int> fitted;
+        for (int col = 0; col < model.Cols(); ++col) fitted.push_back(model.ColWidth(col));
+        W().grdTasks().AutoSize(0, model.Cols() - 1, true, 0);
+        for (int col = 0; col < model.Cols(); ++col)
+            EXPECT_EQ(fitted[static_cast<size_t>(col)], model.ColWidth(col)) << when << " " << col;
+    };
+    sched::Repaint_Status(W().StatusView(), *S().objTaskGrid);
+    sched::Load_GridINfo(S(), W().StatusView());
+    expectFullFit("loaded");
+    // Rows appended without a fitting in between, then one fitting.
+    W().StatusView().AddRow("\tScheduled\tan appended row far wider than the others");
+    W().StatusView().AddRow("\tScheduled\tx");
+    W().StatusView().AutoSizeColumns(0);
+    expectFullFit("appended");
+    // A rewritten cell may narrow its column.
+    W().StatusView().SetCell(4, 2, "y");
+    W().StatusView().AutoSizeColumns(0);
+    expectFullFit("rewritten");
+}
+
 TEST_F(Window, CheckBoxClickOnTheGridControl) {
     Start();
     AddTask("A", true);
@@ -236,19 +261,19 @@ TEST_F(Window, ShutdownLeavesProgramsRunningAndWritesTheFile) {
 }
 
 TEST_F(Window, SecondGuardOnOneFolderFindsTheFirst) {
-    schedwin::SingleInstance first("/some/folder");
-    ASSERT_FALSE(first.OtherCopyRuns());
+    auto first = schedwin::ProgramGuard("/some/folder");
+    ASSERT_FALSE(first->OtherCopyRuns());
     bool restored = false;
-    first.Listen([&] { restored = true; }, [] { return true; });
-    schedwin::SingleInstance second("/some/folder");
-    EXPECT_TRUE(second.OtherCopyRuns());
+    first->Listen([&] { restored = true; }, [] { return true; });
+    auto second = schedwin::ProgramGuard("/some/folder");
+    EXPECT_TRUE(second->OtherCopyRuns());
     for (int i = 0; i < 50 && !restored; ++i) {
         QApplication::processEvents();
         QTest::qWait(10);
     }
     EXPECT_TRUE(restored);
-    schedwin::SingleInstance other("/other/folder");
-    EXPECT_FALSE(other.OtherCopyRuns());
+    auto other = schedwin::ProgramGuard("/other/folder");
+    EXPECT_FALSE(other->OtherCopyRuns());
 }
 
 TEST_F(Window, RunValueTable) {

@@ -27,30 +27,30 @@ TEST(SingleInstance, LockDecidesPerFolderAndAsksTheFirstToRaise) {
     std::filesystem::create_directories(folder);
     std::filesystem::create_directories(temp / "b");
 
-    SingleInstance first(folder);
-    ASSERT_FALSE(first.OtherCopyRuns());
+    auto first = ProgramGuard(folder);
+    ASSERT_FALSE(first->OtherCopyRuns());
     int raised = 0;
-    first.Listen([&raised] { ++raised; });
+    first->Listen([&raised] { ++raised; });
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / kLockFileName));
 
-    SingleInstance second(folder);
-    EXPECT_TRUE(second.OtherCopyRuns());
+    auto second = ProgramGuard(folder);
+    EXPECT_TRUE(second->OtherCopyRuns());
     RunEventsUntil([&raised] { return raised == 1; });
     EXPECT_EQ(raised, 1);
 
-    SingleInstance elsewhere((temp / "b").string());
-    EXPECT_FALSE(elsewhere.OtherCopyRuns());
+    auto elsewhere = ProgramGuard((temp / "b").string());
+    EXPECT_FALSE(elsewhere->OtherCopyRuns());
 }
 
 TEST(SingleInstance, SecondCopyAlwaysWarnsEvenWithoutWindow) {
     jxtesting::App();
     jxtest::TempFolder temp;
-    SingleInstance first(temp.path().string());
-    ASSERT_FALSE(CheckPrevInstance(first));
-    SingleInstance second(temp.path().string());
+    auto first = ProgramGuard(temp.path().string());
+    ASSERT_FALSE(CheckPrevInstance(*first));
+    auto second = ProgramGuard(temp.path().string());
     ui::headless::Clear();
     ui::headless::SetQuiet(true);
-    EXPECT_TRUE(CheckPrevInstance(second));
+    EXPECT_TRUE(CheckPrevInstance(*second));
     ui::headless::SetQuiet(false);
     ASSERT_EQ(ui::headless::Log().size(), 1u);
     EXPECT_EQ(ui::headless::Log()[0].prompt, kAlreadyOpen);

@@ -11,6 +11,7 @@
 
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
+#include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 #include "text/KeywordEditor.h"
 #include "text/jxText.h"
@@ -21,12 +22,7 @@ namespace {
 
 class KeywordEditorWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { jxtesting::App(); }
     void SetUp() override { InstallKeywordEditorWindow(); }
     void TearDown() override {
         jxqt::SetModalDriverForTesting({});
@@ -139,7 +135,7 @@ TEST_F(KeywordEditorWindowTest, LayoutAtOpenAndAfterResize) {
         }
         w.resize(Px(7365), Px(3525));
         QApplication::processEvents();
-        w.grab().save(QString(JX_BUILD_DIR) + "/keyword_editor.png");
+        jxtesting::Screenshot(w, "keyword_editor.png");
         QTest::mouseClick(&w.cmdCancel(), Qt::LeftButton);
     });
 }

@@ -9,10 +9,10 @@
 #include "platform/com/MemberTable.h"
 #include "platform/fs/File.h"
 #include "select/JXselect.h"
+#include "testing/QtTesting.h"
 #include "viewer/shell/AppProperties.h"
 #include "viewer/shell/qt/frmAppProps.h"
 #include "viewer/tests/ApplicationFixture.h"
-#include "viewer/tests/qt/WindowTestSupport.h"
 
 namespace viewer {
 namespace {
@@ -85,7 +85,7 @@ public:
 class AppPropsTest : public testing::SampleFixture {
 protected:
     void SetUp() override {
-        testing::App();
+        jxtesting::App();
         SampleFixture::SetUp();
         FakeLockService::open = false;
         FakeLockService::users.clear();
@@ -127,7 +127,7 @@ TEST_F(AppPropsTest, TheSampleWithTwoUsers) {
               "In use 1 time(s) by user 'bob' on computer(s) 'PC-9'\r\n");
     EXPECT_EQ(window.txtUsers().toPlainText().split('\n').size(), 3);
     EXPECT_EQ(FakeLockService::askedPath, AppPath(".JXD"));
-    EXPECT_TRUE(testing::SaveScreenshot(window, "viewer_app_properties"));
+    jxtesting::Screenshot(window, "viewer_app_properties.png");
 
     FakeLockService::open = false;
     window.cmdRefresh().click();

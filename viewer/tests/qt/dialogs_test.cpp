@@ -10,11 +10,11 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/Ui.h"
 #include "repository/basRegistry.h"
+#include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 #include "viewer/shell/Options.h"
 #include "viewer/shell/qt/FontDialog.h"
 #include "viewer/shell/qt/frmDateTime.h"
-#include "viewer/tests/qt/WindowTestSupport.h"
 
 namespace viewer {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 class DialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::App();
+        jxtesting::App();
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
     }
@@ -73,7 +73,7 @@ TEST_F(DialogsTest, OkWritesBothAndCancelNothing) {
     EXPECT_TRUE(dialog.cmdOK().isDefault());
     dialog.optDateFormat(2).setChecked(true);
     dialog.optTimeFormat(1).setChecked(true);
-    EXPECT_TRUE(testing::SaveScreenshot(dialog, "viewer_date_time"));
+    jxtesting::Screenshot(dialog, "viewer_date_time.png");
     dialog.cmdOK().click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(ReadDateFormat(), "DD-MM-YYYY");

@@ -9,10 +9,10 @@
 #include "platform/fs/File.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
+#include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 #include "viewer/shell/PrintPlacement.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
-#include "viewer/tests/qt/WindowTestSupport.h"
 
 namespace viewer {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 class ScreenHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::App();
+        jxtesting::App();
         jxqt::Printer::Current().Reset();
     }
     void TearDown() override { jxqt::Printer::Current().Reset(); }

@@ -28,6 +28,7 @@
 #include "platform/ui/Ui.h"
 #include "repository/basRegistry.h"
 #include "select/JXselect.h"
+#include "testing/QtTesting.h"
 #include "viewer/launch/LaunchList.h"
 #include "viewer/shell/Application.h"
 #include "viewer/shell/Globals.h"
@@ -37,14 +38,13 @@
 #include "viewer/shell/qt/frmMain.h"
 #include "viewer/shell/qt/frmVarInfo.h"
 #include "viewer/tests/ApplicationFixture.h"
-#include "viewer/tests/qt/WindowTestSupport.h"
 
 namespace viewer {
 namespace {
 
 class MainWindowTest : public testing::SampleFixture {
 protected:
-    MainWindowTest() : app_(testing::App()) {}
+    MainWindowTest() : app_(jxtesting::App()) {}
     void SetUp() override {
         SampleFixture::SetUp();
         G().glngWinWidth = 12000;
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, EmptyWindowOffersOnlyOpenAndHelp) {
     EXPECT_TRUE(Action("mnuLineWidthNum(0)")->isChecked());
     EXPECT_TRUE(window->findChild<jxcharts::qt::Navigation*>("Navigation1")->isHidden());
     QTest::qWait(50);
-    EXPECT_TRUE(testing::SaveScreenshot(*window, "viewer_main_empty"));
+    jxtesting::Screenshot(*window, "viewer_main_empty.png");
 }
 
 TEST_F(MainWindowTest, TheOpenSampleFillsTheWindowAndATabClickSwitches) {
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, TheOpenSampleFillsTheWindowAndATabClickSwitches) {
     EXPECT_NEAR(navigation->width(), window->centralWidget()->width() / 2, 1);
     EXPECT_GE(Tabs()->y(), navigation->geometry().bottom());
     QTest::qWait(50);
-    EXPECT_TRUE(testing::SaveScreenshot(*window, "viewer_main_open"));
+    jxtesting::Screenshot(*window, "viewer_main_open.png");
     QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(7).center());
     EXPECT_EQ(G().gintCurrentScreen, jxselect::scrReport);
     EXPECT_EQ(Tabs()->currentIndex(), 7);
@@ -329,7 +329,7 @@ TEST_F(MainWindowTest, TheVariableInformationWindowStepsThroughTheVariables) {
             G().gobjRepository->Fields()->Item(fields)->Selections()->Item(2)->Statistics()->StatsInvalid());
         info.show();
         QTest::qWait(30);
-        EXPECT_TRUE(testing::SaveScreenshot(info, "viewer_variable_info"));
+        jxtesting::Screenshot(info, "viewer_variable_info.png");
         // Right from the last variable wraps to the first, which becomes the current one.
         info.Navigation1().ClickRight();
         EXPECT_EQ(G().gintCurrentField, 1);
@@ -396,7 +396,7 @@ TEST_F(MainWindowTest, OptionsItemsReachTheWindowsChartsAndLogSheet) {
     EXPECT_TRUE(Action("mnuRefreshNever")->isChecked());
     EXPECT_FALSE(Action("mnuRefreshRate(4)")->isChecked());
     QTest::qWait(20);
-    window->grab().save(QString(JX_SCREENSHOTS) + "/options_applied.png");
+    jxtesting::Screenshot(*window, "options_applied.png");
 }
 
 TEST_F(MainWindowTest, AReopenedWindowComesBackMaximisedOrNormalOverItsNormalRectangle) {

@@ -3,10 +3,10 @@
 #include <QDialog>
 
 #include "platform/qt/RunModal.h"
+#include "testing/QtTesting.h"
 #include "viewer/shell/OpenDialogHelper.h"
 #include "viewer/shell/qt/ShellWindows.h"
 #include "viewer/tests/ApplicationFixture.h"
-#include "viewer/tests/qt/WindowTestSupport.h"
 
 namespace viewer {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 class OpenDialogTest : public testing::SampleFixture {
 protected:
     void SetUp() override {
-        testing::App();
+        jxtesting::App();
         SampleFixture::SetUp();
         InstallShellWindows();
     }

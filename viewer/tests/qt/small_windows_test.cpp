@@ -6,11 +6,11 @@
 
 #include "platform/qt/Pacifier.h"
 #include "platform/ui/Ui.h"
+#include "testing/QtTesting.h"
 #include "viewer/shell/Globals.h"
 #include "viewer/shell/qt/frmAbout.h"
 #include "viewer/shell/qt/frmPacifier.h"
 #include "viewer/shell/qt/frmSplash.h"
-#include "viewer/tests/qt/WindowTestSupport.h"
 
 namespace viewer {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 class SmallWindowsTest : public ::testing::Test {
 protected:
     // The application comes before the main window member.
-    SmallWindowsTest() : app_(testing::App()) {}
+    SmallWindowsTest() : app_(jxtesting::App()) {}
     void SetUp() override {
         SetVersionForTesting({5, 0, 12});
         ui::headless::Clear();
@@ -46,7 +46,7 @@ TEST_F(SmallWindowsTest, TheSplashHoldsTheMainWindowUntilTheProgramClosesIt) {
         EXPECT_EQ(splash.lblAppName().text(), "JX 5");
         EXPECT_EQ(splash.size(), QSize(400, 144));
         EXPECT_EQ(frmSplash::Loaded(), &splash);
-        EXPECT_TRUE(testing::SaveScreenshot(splash, "viewer_splash"));
+        jxtesting::Screenshot(splash, "viewer_splash.png");
 
         EXPECT_FALSE(splash.close());
         QTest::keyClick(&splash, Qt::Key_Escape);
@@ -82,7 +82,7 @@ TEST_F(SmallWindowsTest, ThePacifierLeavesTheMainWindowAndRefusesTheUsersClose) 
     EXPECT_FALSE(pacifier.PacifierControl1().Display());
     EXPECT_EQ(pacifier.PacifierControl1().StatusText(), "Calculating Intervals...Please wait.");
     EXPECT_EQ(pacifier.PacifierControl1().StatusTextAlignment(), jxqt::ProgressAnimation::AlignCenter);
-    EXPECT_TRUE(testing::SaveScreenshot(pacifier, "viewer_pacifier"));
+    jxtesting::Screenshot(pacifier, "viewer_pacifier.png");
     pacifier.Unload();
     EXPECT_FALSE(pacifier.isVisible());
 }
@@ -98,7 +98,7 @@ TEST_F(SmallWindowsTest, AboutShowsTheVersionAndOpensTheAddress) {
     EXPECT_EQ(about.lblWebsite().text(), JX_MAKER_ADDRESS);
     EXPECT_EQ(about.cmdOk().text(), "&OK");
     EXPECT_EQ(about.size(), QSize(400, 309));
-    EXPECT_TRUE(testing::SaveScreenshot(about, "viewer_about"));
+    jxtesting::Screenshot(about, "viewer_about.png");
 
     QTest::mouseClick(&about.lblWebsite(), Qt::LeftButton);
     ASSERT_EQ(ui::headless::Log().size(), 1u);

@@ -14,18 +14,18 @@
 #include "platform/ui/Ui.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
+#include "testing/QtTesting.h"
 #include "viewer/shell/Application.h"
 #include "viewer/shell/Globals.h"
 #include "viewer/shell/qt/frmMain.h"
 #include "viewer/tests/ApplicationFixture.h"
-#include "viewer/tests/qt/WindowTestSupport.h"
 
 namespace viewer {
 namespace {
 
 class WebDocumentTest : public testing::SampleFixture {
 protected:
-    WebDocumentTest() : app_(testing::App()) {}
+    WebDocumentTest() : app_(jxtesting::App()) {}
     void SetUp() override {
         SampleFixture::SetUp();
         G().glngWinWidth = 12000;

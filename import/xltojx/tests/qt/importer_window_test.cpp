@@ -19,6 +19,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/DateTime.h"
+#include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 
 namespace xltojx {
@@ -26,19 +27,8 @@ namespace {
 
 using vb::Variant;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "JXXLTOJX_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-void Screenshot(QWidget& widget, const char* name) {
-    QApplication::processEvents();
-    const QString path = QString(JX_BUILD_DIR) + "/" + name;
-    EXPECT_TRUE(widget.grab().save(path)) << name;
-}
+using jxtesting::App;
+using jxtesting::Screenshot;
 
 // A sheet of `rows` x `cols` numbers (row * 10 + column), with a header in row 1 when asked.
 xlsx::Workbook NumberBook(int rows, int cols, bool header = false) {

@@ -28,6 +28,7 @@
 #include "setup/global/qt/frmGlobalSettings.h"
 #include "setup/global/qt/frmLogin.h"
 #include "setup/global/tests/GlobalTestSupport.h"
+#include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 #include "tool/users/PasswordVerifier.h"
 #include "tool/users/SecurityFile.h"
@@ -38,19 +39,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "jxGlobal_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-void Screenshot(QWidget& widget, const char* name) {
-    QApplication::processEvents();
-    const QString path = QCoreApplication::applicationDirPath() + "/" + QString::fromLatin1(name);
-    EXPECT_TRUE(widget.grab().save(path)) << name;
-}
+using jxtesting::App;
+using jxtesting::Screenshot;
 
 class GlobalWindowTest : public ::testing::Test {
 protected:
