@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -139,8 +141,7 @@ struct Digits {
     bool IsZero() const { return integer.empty() && fraction.find_first_not_of('0') == std::string::npos; }
 };
 
-Digits DigitsOf(double x, int decimals) {
-    const Decimal d = ToDecimal(x);
+Digits DigitsOf(const Decimal& d, int decimals) {
     const int keep = d.pointPos + decimals;
     std::string scaled;  // the value times 10^decimals, as an integer
     if (keep > 0) {
@@ -155,17 +156,40 @@ Digits DigitsOf(double x, int decimals) {
     return r;
 }
 
+Digits DigitsOf(double x, int decimals) {
+    return DigitsOf(ToDecimal(x), decimals);
+}
+
+// The digits of RoundHalfAway(x, decimals) for a non-negative x, read from the one conversion of x
+// instead of converting the rounded value back and forth: a whole column pays this per cell.
+Digits RoundedDigitsOf(double x, int decimals) {
+    // Past this the rounded value could be subnormal and lose digits; such patterns take the long way.
+    constexpr int kMostDecimals = 300;
+    if (decimals > kMostDecimals) return DigitsOf(RoundHalfAway(x, decimals), decimals);
+    if (x == 0) return DigitsOf(0.0, decimals);
+    const Decimal d = ToDecimal(x);
+    const int keep = d.pointPos + decimals;  // the digits down to 10^-decimals
+    if (keep >= static_cast<int>(d.digits.size())) return DigitsOf(d, decimals);
+    if (keep < 0) return DigitsOf(0.0, decimals);
+    int64_t kept = 0;
+    for (int i = 0; i < keep; ++i) kept = kept * 10 + (d.digits[i] - '0');
+    if (d.digits[keep] >= '5') ++kept;
+    if (kept == 0) return DigitsOf(0.0, decimals);
+    // Up to 15 digits survive the trip through a Double, so these are the digits the rounded value shows.
+    std::string digits = std::to_string(kept);
+    const int pointPos = static_cast<int>(digits.size()) - decimals;
+    return DigitsOf(Decimal{std::move(digits), pointPos}, decimals);
+}
+
 double PowerOfTen(int exponent) {
     return std::pow(10.0, exponent);
 }
 
-std::string Grouped(const std::string& digits) {
-    std::string out;
+void AppendGrouped(std::string& out, const std::string& digits) {
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += regional::kThousandsSeparator;
         out += digits[i];
     }
-    return out;
 }
 
 // --- number sections ---------------------------------------------------------------------------
@@ -189,10 +213,8 @@ public:
                 ++exponent;
                 x = RoundHalfAway(x / 10, decPlaces_);
             }
-        } else {
-            x = RoundHalfAway(x, decPlaces_);
         }
-        Digits r = DigitsOf(x, decPlaces_);
+        Digits r = hasExponent_ ? DigitsOf(x, decPlaces_) : RoundedDigitsOf(x, decPlaces_);
         zero = r.IsZero();
         while (static_cast<int>(r.fraction.size()) > minDecimals_ && r.fraction.back() == '0')
             r.fraction.pop_back();
@@ -258,46 +280,43 @@ private:
         }
     }
 
-    // The digits each integer placeholder shows: the leftmost takes any extra digits, "0" shows a
-    // zero where the number has no digit, "#" shows nothing.
-    std::vector<std::string> IntegerParts(const std::string& digits) const {
+    // Appends the digits integer placeholder j shows: the leftmost takes any extra digits, "0" shows
+    // a zero where the number has no digit, "#" shows nothing.
+    void AppendIntegerPart(std::string& out, const std::string& digits, size_t j) const {
         const size_t n = intPlaces_.size();
-        std::vector<std::string> parts(n);
-        if (n == 0) return parts;
         if (digits.size() >= n) {
             const size_t extra = digits.size() - n;
-            parts[0] = digits.substr(0, extra + 1);
-            for (size_t j = 1; j < n; ++j) parts[j] = digits.substr(extra + j, 1);
-        } else {
-            const size_t offset = n - digits.size();
-            for (size_t j = 0; j < n; ++j) {
-                if (j >= offset) {
-                    parts[j] = digits.substr(j - offset, 1);
-                } else if (intPlaces_[j] == '0') {
-                    parts[j] = "0";
-                }
+            if (j == 0) {
+                out.append(digits, 0, extra + 1);
+            } else {
+                out += digits[extra + j];
             }
+        } else if (j >= n - digits.size()) {
+            out += digits[j - (n - digits.size())];
+        } else if (intPlaces_[j] == '0') {
+            out += '0';
         }
-        if (group_) {
-            std::string all;
-            for (const std::string& p : parts) all += p;
-            parts.assign(n, {});
-            parts[0] = Grouped(all);
-        }
-        return parts;
+    }
+
+    // Grouping gathers the digits of all integer placeholders at the first one.
+    void AppendInteger(std::string& out, const std::string& digits, size_t j) const {
+        if (!group_) return AppendIntegerPart(out, digits, j);
+        if (j > 0) return;
+        std::string all;
+        for (size_t k = 0; k < intPlaces_.size(); ++k) AppendIntegerPart(all, digits, k);
+        AppendGrouped(out, all);
     }
 
     std::string Assemble(const std::string& integer, const std::string& fraction, int exponent) const {
-        const std::vector<std::string> intParts = IntegerParts(integer);
         std::string out;
         size_t intIndex = 0;
         size_t fracIndex = 0;
         for (const Item& item : items_) {
             switch (item.kind) {
-                case Item::IntDigit: out += intParts[intIndex++]; break;
+                case Item::IntDigit: AppendInteger(out, integer, intIndex++); break;
                 case Item::Point:
                     // A pattern without integer placeholders still shows the integer digits.
-                    if (intParts.empty()) out += integer;
+                    if (intPlaces_.empty()) out += integer;
                     out += regional::kDecimalPoint;
                     break;
                 case Item::FracDigit:
@@ -339,9 +358,9 @@ private:
 
 // A number formatted by one section; a minus sign is added only when asked and the shown value is
 // not zero (so -0.001 is "0.00", not "-0.00").
-std::string FormatNumberSection(std::string_view section, double x, bool signed_) {
+std::string FormatNumberSection(const NumberMask& mask, double x, bool signed_) {
     bool zero = false;
-    std::string text = NumberMask(section).Render(std::fabs(x), zero);
+    std::string text = mask.Render(std::fabs(x), zero);
     return signed_ && x < 0 && !zero ? "-" + text : text;
 }
 
@@ -392,8 +411,8 @@ const std::vector<DateToken>& CachedDateTokens(std::string_view section) {
     return cache.emplace(std::string(section), DateTokens(section)).first->second;
 }
 
-bool IsDateSection(std::string_view section) {
-    for (const DateToken& t : CachedDateTokens(section)) {
+bool HasDateField(const std::vector<DateToken>& tokens) {
+    for (const DateToken& t : tokens) {
         if (t.kind != DateToken::Literal) return true;
     }
     return false;
@@ -415,8 +434,7 @@ std::string AmPmText(const std::string& written, bool pm) {
     return text;
 }
 
-std::string FormatDateSection(std::string_view section, double serial) {
-    const std::vector<DateToken>& tokens = CachedDateTokens(section);
+std::string FormatDateTokens(const std::vector<DateToken>& tokens, double serial) {
     bool twelveHour = false;
     for (const DateToken& t : tokens) twelveHour = twelveHour || t.kind == DateToken::AmPm;
     const int hour = Hour(serial);
@@ -476,6 +494,48 @@ std::string FormatDateSection(std::string_view section, double serial) {
     return out;
 }
 
+std::string FormatDateSection(std::string_view section, double serial) {
+    return FormatDateTokens(CachedDateTokens(section), serial);
+}
+
+// --- parsed patterns ---------------------------------------------------------------------------
+
+// A section read as both kinds: its tokens tell which one applies, and a Null value reads its
+// section as a number whatever it holds.
+struct ParsedSection {
+    explicit ParsedSection(std::string_view text)
+        : empty(text.empty()), number(text), date(DateTokens(text)), isDate(HasDateField(date)) {}
+    bool empty;
+    NumberMask number;
+    std::vector<DateToken> date;
+    bool isDate;
+};
+
+using ParsedPattern = std::vector<ParsedSection>;
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// Callers format whole columns with one pattern: each pattern text is read once, and a few are kept
+// per thread, the last one used at hand.
+const ParsedPattern& CachedPattern(std::string_view pattern) {
+    using Cache = std::unordered_map<std::string, ParsedPattern, TextHash, std::equal_to<>>;
+    thread_local Cache cache;
+    thread_local const Cache::value_type* last = nullptr;
+    if (last && last->first == pattern) return last->second;
+    auto found = cache.find(pattern);
+    if (found == cache.end()) {
+        if (cache.size() >= 64) cache.clear();
+        ParsedPattern parsed;
+        for (std::string_view section : Sections(pattern)) parsed.emplace_back(section);
+        found = cache.emplace(std::string(pattern), std::move(parsed)).first;
+    }
+    last = &*found;
+    return found->second;
+}
+
 // --- named formats -----------------------------------------------------------------------------
 
 enum class Named { GeneralNumber, GeneralDate, Pattern };
@@ -517,20 +577,21 @@ const NamedFormat* FindNamed(std::string_view pattern) {
 }
 
 std::string FormatWithPattern(const Value& v, std::string_view pattern) {
-    const std::vector<std::string_view> sections = Sections(pattern);
-    if (v.kind == Value::Null) return sections.size() >= 4 ? FormatNumberSection(sections[3], 0, false) : "";
     if (v.kind == Value::Text) return v.text;
+    const ParsedPattern& sections = CachedPattern(pattern);
+    if (v.kind == Value::Null)
+        return sections.size() >= 4 ? FormatNumberSection(sections[3].number, 0, false) : "";
     const double x = v.number;
-    std::string_view section = sections[0];
+    const ParsedSection* section = &sections[0];
     bool signed_ = true;
-    if (x < 0 && sections.size() >= 2 && !sections[1].empty()) {
-        section = sections[1];
+    if (x < 0 && sections.size() >= 2 && !sections[1].empty) {
+        section = &sections[1];
         signed_ = false;
-    } else if (x == 0 && sections.size() >= 3 && !sections[2].empty()) {
-        section = sections[2];
+    } else if (x == 0 && sections.size() >= 3 && !sections[2].empty) {
+        section = &sections[2];
     }
-    if (IsDateSection(section)) return FormatDateSection(section, x);
-    return FormatNumberSection(section, x, signed_);
+    if (section->isDate) return FormatDateTokens(section->date, x);
+    return FormatNumberSection(section->number, x, signed_);
 }
 
 double NumberArgument(const Variant& value) {
@@ -553,7 +614,7 @@ std::string FormatFixed(double x, const std::string& prefix, const std::string& 
     mask += Tristate(leadingDigit, regional::kLeadingDigit) ? "0" : "#";
     if (decimals > 0) mask += "." + std::string(decimals, '0');
     bool zero = false;
-    const std::string digits = prefix + NumberMask(mask).Render(std::fabs(x), zero) + suffix;
+    const std::string digits = prefix + CachedPattern(mask)[0].number.Render(std::fabs(x), zero) + suffix;
     if (x >= 0 || zero) return digits;
     return Tristate(parens, regional::kParensForNegatives) ? "(" + digits + ")" : "-" + digits;
 }
