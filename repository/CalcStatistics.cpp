@@ -145,7 +145,7 @@ void StatisticsCalculation::Run() {
         selection_->setMethodStart(start_);
         selection_->setMethodEnd(end_);
         CalcDeviationLimits();
-        repository_.CalcRangeStats(fieldIndex_, selectionIndex_);
+        CalcRangeStatistics(repository_, fieldIndex_, selectionIndex_, &cells_);
         CalcLimitMethod();
         CalcCapability();
         CalcFractions();
@@ -198,24 +198,26 @@ void StatisticsCalculation::CalcBasicStatistics() {
     const ColumnSpan columns = ColumnsOf(*field_, fieldIndex_);
     if (start_ == 0 && end_ == 0) return;
 
-    // One pass: numeric cells go to numbers_, every non-blank cell counts; only the position of
+    // One reading: numeric cells go to numbers_, every non-blank cell counts; only the position of
     // the last non-blank cell is kept, its text is taken once at the end.
     const DataGrid& grid = repository_.Grid();
+    cells_ = {columns, start_, end_, ReadCells(repository_, columns, start_, end_)};
+    const CellNumbers& cells = cells_.cells;
+    const auto width = static_cast<size_t>(columns.Width());
     double nonBlank = 0;
     int32_t lastRow = 0, lastColumn = 0;
-    double number = 0;
-    if (end_ >= start_) numbers_.reserve(static_cast<size_t>(end_ - start_ + 1) * columns.Width());
-    for (int32_t row = start_; row <= end_; ++row) {
-        for (int32_t column = columns.first; column <= columns.last; ++column) {
-            if (repository_.NumericCell(row, column, number)) {
-                if (statisticsFlag_) numbers_.push_back(number);
-            } else if (IsBlankCell(grid.Value(row, column))) {
-                continue;
-            }
-            ++nonBlank;
-            lastRow = row;
-            lastColumn = column;
+    if (statisticsFlag_) numbers_.reserve(cells.numbers.size());
+    for (size_t i = 0; i < cells.numbers.size(); ++i) {
+        const int32_t row = start_ + static_cast<int32_t>(i / width);
+        const int32_t column = columns.first + static_cast<int32_t>(i % width);
+        if (cells.numeric[i]) {
+            if (statisticsFlag_) numbers_.push_back(cells.numbers[i]);
+        } else if (IsBlankCell(grid.Value(row, column))) {
+            continue;
         }
+        ++nonBlank;
+        lastRow = row;
+        lastColumn = column;
     }
     stats_[DST_NUMPOINTS].setValue(vb::Variant(nonBlank));
     stats_[DST_LASTVALUE].setValue(vb::Variant(lastRow ? vb::CStr(grid.Value(lastRow, lastColumn)) : ""));

@@ -10,6 +10,25 @@
 
 namespace jxrep {
 
+// The cells in rows start..end (rows outermost) of the columns, each read once: its number (0 for
+// none) and whether it has one. Raises what the first cell outside the records or the grid would.
+struct CellNumbers {
+    std::vector<double> numbers;
+    std::vector<uint8_t> numeric;
+};
+CellNumbers ReadCells(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end);
+
+// Cells a step read, with where it read them.
+struct ColumnCells {
+    ColumnSpan columns;
+    int32_t start = 0;
+    int32_t end = 0;
+    CellNumbers cells;
+};
+// CalcRangeStats, on the `known` cells where they are the ones it reads.
+void CalcRangeStatistics(JxRepository& repository, int16_t FieldIndex, int16_t SelectionIndex,
+                         const ColumnCells* known);
+
 // Appends the numbers of the numeric cells in rows start..end (rows outermost) of the columns;
 // a row outside the grid raises 9.
 void ReadNumbers(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end,

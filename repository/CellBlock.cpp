@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/vb/Conversions.h"
@@ -21,6 +22,38 @@ const double kNoNumber = std::bit_cast<double>(uint64_t{0x7FF8000000000002});
 
 bool Is(double number, double marker) {
     return std::bit_cast<uint64_t>(number) == std::bit_cast<uint64_t>(marker);
+}
+
+// The nearest double to a plain decimal ("-12.50"): its digits as an integer and the power of ten
+// of its decimals are both exact, so one division rounds once, as the full reader does; other
+// texts (exponents, radix literals, longer digit runs, anything not a number) go to that reader.
+std::optional<double> PlainDecimal(std::string_view text) {
+    constexpr int MostDigits = 15;
+    constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0, end = text.size();
+    while (i < end && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    bool negative = false;
+    if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (++count > MostDigits) return std::nullopt;
+            digits = digits * 10 + static_cast<uint64_t>(c - '0');
+            decimals += point ? 1 : 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    const double value = static_cast<double>(digits) / Powers[decimals];
+    return negative ? -value : value;
 }
 
 constexpr size_t EmptyIndex = 0, NullIndex = 1, IntegerIndex = 2, LongIndex = 3, SingleIndex = 4,
@@ -205,7 +238,8 @@ bool CellBlock::TextNumber(size_t index, double& number) const {
                 : std::string_view(boxes_[static_cast<uint32_t>(cell.payload)].get<std::string>());
         // As IsNumeric and CDbl read a text, in one parse for both.
         try {
-            known = vb::ParseNumber(text).value_or(kNoNumber);
+            std::optional<double> plain = PlainDecimal(text);
+            known = plain ? *plain : vb::ParseNumber(text).value_or(kNoNumber);
         } catch (const vb::Error&) {
             known = kNoNumber;
         }
@@ -213,6 +247,18 @@ bool CellBlock::TextNumber(size_t index, double& number) const {
     if (Is(known, kNoNumber)) return false;
     number = known;
     return true;
+}
+
+void CellBlock::Numbers(size_t first, size_t count, std::vector<double>& numbers,
+                        std::vector<uint8_t>& numeric) const {
+    for (size_t index = first; index < first + count; ++index) {
+        double number = 0;
+        const bool isNumber = cells_[index].kind == DoubleIndex
+                                  ? (number = FromBits<double>(cells_[index].payload), true)
+                                  : Number(index, number);
+        numbers.push_back(isNumber ? number : 0);
+        numeric.push_back(isNumber ? 1 : 0);
+    }
 }
 
 void CellBlock::Move(size_t from, size_t to) {

@@ -41,6 +41,10 @@ public:
     // The value as a double when it is a number or a text that reads as one; false for an empty
     // or non-numeric cell.
     bool Number(size_t index, double& number) const;
+    // Number for the `count` cells from `first` on, appended: a cell that is no number appends a
+    // 0 in `numeric` and 0 in `numbers`.
+    void Numbers(size_t first, size_t count, std::vector<double>& numbers,
+                 std::vector<uint8_t>& numeric) const;
 
     // `to` takes over what `from` holds; `from` is left empty.
     void Move(size_t from, size_t to);

@@ -115,6 +115,16 @@ bool DataGrid::Number(int32_t row, int32_t column, double& number) const {
     return cells_.Number(CellIndex(row, column, rows_), number);
 }
 
+void DataGrid::Numbers(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn,
+                       std::vector<double>& numbers, std::vector<uint8_t>& numeric) const {
+    if (lastRow < firstRow || lastColumn < firstColumn) return;
+    CellIndex(firstRow, firstColumn, rows_);
+    CellIndex(lastRow, lastColumn, rows_);
+    const auto width = static_cast<size_t>(lastColumn - firstColumn + 1);
+    for (int32_t row = firstRow; row <= lastRow; ++row)
+        cells_.Numbers(static_cast<size_t>(row - 1) * columns_ + (firstColumn - 1), width, numbers, numeric);
+}
+
 void DataGrid::GetLimits(int32_t row, int32_t column, DataValueLimits& limits) const {
     size_t index = CellIndex(row, column, limitRows_);
     limits = limits_.empty() ? DataValueLimits{} : limits_[index];

@@ -40,6 +40,9 @@ public:
     void SetDouble(int32_t row, int32_t column, double number, int32_t attribute, bool excluded);
     void SetAttribute(int32_t row, int32_t column, int32_t attribute);
     bool Number(int32_t row, int32_t column, double& number) const;
+    // Number for the block of rows and columns, row by row, appended as CellBlock::Numbers does.
+    void Numbers(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn,
+                 std::vector<double>& numbers, std::vector<uint8_t>& numeric) const;
 
     void GetLimits(int32_t row, int32_t column, DataValueLimits& limits) const;
     void SetLimits(int32_t row, int32_t column, const DataValueLimits& limits);

@@ -34,12 +34,26 @@ bool IsNumericKind(int32_t type) {
 
 }  // namespace
 
+CellNumbers ReadCells(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end) {
+    CellNumbers cells;
+    if (end < start || columns.last < columns.first) return cells;
+    // The corners raise what a cell by cell reading would raise first.
+    double ignored = 0;
+    repository.NumericCell(start, columns.first, ignored);
+    repository.NumericCell(start, columns.last, ignored);
+    repository.NumericCell(end, columns.last, ignored);
+    const size_t count = static_cast<size_t>(end - start + 1) * static_cast<size_t>(columns.Width());
+    cells.numbers.reserve(count);
+    cells.numeric.reserve(count);
+    repository.Grid().Numbers(start, end, columns.first, columns.last, cells.numbers, cells.numeric);
+    return cells;
+}
+
 void ReadNumbers(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end,
                  std::vector<double>& numbers) {
-    double number = 0;
-    for (int32_t row = start; row <= end; ++row)
-        for (int32_t column = columns.first; column <= columns.last; ++column)
-            if (repository.NumericCell(row, column, number)) numbers.push_back(number);
+    const CellNumbers cells = ReadCells(repository, columns, start, end);
+    for (size_t i = 0; i < cells.numbers.size(); ++i)
+        if (cells.numeric[i]) numbers.push_back(cells.numbers[i]);
 }
 
 double PopulationSDOf(std::span<const double> numbers, double average, const jxDataField& field) {

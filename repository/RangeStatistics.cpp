@@ -16,31 +16,46 @@ bool IsNumericKind(int32_t type) {
     return type < jxDateTime || type > jxLookup;
 }
 
+// The columns whose cells the average range takes: every pooled column only for subgroups.
+ColumnSpan RangeColumns(const jxDataField& field, int32_t fieldIndex) {
+    const ColumnSpan columns = ColumnsOf(field, fieldIndex);
+    return field.CalculationType() == jxCalcTypeXBar ? columns : ColumnSpan{fieldIndex, fieldIndex};
+}
+
+void AverageRangeOf(const jxDataField& field, ColumnSpan read, CellNumbers block, double& result) {
+    std::vector<double>& cells = block.numbers;
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (!block.numeric[i]) cells[i] = stats::kGap;
+    std::optional<double> average = field.CalculationType() == jxCalcTypeXBar
+                                        ? stats::AvgSubgroupRange(cells, static_cast<size_t>(read.Width()))
+                                        : stats::AvgMovingRange(cells);
+    if (average) result = *average;
+}
+
+void CheckRangeRows(const JxRepository& repository, int32_t first, int32_t last) {
+    for (int32_t row : {first, last})
+        if (row < 1 || row > repository.RecordCount())
+            RaiseDataRecordsError(DataRecordsError::InvalidRowIndex);
+}
+
 }  // namespace
 
 void JxRepository::AvgRange(int32_t FieldIndex, int32_t First, int32_t Last, double& Result) {
     jxDataFieldPtr field = FieldAt(FieldIndex);
-    if (First < 1 || First > recordCount_) RaiseDataRecordsError(DataRecordsError::InvalidRowIndex);
-    if (Last < 1 || Last > recordCount_) RaiseDataRecordsError(DataRecordsError::InvalidRowIndex);
+    CheckRangeRows(*this, First, Last);
     // Worked out for every pooled field, also when it then takes moving ranges.
-    const ColumnSpan columns = ColumnsOf(*field, FieldIndex);
-    const bool subgroups = field->CalculationType() == jxCalcTypeXBar;
-    const ColumnSpan read = subgroups ? columns : ColumnSpan{FieldIndex, FieldIndex};
-    const size_t width = static_cast<size_t>(read.Width());
-    std::vector<double> cells;
-    if (Last >= First) cells.reserve(static_cast<size_t>(Last - First + 1) * width);
-    double number = 0;
-    for (int32_t row = First; row <= Last; ++row)
-        for (int32_t column = read.first; column <= read.last; ++column)
-            cells.push_back(NumericCell(row, column, number) ? number : stats::kGap);
-    std::optional<double> average =
-        subgroups ? stats::AvgSubgroupRange(cells, width) : stats::AvgMovingRange(cells);
-    if (average) Result = *average;
+    const ColumnSpan read = RangeColumns(*field, FieldIndex);
+    AverageRangeOf(*field, read, ReadCells(*this, read, First, Last), Result);
 }
 
 void JxRepository::CalcRangeStats(int16_t FieldIndex, int16_t SelectionIndex) {
-    jxDataFieldPtr field = FieldAt(FieldIndex);
-    jxSelectionPtr selection = SelectionAt(*field, SelectionIndex);
+    CalcRangeStatistics(*this, FieldIndex, SelectionIndex, nullptr);
+}
+
+void CalcRangeStatistics(JxRepository& repository, int16_t FieldIndex, int16_t SelectionIndex,
+                         const ColumnCells* known) {
+    jxDataFieldPtr field = repository.FieldAt(FieldIndex);
+    jxSelectionPtr selection = repository.SelectionAt(*field, SelectionIndex);
     StatisticsByCode stats(*selection->Statistics());
     for (auto code : {DST_RANGESD, DST_RANGEAVG, DST_RANGEUCL, DST_RANGEUWL, DST_RANGELWL}) {
         stats[code].setValue(vb::Variant(jxrep::NullValue));
@@ -56,13 +71,18 @@ void JxRepository::CalcRangeStats(int16_t FieldIndex, int16_t SelectionIndex) {
         (limits.*set)(jxrep::NullValue);
 
     if (stats.Number(DST_NUMPOINTS) == 0) return;
-    auto [start, end] = RangeBounds(SelectionIndex);
+    auto [start, end] = repository.RangeBounds(SelectionIndex);
     if (start == 0) RaiseDataRecordsError(DataRecordsError::InvalidSelectionStartIndex);
     if (end == 0) RaiseDataRecordsError(DataRecordsError::InvalidSelectionEndIndex);
     if (!IsNumericKind(field->FieldType()) || AllLimitsBlank(*field->Limits())) return;
 
     double rangeAverage = 0;
-    AvgRange(FieldIndex, start, end, rangeAverage);
+    // As AvgRange, on the cells already read when they are the same.
+    CheckRangeRows(repository, start, end);
+    const ColumnSpan read = RangeColumns(*field, FieldIndex);
+    const bool same = known && known->columns.first == read.first && known->columns.last == read.last &&
+                      known->start == start && known->end == end;
+    AverageRangeOf(*field, read, same ? known->cells : ReadCells(repository, read, start, end), rangeAverage);
     const std::string mask = StatisticsMask(*field, 1);
     int32_t n = field->PopVarsOrEmpty().Count();
     if (n == 0) n = 2;
@@ -83,10 +103,10 @@ void JxRepository::CalcRangeStats(int16_t FieldIndex, int16_t SelectionIndex) {
     limits.setLWLType(JXLT_CALCULATED);
     limits.setLCLType(JXLT_CALCULATED);
     const double sigmaR = (d4 * rangeAverage - rangeAverage) / 3;
-    limits.setUCL(rangeAverage + ControlLimitMultiplier() * sigmaR);
-    limits.setUWL(rangeAverage + WarningLimitMultiplier() * sigmaR);
+    limits.setUCL(rangeAverage + repository.ControlLimitMultiplier() * sigmaR);
+    limits.setUWL(rangeAverage + repository.WarningLimitMultiplier() * sigmaR);
     limits.setTGT(rangeAverage);
-    limits.setLWL(rangeAverage - WarningLimitMultiplier() * sigmaR);
+    limits.setLWL(rangeAverage - repository.WarningLimitMultiplier() * sigmaR);
     limits.setLCL(d3 * rangeAverage);
     store(DST_RANGESD, sigmaR);
     store(DST_RANGEUCL, limits.UCL());

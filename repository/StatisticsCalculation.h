@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "repository/CalculationSteps.h"
 #include "repository/FieldColumns.h"
 #include "repository/JxRepository.h"
 #include "repository/StatisticsByCode.h"
@@ -53,6 +54,8 @@ private:
     std::string fineFormat_;
     // The numbers of the field's columns in the record range, in reading order.
     std::vector<double> numbers_;
+    // The cells of that reading, every cell once, for the later steps that read the same cells.
+    ColumnCells cells_;
 };
 
 }  // namespace jxrep
