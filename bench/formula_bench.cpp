@@ -1,12 +1,17 @@
 // Formula evaluation and record recalculation, as records are written and recalculated.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/FormulaHost.h"
+#include "engine/JXaccess.h"
 #include "engine/formula/CompiledFormula.h"
 #include "engine/formula/Evaluator.h"
 #include "engine/formula/FixedNumber.h"
@@ -177,6 +182,90 @@ void BM_ReCalcRecordsRewriting(benchmark::State& state) {
     state.SetLabel("records");
 }
 BENCHMARK(BM_ReCalcRecordsRewriting)->Arg(1000);
+
+// The engine's host as it answered before it kept a definitions stamp: every record reads the
+// definitions again.
+class RereadingHost : public jxaccess::FormulaHost {
+public:
+    using FormulaHost::FormulaHost;
+    uint64_t DefinitionsStamp() const override { return 0; }
+};
+
+// A real application of the same nine variables in a folder of its own, removed afterwards.
+class EngineApplication {
+public:
+    explicit EngineApplication(int records)
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("jx-formula-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder_);
+        std::string text = "[GENERAL]\r\nTITLE=Bench\r\n[SYSTEM]\r\nRECORDLEN=160\r\n";
+        auto field = [&](const std::string& name, const std::string& type, const std::string& more) {
+            text += "[FIELD]\r\nNAME=" + name + "\r\nTYPE=" + type + "\r\n" + more;
+        };
+        field("Date", "T", "LENGTH=8\r\n");
+        field("Time", "T", "LENGTH=8\r\n");
+        for (int n = 3; n <= 7; ++n) field("M" + std::to_string(n), "N", "LENGTH=7\r\nDECIMALS=2\r\n");
+        int c = 8;
+        for (const char* calc : {"(V3+V4+V5)/3*2-1", "@AVG[V3..V7]", "@IF[V3>V4,@MAX[V3..V7],@MIN[V3..V7]]",
+                                 "@MAVG[V8,5]+@MSD[V3,10]"}) {
+            field("C" + std::to_string(c++), "C",
+                  "LENGTH=9\r\nDECIMALS=4\r\nCALC=" + std::string(calc) + "\r\n");
+        }
+        std::ofstream(folder_ / "app.jxt", std::ios::binary) << text;
+        file.setOpenMode(jxaccess::FileUpdate);
+        file.OpenFile(vb::Variant((folder_ / "app").string()));
+        for (int r = 0; r < records; ++r) {
+            file.InitRecord();
+            file.setValue(vb::Variant(1), vb::Variant("20240501"));
+            file.setValue(vb::Variant(2), vb::Variant("12:00:00"));
+            for (int n = 3; n <= 7; ++n)
+                file.setValue(vb::Variant(n), vb::Variant(std::to_string((r * 7 + n * 13) % 97) + ".5"));
+            file.PutRecord(vb::Variant(0));
+        }
+        file.GetRecord(vb::Variant(1));
+    }
+    ~EngineApplication() {
+        file.CloseFile();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    jxaccess::JXaccess file;
+
+private:
+    std::filesystem::path folder_;
+};
+
+// Every record recalculated in the buffer, not stored: what the callers' passes have in common.
+void RecalculateEngine(jxaccess::JXaccess& file, Recalculator& recalc, int32_t records) {
+    file.GetRecord(vb::Variant(1));
+    recalc.SetupReCalc(1);
+    for (int32_t n = 1; n <= records; ++n) recalc.ReCalcRecord(n);
+}
+
+// A pass through the real engine with its definitions stamp against one that reads the
+// definitions again for every record, in turn over the same file; each side's best pass counts.
+void BM_EngineReCalcRecords(benchmark::State& state) {
+    const auto records = static_cast<int32_t>(state.range(0));
+    EngineApplication app(records);
+    jxaccess::FormulaHost stamped(app.file);
+    RereadingHost rereading(app.file);
+    Recalculator withStamp(stamped), withoutStamp(rereading);
+    double stampedBest = 1e300, rereadingBest = 1e300;
+    for (auto _ : state) {
+        stampedBest =
+            std::min(stampedBest, Seconds([&] { RecalculateEngine(app.file, withStamp, records); }));
+        rereadingBest =
+            std::min(rereadingBest, Seconds([&] { RecalculateEngine(app.file, withoutStamp, records); }));
+    }
+    const double n = records;
+    state.SetItemsProcessed(state.iterations() * records);
+    state.counters["stamped_us"] = stampedBest / n * 1e6;
+    state.counters["rereading_us"] = rereadingBest / n * 1e6;
+    state.counters["x_faster"] = rereadingBest / stampedBest;
+    state.SetLabel("records; time is one pass of each");
+}
+BENCHMARK(BM_EngineReCalcRecords)->Arg(1000);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/DefinitionsStamp.h"
 #include "engine/GlobalRuleLetters.h"
 #include "engine/ScriptMembers.h"
 #include "platform/com/MemberTable.h"
@@ -82,7 +83,7 @@ public:
     static const com::MemberTable<Field>& Members();
 
     using Self = Field;
-    JX_PROPERTIES(JX_FIELD_MEMBERS)
+    JX_DEFINITION_PROPERTIES(JX_FIELD_MEMBERS)
 
     // Every member by its script name, in slot order.
     static const PropertyTable<Field>& Properties();
@@ -95,7 +96,11 @@ public:
     bool IsNumeric() const;
 
 private:
+    // The setters' hook: whatever they set may change what the formulas read.
+    void DefinitionChanged() { DefinitionsChanged(); }
+
     JX_PROPERTY_FIELDS(JX_FIELD_MEMBERS)
+    DefinitionsMark mark_;
 };
 
 using FieldPtr = std::shared_ptr<Field>;

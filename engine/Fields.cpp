@@ -1,6 +1,7 @@
 #include "engine/Fields.h"
 
 #include "engine/CollectionIndex.h"
+#include "engine/DefinitionsStamp.h"
 #include "platform/vb/Strings.h"
 
 namespace jxaccess {
@@ -29,6 +30,7 @@ FieldPtr Fields::Add(const std::string& name, const std::string& fieldType, int1
     field->setDecimals(decimals);
     field->setVariableNo(number);
     items_.push_back(field);
+    DefinitionsChanged();
     return field;
 }
 
@@ -38,11 +40,13 @@ FieldPtr Fields::Item(const vb::Variant& indexKey) const {
 
 int16_t Fields::Clear() {
     items_.clear();
+    DefinitionsChanged();
     return 0;
 }
 
 void Fields::Remove(const vb::Variant& indexKey) {
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(KeylessPlace(indexKey, Count(), true)));
+    DefinitionsChanged();
 }
 
 }  // namespace jxaccess

@@ -1,5 +1,6 @@
 #include "engine/FormulaHost.h"
 
+#include "engine/DefinitionsStamp.h"
 #include "engine/Field.h"
 #include "engine/Fields.h"
 #include "engine/JXaccess.h"
@@ -47,6 +48,10 @@ int FormulaHost::RuleCount() const {
 formula::RuleFacts FormulaHost::Rule(int ruleNo) const {
     auto r = file_.Rules()->Item(vb::Variant(static_cast<int32_t>(ruleNo)));
     return {r->Min(), r->Max(), r->Cond(), r->Zone()};
+}
+
+uint64_t FormulaHost::DefinitionsStamp() const {
+    return jxaccess::DefinitionsStamp();
 }
 
 double FormulaHost::RecordDate() const {

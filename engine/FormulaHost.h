@@ -15,6 +15,7 @@ public:
     formula::VariableFacts Variable(int fieldNo) const override;
     int RuleCount() const override;
     formula::RuleFacts Rule(int ruleNo) const override;
+    uint64_t DefinitionsStamp() const override;
     double RecordDate() const override;
     std::string GetFieldText(int fieldNo) const override;
     vb::Variant GetTypedValue(int fieldNo) const override;

@@ -209,6 +209,7 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     RecordNo_ = 0;
     CalcStatistics_ = false;
     LoadJXTfile(templatePath);
+    DefinitionsChanged();
 
     Bof_ = Eof_ = true;
     recordCount_ = 0;

@@ -10,6 +10,7 @@
 
 #include "engine/AppendBuffer.h"
 #include "engine/DataFileLock.h"
+#include "engine/DefinitionsStamp.h"
 #include "engine/FieldLayout.h"
 #include "engine/Fields.h"
 #include "engine/Filter.h"
@@ -91,7 +92,10 @@ public:
 
     // Collections: the get creates an empty one when none is held; the set replaces the reference.
     std::shared_ptr<jxaccess::Fields> Fields();
-    void setFields(std::shared_ptr<jxaccess::Fields> fields) { fields_ = std::move(fields); }
+    void setFields(std::shared_ptr<jxaccess::Fields> fields) {
+        fields_ = std::move(fields);
+        DefinitionsChanged();
+    }
     std::shared_ptr<jxaccess::Views> Views();
     void setViews(std::shared_ptr<jxaccess::Views> views) { views_ = std::move(views); }
     std::shared_ptr<jxaccess::SortFields> SortFields();
@@ -111,7 +115,10 @@ public:
         summarizedFields_ = std::move(fields);
     }
     std::shared_ptr<jxaccess::Rules> Rules();
-    void setRules(std::shared_ptr<jxaccess::Rules> rules) { rules_ = std::move(rules); }
+    void setRules(std::shared_ptr<jxaccess::Rules> rules) {
+        rules_ = std::move(rules);
+        DefinitionsChanged();
+    }
 
 #define JX_HEADER_ACCESSORS(Kind, Name, Default, Options, section, key, form, copy) \
     ::com::GetterOf<::com::ValueOf<Kind>> Name() const {                            \

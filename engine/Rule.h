@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/DefinitionsStamp.h"
 #include "engine/ScriptMembers.h"
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
@@ -29,14 +30,18 @@ public:
     static const com::MemberTable<Rule>& Members();
 
     using Self = Rule;
-    JX_PROPERTIES(JX_RULE_MEMBERS)
+    JX_DEFINITION_PROPERTIES(JX_RULE_MEMBERS)
 
     static const PropertyTable<Rule>& Properties();
     vb::Variant Get(std::string_view name) const;
     void Let(std::string_view name, const vb::Variant& value);
 
 private:
+    // The setters' hook: whatever they set may change what the formulas read.
+    void DefinitionChanged() { DefinitionsChanged(); }
+
     JX_PROPERTY_FIELDS(JX_RULE_MEMBERS)
+    DefinitionsMark mark_;
 };
 
 using RulePtr = std::shared_ptr<Rule>;

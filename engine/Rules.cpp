@@ -1,5 +1,6 @@
 #include "engine/Rules.h"
 
+#include "engine/DefinitionsStamp.h"
 #include "platform/vb/Strings.h"
 
 namespace jxaccess {
@@ -35,6 +36,7 @@ RulePtr Rules::Add(const vb::Variant& key, const vb::Variant& name, const vb::Va
     }
     items_.push_back(rule);
     keys_.push_back(rule->Key());
+    DefinitionsChanged();
     return rule;
 }
 
@@ -61,6 +63,7 @@ RulePtr Rules::Item(const vb::Variant& indexKey) const {
 int16_t Rules::Clear() {
     items_.clear();
     keys_.clear();
+    DefinitionsChanged();
     return 0;
 }
 
@@ -68,6 +71,7 @@ void Rules::Remove(const vb::Variant& indexKey) {
     const auto place = static_cast<std::ptrdiff_t>(PlaceOf(indexKey, true));
     items_.erase(items_.begin() + place);
     keys_.erase(keys_.begin() + place);
+    DefinitionsChanged();
 }
 
 }  // namespace jxaccess

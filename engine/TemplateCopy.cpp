@@ -1,4 +1,5 @@
 // Copying another object's template into this one, and one variable's definition into another.
+#include "engine/DefinitionsStamp.h"
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
 #include "engine/NumberText.h"
@@ -65,6 +66,7 @@ void JXaccess::CopyTemplate(JXaccess& source) {
             entry.Mask = BuildMask(from.Length(), to->Decimals());
             entry.Calc = from.Calculation();
         }
+        DefinitionsChanged();
     });
 }
 

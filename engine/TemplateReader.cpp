@@ -114,6 +114,7 @@ void JXaccess::RebuildLayout(bool computePositions) {
     }
     // The last field's last byte is the record length; past 32767 a record cannot be addressed.
     if (computePositions && position - 1 > std::numeric_limits<int16_t>::max()) Raise(vb::err::Overflow);
+    DefinitionsChanged();
 }
 
 }  // namespace jxaccess

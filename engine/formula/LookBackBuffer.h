@@ -22,7 +22,12 @@ public:
     double ValueAt(int row, int column) const {
         return row >= 1 && row <= depth_ && column >= 0 && column <= fieldCount_ ? At(row, column) : kMissing;
     }
-    void Set(int row, int column, double value) { cells_[Index(row, column)] = value; }
+    // A cell outside the buffer keeps nothing: a variable added after the buffer was filled would
+    // otherwise write into the next row or past the end.
+    void Set(int row, int column, double value) {
+        if (row >= 0 && row <= depth_ && column >= 0 && column <= fieldCount_)
+            cells_[Index(row, column)] = value;
+    }
     // Date 0 and every value missing.
     void ClearRow(int row);
     // Rows 1 to depth - 1 take the row after them; the last row keeps its values.

@@ -112,6 +112,39 @@ TEST_F(ChainTest, DeletedRecordsAreLeftOutOfTheBuffer) {
     EXPECT_EQ(Stored(app, 2, 4), "");  // never recalculated
 }
 
+TEST(LookBackBufferTest, ACellOutsideTheBufferChangesNoCellInside) {
+    const struct { int row, column; } outside[] = {{1, 4}, {2, -1}, {3, 4}, {4, 0}, {-1, 2}};
+    for (const auto& cell : outside) {
+        LookBackBuffer buffer(3, 3);
+        for (int row = 1; row <= 3; ++row) buffer.Set(row, 0, row);
+        buffer.Set(cell.row, cell.column, 99);
+        for (int row = 0; row <= 3; ++row) {
+            for (int column = 0; column <= 3; ++column)
+                EXPECT_NE(buffer.At(row, column), 99) << cell.row << "," << cell.column;
+        }
+        EXPECT_EQ(buffer.At(2, 0), 2);
+    }
+}
+
+TEST(RecalculationTest, AVariableAddedAfterTheSetUpIsWorkedOutAtTheNextRecord) {
+    FakeApplication app;
+    app.definitionsStamp = 1;
+    app.AddVariable(testing::Numeric());
+    app.AddVariable(testing::Numeric("@MAVG[V3,2]", "ZZZZ.ZZ"));
+    app.AddRecord({"2"});
+    app.AddRecord({"4"});
+    Recalculator r(app);
+    RecalculateFrom(app, r, 1);
+    app.AddVariable(testing::Numeric("V3*5", "ZZZZ.ZZ"));
+    for (testing::FakeRecord& record : app.records) record.texts.resize(app.variables.size() + 1);
+    app.definitionsStamp = 2;
+    app.GetRecord(2);
+    r.ReCalcRecord(2);
+    app.Store(2);
+    EXPECT_EQ(Stored(app, 2, 5), "20.00");
+    EXPECT_EQ(Stored(app, 2, 4), "3.00");
+}
+
 TEST(RecalculationTest, SetupOnTheFirstRecordLeavesTheRowsAboveEmpty) {
     FakeApplication app;
     app.AddVariable(testing::Numeric());
