@@ -162,7 +162,8 @@ void CellBlock::SetText(size_t index, std::string_view text, int32_t attribute, 
     if (text.size() <= sizeof(cell.payload)) {
         cell.kind = ShortText;
         cell.payload = 0;
-        std::memcpy(&cell.payload, text.data(), text.size());
+        // An empty view may have no storage at all.
+        if (!text.empty()) std::memcpy(&cell.payload, text.data(), text.size());
         cell.textLength = static_cast<uint8_t>(text.size());
     } else {
         cell.payload = Box(vb::Variant(std::string(text)));
