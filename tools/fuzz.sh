@@ -10,8 +10,10 @@ seconds=${1:-180}
 dir=${JX_FUZZ_BUILD:-build-fuzz}
 parallel=3
 
+# Line tables are all a finding's stack needs.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DJX_FUZZ=ON -DJX_QT=OFF -DJX_BENCH=OFF >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DJX_FUZZ=ON -DJX_QT=OFF -DJX_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 # The fuzz build needs only the libraries the targets link.
 cmake --build "$dir" -j "${JX_FUZZ_JOBS:-$(nproc)}" --target jx_fuzz
 

@@ -24,10 +24,15 @@ fi
 # The optimised build users, tools/run.sh and the benchmarks run: warnings that only -O3 finds fail here.
 run_suite build Release
 
+# The sanitizer reports need file and line only: line tables build in about half the time of full
+# debug information.
+line_tables_only="-O2 -g1 -DNDEBUG"
+
 if [ "${CI:-}" = "true" ]; then
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         LSAN_OPTIONS=suppressions=$top/testing/lsan.supp \
-        run_suite build-asan RelWithDebInfo -DJX_SANITIZE=ON -DJX_BENCH=OFF
+        run_suite build-asan RelWithDebInfo -DJX_SANITIZE=ON -DJX_BENCH=OFF \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables_only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$line_tables_only"
 fi
 
 if [ "${CI:-}" = "true" ]; then
