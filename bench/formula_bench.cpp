@@ -15,6 +15,7 @@
 #include "engine/formula/CompiledFormula.h"
 #include "engine/formula/Evaluator.h"
 #include "engine/formula/FixedNumber.h"
+#include "engine/formula/FixedValue.h"
 #include "engine/formula/Normalize.h"
 #include "engine/formula/Recalculator.h"
 #include "platform/vb/Conversions.h"
@@ -24,7 +25,8 @@ namespace {
 
 using namespace formula;
 
-// Records of five measured variables and four calculated ones, kept as field texts.
+// Records of five measured variables and four calculated ones, each record one text of fields
+// of a fixed width, right-aligned, as a data file holds them; the record buffer is one such text.
 class BenchApplication : public RecordHost {
 public:
     explicit BenchApplication(int records) {
@@ -35,10 +37,9 @@ public:
             variables_.push_back(Variable("C", calc));
         }
         for (int r = 0; r < records; ++r) {
-            std::vector<std::string> texts(variables_.size() + 1);
-            for (int n = 3; n <= 7; ++n)
-                texts[static_cast<size_t>(n)] = std::to_string((r * 7 + n * 13) % 97) + ".5";
-            records_.push_back(std::move(texts));
+            buffer_.assign(variables_.size() * kWidth, ' ');
+            for (int n = 3; n <= 7; ++n) Write(n, std::to_string((r * 7 + n * 13) % 97) + ".5");
+            records_.push_back(buffer_);
         }
         buffer_ = records_.front();
     }
@@ -53,37 +54,56 @@ public:
     std::string GetFieldText(int n) const override {
         if (n == 1) return "2024-05-01";
         if (n == 2) return "12:00:00";
-        return buffer_[static_cast<size_t>(n)];
+        return std::string(Field(n));
     }
     vb::Variant GetTypedValue(int n) const override {
-        const std::string t = vb::Trim(GetFieldText(n));
-        if (n < 3) return t;
+        if (n < 3) return vb::Trim(GetFieldText(n));
+        const std::string_view t = Trimmed(Field(n));
         if (t.empty()) return vb::Variant::Null();
-        return vb::Val(t);
+        return TextValue(t);
     }
     void PutFieldValue(int n, const vb::Variant& value) override {
+        if (value.holds<double>()) return Write(n, FormatFixed(kMask, value.get<double>()));
         const vb::Variant number = vb::NumberOrNull(value);
-        buffer_[static_cast<size_t>(n)] =
-            number.IsNull() ? std::string(10, ' ') : FormatFixed("ZZZZZ.ZZZZ", vb::CDbl(number));
+        Write(n, number.IsNull() ? std::string() : FormatFixed(kMask, vb::CDbl(number)));
     }
     void GetRecord(int32_t n) override { buffer_ = records_[static_cast<size_t>(n - 1)]; }
     bool Deleted() const override { return false; }
     void Store(int32_t n) { records_[static_cast<size_t>(n - 1)] = buffer_; }
     int32_t Count() const { return static_cast<int32_t>(records_.size()); }
+    const std::vector<std::string>& Records() const { return records_; }
 
 private:
+    static constexpr std::string_view kMask = "ZZZZZ.ZZZZ";
+    static constexpr size_t kWidth = kMask.size();
+
+    std::string_view Field(int n) const {
+        return std::string_view(buffer_).substr(static_cast<size_t>(n - 1) * kWidth, kWidth);
+    }
+    // Right-aligned in the field; a wider text keeps its last characters.
+    void Write(int n, std::string_view text) {
+        if (text.size() > kWidth) text.remove_prefix(text.size() - kWidth);
+        const size_t at = static_cast<size_t>(n - 1) * kWidth;
+        buffer_.replace(at, kWidth - text.size(), kWidth - text.size(), ' ');
+        buffer_.replace(at + kWidth - text.size(), text.size(), text);
+    }
+    static std::string_view Trimmed(std::string_view text) {
+        const size_t first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos) return {};
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
     static VariableFacts Variable(std::string type, std::string calc) {
         VariableFacts v;
         v.Type = v.FieldType = std::move(type);
         v.Calc = v.Calculation = std::move(calc);
-        v.Mask = "ZZZZZ.ZZZZ";
+        v.Mask = std::string(kMask);
         v.ReportType = "V";
         return v;
     }
 
     std::vector<VariableFacts> variables_;
-    std::vector<std::vector<std::string>> records_;
-    std::vector<std::string> buffer_;
+    std::vector<std::string> records_;
+    std::string buffer_;
 };
 
 // One formula over the first record, its buffer holding only that record.
@@ -162,6 +182,8 @@ void BM_ReCalcRecords(benchmark::State& state) {
         rewritingBest = std::min(rewritingBest, Seconds([&] { RecalculateAll(rewritingApp, rewriting); }));
         hostBest = std::min(hostBest, Seconds([&] { HostPass(hostApp); }));
     }
+    if (compiledApp.Records() != rewritingApp.Records())
+        state.SkipWithError("the two evaluators stored other texts");
     const double n = records;
     state.SetItemsProcessed(state.iterations() * records);
     state.counters["rewriting_us"] = rewritingBest / n * 1e6;
@@ -173,15 +195,23 @@ void BM_ReCalcRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_ReCalcRecords)->Arg(1000);
 
-void BM_ReCalcRecordsRewriting(benchmark::State& state) {
+// One evaluator's passes alone, to profile.
+void ReCalcRecordsWith(benchmark::State& state, bool rewriting) {
     BenchApplication app(static_cast<int>(state.range(0)));
     Recalculator recalc(app);
-    recalc.UseRewritingEvaluator(true);
+    recalc.UseRewritingEvaluator(rewriting);
     for (auto _ : state) RecalculateAll(app, recalc);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetLabel("records");
 }
+void BM_ReCalcRecordsRewriting(benchmark::State& state) {
+    ReCalcRecordsWith(state, true);
+}
 BENCHMARK(BM_ReCalcRecordsRewriting)->Arg(1000);
+void BM_ReCalcRecordsCompiled(benchmark::State& state) {
+    ReCalcRecordsWith(state, false);
+}
+BENCHMARK(BM_ReCalcRecordsCompiled)->Arg(1000);
 
 // The engine's host as it answered before it kept a definitions stamp: every record reads the
 // definitions again.

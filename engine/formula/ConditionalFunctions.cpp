@@ -5,13 +5,13 @@
 namespace formula::functions {
 
 double If(const FunctionCall& call) {
-    const std::vector<double> v = call.ReplacedValues();
+    const ValueList v = call.ReplacedValues();
     if (v.size() < 3 || v[0] == kMissing) return kMissing;
     return v[0] == 1 ? v[1] : v[2];
 }
 
 double Choose(const FunctionCall& call) {
-    const std::vector<double> v = call.ReplacedValues();
+    const ValueList v = call.ReplacedValues();
     if (v.size() < 2) return kMissing;
     const int k = ToInteger16(v[0]);
     if (k == kMissing) return v[1];
@@ -20,7 +20,7 @@ double Choose(const FunctionCall& call) {
 }
 
 double Case(const FunctionCall& call) {
-    const std::vector<double> v = call.ReplacedValues();
+    const ValueList v = call.ReplacedValues();
     if (v.size() < 2 || v[0] == kMissing) return kMissing;
     const double x = v[0];
     // Groups of lo, hi, result after x; a short last group takes no part.

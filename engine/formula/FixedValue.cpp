@@ -99,21 +99,34 @@ std::optional<MaskRounding> RoundAtDecimals(bool point, size_t decimals, double 
     return r;
 }
 
-std::optional<MaskRounding> RoundAtMask(std::string_view mask, double x) {
-    const size_t point = mask.find('.');
-    if (point == std::string_view::npos) return RoundAtDecimals(false, 0, x);
-    return RoundAtDecimals(true, mask.size() - point - 1, x);
+// Whether rounding `value` half up at `decimals` gives what rounding FifteenDigits(value) gives:
+// the two differ by less than 6e-15 of the value, so where value * 10^decimals + 0.5 lies further
+// than that (and the products' own errors) from a whole number, both fall to the same whole number.
+bool RoundsAsFifteenDigits(bool point, size_t decimals, double value) {
+    if (decimals >= kPowersOfTen.size()) return false;
+    const double t = (point ? value * kPowersOfTen[decimals] : value) + 0.5;
+    const double margin = 1e-14 * (std::fabs(t) + 1);
+    const double fraction = t - std::floor(t);
+    return fraction > margin && fraction < 1 - margin;
 }
 
-// The whole digits of a whole number below 10^15.
-void AppendDigits(std::string& text, uint64_t n) {
-    char digits[20];
-    size_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (count > 0) text += digits[--count];
+// RoundAtDecimals of FifteenDigits(value).
+std::optional<MaskRounding> RoundValueAtDecimals(bool point, size_t decimals, double value) {
+    const double x = RoundsAsFifteenDigits(point, decimals, value) ? value : FifteenDigits(value);
+    return RoundAtDecimals(point, decimals, x);
+}
+
+// `value` rounded at the mask's decimals as FixedText rounds it.
+std::optional<MaskRounding> RoundAtMask(std::string_view mask, double value) {
+    const size_t point = mask.find('.');
+    if (point == std::string_view::npos) return RoundValueAtDecimals(false, 0, value);
+    return RoundValueAtDecimals(true, mask.size() - point - 1, value);
+}
+
+// Whether FifteenDigits(value) is the missing value.
+bool FifteenDigitsMissing(double value) {
+    if (std::fabs(value - kMissing) > 1e-9) return false;
+    return FifteenDigits(value) == kMissing;
 }
 
 size_t DigitCount(uint64_t n) {
@@ -136,21 +149,27 @@ size_t TextLength(const MaskRounding& r) {
 }
 
 std::string TextOf(const MaskRounding& r) {
-    std::string text;
-    const auto scaled = static_cast<uint64_t>(std::fabs(r.scaled));
-    if (r.scaled < 0) text += '-';
+    // Written from the last digit back; at most 15 digits, the point, its zeros and the sign.
+    char text[40];
+    char* const end = text + sizeof text;
+    char* at = end;
+    auto digits = [&at](uint64_t n) {
+        do {
+            *--at = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+    };
+    uint64_t n = static_cast<uint64_t>(std::fabs(r.scaled));
     if (!r.point) {
-        AppendDigits(text, scaled);
-        return text;
+        digits(n);
+    } else {
+        for (size_t d = 0; d < r.decimals; ++d, n /= 10) *--at = static_cast<char>('0' + n % 10);
+        *--at = '.';
+        // No digit before the point of a number between -1 and 1, but "0." for 0 itself.
+        if (n != 0 || r.scaled == 0) digits(n);
     }
-    const auto unit = static_cast<uint64_t>(kPowersOfTen[r.decimals]);
-    // No digit before the point of a number between -1 and 1, but "0." for 0 itself.
-    if (scaled / unit != 0 || scaled == 0) AppendDigits(text, scaled / unit);
-    text += '.';
-    const size_t fraction = text.size();
-    if (r.decimals > 0) AppendDigits(text, scaled % unit);
-    text.insert(fraction, r.decimals - (text.size() - fraction), '0');
-    return text;
+    if (r.scaled < 0) *--at = '-';
+    return std::string(at, end);
 }
 
 }  // namespace
@@ -165,7 +184,7 @@ double FifteenDigits(double value) {
 }
 
 std::optional<std::string> FixedTextShortcut(std::string_view mask, double value) {
-    const std::optional<MaskRounding> r = RoundAtMask(mask, FifteenDigits(value));
+    const std::optional<MaskRounding> r = RoundAtMask(mask, value);
     if (!r) return std::nullopt;
     return TextOf(*r);
 }
@@ -180,16 +199,15 @@ double ResultTextValue(double value) {
         if (std::fabs(scaled - step) < 0.25) return step / 1e10 + 0.0;
     }
     // Ten decimals: a result below 1e5 fits the result mask and reads back as the rounded value.
-    if (const std::optional<MaskRounding> r = RoundAtDecimals(true, 10, FifteenDigits(value))) {
+    if (const std::optional<MaskRounding> r = RoundValueAtDecimals(true, 10, value)) {
         return r->value + 0.0;
     }
     return vb::Val(ResultText(value));
 }
 
 std::optional<double> FixedOrBlankValue(std::string_view mask, double value) {
-    const double x = FifteenDigits(value);
-    if (!mask.empty() && x != kMissing) {
-        if (const std::optional<MaskRounding> r = RoundAtMask(mask, x)) {
+    if (!mask.empty() && !FifteenDigitsMissing(value)) {
+        if (const std::optional<MaskRounding> r = RoundAtMask(mask, value)) {
             // The mask keeps only the last characters of a wider text, which is another number.
             if (TextLength(*r) <= mask.size()) return r->value + 0.0;
         }

@@ -6,16 +6,14 @@
 
 namespace formula {
 
-double FieldReads::Value(const RecordHost& host, int fieldNo) {
+double FieldReads::Read(const RecordHost& host, int fieldNo) {
     const auto n = static_cast<size_t>(fieldNo);
     if (n >= values_.size()) {
         values_.resize(n + 1);
         stamps_.resize(n + 1, 0);
     }
-    if (stamps_[n] != stamp_) {
-        values_[n] = FieldTextNumber(host.GetFieldText(fieldNo));
-        stamps_[n] = stamp_;
-    }
+    values_[n] = FieldTextNumber(host.GetFieldText(fieldNo));
+    stamps_[n] = stamp_;
     return values_[n];
 }
 

@@ -11,13 +11,18 @@ namespace formula {
 // in the buffer stays as it is.
 class FieldReads {
 public:
-    double Value(const RecordHost& host, int fieldNo);
+    double Value(const RecordHost& host, int fieldNo) {
+        const auto n = static_cast<size_t>(fieldNo);
+        return n < stamps_.size() && stamps_[n] == stamp_ ? values_[n] : Read(host, fieldNo);
+    }
     // Field `fieldNo` has been written.
     void Forget(int fieldNo);
     // Another record, or a record changed in any other way.
     void Clear();
 
 private:
+    double Read(const RecordHost& host, int fieldNo);
+
     std::vector<double> values_;
     std::vector<unsigned> stamps_;
     unsigned stamp_ = 1;

@@ -66,8 +66,8 @@ int FunctionCall::Reference(size_t i) const {
     return n >= 1 && n <= context.FieldCount() ? n : 0;
 }
 
-std::vector<double> FunctionCall::ReplacedValues() const {
-    std::vector<double> values;
+ValueList FunctionCall::ReplacedValues() const {
+    ValueList values;
     values.reserve(args_.size());
     for (size_t i = 0; i < args_.size(); ++i) {
         if (!StartsWithV(i)) {
@@ -82,8 +82,8 @@ std::vector<double> FunctionCall::ReplacedValues() const {
     return values;
 }
 
-std::vector<int> FunctionCall::WindowReferences() const {
-    std::vector<int> refs;
+ReferenceList FunctionCall::WindowReferences() const {
+    ReferenceList refs;
     for (size_t i = 0; i + 1 < args_.size(); ++i) {
         if (const int n = Reference(i)) refs.push_back(n);
     }
@@ -95,9 +95,9 @@ int FunctionCall::FirstWindowRow() const {
     return std::max<int>(ToInteger16(context.currentRow - n + 1), 1);
 }
 
-std::vector<double> FunctionCall::WindowData() const {
-    std::vector<double> data;
-    const std::vector<int> refs = WindowReferences();
+ValueList FunctionCall::WindowData() const {
+    ValueList data;
+    const ReferenceList refs = WindowReferences();
     const int first = FirstWindowRow();
     data.reserve(static_cast<size_t>(std::max(context.currentRow - first + 1, 0)) * refs.size());
     for (int row = first; row <= context.currentRow; ++row) {

@@ -1,5 +1,6 @@
 #pragma once
 // One @-function call's arguments and the ways the functions read them.
+#include <boost/container/small_vector.hpp>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,6 +28,10 @@ struct CallArgument {
     double named = 0;
 };
 
+// Values and references of one call, held in place up to the sizes most calls need.
+using ValueList = boost::container::small_vector<double, 16>;
+using ReferenceList = boost::container::small_vector<int, 8>;
+
 class FunctionCall {
 public:
     // Cut at every ","; more than 1000 arguments is a subscript error (9).
@@ -50,13 +55,13 @@ public:
 
     // The replacement step of the conditional functions: references by their values, then every
     // argument as a plain number.
-    std::vector<double> ReplacedValues() const;
+    ValueList ReplacedValues() const;
 
     // Moving functions: the valid references before the last argument, and the window's rows.
-    std::vector<int> WindowReferences() const;
+    ReferenceList WindowReferences() const;
     int FirstWindowRow() const;
     // Values of the window, oldest row first, left to right within a row, missing ones skipped.
-    std::vector<double> WindowData() const;
+    ValueList WindowData() const;
 
 private:
     std::vector<CallArgument> cut_;

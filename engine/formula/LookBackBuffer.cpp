@@ -12,14 +12,19 @@ LookBackBuffer::LookBackBuffer(int depth, int fieldCount)
 }
 
 void LookBackBuffer::ClearRow(int row) {
-    Set(row, 0, 0);
-    for (int c = 1; c <= fieldCount_; ++c) Set(row, c, kMissing);
+    if (row < 0 || row > depth_) return;
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(Index(row, 0));
+    *first = 0;
+    std::fill(first + 1, first + 1 + fieldCount_, kMissing);
 }
 
 void LookBackBuffer::ShiftUp() {
     if (depth_ < 2) return;
+    turn_ = turn_ + 1 == depth_ ? 0 : turn_ + 1;
     const auto width = static_cast<std::ptrdiff_t>(fieldCount_ + 1);
-    std::copy(cells_.begin() + 2 * width, cells_.end(), cells_.begin() + width);
+    const auto last = cells_.begin() + static_cast<std::ptrdiff_t>(Index(depth_, 0));
+    const auto before = cells_.begin() + static_cast<std::ptrdiff_t>(Index(depth_ - 1, 0));
+    std::copy(before, before + width, last);
 }
 
 }  // namespace formula

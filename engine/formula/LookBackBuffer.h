@@ -30,16 +30,25 @@ public:
     }
     // Date 0 and every value missing.
     void ClearRow(int row);
-    // Rows 1 to depth - 1 take the row after them; the last row keeps its values.
+    // Rows 1 to depth - 1 take the row after them; the last row keeps its values. The rows turn
+    // round in place, so that a shift copies one row however deep the buffer.
     void ShiftUp();
 
 private:
+    // Rows 1 to depth are stored from row 1 + turn onwards, wrapping round to row 1.
     size_t Index(int row, int column) const {
-        return static_cast<size_t>(row) * static_cast<size_t>(fieldCount_ + 1) + static_cast<size_t>(column);
+        int stored = row;
+        if (row >= 1) {
+            stored += turn_;
+            if (stored > depth_) stored -= depth_;
+        }
+        return static_cast<size_t>(stored) * static_cast<size_t>(fieldCount_ + 1) +
+               static_cast<size_t>(column);
     }
 
     int depth_ = 0;
     int fieldCount_ = 0;
+    int turn_ = 0;  // 0 to depth - 1
     std::vector<double> cells_ = std::vector<double>(1, 0.0);
 };
 

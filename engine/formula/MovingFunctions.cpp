@@ -17,7 +17,7 @@ struct MeanAndSd {
     double sd = 0;
 };
 
-MeanAndSd Spread(const std::vector<double>& data) {
+MeanAndSd Spread(const ValueList& data) {
     MeanAndSd m;
     for (double x : data) m.mean += x;
     m.mean /= static_cast<double>(data.size());
@@ -32,7 +32,7 @@ enum class Capability { TargetZ, Ratio, Cpk, CalculatedOutOfLimits };
 double CapabilityOf(const FunctionCall& call, Capability kind) {
     const int f = call.Reference(0);
     if (f == 0) return kMissing;
-    const std::vector<double> data = call.WindowData();
+    const ValueList data = call.WindowData();
     if (data.size() < 2) return kMissing;
     const MeanAndSd m = Spread(data);
     const VariableFacts& v = call.context.Variable(f);
@@ -80,14 +80,14 @@ double RuleTest(const FunctionCall& call, bool percent) {
 }  // namespace
 
 double MovingAverage(const FunctionCall& call) {
-    const std::vector<double> data = call.WindowData();
+    const ValueList data = call.WindowData();
     if (data.empty()) return kMissing;
     double sum = 0;
     for (double x : data) sum += x;
     return sum / static_cast<double>(data.size());
 }
 double MovingSum(const FunctionCall& call) {
-    const std::vector<double> data = call.WindowData();
+    const ValueList data = call.WindowData();
     if (data.empty()) return kMissing;
     double sum = 0;
     for (double x : data) sum += x;
@@ -98,27 +98,27 @@ double MovingCount(const FunctionCall& call) {
     return count == 0 ? kMissing : static_cast<double>(count);
 }
 double MovingMin(const FunctionCall& call) {
-    const std::vector<double> data = call.WindowData();
+    const ValueList data = call.WindowData();
     if (data.empty()) return kMissing;
     double m = 9.9E+19;
     for (double x : data) m = x < m ? x : m;
     return m;
 }
 double MovingMax(const FunctionCall& call) {
-    const std::vector<double> data = call.WindowData();
+    const ValueList data = call.WindowData();
     if (data.empty()) return kMissing;
     double m = -9.9E+19;
     for (double x : data) m = x > m ? x : m;
     return m;
 }
 double MovingRange(const FunctionCall& call) {
-    const std::vector<double> data = call.WindowData();
+    const ValueList data = call.WindowData();
     if (data.size() < 2) return kMissing;
     const auto [low, high] = std::minmax_element(data.begin(), data.end());
     return *high - *low;
 }
 double MovingSd(const FunctionCall& call) {
-    const std::vector<double> data = call.WindowData();
+    const ValueList data = call.WindowData();
     return data.size() < 2 ? kMissing : Spread(data).sd;
 }
 
@@ -126,7 +126,7 @@ double MovingPrevious(const FunctionCall& call) {
     int m = ToInteger16(call.Plain(call.Count() - 1));
     if (m == 0) m = 1;
     const int current = call.context.currentRow;
-    const std::vector<int> refs = call.WindowReferences();
+    const ReferenceList refs = call.WindowReferences();
     for (int row = current - 1; row >= std::max(current - m + 1, 1); --row) {
         for (int n : refs) {
             const double v = call.context.buffer.ValueAt(row, n);
@@ -140,7 +140,7 @@ double MovingObservedOutOfLimits(const FunctionCall& call) {
     double out = 0;
     double count = 0;
     const int current = call.context.currentRow;
-    const std::vector<int> refs = call.WindowReferences();
+    const ReferenceList refs = call.WindowReferences();
     for (int row = call.FirstWindowRow(); row <= current; ++row) {
         for (int n : refs) {
             const VariableFacts& v = call.context.Variable(n);

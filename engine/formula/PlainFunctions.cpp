@@ -26,8 +26,8 @@ double OfFirst(const FunctionCall& call, F f) {
 }
 
 // Every argument as a value, missing ones left out.
-std::vector<double> Values(const FunctionCall& call) {
-    std::vector<double> values;
+ValueList Values(const FunctionCall& call) {
+    ValueList values;
     values.reserve(call.Count());
     for (size_t i = 0; i < call.Count(); ++i) {
         const double x = call.Value(i);
@@ -40,20 +40,20 @@ std::vector<double> Values(const FunctionCall& call) {
 constexpr double kRunningMin = 9.9E+19;
 constexpr double kRunningMax = -9.9E+19;
 
-double Smallest(const std::vector<double>& values) {
+double Smallest(const ValueList& values) {
     double m = kRunningMin;
     for (double x : values) m = x < m ? x : m;
     return m;
 }
 
-double Largest(const std::vector<double>& values) {
+double Largest(const ValueList& values) {
     double m = kRunningMax;
     for (double x : values) m = x > m ? x : m;
     return m;
 }
 
 // In order from the first, as the sum has always been taken.
-double Total(const std::vector<double>& values) {
+double Total(const ValueList& values) {
     double sum = 0;
     for (double x : values) sum += x;
     return sum;
@@ -154,30 +154,30 @@ double Pi(const FunctionCall&) {
 }
 
 double Sum(const FunctionCall& call) {
-    const std::vector<double> values = Values(call);
+    const ValueList values = Values(call);
     return values.empty() ? kMissing : Total(values);
 }
 double Count(const FunctionCall& call) {
     return static_cast<double>(Values(call).size());
 }
 double Min(const FunctionCall& call) {
-    const std::vector<double> values = Values(call);
+    const ValueList values = Values(call);
     return values.empty() ? kMissing : Smallest(values);
 }
 double Max(const FunctionCall& call) {
-    const std::vector<double> values = Values(call);
+    const ValueList values = Values(call);
     return values.empty() ? kMissing : Largest(values);
 }
 double Average(const FunctionCall& call) {
-    const std::vector<double> values = Values(call);
+    const ValueList values = Values(call);
     return values.empty() ? kMissing : Total(values) / static_cast<double>(values.size());
 }
 double Range(const FunctionCall& call) {
-    const std::vector<double> values = Values(call);
+    const ValueList values = Values(call);
     return values.size() < 2 ? kMissing : Largest(values) - Smallest(values);
 }
 double Sd(const FunctionCall& call) {
-    const std::vector<double> values = Values(call);
+    const ValueList values = Values(call);
     if (values.size() < 2) return kMissing;
     const double mean = Total(values) / static_cast<double>(values.size());
     double squares = 0;

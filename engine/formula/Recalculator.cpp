@@ -27,8 +27,19 @@ bool IsBlank(std::string_view text) {
 }
 
 double NumberOrMissing(const vb::Variant& value) {
+    if (value.holds<double>()) return value.get<double>();
     const vb::Variant number = vb::NumberOrNull(value);
     return number.IsNull() ? kMissing : vb::CDbl(number);
+}
+
+// Entry n is variable n's type letter, 0 for a type of any other length, so that each record tells
+// the types apart without comparing texts.
+std::string TypeLetters(const std::vector<VariableFacts>& variables) {
+    std::string letters(variables.size(), '\0');
+    for (size_t n = 1; n < variables.size(); ++n) {
+        if (variables[n].Type.size() == 1) letters[n] = variables[n].Type[0];
+    }
+    return letters;
 }
 
 void RefreshVariables(const RecordHost& host, std::vector<VariableFacts>& variables) {
@@ -68,40 +79,47 @@ void Recalculator::PrepareForReCalcBuffering(int32_t recordNo) {
     depth_ = GetMaxBack() + 1;
     definitionsStamp_ = 0;
     const std::vector<VariableFacts> variables = SnapshotVariables(host_);
+    const std::string letters = TypeLetters(variables);
     buffer_ = LookBackBuffer(depth_, host_.FieldCount());
     int row = depth_;
     for (int32_t n = recordNo; n >= 1 && row >= 1; --n) {
         host_.GetRecord(n);
         if (host_.Deleted()) continue;
-        LoadRow(row--, variables);
+        LoadRow(row--, variables, letters);
     }
     host_.GetRecord(recordNo);
     currentRow_ = depth_;
 }
 
-void Recalculator::BubbleReCalcBuffer(int32_t recordNo, const std::vector<VariableFacts>& variables) {
+void Recalculator::BubbleReCalcBuffer(int32_t recordNo) {
     if (trace::Active()) Trace("BubbleReCalcBuffer", std::to_string(recordNo));
     buffer_.ShiftUp();
     buffer_.ClearRow(currentRow_);
     host_.GetRecord(recordNo);
-    LoadRow(currentRow_, variables);
+    LoadRow(currentRow_, variables_, typeLetters_);
     positioned_ = recordNo;
     currentRow_ = depth_;
 }
 
-void Recalculator::LoadRow(int row, const std::vector<VariableFacts>& variables) {
+void Recalculator::LoadRow(int row, const std::vector<VariableFacts>& variables, const std::string& letters) {
     buffer_.Set(row, 0, host_.RecordDate());
     const int count = std::min(buffer_.FieldCount(), static_cast<int>(variables.size()) - 1);
     for (int c = 3; c <= count; ++c) {
-        const VariableFacts& v = variables[static_cast<size_t>(c)];
         const vb::Variant value = host_.GetTypedValue(c);
         double number = kMissing;
-        if (v.Type == "T" || v.Type == "L") {
-            number = GetResultValue(vb::CStr(value));
-        } else if (v.Type == "P") {
-            number = GetResultValue(vb::Left(vb::CStr(value), std::max(2 * v.KeyID, 0)));
-        } else if (v.Type == "N" || v.Type == "A" || v.Type == "R" || v.Type == "C") {
-            number = NumberOrMissing(value);
+        switch (letters[static_cast<size_t>(c)]) {
+            case 'T':
+            case 'L': number = GetResultValue(vb::CStr(value)); break;
+            case 'P': {
+                const int keyLength = std::max(2 * variables[static_cast<size_t>(c)].KeyID, 0);
+                number = GetResultValue(vb::Left(vb::CStr(value), keyLength));
+                break;
+            }
+            case 'N':
+            case 'A':
+            case 'R':
+            case 'C': number = NumberOrMissing(value); break;
+            default: break;
         }
         buffer_.Set(row, c, number);
     }
@@ -115,16 +133,20 @@ void Recalculator::ReCalcRecord(int32_t recordNo) {
     const uint64_t stamp = host_.DefinitionsStamp();
     const bool refresh = stamp == 0 || stamp != definitionsStamp_;
     definitionsStamp_ = stamp;
-    if (refresh) RefreshVariables(host_, variables_);
-    if (positioned_ != 0 && positioned_ != recordNo) BubbleReCalcBuffer(recordNo, variables_);
+    if (refresh) {
+        RefreshVariables(host_, variables_);
+        typeLetters_ = TypeLetters(variables_);
+    }
+    if (positioned_ != 0 && positioned_ != recordNo) BubbleReCalcBuffer(recordNo);
     if (refresh) RefreshRules(host_, rules_);
     reads_.Clear();
     const FormulaContext context{host_, variables_, rules_, buffer_, currentRow_, &reads_};
     for (int i = 1; i < static_cast<int>(variables_.size()); ++i) {
         const VariableFacts& v = variables_[static_cast<size_t>(i)];
-        if (v.Type == "C") {
+        const char letter = typeLetters_[static_cast<size_t>(i)];
+        if (letter == 'C') {
             CalculateVariable(i, v, context, tracing);
-        } else if (v.Type == "P" || v.Type == "L") {
+        } else if (letter == 'P' || letter == 'L') {
             LookUpVariable(i, v, variables_);
         }
     }

@@ -43,8 +43,9 @@ private:
         std::unique_ptr<CompiledFormula> compiled;  // null where the rewriting evaluator works it out
     };
 
-    void BubbleReCalcBuffer(int32_t recordNo, const std::vector<VariableFacts>& variables);
-    void LoadRow(int row, const std::vector<VariableFacts>& variables);
+    void BubbleReCalcBuffer(int32_t recordNo);
+    // `letters` holds each variable's type letter, as TypeLetters gives them.
+    void LoadRow(int row, const std::vector<VariableFacts>& variables, const std::string& letters);
     void CalculateVariable(int i, const VariableFacts& v, const FormulaContext& context, bool tracing);
     // The number value of a result text R as the recalculation reads it; none for an empty one.
     std::optional<double> ResultNumber(std::string r, const FormulaContext& context) const;
@@ -63,6 +64,7 @@ private:
     // host's stamp of them; stamp 0 reads them again.
     std::vector<VariableFacts> variables_;
     std::vector<RuleFacts> rules_;
+    std::string typeLetters_;  // of variables_
     uint64_t definitionsStamp_ = 0;
     // Fields of the record being recalculated as its formulas read them.
     FieldReads reads_;

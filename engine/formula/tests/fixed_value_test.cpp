@@ -113,6 +113,38 @@ TEST(FixedValueTest, FixedTextsAsTheFormattingWritesThem) {
     }
 }
 
+// Decimal halves at a mask's last decimal are rarely doubles: the nearest double lies a little
+// above or below, rounds the other way as it stands, and only its 15 digits show the half. Values
+// a few steps of the double beside them, and a little further, must round as their 15 digits do.
+TEST(FixedValueTest, HalvesAtTheMaskRoundAsTheirFifteenDigits) {
+    struct Case {
+        const char* mask;
+        int decimals;
+    };
+    const Case cases[] = {{"ZZZZZ.ZZZZ", 4}, {"ZZZZZZ", 0}, {"Z.Z", 1}, {"ZZZZZZZZ.ZZZZZZZZ", 8}};
+    std::mt19937_64 random(2711);
+    for (const Case& c : cases) {
+        const double scale = std::pow(10.0, c.decimals);
+        for (int i = 0; i < 20000; ++i) {
+            const double whole = static_cast<double>(random() % 2000000001) - 1e9;
+            const double half = (whole + 0.5) / scale;
+            double below = half, above = half;
+            for (int step = 0; step < 40; ++step) {
+                below = std::nextafter(below, -INFINITY);
+                above = std::nextafter(above, INFINITY);
+            }
+            for (double v :
+                 {half, below, above, half * (1 + 1e-14), half * (1 - 1e-14), half * (1 + 1e-13)}) {
+                ASSERT_EQ(FixedText(c.mask, v), FixedTextByFormatting(c.mask, v)) << c.mask << " " << v;
+                const std::string text = vb::Trim(FormatFixedOrBlank(c.mask, v));
+                const std::optional<double> value = FixedOrBlankValue(c.mask, v);
+                ASSERT_TRUE(value.has_value()) << c.mask << " " << v;
+                ASSERT_TRUE(Same(*value, vb::Val(text))) << c.mask << " " << v;
+            }
+        }
+    }
+}
+
 TEST(FixedValueTest, TextValuesAsTheNumberReadingGives) {
     std::mt19937 random(7);
     std::vector<std::string> texts{"",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/formula/MaxBack.h"
 #include "engine/formula/Recalculator.h"
 #include "engine/formula/tests/FakeApplication.h"
@@ -123,6 +125,40 @@ TEST(LookBackBufferTest, ACellOutsideTheBufferChangesNoCellInside) {
                 EXPECT_NE(buffer.At(row, column), 99) << cell.row << "," << cell.column;
         }
         EXPECT_EQ(buffer.At(2, 0), 2);
+    }
+}
+
+// Shifts over more records than the buffer holds, each new last row written as the recalculation
+// writes it, against rows kept as plain copies.
+TEST(LookBackBufferTest, ShiftsMoveEveryRowUpAndTheLastKeepsItsValues) {
+    for (int depth : {1, 2, 3, 5}) {
+        LookBackBuffer buffer(depth, 2);
+        std::vector<std::vector<double>> rows(static_cast<size_t>(depth) + 1, {0, kMissing, kMissing});
+        for (int record = 1; record <= 3 * depth + 2; ++record) {
+            buffer.ShiftUp();
+            if (depth >= 2) {
+                std::rotate(rows.begin() + 1, rows.begin() + 2, rows.end());
+                rows.back() = rows[rows.size() - 2];
+            }
+            for (int row = 1; row <= depth; ++row) {
+                for (int column = 0; column <= 2; ++column)
+                    ASSERT_EQ(buffer.At(row, column),
+                              rows[static_cast<size_t>(row)][static_cast<size_t>(column)])
+                        << depth << " " << record << " " << row << "," << column;
+            }
+            if (record % 3 != 0) {
+                buffer.ClearRow(depth);
+                rows.back() = {0, kMissing, kMissing};
+            }
+            for (int column = 0; column <= 2; ++column) {
+                buffer.Set(depth, column, record * 10 + column);
+                rows.back()[static_cast<size_t>(column)] = record * 10 + column;
+            }
+            if (record % 4 == 0) {
+                buffer.Set(1, 1, -record);
+                rows[1][1] = -record;
+            }
+        }
     }
 }
 
