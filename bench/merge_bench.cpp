@@ -66,7 +66,9 @@ void PrepareMerge(const std::string& first, const std::string& second, const std
         add("Blank" + std::to_string(m.TargetCount + 1), "N", "0C" + std::to_string(m.TargetCount + 1));
 }
 
-double ExecuteViewsSeconds(const std::string& first, const std::string& second) {
+// Executing the two views into a repository; with export events (no handler takes them), the
+// record-by-record pass the merge's export runs through, as the floor under its figure.
+double ExecuteViewsSeconds(const std::string& first, const std::string& second, bool exportEvents) {
     return jxbench::Seconds([&] {
         for (const std::string& base : {first, second}) {
             auto select = jxselect::JXselect::Create();
@@ -74,7 +76,7 @@ double ExecuteViewsSeconds(const std::string& first, const std::string& second) 
             select->Initialize(false);
             select->LoadView(kView);
             auto repository = std::make_shared<jxrep::JxRepository>();
-            select->Refresh(repository, false);
+            select->Refresh(repository, exportEvents);
             benchmark::DoNotOptimize(repository->RecordCount());
         }
         jxselect::ResetViewStateForTesting();
@@ -93,11 +95,12 @@ void BM_MergeTwoViews(benchmark::State& state) {
                       second = Source("jx_merge_bench_2", kRecords);
     const std::string target = first + "_target";
     PrepareMerge(first, second, target);
-    double merge = 0, views = 0;
+    double merge = 0, views = 0, events = 0;
     for (auto _ : state) {
         jxmerge::WriteNewTemplate();
         merge += jxbench::Seconds([] { jxmerge::WriteNewDataFile(); });
-        views += ExecuteViewsSeconds(first, second);
+        views += ExecuteViewsSeconds(first, second, false);
+        events += ExecuteViewsSeconds(first, second, true);
     }
     const double n = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * 2 * kRecords);
@@ -105,6 +108,7 @@ void BM_MergeTwoViews(benchmark::State& state) {
     state.counters["merge_ms"] = merge * 1e3 / n;
     state.counters["views_ms"] = views * 1e3 / n;
     state.counters["x_views"] = merge / views;
+    state.counters["events_x_views"] = events / views;
 }
 BENCHMARK(BM_MergeTwoViews)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,6 +1,7 @@
 #include "merge/DataWriter.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -121,9 +122,30 @@ void FillSlots(RecordSlots& slots, const std::vector<std::vector<ItemNumbers>>& 
     }
 }
 
-void PutSlots(jxaccess::JXaccess& target, const RecordSlots& slots) {
-    for (size_t k = 1; k < slots.size(); ++k) target.setValue(vb::Variant(static_cast<int32_t>(k)), slots[k]);
+// Writes the slots into the target's record buffer. A fresh buffer (just initialised) already holds
+// what an unset slot would write, a blank, so those are left out.
+void PutSlots(jxaccess::JXaccess& target, const RecordSlots& slots, bool fresh) {
+    for (size_t k = 1; k < slots.size(); ++k)
+        if (!fresh || !slots[k].IsEmpty()) target.setValue(vb::Variant(static_cast<int32_t>(k)), slots[k]);
 }
+
+// The date and time texts of the last stamp formatted: records of one moment share them.
+class StampTexts {
+public:
+    void Format(double stamp) {
+        if (stamp == stamp_) return;
+        const vb::Variant date = vb::Variant::FromDate(stamp);
+        date_ = vb::Format(date, "yyyy-mm-dd");
+        time_ = vb::Format(date, "hh:mm:ss");
+        stamp_ = stamp;
+    }
+    const std::string& Date() const { return date_; }
+    const std::string& Time() const { return time_; }
+
+private:
+    double stamp_ = std::numeric_limits<double>::quiet_NaN();
+    std::string date_, time_;
+};
 
 }  // namespace
 
@@ -194,6 +216,7 @@ void WriteNewDataFile() {
     ui::DoEvents();
 
     int32_t written = 0;
+    StampTexts stampTexts;
     for (;;) {
         current.assign(slotCount, vb::Variant());
         const int16_t chosen = GetEarliestSource();
@@ -202,19 +225,19 @@ void WriteNewDataFile() {
         ui::DoEvents();
         jxaccess::JXaccess& access = *sources[static_cast<size_t>(chosen)];
         const AccessInfo& source = *m.Sources.Item(chosen);
-        const vb::Variant stamp = vb::Variant::FromDate(m.SourceStamps[static_cast<size_t>(chosen)]);
-        if (slotCount > 1) current[1] = vb::Format(stamp, "yyyy-mm-dd");
-        if (slotCount > 2) current[2] = vb::Format(stamp, "hh:mm:ss");
+        stampTexts.Format(m.SourceStamps[static_cast<size_t>(chosen)]);
+        if (slotCount > 1) current[1] = stampTexts.Date();
+        if (slotCount > 2) current[2] = stampTexts.Time();
         FillSlots(current, items, chosen, access, source);
 
         if (RecordDiffers(current, previous)) {
             target.InitRecord();
-            PutSlots(target, current);
+            PutSlots(target, current, true);
             target.PutRecord(vb::Variant(int32_t{0}));
             ++written;
         } else {
             FoldInto(current, previous);
-            PutSlots(target, current);
+            PutSlots(target, current, false);
             target.PutRecord(vb::Variant(target.RecordCount()));
         }
         if (written == 1) target.SetupReCalc(target.RecordNo());
@@ -227,7 +250,8 @@ void WriteNewDataFile() {
             access.GetNext();
             m.SourceStamps[static_cast<size_t>(chosen)] = NextStamp(access, source);
         }
-        previous = current;
+        // The current record becomes the previous one; its slots are set afresh at the next.
+        previous.swap(current);
     }
 
     TraceStart(kProcedure, "Closing References");

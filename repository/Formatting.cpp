@@ -1,6 +1,8 @@
 #include "repository/Formatting.h"
 
+#include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -20,6 +22,66 @@ double RoundToDecimals(double Value, int16_t Decimals) {
         vb::Variant(vb::FormatNumber(vb::Variant(Value), Decimals, vb::vbTrue, vb::vbFalse, vb::vbFalse)));
 }
 
+namespace {
+
+// The shape of a plain number picture; none for any other pattern.
+struct PlainPicture {
+    bool leadingZero = false;  // a "0" before the point: numbers below 1 show "0" there
+    size_t decimals = 0;
+};
+
+std::optional<PlainPicture> PlainPictureOf(std::string_view picture) {
+    size_t p = picture.find_first_not_of('#');
+    if (p == std::string_view::npos) return std::nullopt;
+    PlainPicture shape;
+    if (picture[p] == '0') {
+        shape.leadingZero = true;
+        ++p;
+    }
+    if (p < picture.size() && picture[p] == '.') {
+        const size_t zeros = picture.find_first_not_of('0', p + 1);
+        shape.decimals = (zeros == std::string_view::npos ? picture.size() : zeros) - p - 1;
+        if (shape.decimals == 0) return std::nullopt;
+        p += 1 + shape.decimals;
+    }
+    if (p != picture.size() || (!shape.leadingZero && shape.decimals == 0)) return std::nullopt;
+    return shape;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+bool IsWrittenInPicture(std::string_view text, std::string_view picture) {
+    constexpr size_t kExactDigits = 15;  // every decimal of this many digits survives a Double
+    const std::optional<PlainPicture> shape = PlainPictureOf(picture);
+    if (!shape) return false;
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view number = text.substr(negative ? 1 : 0);
+    const size_t point = number.find('.');
+    const std::string_view integer = number.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+    if (point == std::string_view::npos ? shape->decimals != 0 : fraction.size() != shape->decimals)
+        return false;
+    if (!std::all_of(integer.begin(), integer.end(), IsDigit) ||
+        !std::all_of(fraction.begin(), fraction.end(), IsDigit))
+        return false;
+    // The integer digits as the picture shows them: no leading zeros, and "0" alone only where the
+    // picture has its "0".
+    if (integer.empty() ? shape->leadingZero
+                        : integer.front() == '0' && (integer.size() > 1 || !shape->leadingZero))
+        return false;
+    size_t significant = 0;  // from the first digit that is not 0
+    for (const std::string_view part : {integer, fraction})
+        for (const char c : part) significant += significant > 0 || c != '0' ? 1 : 0;
+    // Format writes a negative zero its own way.
+    if (significant == 0) return !negative;
+    return significant <= kExactDigits;
+}
+
 std::string JxRepository::GetFormattedData(int32_t R, int32_t C) const {
     CheckVisibleRow(R);
     vb::Variant value = grid_.Value(R, C);
@@ -29,8 +91,13 @@ std::string JxRepository::GetFormattedData(int32_t R, int32_t C) const {
         case jxText:
         case jxPopup:
         case jxLookup: return field->UpperCase() == "N" ? vb::CStr(value) : vb::UCase(vb::CStr(value));
-        default:
-            return field->FormatString().empty() ? vb::CStr(value) : vb::Format(value, field->FormatString());
+        default: {
+            const std::string& format = field->FormatString();
+            if (format.empty()) return vb::CStr(value);
+            if (value.IsString() && IsWrittenInPicture(value.get<std::string>(), format))
+                return value.get<std::string>();
+            return vb::Format(value, format);
+        }
     }
 }
 

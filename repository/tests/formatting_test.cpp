@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/vb/DateTime.h"
+#include "platform/vb/Format.h"
 #include "repository/basConstants.h"
 #include "repository/basRegistry.h"
 #include "repository/tests/RepositoryTestSupport.h"
@@ -127,6 +130,87 @@ TEST_F(FormattedDataTest, OtherFieldsUseTheirMask) {
         repository.SetValue(1, 1, Cell(c.value));
         EXPECT_EQ(repository.GetFormattedData(1, 1), c.text) << c.mask;
     }
+}
+
+// Number texts of a cell: a text the picture already writes comes back as it is, every other
+// text as Format writes it, whether Format leaves it alone or not.
+TEST_F(FormattedDataTest, NumberTextsComeBackAsFormatWritesThem) {
+    struct Case {
+        const char* mask;
+        const char* cell;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"##0.00", "12.35", "12.35"},
+        {"##0.00", "0.50", "0.50"},
+        {"##0.00", "-0.50", "-0.50"},
+        {"##0.00", "1234.50", "1234.50"},
+        {"##0.00", "12.3", "12.30"},
+        {"##0.00", "12.345", "12.35"},
+        {"##0.00", "012.35", "12.35"},
+        {"##0.00", ".5", "0.50"},
+        {"##0.00", "-0.00", "0.00"},
+        {"##0.00", " 12.35", "12.35"},
+        {"##0.00", "", ""},
+        {"##0.00", "abc", "abc"},
+        {".00", ".26", ".26"},
+        {".00", "0.26", ".26"},
+        {"####0", "17", "17"},
+        {"####0", "017", "17"},
+        {"####0", "17.0", "17"},
+        {"0.0", "2.25", "2.3"},
+        {"#,##0.00", "1234.50", "1,234.50"},
+    };
+    for (const Case& c : cases) {
+        JxRepository repository;
+        auto field = repository.Fields()->Add("V", jxNumeric, 8, 2);
+        field->setFormatString(c.mask);
+        repository.SetValue(1, 1, Cell(vb::Variant(std::string(c.cell))));
+        EXPECT_EQ(repository.GetFormattedData(1, 1), c.text) << c.mask << " " << c.cell;
+    }
+}
+
+// The texts taken as they are must be exactly those that Format gives back unchanged: over the
+// texts Format writes for a spread of numbers, and over texts it does not write.
+TEST(WrittenInPictureTest, AgreesWithFormat) {
+    const char* pictures[] = {"##0.00", "0.00", ".00", "#.00", "####0", "0", ".0", "###0.000", "0.0000000"};
+    std::vector<std::string> texts = {"007.50",
+                                      "-0.00",
+                                      "-0",
+                                      "-.00",
+                                      "1.5",
+                                      "1,50",
+                                      " 1.50",
+                                      "1e5",
+                                      "+1.50",
+                                      "1.50 ",
+                                      "-",
+                                      ".",
+                                      "",
+                                      "1234567890123456.00",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "0.000000000000001"};
+    for (double x : {0.0, 0.004, 0.005, 0.5, 0.999, 1.0, 9.995, 12.345, 1e6 + 0.125, 123456789012.34,
+                     9999999999999.99, 1e15, 1e17, 2.5e-7, 1.0 / 3.0})
+        for (double sign : {1.0, -1.0})
+            for (const char* picture : pictures) texts.push_back(vb::Format(vb::Variant(sign * x), picture));
+    // A spread of values with every kind of last digit, halves among them.
+    for (int i = 0; i < 2000; ++i)
+        for (const char* picture : pictures)
+            texts.push_back(vb::Format(vb::Variant((i * 7919 % 20011 - 10005) / 1000.0), picture));
+    size_t taken = 0;
+    for (const char* picture : pictures)
+        for (const std::string& text : texts) {
+            const bool unchanged = vb::Format(vb::Variant(text), picture) == text;
+            if (IsWrittenInPicture(text, picture)) {
+                ++taken;
+                EXPECT_TRUE(unchanged) << picture << " \"" << text << "\"";
+            }
+        }
+    EXPECT_GT(taken, 0u);
+    for (const char* other : {"", "#", "#.", "00.00", "0.#0", "#,##0.00", "0%", "0.00E+00", "yyyy-mm-dd"})
+        EXPECT_FALSE(IsWrittenInPicture("12.00", other)) << other;
 }
 
 TEST_F(FormattedDataTest, ACellOutsideTheGridIsRefused) {

@@ -1,0 +1,135 @@
+// The merged data file, byte for byte, against the merge written out plainly: every slot written
+// for every record, the stamp formatted for every record, every record recalculated and written.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "merge/DataWriter.h"
+#include "merge/TemplateWriter.h"
+#include "merge/XRef.h"
+#include "merge/tests/MergeFixture.h"
+#include "platform/vb/Format.h"
+
+namespace jxmerge::testing {
+namespace {
+
+class MergedBytesTest : public MergeFixture {
+protected:
+    // The sources are applications opened directly (no views).
+    static void PlainMerge() {
+        MergeState& m = Merge();
+        std::vector<std::unique_ptr<jxaccess::JXaccess>> sources(1);
+        for (int32_t s = 1; s <= m.Sources.Count(); ++s) {
+            auto access = std::make_unique<jxaccess::JXaccess>();
+            access->setOpenMode(jxaccess::FileReadOnly);
+            access->OpenFile(vb::Variant(m.Sources.Item(s)->Filename));
+            sources.push_back(std::move(access));
+        }
+        jxaccess::JXaccess target;
+        target.setOpenMode(jxaccess::FileUpdate);
+        target.OpenFile(vb::Variant(m.TemplateFile));
+        const auto slotCount = static_cast<size_t>(target.Fields()->Count()) + 1;
+        auto stampOf = [&](int32_t s) {
+            return ShiftedStamp(vb::CDbl(sources[static_cast<size_t>(s)]->Value(vb::Variant(int16_t{0}))),
+                                m.Sources.Item(s)->TimeShift);
+        };
+        m.SourceStamps.assign(sources.size(), -1);
+        for (int32_t s = 1; s <= m.Sources.Count(); ++s) {
+            jxaccess::JXaccess& access = *sources[static_cast<size_t>(s)];
+            access.SeekFirst();
+            if (access.Eof()) continue;
+            access.GetNext();
+            m.SourceStamps[static_cast<size_t>(s)] = stampOf(s);
+        }
+        RecordSlots previous(slotCount);
+        int32_t written = 0;
+        for (int16_t chosen = GetEarliestSource(); chosen != -1; chosen = GetEarliestSource()) {
+            jxaccess::JXaccess& access = *sources[static_cast<size_t>(chosen)];
+            RecordSlots current(slotCount);
+            const vb::Variant stamp = vb::Variant::FromDate(m.SourceStamps[static_cast<size_t>(chosen)]);
+            current[1] = vb::Format(stamp, "yyyy-mm-dd");
+            current[2] = vb::Format(stamp, "hh:mm:ss");
+            for (size_t k = 3; k < slotCount; ++k) {
+                const CountedList list = SplitXRef(m.TargetFields(static_cast<int32_t>(k))->XRef());
+                for (int i = 1; i <= list.count; ++i) {
+                    std::string item = list.Item(i);
+                    const int16_t a = XRefSourceNo(item), b = XRefVariableNo(item);
+                    if (a == 0 && b == 0)
+                        current[k] = m.Sources.Item(chosen)->TemplateAlias;
+                    else if (a == chosen && b == 1)
+                        current[k] = vb::Mid(vb::CStr(access.Value(vb::Variant(int16_t{1}))), 3);
+                    else if (a == chosen && b != 0)
+                        current[k] = access.Value(vb::Variant(b));
+                }
+            }
+            const bool differs = RecordDiffers(current, previous);
+            if (differs) {
+                target.InitRecord();
+            } else {
+                FoldInto(current, previous);
+            }
+            for (size_t k = 1; k < slotCount; ++k)
+                target.setValue(vb::Variant(static_cast<int32_t>(k)), current[k]);
+            target.PutRecord(vb::Variant(differs ? int32_t{0} : target.RecordCount()));
+            if (differs) ++written;
+            if (written == 1) target.SetupReCalc(target.RecordNo());
+            target.ReCalcRecord(target.RecordNo());
+            target.PutRecord(vb::Variant(target.RecordNo()));
+            if (access.Eof()) {
+                m.SourceStamps[static_cast<size_t>(chosen)] = -1;
+            } else {
+                access.GetNext();
+                m.SourceStamps[static_cast<size_t>(chosen)] = stampOf(chosen);
+            }
+            previous = current;
+        }
+        target.CloseFile();
+    }
+
+    std::string DataBytes() const { return files::ReadAllBytes(Path(kTarget + ".jxd")); }
+
+    const std::string kTarget = "target";
+};
+
+TEST_F(MergedBytesTest, TheMergedDataFileIsThePlainMergesByteForByte) {
+    const std::vector<Variable> variables = {{"Temp", "N", 6, 2}, {"Note", "T", 6}};
+    // Equal moments (L2 is shifted on to L1's), blanks on either side, texts in both cases.
+    AddSource(CreateApplication("l1", "L1", variables,
+                                {{"2005-01-02", "08:00:00", {5.0, "abc"}},
+                                 {"2005-01-02", "08:30:00", {vb::Variant(), "x"}},
+                                 {"2005-01-02", "09:00:00", {6.25, vb::Variant()}},
+                                 {"2005-01-02", "09:00:00", {-1.5, "DEF"}},
+                                 {"2005-01-02", "10:00:00", {0.5, "same"}, true},
+                                 {"2005-01-02", "11:00:00", {123.5, "last"}}}),
+              "L1");
+    AddSource(CreateApplication("l2", "L2", variables,
+                                {{"2005-01-02", "07:00:00", {vb::Variant(), "ABC"}},
+                                 {"2005-01-02", "07:30:00", {7.0, vb::Variant()}},
+                                 {"2005-01-02", "08:00:00", {6.25, "def"}},
+                                 {"2005-01-02", "10:00:00", {0.5, "same"}}}),
+              "L2", 1.0 / 24);
+    const auto targets = std::vector<std::pair<Variable, std::string>>{
+        {{"Source", "T", 8}, "0V0"},
+        {{"Temp", "N", 6, 2}, "1V3,2V3"},
+        {{"Note", "T", 6}, "1V4,2V4"},
+        {{"Own", "T", 8}, "1V1"},
+        {{"Blank", "N", 6, 2}, "0C7"},
+        {{"Empty", "T", 6}, "0C8"},
+        {{"Double", "C", 7, 2, "V4*2"}, "0C9"},
+    };
+    // With a source alias every record differs in that slot or folds; without, more folds.
+    for (const bool withSource : {true, false}) {
+        SetTargets(withSource ? targets : std::vector(targets.begin() + 1, targets.end()));
+        Merge().TemplateFile = Path(kTarget + ".jxt");
+        WriteNewTemplate();
+        PlainMerge();
+        const std::string plain = DataBytes();
+        WriteNewTemplate();
+        WriteNewDataFile();
+        EXPECT_FALSE(plain.empty());
+        EXPECT_EQ(DataBytes(), plain) << withSource;
+    }
+}
+
+}  // namespace
+}  // namespace jxmerge::testing
