@@ -1,11 +1,11 @@
 #include "controls/report/GridOutput.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "controls/report/ReportText.h"
 #include "platform/vb/Conversions.h"
@@ -15,23 +15,34 @@ namespace jxreport {
 
 namespace {
 
+const char* HtmlEscape(char c) {
+    switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        default: return nullptr;
+    }
+}
+
 // The cell's text up to its first NUL, escaped; "&nbsp;" for an empty one when `orSpace`.
 void AppendCellText(std::string& html, const jxgrid::GridModel& grid, int row, int col, bool orSpace) {
     const std::string text = grid.TextMatrix(row, col);
-    const std::string_view shown = std::string_view(text).substr(0, text.find('\0'));
+    const std::string_view shown = BeforeNul(text);
     if (shown.empty() && orSpace) {
         html += "&nbsp;";
         return;
     }
-    for (char c : shown) {
-        switch (c) {
-            case '&': html += "&amp;"; break;
-            case '<': html += "&lt;"; break;
-            case '>': html += "&gt;"; break;
-            case '"': html += "&quot;"; break;
-            default: html += c;
+    // The runs between the characters to escape are appended whole.
+    size_t run = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (const char* escaped = HtmlEscape(shown[i])) {
+            html.append(shown, run, i - run);
+            html += escaped;
+            run = i + 1;
         }
     }
+    html.append(shown, run);
 }
 
 const char* AlignmentName(int alignment) {
@@ -73,19 +84,16 @@ void Block(std::string& html, const jxgrid::GridModel& grid, int first, int last
 }
 
 std::string OneLine(std::string text) {
-    if (text.find('\0') == std::string::npos && text.find(kCrLf) == std::string::npos) return text;
+    // Most texts hold neither a NUL nor a CR: one walk tells.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\0' || c == '\r'; })) return text;
     return vb::Replace(CutAtNul(text), kCrLf, " ");
 }
 
-// vb::Trim without a copy.
-void TrimInPlace(std::string& text) {
-    const size_t last = text.find_last_not_of(' ');
-    if (last == std::string::npos) {
-        text.clear();
-        return;
-    }
-    text.erase(last + 1);
-    text.erase(0, text.find_first_not_of(' '));
+// What vb::Trim leaves of the text.
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool RightAligned(int alignment) {
@@ -96,11 +104,15 @@ bool RightAligned(int alignment) {
 // The text in quotes, each quote inside doubled.
 void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
+    for (size_t quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
+        out.append(text.substr(0, quote + 1)) += '"';
+        text.remove_prefix(quote + 1);
     }
-    out += '"';
+    out.append(text) += '"';
+}
+
+bool NeedsQuotes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"'; });
 }
 
 }  // namespace
@@ -129,7 +141,12 @@ std::string AlignmentWord(int alignment) {
 std::string GenerateHTML(const ReportSheet& sheet, const ReportState& state) {
     const auto& grid = sheet.grid;
     const int lastCol = grid.Cols() - 1;
-    std::string html = "<TABLE BORDER=1 CELLPADDING=4 CELLSPACING=0>\r\n";
+    std::string html;
+    // Room for a cell's markup and a short text in every cell, taken at once: grown piece by piece,
+    // a long table would be copied over and over into ever larger new memory.
+    constexpr size_t kCellRoom = 64;
+    html.reserve(static_cast<size_t>(grid.Rows()) * static_cast<size_t>(grid.Cols()) * kCellRoom);
+    html += "<TABLE BORDER=1 CELLPADDING=4 CELLSPACING=0>\r\n";
     if (state.TitleRowCount > 0) Block(html, grid, 0, state.TitleRowCount - 1);
     const int heading = state.TitleRowCount;
     // Each piece appended in turn: the body has a cell per record and column.
@@ -170,146 +187,164 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-}  // namespace
+enum class EnglishForm { None, Plain, Grouped };
 
-// Sign, digits (with optional "," between groups of three), ".", digits, exponent; the text
-// without its group commas, or "" when it is no number.
-std::string EnglishNumber(const std::string& text) {
+// Sign, digits (with optional "," between groups of three), ".", digits, exponent: whether the
+// text is such a number, and whether it has group commas.
+EnglishForm ReadEnglishNumber(std::string_view text) {
     size_t i = 0;
-    std::string plain;
-    plain.reserve(text.size());
+    bool grouped = false;
     auto digits = [&] {
         const size_t from = i;
-        while (i < text.size() && IsDigit(text[i])) plain += text[i++];
+        while (i < text.size() && IsDigit(text[i])) ++i;
         return i - from;
     };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     size_t whole = digits();
     if (whole > 0 && whole <= 3)
         while (i + 3 < text.size() && text[i] == ',' && IsDigit(text[i + 1]) && IsDigit(text[i + 2]) &&
                IsDigit(text[i + 3]) && (i + 4 == text.size() || !IsDigit(text[i + 4]))) {
             ++i;
+            grouped = true;
             whole += digits();
         }
     size_t fraction = 0;
     if (i < text.size() && text[i] == '.') {
-        plain += text[i++];
+        ++i;
         fraction = digits();
     }
-    if (whole + fraction == 0) return "";
+    if (whole + fraction == 0) return EnglishForm::None;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        plain += text[i++];
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
-        if (digits() == 0) return "";
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return EnglishForm::None;
     }
-    return i == text.size() ? plain : "";
+    if (i != text.size()) return EnglishForm::None;
+    return grouped ? EnglishForm::Grouped : EnglishForm::Plain;
+}
+
+// A number's text without its group commas, the only commas a number takes.
+std::string WithoutGroups(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (char c : text)
+        if (c != ',') plain += c;
+    return plain;
+}
+
+}  // namespace
+
+std::string EnglishNumber(std::string_view text) {
+    switch (ReadEnglishNumber(text)) {
+        case EnglishForm::Plain: return std::string(text);
+        case EnglishForm::Grouped: return WithoutGroups(text);
+        default: return "";
+    }
 }
 
 namespace {
 
-// True when `plain` (a number as EnglishNumber gives it) is already the text CStr gives its value:
-// no exponent or plus sign, no leading or trailing zeros, at most 15 digits (which every double
-// keeps exactly), and within the range CStr writes without an exponent.
 bool HasExponentOrPlus(std::string_view plain) {
     for (char c : plain)
         if (c == 'e' || c == 'E' || c == '+') return true;
     return false;
 }
 
-bool IsShortestForm(std::string_view plain) {
-    if (!plain.empty() && plain.front() == '-') plain.remove_prefix(1);
-    if (HasExponentOrPlus(plain)) return false;
-    const size_t point = plain.find('.');
-    const std::string_view whole = plain.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : plain.substr(point + 1);
-    if (whole.empty() || (point != std::string_view::npos && fraction.empty())) return false;
-    if (!fraction.empty() && fraction.back() == '0') return false;
-    if (whole.size() + fraction.size() > 15) return false;
-    if (whole != "0") return whole.front() != '0';
-    if (fraction.empty()) return false;  // zero, which CStr writes without a sign
-    return fraction.find_first_not_of('0') <= 3;
-}
+// A decimal number's sign and digits without zeros in front of the whole part or behind the
+// fraction: "007.100" gives 7 and 1, "-0.50" gives -, 0 and 5, ".5" gives 0 and 5.
+struct Decimal {
+    bool negative = false;
+    std::string_view whole, fraction;
 
-// The same decimal value without zeros in front of the whole part or behind the fraction (and
-// without a point left bare): "007.100" gives "7.1", "-0.50" gives "-0.5".
-std::string WithoutSurplusZeros(std::string_view plain) {
-    const bool negative = !plain.empty() && plain.front() == '-';
-    if (negative) plain.remove_prefix(1);
-    const size_t point = plain.find('.');
-    std::string_view whole = plain.substr(0, point);
-    std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : plain.substr(point + 1);
-    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
-    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-    std::string out = negative ? "-" : "";
-    out.append(whole.empty() ? std::string_view("0") : whole);
-    if (!fraction.empty()) out.append(".").append(fraction);
-    return out;
-}
-
-}  // namespace
-
-bool CsvNumber(const std::string& text, std::string& shortest) {
-    std::string plain = EnglishNumber(text);
-    if (plain.empty()) return false;
-    if (IsShortestForm(plain)) {
-        shortest = std::move(plain);
-        return true;
+    // Of a number as EnglishNumber gives it, without exponent or plus sign.
+    explicit Decimal(std::string_view plain) {
+        negative = !plain.empty() && plain.front() == '-';
+        if (negative) plain.remove_prefix(1);
+        const size_t point = plain.find('.');
+        whole = plain.substr(0, point);
+        if (point != std::string_view::npos) fraction = plain.substr(point + 1);
+        while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+        if (whole.empty()) whole = "0";
+        while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
     }
-    // Report numbers mostly come padded with zeros ("12.30"): without them they are often the
-    // shortest form already, which spares reading and writing the number.
+
+    // True when these digits are the text CStr gives the value: at most 15 digits (which every
+    // double keeps exactly), and within the range CStr writes without an exponent.
+    bool IsShortestForm() const {
+        if (whole.size() + fraction.size() > 15) return false;
+        if (whole != "0") return true;
+        if (fraction.empty()) return false;  // zero, which CStr writes without a sign
+        return fraction.find_first_not_of('0') <= 3;
+    }
+
+    void AppendTo(std::string& text) const {
+        if (negative) text += '-';
+        text.append(whole);
+        if (!fraction.empty()) (text += '.').append(fraction);
+    }
+};
+
+// The shortest form of a right-aligned text that is a number by English rules, appended to `out`;
+// false, with nothing appended, for any other text.
+bool AppendCsvNumber(std::string& out, std::string_view text) {
+    const EnglishForm form = ReadEnglishNumber(text);
+    if (form == EnglishForm::None) return false;
+    // Most numbers have no group commas, and are read where they stand.
+    const std::string grouped = form == EnglishForm::Grouped ? WithoutGroups(text) : std::string();
+    const std::string_view plain = form == EnglishForm::Grouped ? std::string_view(grouped) : text;
+    // Report numbers are mostly in their shortest form once the zeros padding them ("12.30") are
+    // left off, which spares reading and writing the number.
     if (!HasExponentOrPlus(plain)) {
-        std::string trimmed = WithoutSurplusZeros(plain);
-        if (IsShortestForm(trimmed)) {
-            shortest = std::move(trimmed);
+        const Decimal decimal(plain);
+        if (decimal.IsShortestForm()) {
+            decimal.AppendTo(out);
             return true;
         }
     }
     double value = 0;
     const char* first = plain.data() + (plain.front() == '+' ? 1 : 0);
     if (std::from_chars(first, plain.data() + plain.size(), value).ec != std::errc()) return false;
-    shortest = vb::Trim(vb::NumberToString(value, 15));
+    out += vb::Trim(vb::NumberToString(value, 15));
+    return true;
+}
+
+}  // namespace
+
+bool CsvNumber(std::string_view text, std::string& shortest) {
+    std::string number;
+    if (!AppendCsvNumber(number, text)) return false;
+    shortest = std::move(number);
     return true;
 }
 
 namespace {
 
-// CsvLine into `line`, with `texts` as room for the row's cell texts: a file reuses both.
-void FillCsvLine(const jxgrid::GridModel& grid, int row, std::string& line, std::vector<std::string>& texts) {
-    // The cells up to the last one that is not blank, each trimmed to one line.
-    texts.resize(static_cast<size_t>(grid.Cols()));
-    size_t length = 0;
-    for (int c = 0; c < grid.Cols(); ++c) {
-        std::string& text = texts[static_cast<size_t>(c)];
-        text = OneLine(grid.TextMatrix(row, c));
-        TrimInPlace(text);
-        length += text.size() + 3;
-    }
-    while (!texts.empty() && texts.back().empty()) texts.pop_back();
+// CsvLine into `line`, whose room a file reuses: the cells up to the last one that is not blank,
+// each on one line and trimmed.
+void FillCsvLine(const jxgrid::GridModel& grid, int row, std::string& line) {
     line.clear();
-    line.reserve(length);
-    std::string number;
-    for (size_t c = 0; c < texts.size(); ++c) {
-        const std::string& text = texts[c];
+    size_t kept = 0;  // the length up to the last cell that is not blank
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const std::string cell = OneLine(grid.TextMatrix(row, c));
+        const std::string_view text = Trimmed(cell);
         if (c > 0) line += ',';
-        if (!RightAligned(grid.EffectiveAlignment(row, static_cast<int>(c))))
-            AppendQuoted(line, text);
-        else if (!text.empty() && CsvNumber(text, number))
-            line += number;
-        else if (text.find_first_of(",\"") != std::string::npos)
-            AppendQuoted(line, text);
-        else
-            line += text;
+        const bool right = RightAligned(grid.EffectiveAlignment(row, c));
+        if (!(right && !text.empty() && AppendCsvNumber(line, text))) {
+            if (!right || NeedsQuotes(text))
+                AppendQuoted(line, text);
+            else
+                line += text;
+        }
+        if (!text.empty()) kept = line.size();
     }
+    line.resize(kept);
 }
 
 }  // namespace
 
 std::string CsvLine(const jxgrid::GridModel& grid, int row) {
     std::string line;
-    std::vector<std::string> texts;
-    FillCsvLine(grid, row, line, texts);
+    FillCsvLine(grid, row, line);
     return line;
 }
 
@@ -318,10 +353,9 @@ bool WriteCsvFile(const jxgrid::GridModel& grid, const std::string& path, Export
     if (!file) return false;
     const int rows = grid.Rows();
     std::string line;
-    std::vector<std::string> texts;
     for (int r = 0; r < rows; ++r) {
         if (grid.RowHidden(r)) continue;
-        FillCsvLine(grid, r, line, texts);
+        FillCsvLine(grid, r, line);
         line += kCrLf;
         file.write(line.data(), static_cast<std::streamsize>(line.size()));
         if (!file) return false;

@@ -3,6 +3,7 @@
 // cell text at its first NUL; the grid keeps the texts as written.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "controls/report/ReportSheet.h"
 
@@ -22,9 +23,9 @@ std::string CsvLine(const jxgrid::GridModel& grid, int row);
 bool WriteCsvFile(const jxgrid::GridModel& grid, const std::string& path, ExportOpenType mode);
 // Whether a right-aligned text is a number by English rules, and its shortest form: "1,234.50"
 // gives "1234.5".
-bool CsvNumber(const std::string& text, std::string& shortest);
+bool CsvNumber(std::string_view text, std::string& shortest);
 // The number of an English text without its group commas ("-1,234.5e3" gives "-1234.5e3"), or "".
-std::string EnglishNumber(const std::string& text);
+std::string EnglishNumber(std::string_view text);
 
 // TAB-separated texts of every shown row up to its last non-empty cell, CR LF after each.
 std::string CopyText(const jxgrid::GridModel& grid);

@@ -49,8 +49,15 @@ std::string WithTrailingNul(const std::string& line) {
     return line + std::string(10, ' ') + '\0';
 }
 
+std::string_view BeforeNul(std::string_view text) {
+    // Cell texts are short: a plain walk beats a library search set up for long ones.
+    size_t end = 0;
+    while (end < text.size() && text[end] != '\0') ++end;
+    return text.substr(0, end);
+}
+
 std::string CutAtNul(const std::string& text) {
-    return text.substr(0, text.find('\0'));
+    return std::string(BeforeNul(text));
 }
 
 }  // namespace jxreport

@@ -32,6 +32,7 @@ std::string VariableLabel(int32_t fieldIndex, const std::string& fieldName);
 // A title line ending in ten blanks and a NUL, as the reports have always written their range lines.
 std::string WithTrailingNul(const std::string& line);
 // The part of a cell text before its first NUL, which some title lines carry at their end.
+std::string_view BeforeNul(std::string_view text);
 std::string CutAtNul(const std::string& text);
 
 }  // namespace jxreport

@@ -76,10 +76,9 @@ void StatisticsLayout::DownSide() {
         if (details && rangeRecords > 0) {
             const int alignment =
                 IsNumericType(field.FieldType()) ? gridAlignRightCenter : gridAlignLeftCenter;
-            for (int32_t r = first; r <= last; ++r) {
+            for (int32_t r = first; r <= last; ++r)
                 grid.SetTextMatrix(row, col + (r - first), DetailText(r, f));
-                grid.SetCellAlignment(row, col + (r - first), alignment);
-            }
+            Align(grid, {row, col, row, col + rangeRecords - 1}, alignment);
             col += rangeRecords;
         }
         if (withStatistics)

@@ -75,6 +75,27 @@ TEST_F(HtmlTest, EmptyCellsAndNoTitleBlock) {
     EXPECT_EQ(summary.find("WIDTH=500"), summary.rfind("WIDTH=500"));  // the last heading cell only
 }
 
+TEST_F(HtmlTest, CellTextsEscapedWholeAndCutAtNul) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"plain", "plain"},
+        {"a<b>c", "a&lt;b&gt;c"},
+        {"&&", "&amp;&amp;"},
+        {"\"q\" & r", "&quot;q&quot; &amp; r"},
+        {std::string("x<\0<y>", 6), "x&lt;"},
+        {std::string("\0tail", 5), "&nbsp;"},
+    };
+    model.SetFixedRows(0);
+    model.SetFixedCols(0);
+    model.SetRows(2);
+    model.SetCols(1);
+    state = {4, 0, 2};
+    for (const auto& [text, shown] : cases) {
+        model.SetTextMatrix(1, 0, text);
+        EXPECT_NE(GenerateHTML(sheet, state).find("\"#FFFFFF\">" + shown + "</TD>"), std::string::npos)
+            << shown;
+    }
+}
+
 TEST_F(HtmlTest, HiddenTitleRowGivesNothing) {
     AddVariable("A");
     ShowReport(sheet, state, *rep, *select);  // no header: row 0 is hidden
@@ -122,6 +143,12 @@ TEST_F(CsvTest, FieldsByAlignment) {
         {{{".5", R}}, "0.5"},
         {{{"1.2.3", R}}, "1.2.3"},
         {{{std::string("As Of: x   \0", 12), L}}, "\"As Of: x\""},
+        {{{"  7.10  ", R}}, "7.1"},
+        {{{"007.100", R}, {"-0.0", R}}, "7.1,0"},
+        {{{"a", L}, {"", R}, {"b", L}}, "\"a\",,\"b\""},
+        {{{"say \"hi\"", R}}, "\"say \"\"hi\"\"\""},
+        {{{"\"\"", L}}, "\"\"\"\"\"\""},
+        {{{"  ", L}, {"", R}}, ""},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         Row(static_cast<int>(i), cases[i].cells);
