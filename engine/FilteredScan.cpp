@@ -11,7 +11,7 @@ namespace {
 
 // Below this many windows the range is read on the calling thread: starting readers costs more.
 constexpr int64_t kWindowsForReaders = 4;
-constexpr unsigned kMaxReaders = 4;
+constexpr unsigned kMaxReaders = 8;
 
 }  // namespace
 
@@ -28,25 +28,36 @@ FilteredScan::FilteredScan(const files::File& file, int32_t recordLength, int32_
     perWindow_ = std::max<size_t>(1, kScanWindowBytes / length_);
     const auto records = static_cast<int64_t>(last) - first + 1;
     windows_ = (records + static_cast<int64_t>(perWindow_) - 1) / static_cast<int64_t>(perWindow_);
-    unsigned readers = 0;
     if (windows_ >= kWindowsForReaders)
-        readers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxReaders);
+        readerCount_ = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxReaders);
     filters_.push_back(makeFilter());
-    if (readers == 0) {
+    if (readerCount_ == 0) {
         slots_.resize(1);
+        placeTurns_ = std::make_unique<std::condition_variable[]>(1);
         return;
     }
-    for (unsigned r = 1; r < readers; ++r) filters_.push_back(makeFilter());
-    slots_.resize(2 * readers);
+    for (unsigned r = 1; r < readerCount_; ++r) filters_.push_back(makeFilter());
+    slots_.resize(2 * readerCount_);
+    placeTurns_ = std::make_unique<std::condition_variable[]>(slots_.size());
+}
+
+void FilteredScan::SetWindowWork(WindowCount count, WindowWork work) {
+    count_ = std::move(count);
+    work_ = std::move(work);
+}
+
+void FilteredScan::StartReaders() {
     try {
-        for (unsigned r = 0; r < readers; ++r) readers_.emplace_back([this, r] { Read(*filters_[r]); });
+        for (unsigned r = 0; r < readerCount_; ++r) readers_.emplace_back([this, r] { Read(*filters_[r]); });
     } catch (const std::system_error&) {
         // No threads to be had: the calling thread reads the range, from the start.
         StopReaders();
         stopping_ = false;
-        nextToRead_ = 0;
+        nextToRead_ = nextToPlace_ = 0;
+        placed_ = 0;
         for (Slot& slot : slots_) slot.window = -1;
     }
+    readerCount_ = 0;
 }
 
 FilteredScan::~FilteredScan() {
@@ -58,7 +69,8 @@ void FilteredScan::StopReaders() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    slotFree_.notify_all();
+    for (size_t s = 0; s < slots_.size(); ++s) placeTurns_[s].notify_all();
     for (std::thread& reader : readers_) reader.join();
     readers_.clear();
 }
@@ -84,9 +96,41 @@ void FilteredScan::Fill(Slot& slot, int64_t window, RecordFilter& filter) const 
         slot.count = read / length_;
         const std::span<const uint8_t> verdicts = filter.Test({slot.bytes.data(), slot.count, length_});
         slot.passing.assign(verdicts.begin(), verdicts.end());
+        slot.places = count_ ? count_(WindowOf(slot, window)) : 0;
     } catch (...) {
         slot.error = std::current_exception();
     }
+}
+
+FilteredScan::Window FilteredScan::WindowOf(const Slot& slot, int64_t window) const {
+    const int32_t start = first_ + static_cast<int32_t>(window * static_cast<int64_t>(perWindow_));
+    return {start,
+            {slot.bytes.data(), slot.count, length_},
+            {slot.passing.data(), slot.count},
+            slot.before,
+            slot.places};
+}
+
+void FilteredScan::Place(Slot& slot, int64_t window, std::unique_lock<std::mutex>& lock) {
+    placeTurns_[static_cast<size_t>(window) % slots_.size()].wait(
+        lock, [&] { return stopping_ || nextToPlace_ == window; });
+    if (stopping_) return;
+    // A window that failed takes no places: the scan ends at it.
+    if (slot.error) slot.places = 0;
+    slot.before = placed_;
+    placed_ += slot.places;
+    ++nextToPlace_;
+    lock.unlock();
+    // The next window is in the next slot.
+    placeTurns_[static_cast<size_t>(window + 1) % slots_.size()].notify_all();
+    if (!slot.error && slot.places > 0) {
+        try {
+            work_(WindowOf(slot, window));
+        } catch (...) {
+            slot.error = std::current_exception();
+        }
+    }
+    lock.lock();
 }
 
 void FilteredScan::Read(RecordFilter& filter) {
@@ -94,7 +138,7 @@ void FilteredScan::Read(RecordFilter& filter) {
         int64_t window = 0;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] {
+            slotFree_.wait(lock, [&] {
                 return stopping_ || nextToRead_ >= windows_ ||
                        nextToRead_ < released_ + static_cast<int64_t>(slots_.size());
             });
@@ -104,14 +148,17 @@ void FilteredScan::Read(RecordFilter& filter) {
         Slot& slot = slots_[static_cast<size_t>(window) % slots_.size()];
         Fill(slot, window, filter);
         {
-            const std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
+            if (work_) Place(slot, window, lock);
+            if (stopping_) return;
             slot.window = window;
         }
-        changed_.notify_all();
+        windowReady_.notify_one();
     }
 }
 
 FilteredScan::Window FilteredScan::Next() {
+    if (readerCount_ > 0) StartReaders();
     std::unique_lock lock(mutex_);
     released_ = nextToHand_;
     if (ended_ || nextToHand_ >= windows_) return {};
@@ -119,12 +166,14 @@ FilteredScan::Window FilteredScan::Next() {
     Slot& slot = slots_[static_cast<size_t>(window) % slots_.size()];
     if (readers_.empty()) {
         Fill(slot, window, *filters_.front());
+        if (work_) Place(slot, window, lock);
         slot.window = window;
     } else {
+        // The slot handed over before is free again, for one reader.
         lock.unlock();
-        changed_.notify_all();
+        slotFree_.notify_one();
         lock.lock();
-        changed_.wait(lock, [&] { return slot.window == window; });
+        windowReady_.wait(lock, [&] { return slot.window == window; });
     }
     ++nextToHand_;
     if (slot.error) {
@@ -135,8 +184,7 @@ FilteredScan::Window FilteredScan::Next() {
         ended_ = shortened_ = true;
         if (slot.count == 0) return {};
     }
-    const int32_t start = first_ + static_cast<int32_t>(window * static_cast<int64_t>(perWindow_));
-    return {start, {slot.bytes.data(), slot.count, length_}, {slot.passing.data(), slot.count}};
+    return WindowOf(slot, window);
 }
 
 }  // namespace jxaccess

@@ -47,8 +47,17 @@ double StampDate(RecordBytes record, const FieldLayoutEntry& date, const FieldLa
     const std::string_view d = FieldBytes(record, date), t = FieldBytes(record, time);
     const int yy = TwoDigits(d, 0), mm = TwoDigits(d, 3), dd = TwoDigits(d, 6);
     const int h = TwoDigits(t, 0), n = TwoDigits(t, 3), s = TwoDigits(t, 6);
-    if (d.size() == 8 && t.size() == 8 && yy >= 0 && mm >= 0 && dd >= 0 && h >= 0 && n >= 0 && s >= 0)
-        return vb::DateSerial(yy >= 50 ? 1900 + yy : 2000 + yy, mm, dd) + (h * 3600.0 + n * 60.0 + s) / 86400;
+    if (d.size() == 8 && t.size() == 8 && yy >= 0 && mm >= 0 && dd >= 0 && h >= 0 && n >= 0 && s >= 0) {
+        // Records of one day follow each other: the day's number is worked out once for them.
+        thread_local int lastDay = -1;
+        thread_local double lastSerial = 0;
+        const int day = (yy * 100 + mm) * 100 + dd;
+        if (day != lastDay) {
+            lastSerial = vb::DateSerial(yy >= 50 ? 1900 + yy : 2000 + yy, mm, dd);
+            lastDay = day;
+        }
+        return lastSerial + (h * 3600.0 + n * 60.0 + s) / 86400;
+    }
     std::string key;
     AppendStamp(key, record, date, time, "");
     try {

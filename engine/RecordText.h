@@ -55,16 +55,21 @@ double FieldNumberOr(std::string_view text, double blank);
 
 // Nothing left once trailing blanks are removed.
 inline bool IsBlankText(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
+    for (char c : text)
+        if (c != ' ') return false;
+    return true;
 }
+// Plain loops: field texts are short, and these run for every field of every record scanned.
 inline std::string_view TrimRight(std::string_view text) {
-    const size_t last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+    size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return end == 0 ? std::string_view() : text.substr(0, end);
 }
 inline std::string_view TrimBoth(std::string_view text) {
     text = TrimRight(text);
-    const size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    size_t first = 0;
+    while (first < text.size() && text[first] == ' ') ++first;
+    return first == text.size() ? std::string_view() : text.substr(first);
 }
 // The text in capitals, the accented letters of the single-byte text too.
 void UpperInPlace(std::string& text);

@@ -1,5 +1,6 @@
 #include "repository/CellBlock.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -12,8 +13,8 @@ namespace jxrep {
 namespace {
 
 // A cell's kind is the index of the Variant alternative it holds, except for these two.
-constexpr uint8_t ShortText = 8;  // the text itself lies in the payload
-constexpr uint8_t Boxed = 255;    // the payload is a slot of the side table
+constexpr uint8_t ShortText = CellBlock::kShortText;  // the text itself lies in the payload
+constexpr uint8_t Boxed = 255;                        // the payload is a slot of the side table
 
 // Markers among the text numbers: NaNs that no text reads as (the number reader gives finite
 // numbers only), compared by their bits.
@@ -59,6 +60,7 @@ std::optional<double> PlainDecimal(std::string_view text) {
 constexpr size_t EmptyIndex = 0, NullIndex = 1, IntegerIndex = 2, LongIndex = 3, SingleIndex = 4,
                  DoubleIndex = 5, CurrencyIndex = 6, DateIndex = 7, StringIndex = 8, ErrorIndex = 10,
                  BooleanIndex = 11, ByteIndex = 12;
+static_assert(DoubleIndex == CellBlock::kDouble);
 
 template <class T>
 uint64_t Bits(const T& value) {
@@ -107,8 +109,12 @@ bool PackInPlace(const vb::Variant& value, PackedCell& cell) {
 }  // namespace
 
 void CellBlock::resize(size_t count) {
-    for (size_t i = count; i < cells_.size(); ++i) Release(cells_[i]);
+    // Only boxed cells have anything to let go of.
+    if (boxes_.size() > freeBoxes_.size())
+        for (size_t i = count; i < cells_.size(); ++i) Release(cells_[i]);
+    const size_t kept = std::min(count, cells_.size());
     cells_.resize(count);
+    std::fill(cells_.begin() + static_cast<ptrdiff_t>(kept), cells_.end(), PackedCell{});
     if (!textNumbers_.empty()) textNumbers_.resize(count, kUnread);
     if (cells_.empty()) {
         boxes_.clear();
@@ -156,18 +162,30 @@ void CellBlock::Set(size_t index, const DataValueType& value) {
     cell.excluded = value.Excluded ? 1 : 0;
 }
 
+CellStorage CellBlock::TakeStorage(size_t count) {
+    if (!cells_.empty()) throw vb::Error(vb::err::SubscriptOutOfRange);
+    CellStorage cells = std::move(cells_);
+    cells_ = CellStorage();
+    cells.resize(count);
+    return cells;
+}
+
+void CellBlock::AdoptStorage(CellStorage cells) {
+    if (!cells_.empty()) throw vb::Error(vb::err::SubscriptOutOfRange);
+    cells_ = std::move(cells);
+    textNumbers_.clear();
+    boxes_.clear();
+    freeBoxes_.clear();
+}
+
 void CellBlock::SetText(size_t index, std::string_view text, int32_t attribute, bool excluded) {
     PackedCell& cell = Emptied(index);
-    cell.textLength = 0;
-    if (text.size() <= sizeof(cell.payload)) {
-        cell.kind = ShortText;
-        cell.payload = 0;
-        // An empty view may have no storage at all.
-        if (!text.empty()) std::memcpy(&cell.payload, text.data(), text.size());
-        cell.textLength = static_cast<uint8_t>(text.size());
+    if (text.size() <= kCellText) {
+        cell = TextCell(text);
     } else {
         cell.payload = Box(vb::Variant(std::string(text)));
         cell.kind = Boxed;
+        cell.textLength = 0;
     }
     cell.attribute = attribute;
     cell.excluded = excluded ? 1 : 0;
@@ -175,9 +193,7 @@ void CellBlock::SetText(size_t index, std::string_view text, int32_t attribute, 
 
 void CellBlock::SetDouble(size_t index, double number, int32_t attribute, bool excluded) {
     PackedCell& cell = Emptied(index);
-    cell.kind = DoubleIndex;
-    cell.textLength = 0;
-    cell.payload = Bits(number);
+    cell = NumberCell(number);
     cell.attribute = attribute;
     cell.excluded = excluded ? 1 : 0;
 }

@@ -4,23 +4,55 @@
 // the cell points into, and its slot is reused once the cell lets go of it. A text cell's number is
 // read once and kept until the cell changes, since the statistics read every cell several times;
 // so readers of one block never run on two threads at once.
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "repository/DataValue.h"
 
 namespace jxrep {
 
+// PackedCell{} is the empty cell; a cell only declared is not written at all, so that storage for
+// many cells can be had without touching it.
 struct PackedCell {
-    uint64_t payload = 0;
-    int32_t attribute = 0;
-    uint8_t kind = 0;  // see CellBlock.cpp
-    uint8_t excluded = 0;
-    uint8_t textLength = 0;
-    uint8_t unused = 0;
+    uint64_t payload;
+    int32_t attribute;
+    uint8_t kind;  // see CellBlock.cpp
+    uint8_t excluded;
+    uint8_t textLength;
+    uint8_t unused;
 };
 static_assert(sizeof(PackedCell) == 16);
+static_assert(std::is_trivially_default_constructible_v<PackedCell>);
+
+// Leaves the elements that a vector adds with resize unwritten.
+template <class T>
+struct UnwrittenAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnwrittenAllocator<U>;
+    };
+    UnwrittenAllocator() = default;
+    template <class U>
+    UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+// Cells stored together; resize leaves the new ones unwritten.
+using CellStorage = std::vector<PackedCell, UnwrittenAllocator<PackedCell>>;
 
 class CellBlock {
 public:
@@ -46,6 +78,41 @@ public:
     void Numbers(size_t first, size_t count, std::vector<double>& numbers,
                  std::vector<uint8_t>& numeric) const;
 
+    // Cells made apart from any block (see TakeStorage): a text of up to kCellText bytes, the empty
+    // text, a number.
+    // Their kinds: a Double, and a text that lies in the payload (see CellBlock.cpp).
+    static constexpr uint8_t kDouble = 5, kShortText = 8;
+    static constexpr size_t kCellText = sizeof(PackedCell::payload);
+    static PackedCell TextCell(std::string_view text) {
+        PackedCell cell{};
+        cell.kind = kShortText;
+        cell.textLength = static_cast<uint8_t>(std::min(text.size(), kCellText));
+        // The text's bytes in the payload's memory order, without a call to copy a few bytes.
+        if constexpr (std::endian::native == std::endian::little) {
+            for (size_t i = 0; i < cell.textLength; ++i)
+                cell.payload |= uint64_t{static_cast<uint8_t>(text[i])} << (8 * i);
+        } else if (cell.textLength > 0) {
+            std::memcpy(&cell.payload, text.data(), cell.textLength);
+        }
+        return cell;
+    }
+    static PackedCell EmptyTextCell() {
+        PackedCell cell{};
+        cell.kind = kShortText;
+        return cell;
+    }
+    static PackedCell NumberCell(double number) {
+        PackedCell cell{};
+        cell.kind = kDouble;
+        cell.payload = std::bit_cast<uint64_t>(number);
+        return cell;
+    }
+    // For cells written apart, on any threads: the empty block's storage as `count` cells not
+    // written yet, the block left without storage; and storage every cell of which is written
+    // (by TextCell and NumberCell) taken back by the empty block as its cells.
+    CellStorage TakeStorage(size_t count);
+    void AdoptStorage(CellStorage cells);
+
     // `to` takes over what `from` holds; `from` is left empty.
     void Move(size_t from, size_t to);
 
@@ -57,7 +124,7 @@ private:
 
     bool TextNumber(size_t index, double& number) const;
 
-    std::vector<PackedCell> cells_;
+    CellStorage cells_;
     // Per cell, once a text cell's number was asked for: that number, or a marker for a text not
     // read yet or not a number (see CellBlock.cpp). Empty until then, so a grid that is only
     // stored and shown carries none.

@@ -32,6 +32,23 @@ void DataGrid::Resize(int32_t rows, int32_t columns) {
     ResizeLimits(rows);
 }
 
+CellStorage DataGrid::TakeRowStorage(int32_t rows, int32_t columns) {
+    if (rows_ > 0 || rows < 0 || columns < 1 || (HasStorage() && columns != columns_)) OutsideStorage();
+    return cells_.TakeStorage(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+}
+
+void DataGrid::AdoptRows(int32_t columns, CellStorage cells, std::vector<int32_t> rowData) {
+    if (rows_ > 0 || columns < 1 || (HasStorage() && columns != columns_) ||
+        cells.size() != rowData.size() * static_cast<size_t>(columns))
+        OutsideStorage();
+    if (rowData.empty()) return;
+    columns_ = columns;
+    cells_.AdoptStorage(std::move(cells));
+    rowData_ = std::move(rowData);
+    rows_ = static_cast<int32_t>(rowData_.size());
+    ResizeLimits(rows_);
+}
+
 void DataGrid::Reserve(int32_t rows, int32_t columns) {
     if (rows < 1 || columns < 1) return;
     cells_.reserve(static_cast<size_t>(rows) * static_cast<size_t>(columns));

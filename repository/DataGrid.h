@@ -20,6 +20,11 @@ public:
     // Sizes the three blocks to `rows` rows, keeping the cells, limits and numbers of the rows that
     // remain. Refused (9) for no columns, or for a column count that differs from the storage's.
     void Resize(int32_t rows, int32_t columns);
+    // For rows written apart: the storage of a grid without rows as `rows` rows of `columns` cells
+    // not written yet; refused (9) when the grid has rows or for the column count. Then `rowData`
+    // rows of it, every cell written, taken back as the grid's rows with those row numbers.
+    CellStorage TakeRowStorage(int32_t rows, int32_t columns);
+    void AdoptRows(int32_t columns, CellStorage cells, std::vector<int32_t> rowData);
     // Room for `rows` rows of `columns` cells; the storage stays as it is.
     void Reserve(int32_t rows, int32_t columns);
     // Drops the cells and row numbers; the limits stay with their shape and content.

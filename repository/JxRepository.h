@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/com/MemberTable.h"
 #include "platform/com/RequiredObject.h"
@@ -101,6 +102,12 @@ public:
     // As SetValue with a String or a Double value and no attribute, without building the value.
     void SetText(int32_t Row, int32_t Column, std::string_view text);
     void SetNumber(int32_t Row, int32_t Column, double number);
+    // For rows written apart, on any threads, while nothing else touches the repository: the
+    // storage of an empty grid as `rows` rows of the data fields, not written yet; then the first
+    // rows of it, every cell written by CellBlock::TextCell and NumberCell, taken back as the
+    // records, with their RowData. A grid with rows refuses both (9).
+    CellStorage TakeRowStorage(int32_t rows);
+    void AdoptRows(CellStorage cells, std::vector<int32_t> rowData);
     // Room for `rows` rows of the data fields, so that growing to them moves no cell; nothing
     // that can be seen changes.
     void ReserveRows(int32_t rows);

@@ -37,6 +37,18 @@ void JxRepository::SetNumber(int32_t Row, int32_t Column, double number) {
     grid_.SetDouble(Row, Column, number, jxAttribute_None, false);
 }
 
+CellStorage JxRepository::TakeRowStorage(int32_t rows) {
+    if (recordCount_ > 0) throw vb::Error(vb::err::SubscriptOutOfRange, DataRecordsSource);
+    return grid_.TakeRowStorage(rows, FieldCount());
+}
+
+void JxRepository::AdoptRows(CellStorage cells, std::vector<int32_t> rowData) {
+    if (recordCount_ > 0) throw vb::Error(vb::err::SubscriptOutOfRange, DataRecordsSource);
+    grid_.AdoptRows(FieldCount(), std::move(cells), std::move(rowData));
+    recordCount_ = grid_.Rows();
+    ResetRanges(RangeReset::WholeGrid);
+}
+
 void JxRepository::ReserveRows(int32_t rows) {
     grid_.Reserve(rows, FieldCount());
 }

@@ -22,11 +22,19 @@ public:
     // from its digits; none where the pattern or the text is not that plain, or the text has
     // more decimals than the pattern or more digits than a double holds exactly.
     std::optional<std::string> ApplyToDecimal(std::string_view text) const;
+    // The same: `text` itself when it is written as the pattern writes its number, else the
+    // text in `scratch`.
+    std::optional<std::string_view> ApplyToDecimal(std::string_view text, std::string& scratch) const;
 
 private:
+    bool WriteDecimal(std::string_view text, std::string& shown) const;
+    // The text is "-" only for a number other than 0, then digits without leading zeros (a
+    // single "0" where the pattern keeps one before the point), then the point and exactly
+    // decimals_ digits, no more digits in all than WriteDecimal takes.
+    bool ShownAsWritten(std::string_view text) const;
     // The picture of a number whose value times 10^decimals_ is `units`, digits without leading
-    // zeros ("0" for 0).
-    std::string Layout(bool negative, std::string_view units) const;
+    // zeros ("0" for 0), into `text`.
+    void Layout(bool negative, std::string_view units, std::string& text) const;
 
     std::string pattern_;
     bool plain_ = false;  // only "#", then at most one "0", then "." and "0"s

@@ -218,8 +218,8 @@ void ReadRecords(Execution& run, bool& cancelled) {
     if (total <= 0) return;
 
     DetailRows rows(run, first, total);
-    run.ReserveResultRows(total);
-    for (int32_t r = ScanRecords(run, rows, first, last); r <= last; ++r) {
+    const bool reserved = run.ReserveResultRows(total);
+    for (int32_t r = ScanRecords(run, rows, first, last, reserved); r <= last; ++r) {
         access.GetRecord(vb::Variant(r));
         if (!access.Deleted() && run.selection.Filtered(access) && rows.Write(access.RecBuffer(), r)) {
             cancelled = true;

@@ -44,12 +44,13 @@ void Execution::SetResultNumber(int32_t row, int32_t column, double number) {
     repository.SetNumber(RowToWrite(row), column, number);
 }
 
-void Execution::ReserveResultRows(int32_t records) {
-    if (fireEvent || records < 1) return;
+bool Execution::ReserveResultRows(int32_t records) {
+    if (fireEvent || records < 1) return false;
     const int64_t columns = std::max<int64_t>(static_cast<int64_t>(this->columns.size()), 1);
-    const int64_t rows =
-        std::min<int64_t>(int64_t{records} + GrowthStep(records), kMostReservedCells / columns);
+    const int64_t wanted = int64_t{records} + GrowthStep(records);
+    const int64_t rows = std::min<int64_t>(wanted, kMostReservedCells / columns);
     repository.ReserveRows(static_cast<int32_t>(rows));
+    return rows == wanted;
 }
 
 void Execution::Status(const std::string& step) {

@@ -1,4 +1,5 @@
-// The rows of a reading by record, and the reading of the selected records a window at a time.
+// The rows of a reading by record, and the reading of the selected records a window at a time: rows
+// that stand alone are written on the scan's readers, apart from the repository, which then takes them.
 #include <optional>
 
 #include "engine/Field.h"
@@ -75,19 +76,25 @@ DetailRows::DetailRows(Execution& run, int32_t first, int32_t total)
     const int count = run.access.Fields()->Count();
     date_ = jxaccess::LayoutEntry(layout, count, 1);
     time_ = jxaccess::LayoutEntry(layout, count, 2);
+    bool counting = false;
     for (size_t k = 0; k < run.columns.size(); ++k) {
         const OutputColumn& c = run.columns[k];
         Column column;
         column.field = jxaccess::LayoutEntry(layout, count, c.RawField);
         if (column.field && c.RawField > 1)
             column.read = jxaccess::IsNumericType(column.field->Type) ? Read::Number : Read::Text;
-        if (c.PivotField > 0) column.pivot = jxaccess::LayoutEntry(layout, count, c.PivotField);
+        if (c.Format.empty() && column.read == Read::Text) column.shown = Shown::FittedText;
+        if (!c.Format.empty() && column.read == Read::Number) column.shown = Shown::FormattedDecimal;
+        column.pivoted = c.PivotField > 0;
+        if (column.pivoted) column.pivot = jxaccess::LayoutEntry(layout, count, c.PivotField);
         column.pivotValue = vb::UCase(vb::Trim(c.PivotValue));
         column.length = run.repository.Fields()->Item(vb::Variant(static_cast<int32_t>(k + 1)))->Length();
         // Variable 0 is the stamp as a number, which the record in the buffer gives.
         if (k >= 2 && c.RawField == 0) bytesOnly_ = false;
+        if (k >= 2 && c.Statistic != 0) counting = true;
         prepared_.push_back(std::move(column));
     }
+    standAlone_ = bytesOnly_ && !counting && !run.columns.empty();
 }
 
 vb::Variant DetailRows::ValueOf(jxaccess::RecordBytes record, const OutputColumn& c,
@@ -101,62 +108,136 @@ vb::Variant DetailRows::ValueOf(jxaccess::RecordBytes record, const OutputColumn
     return jxaccess::TypedFieldValue(record, column.field, c.RawField);
 }
 
-double DetailRows::TextStamp(jxaccess::RecordBytes record) {
+double DetailRows::TextStamp(jxaccess::RecordBytes record) const {
     const vb::Variant d = jxaccess::TypedFieldValue(record, date_, 1);
     const vb::Variant t = jxaccess::TypedFieldValue(record, time_, 2);
-    return StampDate(vb::Trim(TextOf(d, dateText_)), vb::Trim(TextOf(t, timeText_)));
+    std::string dateText, timeText;
+    return StampDate(vb::Trim(TextOf(d, dateText)), vb::Trim(TextOf(t, timeText)));
+}
+
+double DetailRows::Stamp(jxaccess::RecordBytes record) const {
+    return PlainStamp(record, date_, time_) ? jxaccess::StampDate(record, *date_, *time_) : TextStamp(record);
+}
+
+bool DetailRows::PivotMatches(jxaccess::RecordBytes record, size_t k, std::string& scratch) const {
+    const Column& column = prepared_[k];
+    if (!column.pivoted) return true;
+    const vb::Variant pivot = jxaccess::TypedFieldValue(record, column.pivot, run_.columns[k].PivotField);
+    return column.pivotValue == vb::UCase(vb::Trim(TextOf(pivot, scratch)));
+}
+
+std::string_view DetailRows::CellText(jxaccess::RecordBytes record, size_t k, std::string& scratch) const {
+    const Column& column = prepared_[k];
+    if (column.pivoted && !PivotMatches(record, k, scratch)) return {};
+    const OutputColumn& c = run_.columns[k];
+    switch (column.shown) {
+        // A plain column's cell is always a text.
+        case Shown::FittedText: return FittedView(jxaccess::FieldBytes(record, *column.field), column.length);
+        case Shown::FormattedDecimal: {
+            const std::string_view text = jxaccess::TrimBoth(jxaccess::FieldBytes(record, *column.field));
+            if (text.empty()) return {};
+            if (const std::optional<std::string_view> shown = c.Format.ApplyToDecimal(text, scratch))
+                return *shown;
+            break;
+        }
+        case Shown::FromValue: break;
+    }
+    const vb::Variant v = ValueOf(record, c, column);
+    if (c.Format.empty()) {
+        scratch = FittedText(v, column.length);
+    } else if (v.IsNull()) {
+        return {};
+    } else {
+        scratch = c.Format.Apply(v);
+    }
+    return scratch;
 }
 
 bool DetailRows::Write(jxaccess::RecordBytes record, int32_t recNo) {
     ++row_;
-    const double stamp =
-        PlainStamp(record, date_, time_) ? jxaccess::StampDate(record, *date_, *time_) : TextStamp(record);
+    const double stamp = Stamp(record);
     const size_t K = run_.columns.size();
     for (int32_t k = 1; k <= std::min<int32_t>(2, static_cast<int32_t>(K)); ++k)
         run_.SetResultNumber(row_, k, stamp);
     for (size_t k = 2; k < K; ++k) {
         OutputColumn& c = run_.columns[k];
-        const Column& column = prepared_[k];
         const auto out = static_cast<int32_t>(k + 1);
-        if (c.PivotField > 0) {
-            const vb::Variant pivot = jxaccess::TypedFieldValue(record, column.pivot, c.PivotField);
-            if (column.pivotValue != vb::UCase(vb::Trim(TextOf(pivot, pivotText_)))) {
-                run_.SetResultText(row_, out, std::string_view());
-                continue;
-            }
-        }
-        if (c.Statistic != 0) {
-            std::optional<vb::Variant> cell = StatisticValue(c, ValueOf(record, c, column), stamp);
+        if (c.Statistic != 0 && PivotMatches(record, k, scratch_)) {
+            std::optional<vb::Variant> cell = StatisticValue(c, ValueOf(record, c, prepared_[k]), stamp);
             if (cell) run_.SetResultCell(row_, out, std::move(*cell));
             continue;
         }
-        // A plain column's cell is always a text.
-        if (c.Format.empty() && column.read == Read::Text) {
-            run_.SetResultText(row_, out,
-                               FittedView(jxaccess::FieldBytes(record, *column.field), column.length));
-            continue;
-        }
-        if (column.read == Read::Number && !c.Format.empty()) {
-            const std::string_view text = jxaccess::TrimBoth(jxaccess::FieldBytes(record, *column.field));
-            if (text.empty()) {
-                run_.SetResultText(row_, out, std::string_view());
-                continue;
-            }
-            if (const std::optional<std::string> shown = c.Format.ApplyToDecimal(text)) {
-                run_.SetResultText(row_, out, *shown);
-                continue;
-            }
-        }
-        const vb::Variant v = ValueOf(record, c, column);
-        if (c.Format.empty()) {
-            run_.SetResultText(row_, out, FittedText(v, column.length));
-        } else if (v.IsNull()) {
-            run_.SetResultText(row_, out, std::string_view());
-        } else {
-            run_.SetResultText(row_, out, c.Format.Apply(v));
-        }
+        run_.SetResultText(row_, out, CellText(record, k, scratch_));
     }
     return FinishRow(run_, row_, recNo);
+}
+
+size_t DetailRows::RowsOf(const jxaccess::FilteredScan::Window& window) {
+    size_t rows = 0;
+    for (size_t i = 0; i < window.run.count; ++i)
+        rows += window.passing[i] && !jxaccess::IsDeletedRecord(window.run.Record(i)) ? 1 : 0;
+    return rows;
+}
+
+void DetailRows::Format(const jxaccess::FilteredScan::Window& window, RowsApart& rows) const {
+    const size_t K = run_.columns.size();
+    std::vector<jxaccess::RecordBytes> records;
+    records.reserve(window.places);
+    for (size_t i = 0, row = window.before; i < window.run.count; ++i) {
+        const jxaccess::RecordBytes record = window.run.Record(i);
+        if (!window.passing[i] || jxaccess::IsDeletedRecord(record)) continue;
+        records.push_back(record);
+        rows.records[row++] = window.first + static_cast<int32_t>(i);
+    }
+    jxrep::PackedCell* const cells = rows.cells.data() + window.before * K;
+    for (size_t row = 0; row < records.size(); ++row) {
+        const jxrep::PackedCell stamp = jxrep::CellBlock::NumberCell(Stamp(records[row]));
+        for (size_t k = 0; k < std::min<size_t>(2, K); ++k) cells[row * K + k] = stamp;
+    }
+    // A column at a time over a stretch of rows whose cells stay in the cache: every record takes
+    // the same way through a column's cell.
+    constexpr size_t kStretch = 128;
+    std::string scratch;
+    for (size_t begin = 0; begin < records.size(); begin += kStretch) {
+        const size_t end = std::min(records.size(), begin + kStretch);
+        for (size_t k = 2; k < K; ++k) {
+            for (size_t row = begin, index = begin * K + k; row < end; ++row, index += K) {
+                const std::string_view text = CellText(records[row], k, scratch);
+                if (text.size() <= jxrep::CellBlock::kCellText) {
+                    cells[index] = jxrep::CellBlock::TextCell(text);
+                    continue;
+                }
+                cells[index] = jxrep::CellBlock::EmptyTextCell();
+                const std::lock_guard lock(rows.longTextsMutex);
+                rows.longTexts.emplace_back(window.before * K + index, text);
+            }
+        }
+    }
+}
+
+void DetailRows::Handed(const jxaccess::FilteredScan::Window& window) {
+    // The row count is stored at the progress steps only: the readers read the columns beside it.
+    int32_t row = row_;
+    for (size_t i = 0; i < window.run.count; ++i) {
+        if (window.passing[i] && !jxaccess::IsDeletedRecord(window.run.Record(i))) ++row;
+        const int32_t recNo = window.first + static_cast<int32_t>(i);
+        if ((recNo - first_ + 1) % step_ == 0) {
+            row_ = row;
+            Progress(recNo);
+        }
+    }
+    row_ = row;
+}
+
+void DetailRows::Adopt(RowsApart& rows, size_t count) {
+    const size_t K = run_.columns.size();
+    rows.cells.resize(count * K);
+    rows.records.resize(count);
+    run_.repository.AdoptRows(std::move(rows.cells), std::move(rows.records));
+    for (const auto& [index, text] : rows.longTexts)
+        if (index < count * K)
+            run_.repository.SetText(static_cast<int32_t>(index / K) + 1, static_cast<int32_t>(index % K) + 1,
+                                    text);
 }
 
 void DetailRows::Finish() {
@@ -164,12 +245,24 @@ void DetailRows::Finish() {
     run_.RecordStatus(row_, total_);
 }
 
-int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t last) {
+int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t last, bool reserved) {
     // The host's export events and the engine's trace lines come record by record.
     if (run.fireEvent || trace::Active() || !rows.ReadsBytesOnly()) return first;
-    const std::unique_ptr<jxaccess::FilteredScan> scan = run.selection.ScanFiltered(run.access, first, last);
+    // Outlives the scan, whose readers write into it.
+    RowsApart apart;
+    std::unique_ptr<jxaccess::FilteredScan> scan = run.selection.ScanFiltered(run.access, first, last);
     if (!scan) return first;
+    // Not when a hook stored rows before the reading: the reading writes over them in place.
+    const bool writeApart = reserved && rows.StandAlone() && run.repository.RecordCount() == 0;
+    if (writeApart) {
+        apart.cells = run.repository.TakeRowStorage(last - first + 1);
+        apart.records.resize(static_cast<size_t>(last - first + 1));
+        scan->SetWindowWork(DetailRows::RowsOf, [&](const jxaccess::FilteredScan::Window& window) {
+            rows.Format(window, apart);
+        });
+    }
     int32_t next = first;
+    size_t handed = 0;
     for (;;) {
         jxaccess::FilteredScan::Window window;
         try {
@@ -178,13 +271,22 @@ int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t las
             break;  // read one at a time from this window on, the filter raises at the record it fails on
         }
         if (window.run.count == 0) break;
-        for (size_t i = 0; i < window.run.count; ++i) {
-            const int32_t r = window.first + static_cast<int32_t>(i);
-            const jxaccess::RecordBytes record = window.run.Record(i);
-            if (window.passing[i] && !jxaccess::IsDeletedRecord(record)) rows.Write(record, r);
-            rows.Progress(r);
+        if (writeApart) {
+            rows.Handed(window);
+            handed = window.before + window.places;
+        } else {
+            for (size_t i = 0; i < window.run.count; ++i) {
+                const int32_t r = window.first + static_cast<int32_t>(i);
+                const jxaccess::RecordBytes record = window.run.Record(i);
+                if (window.passing[i] && !jxaccess::IsDeletedRecord(record)) rows.Write(record, r);
+                rows.Progress(r);
+            }
         }
         next = window.first + static_cast<int32_t>(window.run.count);
+    }
+    if (writeApart) {
+        scan.reset();  // no reader writes any more
+        rows.Adopt(apart, handed);
     }
     // The last record read is the current record, as after reading one at a time.
     if (next > first) run.access.GetRecord(vb::Variant(next - 1));

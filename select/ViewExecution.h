@@ -3,9 +3,12 @@
 // columns and the reading of records or summary intervals into the repository.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
 #include "repository/JxRepository.h"
 #include "select/CellFormat.h"
@@ -46,8 +49,9 @@ struct Execution {
     // As SetResultCell with a String or a Double value.
     void SetResultText(int32_t row, int32_t column, std::string_view text);
     void SetResultNumber(int32_t row, int32_t column, double number);
-    // Room in the repository for the rows that reading `records` records can write.
-    void ReserveResultRows(int32_t records);
+    // Room in the repository for the rows that reading `records` records can write; false when
+    // less was reserved.
+    bool ReserveResultRows(int32_t records);
     void Status(const std::string& step);
     // "Loading Jexline Data - Record <row>" and the progress value, then the event loop runs.
     void RecordStatus(int32_t row, int32_t value);
@@ -71,6 +75,16 @@ void ReadIntoRepository(Execution& run);
 void ReadSummaryIntervals(Execution& run, bool& cancelled);
 void ReadRecords(Execution& run, bool& cancelled);
 
+// Rows written apart from the repository by a scan's readers, each window's rows at the places
+// the windows before it leave them, then taken back by the repository as its records.
+struct RowsApart {
+    jxrep::CellStorage cells;      // row after row
+    std::vector<int32_t> records;  // each row's record number
+    // The texts longer than a cell holds, with the index of their cell, which holds an empty text.
+    std::mutex longTextsMutex;
+    std::vector<std::pair<size_t, std::string>> longTexts;
+};
+
 // The rows of a reading by record: one per selected record, its cells worked out from the record's
 // bytes with each column's fields looked up once.
 class DetailRows {
@@ -79,8 +93,19 @@ public:
     DetailRows(Execution& run, int32_t first, int32_t total);
     // Every value the columns need is read from the record's bytes (none reads the stamp number).
     bool ReadsBytesOnly() const { return bytesOnly_; }
+    // Reading bytes only, no column counts or times values from one row to the next: a row's
+    // cells are the record's alone, and rows can be made apart, on any thread.
+    bool StandAlone() const { return standAlone_; }
     // Record `recNo`, which passes the filter, as the next row; true when the host cancels.
     bool Write(jxaccess::RecordBytes record, int32_t recNo);
+    // The rows of a window: its passing records that are not deleted.
+    static size_t RowsOf(const jxaccess::FilteredScan::Window& window);
+    // The window's rows into `rows`, from its place `before` on (StandAlone).
+    void Format(const jxaccess::FilteredScan::Window& window, RowsApart& rows) const;
+    // The window's rows counted in, with the progress over its records.
+    void Handed(const jxaccess::FilteredScan::Window& window);
+    // The first `count` rows of `rows` as the repository's records.
+    void Adopt(RowsApart& rows, size_t count);
     // The status and progress after record `recNo`, at every progress step.
     void Progress(int32_t recNo) {
         if ((recNo - first_ + 1) % step_ == 0) run_.RecordStatus(row_, recNo - first_ + 1);
@@ -91,30 +116,46 @@ public:
 private:
     // How the column's value is read: as GetTypedValue reads any variable, or as a number or a text.
     enum class Read { Any, Number, Text };
+    // How its text cell is made: the field's text fitted to the column, the field's decimal
+    // text written with the column's format, or from the value.
+    enum class Shown { FittedText, FormattedDecimal, FromValue };
     struct Column {
         Read read = Read::Any;
+        Shown shown = Shown::FromValue;
         const jxaccess::FieldLayoutEntry* field = nullptr;
+        bool pivoted = false;
         const jxaccess::FieldLayoutEntry* pivot = nullptr;
         std::string pivotValue;  // trimmed and in capitals
         int16_t length = 0;      // of the repository column
     };
-    // The row's stamp from its date and time texts, read at their character positions.
-    double TextStamp(jxaccess::RecordBytes record);
+    // The row's stamp, the cell of the first two columns.
+    double Stamp(jxaccess::RecordBytes record) const;
+    // The stamp from its date and time texts, read at their character positions.
+    double TextStamp(jxaccess::RecordBytes record) const;
+    // The column has no pivot, or the record's pivot value is the column's.
+    bool PivotMatches(jxaccess::RecordBytes record, size_t k, std::string& scratch) const;
+    // The text cell of column `k` (from the third, not counting or timing): in the record's bytes
+    // or in `scratch`.
+    std::string_view CellText(jxaccess::RecordBytes record, size_t k, std::string& scratch) const;
     vb::Variant ValueOf(jxaccess::RecordBytes record, const OutputColumn& c, const Column& column) const;
 
     Execution& run_;
     int32_t first_, total_, step_;
-    int32_t row_ = 0;
     bool bytesOnly_ = true;
+    bool standAlone_ = false;
     const jxaccess::FieldLayoutEntry* date_ = nullptr;
     const jxaccess::FieldLayoutEntry* time_ = nullptr;
     std::vector<Column> prepared_;
-    std::string dateText_, timeText_, pivotText_;
+    // Written as rows are counted, on a cache line of its own, apart from what the readers read.
+    alignas(64) int32_t row_ = 0;
+    std::string scratch_;
 };
 
 // Reads the records `first` to `last` a window at a time into `rows`, outside export mode and
-// when the selection can; the record from which they are still to be read one at a time.
-int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t last);
+// when the selection can, the rows written apart on the readers when they are StandAlone and the
+// repository has room reserved for them all; the record from which they are still to be read one
+// at a time.
+int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t last, bool reserved);
 
 // The value trimmed, one blank added, cut to the column's length and trimmed again.
 std::string FittedText(const vb::Variant& v, int16_t length);

@@ -150,6 +150,30 @@ TEST(FieldNumber, AgreesWithTheGeneralReader) {
     }
 }
 
+// The day's number is worked out once for a run of records of one day: records of other days in
+// between, before and after give their own.
+TEST(StampDate, EachRecordGivesItsOwnDayAndTime) {
+    const jxaccess::FieldLayoutEntry date{"T", 2, 8, "", ""}, time{"T", 11, 8, "", ""};
+    struct Case {
+        const char* bytes;
+        double stamp;
+    };
+    const Case cases[] = {
+        {" 24-03-01 10:00:00", vb::DateSerial(2024, 3, 1) + 10 / 24.0},
+        {" 24-03-01 12:00:00", vb::DateSerial(2024, 3, 1) + 12 / 24.0},
+        {" 99-12-31 00:00:30", vb::DateSerial(1999, 12, 31) + 30 / 86400.0},
+        {" 24-03-01 00:00:00", vb::DateSerial(2024, 3, 1)},
+        {" 24-03-02 06:00:00", vb::DateSerial(2024, 3, 2) + 0.25},
+        {" 00-01-01 00:00:00", vb::DateSerial(2000, 1, 1)},
+        {" 24-03-02 18:00:00", vb::DateSerial(2024, 3, 2) + 0.75},
+    };
+    for (const Case& c : cases) {
+        const std::string_view text(c.bytes);
+        const jxaccess::RecordBytes record(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        EXPECT_DOUBLE_EQ(jxaccess::StampDate(record, date, time), c.stamp) << c.bytes;
+    }
+}
+
 TEST(ParseIniLine, KeysSectionsAndValues) {
     struct Case {
         const char* line;

@@ -252,6 +252,58 @@ TEST_F(GridTest, ReservedRowsAreNotRows) {
     EXPECT_EQ(ValueAt(*repository, 600, 2).get<double>(), 4.5);
 }
 
+// Rows written apart from the grid, as a reading on several threads writes them.
+TEST_F(GridTest, RowsWrittenApartBecomeTheRecords) {
+    auto repository = WithNumericFields(2);
+    CellStorage cells = repository->TakeRowStorage(4);
+    ASSERT_EQ(cells.size(), 8u);
+    for (size_t row = 0; row < 4; ++row) {
+        cells[row * 2] = CellBlock::NumberCell(1.5 + static_cast<double>(row));
+        cells[row * 2 + 1] = CellBlock::TextCell(row == 1 ? std::string_view() : "12.50");
+    }
+    // Of the four rows written only the first three are kept.
+    cells.resize(6);
+    repository->AdoptRows(std::move(cells), {7, 8, 9});
+    EXPECT_EQ(repository->RecordCount(), 3);
+    EXPECT_EQ(RangeOf(*repository, 1), (Span{1, 3}));
+    EXPECT_EQ(ValueAt(*repository, 3, 1).get<double>(), 3.5);
+    EXPECT_EQ(ValueAt(*repository, 1, 2).get<std::string>(), "12.50");
+    EXPECT_EQ(ValueAt(*repository, 2, 2).get<std::string>(), "");
+    EXPECT_EQ(repository->RowData(3), 9);
+    double number = 0;
+    ASSERT_TRUE(repository->NumericCell(3, 2, number));
+    EXPECT_EQ(number, 12.5);
+    // Rows grown after them are empty, whatever the storage held beyond the kept rows.
+    repository->SetText(5, 1, "a text longer than eight");
+    EXPECT_TRUE(ValueAt(*repository, 4, 1).IsEmpty());
+    EXPECT_TRUE(ValueAt(*repository, 4, 2).IsEmpty());
+    EXPECT_TRUE(ValueAt(*repository, 5, 2).IsEmpty());
+    EXPECT_EQ(repository->RowData(4), 0);
+    EXPECT_EQ(ValueAt(*repository, 5, 1).get<std::string>(), "a text longer than eight");
+}
+
+TEST_F(GridTest, OnlyAGridWithoutRowsLendsAndTakesRowsApart) {
+    auto repository = WithNumericFields(2);
+    CellStorage unused = repository->TakeRowStorage(3);
+    unused.clear();
+    repository->AdoptRows(std::move(unused), {});
+    EXPECT_EQ(repository->RecordCount(), 0);
+    repository->SetNumber(1, 1, 2.0);
+    EXPECT_EQ(RaisedBy([&] { repository->TakeRowStorage(2); }).Number(), vb::err::SubscriptOutOfRange);
+    CellStorage none;
+    EXPECT_EQ(RaisedBy([&] { repository->AdoptRows(std::move(none), {}); }).Number(),
+              vb::err::SubscriptOutOfRange);
+    EXPECT_EQ(repository->RecordCount(), 1);
+    EXPECT_EQ(ValueAt(*repository, 1, 1).get<double>(), 2.0);
+    // Cells that do not make whole rows of the fields are refused.
+    repository->Clear();
+    repository->Fields()->Add("F1", jxNumeric, 8, 2);
+    CellStorage cells = repository->TakeRowStorage(1);
+    cells.push_back(CellBlock::NumberCell(1));
+    EXPECT_EQ(RaisedBy([&] { repository->AdoptRows(std::move(cells), {1}); }).Number(),
+              vb::err::SubscriptOutOfRange);
+}
+
 TEST_F(GridTest, OverwritingLongTextsKeepsEachCellItsOwn) {
     auto repository = WithNumericFields(2);
     for (int round = 0; round < 3; ++round)

@@ -27,9 +27,7 @@ TEST(CellFormatTest, WritesWhatFormatWrites) {
     EXPECT_EQ(CellFormat("##0.00").Apply(vb::Variant("text")), "text");
 }
 
-// Written from a plain decimal's digits, the picture is the one of the number the engine reads
-// the text as; texts that are not that plain are left to the number.
-TEST(CellFormatTest, DecimalTextsGiveWhatTheirNumbersGive) {
+std::vector<std::string> DecimalTexts() {
     std::vector<std::string> texts = {"0",
                                       "-0",
                                       "0.00",
@@ -58,7 +56,16 @@ TEST(CellFormatTest, DecimalTextsGiveWhatTheirNumbersGive) {
                                       "123456789012.34",
                                       "1234567890123.4",
                                       "12345678901234.5",
-                                      "000000000000000000012.5"};
+                                      "000000000000000000012.5",
+                                      "0.50",
+                                      "-0.50",
+                                      "-0.05",
+                                      "12345678901234",
+                                      "1234567890123.4",
+                                      "123456789012.345",
+                                      "12345678901234.0",
+                                      "10.00",
+                                      "010.00"};
     std::mt19937 random(2711);
     for (int i = 0; i < 20000; ++i) {
         std::string t = random() % 4 == 0 ? "-" : "";
@@ -68,6 +75,13 @@ TEST(CellFormatTest, DecimalTextsGiveWhatTheirNumbersGive) {
         for (int d = 0; d < decimals; ++d) t += static_cast<char>('0' + random() % 10);
         texts.push_back(std::move(t));
     }
+    return texts;
+}
+
+// Written from a plain decimal's digits, the picture is the one of the number the engine reads
+// the text as; texts that are not that plain are left to the number.
+TEST(CellFormatTest, DecimalTextsGiveWhatTheirNumbersGive) {
+    const std::vector<std::string> texts = DecimalTexts();
     int written = 0;
     for (const char* pattern :
          {"####0", "0", "##0.00", ".00", "####0.000", "0.0", "#", "#,##0.00", "###0.0000"}) {
@@ -84,6 +98,27 @@ TEST(CellFormatTest, DecimalTextsGiveWhatTheirNumbersGive) {
     EXPECT_EQ(CellFormat("##0.00").ApplyToDecimal("12.5"), "12.50");
     EXPECT_EQ(CellFormat("##0.00").ApplyToDecimal("12.345"), std::nullopt);  // rounded by the number
     EXPECT_EQ(CellFormat("#,##0.00").ApplyToDecimal("12.5"), std::nullopt);
+}
+
+// A text already written as the picture is given back itself, any other in the scratch text; both
+// are the picture written from the digits.
+TEST(CellFormatTest, DecimalTextsAlreadyShownAreTheirOwnPicture) {
+    const std::vector<std::string> texts = DecimalTexts();
+    for (const char* pattern :
+         {"####0", "0", "##0.00", ".00", "####0.000", "0.0", "#", "#,##0.00", "###0.0000", "#.00"}) {
+        const CellFormat format(pattern);
+        std::string scratch;
+        for (const std::string& text : texts) {
+            const std::optional<std::string> written = format.ApplyToDecimal(text);
+            const std::optional<std::string_view> shown = format.ApplyToDecimal(text, scratch);
+            ASSERT_EQ(shown.has_value(), written.has_value()) << pattern << " " << text;
+            if (!shown) continue;
+            ASSERT_EQ(*shown, *written) << pattern << " " << text;
+            if (*written == text) {
+                EXPECT_EQ(shown->data(), text.data()) << pattern << " " << text;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ struct ScanCase {
     const char* name;
     std::function<void(ViewState&)> setUp;
     bool defaultColumns = false;
+    // Columns that count or time values from one row to the next, which keep rows in order.
+    bool countingColumns = true;
 };
 
 void PrintTo(const ScanCase& c, std::ostream* os) {
@@ -141,9 +143,10 @@ TEST_P(ExecutionScanTest, WindowsGiveTheRepositoryThatRecordByRecordGives) {
         CurrentView().ResultField->Clear();
         for (int16_t raw : {1, 2, 3, 4, 5, 6}) AddColumn(*select, raw);
         AddColumn(*select, 4, 0, 0, "Short")->JXfield()->setLength(3);
-        for (int16_t statistic = 1; statistic <= 6; ++statistic) AddColumn(*select, 3, statistic);
+        if (GetParam().countingColumns)
+            for (int16_t statistic = 1; statistic <= 6; ++statistic) AddColumn(*select, 3, statistic);
         AddColumn(*select, 3, 0, 4, "Diameter of *");
-        AddColumn(*select, 3, 2, 4, "Seconds for *");
+        if (GetParam().countingColumns) AddColumn(*select, 3, 2, 4, "Seconds for *");
     }
     const auto byWindow = std::make_shared<EngineByRecord>(true);
     const auto byRecord = std::make_shared<EngineByRecord>(false);
@@ -160,32 +163,44 @@ TEST_P(ExecutionScanTest, WindowsGiveTheRepositoryThatRecordByRecordGives) {
     EXPECT_EQ(byWindow->filtered > 0, windowError != 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, ExecutionScanTest,
-                         ::testing::Values(ScanCase{"the default view", [](ViewState&) {}, true},
-                                           ScanCase{"date range and filter rows",
-                                                    [](ViewState& s) {
-                                                        s.FromType = 0;
-                                                        s.ToType = 0;
-                                                        s.BegDateTimeText = "2024-03-02 10:00:00";
-                                                        s.EndDateTimeText = "2024-03-09 23:00:00";
-                                                        s.Where->Add(Logic_NONE, "(", 3, ">", "9.5", "");
-                                                        s.Where->Add(Logic_OR, "", 4, "LIKE", "B*", ")");
-                                                    }},
-                                           ScanCase{"last records",
-                                                    [](ViewState& s) {
-                                                        s.FilterRangeType = -1;
-                                                        s.ToType = 14;
-                                                        s.BackwardUnits = 9;
-                                                        s.BackwardAmount = 9000;
-                                                    }},
-                                           ScanCase{"a filter that fails on every record",
-                                                    [](ViewState& s) {
-                                                        for (int i = 0;
-                                                             i <= jxaccess::RecordFilter::kMaxConditions; ++i)
-                                                            s.Where->Add(Logic_AND, "", 3, ">", "0", "");
-                                                    },
-                                                    true},
-                                           ScanCase{"summary by hour", [](ViewState& s) { s.SumBy = 7; }}));
+void SetDateRange(ViewState& s, const char* begin, const char* end) {
+    s.FromType = 0;
+    s.ToType = 0;
+    s.BegDateTimeText = begin;
+    s.EndDateTimeText = end;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, ExecutionScanTest,
+    ::testing::Values(ScanCase{"the default view", [](ViewState&) {}, true},
+                      ScanCase{"date range and filter rows",
+                               [](ViewState& s) {
+                                   SetDateRange(s, "2024-03-02 10:00:00", "2024-03-09 23:00:00");
+                                   s.Where->Add(Logic_NONE, "(", 3, ">", "9.5", "");
+                                   s.Where->Add(Logic_OR, "", 4, "LIKE", "B*", ")");
+                               }},
+                      ScanCase{"last records",
+                               [](ViewState& s) {
+                                   s.FilterRangeType = -1;
+                                   s.ToType = 14;
+                                   s.BackwardUnits = 9;
+                                   s.BackwardAmount = 9000;
+                               }},
+                      ScanCase{"a filter that fails on every record",
+                               [](ViewState& s) {
+                                   for (int i = 0; i <= jxaccess::RecordFilter::kMaxConditions; ++i)
+                                       s.Where->Add(Logic_AND, "", 3, ">", "0", "");
+                               },
+                               true},
+                      ScanCase{"summary by hour", [](ViewState& s) { s.SumBy = 7; }},
+                      ScanCase{"no counting columns, a date range and filter rows",
+                               [](ViewState& s) {
+                                   // Wide enough for the scan to read on its threads.
+                                   SetDateRange(s, "2024-03-01 00:30:00", "2024-03-11 20:00:00");
+                                   s.Where->Add(Logic_NONE, "", 3, ">", "9.2", "");
+                               },
+                               false, false},
+                      ScanCase{"no counting columns, every record", [](ViewState&) {}, false, false}));
 
 }  // namespace
 }  // namespace jxselect::testing
