@@ -58,8 +58,33 @@ std::optional<double> ParseRadix(std::string_view digits, int radix, bool stopAt
     return static_cast<double>(static_cast<int32_t>(value));
 }
 
+// A mantissa of at most 15 digits is a whole number a Double holds exactly, and so is 10^k up to
+// k = 22: their quotient is the correctly rounded value, the one the full conversion gives. Most
+// texts read as numbers are this short.
+std::optional<double> ShortDecimal(std::string_view mantissa) {
+    constexpr size_t kMostDigits = 15;
+    constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t whole = 0;
+    size_t digits = 0;
+    size_t fractionDigits = 0;
+    bool point = false;
+    for (char c : mantissa) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (++digits > kMostDigits) return std::nullopt;
+        whole = whole * 10 + static_cast<uint64_t>(c - '0');
+        if (point) ++fractionDigits;
+    }
+    return static_cast<double>(whole) / kPowersOfTen[fractionDigits];
+}
+
 // Converts a validated decimal literal: sign, digits with at most one ".", optional exponent.
 double DecimalToDouble(std::string_view mantissa, std::string_view exponent, bool negative) {
+    if (exponent.empty())
+        if (const std::optional<double> value = ShortDecimal(mantissa)) return negative ? -*value : *value;
     std::string text;
     if (!exponent.empty()) text.append(mantissa).append("e").append(exponent);
     const std::string_view literal = exponent.empty() ? mantissa : std::string_view(text);

@@ -116,9 +116,28 @@ struct Decimal {
     int pointPos = 0;
 };
 
+constexpr size_t kSignificantDigits = 15;
+
+// A whole number below 10^15 has no more than 15 digits: they are its significant ones, exactly.
+bool IsShortWhole(double x) {
+    return x > 0 && x < 1e15 && x == std::floor(x);
+}
+
+std::string WholeDigits(double shortWhole) {
+    char buf[kSignificantDigits + 1];
+    const char* end = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(shortWhole)).ptr;
+    return std::string(static_cast<const char*>(buf), end);
+}
+
 Decimal ToDecimal(double x) {
     if (x == 0) return {"0", 1};
     if (!std::isfinite(x)) throw Error(err::Overflow);
+    if (IsShortWhole(x)) {
+        std::string digits = WholeDigits(x);
+        const int count = static_cast<int>(digits.size());
+        digits.append(kSignificantDigits - digits.size(), '0');
+        return {std::move(digits), count};
+    }
     // "d.dddddddddddddde±XX", correctly rounded.
     char buf[32];
     const char* end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14).ptr;
@@ -167,6 +186,8 @@ Digits RoundedDigitsOf(double x, int decimals) {
     constexpr int kMostDecimals = 300;
     if (decimals > kMostDecimals) return DigitsOf(RoundHalfAway(x, decimals), decimals);
     if (x == 0) return DigitsOf(0.0, decimals);
+    // Nothing to round: the whole digits, and zeros for the places.
+    if (IsShortWhole(x)) return Digits{WholeDigits(x), std::string(static_cast<size_t>(decimals), '0')};
     const Decimal d = ToDecimal(x);
     const int keep = d.pointPos + decimals;  // the digits down to 10^-decimals
     if (keep >= static_cast<int>(d.digits.size())) return DigitsOf(d, decimals);

@@ -89,10 +89,12 @@ GridRowTexts RowTexts(const Field& f, int row) {
 void GridEngine::Load_Grid_Data() {
     ProcedureTrace trace(kModule, "Load_Grid_Data");
     const int n = UBound(state_.arrVariables);
-    arrSavedGrid.assign(static_cast<size_t>(n) + 1, GridRowTexts{});
+    arrSavedGrid.clear();
+    arrSavedGrid.reserve(static_cast<size_t>(n) + 1);
+    arrSavedGrid.emplace_back();
     for (int r = 1; r <= n; ++r) {
-        GridRowTexts& saved = arrSavedGrid[static_cast<size_t>(r)];
-        saved = RowTexts(*state_.arrVariables[static_cast<size_t>(r)], r);
+        const GridRowTexts& saved =
+            arrSavedGrid.emplace_back(RowTexts(*state_.arrVariables[static_cast<size_t>(r)], r));
         for (int c = 0; c < kGridColumns; ++c)
             if (!saved[static_cast<size_t>(c)].empty())
                 grid_.SetTextMatrix(r, c, saved[static_cast<size_t>(c)]);

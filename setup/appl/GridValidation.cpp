@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -151,7 +152,7 @@ bool GridValidation::Validate_Row(int16_t row) {
 
 bool GridValidation::ValidateRow(RowCells& cells) {
     const int16_t row = static_cast<int16_t>(cells.Row());
-    trace::DebugPrint(kModule, "Validate_Row", "Start " + std::to_string(row));
+    if (trace::Active()) trace::DebugPrint(kModule, "Validate_Row", "Start " + std::to_string(row));
     const std::string& type = cells.Text(colType);
     if (!Check_Type(type)) {
         Mark(row, colType);
@@ -171,12 +172,12 @@ bool GridValidation::RunCheck(int check, const RowCells& cells) {
     bool ok = true;
     switch (check) {
         case ckName: ok = Check_Name(text); break;
-        case ckLength: ok = Check_Length(text); break;
-        case ckDecimal: ok = Check_Decimal(text, cells.Text(colLength)); break;
+        case ckLength: ok = CheckLength(text, cells.Number(colLength)); break;
+        case ckDecimal: ok = CheckDecimal(text, cells.Number(colDecimal), cells.Number(colLength)); break;
         case ckReportType: ok = Check_Report_Type(text); break;
         case ckUpperCase: ok = Check_Upper_Case(text); break;
         case ckUnits: ok = Check_Units(text); break;
-        case ckSample: ok = Check_Sampling_Plan(text); break;
+        case ckSample: ok = CheckSamplingPlan(text, cells.Number(colSample)); break;
         case ckRequired: ok = Check_Required(text); break;
         case ckLimitMethod: ok = Check_Limit_Method(text); break;
         case ckTargetMethod: ok = Check_Target_Method(text); break;
@@ -252,12 +253,15 @@ bool GridValidation::Check_Name(const std::string& text) {
 }
 
 bool GridValidation::Check_Length(const std::string& text) {
+    return CheckLength(text, NumericValue(text));
+}
+
+bool GridValidation::CheckLength(const std::string& text, const std::optional<double>& number) {
     constexpr const char* kTitle = "Invalid Length";
     if (text.empty()) {
         Show_Validation_Message(kTitle, "Length field cannot be blank");
         return false;
     }
-    const std::optional<double> number = NumericValue(text);
     if (!number) {
         Show_Validation_Message(kTitle, "Length field must only contain numeric characters");
         return false;
@@ -270,12 +274,16 @@ bool GridValidation::Check_Length(const std::string& text) {
 }
 
 bool GridValidation::Check_Decimal(const std::string& decimals, const std::string& length) {
+    return CheckDecimal(decimals, NumericValue(decimals), NumericValue(length));
+}
+
+bool GridValidation::CheckDecimal(const std::string& decimals, const std::optional<double>& number,
+                                  const std::optional<double>& places) {
     constexpr const char* kTitle = "Invalid Decimal";
     if (decimals.empty()) {
         Show_Validation_Message(kTitle, "Decimal field cannot be blank");
         return false;
     }
-    const std::optional<double> number = NumericValue(decimals);
     if (!number) {
         Show_Validation_Message(kTitle, "Decimal field must only contain numeric characters");
         return false;
@@ -283,7 +291,6 @@ bool GridValidation::Check_Decimal(const std::string& decimals, const std::strin
     const double value = *number;
     if (value == 0) return true;
     // A bad length is the Length check's to report, and without a message of its own here.
-    const std::optional<double> places = NumericValue(length);
     if (!places || *places < 1) return true;
     if (value > *places - 1) {
         Show_Validation_Message(kTitle, "Decimal field is greater than permited by the length field");
@@ -320,9 +327,12 @@ bool GridValidation::Check_Units(const std::string&) {
 }
 
 bool GridValidation::Check_Sampling_Plan(const std::string& text) {
+    return CheckSamplingPlan(text, NumericValue(text));
+}
+
+bool GridValidation::CheckSamplingPlan(const std::string& text, const std::optional<double>& number) {
     constexpr const char* kTitle = "Invalid Sampling Plan";
     if (text.empty()) return true;
-    const std::optional<double> number = NumericValue(text);
     if (!number) {
         Show_Validation_Message(kTitle, "Sampling Plan field must only contain numeric characters");
         return false;
@@ -444,15 +454,23 @@ bool GridValidation::FailLimit(int16_t row, int col, const std::string& title, c
     return false;
 }
 
-const GridValidation::LimitShape& GridValidation::ShapeOf(int16_t length, int16_t decimals) {
+GridValidation::LimitShape& GridValidation::ShapeOf(int16_t length, int16_t decimals) {
     if (!shape_ || shape_->length != length || shape_->decimals != decimals)
         shape_ = LimitShape{length,
                             decimals,
                             Max_Possible(length, decimals),
                             Min_Possible(length, decimals),
                             Limit_Format(length, decimals),
-                            MaxMin_Format(length, decimals)};
+                            MaxMin_Format(length, decimals),
+                            {}};
     return *shape_;
+}
+
+const std::string& GridValidation::LimitShape::Show(int col, double number, const std::string& pattern) {
+    std::optional<Shown>& last = shown.at(static_cast<size_t>(col));
+    const uint64_t bits = std::bit_cast<uint64_t>(number);
+    if (!last || last->bits != bits) last = Shown{bits, FormatNumber(number, pattern)};
+    return last->text;
 }
 
 bool GridValidation::Check_Limits(int16_t row) {
@@ -463,7 +481,10 @@ bool GridValidation::Check_Limits(int16_t row) {
 bool GridValidation::CheckLimits(RowCells& cells) {
     const int16_t row = static_cast<int16_t>(cells.Row());
     const std::string& lengthText = cells.Text(colLength);
-    if (!Check_Decimal(cells.Text(colDecimal), lengthText) || !Check_Length(lengthText)) return false;
+    const std::optional<double>& lengthNumber = cells.Number(colLength);
+    if (!CheckDecimal(cells.Text(colDecimal), cells.Number(colDecimal), lengthNumber) ||
+        !CheckLength(lengthText, lengthNumber))
+        return false;
     const std::optional<int16_t> length = cells.Whole16(colLength);
     const std::optional<int16_t> decimals = cells.Whole16(colDecimal);
     // Too large for the field: the row's whole-number check marks the cell.
@@ -482,7 +503,7 @@ bool GridValidation::CheckLimits(RowCells& cells) {
     }
     if (!valid) return false;
 
-    const LimitShape& shape = ShapeOf(*length, *decimals);
+    LimitShape& shape = ShapeOf(*length, *decimals);
     const double maxPossible = shape.maxPossible;
     const double minPossible = shape.minPossible;
     const std::string& limitPattern = shape.limitPattern;
@@ -490,7 +511,7 @@ bool GridValidation::CheckLimits(RowCells& cells) {
     // A numeric cell shows its number in the pattern; any other text stays.
     const auto format = [&](int col, const std::string& pattern) {
         const std::optional<double> number = cells.Number(col);
-        cells.Set(col, number ? FormatNumber(*number, pattern) : std::string(cells.Text(col)));
+        cells.Set(col, number ? shape.Show(col, *number, pattern) : std::string(cells.Text(col)));
     };
 
     double bound = maxPossible;

@@ -2,12 +2,14 @@
 // Checks one Grid View row before the grid is written back: the type first, then the checks of
 // that type in order. A failing cell turns red and becomes current; the first message of a save
 // attempt is shown, later ones stay silent, except the few that are always shown.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "setup/appl/EditorState.h"
 #include "setup/appl/GridCells.h"
+#include "setup/appl/GridColumns.h"
 #include "setup/appl/RowCells.h"
 
 namespace jxappl {
@@ -50,6 +52,11 @@ public:
     bool Check_Calculation(const std::string& text, int16_t count);
 
 private:
+    // The checks over numbers already read from their texts.
+    bool CheckLength(const std::string& text, const std::optional<double>& number);
+    bool CheckDecimal(const std::string& decimals, const std::optional<double>& number,
+                      const std::optional<double>& places);
+    bool CheckSamplingPlan(const std::string& text, const std::optional<double>& number);
     bool RunCheck(int check, const RowCells& cells);
     bool CheckWholeNumbers(const RowCells& cells, const std::string& type);
     bool CheckLimits(RowCells& cells);
@@ -66,8 +73,16 @@ private:
         double minPossible = 0;
         std::string limitPattern;
         std::string rangePattern;
+        // Rows mostly share their range and limits too: the number each column showed last in
+        // this shape (by its bits) and its text.
+        struct Shown {
+            uint64_t bits = 0;
+            std::string text;
+        };
+        std::array<std::optional<Shown>, kGridColumns> shown;
+        const std::string& Show(int col, double number, const std::string& pattern);
     };
-    const LimitShape& ShapeOf(int16_t length, int16_t decimals);
+    LimitShape& ShapeOf(int16_t length, int16_t decimals);
 
     const EditorState& state_;
     GridCells& grid_;

@@ -10,9 +10,12 @@ class ProcedureTrace {
 public:
     ProcedureTrace(std::string_view module, std::string_view procedure)
         : module_(module), procedure_(procedure) {
-        trace::DebugPrint(module_, procedure_, "Start");
+        if (trace::Active()) trace::DebugPrint(module_, procedure_, "Start");
     }
-    ~ProcedureTrace() { trace::DebugPrint(module_, procedure_, "End"); }
+    // Procedures run per row of a grid: with tracing off, the lines cost no more than the question.
+    ~ProcedureTrace() {
+        if (trace::Active()) trace::DebugPrint(module_, procedure_, "End");
+    }
     ProcedureTrace(const ProcedureTrace&) = delete;
     ProcedureTrace& operator=(const ProcedureTrace&) = delete;
 

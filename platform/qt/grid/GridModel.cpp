@@ -22,6 +22,11 @@ std::vector<std::string> SplitTabs(const std::string& items) {
     }
 }
 
+// Out of line, so that the checks every cell access makes stay small enough to inline.
+[[noreturn]] [[gnu::noinline]] void RaiseOutOfRange() {
+    throw vb::Error(vb::err::SubscriptOutOfRange);
+}
+
 void CheckCount(int count) {
     if (count < 0) throw vb::Error(vb::err::InvalidPropertyValue);
 }
@@ -131,11 +136,13 @@ void GridModel::SetDataSource(GridDataSource* source) {
 }
 
 void GridModel::CheckRow(int row) const {
-    if (row < 0 || row >= Rows()) throw vb::Error(vb::err::SubscriptOutOfRange);
+    if (row < 0 || row >= Rows()) [[unlikely]]
+        RaiseOutOfRange();
 }
 
 void GridModel::CheckCol(int col) const {
-    if (col < 0 || col >= Cols()) throw vb::Error(vb::err::SubscriptOutOfRange);
+    if (col < 0 || col >= Cols()) [[unlikely]]
+        RaiseOutOfRange();
 }
 
 void GridModel::CheckCell(int row, int col) const {
@@ -482,13 +489,28 @@ void GridModel::WidenToLines(int row1, int row2, int col1, int col2, const TextM
             start = end + 1;
         }
     };
-    // Row by row, so that a long grid is walked in the order its cells are stored.
+    if (col1 > col2) return;
+    CheckCol(col1);
+    CheckCol(col2);
+    // Row by row, so that a long grid is walked in the order its cells are stored. A column mostly
+    // repeats the text of the row above: the text last measured in each column is not measured again.
+    const size_t count = static_cast<size_t>(col2 - col1 + 1);
+    std::vector<std::string> lastText(count);
+    std::vector<char> lastBold(count, -1);
     std::string virtualText;
     for (int r = row1; r <= row2; ++r) {
+        CheckRow(r);
         const bool isVirtual = IsVirtualRow(r);
         for (int c = col1; c <= col2; ++c) {
+            const size_t k = static_cast<size_t>(c - col1);
             const std::string& text = isVirtual ? (virtualText = TextMatrix(r, c)) : rows_[r].cells[c].text;
-            measureLines(text, Format(r, c).bold, widest[static_cast<size_t>(c - col1)]);
+            if (text.empty()) continue;
+            const CellFormat* format = isVirtual ? nullptr : rows_[r].cells[c].format.get();
+            const bool bold = format && format->bold;
+            if (lastBold[k] == static_cast<char>(bold) && lastText[k] == text) continue;
+            measureLines(text, bold, widest[k]);
+            lastText[k] = text;
+            lastBold[k] = static_cast<char>(bold);
         }
     }
 }

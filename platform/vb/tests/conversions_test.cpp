@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/vb/DateTime.h"
 #include "vb_test_util.h"
@@ -156,6 +161,55 @@ TEST(Conversions, CDblReadsTextWithoutLocale) {
         EXPECT_EQ(ErrorOf([&] { got = CDbl(c.input); }), c.error);
         if (c.error == 0) {
             EXPECT_EQ(got, c.expected);
+        }
+    }
+}
+
+// Short texts take a quicker reading than long ones; both must give the correctly rounded Double.
+TEST(Conversions, ParseNumberIsCorrectlyRoundedForShortAndLongTexts) {
+    const auto exact = [](const std::string& text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    const std::vector<std::string> texts = {"0",
+                                            "7",
+                                            "0.1",
+                                            "0.3",
+                                            ".5",
+                                            "5.",
+                                            "000123.450",
+                                            "900",
+                                            "50",
+                                            "1000.00",
+                                            "99999.999",
+                                            "0.000000000000001",
+                                            "123456789012345",
+                                            "1234567890123456",
+                                            "12345678.9012345",
+                                            "1234567890.123456",
+                                            "9007199254740993",
+                                            "0.1234567890123456789",
+                                            "3.14159265358979"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::optional<double> number = ParseNumber(text);
+        ASSERT_TRUE(number.has_value());
+        EXPECT_EQ(std::bit_cast<uint64_t>(*number), std::bit_cast<uint64_t>(exact(text)));
+        const std::optional<double> negative = ParseNumber("-" + text);
+        ASSERT_TRUE(negative.has_value());
+        EXPECT_EQ(std::bit_cast<uint64_t>(*negative), std::bit_cast<uint64_t>(-exact(text)));
+    }
+    // Every split of many digit strings into whole and fraction digits.
+    std::mt19937_64 random(53);
+    for (int round = 0; round < 2000; ++round) {
+        std::string digits = std::to_string(random() % 1000000000000000000ULL);
+        digits.resize(1 + random() % digits.size());
+        for (size_t point = 0; point <= digits.size(); ++point) {
+            const std::string text = digits.substr(0, point) + "." + digits.substr(point);
+            SCOPED_TRACE(text);
+            EXPECT_EQ(std::bit_cast<uint64_t>(ParseNumber(text).value()),
+                      std::bit_cast<uint64_t>(exact(text)));
         }
     }
 }

@@ -440,6 +440,23 @@ TEST(FormatKeptPatternTest, ValuesOfEveryMagnitudeFormatAsBefore) {
     ExpectSameAsFormer(kPatterns, values);
 }
 
+// Whole numbers take their digits without the general conversion: every count of digits, with the
+// neighbours of each power of ten.
+TEST(FormatKeptPatternTest, WholeNumbersFormatAsBefore) {
+    std::mt19937_64 random(53);
+    std::vector<double> values;
+    for (int digits = 1; digits <= 17; ++digits) {
+        const double power = std::pow(10.0, digits - 1);
+        for (double near : {power - 1, power, power + 1, power * 10 - 1})
+            for (double sign : {1.0, -1.0}) values.push_back(sign * near);
+        for (int i = 0; i < 200; ++i)
+            values.push_back(
+                std::floor(power + static_cast<double>(random() % 1000000007) / 1000000007 * power * 9));
+    }
+    ExpectSameAsFormer(kPatterns, values);
+    ExpectSameAsFormer({"#####.00", "#####.000", "#######0", "########.0", "0.00E+00", "##0.0E-0"}, values);
+}
+
 TEST(FormatKeptPatternTest, NullUsesTheFourthSection) {
     EXPECT_EQ(Format(Variant::Null(), "0.00;(0.00);\"-\";\"n/a\" 0.0"), "n/a 0.0");
     EXPECT_EQ(Format(Variant::Null(), "0.00;(0.00);\"-\""), "");

@@ -240,6 +240,47 @@ INSTANTIATE_TEST_SUITE_P(
             "3", "2", {{colMax, "0.5"}, {colMin, "-0.5"}}, "Less Than Min Possible Value", {colMin}, {}},
         LimitCase{"5", "2", {{colMax, "abc"}, {colMin, "0"}}, "Must be a numeric value.", {colMax}, {}}));
 
+// One check object over many rows, as a save runs it: each row shows its own numbers in its own
+// shape, whatever the rows before it showed.
+TEST_F(GridValidationTest, RowsInTurnShowTheirOwnLimitsInTheirOwnShape) {
+    const struct {
+        const char* length;
+        const char* decimals;
+        const char* max;
+        const char* min;
+        const char* usl;
+        const char* shownMax;
+        const char* shownMin;
+        const char* shownUsl;
+    } rows[] = {
+        {"5", "2", "90", "-5", "50.5", "90.00", "-5.00", "50.500"},
+        {"5", "2", "90", "-5", "50.5", "90.00", "-5.00", "50.500"},
+        {"5", "2", "90", "-5", "7", "90.00", "-5.00", "7.000"},
+        {"6", "3", "90", "-5", "7", "90.000", "-5.000", "7.0000"},
+        {"6", "3", "80", "-5", "7.00", "80.000", "-5.000", "7.0000"},
+        {"5", "2", "90", "-0", "0.25", "90.00", ".00", ".250"},
+        {"5", "0", "90", "1", "7", "90", "1", "7.0"},
+        {"5", "2", "90", "1", "7", "90.00", "1.00", "7.000"},
+    };
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        const auto& r = rows[k];
+        const int row = static_cast<int>(k) + 1;
+        SCOPED_TRACE(row);
+        GridTable::Row& cells = grid.cells[static_cast<size_t>(row)];
+        cells[colLength] = r.length;
+        cells[colDecimal] = r.decimals;
+        cells[colMax] = r.max;
+        cells[colMin] = r.min;
+        cells[colUSLflag] = "F";
+        cells[colUSL] = r.usl;
+        EXPECT_TRUE(check.Validate_Row(static_cast<int16_t>(row)));
+        EXPECT_EQ(cells[colMax], r.shownMax);
+        EXPECT_EQ(cells[colMin], r.shownMin);
+        EXPECT_EQ(cells[colUSL], r.shownUsl);
+    }
+    EXPECT_EQ(Prompts(), std::vector<std::string>{});
+}
+
 TEST(LimitFormatsTest, SizesAndPatterns) {
     const struct {
         int16_t length, decimals;
