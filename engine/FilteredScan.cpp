@@ -1,6 +1,7 @@
 #include "engine/FilteredScan.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 #include "engine/RecordWindow.h"
@@ -112,6 +113,17 @@ FilteredScan::Window FilteredScan::WindowOf(const Slot& slot, int64_t window) co
 }
 
 void FilteredScan::Place(Slot& slot, int64_t window, std::unique_lock<std::mutex>& lock) {
+    // The window before is mostly a moment from being placed. Waking a thread that slept can take
+    // far longer than that on an idle machine, and the windows are placed one after another: a
+    // reader watches for its turn a little while before it sleeps.
+    if (nextToPlace_ != window) {
+        lock.unlock();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+        while (nextToPlace_.load(std::memory_order_acquire) != window &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        lock.lock();
+    }
     placeTurns_[static_cast<size_t>(window) % slots_.size()].wait(
         lock, [&] { return stopping_ || nextToPlace_ == window; });
     if (stopping_) return;

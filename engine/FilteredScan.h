@@ -3,6 +3,7 @@
 // scanning thread in file order: a scan of a large file tests its records on several cores while it
 // takes the passing ones in order. A small range is read and filtered on the calling thread. A
 // caller may have more work done on each window by the reader that filtered it.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -86,7 +87,8 @@ private:
     std::condition_variable windowReady_;  // the scanning thread waits here for its window
     // A reader waits at its slot's for the windows before its own to be placed.
     std::unique_ptr<std::condition_variable[]> placeTurns_;
-    int64_t nextToPlace_ = 0;
+    // Written under the mutex; read outside it too, by a reader waiting a moment for its turn.
+    std::atomic<int64_t> nextToPlace_ = 0;
     size_t placed_ = 0;       // the places of the windows placed
     int64_t nextToRead_ = 0;  // the window the next free reader takes
     int64_t nextToHand_ = 0;  // the window Next hands over
