@@ -1,12 +1,15 @@
 // The export targets of the data utilities against the same view's export-mode run with handlers
 // that write nothing (a target type outside the targets), on one application of a million records;
 // reorganising that application (a tenth of its records deleted), with and without a calculated
-// variable, and moving the half of its records a view selects, each against copying its files; the
-// exchange of its file set against that of a thousand-record set; and the peak memory of the run.
+// variable, and moving the half of its records a view selects, each against copying its files (the
+// best of a few copies); the exchange of its file set against that of a thousand-record set; and
+// the peak memory of the run.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "bench/BenchApplication.h"
@@ -84,6 +87,14 @@ void CopySet(const std::string& from, const std::string& to) {
                                        std::filesystem::copy_options::overwrite_existing);
 }
 
+// Copying the set, the best of a few copies: a single copy varies with the machine's load.
+double CopySeconds(const std::string& from, const std::string& to) {
+    constexpr int kCopies = 3;
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < kCopies; ++i) best = std::min(best, jxbench::Seconds([&] { CopySet(from, to); }));
+    return best;
+}
+
 void Report(benchmark::State& state, double baseline, double measured) {
     state.counters["baseline_s"] = baseline / static_cast<double>(state.iterations());
     state.counters["subject_s"] = measured / static_cast<double>(state.iterations());
@@ -111,7 +122,7 @@ void BM_Reorganise(benchmark::State& state, bool calculated) {
     const std::string work = source + "_work";
     double baseline = 0, measured = 0;
     for (auto _ : state) {
-        baseline += jxbench::Seconds([&] { CopySet(source, work); });
+        baseline += CopySeconds(source, work);
         jxutil::ReorgClass reorg;
         reorg.Template = work + ".jxt";
         measured += jxbench::Seconds([&] { reorg.Execute(); });
@@ -138,7 +149,7 @@ void BM_Move(benchmark::State& state) {
     const std::string work = source + "_work";
     double baseline = 0, measured = 0;
     for (auto _ : state) {
-        baseline += jxbench::Seconds([&] { CopySet(source, work); });
+        baseline += CopySeconds(source, work);
         WriteHalfView(work, kHalf);
         jxutil::MoveClass move;
         move.Template = work + ".jxt";

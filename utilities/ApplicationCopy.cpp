@@ -1,5 +1,6 @@
 #include "utilities/ApplicationCopy.h"
 
+#include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
 #include "platform/vb/Variant.h"
 #include "utilities/FileOperations.h"
@@ -40,11 +41,24 @@ bool HasRecalculatedVariables(jxaccess::JXaccess& application) {
     return false;
 }
 
-void AppendRecalculated(const jxaccess::JXaccess& source, jxaccess::JXaccess& target, bool recalculate) {
+void ForEachRecord(jxaccess::JXaccess& source, int32_t last,
+                   const std::function<void(int32_t, jxaccess::RecordBytes)>& each) {
+    if (last < 1) return;
+    // The application has no filter of its own here: every record of the range passes.
+    const std::unique_ptr<jxaccess::FilteredScan> scan = source.ScanFiltered(1, last);
+    for (;;) {
+        const jxaccess::FilteredScan::Window window = scan->Next();
+        if (window.run.count == 0) return;
+        for (size_t i = 0; i < window.run.count; ++i)
+            each(window.first + static_cast<int32_t>(i), window.run.Record(i));
+    }
+}
+
+void AppendRecalculated(jxaccess::RecordBytes record, jxaccess::JXaccess& target, bool recalculate) {
     // The buffer is replaced whole; only a deleted mark left by a read of the target would reach the
     // appended record, and the initialisation clears it.
     if (target.Deleted()) target.InitRecord();
-    target.setRecBuffer(source.RecBuffer());
+    target.setRecBuffer(std::vector<uint8_t>(record.begin(), record.end()));
     target.PutRecord(vb::Variant(int32_t{0}));
     if (!recalculate) return;
     const int32_t written = target.RecordNo();

@@ -2,8 +2,11 @@
 // The record copy that reorganise and move share: the rewritten source goes to the temporary
 // application "$TEMP$" beside it, each record appended as read and recalculated there.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/RecordText.h"
 
 namespace jxaccess {
 class JXaccess;
@@ -28,9 +31,14 @@ bool TemporaryHeld(const std::string& folder);
 // Whether the application has variables the recalculation works out (calculated, popup, lookup).
 bool HasRecalculatedVariables(jxaccess::JXaccess& application);
 
-// Appends the record in `source`'s buffer to `target` with its bytes as read, then recalculates it
-// there when `recalculate` (without such variables the recalculation leaves the bytes as they are).
-void AppendRecalculated(const jxaccess::JXaccess& source, jxaccess::JXaccess& target, bool recalculate);
+// Records 1 to `last` of `source`'s data file (deleted ones too) with their numbers, in file order,
+// read a window at a time; records beyond the file's end, when it is shorter, do not come.
+void ForEachRecord(jxaccess::JXaccess& source, int32_t last,
+                   const std::function<void(int32_t, jxaccess::RecordBytes)>& each);
+
+// Appends `record` to `target` with its bytes as read, then recalculates it there when
+// `recalculate` (without such variables the recalculation leaves the bytes as they are).
+void AppendRecalculated(jxaccess::RecordBytes record, jxaccess::JXaccess& target, bool recalculate);
 
 // Progress moves every record up to 100 records, every 10th up to 1000, else every 100th.
 int32_t ProgressStep(int32_t records);

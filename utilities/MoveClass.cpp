@@ -157,19 +157,18 @@ void MoveClass::MoveRecords() {
         const bool recalculateMoved = HasRecalculatedVariables(archive);
         // Records appended after the selection are not the view's to move: they stay.
         const int32_t last = from.RecordCount();
-        for (int32_t i = 1; i <= last; ++i) {
-            from.GetRecord(vb::Variant(i));
+        ForEachRecord(from, last, [&](int32_t i, jxaccess::RecordBytes record) {
             if (i % step == 0) ShowProgress(*progress, source, Counts(recordsMoved_, recordsKept_), i);
-            if (from.Deleted()) continue;
+            if (jxaccess::IsDeletedRecord(record)) return;
             const bool flagged = i <= sourceCount_ && selected_[static_cast<size_t>(i)];
             if (i > sourceCount_ || flagged == KeepSelected) {
                 ++recordsKept_;
-                AppendRecalculated(from, *kept, recalculateKept);
+                AppendRecalculated(record, *kept, recalculateKept);
             } else {
                 ++recordsMoved_;
-                AppendRecalculated(from, archive, recalculateMoved);
+                AppendRecalculated(record, archive, recalculateMoved);
             }
-        }
+        });
         ShowProgress(*progress, source, Counts(recordsMoved_, recordsKept_), sourceCount_);
         temporary = kept->Filename();
         from.CloseFile();

@@ -68,12 +68,10 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
         ShowProgress(*progress, source, 0, 0);
         const bool recalculate = HasRecalculatedVariables(to);
         const int32_t last = from.RecordCount();
-        for (int32_t i = 1; i <= last; ++i) {
+        ForEachRecord(from, last, [&](int32_t i, jxaccess::RecordBytes record) {
             if (i % step == 0) ShowProgress(*progress, source, i, i);
-            from.GetRecord(vb::Variant(i));
-            if (from.Deleted()) continue;
-            AppendRecalculated(from, to, recalculate);
-        }
+            if (!jxaccess::IsDeletedRecord(record)) AppendRecalculated(record, to, recalculate);
+        });
         ShowProgress(*progress, source, from.RecordCount(), n);
 
         recordsIn_ = from.RecordCount();

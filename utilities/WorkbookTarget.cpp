@@ -1,7 +1,6 @@
 #include "utilities/WorkbookTarget.h"
 
 #include <sys/stat.h>
-#include <xlsxwriter.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/xlsx/SheetStream.h"
 #include "platform/xlsx/Workbook.h"
 #include "repository/JxRepository.h"
 #include "repository/jxDataFields.h"
@@ -64,66 +64,58 @@ public:
         const std::string sheetName = SheetName(job.table);
         const std::string folder = files::FolderOf(target_);
         staged_ = files::tempFileName(folder.empty() ? "." : folder, "jxbook");
-        lxw_workbook_options options = {};
-        options.constant_memory = LXW_TRUE;
-        workbook_ = workbook_new_opt(staged_.c_str(), &options);
-        if (!workbook_) {
-            std::remove(staged_.c_str());
-            Fail("workbook not created");
-        }
-        sheet_ = workbook_add_worksheet(workbook_, files::Windows1252ToUtf8(sheetName).c_str());
+        sheet_.emplace(staged_, files::Windows1252ToUtf8(sheetName));
         numbers_ = NumberColumns(*repository_);
+        texts_.resize(numbers_.size());
+        values_.resize(numbers_.size());
         auto& columns = *repository_->Fields();
         for (int32_t c = 1; c <= columns.Count(); ++c)
-            Check(worksheet_write_string(
-                sheet_, 0, static_cast<lxw_col_t>(c - 1),
-                files::Windows1252ToUtf8(CleanName(columns.Item(vb::Variant(c))->FieldName())).c_str(),
-                nullptr));
-    }
-    ~NewWorkbook() override {
-        if (!workbook_) return;
-        workbook_close(workbook_);
-        std::remove(staged_.c_str());
+            sheet_->AddText(c - 1,
+                            files::Windows1252ToUtf8(CleanName(columns.Item(vb::Variant(c))->FieldName())));
+        sheet_->EndRow();
     }
     void Write() override {
-        ++row_;
+        // The whole record is read and checked first: one that fails leaves no cell behind.
         for (size_t c = 0; c < numbers_.size(); ++c) {
-            const std::string text = repository_->GetFormattedData(1, static_cast<int32_t>(c + 1));
-            if (text.empty()) continue;
-            const auto column = static_cast<lxw_col_t>(c);
-            if (!numbers_[c]) {
-                Check(worksheet_write_string(sheet_, row_, column, Utf8(text, converted_).c_str(), nullptr));
-                continue;
-            }
-            const std::optional<double> number = CellNumber(text);
-            if (!number) Fail("no number: " + text);
-            Check(worksheet_write_number(sheet_, row_, column, *number, nullptr));
+            texts_[c] = repository_->GetFormattedData(1, static_cast<int32_t>(c + 1));
+            if (!numbers_[c] || texts_[c].empty()) continue;
+            values_[c] = CellNumber(texts_[c]);
+            if (!values_[c]) Fail("no number: " + texts_[c]);
         }
+        for (size_t c = 0; c < numbers_.size(); ++c) {
+            if (texts_[c].empty()) continue;
+            const auto column = static_cast<int32_t>(c);
+            if (numbers_[c]) {
+                sheet_->AddNumber(column, *values_[c]);
+            } else {
+                sheet_->AddText(column, Utf8(texts_[c], converted_));
+            }
+        }
+        sheet_->EndRow();
     }
     void Close() override {
-        lxw_workbook* workbook = workbook_;
-        workbook_ = nullptr;
-        const lxw_error closed = workbook_close(workbook);
+        try {
+            sheet_->Close();
+        } catch (...) {
+            std::remove(staged_.c_str());
+            Fail("workbook not written");
+        }
         struct stat old;
         if (stat(target_.c_str(), &old) == 0) (void)chmod(staged_.c_str(), old.st_mode & 07777);
-        if (closed != LXW_NO_ERROR || std::rename(staged_.c_str(), target_.c_str()) != 0) {
+        if (std::rename(staged_.c_str(), target_.c_str()) != 0) {
             std::remove(staged_.c_str());
             Fail("workbook not written");
         }
     }
 
 private:
-    static void Check(lxw_error error) {
-        if (error != LXW_NO_ERROR) Fail(lxw_strerror(error));
-    }
-
     std::shared_ptr<jxrep::JxRepository> repository_;
     std::string target_, staged_;
-    lxw_workbook* workbook_ = nullptr;
-    lxw_worksheet* sheet_ = nullptr;
+    std::optional<xlsx::SheetStream> sheet_;  // written to the staged file, removed unless closed
     std::vector<bool> numbers_;
+    std::vector<std::string> texts_;             // the record being written, per column
+    std::vector<std::optional<double>> values_;  // its number columns' values
     std::string converted_;
-    lxw_row_t row_ = 0;
 };
 
 std::string XmlEscaped(std::string_view utf8) {

@@ -6,6 +6,8 @@
 
 #include "platform/vb/Conversions.h"
 #include "platform/xlsx/Workbook.h"
+#include "repository/JxRepository.h"
+#include "utilities/WorkbookTarget.h"
 #include "utilities/tests/ExportFixture.h"
 
 namespace jxutil::testing {
@@ -173,6 +175,25 @@ TEST_F(WorkbookTargetTest, SheetNamesLeaveOutThoseEndingInAnUnderscore) {
     exporter.Database = book;
     exporter.DBtype = kTargetWorkbook;
     EXPECT_EQ(exporter.GetTableNames(), "Data|Sheet2");
+}
+
+TEST_F(WorkbookTargetTest, ATextThatIsNoNumberFailsItsRecordAndLeavesNoCellOfIt) {
+    auto repository = std::make_shared<jxrep::JxRepository>();
+    repository->Fields()->Add("Part", jxrep::jxText, 8);
+    repository->Fields()->Add("Width", jxrep::jxNumeric, 6, 2);
+    const std::unique_ptr<ExportTarget> target = OpenWorkbookTarget({book, "Data", 0, repository, ""});
+    repository->SetText(1, 1, "A-12");
+    repository->SetText(1, 2, "10.25");
+    target->Write();
+    repository->SetText(1, 1, "B-7");
+    repository->SetText(1, 2, "abc");
+    EXPECT_THROW(target->Write(), std::exception);
+    target->Close();
+    const xlsx::Sheet sheet = xlsx::ReadWorkbook(book).sheets.at(0);
+    ASSERT_EQ(sheet.lastRow, 2);
+    EXPECT_EQ(vb::CStr(sheet.cells[1][0]), "A-12");
+    EXPECT_TRUE(sheet.cells[1][1].IsNumericType());
+    EXPECT_DOUBLE_EQ(vb::CDbl(sheet.cells[1][1]), 10.25);
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "platform/xlsx/SheetStream.h"
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+
+#include "platform/vb/Error.h"
+#include "platform/xlsx/Workbook.h"
+
+namespace xlsx {
+namespace {
+
+inline constexpr const char* kSource = "xlsx";
+// The most characters a cell's text holds.
+inline constexpr size_t kLongestText = 32767;
+// Cells a batch gathers before the writer takes it, and batches waiting at most: enough to keep
+// the writer busy, little memory.
+inline constexpr size_t kCellsPerBatch = 16384;
+inline constexpr size_t kBatchesWaiting = 4;
+
+[[noreturn]] void Fail(const char* description) {
+    throw vb::Error(vb::err::PathFileAccessError, kSource, description);
+}
+
+void Check(lxw_error error) {
+    if (error != LXW_NO_ERROR) Fail(lxw_strerror(error));
+}
+
+}  // namespace
+
+SheetStream::SheetStream(const std::string& path, const std::string& sheetName) : path_(path) {
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    workbook_ = workbook_new_opt(path_.c_str(), &options);
+    if (!workbook_) Fail("workbook not created");
+    sheet_ = workbook_add_worksheet(workbook_, sheetName.c_str());
+    if (!sheet_) {
+        workbook_close(workbook_);
+        std::remove(path_.c_str());
+        Fail("sheet not added");
+    }
+    writer_ = std::thread([this] { WriteBatches(); });
+}
+
+SheetStream::~SheetStream() {
+    if (!workbook_) return;
+    StopWriter();
+    workbook_close(workbook_);
+    std::remove(path_.c_str());
+}
+
+void SheetStream::CheckPlace(int32_t column) const {
+    if (row_ >= static_cast<uint32_t>(kMaxRows) || column < 0 || column >= kMaxColumns)
+        Fail(lxw_strerror(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE));
+}
+
+void SheetStream::AddText(int32_t column, std::string_view utf8) {
+    CheckPlace(column);
+    const size_t at = filling_.texts.size();
+    filling_.texts.append(utf8).push_back('\0');
+    if (lxw_utf8_strlen(filling_.texts.c_str() + at) > kLongestText) {
+        filling_.texts.resize(at);
+        Fail(lxw_strerror(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED));
+    }
+    filling_.cells.push_back({row_, static_cast<uint16_t>(column), true, 0, at});
+}
+
+void SheetStream::AddNumber(int32_t column, double value) {
+    CheckPlace(column);
+    filling_.cells.push_back({row_, static_cast<uint16_t>(column), false, value, 0});
+}
+
+void SheetStream::EndRow() {
+    ++row_;
+    if (filling_.cells.size() >= kCellsPerBatch) HandOver();
+}
+
+void SheetStream::HandOver() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return ready_.size() < kBatchesWaiting || error_; });
+    if (error_) std::rethrow_exception(error_);
+    ready_.push_back(std::move(filling_));
+    if (spare_.empty()) {
+        filling_ = {};
+    } else {
+        filling_ = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    lock.unlock();
+    changed_.notify_all();
+}
+
+void SheetStream::WriteBatches() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return !ready_.empty() || finished_; });
+        if (ready_.empty()) return;
+        Batch batch = std::move(ready_.front());
+        ready_.pop_front();
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            for (const Cell& cell : batch.cells) {
+                Check(cell.text
+                          ? worksheet_write_string(sheet_, cell.row, cell.column,
+                                                   batch.texts.c_str() + cell.textAt, nullptr)
+                          : worksheet_write_number(sheet_, cell.row, cell.column, cell.number, nullptr));
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        batch.cells.clear();
+        batch.texts.clear();
+        lock.lock();
+        spare_.push_back(std::move(batch));
+        if (error) {
+            error_ = error;
+            ready_.clear();
+        }
+        changed_.notify_all();
+    }
+}
+
+void SheetStream::StopWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        finished_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+}
+
+void SheetStream::Close() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!error_ && !filling_.cells.empty()) ready_.push_back(std::move(filling_));
+    }
+    StopWriter();
+    lxw_workbook* workbook = workbook_;
+    workbook_ = nullptr;
+    const lxw_error closed = workbook_close(workbook);
+    if (error_) std::rethrow_exception(error_);
+    Check(closed);
+}
+
+}  // namespace xlsx
