@@ -64,7 +64,9 @@ bool IsWrittenInPicture(std::string_view text, std::string_view picture) {
     const std::string_view integer = number.substr(0, point);
     const std::string_view fraction =
         point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
-    if (point == std::string_view::npos ? shape->decimals != 0 : fraction.size() != shape->decimals)
+    // A picture without decimals writes no point either.
+    if (point == std::string_view::npos ? shape->decimals != 0
+                                        : shape->decimals == 0 || fraction.size() != shape->decimals)
         return false;
     if (!std::all_of(integer.begin(), integer.end(), IsDigit) ||
         !std::all_of(fraction.begin(), fraction.end(), IsDigit))
