@@ -4,27 +4,21 @@
 
 #include <cstdio>
 
-#include "platform/vb/Error.h"
+#include "platform/xlsx/SheetRows.h"
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/WriteFailure.h"
 
 namespace xlsx {
 namespace {
 
-inline constexpr const char* kSource = "xlsx";
 // The most characters a cell's text holds.
 inline constexpr size_t kLongestText = 32767;
 // Cells a batch gathers before the writer takes it, and batches waiting at most: enough to keep
 // the writer busy, little memory.
 inline constexpr size_t kCellsPerBatch = 16384;
 inline constexpr size_t kBatchesWaiting = 4;
-
-[[noreturn]] void Fail(const char* description) {
-    throw vb::Error(vb::err::PathFileAccessError, kSource, description);
-}
-
-void Check(lxw_error error) {
-    if (error != LXW_NO_ERROR) Fail(lxw_strerror(error));
-}
+// The part the workbook's only sheet is written to.
+inline constexpr const char* kSheetPart = "xl/worksheets/sheet1.xml";
 
 }  // namespace
 
@@ -32,13 +26,19 @@ SheetStream::SheetStream(const std::string& path, const std::string& sheetName) 
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     workbook_ = workbook_new_opt(path_.c_str(), &options);
-    if (!workbook_) Fail("workbook not created");
+    if (!workbook_) FailWriting("workbook not created");
     sheet_ = workbook_add_worksheet(workbook_, sheetName.c_str());
     if (!sheet_) {
         workbook_close(workbook_);
         std::remove(path_.c_str());
-        Fail("sheet not added");
+        FailWriting("sheet not added");
     }
+    // In constant memory the workbook keeps a sheet's rows in a file of its own and, at the
+    // close, copies them into the sheet's part and deflates the whole part in one go. The rows go
+    // to the deflater instead, which works while they come; the workbook then packs the part
+    // with empty sheet data, and the deflated rows are put into it after the close.
+    std::fclose(sheet_->optimize_tmpfile);
+    sheet_->optimize_tmpfile = sheet_->file = rows_.Input();
     writer_ = std::thread([this] { WriteBatches(); });
 }
 
@@ -46,12 +46,19 @@ SheetStream::~SheetStream() {
     if (!workbook_) return;
     StopWriter();
     workbook_close(workbook_);
+    EndRows();
     std::remove(path_.c_str());
+}
+
+void SheetStream::EndRows() {
+    // The workbook closes the rows' stream when it packs the sheet; a close that failed before
+    // leaves it open.
+    if (!rows_.InputClosed()) std::fclose(rows_.Input());
 }
 
 void SheetStream::CheckPlace(int32_t column) const {
     if (row_ >= static_cast<uint32_t>(kMaxRows) || column < 0 || column >= kMaxColumns)
-        Fail(lxw_strerror(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE));
+        FailWriting(lxw_strerror(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE));
 }
 
 void SheetStream::AddText(int32_t column, std::string_view utf8) {
@@ -60,7 +67,7 @@ void SheetStream::AddText(int32_t column, std::string_view utf8) {
     filling_.texts.append(utf8).push_back('\0');
     if (lxw_utf8_strlen(filling_.texts.c_str() + at) > kLongestText) {
         filling_.texts.resize(at);
-        Fail(lxw_strerror(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED));
+        FailWriting(lxw_strerror(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED));
     }
     filling_.cells.push_back({row_, static_cast<uint16_t>(column), true, 0, at});
 }
@@ -101,10 +108,10 @@ void SheetStream::WriteBatches() {
         std::exception_ptr error;
         try {
             for (const Cell& cell : batch.cells) {
-                Check(cell.text
-                          ? worksheet_write_string(sheet_, cell.row, cell.column,
-                                                   batch.texts.c_str() + cell.textAt, nullptr)
-                          : worksheet_write_number(sheet_, cell.row, cell.column, cell.number, nullptr));
+                CheckWritten(
+                    cell.text ? worksheet_write_string(sheet_, cell.row, cell.column,
+                                                       batch.texts.c_str() + cell.textAt, nullptr)
+                              : worksheet_write_number(sheet_, cell.row, cell.column, cell.number, nullptr));
             }
         } catch (...) {
             error = std::current_exception();
@@ -139,8 +146,10 @@ void SheetStream::Close() {
     lxw_workbook* workbook = workbook_;
     workbook_ = nullptr;
     const lxw_error closed = workbook_close(workbook);
+    EndRows();
     if (error_) std::rethrow_exception(error_);
-    Check(closed);
+    CheckWritten(closed);
+    PutDeflatedRows(path_, kSheetPart, rows_.Finish());
 }
 
 }  // namespace xlsx

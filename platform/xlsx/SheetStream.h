@@ -1,9 +1,10 @@
 #pragma once
 // A new workbook of one worksheet written row by row in constant memory. The workbook's own work
 // runs on a writer thread that takes the rows a batch at a time, so that the caller's work on the
-// next rows and the writing of the earlier ones overlap. Every cell the workbook would refuse (a
-// row or column beyond the sheet, a text too long for a cell) is refused by the call that adds it,
-// so the cells handed over are those the file holds.
+// next rows and the writing of the earlier ones overlap, and the rows' markup is deflated on a
+// thread of its own as it is written, so that little is left for the close. Every cell the
+// workbook would refuse (a row or column beyond the sheet, a text too long for a cell) is refused
+// by the call that adds it, so the cells handed over are those the file holds.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -13,6 +14,8 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "platform/xlsx/StreamDeflater.h"
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -57,7 +60,9 @@ private:
     void HandOver();
     void WriteBatches();
     void StopWriter();
+    void EndRows();
 
+    StreamDeflater rows_;  // the sheet's rows as the workbook writes them
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::string path_;

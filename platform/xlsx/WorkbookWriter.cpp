@@ -8,17 +8,9 @@
 #include "platform/fs/Path.h"
 #include "platform/vb/Error.h"
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/WriteFailure.h"
 
 namespace xlsx {
-namespace {
-
-inline constexpr const char* kSource = "xlsx";
-
-void Check(lxw_error error) {
-    if (error != LXW_NO_ERROR) throw vb::Error(vb::err::PathFileAccessError, kSource, lxw_strerror(error));
-}
-
-}  // namespace
 
 void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::string>>& cells) {
     const std::string target = files::resolve(path);
@@ -26,7 +18,7 @@ void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::str
     const std::string temporary = files::tempFileName(folder.empty() ? "." : folder, "jxbook");
     try {
         lxw_workbook* workbook = workbook_new(temporary.c_str());
-        if (!workbook) throw vb::Error(vb::err::PathFileAccessError, kSource);
+        if (!workbook) throw vb::Error(vb::err::PathFileAccessError, kErrorSource);
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
         lxw_format* text = workbook_add_format(workbook);
         format_set_num_format(text, "@");
@@ -44,7 +36,7 @@ void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::str
             worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                                  static_cast<double>(std::max<size_t>(widths[c], 1)) + 1, text);
         }
-        Check(workbook_close(workbook));
+        CheckWritten(workbook_close(workbook));
         std::filesystem::rename(temporary, target);
     } catch (...) {
         std::error_code ignored;

@@ -1,11 +1,11 @@
 #include <xlsxwriter.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <map>
 
 #include "platform/vb/Conversions.h"
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/tests/PackageParts.h"
 #include "repository/JxRepository.h"
 #include "utilities/WorkbookTarget.h"
 #include "utilities/tests/ExportFixture.h"
@@ -15,21 +15,8 @@ namespace {
 
 // Every part of a package by name, uncompressed.
 std::map<std::string, std::string> Parts(const std::string& path) {
-    std::map<std::string, std::string> parts;
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-    if (!archive) return parts;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
-        std::string bytes(static_cast<size_t>(stat.size), '\0');
-        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-        zip_fread(file, bytes.data(), stat.size);
-        zip_fclose(file);
-        parts[stat.name] = bytes;
-    }
-    zip_discard(archive);
-    return parts;
+    const auto parts = xlsxtest::PackageParts(path);
+    return {parts.begin(), parts.end()};
 }
 
 class WorkbookTargetTest : public ExportFixture {
