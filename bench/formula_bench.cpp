@@ -83,9 +83,9 @@ private:
     // Right-aligned in the field; a wider text keeps its last characters.
     void Write(int n, std::string_view text) {
         if (text.size() > kWidth) text.remove_prefix(text.size() - kWidth);
-        const size_t at = static_cast<size_t>(n - 1) * kWidth;
-        buffer_.replace(at, kWidth - text.size(), kWidth - text.size(), ' ');
-        buffer_.replace(at + kWidth - text.size(), text.size(), text);
+        char* const field = buffer_.data() + static_cast<size_t>(n - 1) * kWidth;
+        std::fill_n(field, kWidth - text.size(), ' ');
+        std::copy(text.begin(), text.end(), field + kWidth - text.size());
     }
     static std::string_view Trimmed(std::string_view text) {
         const size_t first = text.find_first_not_of(' ');

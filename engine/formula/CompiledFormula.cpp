@@ -78,6 +78,7 @@ public:
         }
         CompiledFormula::Step step;
         step.entry = entry;
+        step.op = OperatorOf(entry);
         step.left = OperandOf(left);
         step.right = OperandOf(right);
         return Add(std::move(step));
@@ -193,7 +194,7 @@ FormulaOutcome CompiledFormula::Evaluate(const FormulaContext& caller) {
         if (step.entry >= 0) {
             const double x = OperandValue(context, step.left);
             const double y = OperandValue(context, step.right);
-            r = OperatorResult(step.entry, x, y);
+            r = OperatorResult(step.op, x, y);
         } else {
             for (const auto& [argument, from] : step.fills) {
                 step.arguments[argument].value = values_[static_cast<size_t>(from)];

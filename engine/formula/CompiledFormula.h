@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/formula/Evaluator.h"
 #include "engine/formula/FormulaContext.h"
 #include "engine/formula/FunctionCall.h"
 #include "engine/formula/FunctionFamilies.h"
@@ -46,6 +47,7 @@ public:
     };
     struct Step {
         int entry = -1;  // an operator's token entry; -1 for a function call
+        Operator op = Operator::None;
         Operand left, right;
         functions::Handler handler = nullptr;
         std::vector<CallArgument> arguments;        // computed ones are filled in per run

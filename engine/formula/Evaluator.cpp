@@ -131,34 +131,39 @@ std::string ApplyOperator(const FormulaContext& context, int entry, std::string_
     return ResultText(OperatorResult(entry, GetArgValue(context, left), GetArgValue(context, right)));
 }
 
-double OperatorResult(int entry, double x, double y) {
+Operator OperatorOf(int entry) {
+    if (entry < 0 || static_cast<size_t>(entry) >= TokenTable().size()) return Operator::None;
     const std::string_view op = TokenTable()[static_cast<size_t>(entry)].text;
-    double r = kMissing;
-    if (op == "+") {
-        r = Missing(x) ? y : Missing(y) ? x : x + y;
-    } else if (op == "_") {
-        r = Missing(x) ? kMissing : Missing(y) ? x : x - y;
-    } else if (!Missing(x) && !Missing(y)) {
-        if (op == "^")
-            r = Checked(std::pow(x, y));
-        else if (op == "*")
-            r = Checked(x * y);
-        else if (op == "/")
-            r = y == 0 ? kMissing : Checked(x / y);
-        else if (op == "=")
-            r = x == y;
-        else if (op == "<>")
-            r = x != y;
-        else if (op == "<")
-            r = x < y;
-        else if (op == "<=")
-            r = x <= y;
-        else if (op == ">")
-            r = x > y;
-        else if (op == ">=")
-            r = x >= y;
+    if (op == "+") return Operator::Add;
+    if (op == "_") return Operator::Subtract;
+    if (op == "^") return Operator::Power;
+    if (op == "*") return Operator::Multiply;
+    if (op == "/") return Operator::Divide;
+    if (op == "=") return Operator::Equal;
+    if (op == "<>") return Operator::Unequal;
+    if (op == "<") return Operator::Less;
+    if (op == "<=") return Operator::AtMost;
+    if (op == ">") return Operator::Greater;
+    if (op == ">=") return Operator::AtLeast;
+    return Operator::None;
+}
+
+double OperatorResult(Operator op, double x, double y) {
+    if (op == Operator::Add) return Missing(x) ? y : Missing(y) ? x : x + y;
+    if (op == Operator::Subtract) return Missing(x) ? kMissing : Missing(y) ? x : x - y;
+    if (Missing(x) || Missing(y)) return kMissing;
+    switch (op) {
+        case Operator::Power: return Checked(std::pow(x, y));
+        case Operator::Multiply: return Checked(x * y);
+        case Operator::Divide: return y == 0 ? kMissing : Checked(x / y);
+        case Operator::Equal: return x == y;
+        case Operator::Unequal: return x != y;
+        case Operator::Less: return x < y;
+        case Operator::AtMost: return x <= y;
+        case Operator::Greater: return x > y;
+        case Operator::AtLeast: return x >= y;
+        default: return kMissing;
     }
-    return r;
 }
 
 }  // namespace formula

@@ -26,8 +26,27 @@ size_t FindRightOperand(int entry, std::string_view text, size_t after);
 // One operator of levels 5 to 9, or the range, applied to two operand texts.
 std::string ApplyOperator(const FormulaContext& context, int entry, std::string_view left,
                           std::string_view right);
-// The number an operator of levels 5 to 9 gives for its operand values.
-double OperatorResult(int entry, double x, double y);
+// The operators of levels 5 to 9; None for any other entry, which gives -9999.
+enum class Operator {
+    None,
+    Add,
+    Subtract,
+    Power,
+    Multiply,
+    Divide,
+    Equal,
+    Unequal,
+    Less,
+    AtMost,
+    Greater,
+    AtLeast
+};
+Operator OperatorOf(int entry);
+// The number an operator gives for its operand values.
+double OperatorResult(Operator op, double x, double y);
+inline double OperatorResult(int entry, double x, double y) {
+    return OperatorResult(OperatorOf(entry), x, y);
+}
 // The range "Va..Vb" as the list "Va,...,Vb" (numbers brought into 1 to fieldCount; a side that is
 // no reference is 0); empty when a is above b.
 std::string ExpandRange(std::string_view left, std::string_view right, int fieldCount);

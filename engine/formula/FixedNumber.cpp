@@ -73,9 +73,15 @@ std::string FixedTextByFormatting(std::string_view mask, double value) {
 }
 
 std::string FormatFixed(std::string_view mask, double value) {
-    const std::string t = FixedText(mask, value);
-    if (t.size() >= mask.size()) return t.substr(t.size() - mask.size());
-    return std::string(mask.size() - t.size(), ' ') + t;
+    if (std::optional<std::string> text = FormatFixedShortcut(mask, value)) return std::move(*text);
+    return AlignedInMask(mask, FixedTextByFormatting(mask, value));
+}
+
+std::string AlignedInMask(std::string_view mask, std::string_view text) {
+    if (text.size() >= mask.size()) return std::string(text.substr(text.size() - mask.size()));
+    std::string aligned(mask.size(), ' ');
+    text.copy(aligned.data() + (mask.size() - text.size()), text.size());
+    return aligned;
 }
 
 std::string FormatFixedOrBlank(std::string_view mask, double value) {

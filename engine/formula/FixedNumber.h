@@ -19,6 +19,8 @@ std::string FixedTextByFormatting(std::string_view mask, double value);
 // in the mask's width; a wider text keeps its last characters. No digit before the point of a number
 // between -1 and 1 (.5, -.25).
 std::string FormatFixed(std::string_view mask, double value);
+// The text right-aligned in the mask's width; a wider text keeps its last characters.
+std::string AlignedInMask(std::string_view mask, std::string_view text);
 // As FormatFixed, but blanks for the missing value.
 std::string FormatFixedOrBlank(std::string_view mask, double value);
 

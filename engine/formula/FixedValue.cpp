@@ -129,29 +129,39 @@ bool FifteenDigitsMissing(double value) {
     return FifteenDigits(value) == kMissing;
 }
 
-size_t DigitCount(uint64_t n) {
-    size_t count = 1;
-    while (n >= 10) {
-        n /= 10;
-        ++count;
+// 10^e for e from 0 to 19, every one that 64 bits hold.
+constexpr std::array<uint64_t, 20> kWholePowersOfTen = [] {
+    std::array<uint64_t, 20> powers{};
+    uint64_t p = 1;
+    for (uint64_t& power : powers) {
+        power = p;
+        p *= 10;
     }
-    return count;
+    return powers;
+}();
+
+size_t DigitCount(uint64_t n) {
+    // The bit width times 1233 / 4096 (about log10(2)) is the digit count or one less; n | 1 counts 0
+    // as one digit and moves no other number across a power of ten, which is even.
+    const auto guess = static_cast<size_t>((std::bit_width(n | 1) * 1233) >> 12);
+    return guess + ((n | 1) >= kWholePowersOfTen[guess] ? 1 : 0);
 }
 
 // The length of TextOf(r).
 size_t TextLength(const MaskRounding& r) {
     const auto scaled = static_cast<uint64_t>(std::fabs(r.scaled));
     const size_t sign = r.scaled < 0 ? 1 : 0;
-    if (!r.point) return sign + DigitCount(scaled);
-    const auto unit = static_cast<uint64_t>(kPowersOfTen[r.decimals]);
-    const size_t whole = scaled / unit != 0 || scaled == 0 ? DigitCount(scaled / unit) : 0;
+    const size_t digits = DigitCount(scaled);
+    if (!r.point) return sign + digits;
+    // The digits before the point: none for a number between -1 and 1, but "0." for 0 itself.
+    const size_t whole = digits > r.decimals ? digits - r.decimals : scaled == 0 ? 1 : 0;
     return sign + whole + 1 + r.decimals;
 }
 
-std::string TextOf(const MaskRounding& r) {
-    // Written from the last digit back; at most 15 digits, the point, its zeros and the sign.
-    char text[40];
-    char* const end = text + sizeof text;
+// Writes the text of r so that it ends just before `end`, from the last digit back, and returns
+// where it starts: at most 15 digits, the point, its zeros and the sign, so 40 characters hold it.
+constexpr size_t kLongestText = 40;
+char* WriteText(const MaskRounding& r, char* const end) {
     char* at = end;
     auto digits = [&at](uint64_t n) {
         do {
@@ -169,7 +179,47 @@ std::string TextOf(const MaskRounding& r) {
         if (n != 0 || r.scaled == 0) digits(n);
     }
     if (r.scaled < 0) *--at = '-';
-    return std::string(at, end);
+    return at;
+}
+
+std::string TextOf(const MaskRounding& r) {
+    char text[kLongestText];
+    char* const end = text + sizeof text;
+    return std::string(WriteText(r, end), end);
+}
+
+// The value of a decimal text (a sign, digits, a point) of up to 15 significant digits, blanks around
+// it, as the number reading gives it: such digits over a power of ten up to 10^22 is one correctly
+// rounded division. None for any other text.
+std::optional<double> ShortDecimalValue(std::string_view text) {
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at < end && *at == ' ') ++at;
+    while (end > at && end[-1] == ' ') --end;
+    const bool negative = at < end && *at == '-';
+    if (negative) ++at;
+    // A mantissa of more than 15 significant digits is at least 10^15.
+    constexpr uint64_t kSixteenDigits = 1'000'000'000'000'000;
+    uint64_t mantissa = 0;
+    const auto digits = [&]() -> size_t {
+        const char* const first = at;
+        for (; at < end && static_cast<unsigned>(*at - '0') < 10; ++at) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(*at - '0');
+            if (mantissa >= kSixteenDigits) return std::string_view::npos;
+        }
+        return static_cast<size_t>(at - first);
+    };
+    const size_t whole = digits();
+    if (whole == std::string_view::npos) return std::nullopt;
+    size_t decimals = 0;
+    if (at < end && *at == '.') {
+        ++at;
+        decimals = digits();
+        if (decimals == std::string_view::npos) return std::nullopt;
+    }
+    if (at != end || whole + decimals == 0 || decimals >= kPowersOfTen.size()) return std::nullopt;
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -189,14 +239,24 @@ std::optional<std::string> FixedTextShortcut(std::string_view mask, double value
     return TextOf(*r);
 }
 
+std::optional<std::string> FormatFixedShortcut(std::string_view mask, double value) {
+    const std::optional<MaskRounding> r = RoundAtMask(mask, value);
+    if (!r) return std::nullopt;
+    char text[kLongestText];
+    char* const end = text + sizeof text;
+    const char* const at = WriteText(*r, end);
+    return AlignedInMask(mask, std::string_view(at, static_cast<size_t>(end - at)));
+}
+
 double ResultTextValue(double value) {
     if (value == std::floor(value) && std::fabs(value) < 1e15) return value + 0.0;
-    // Below 1e4 the 15 digits move the value by at most 0.05 in the tenth decimal, and the products
-    // err by about 0.01: a value within a quarter of a tenth-decimal step rounds to that step either way.
+    // Below 1e4 the 15 digits move the value by at most 0.05 in the tenth decimal, and the product and
+    // the added half err by less than 0.01 each: a value within 0.4 of a tenth-decimal step rounds to
+    // that step either way.
     if (std::fabs(value) < 1e4) {
         const double scaled = value * 1e10;
         const double step = std::floor(scaled + 0.5);
-        if (std::fabs(scaled - step) < 0.25) return step / 1e10 + 0.0;
+        if (std::fabs(scaled - step) < 0.4) return step / 1e10 + 0.0;
     }
     // Ten decimals: a result below 1e5 fits the result mask and reads back as the rounded value.
     if (const std::optional<MaskRounding> r = RoundValueAtDecimals(true, 10, value)) {
@@ -218,43 +278,14 @@ std::optional<double> FixedOrBlankValue(std::string_view mask, double value) {
 }
 
 double TextValue(std::string_view text) {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && text[first] == ' ') ++first;
-    while (last > first && text[last - 1] == ' ') --last;
-    const std::string_view s = text.substr(first, last - first);
-    size_t i = 0;
-    const bool negative = !s.empty() && s[0] == '-';
-    if (negative) ++i;
-    // Up to 15 significant digits over a power of ten up to 10^22 is one correctly rounded division,
-    // the number reading's result; anything else is read the general way.
-    uint64_t mantissa = 0;
-    int significant = 0;
-    size_t decimals = 0;
-    bool point = false;
-    bool digit = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            digit = true;
-            if (point) ++decimals;
-            if (mantissa != 0 || c != '0') ++significant;
-            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-            if (significant > 15) return vb::Val(text);
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return vb::Val(text);
-        }
-    }
-    if (!digit || decimals >= kPowersOfTen.size()) return vb::Val(text);
-    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
-    return negative ? -magnitude : magnitude;
+    if (const std::optional<double> value = ShortDecimalValue(text)) return *value;
+    return vb::Val(text);
 }
 
 double FieldTextNumber(std::string_view text) {
+    if (const std::optional<double> value = ShortDecimalValue(text)) return *value;
     if (text.find_first_not_of(' ') == std::string_view::npos) return kMissing;
-    return TextValue(text);
+    return vb::Val(text);
 }
 
 }  // namespace formula

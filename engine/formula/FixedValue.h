@@ -12,6 +12,8 @@ namespace formula {
 double FifteenDigits(double value);
 // FixedText where the shortcut holds; none elsewhere.
 std::optional<std::string> FixedTextShortcut(std::string_view mask, double value);
+// FormatFixed where the shortcut holds; none elsewhere.
+std::optional<std::string> FormatFixedShortcut(std::string_view mask, double value);
 // vb::Val(ResultText(value)).
 double ResultTextValue(double value);
 // vb::Val of FormatFixedOrBlank(mask, value) trimmed; none when that text is blank.

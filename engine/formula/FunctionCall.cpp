@@ -45,8 +45,7 @@ FunctionCall::FunctionCall(const FormulaContext& ctx, std::span<const CallArgume
     }
 }
 
-double FunctionCall::Value(size_t i) const {
-    const CallArgument& a = args_[i];
+double FunctionCall::ReadValue(const CallArgument& a) const {
     if (a.kind == CallArgument::Kind::Text) return GetArgValue(context, a.text);
     if (a.field > 0) {
         return context.reads ? context.reads->Value(context.host, a.field)
@@ -96,16 +95,26 @@ int FunctionCall::FirstWindowRow() const {
 }
 
 ValueList FunctionCall::WindowData() const {
-    ValueList data;
-    const ReferenceList refs = WindowReferences();
+    ReferenceList refs = WindowReferences();
     const int first = FirstWindowRow();
-    data.reserve(static_cast<size_t>(std::max(context.currentRow - first + 1, 0)) * refs.size());
-    for (int row = first; row <= context.currentRow; ++row) {
+    // Cells outside the buffer read as missing, which the window skips.
+    const LookBackBuffer& buffer = context.buffer;
+    refs.erase(std::remove_if(refs.begin(), refs.end(), [&](int n) { return n > buffer.FieldCount(); }),
+               refs.end());
+    const int top = std::max(first, 1);
+    const int last = std::min(context.currentRow, buffer.Depth());
+    ValueList data(static_cast<size_t>(std::max(last - top + 1, 0)) * refs.size(),
+                   boost::container::default_init);
+    size_t count = 0;
+    for (int row = top; row <= last; ++row) {
+        const double* cells = buffer.Row(row);
         for (int n : refs) {
-            const double v = context.buffer.ValueAt(row, n);
-            if (v != kMissing) data.push_back(v);
+            const double v = cells[n];
+            data[count] = v;
+            count += v != kMissing ? 1 : 0;
         }
     }
+    data.resize(count);
     return data;
 }
 

@@ -64,9 +64,21 @@ public:
     ValueList WindowData() const;
 
 private:
+    // Value the general way.
+    double ReadValue(const CallArgument& a) const;
+
     std::vector<CallArgument> cut_;
     std::span<const CallArgument> args_;
 };
+
+inline double FunctionCall::Value(size_t i) const {
+    const CallArgument& a = args_[i];
+    if (a.kind != CallArgument::Kind::Text) {
+        if (a.field == 0) return a.value;
+        if (a.field > 0 && context.reads) return context.reads->Value(context.host, a.field);
+    }
+    return ReadValue(a);
+}
 
 // Rounded half to even into a 16-bit integer; overflow (6) outside its range.
 int16_t ToInteger16(double value);

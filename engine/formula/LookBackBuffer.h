@@ -18,6 +18,8 @@ public:
     int FieldCount() const { return fieldCount_; }
 
     double At(int row, int column) const { return cells_[Index(row, column)]; }
+    // Columns 0 to FieldCount() of row 1 to Depth().
+    const double* Row(int row) const { return cells_.data() + Index(row, 0); }
     // -9999 for a cell outside the buffer.
     double ValueAt(int row, int column) const {
         return row >= 1 && row <= depth_ && column >= 0 && column <= fieldCount_ ? At(row, column) : kMissing;

@@ -27,12 +27,14 @@ double OfFirst(const FunctionCall& call, F f) {
 
 // Every argument as a value, missing ones left out.
 ValueList Values(const FunctionCall& call) {
-    ValueList values;
-    values.reserve(call.Count());
+    ValueList values(call.Count(), boost::container::default_init);
+    size_t count = 0;
     for (size_t i = 0; i < call.Count(); ++i) {
         const double x = call.Value(i);
-        if (!Missing(x)) values.push_back(x);
+        values[count] = x;
+        count += Missing(x) ? 0 : 1;
     }
+    values.resize(count);
     return values;
 }
 

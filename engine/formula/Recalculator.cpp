@@ -91,8 +91,8 @@ void Recalculator::PrepareForReCalcBuffering(int32_t recordNo) {
     currentRow_ = depth_;
 }
 
-void Recalculator::BubbleReCalcBuffer(int32_t recordNo) {
-    if (trace::Active()) Trace("BubbleReCalcBuffer", std::to_string(recordNo));
+void Recalculator::BubbleReCalcBuffer(int32_t recordNo, bool tracing) {
+    if (tracing) Trace("BubbleReCalcBuffer", std::to_string(recordNo));
     buffer_.ShiftUp();
     buffer_.ClearRow(currentRow_);
     host_.GetRecord(recordNo);
@@ -137,7 +137,7 @@ void Recalculator::ReCalcRecord(int32_t recordNo) {
         RefreshVariables(host_, variables_);
         typeLetters_ = TypeLetters(variables_);
     }
-    if (positioned_ != 0 && positioned_ != recordNo) BubbleReCalcBuffer(recordNo);
+    if (positioned_ != 0 && positioned_ != recordNo) BubbleReCalcBuffer(recordNo, tracing);
     if (refresh) RefreshRules(host_, rules_);
     reads_.Clear();
     const FormulaContext context{host_, variables_, rules_, buffer_, currentRow_, &reads_};
@@ -145,7 +145,7 @@ void Recalculator::ReCalcRecord(int32_t recordNo) {
         const VariableFacts& v = variables_[static_cast<size_t>(i)];
         const char letter = typeLetters_[static_cast<size_t>(i)];
         if (letter == 'C') {
-            CalculateVariable(i, v, context, tracing);
+            CalculateVariable(i, v, context, refresh, tracing);
         } else if (letter == 'P' || letter == 'L') {
             LookUpVariable(i, v, variables_);
         }
@@ -178,10 +178,12 @@ std::optional<double> Recalculator::ResultNumber(std::string r, const FormulaCon
 }
 
 void Recalculator::CalculateVariable(int i, const VariableFacts& v, const FormulaContext& context,
-                                     bool tracing) {
+                                     bool refreshed, bool tracing) {
     const std::string name = tracing ? "V" + std::to_string(i) : std::string();
     if (tracing) Trace("ReCalc", name + ", " + v.Calc);
-    Formula& f = FormulaOf(i, v.Calc, context.FieldCount());
+    Formula& f = refreshed || formulas_.size() <= static_cast<size_t>(i)
+                     ? FormulaOf(i, v.Calc, context.FieldCount())
+                     : formulas_[static_cast<size_t>(i)];
     std::optional<double> r;
     if (f.normalized.empty()) {
         r = ResultNumber(vb::Trim(host_.GetFieldText(i)), context);

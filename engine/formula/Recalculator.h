@@ -43,10 +43,13 @@ private:
         std::unique_ptr<CompiledFormula> compiled;  // null where the rewriting evaluator works it out
     };
 
-    void BubbleReCalcBuffer(int32_t recordNo);
+    void BubbleReCalcBuffer(int32_t recordNo, bool tracing);
     // `letters` holds each variable's type letter, as TypeLetters gives them.
     void LoadRow(int row, const std::vector<VariableFacts>& variables, const std::string& letters);
-    void CalculateVariable(int i, const VariableFacts& v, const FormulaContext& context, bool tracing);
+    // `refreshed` when the definitions were read again for this record: only then may the
+    // variable's formula have changed.
+    void CalculateVariable(int i, const VariableFacts& v, const FormulaContext& context, bool refreshed,
+                           bool tracing);
     // The number value of a result text R as the recalculation reads it; none for an empty one.
     std::optional<double> ResultNumber(std::string r, const FormulaContext& context) const;
     void LookUpVariable(int i, const VariableFacts& v, const std::vector<VariableFacts>& variables);

@@ -51,11 +51,12 @@ std::vector<double> Values() {
             values.push_back(-v);
         }
     }
-    // Each side of a quarter and of a half of the tenth decimal's step, below and above 1e4.
+    // Each side of a quarter, of 0.4 and of a half of the tenth decimal's step, below and above 1e4.
     for (int i = 0; i < 4000; ++i) {
         const double whole = static_cast<double>(random() % 200000000000001) - 1e14;
         const double scale = i % 2 == 0 ? 1e10 : 1e9;
-        for (double offset : {0.0, 0.2499, 0.2501, -0.2499, -0.2501, 0.4999, -0.4999})
+        for (double offset :
+             {0.0, 0.2499, 0.2501, -0.2499, -0.2501, 0.3999, 0.4001, -0.3999, -0.4001, 0.4999, -0.4999})
             values.push_back((whole + offset) / scale);
     }
     const double fractions[] = {0.5, 0.25, 0.75, 0.125};
@@ -96,11 +97,20 @@ TEST(FixedValueTest, ResultValuesAsTheResultTextReads) {
     for (double v : Values()) ASSERT_TRUE(Same(ResultTextValue(v), vb::Val(ResultText(v)))) << v;
 }
 
+// A text right-aligned in the mask's width, keeping the last characters of a wider one.
+std::string Aligned(std::string_view mask, const std::string& text) {
+    if (text.size() >= mask.size()) return text.substr(text.size() - mask.size());
+    return std::string(mask.size() - text.size(), ' ') + text;
+}
+
 TEST(FixedValueTest, FixedTextsAsTheFormattingWritesThem) {
-    for (const char* mask : {"ZZZZZ.ZZZZ", "ZZZZZZ", "ZZ.ZZZZ", "Z.Z", "ZZZ.",
-                             "####################.##########", "ZZZZZZZZZZZZZZZZ.ZZZZZZZZZZZZZZ", ""}) {
+    for (const char* mask :
+         {"ZZZZZ.ZZZZ", "ZZZZZZ", "ZZ.ZZZZ", "Z.Z", "ZZZ.", "####################.##########",
+          "ZZZZZZZZZZZZZZZZ.ZZZZZZZZZZZZZZ", "", "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ.ZZ"}) {
         for (double v : Values()) {
             ASSERT_EQ(FixedText(mask, v), FixedTextByFormatting(mask, v)) << mask << " " << v;
+            ASSERT_EQ(FormatFixed(mask, v), Aligned(mask, FixedTextByFormatting(mask, v)))
+                << mask << " " << v;
             const std::string text = FormatFixedOrBlank(mask, v);
             const std::optional<double> value = FixedOrBlankValue(mask, v);
             if (text.find_first_not_of(' ') == std::string::npos) {
@@ -167,7 +177,20 @@ TEST(FixedValueTest, TextValuesAsTheNumberReadingGives) {
                                    "--1",
                                    "1.2.3",
                                    "99999999999999999",
-                                   "123456789012345.6"};
+                                   "123456789012345.6",
+                                   "123456789012345",
+                                   "1234567890123456",
+                                   "1.00000000000000",
+                                   "1.000000000000000",
+                                   "0000000000000000000012.5",
+                                   ".0000000000000000000001",
+                                   ".00000000000000000000001",
+                                   "-.",
+                                   "- 5",
+                                   "5-",
+                                   "1..",
+                                   "..1",
+                                   "   "};
     for (int i = 0; i < 100000; ++i) {
         std::string t = std::to_string(random() % 100000000);
         t.insert(random() % (t.size() + 1), ".");

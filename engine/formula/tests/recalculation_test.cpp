@@ -162,23 +162,57 @@ TEST(LookBackBufferTest, ShiftsMoveEveryRowUpAndTheLastKeepsItsValues) {
     }
 }
 
-TEST(RecalculationTest, AVariableAddedAfterTheSetUpIsWorkedOutAtTheNextRecord) {
+// Records 2 and 4 of V3 with V4 = `formula`, recalculated in order under definitions stamp 1.
+struct TwoRecords {
+    explicit TwoRecords(const char* formula) {
+        app.definitionsStamp = 1;
+        app.AddVariable(testing::Numeric());
+        app.AddVariable(testing::Numeric(formula, "ZZZZ.ZZ"));
+        app.AddRecord({"2"});
+        app.AddRecord({"4"});
+        RecalculateFrom(app, r, 1);
+    }
+    // Variables added since: every record gets their fields, and the stamp tells of the change.
+    void Added() {
+        for (testing::FakeRecord& record : app.records) record.texts.resize(app.variables.size() + 1);
+        app.definitionsStamp = 2;
+    }
+    void Recalculate(int record) {
+        app.GetRecord(record);
+        r.ReCalcRecord(record);
+        app.Store(record);
+    }
+
     FakeApplication app;
-    app.definitionsStamp = 1;
-    app.AddVariable(testing::Numeric());
-    app.AddVariable(testing::Numeric("@MAVG[V3,2]", "ZZZZ.ZZ"));
-    app.AddRecord({"2"});
-    app.AddRecord({"4"});
-    Recalculator r(app);
-    RecalculateFrom(app, r, 1);
-    app.AddVariable(testing::Numeric("V3*5", "ZZZZ.ZZ"));
-    for (testing::FakeRecord& record : app.records) record.texts.resize(app.variables.size() + 1);
-    app.definitionsStamp = 2;
-    app.GetRecord(2);
-    r.ReCalcRecord(2);
-    app.Store(2);
-    EXPECT_EQ(Stored(app, 2, 5), "20.00");
-    EXPECT_EQ(Stored(app, 2, 4), "3.00");
+    Recalculator r{app};
+};
+
+TEST(RecalculationTest, AVariableAddedAfterTheSetUpIsWorkedOutAtTheNextRecord) {
+    TwoRecords t("@MAVG[V3,2]");
+    t.app.AddVariable(testing::Numeric("V3*5", "ZZZZ.ZZ"));
+    t.Added();
+    t.Recalculate(2);
+    EXPECT_EQ(Stored(t.app, 2, 5), "20.00");
+    EXPECT_EQ(Stored(t.app, 2, 4), "3.00");
+}
+
+// The buffer keeps the variables there were at the set-up: a window over a later one reads it as
+// missing until the next set-up.
+TEST(RecalculationTest, AWindowOverAVariableAddedAfterTheSetUpLeavesItOut) {
+    TwoRecords t("@MCOUNT[V3,2]");
+    t.app.AddVariable(testing::Numeric());
+    t.app.AddVariable(testing::Numeric("@MCOUNT[V3,V5,2]", "ZZZZ.ZZ"));
+    t.app.AddVariable(testing::Numeric("@MCOUNT[V5,2]", "ZZZZ.ZZ"));
+    t.Added();
+    for (testing::FakeRecord& record : t.app.records) record.texts[5] = "7";
+    t.Recalculate(2);
+    EXPECT_EQ(Stored(t.app, 2, 6), "2.00");
+    EXPECT_EQ(Stored(t.app, 2, 7), "");
+    t.app.GetRecord(2);
+    t.r.SetupReCalc(2);
+    t.Recalculate(2);
+    EXPECT_EQ(Stored(t.app, 2, 6), "4.00");
+    EXPECT_EQ(Stored(t.app, 2, 7), "2.00");
 }
 
 TEST(RecalculationTest, SetupOnTheFirstRecordLeavesTheRowsAboveEmpty) {
