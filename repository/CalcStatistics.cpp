@@ -1,5 +1,6 @@
 // CalcStatistics: the frame of the calculation, the counting statistics, the capability indices,
 // the calculated fractions, the rule and the description of the variable.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -156,13 +157,13 @@ void StatisticsCalculation::Run() {
     statistics_->setStatsInvalid(false);
 }
 
-// The median of the field's own column: the numbers of the first pass when they are that column.
-double StatisticsCalculation::Median() const {
+// The median of the field's own column: the numbers of the first pass when they are that column,
+// ordered where they are (no later step reads them).
+double StatisticsCalculation::Median() {
     const ColumnSpan columns = ColumnsOf(*field_, fieldIndex_);
     if (columns.first != fieldIndex_ || columns.last != fieldIndex_)
         return repository_.CalcMedian(fieldIndex_, start_, end_);
-    std::vector<double> numbers = numbers_;
-    return MedianOf(numbers);
+    return MedianOf(numbers_);
 }
 
 void StatisticsCalculation::Reset() {
@@ -204,21 +205,32 @@ void StatisticsCalculation::CalcBasicStatistics() {
     cells_ = {columns, start_, end_, ReadCells(repository_, columns, start_, end_)};
     const CellNumbers& cells = cells_.cells;
     const auto width = static_cast<size_t>(columns.Width());
+    const auto rowOf = [&](size_t i) { return start_ + static_cast<int32_t>(i / width); };
+    const auto columnOf = [&](size_t i) { return columns.first + static_cast<int32_t>(i % width); };
     double nonBlank = 0;
-    int32_t lastRow = 0, lastColumn = 0;
-    if (statisticsFlag_) numbers_.reserve(cells.numbers.size());
-    for (size_t i = 0; i < cells.numbers.size(); ++i) {
-        const int32_t row = start_ + static_cast<int32_t>(i / width);
-        const int32_t column = columns.first + static_cast<int32_t>(i % width);
-        if (cells.numeric[i]) {
-            if (statisticsFlag_) numbers_.push_back(cells.numbers[i]);
-        } else if (IsBlankCell(grid.Value(row, column))) {
-            continue;
+    size_t last = cells.numbers.size();
+    if (!cells.numbers.empty() &&
+        std::find(cells.numeric.begin(), cells.numeric.end(), 0) == cells.numeric.end()) {
+        // Every cell a number: they all count, in reading order.
+        nonBlank = static_cast<double>(cells.numbers.size());
+        last = cells.numbers.size() - 1;
+        numbers_ = cells_.cells.numbers;
+    } else {
+        if (statisticsFlag_) compacted_.reserve(cells.numbers.size());
+        for (size_t i = 0; i < cells.numbers.size(); ++i) {
+            if (cells.numeric[i]) {
+                if (statisticsFlag_) compacted_.push_back(cells.numbers[i]);
+            } else if (IsBlankCell(grid.Value(rowOf(i), columnOf(i)))) {
+                continue;
+            }
+            ++nonBlank;
+            last = i;
         }
-        ++nonBlank;
-        lastRow = row;
-        lastColumn = column;
+        numbers_ = compacted_;
     }
+    if (!statisticsFlag_) numbers_ = {};
+    const int32_t lastRow = last < cells.numbers.size() ? rowOf(last) : 0;
+    const int32_t lastColumn = last < cells.numbers.size() ? columnOf(last) : 0;
     stats_[DST_NUMPOINTS].setValue(vb::Variant(nonBlank));
     stats_[DST_LASTVALUE].setValue(vb::Variant(lastRow ? vb::CStr(grid.Value(lastRow, lastColumn)) : ""));
     if (nonBlank == 0 || !statisticsFlag_) return;

@@ -41,7 +41,7 @@ double PopulationSDOf(std::span<const double> numbers, double average, const jxD
 double PopulationSDFromSquares(double squares, int64_t n, const jxDataField& field);
 
 // The median; reorders the numbers. The no-value mark for none.
-double MedianOf(std::vector<double>& numbers);
+double MedianOf(std::span<double> numbers);
 
 // The record window and current deviation and average of a Low/High Variation or Low/High Average
 // limit method.

@@ -266,15 +266,36 @@ bool CellBlock::TextNumber(size_t index, double& number) const {
     return true;
 }
 
-void CellBlock::Numbers(size_t first, size_t count, std::vector<double>& numbers,
+void CellBlock::Numbers(size_t first, size_t runs, size_t width, size_t stride, std::vector<double>& numbers,
                         std::vector<uint8_t>& numeric) const {
-    for (size_t index = first; index < first + count; ++index) {
-        double number = 0;
-        const bool isNumber = cells_[index].kind == DoubleIndex
-                                  ? (number = FromBits<double>(cells_[index].payload), true)
-                                  : Number(index, number);
-        numbers.push_back(isNumber ? number : 0);
-        numeric.push_back(isNumber ? 1 : 0);
+    const size_t written = numbers.size();
+    numbers.resize(written + runs * width);
+    numeric.resize(written + runs * width);
+    double* number = numbers.data() + written;
+    uint8_t* isNumber = numeric.data() + written;
+    for (size_t run = 0; run < runs; ++run) {
+        const size_t runFirst = first + run * stride;
+        for (size_t index = runFirst; index < runFirst + width; ++index, ++number, ++isNumber) {
+            const PackedCell& cell = cells_[index];
+            if (cell.kind == DoubleIndex) {
+                *number = FromBits<double>(cell.payload);
+                *isNumber = 1;
+                continue;
+            }
+            // A text read before: its number or marker as kept.
+            double known = cell.kind == ShortText && !textNumbers_.empty() ? textNumbers_[index] : kUnread;
+            const bool found = Is(known, kUnread) ? Number(index, known) : !Is(known, kNoNumber);
+            *number = found ? known : 0;
+            *isNumber = found ? 1 : 0;
+        }
+    }
+}
+
+void CellBlock::SetAttributes(size_t first, size_t count, size_t stride, int32_t attribute) {
+    // Cells that hold the attribute already are left unwritten.
+    for (size_t i = 0; i < count; ++i) {
+        int32_t& held = cells_[first + i * stride].attribute;
+        if (held != attribute) held = attribute;
     }
 }
 

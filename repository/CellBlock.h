@@ -73,10 +73,12 @@ public:
     // The value as a double when it is a number or a text that reads as one; false for an empty
     // or non-numeric cell.
     bool Number(size_t index, double& number) const;
-    // Number for the `count` cells from `first` on, appended: a cell that is no number appends a
-    // 0 in `numeric` and 0 in `numbers`.
-    void Numbers(size_t first, size_t count, std::vector<double>& numbers,
+    // Number for `runs` runs of `width` cells, the runs `stride` cells apart from `first` on,
+    // appended run by run: a cell that is no number appends a 0 in `numeric` and 0 in `numbers`.
+    void Numbers(size_t first, size_t runs, size_t width, size_t stride, std::vector<double>& numbers,
                  std::vector<uint8_t>& numeric) const;
+    // The attribute of the `count` cells `stride` apart from `first` on.
+    void SetAttributes(size_t first, size_t count, size_t stride, int32_t attribute);
 
     // Cells made apart from any block (see TakeStorage): a text of up to kCellText bytes, the empty
     // text, a number.

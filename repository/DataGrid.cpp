@@ -128,6 +128,15 @@ void DataGrid::SetAttribute(int32_t row, int32_t column, int32_t attribute) {
     cells_.SetAttribute(CellIndex(row, column, rows_), attribute);
 }
 
+void DataGrid::SetColumnAttribute(int32_t column, int32_t firstRow, int32_t lastRow, int32_t attribute) {
+    if (lastRow < firstRow) return;
+    const size_t first = CellIndex(firstRow, column, rows_);
+    const int32_t stored = std::min(lastRow, rows_);
+    cells_.SetAttributes(first, static_cast<size_t>(stored - firstRow + 1), static_cast<size_t>(columns_),
+                         attribute);
+    if (lastRow > rows_) OutsideStorage();
+}
+
 bool DataGrid::Number(int32_t row, int32_t column, double& number) const {
     return cells_.Number(CellIndex(row, column, rows_), number);
 }
@@ -135,11 +144,11 @@ bool DataGrid::Number(int32_t row, int32_t column, double& number) const {
 void DataGrid::Numbers(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn,
                        std::vector<double>& numbers, std::vector<uint8_t>& numeric) const {
     if (lastRow < firstRow || lastColumn < firstColumn) return;
-    CellIndex(firstRow, firstColumn, rows_);
+    const size_t first = CellIndex(firstRow, firstColumn, rows_);
     CellIndex(lastRow, lastColumn, rows_);
-    const auto width = static_cast<size_t>(lastColumn - firstColumn + 1);
-    for (int32_t row = firstRow; row <= lastRow; ++row)
-        cells_.Numbers(static_cast<size_t>(row - 1) * columns_ + (firstColumn - 1), width, numbers, numeric);
+    cells_.Numbers(first, static_cast<size_t>(lastRow - firstRow + 1),
+                   static_cast<size_t>(lastColumn - firstColumn + 1), static_cast<size_t>(columns_), numbers,
+                   numeric);
 }
 
 void DataGrid::GetLimits(int32_t row, int32_t column, DataValueLimits& limits) const {

@@ -77,7 +77,7 @@ double PopulationSDFromSquares(double squares, int64_t n, const jxDataField& fie
     return perAverage == 1 ? s : s * std::sqrt(perAverage);
 }
 
-double MedianOf(std::vector<double>& numbers) {
+double MedianOf(std::span<double> numbers) {
     if (numbers.empty()) return jxrep::NullValue;
     size_t n = numbers.size();
     auto middle = numbers.begin() + static_cast<std::ptrdiff_t>(n / 2);

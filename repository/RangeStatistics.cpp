@@ -22,10 +22,15 @@ ColumnSpan RangeColumns(const jxDataField& field, int32_t fieldIndex) {
     return field.CalculationType() == jxCalcTypeXBar ? columns : ColumnSpan{fieldIndex, fieldIndex};
 }
 
-void AverageRangeOf(const jxDataField& field, ColumnSpan read, CellNumbers block, double& result) {
-    std::vector<double>& cells = block.numbers;
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (!block.numeric[i]) cells[i] = stats::kGap;
+void AverageRangeOf(const jxDataField& field, ColumnSpan read, const CellNumbers& block, double& result) {
+    std::span<const double> cells = block.numbers;
+    std::vector<double> withGaps;
+    if (std::find(block.numeric.begin(), block.numeric.end(), 0) != block.numeric.end()) {
+        withGaps = block.numbers;
+        for (size_t i = 0; i < withGaps.size(); ++i)
+            if (!block.numeric[i]) withGaps[i] = stats::kGap;
+        cells = withGaps;
+    }
     std::optional<double> average = field.CalculationType() == jxCalcTypeXBar
                                         ? stats::AvgSubgroupRange(cells, static_cast<size_t>(read.Width()))
                                         : stats::AvgMovingRange(cells);

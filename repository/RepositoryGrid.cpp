@@ -112,7 +112,7 @@ void JxRepository::ClearRecords() {
 void JxRepository::ClearHighlight(int32_t FieldIndex) {
     if (FieldIndex < 1 || FieldIndex > FieldCount())
         RaiseDataRecordsError(DataRecordsError::InvalidColumnIndex);
-    for (int32_t row = 1; row <= recordCount_; ++row) grid_.SetAttribute(row, FieldIndex, jxAttribute_None);
+    grid_.SetColumnAttribute(FieldIndex, 1, recordCount_, jxAttribute_None);
 }
 
 }  // namespace jxrep

@@ -2,6 +2,7 @@
 // One run of CalcStatistics for one field and selection. The steps run in a fixed order because
 // later ones read the values of earlier ones.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ private:
     void CalcFractions();
     void CalcRule();
     void DescribeVariable();
-    double Median() const;
+    double Median();
 
     void Store(jxDataStatTypeConstants code, double value, const std::string& mask);
     double Number(jxDataStatTypeConstants code) const { return stats_.Number(code); }
@@ -52,10 +53,13 @@ private:
     stats::FixedLimits fixed_;
     std::string valueFormat_;
     std::string fineFormat_;
-    // The numbers of the field's columns in the record range, in reading order.
-    std::vector<double> numbers_;
-    // The cells of that reading, every cell once, for the later steps that read the same cells.
+    // The cells of the field's columns in the record range, every cell once, for the later steps
+    // that read the same cells.
     ColumnCells cells_;
+    // The numbers of those cells in reading order: the cells' own numbers when every cell is one,
+    // else compacted_.
+    std::span<double> numbers_;
+    std::vector<double> compacted_;
 };
 
 }  // namespace jxrep

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "platform/vb/Collection.h"
+#include "repository/DataGrid.h"
 #include "repository/Errors.h"
 #include "repository/tests/RepositoryTestSupport.h"
 
@@ -494,6 +496,41 @@ TEST_F(GridTest, ClearHighlightClearsOnlyTheMarksOfOneColumn) {
         vb::Error error = RaisedBy([&] { repository->ClearHighlight(column); });
         EXPECT_EQ(error.Number(), static_cast<int32_t>(0x80040002u));
         EXPECT_EQ(error.Description(), "Invalid column index.");
+    }
+}
+
+TEST_F(GridTest, ColumnAttributesAreSetRowByRowUpToTheStorage) {
+    struct Case {
+        int32_t column, firstRow, lastRow;
+        bool raises;
+        std::vector<int32_t> setRows;  // of the column, in rows 1..3
+    };
+    const Case cases[] = {
+        {2, 1, 3, false, {1, 2, 3}}, {2, 2, 2, false, {2}}, {2, 3, 1, false, {}},
+        {2, 2, 5, true, {2, 3}},     {3, 1, 3, true, {}},   {2, 4, 4, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.column << " " << c.firstRow << ".." << c.lastRow);
+        DataGrid grid;
+        grid.Resize(3, 2);
+        for (int32_t row = 1; row <= 3; ++row)
+            for (int32_t column = 1; column <= 2; ++column)
+                grid.SetAttribute(row, column, jxAttribute_Highlight);
+        if (c.raises)
+            EXPECT_EQ(RaisedBy([&] {
+                          grid.SetColumnAttribute(c.column, c.firstRow, c.lastRow, jxAttribute_None);
+                      }).Number(),
+                      vb::err::SubscriptOutOfRange);
+        else
+            grid.SetColumnAttribute(c.column, c.firstRow, c.lastRow, jxAttribute_None);
+        for (int32_t row = 1; row <= 3; ++row) {
+            DataValueType first, second;
+            grid.GetValue(row, 1, first);
+            grid.GetValue(row, 2, second);
+            EXPECT_EQ(first.Attribute, jxAttribute_Highlight);
+            const bool set = std::find(c.setRows.begin(), c.setRows.end(), row) != c.setRows.end();
+            EXPECT_EQ(second.Attribute, set ? jxAttribute_None : jxAttribute_Highlight) << row;
+        }
     }
 }
 
