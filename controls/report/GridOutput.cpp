@@ -83,10 +83,22 @@ void Block(std::string& html, const jxgrid::GridModel& grid, int first, int last
     html += "</TR>\r\n";
 }
 
+// Most texts hold neither a NUL nor a CR: one walk tells.
+bool IsOneLine(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return c == '\0' || c == '\r'; });
+}
+
 std::string OneLine(std::string text) {
-    // Most texts hold neither a NUL nor a CR: one walk tells.
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\0' || c == '\r'; })) return text;
+    if (IsOneLine(text)) return text;
     return vb::Replace(CutAtNul(text), kCrLf, " ");
+}
+
+// OneLine of the cell's text, read where it lies when it needs no change; else kept in `scratch`.
+std::string_view CellLine(const jxgrid::GridModel& grid, int row, int col, std::string& scratch) {
+    const std::string* stored = grid.StoredText(row, col);
+    if (stored && IsOneLine(*stored)) return *stored;
+    scratch = OneLine(stored ? *stored : grid.TextMatrix(row, col));
+    return scratch;
 }
 
 // What vb::Trim leaves of the text.
@@ -324,9 +336,9 @@ namespace {
 void FillCsvLine(const jxgrid::GridModel& grid, int row, std::string& line) {
     line.clear();
     size_t kept = 0;  // the length up to the last cell that is not blank
+    std::string scratch;
     for (int c = 0; c < grid.Cols(); ++c) {
-        const std::string cell = OneLine(grid.TextMatrix(row, c));
-        const std::string_view text = Trimmed(cell);
+        const std::string_view text = Trimmed(CellLine(grid, row, c, scratch));
         if (c > 0) line += ',';
         const bool right = RightAligned(grid.EffectiveAlignment(row, c));
         if (!(right && !text.empty() && AppendCsvNumber(line, text))) {

@@ -48,6 +48,11 @@ public:
         ++row_;
         grid_.SetRows(row_ + 1);
     }
+    // Adds `count` rows at once; the last becomes current.
+    void AddRows(int count) {
+        row_ += count;
+        grid_.SetRows(row_ + 1);
+    }
     // Adds a row and hides the one that was current before it.
     void AddHidingPrevious() {
         Add();

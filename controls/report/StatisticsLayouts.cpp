@@ -1,7 +1,9 @@
 #include "controls/report/StatisticsLayouts.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "controls/report/FormattedField.h"
 #include "controls/report/ReportText.h"
@@ -13,13 +15,17 @@ using jxgrid::gridAlignCenterCenter;
 using jxgrid::gridAlignLeftCenter;
 using jxgrid::gridAlignRightCenter;
 
-std::string StatisticsLayout::DetailText(int32_t row, int32_t field) const {
-    if (field == 1 || field == 2) return rep.GetFormattedData(row, field);
-    if (row < 1 || row > rep.RecordCount() || field < 1 || field > rep.Fields()->Count()) return {};
+void StatisticsLayout::DetailText(int32_t row, int32_t field, std::string& text) const {
+    if (row < 1 || row > rep.RecordCount()) {
+        text.clear();
+        return;
+    }
     // The value alone, without the flags a full cell read copies: this runs for every detail cell.
     vb::Variant value = rep.Grid().Value(row, field);
-    if (auto* text = std::get_if<std::string>(&value.storage())) return std::move(*text);
-    return value.IsEmpty() || value.IsNull() ? std::string() : vb::CStr(value);
+    if (auto* stored = std::get_if<std::string>(&value.storage()))
+        text = std::move(*stored);
+    else
+        text = value.IsEmpty() || value.IsNull() ? std::string() : vb::CStr(value);
 }
 
 void StatisticsLayout::StatisticCell(int row, int col, int32_t field, int32_t code) {
@@ -53,10 +59,13 @@ void StatisticsLayout::DownSide() {
         const int firstDetail = grid.Cols();
         grid.SetCols(grid.Cols() + rangeRecords);
         FormattedField dates(rep, 1), times(rep, 2);
-        if (rangeRecords > 0)
+        if (rangeRecords > 0) {
+            std::vector<std::string> captions;
+            captions.reserve(static_cast<size_t>(last - first + 1));
             for (int32_t r = first; r <= last; ++r)
-                grid.SetTextMatrix(heading, firstDetail + (r - first),
-                                   dates.Text(r) + std::string(kCrLf) + times.Text(r));
+                captions.push_back(dates.Text(r) + std::string(kCrLf) + times.Text(r));
+            grid.SetRowTexts(heading, firstDetail, captions);
+        }
     }
     if (withStatistics) {
         const int firstStat = grid.Cols();
@@ -66,6 +75,7 @@ void StatisticsLayout::DownSide() {
     }
     FinishHeading(details ? 2.5 : 1.5);
 
+    std::vector<std::string> texts;
     for (int32_t f : fields) {
         cursor.Add();
         ++state.TableRowCount;
@@ -76,8 +86,9 @@ void StatisticsLayout::DownSide() {
         if (details && rangeRecords > 0) {
             const int alignment =
                 IsNumericType(field.FieldType()) ? gridAlignRightCenter : gridAlignLeftCenter;
-            for (int32_t r = first; r <= last; ++r)
-                grid.SetTextMatrix(row, col + (r - first), DetailText(r, f));
+            texts.resize(static_cast<size_t>(rangeRecords));
+            for (int32_t r = first; r <= last; ++r) DetailText(r, f, texts[static_cast<size_t>(r - first)]);
+            grid.SetRowTexts(row, col, texts);
             Align(grid, {row, col, row, col + rangeRecords - 1}, alignment);
             col += rangeRecords;
         }
@@ -108,14 +119,17 @@ void StatisticsLayout::AcrossTop() {
         const int32_t first = range.StartIndex(), last = range.EndIndex();
         if (first != 0 && last != 0) {
             FormattedField dates(rep, 1), times(rep, 2);
+            const int records = std::max(0, last - first + 1);
+            const int firstRow = cursor.Row() + 1;
+            cursor.AddRows(records);
+            state.TableRowCount += records;
+            std::vector<std::string> texts(static_cast<size_t>(n));
             for (int32_t r = first; r <= last; ++r) {
-                cursor.Add();
-                ++state.TableRowCount;
-                const int row = cursor.Row();
-                grid.SetTextMatrix(row, 0, dates.Text(r));
-                grid.SetTextMatrix(row, 1, times.Text(r));
+                texts[0] = dates.Text(r);
+                texts[1] = times.Text(r);
                 for (int i = leadCols; i < n; ++i)
-                    grid.SetTextMatrix(row, i, DetailText(r, fields[static_cast<size_t>(i)]));
+                    DetailText(r, fields[static_cast<size_t>(i)], texts[static_cast<size_t>(i)]);
+                grid.SetRowTexts(firstRow + (r - first), 0, texts);
             }
             // Neighbouring columns aligned alike are aligned as one block, walked row by row.
             auto alignment = [&](int i) {

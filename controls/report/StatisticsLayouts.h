@@ -1,6 +1,7 @@
 #pragma once
 // The column-heading row and body rows of the statistics report, in its two layouts.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "controls/report/ReportInputs.h"
@@ -24,7 +25,9 @@ struct StatisticsLayout {
     void AcrossTop();
 
 private:
-    std::string DetailText(int32_t row, int32_t field) const;
+    // The stored text of a variable's record (a field from 3 on, as the field list holds), into
+    // `text`.
+    void DetailText(int32_t row, int32_t field, std::string& text) const;
     void StatisticCell(int row, int col, int32_t field, int32_t code);
     void FinishHeading(double heightFactor);
 };

@@ -99,8 +99,9 @@ void JXreportControl::ApplyFont(const jxcharts::StdFont& font) {
 void JXreportControl::BeginReport() {
     const QFontMetrics metrics(grid_->Look().font);
     sheet_.textHeight = static_cast<int>(metrics.boundingRect(QStringLiteral("W")).height() * kTwipsPerPixel);
-    sheet_.measure = [this](const std::string& text, bool) {
-        return grid_->TextWidth(text, grid_->Look().font) * kTwipsPerPixel;
+    // Fitting hands single lines; the grid keeps their widths.
+    sheet_.measure = [this](const std::string& line, bool) {
+        return grid_->LineWidthPixels(line, false) * kTwipsPerPixel;
     };
     grid_->SetRedraw(false);
 }

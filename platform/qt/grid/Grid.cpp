@@ -203,6 +203,11 @@ double Grid::LineWidthTwips(const std::string& line, bool bold) {
     return LineMeasure()(line, bold);
 }
 
+int Grid::LineWidthPixels(const std::string& line, bool bold) {
+    widthCache_.Follow(look_.font);
+    return widthCache_.Pixels(line, bold);
+}
+
 TextMeasure Grid::LineMeasure() {
     // The font and the screen stay as they are for one fit: look them up once, not per cell.
     widthCache_.Follow(look_.font);

@@ -76,6 +76,8 @@ public:
     // One line's width in twips in the grid's font or its bold face, padding included; widths
     // are kept (until the font changes), as column fitting keeps them.
     double LineWidthTwips(const std::string& line, bool bold);
+    // The same width in pixels, for callers that scale it themselves.
+    int LineWidthPixels(const std::string& line, bool bold);
     // Fits columns to their texts in the grid's font; extra twips are added.
     void AutoSize(int col1, int col2, bool includeFixedRows = true, int extraTwips = 0);
     // Widens widest[c] (one entry per column) to the widest line of rows row1..row2 in column c,

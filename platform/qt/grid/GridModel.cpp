@@ -76,8 +76,10 @@ void GridModel::SetRows(int rows) {
     if (rows < static_cast<int>(rows_.size())) {
         rows_.erase(rows_.begin() + rows, rows_.end());
     } else {
-        // Callers often grow a grid a row at a time: let the vector grow geometrically.
-        while (static_cast<int>(rows_.size()) < rows) rows_.push_back(NewRow());
+        // New rows are made in place; the vector grows geometrically for callers that add a row at a time.
+        const size_t first = rows_.size();
+        rows_.resize(static_cast<size_t>(rows));
+        for (size_t r = first; r < rows_.size(); ++r) rows_[r].cells.resize(cols_.size());
     }
     fixedRows_ = std::min(fixedRows_, rows);
     frozenRows_ = std::min(frozenRows_, rows - fixedRows_);
@@ -191,6 +193,11 @@ std::string GridModel::TextMatrix(int row, int col) const {
     return rows_[row].cells[col].text;
 }
 
+const std::string* GridModel::StoredText(int row, int col) const {
+    CheckCell(row, col);
+    return IsVirtualRow(row) ? nullptr : &rows_[row].cells[col].text;
+}
+
 void GridModel::SetTextMatrix(int row, int col, std::string text) {
     CheckCell(row, col);
     if (IsVirtualRow(row)) {
@@ -199,6 +206,20 @@ void GridModel::SetTextMatrix(int row, int col, std::string text) {
     } else {
         rows_[row].cells[col].text = std::move(text);
     }
+    Changed();
+}
+
+void GridModel::SetRowTexts(int row, int col, std::span<std::string> texts) {
+    if (texts.empty()) return;
+    CheckCell(row, col);
+    CheckCol(col + static_cast<int>(texts.size()) - 1);
+    if (IsVirtualRow(row)) {
+        for (size_t i = 0; i < texts.size(); ++i)
+            SetTextMatrix(row, col + static_cast<int>(i), std::move(texts[i]));
+        return;
+    }
+    Cell* cell = rows_[row].cells.data() + col;
+    for (std::string& text : texts) (cell++)->text = std::move(text);
     Changed();
 }
 
@@ -268,8 +289,9 @@ void GridModel::FormatRange(CellRange range, const std::function<void(CellFormat
     std::shared_ptr<CellFormat> before, after;
     bool first = true;
     for (int r = range.row1; r <= range.row2; ++r) {
+        Row& row = EditRow(r);
         for (int c = range.col1; c <= range.col2; ++c) {
-            Cell& cell = EditCell(r, c);
+            Cell& cell = row.cells[c];
             if (!first && cell.format == before) {
                 cell.format = after;
                 continue;
@@ -477,8 +499,10 @@ int GridModel::FindRowData(const vb::Variant& data) const {
 void GridModel::WidenToLines(int row1, int row2, int col1, int col2, const TextMeasure& measure,
                              std::vector<double>& widest) const {
     auto measureLines = [&measure](const std::string& text, bool bold, double& width) {
-        if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
-            if (!text.empty()) width = std::max(width, measure(text, bold));
+        bool lineBreak = false;  // no early exit: the compiler tests many characters at once
+        for (char c : text) lineBreak |= (c == '\r') | (c == '\n');
+        if (!lineBreak) {
+            width = std::max(width, measure(text, bold));
             return;
         }
         size_t start = 0;
@@ -494,23 +518,34 @@ void GridModel::WidenToLines(int row1, int row2, int col1, int col2, const TextM
     CheckCol(col2);
     // Row by row, so that a long grid is walked in the order its cells are stored. A column mostly
     // repeats the text of the row above: the text last measured in each column is not measured again.
+    // Stored texts are compared where they lie; a virtual row's texts are kept as they were asked for.
     const size_t count = static_cast<size_t>(col2 - col1 + 1);
-    std::vector<std::string> lastText(count);
+    std::vector<std::string> virtualTexts(count);
+    std::vector<const std::string*> lastText(count, nullptr);
     std::vector<char> lastBold(count, -1);
-    std::string virtualText;
+    auto widen = [&](size_t k, const std::string& text, bool bold) {
+        if (text.empty() || (lastBold[k] == static_cast<char>(bold) && *lastText[k] == text)) return false;
+        measureLines(text, bold, widest[k]);
+        lastBold[k] = static_cast<char>(bold);
+        lastText[k] = &text;
+        return true;
+    };
     for (int r = row1; r <= row2; ++r) {
         CheckRow(r);
-        const bool isVirtual = IsVirtualRow(r);
+        if (IsVirtualRow(r)) {
+            for (int c = col1; c <= col2; ++c) {
+                const size_t k = static_cast<size_t>(c - col1);
+                std::string text = TextMatrix(r, c);
+                if (!widen(k, text, false)) continue;
+                virtualTexts[k] = std::move(text);
+                lastText[k] = &virtualTexts[k];
+            }
+            continue;
+        }
+        const Cell* cells = rows_[r].cells.data();
         for (int c = col1; c <= col2; ++c) {
-            const size_t k = static_cast<size_t>(c - col1);
-            const std::string& text = isVirtual ? (virtualText = TextMatrix(r, c)) : rows_[r].cells[c].text;
-            if (text.empty()) continue;
-            const CellFormat* format = isVirtual ? nullptr : rows_[r].cells[c].format.get();
-            const bool bold = format && format->bold;
-            if (lastBold[k] == static_cast<char>(bold) && lastText[k] == text) continue;
-            measureLines(text, bold, widest[k]);
-            lastText[k] = text;
-            lastBold[k] = static_cast<char>(bold);
+            const Cell& cell = cells[c];
+            widen(static_cast<size_t>(c - col1), cell.text, cell.format && cell.format->bold);
         }
     }
 }

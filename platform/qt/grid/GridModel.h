@@ -7,6 +7,7 @@
 // asked for when needed and their formatting is the grid's default.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,13 @@ public:
 
     // Cell contents. Texts may hold CR LF; the data text is the cell's tooltip.
     std::string TextMatrix(int row, int col) const;
+    // The cell's text where it lies, for readers of many cells; nullptr in a virtual row, whose
+    // texts the source gives (TextMatrix asks it).
+    const std::string* StoredText(int row, int col) const;
     void SetTextMatrix(int row, int col, std::string text);
+    // The texts of the cells from (row, col) on to the right, moved out of `texts`: as SetTextMatrix
+    // for each, with one check and one change for them all.
+    void SetRowTexts(int row, int col, std::span<std::string> texts);
     // The text read as a number; a blank or non-numeric text gives 0.
     double ValueMatrix(int row, int col) const;
     vb::Variant CellData(int row, int col) const;

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QTest>
+#include <algorithm>
 
 #include "controls/report/qt/JXreportControl.h"
 #include "controls/report/tests/ReportFixture.h"
@@ -67,6 +68,24 @@ TEST_F(ReportControlTest, StatisticsReportScreenshot) {
     EXPECT_EQ(control.ReportKind(), 1);
     EXPECT_EQ(control.Grid().Model().FrozenRows(), control.TitleRowCount() + 1);
     Screenshot("report_statistics");
+}
+
+TEST_F(ReportControlTest, ColumnsFitTheWidestLineInTheControlsFont) {
+    Variables();
+    select->setReportIncludeDetails(true);
+    control.ShowReport(*rep, *select);
+    auto& grid = control.Grid();
+    const QFont font = grid.Look().font;
+    const int heading = control.TitleRowCount();
+    // The widest line of each column of the table, as a whole text measures it, in twips at 96 dpi.
+    for (int c = 0; c < grid.Model().Cols(); ++c) {
+        int widest = 0;
+        for (int r = heading; r < heading + control.TableRowCount(); ++r) {
+            const std::string text = grid.Model().TextMatrix(r, c);
+            if (!text.empty()) widest = std::max(widest, grid.TextWidth(text, font));
+        }
+        EXPECT_EQ(grid.Model().ColWidth(c), widest * 15 + 100) << c;
+    }
 }
 
 TEST_F(ReportControlTest, OtherReportsScreenshots) {

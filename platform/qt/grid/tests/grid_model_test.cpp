@@ -102,6 +102,33 @@ TEST(GridModelCells, TextsValuesDataAndColoursPerCell) {
     EXPECT_FALSE(model.Format(2, 2).bold);
 }
 
+TEST(GridModelCells, RowTextsFillCellsToTheRightAndCheckBeforeWriting) {
+    GridModel model;
+    Fill(model, 3, 4);
+    std::vector<std::string> texts = {"a", "", "c\r\nd"};
+    model.SetRowTexts(2, 1, texts);
+    EXPECT_EQ(model.TextMatrix(2, 0), "2,0");
+    EXPECT_EQ(model.TextMatrix(2, 1), "a");
+    EXPECT_EQ(model.TextMatrix(2, 2), "");
+    EXPECT_EQ(model.TextMatrix(2, 3), "c\r\nd");
+    EXPECT_EQ(model.TextMatrix(1, 1), "1,1");
+    model.SetRowTexts(0, 0, {});
+    EXPECT_EQ(model.TextMatrix(0, 0), "0,0") << "no texts change nothing";
+    ASSERT_NE(model.StoredText(2, 3), nullptr);
+    EXPECT_EQ(*model.StoredText(2, 3), "c\r\nd");
+    EXPECT_EQ(ErrorOf([&] { model.StoredText(2, 4); }), vb::err::SubscriptOutOfRange);
+    const struct {
+        int row, col;
+        size_t count;
+    } outside[] = {{3, 0, 1}, {-1, 0, 1}, {0, 2, 3}, {0, -1, 2}};
+    for (const auto& c : outside) {
+        std::vector<std::string> more(c.count, "new");
+        EXPECT_EQ(ErrorOf([&] { model.SetRowTexts(c.row, c.col, more); }), vb::err::SubscriptOutOfRange)
+            << c.row << "," << c.col;
+        EXPECT_EQ(model.TextMatrix(0, 2), "0,2") << "nothing written before the check";
+    }
+}
+
 TEST(GridModelCells, AlignmentOfCellElseColumnElseGeneral) {
     GridModel model;
     Fill(model, 4, 3);
@@ -322,6 +349,29 @@ TEST(GridModelLayout, WidenToLinesTakesTheChosenRowsAndNeverNarrows) {
     }
 }
 
+TEST(GridModelLayout, ARepeatedTextIsMeasuredAgainInTheOtherFace) {
+    const struct {
+        std::vector<bool> bold;  // of the rows 1.. of column 1, every one "ab"
+        int width;
+    } cases[] = {
+        {{false, false, false}, 200},
+        {{false, true, false}, 400},
+        {{false, false, true}, 400},
+        {{true, false, false}, 400},
+    };
+    for (const auto& c : cases) {
+        GridModel model;
+        model.SetCols(2);
+        model.SetRows(static_cast<int>(c.bold.size()) + 1);
+        for (size_t i = 0; i < c.bold.size(); ++i) {
+            model.SetTextMatrix(static_cast<int>(i) + 1, 1, "ab");
+            model.SetBold(static_cast<int>(i) + 1, 1, c.bold[i]);
+        }
+        model.AutoSize(1, 1, false, 0, CharacterWidths);
+        EXPECT_EQ(model.ColWidth(1), c.width);
+    }
+}
+
 TEST(GridModelMerge, EqualNeighboursMergeByTheRule) {
     GridModel model;
     model.SetCols(4);
@@ -481,10 +531,30 @@ TEST(GridModelVirtual, RowsComeFromTheSourceOnDemand) {
     EXPECT_EQ(model.TextMatrix(5, 0), "");
     model.SetTextMatrix(5, 1, "new");
     EXPECT_EQ(source.written.at({0, 4}), "new");
+    std::vector<std::string> row = {"x", "yz"};
+    model.SetRowTexts(7, 2, row);
+    EXPECT_EQ(source.written.at({1, 6}), "x");
+    EXPECT_EQ(source.written.at({2, 6}), "yz");
+    EXPECT_EQ(model.StoredText(7, 2), nullptr) << "a record's texts are the source's";
+    ASSERT_NE(model.StoredText(0, 2), nullptr);
+    EXPECT_EQ(*model.StoredText(0, 2), "F1");
     EXPECT_EQ(ErrorOf([&] { model.SetBackColor(5, 1, 1); }), vb::err::InvalidProcedureCall)
         << "a record has nowhere to keep formatting";
     model.SetDataSource(nullptr);
     EXPECT_EQ(model.Rows(), 1);
+}
+
+TEST(GridModelVirtual, RecordTextsFitLikeStoredOnes) {
+    Records source(12);
+    source.written[{0, 3}] = "a longer text";
+    source.written[{0, 4}] = "a longer text";
+    source.written[{1, 11}] = "two\r\nlines of it";
+    GridModel model;
+    model.SetDataSource(&source);
+    model.AutoSize(1, 3, false, 0, CharacterWidths);
+    EXPECT_EQ(model.ColWidth(1), 1300);
+    EXPECT_EQ(model.ColWidth(2), 1100);
+    EXPECT_EQ(model.ColWidth(3), 400) << "\"10:2\"";
 }
 
 }  // namespace
