@@ -109,6 +109,8 @@ void BM_MergeTwoViews(benchmark::State& state) {
     state.counters["views_ms"] = views * 1e3 / n;
     state.counters["x_views"] = merge / views;
     state.counters["events_x_views"] = events / views;
+    // The merge's own work: what it takes beyond the export pass it must go through.
+    state.counters["own_x_views"] = (merge - events) / views;
 }
 BENCHMARK(BM_MergeTwoViews)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

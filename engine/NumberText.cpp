@@ -1,5 +1,6 @@
 #include "engine/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -68,6 +69,39 @@ FieldNumberText FormatFieldNumber(std::string_view mask, double value) {
     if (!fits) return {text.substr(text.size() - mask.size()), false};
     text.insert(0, mask.size() - text.size(), ' ');
     return {std::move(text), true};
+}
+
+bool IsFieldNumberText(std::string_view text, std::string_view mask) {
+    // Every decimal of this many digits survives a Double, and rounding it at its own decimals
+    // gives its digits again.
+    constexpr size_t kExactDigits = 15;
+    const size_t maskPoint = mask.find('.');
+    const bool pointed = maskPoint != std::string_view::npos;
+    const size_t decimals = pointed ? mask.size() - maskPoint - 1 : 0;
+    if (text.empty() || text.size() > mask.size() || decimals >= kExactDigits) return false;
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool negative = text.front() == '-';
+    size_t i = negative ? 1 : 0;
+    const size_t wholeBegin = i;
+    bool wholeNonZero = false, fractionNonZero = false;
+    for (; i < text.size() && isDigit(text[i]); ++i) wholeNonZero = wholeNonZero || text[i] != '0';
+    const size_t wholeDigits = i - wholeBegin;
+    if (pointed) {
+        if (i == text.size() || text[i] != '.' || text.size() - i - 1 != decimals) return false;
+        for (++i; i < text.size(); ++i) {
+            if (!isDigit(text[i])) return false;
+            fractionNonZero = fractionNonZero || text[i] != '0';
+        }
+    } else if (i != text.size()) {
+        return false;
+    }
+    if (wholeDigits + decimals > kExactDigits) return false;
+    // 0 is written "0" (with its point and zeros) and unsigned; other numbers without leading zero,
+    // those between -1 and 1 with no digit before the point.
+    if (!wholeNonZero && !fractionNonZero) return !negative && wholeDigits == 1;
+    if (wholeDigits == 0 ? !pointed : text[wholeBegin] == '0') return false;
+    // The missing value is written as blanks.
+    return !(negative && !fractionNonZero && text.substr(wholeBegin, wholeDigits) == "9999");
 }
 
 }  // namespace jxaccess

@@ -35,6 +35,11 @@ struct FieldNumberText {
     bool fits;
 };
 FieldNumberText FormatFieldNumber(std::string_view mask, double value);
+// Whether `text` is FormatFieldNumber's text, blanks aside, of the number it reads as: FixedText's
+// form for the mask (a sign only before a number that is not 0, no leading zero, "0" alone for 0,
+// exactly the mask's decimals) with at most 15 digits, fitting the mask, and not the missing value.
+// Such a text can be stored as it is.
+bool IsFieldNumberText(std::string_view text, std::string_view mask);
 // The number a field's shown text stores, as TextToNumber reads it.
 double StoredNumber(std::string_view shown);
 

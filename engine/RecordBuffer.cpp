@@ -8,6 +8,7 @@
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
 #include "engine/NumberText.h"
+#include "engine/RecordText.h"
 #include "engine/TextConventions.h"
 #include "engine/TypedValue.h"
 #include "platform/vb/Conversions.h"
@@ -104,19 +105,27 @@ void JXaccess::PutFieldValue(int index, const vb::Variant& value) {
                            : RaisingAsEngine([&] { return vb::CStr(value); });
 
     if (IsNumericType(field->Type)) {
-        const vb::Variant number = vb::NumberOrNull(value);
         std::string shown;
+        double stored = kMissingValue;
         bool overflow = false;
-        if (!number.IsNull()) {
-            FieldNumberText formatted = FormatFieldNumber(field->Mask, vb::CDbl(number));
-            shown = std::move(formatted.shown);
-            // A number wider than its mask would keep only its last digits, which is another number.
-            if (!IsBlank(shown) && !formatted.fits) {
-                shown.clear();
-                overflow = true;
+        if (value.IsString() && IsFieldNumberText(text, field->Mask)) {
+            // Already the field's own text: read and written again it would come back as it is, and
+            // its plain digits read quickly as the number stored with it.
+            shown = std::string(field->Mask.size() - text.size(), ' ') + text;
+            stored = FieldNumber(text);
+        } else {
+            if (const vb::Variant number = vb::NumberOrNull(value); !number.IsNull()) {
+                FieldNumberText formatted = FormatFieldNumber(field->Mask, vb::CDbl(number));
+                shown = std::move(formatted.shown);
+                // A number wider than its mask would keep only its last digits, which is another
+                // number.
+                if (!IsBlank(shown) && !formatted.fits) {
+                    shown.clear();
+                    overflow = true;
+                }
             }
+            if (!IsBlank(shown)) stored = StoredNumber(shown);
         }
-        const double stored = IsBlank(shown) ? kMissingValue : StoredNumber(shown);
         PutBufferText(recBuffer_, field->Pos, field->Length, shown);
         PutBufferDouble(recBuffer_, field->Pos + field->Length, stored);
         if (overflow) Raise(vb::err::Overflow);

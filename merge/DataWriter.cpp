@@ -5,19 +5,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/Field.h"
 #include "engine/JXaccess.h"
 #include "merge/ApplicationFiles.h"
+#include "merge/BlankRecord.h"
 #include "merge/ExportClass.h"
 #include "merge/MergeModel.h"
 #include "merge/MergeState.h"
 #include "merge/Progress.h"
 #include "merge/Recalculation.h"
+#include "merge/SourceRecords.h"
 #include "merge/XRef.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "repository/Formatting.h"
 
 namespace jxmerge {
 namespace {
@@ -83,8 +86,8 @@ std::unique_ptr<jxaccess::JXaccess> OpenSourceData(const AccessInfo& source,
     return access;
 }
 
-double NextStamp(jxaccess::JXaccess& access, const AccessInfo& source) {
-    return ShiftedStamp(vb::CDbl(access.Value(vb::Variant(int16_t{0}))), source.TimeShift);
+double NextStamp(const SourceRecords& records, const AccessInfo& source) {
+    return ShiftedStamp(records.Stamp(), source.TimeShift);
 }
 
 // The items of target variables 3 on, read once for the run: source and variable numbers.
@@ -105,18 +108,37 @@ std::vector<std::vector<ItemNumbers>> TargetItems(size_t slotCount) {
     return items;
 }
 
+// The masks of the target's numeric variables by slot, empty for the others.
+std::vector<std::string> NumericMasks(jxaccess::JXaccess& target, size_t slotCount) {
+    std::vector<std::string> masks(slotCount);
+    for (size_t k = 1; k < slotCount; ++k) {
+        const jxaccess::FieldLayoutEntry* field =
+            jxaccess::LayoutEntry(target.Layout(), target.Fields()->Count(), static_cast<int>(k));
+        if (field && jxaccess::IsNumericType(field->Type)) masks[k] = field->Mask;
+    }
+    return masks;
+}
+
+// Per slot, the source's text of the number it holds when the target's variable writes that
+// number so: the text is written as it is rather than formatted again. Valid for one record.
+using StoredTexts = std::vector<std::string_view>;
+
 // Slots 3 on of the record that the chosen source's current record gives; a later item overwrites
 // an earlier one.
-void FillSlots(RecordSlots& slots, const std::vector<std::vector<ItemNumbers>>& items, int16_t chosen,
-               jxaccess::JXaccess& access, const AccessInfo& source) {
+void FillSlots(RecordSlots& slots, StoredTexts& texts, const std::vector<std::vector<ItemNumbers>>& items,
+               const std::vector<std::string>& masks, int16_t chosen, const SourceRecords& records,
+               const AccessInfo& source) {
     for (size_t k = 3; k < slots.size(); ++k) {
         for (const auto [a, b] : items[k]) {
             if (a == 0 && b == 0) {
                 slots[k] = source.TemplateAlias;
+                texts[k] = {};
             } else if (a == chosen && b == 1) {
-                slots[k] = vb::Mid(vb::CStr(access.Value(vb::Variant(int16_t{1}))), 3);
+                slots[k] = vb::Mid(vb::CStr(records.Value(1)), 3);
+                texts[k] = {};
             } else if (a == chosen && b != 0) {
-                slots[k] = access.Value(vb::Variant(b));
+                slots[k] = records.Value(b);
+                texts[k] = masks[k].empty() ? std::string_view() : records.StoredText(b, masks[k]);
             }
         }
     }
@@ -124,9 +146,15 @@ void FillSlots(RecordSlots& slots, const std::vector<std::vector<ItemNumbers>>& 
 
 // Writes the slots into the target's record buffer. A fresh buffer (just initialised) already holds
 // what an unset slot would write, a blank, so those are left out.
-void PutSlots(jxaccess::JXaccess& target, const RecordSlots& slots, bool fresh) {
-    for (size_t k = 1; k < slots.size(); ++k)
-        if (!fresh || !slots[k].IsEmpty()) target.setValue(vb::Variant(static_cast<int32_t>(k)), slots[k]);
+void PutSlots(jxaccess::JXaccess& target, const RecordSlots& slots, const StoredTexts& texts, bool fresh) {
+    for (size_t k = 1; k < slots.size(); ++k) {
+        if (fresh && slots[k].IsEmpty()) continue;
+        const vb::Variant index(static_cast<int32_t>(k));
+        if (texts[k].empty())
+            target.setValue(index, slots[k]);
+        else
+            target.setValue(index, vb::Variant(std::string(texts[k])));
+    }
 }
 
 // The date and time texts of the last stamp formatted: records of one moment share them.
@@ -134,9 +162,8 @@ class StampTexts {
 public:
     void Format(double stamp) {
         if (stamp == stamp_) return;
-        const vb::Variant date = vb::Variant::FromDate(stamp);
-        date_ = vb::Format(date, "yyyy-mm-dd");
-        time_ = vb::Format(date, "hh:mm:ss");
+        date_ = *jxrep::FormatStampPicture(stamp, "yyyy-mm-dd");
+        time_ = *jxrep::FormatStampPicture(stamp, "hh:mm:ss");
         stamp_ = stamp;
     }
     const std::string& Date() const { return date_; }
@@ -151,8 +178,14 @@ private:
 
 bool RecordDiffers(const RecordSlots& current, const RecordSlots& previous) {
     const size_t size = std::min(current.size(), previous.size());
-    for (size_t k = 1; k <= 2 && k < size; ++k)
-        if (TextOf(current[k]) != TextOf(previous[k])) return true;
+    for (size_t k = 1; k <= 2 && k < size; ++k) {
+        // The stamp's slots hold texts: compared as they are, not copied.
+        if (current[k].IsString() && previous[k].IsString()) {
+            if (current[k].get<std::string>() != previous[k].get<std::string>()) return true;
+        } else if (TextOf(current[k]) != TextOf(previous[k])) {
+            return true;
+        }
+    }
     for (size_t k = 3; k < size; ++k)
         if (HoldsValue(current[k]) && HoldsValue(previous[k]) && !SameValue(current[k], previous[k]))
             return true;
@@ -198,58 +231,59 @@ void WriteNewDataFile() {
     ui::DoEvents();
     const size_t slotCount = static_cast<size_t>(target.Fields()->Count()) + 1;
     RecordSlots current(slotCount), previous(slotCount);
+    StoredTexts texts(slotCount);
+    const std::vector<std::string> masks = NumericMasks(target, slotCount);
     const std::vector<std::vector<ItemNumbers>> items = TargetItems(slotCount);
     const bool recalculates = Recalculates(target);
     m.SourceStamps.assign(static_cast<size_t>(m.Sources.Count()) + 1, -1);
     TraceStart(kProcedure, "Merging Data");
 
+    std::vector<std::unique_ptr<SourceRecords>> records(1);
     for (int32_t s = 1; s <= m.Sources.Count(); ++s) {
         jxaccess::JXaccess& access = *sources[static_cast<size_t>(s)];
         progress.setMax(progress.Max() + access.RecordCount());
         ui::DoEvents();
-        access.SeekFirst();
-        if (access.Eof()) continue;
-        access.GetNext();
-        m.SourceStamps[static_cast<size_t>(s)] = NextStamp(access, *m.Sources.Item(s));
+        records.push_back(std::make_unique<SourceRecords>(access));
+        if (records.back()->Next())
+            m.SourceStamps[static_cast<size_t>(s)] = NextStamp(*records.back(), *m.Sources.Item(s));
     }
     progress.setMin(0);
     ui::DoEvents();
 
     int32_t written = 0;
     StampTexts stampTexts;
+    // Every record's stamp is written from its slots: the one it starts with is never kept.
+    BlankRecord blank;
     for (;;) {
         current.assign(slotCount, vb::Variant());
+        texts.assign(slotCount, {});
         const int16_t chosen = GetEarliestSource();
         if (chosen == -1) break;
         progress.setValue(progress.Value() + 1);
         ui::DoEvents();
-        jxaccess::JXaccess& access = *sources[static_cast<size_t>(chosen)];
+        SourceRecords& chosenRecords = *records[static_cast<size_t>(chosen)];
         const AccessInfo& source = *m.Sources.Item(chosen);
         stampTexts.Format(m.SourceStamps[static_cast<size_t>(chosen)]);
         if (slotCount > 1) current[1] = stampTexts.Date();
         if (slotCount > 2) current[2] = stampTexts.Time();
-        FillSlots(current, items, chosen, access, source);
+        FillSlots(current, texts, items, masks, chosen, chosenRecords, source);
 
         if (RecordDiffers(current, previous)) {
-            target.InitRecord();
-            PutSlots(target, current, true);
+            blank.Start(target);
+            PutSlots(target, current, texts, true);
             target.PutRecord(vb::Variant(int32_t{0}));
             ++written;
         } else {
             FoldInto(current, previous);
-            PutSlots(target, current, false);
+            PutSlots(target, current, texts, false);
             target.PutRecord(vb::Variant(target.RecordCount()));
         }
         if (written == 1) target.SetupReCalc(target.RecordNo());
         if (recalculates) RecalculateAndRewrite(target);
         TraceStart(kProcedure, "Recalc");
 
-        if (access.Eof()) {
-            m.SourceStamps[static_cast<size_t>(chosen)] = -1;
-        } else {
-            access.GetNext();
-            m.SourceStamps[static_cast<size_t>(chosen)] = NextStamp(access, source);
-        }
+        m.SourceStamps[static_cast<size_t>(chosen)] =
+            chosenRecords.Next() ? NextStamp(chosenRecords, source) : -1;
         // The current record becomes the previous one; its slots are set afresh at the next.
         previous.swap(current);
     }
@@ -257,6 +291,7 @@ void WriteNewDataFile() {
     TraceStart(kProcedure, "Closing References");
     target.EndAppendRun();
     target.CloseFile();
+    records.clear();
     for (size_t s = 1; s < sources.size(); ++s) sources[s]->CloseFile();
 }
 

@@ -150,6 +150,7 @@ void ExportClass::OpenDataSourceJXT(bool& Cancel) {
         target_->SetupReCalc(last);
         bufferSetUp_ = last > 0;
         recalculates_ = Recalculates(*target_);
+        blank_ = BlankRecord();
         // A file this export made is its own until the close: its records are written in blocks.
         // One it appends to may have other writers, who must not wait for the whole export.
         if (created) target_->BeginAppendRun();
@@ -217,8 +218,13 @@ void ExportClass::WriteDataSourceJXT(bool& Cancel) {
     TraceStart("WriteDataSourceJXT");
     try {
         jxaccess::JXaccess& t = *target_;
-        t.InitRecord();
         const int32_t columns = repository_->Fields()->Count();
+        // Columns 1 and 2 write the stamp over the one the record starts with: that one need not be
+        // the clock's of this moment.
+        if (columns >= 2)
+            blank_.Start(t);
+        else
+            t.InitRecord();
         for (int32_t i = 1; i <= columns; ++i)
             t.setValue(vb::Variant(i), vb::Variant(repository_->GetFormattedData(1, i)));
         t.PutRecord(vb::Variant(int32_t{0}));

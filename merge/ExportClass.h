@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "merge/BlankRecord.h"
 #include "platform/vb/Variant.h"
 
 namespace jxaccess {
@@ -60,6 +61,7 @@ private:
     bool closed_ = false;
     bool bufferSetUp_ = false;
     bool recalculates_ = false;
+    BlankRecord blank_;
     std::shared_ptr<jxrep::JxRepository> repository_;
     std::unique_ptr<jxaccess::JXaccess> target_;
     std::shared_ptr<jxselect::JXselect> mObjJXselect;

@@ -1,6 +1,7 @@
 #pragma once
 // Display texts of statistic values.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,10 @@ double RoundToDecimals(double Value, int16_t Decimals);
 // with at most 15 significant digits, so that reading it as a Double and writing it again gives the
 // same digits. A number column's cells mostly hold such texts already.
 bool IsWrittenInPicture(std::string_view text, std::string_view picture);
+
+// What Format writes for a date number with the stamp pictures "yyyy-mm-dd" and "hh:mm:ss" (the
+// letters in either case), from the same date parts without reading the picture; none for any
+// other picture. Records are stamped with these pictures, and a stamp is written for every record.
+std::optional<std::string> FormatStampPicture(double serial, std::string_view picture);
 
 }  // namespace jxrep

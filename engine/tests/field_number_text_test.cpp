@@ -2,11 +2,14 @@
 // separate formatting and fit check give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "engine/NumberText.h"
+#include "engine/RecordText.h"
 #include "engine/TextConventions.h"
 
 using namespace jxaccess;
@@ -83,6 +86,93 @@ TEST(FieldNumberFormat, StoredNumbersReadAsTheGeneralReadingDoes) {
         const double stored = StoredNumber(text), read = TextToNumber(text);
         EXPECT_EQ(std::memcmp(&stored, &read, sizeof stored), 0) << text;
     }
+}
+
+TEST(FieldNumberFormat, TextsStoredAsTheyAre) {
+    struct Case {
+        const char* text;
+        const char* mask;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"5.00", "ZZZ.ZZ", true},
+        {"-5.00", "ZZZ.ZZ", true},
+        {".50", "ZZZ.ZZ", true},
+        {"-.05", "ZZZ.ZZ", true},
+        {"0.00", "ZZZ.ZZ", true},
+        {"999.99", "ZZZ.ZZ", true},
+        {"-9999.01", "ZZZZZ.ZZ", true},
+        {"12", "ZZZZ", true},
+        {"0", "ZZZZ", true},
+        {"-12", "ZZZZ", true},
+        {"0.50", "ZZZ.ZZ", false},
+        {"-0.00", "ZZZ.ZZ", false},
+        {".00", "ZZZ.ZZ", false},
+        {"-0", "ZZZZ", false},
+        {"5.0", "ZZZ.ZZ", false},
+        {"5.000", "ZZZ.ZZ", false},
+        {"5", "ZZZ.ZZ", false},
+        {"5.", "ZZZZ", false},
+        {"1234.00", "ZZZ.ZZ", false},
+        {"007", "ZZZZ", false},
+        {" 5.00", "ZZZ.ZZ", false},
+        {"+5.00", "ZZZ.ZZ", false},
+        {"5e2", "ZZZZ", false},
+        {"1,5", "ZZZZ", false},
+        {"", "ZZZZ", false},
+        {"-", "ZZZZ", false},
+        {"-.", "Z.Z", false},
+        {"-9999", "ZZZZZ", false},
+        {"-9999.00", "ZZZZZZZ.ZZ", false},
+        {"5", "", false},
+        {"1234567890123456", "ZZZZZZZZZZZZZZZZ", false},
+        {"123456789012345", "ZZZZZZZZZZZZZZZ", true},
+        {"1.00000000000000", "Z.ZZZZZZZZZZZZZZ", true},
+        {".000000000000001", "Z.ZZZZZZZZZZZZZZZ", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsFieldNumberText(c.text, c.mask), c.stored) << c.text << " " << c.mask;
+}
+
+// A text taken as stored must be the text FormatFieldNumber writes for the number it reads as, and
+// its quick reading the number stored with it.
+TEST(FieldNumberFormat, StoredTextsAreTheFormattedOnes) {
+    const char* masks[] = {"ZZZZ.ZZ", "ZZZZ", "Z.Z", "ZZZZZZZ.ZZZZ", "ZZZZZZZZZZZZZZZZ", "ZZ.ZZZZZZZZZZZZZ"};
+    const char* wholes[] = {
+        "", "0", "1", "9", "10", "99", "999", "9999", "12345", "1234567", "999999999999999"};
+    const char* fractions[] = {"",   "0",   "5",    "05",   "50",   "99",
+                               "95", "005", "0049", "4999", "0000", "12345678901234"};
+    size_t stored = 0;
+    for (const char* mask : masks)
+        for (const char* sign : {"", "-"})
+            for (const char* whole : wholes)
+                for (const char* fraction : fractions)
+                    for (const char* point : {"", "."}) {
+                        const std::string text = std::string(sign) + whole + point + fraction;
+                        if (!IsFieldNumberText(text, mask)) continue;
+                        ++stored;
+                        const std::string shown = std::string(std::strlen(mask) - text.size(), ' ') + text;
+                        const FieldNumberText written = FormatFieldNumber(mask, TextToNumber(text));
+                        EXPECT_EQ(written.shown, shown) << mask << " " << text;
+                        EXPECT_TRUE(written.fits) << mask << " " << text;
+                        const double stored = StoredNumber(shown), quick = FieldNumber(text);
+                        EXPECT_EQ(std::memcmp(&stored, &quick, sizeof stored), 0) << mask << " " << text;
+                    }
+    EXPECT_GT(stored, 0u);
+}
+
+// A value formatted into its field gives a text taken as stored, whenever it has few enough digits.
+TEST(FieldNumberFormat, FormattedTextsAreStored) {
+    const char* masks[] = {"ZZZZ.ZZ", "ZZZZ", "ZZZZZZZ.ZZZZ"};
+    for (const char* mask : masks)
+        for (int i = -20000; i <= 20000; i += 7) {
+            const double value = i / 100.0 + 0.001 * (i % 3);
+            const FieldNumberText written = FormatFieldNumber(mask, value);
+            const std::string text =
+                written.shown.substr(std::min(written.shown.find_first_not_of(' '), written.shown.size()));
+            if (text.empty() || !written.fits) continue;
+            EXPECT_TRUE(IsFieldNumberText(text, mask)) << mask << " " << value << " " << text;
+        }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "merge/XRef.h"
 #include "merge/tests/MergeFixture.h"
 #include "platform/vb/Format.h"
+#include "repository/JxRepository.h"
 
 namespace jxmerge::testing {
 namespace {
@@ -88,6 +89,36 @@ protected:
 
     std::string DataBytes() const { return files::ReadAllBytes(Path(kTarget + ".jxd")); }
 
+    // The view's rows written plainly into an application of the source's variables: every record
+    // stamped by the clock, every cell written, a number cell's text read as a number first.
+    std::string PlainExport(const std::string& templatePath, const std::string& view,
+                            const std::vector<Variable>& variables, const std::string& name) {
+        auto select = jxselect::JXselect::Create();
+        select->setFilename(templatePath);
+        select->Initialize(false);
+        select->LoadView(view);
+        auto repository = std::make_shared<jxrep::JxRepository>();
+        select->Refresh(repository, false);
+        const std::string exported = CreateApplication(name, name, variables, {});
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(exported));
+        const int32_t columns = repository->Fields()->Count();
+        for (int32_t r = 1; r <= repository->RecordCount(); ++r) {
+            a.InitRecord();
+            for (int32_t c = 1; c <= columns; ++c) {
+                const std::string text = repository->GetFormattedData(r, c);
+                const bool number = c > 2 && variables[static_cast<size_t>(c - 3)].type == "N";
+                a.setValue(vb::Variant(c), number ? vb::NumberOrNull(vb::Variant(text)) : vb::Variant(text));
+            }
+            a.PutRecord(vb::Variant(int32_t{0}));
+        }
+        a.CloseFile();
+        select.reset();
+        jxselect::ResetViewStateForTesting();
+        return exported;
+    }
+
     const std::string kTarget = "target";
 };
 
@@ -129,6 +160,55 @@ TEST_F(MergedBytesTest, TheMergedDataFileIsThePlainMergesByteForByte) {
         EXPECT_FALSE(plain.empty());
         EXPECT_EQ(DataBytes(), plain) << withSource;
     }
+}
+
+// Through views: the exports write the view's texts, and the merge carries the numbers' texts into
+// target variables of the same width and decimals.
+TEST_F(MergedBytesTest, MergedThroughViewsIsThePlainMergeOfPlainExports) {
+    const std::vector<Variable> variables = {{"Temp", "N", 7, 2}, {"Note", "T", 6}, {"Count", "N", 5}};
+    const std::vector<int16_t> columns = {1, 2, 3, 4, 5};
+    const std::string l1 = CreateApplication("l1", "L1", variables,
+                                             {{"2005-01-02", "08:00:00", {5.0, "abc", 3.0}},
+                                              {"2005-01-02", "08:30:00", {0.5, "x", vb::Variant()}},
+                                              {"2005-01-02", "09:00:00", {-0.25, vb::Variant(), -7.0}},
+                                              {"2005-01-02", "09:00:00", {vb::Variant(), "DEF", 0.0}},
+                                              {"2005-01-02", "10:00:00", {1234.5, "gone", 1.0}, true},
+                                              {"2005-01-02", "11:00:00", {-9999.0, "last", 99999.0}}});
+    const std::string l2 = CreateApplication("l2", "L2", variables,
+                                             {{"2005-01-02", "07:00:00", {0.0, "ABC", 12.0}},
+                                              {"2005-01-02", "07:30:00", {-12.75, vb::Variant(), 5.0}},
+                                              {"2005-01-02", "08:00:00", {6.25, "def", vb::Variant()}},
+                                              {"2005-01-02", "10:00:00", {100.0, "same", -1.0}}});
+    CreateView(l1, "ALL", columns);
+    CreateView(l2, "ALL", columns);
+    const std::vector<std::string> plain = {PlainExport(l1, "ALL", variables, "p1"),
+                                            PlainExport(l2, "ALL", variables, "p2")};
+    AddSource(l1, "L1", 0, "ALL");
+    AddSource(l2, "L2", 1.0 / 24, "ALL");
+    SetTargets({
+        {{"Source", "T", 8}, "0V0"},
+        {{"Temp", "N", 7, 2}, "1V3,2V3"},
+        {{"Wider", "N", 8, 3}, "1V3,2V3"},
+        {{"Note", "T", 6}, "1V4,2V4"},
+        {{"Count", "N", 5}, "1V5,2V5"},
+        {{"CountText", "T", 6}, "2V5"},
+        {{"Double", "C", 7, 2, "V4*2"}, "0C9"},
+    });
+    Merge().TemplateFile = Path(kTarget + ".jxt");
+    WriteNewTemplate();
+    WriteNewDataFile();
+    const std::string merged = DataBytes();
+
+    // The same merge over the plain exports, opened directly.
+    MergeState& m = Merge();
+    for (int32_t s = 1; s <= m.Sources.Count(); ++s) {
+        m.Sources.Item(s)->Filename = plain[static_cast<size_t>(s - 1)];
+        m.Sources.Item(s)->ViewName = "";
+    }
+    WriteNewTemplate();
+    PlainMerge();
+    EXPECT_FALSE(merged.empty());
+    EXPECT_EQ(merged, DataBytes());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,39 @@ TEST_F(FormattedDataTest, AnUnreadableStoreGivesTheDefaults) {
     registry::UseStoreFile((Folder() / "missing-folder" / "no-store.txt").string());
     EXPECT_EQ(ReadDateFormat(), "YYYY-MM-DD");
     EXPECT_EQ(ReadTimeFormat(), "HH:MM:SS");
+}
+
+// The stamp pictures written from the date parts must be what Format writes with them.
+TEST(StampPictureTest, AgreesWithFormat) {
+    const char* pictures[] = {"yyyy-mm-dd", "YYYY-MM-DD", "hh:mm:ss", "HH:MM:SS", "Yyyy-mM-dD"};
+    std::vector<double> serials = {0,
+                                   -1,
+                                   -1.25,
+                                   -0.5,
+                                   0.5,
+                                   1.0 / 86400,
+                                   0.99999,
+                                   0.999994,
+                                   0.9999942,
+                                   -657434,
+                                   2958465.99999,
+                                   38354.0416666667,
+                                   38353.9583333333};
+    // Whole seconds over a few days, and their halves, as stamps and shifted stamps fall.
+    const double day = vb::DateSerial(2005, 1, 2);
+    for (int second = -2 * 86400; second <= 2 * 86400; second += 631) {
+        serials.push_back(day + second / 86400.0);
+        serials.push_back(day + (second + 0.5) / 86400.0);
+    }
+    for (const char* picture : pictures)
+        for (const double serial : serials) {
+            const std::optional<std::string> text = FormatStampPicture(serial, picture);
+            ASSERT_TRUE(text.has_value()) << picture;
+            EXPECT_EQ(*text, vb::Format(vb::Variant(serial), picture)) << picture << " " << serial;
+            EXPECT_EQ(*text, vb::Format(vb::Variant::FromDate(serial), picture)) << picture << " " << serial;
+        }
+    for (const char* other : {"yy-mm-dd", "hh:nn:ss", "yyyy/mm/dd", "hh:mm", "", "0.00", "yyyy-mm-dd "})
+        EXPECT_FALSE(FormatStampPicture(day, other).has_value()) << other;
 }
 
 }  // namespace
