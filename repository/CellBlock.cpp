@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -217,6 +218,18 @@ vb::Variant CellBlock::Value(size_t index) const {
     }
 }
 
+bool CellBlock::StoredText(size_t index, std::string_view& text) const {
+    const PackedCell& cell = cells_[index];
+    if (cell.kind == ShortText) {
+        text = std::string_view(reinterpret_cast<const char*>(&cell.payload), cell.textLength);
+        return true;
+    }
+    if (cell.kind != Boxed) return false;
+    const auto* boxed = std::get_if<std::string>(&boxes_[static_cast<uint32_t>(cell.payload)].storage());
+    if (boxed) text = *boxed;
+    return boxed != nullptr;
+}
+
 void CellBlock::Get(size_t index, DataValueType& value) const {
     value.Value = Value(index);
     value.Attribute = cells_[index].attribute;
@@ -248,11 +261,8 @@ bool CellBlock::TextNumber(size_t index, double& number) const {
     if (textNumbers_.empty()) textNumbers_.assign(cells_.size(), kUnread);
     double& known = textNumbers_[index];
     if (Is(known, kUnread)) {
-        const PackedCell& cell = cells_[index];
-        const std::string_view text =
-            cell.kind == ShortText
-                ? std::string_view(reinterpret_cast<const char*>(&cell.payload), cell.textLength)
-                : std::string_view(boxes_[static_cast<uint32_t>(cell.payload)].get<std::string>());
+        std::string_view text;
+        StoredText(index, text);
         // As IsNumeric and CDbl read a text, in one parse for both.
         try {
             std::optional<double> plain = PlainDecimal(text);

@@ -69,6 +69,8 @@ public:
     void SetDouble(size_t index, double number, int32_t attribute, bool excluded);
     void Get(size_t index, DataValueType& value) const;
     vb::Variant Value(size_t index) const;
+    // The text of a text cell where it lies, valid until the cell changes; false for any other cell.
+    bool StoredText(size_t index, std::string_view& text) const;
     void SetAttribute(size_t index, int32_t attribute) { cells_[index].attribute = attribute; }
     // The value as a double when it is a number or a text that reads as one; false for an empty
     // or non-numeric cell.

@@ -112,6 +112,10 @@ vb::Variant DataGrid::Value(int32_t row, int32_t column) const {
     return cells_.Value(CellIndex(row, column, rows_));
 }
 
+bool DataGrid::StoredText(int32_t row, int32_t column, std::string_view& text) const {
+    return cells_.StoredText(CellIndex(row, column, rows_), text);
+}
+
 void DataGrid::SetValue(int32_t row, int32_t column, const DataValueType& value) {
     cells_.Set(CellIndex(row, column, rows_), value);
 }

@@ -1,8 +1,7 @@
 #include "controls/report/StatisticsLayouts.h"
 
 #include <algorithm>
-#include <utility>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 #include "controls/report/FormattedField.h"
@@ -20,12 +19,15 @@ void StatisticsLayout::DetailText(int32_t row, int32_t field, std::string& text)
         text.clear();
         return;
     }
-    // The value alone, without the flags a full cell read copies: this runs for every detail cell.
-    vb::Variant value = rep.Grid().Value(row, field);
-    if (auto* stored = std::get_if<std::string>(&value.storage()))
-        text = std::move(*stored);
-    else
-        text = value.IsEmpty() || value.IsNull() ? std::string() : vb::CStr(value);
+    // A stored text as it lies; any other value alone, without the flags a full cell read copies:
+    // this runs for every detail cell.
+    std::string_view stored;
+    if (rep.Grid().StoredText(row, field, stored)) {
+        text.assign(stored);
+        return;
+    }
+    const vb::Variant value = rep.Grid().Value(row, field);
+    text = value.IsEmpty() || value.IsNull() ? std::string() : vb::CStr(value);
 }
 
 void StatisticsLayout::StatisticCell(int row, int col, int32_t field, int32_t code) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "platform/vb/Collection.h"
 #include "repository/DataGrid.h"
@@ -160,6 +161,13 @@ TEST_F(GridTest, CellsKeepEveryKindOfValue) {
         EXPECT_EQ(cell.Attribute, static_cast<int32_t>(i));
         if (values[i].IsString()) {
             EXPECT_EQ(cell.Value.get<std::string>(), values[i].get<std::string>());
+        }
+        // A text is also read where it lies; no other value is.
+        std::string_view stored;
+        const bool isText = repository->Grid().StoredText(static_cast<int32_t>(i + 1), 1, stored);
+        EXPECT_EQ(isText, values[i].IsString()) << i;
+        if (isText) {
+            EXPECT_EQ(stored, values[i].get<std::string>()) << i;
         }
         if (values[i].IsObject()) {
             EXPECT_EQ(cell.Value.AsObject(), object);
