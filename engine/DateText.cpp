@@ -35,11 +35,23 @@ int WholeNumber(std::string_view text) {
     return static_cast<int>(vb::RoundHalfEven(TextToNumber(text)));
 }
 
+// What AddCentury puts in front of a text; every prefix is two characters long.
+std::string_view CenturyOf(std::string_view text) {
+    if (text.starts_with("  ")) return "  ";
+    return TextToNumber(text.substr(0, 2)) >= 50 ? "19" : "20";
+}
+
 }  // namespace
 
 std::string AddCentury(std::string_view text) {
-    if (text.starts_with("  ")) return "  " + std::string(text);
-    return (TextToNumber(text.substr(0, 2)) >= 50 ? "19" : "20") + std::string(text);
+    std::string key(CenturyOf(text));
+    return key.append(text);
+}
+
+int CompareWithCentury(std::string_view a, std::string_view b) {
+    // Prefixes of one length: the keys order by their prefixes first, then by the texts.
+    const int prefixes = CenturyOf(a).compare(CenturyOf(b));
+    return prefixes != 0 ? prefixes : a.compare(b);
 }
 
 std::string GetDateTimeKey(double date) {

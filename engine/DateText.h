@@ -9,6 +9,8 @@ namespace jxaccess {
 // "24-05-01" -> "2024-05-01", "50-01-01" -> "1950-01-01"; years 50 to 99 are 19xx. A text beginning
 // with two blanks gets two blanks in front.
 std::string AddCentury(std::string_view text);
+// Orders two texts as their AddCentury forms order (negative, zero, positive), without making them.
+int CompareWithCentury(std::string_view a, std::string_view b);
 
 // "yyyy-mm-ddhh:mm:ss", to the nearest second.
 std::string GetDateTimeKey(double date);

@@ -306,7 +306,8 @@ private:
     void FindFirstLastRecords();
     const FieldLayoutEntry* LayoutOf(int index) const;
     std::string BufferText(int pos, int length) const;
-    std::string StampKey(const uint8_t* record) const;
+    // The record's stamp text, as long as the record holds it.
+    std::string_view StampText(const uint8_t* record) const;
     bool ReadRecord(int32_t recNo);
     void SetPosition(int32_t recNo);
     void WriteRecordFiles(int32_t recNo, bool appending);

@@ -104,7 +104,7 @@ void JXaccess::SeekLast() {
 
 void JXaccess::GetRecord(const vb::Variant& recNo) {
     const int32_t n = RaisingAsEngine([&] { return vb::CLng(recNo); });
-    Trace("GetRecord", std::to_string(n));
+    TraceNumber("GetRecord", n);
     const int32_t count = recordCount_ = StoredRecordCount();
     if (n < 1 || n > count || !ReadRecord(n)) {
         TraceOutOfRange("GetRecord");
@@ -126,7 +126,7 @@ void JXaccess::GetNext() {
         Eof_ = true;
         return;
     }
-    Trace("GetNext", std::to_string(n));
+    TraceNumber("GetNext", n);
     Deleted_ = false;
     SetPosition(n);
 }
@@ -142,7 +142,7 @@ void JXaccess::GetPrev() {
         Bof_ = true;
         return;
     }
-    Trace("GetPrev", std::to_string(n));
+    TraceNumber("GetPrev", n);
     Deleted_ = IsDeletedRecord(recBuffer_);
     SetPosition(n);
 }

@@ -155,9 +155,9 @@ std::vector<MovedEntries> MoveRecordsUp(std::initializer_list<std::pair<files::F
 
 }  // namespace
 
-std::string JXaccess::StampKey(const uint8_t* record) const {
+std::string_view JXaccess::StampText(const uint8_t* record) const {
     const size_t length = std::min(kStampLength, static_cast<size_t>(std::max(recordLen_ - 1, 0)));
-    return AddCentury(std::string(reinterpret_cast<const char*>(record) + 1, length));
+    return {reinterpret_cast<const char*>(record) + 1, length};
 }
 
 void JXaccess::WriteRecordFiles(int32_t recNo, bool appending) {
@@ -218,7 +218,7 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
             uint8_t before[1 + kStampLength];
             const size_t length = std::min(sizeof before, recBuffer_.size());
             if (dataAppends_.ReadAt(static_cast<int64_t>(recNo - 2) * recordLen_, before, length) == length &&
-                StampKey(before) > StampKey(recBuffer_.data()))
+                CompareWithCentury(StampText(before), StampText(recBuffer_.data())) > 0)
                 std::copy(before + 1, before + length, recBuffer_.begin() + 1);
         }
     }
@@ -231,7 +231,7 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
 
     Deleted_ = recBuffer_[0] == '*';
     RecordNo_ = recNo;
-    Trace("PutRecord", std::to_string(recNo));
+    TraceNumber("PutRecord", recNo);
     // Still under the lock: an append made the file exactly recNo records long (an incomplete record
     // at its end was overwritten); a rewrite, or a read-only application, left the count as it was.
     recordCount_ = appending && writable_ ? recNo : count;
@@ -252,7 +252,7 @@ void JXaccess::InsertRecord() {
     DataFileLockScope lock(writeLock_);
     std::vector<uint8_t> record = recBuffer_;
     record.resize(static_cast<size_t>(recordLen_), ' ');
-    const std::string key = StampKey(record.data());
+    const std::string_view stampOfNew = StampText(record.data());
     const int32_t count = CountRecords(dataFile_, recordLen_);
 
     int32_t place = 1;
@@ -261,7 +261,7 @@ void JXaccess::InsertRecord() {
         const size_t read = dataFile_.ReadAt(static_cast<int64_t>(n - 1) * recordLen_, stamp,
                                              std::min(sizeof stamp, static_cast<size_t>(recordLen_)));
         if (read == 0) continue;
-        if (key >= StampKey(stamp)) {
+        if (CompareWithCentury(stampOfNew, StampText(stamp)) >= 0) {
             place = n + 1;
             break;
         }
@@ -278,7 +278,7 @@ void JXaccess::InsertRecord() {
     }
     recBuffer_ = std::move(record);
     Deleted_ = false;
-    Trace("InsertRecord", std::to_string(place));
+    TraceNumber("InsertRecord", place);
     // The moved records were written as they were; only the new one gets the write rules. When it
     // cannot be written, the records move back down: the files hold what they held before.
     try {
@@ -292,7 +292,7 @@ void JXaccess::InsertRecord() {
 }
 
 void JXaccess::OpenRecordGap(int32_t place) {
-    Trace("OpenRecordGap", std::to_string(place));
+    TraceNumber("OpenRecordGap", place);
     if (recordLen_ < 1) return;
     EndAppendRun();
     DataFileLockScope lock(writeLock_);
@@ -306,7 +306,7 @@ void JXaccess::OpenRecordGap(int32_t place) {
 }
 
 void JXaccess::CloseRecordGap(int32_t place) {
-    Trace("CloseRecordGap", std::to_string(place));
+    TraceNumber("CloseRecordGap", place);
     if (recordLen_ < 1 || !writable_ || place < 1) return;
     EndAppendRun();
     DataFileLockScope lock(writeLock_);

@@ -75,6 +75,17 @@ TEST(AddCentury, TwoDigitYears) {
     for (const auto& c : cases) EXPECT_EQ(AddCentury(c.text), c.want) << c.text;
 }
 
+TEST(AddCentury, ComparingOrdersAsTheCenturyForms) {
+    const char* texts[] = {
+        "24-05-01", "50-01-01", "49-12-31", "99-12-31", "00-01-01", "24-05-0112:00:00", "24-05-0111:59:59",
+        "ab-01-01", "        ", "  -05-01", "5",        "",         "\xff\xff-01-01"};
+    auto sign = [](int n) { return (n > 0) - (n < 0); };
+    for (const char* a : texts)
+        for (const char* b : texts)
+            EXPECT_EQ(sign(CompareWithCentury(a, b)), sign(AddCentury(a).compare(AddCentury(b))))
+                << '"' << a << "\" vs \"" << b << '"';
+}
+
 TEST(DateKeys, RoundTripToTheSecond) {
     const double noon = vb::DateSerial(2024, 5, 1) + 0.5;
     EXPECT_EQ(GetDateTimeKey(noon), "2024-05-0112:00:00");

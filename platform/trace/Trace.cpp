@@ -1,5 +1,6 @@
 #include "platform/trace/Trace.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -12,7 +13,9 @@ enum class State { Unknown, Off, On };
 
 struct Sender {
     std::mutex lock;
-    State state = State::Unknown;
+    // Read without the lock so that a process with tracing off pays one load per line; written
+    // only under the lock.
+    std::atomic<State> state = State::Unknown;
     std::string program = "Jexline";
 };
 
@@ -50,6 +53,7 @@ void SetProgramName(std::string_view program) {
 
 void DebugPrint(std::string_view module, std::string_view procedure, std::string_view message) {
     Sender& s = sender();
+    if (s.state == State::Off) return;
     std::string program;
     {
         std::lock_guard guard(s.lock);
@@ -62,6 +66,7 @@ void DebugPrint(std::string_view program, std::string_view module, std::string_v
                 std::string_view message) {
     try {
         Sender& s = sender();
+        if (s.state == State::Off) return;
         std::lock_guard guard(s.lock);
         if (s.state == State::Off) return;
         bool sent = Send(std::string(program), module, procedure, message);
@@ -77,7 +82,6 @@ bool MonitorPresent() {
 }
 
 bool Active() {
-    std::lock_guard guard(sender().lock);
     return sender().state != State::Off;
 }
 

@@ -48,6 +48,22 @@ TEST_F(TraceTest, MonitorAbsentAtFirstCallSwitchesTracingOffForTheProcess) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(TraceTest, OnceOffEveryFormSendsNothingAndActiveSaysSo) {
+    unsetenv("JX_TRACE");
+    EXPECT_TRUE(trace::Active());
+    trace::DebugPrint("m", "p", "lost");
+    EXPECT_FALSE(trace::Active());
+    auto file = dir_ / "late.log";
+    setenv("JX_TRACE", file.c_str(), 1);
+    trace::DebugPrint("m", "p", "three parts");
+    trace::DebugPrint("prog", "m", "p", "four parts");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    trace::ResetForTesting();
+    EXPECT_TRUE(trace::Active());
+    trace::DebugPrint("prog", "m", "p", "after reset");
+    EXPECT_NE(ReadAll(file).find("\tprog\tm\tp\tafter reset\r\n"), std::string::npos);
+}
+
 TEST_F(TraceTest, MissAfterASuccessfulSendOnlySkipsThatLine) {
     auto file = dir_ / "trace.log";
     setenv("JX_TRACE", file.c_str(), 1);
