@@ -19,8 +19,8 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
-#include "repository/Formatting.h"
 
 namespace jxmerge {
 namespace {
@@ -162,8 +162,8 @@ class StampTexts {
 public:
     void Format(double stamp) {
         if (stamp == stamp_) return;
-        date_ = *jxrep::FormatStampPicture(stamp, "yyyy-mm-dd");
-        time_ = *jxrep::FormatStampPicture(stamp, "hh:mm:ss");
+        date_ = vb::Format(vb::Variant::FromDate(stamp), "yyyy-mm-dd");
+        time_ = vb::Format(vb::Variant::FromDate(stamp), "hh:mm:ss");
         stamp_ = stamp;
     }
     const std::string& Date() const { return date_; }

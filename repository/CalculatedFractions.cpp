@@ -9,6 +9,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Rounding.h"
 #include "platform/vb/Strings.h"
+#include "repository/CalculationSteps.h"
 #include "repository/FieldColumns.h"
 #include "repository/JxRepository.h"
 #include "repository/StatisticsByCode.h"
@@ -156,8 +157,9 @@ void JxRepository::CalcUciValues(int16_t FieldIndex, int16_t SelectionIndex) {
         double uL = l != jxrep::NullValue ? bound((m - l) / s) : 0;
         calculated.setValue(vb::Variant(vb::RoundHalfEven(uU + uL)));
     } catch (const vb::Error& error) {
-        ui::MsgBox(error.Description() + " on variable " + (field ? field->FieldName() : std::string()),
-                   ui::vbOKOnly, UciTitle);
+        ShowCalculationMessage(
+            error.Description() + " on variable " + (field ? field->FieldName() : std::string()),
+            ui::vbOKOnly, UciTitle);
     }
 }
 

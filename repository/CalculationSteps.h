@@ -57,4 +57,8 @@ MethodWindow CalcMethodWindow(JxRepository& repository, int32_t fieldIndex, int3
 // The number mask of a field's statistics: Decimals + extraPlaces places.
 std::string StatisticsMask(const jxDataField& field, int16_t extraPlaces);
 
+// A step's message box: shown at once, or, while CalcStatisticsOf runs the calculation on other
+// threads, kept to be shown on the calling thread in its turn. Its answer is never used.
+void ShowCalculationMessage(const std::string& prompt, int style, const std::string& title);
+
 }  // namespace jxrep

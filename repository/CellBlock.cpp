@@ -1,6 +1,7 @@
 #include "repository/CellBlock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -24,6 +25,14 @@ const double kNoNumber = std::bit_cast<double>(uint64_t{0x7FF8000000000002});
 
 bool Is(double number, double marker) {
     return std::bit_cast<uint64_t>(number) == std::bit_cast<uint64_t>(marker);
+}
+
+// A kept text number may be read and filled in by readers on several threads at once.
+double Kept(double& slot) {
+    return std::atomic_ref<double>(slot).load(std::memory_order_relaxed);
+}
+void Keep(double& slot, double number) {
+    std::atomic_ref<double>(slot).store(number, std::memory_order_relaxed);
 }
 
 // The nearest double to a plain decimal ("-12.50"): its digits as an integer and the power of ten
@@ -257,9 +266,14 @@ bool CellBlock::Number(size_t index, double& number) const {
     }
 }
 
-bool CellBlock::TextNumber(size_t index, double& number) const {
+void CellBlock::PrepareForReaders() const {
     if (textNumbers_.empty()) textNumbers_.assign(cells_.size(), kUnread);
-    double& known = textNumbers_[index];
+}
+
+bool CellBlock::TextNumber(size_t index, double& number) const {
+    PrepareForReaders();
+    double& slot = textNumbers_[index];
+    double known = Kept(slot);
     if (Is(known, kUnread)) {
         std::string_view text;
         StoredText(index, text);
@@ -270,6 +284,7 @@ bool CellBlock::TextNumber(size_t index, double& number) const {
         } catch (const vb::Error&) {
             known = kNoNumber;
         }
+        Keep(slot, known);
     }
     if (Is(known, kNoNumber)) return false;
     number = known;
@@ -293,7 +308,8 @@ void CellBlock::Numbers(size_t first, size_t runs, size_t width, size_t stride, 
                 continue;
             }
             // A text read before: its number or marker as kept.
-            double known = cell.kind == ShortText && !textNumbers_.empty() ? textNumbers_[index] : kUnread;
+            double known =
+                cell.kind == ShortText && !textNumbers_.empty() ? Kept(textNumbers_[index]) : kUnread;
             const bool found = Is(known, kUnread) ? Number(index, known) : !Is(known, kNoNumber);
             *number = found ? known : 0;
             *isNumber = found ? 1 : 0;

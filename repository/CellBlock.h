@@ -3,7 +3,7 @@
 // in the cell; any other value (a longer text, an object, an array) lives in a side table that
 // the cell points into, and its slot is reused once the cell lets go of it. A text cell's number is
 // read once and kept until the cell changes, since the statistics read every cell several times;
-// so readers of one block never run on two threads at once.
+// readers on several threads at once first call PrepareForReaders.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -79,6 +79,10 @@ public:
     // appended run by run: a cell that is no number appends a 0 in `numeric` and 0 in `numbers`.
     void Numbers(size_t first, size_t runs, size_t width, size_t stride, std::vector<double>& numbers,
                  std::vector<uint8_t>& numeric) const;
+    // Makes room for every cell's text number, so that readers on several threads at once only
+    // fill in numbers (each the same, whichever thread reads it first). Beside them, attributes
+    // may be set; nothing else is written.
+    void PrepareForReaders() const;
     // The attribute of the `count` cells `stride` apart from `first` on.
     void SetAttributes(size_t first, size_t count, size_t stride, int32_t attribute);
 

@@ -54,6 +54,9 @@ public:
     void Numbers(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn,
                  std::vector<double>& numbers, std::vector<uint8_t>& numeric) const;
 
+    // CellBlock::PrepareForReaders.
+    void PrepareForReaders() const { cells_.PrepareForReaders(); }
+
     void GetLimits(int32_t row, int32_t column, DataValueLimits& limits) const;
     void SetLimits(int32_t row, int32_t column, const DataValueLimits& limits);
 

@@ -19,9 +19,9 @@ constexpr const char* PopulationSDFailure =
     "An error occurred while calculated Population Standard Deviation.";
 
 void ReportPopulationSDFailure(const vb::Error& error) {
-    ui::MsgBox(std::string(PopulationSDFailure) + "\r\n" + std::to_string(error.Number()) + ": " +
-                   error.Description(),
-               ui::vbExclamation, ApplicationTitle);
+    ShowCalculationMessage(std::string(PopulationSDFailure) + "\r\n" + std::to_string(error.Number()) + ": " +
+                               error.Description(),
+                           ui::vbExclamation, ApplicationTitle);
 }
 
 double ValuesPerAverage(const jxDataField& field) {

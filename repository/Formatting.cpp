@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <optional>
 
 #include "platform/vb/Conversions.h"
-#include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
@@ -86,44 +84,6 @@ bool IsWrittenInPicture(std::string_view text, std::string_view picture) {
     return significant <= kExactDigits;
 }
 
-namespace {
-
-// The number in decimal digits, with zeros in front up to `width`, as Format pads a date part.
-void AppendPadded(std::string& out, int value, size_t width) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const auto size = static_cast<size_t>(end - digits);
-    if (size < width) out.append(width - size, '0');
-    out.append(digits, size);
-}
-
-// The picture's letters in either case: the date letters read the same in both.
-bool SameLetters(std::string_view picture, std::string_view lower) {
-    if (picture.size() != lower.size()) return false;
-    for (size_t i = 0; i < picture.size(); ++i) {
-        const char c = picture[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-std::optional<std::string> FormatStampPicture(double serial, std::string_view picture) {
-    const bool date = SameLetters(picture, "yyyy-mm-dd");
-    if (!date && !SameLetters(picture, "hh:mm:ss")) return std::nullopt;
-    const int parts[] = {date ? vb::Year(serial) : vb::Hour(serial),
-                         date ? vb::Month(serial) : vb::Minute(serial),
-                         date ? vb::Day(serial) : vb::Second(serial)};
-    std::string text;
-    AppendPadded(text, parts[0], date ? 4 : 2);
-    for (const int part : {parts[1], parts[2]}) {
-        text += date ? '-' : ':';
-        AppendPadded(text, part, 2);
-    }
-    return text;
-}
-
 std::string JxRepository::GetFormattedData(int32_t R, int32_t C) const {
     CheckVisibleRow(R);
     vb::Variant value = grid_.Value(R, C);
@@ -138,9 +98,6 @@ std::string JxRepository::GetFormattedData(int32_t R, int32_t C) const {
             if (format.empty()) return vb::CStr(value);
             if (value.IsString() && IsWrittenInPicture(value.get<std::string>(), format))
                 return value.get<std::string>();
-            if (value.IsNumericType() || value.holds<vb::Date>())
-                if (std::optional<std::string> stamp = FormatStampPicture(vb::CDbl(value), format))
-                    return std::move(*stamp);
             return vb::Format(value, format);
         }
     }

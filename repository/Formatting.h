@@ -21,9 +21,4 @@ double RoundToDecimals(double Value, int16_t Decimals);
 // same digits. A number column's cells mostly hold such texts already.
 bool IsWrittenInPicture(std::string_view text, std::string_view picture);
 
-// What Format writes for a date number with the stamp pictures "yyyy-mm-dd" and "hh:mm:ss" (the
-// letters in either case), from the same date parts without reading the picture; none for any
-// other picture. Records are stamped with these pictures, and a stamp is written for every record.
-std::optional<std::string> FormatStampPicture(double serial, std::string_view picture);
-
 }  // namespace jxrep

@@ -13,6 +13,17 @@
 
 namespace jxrep {
 
+// One CalcStatistics call.
+struct StatisticsRun {
+    int16_t field;
+    int16_t selection;
+};
+// CalcStatistics for every run, with what running them one after another in that order gives:
+// the same statistics, each field's runs in their order, the message boxes in their order, and the
+// first failing run's error raised after what the runs before it gave (runs of other fields after
+// it may be done too). Enough values spread the fields over several threads.
+void CalcStatisticsOf(JxRepository& repository, std::span<const StatisticsRun> runs);
+
 class StatisticsCalculation {
 public:
     StatisticsCalculation(JxRepository& repository, int16_t fieldIndex, int16_t selectionIndex);

@@ -1,10 +1,10 @@
 #include "support/VersionReport.h"
 
-#include <algorithm>
-#include <iterator>
+#include <utility>
 
 #include "platform/fs/File.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/HtmlEscaping.h"
 #include "platform/vb/Strings.h"
 
 namespace support {
@@ -105,18 +105,7 @@ bool WriteCsv(const std::vector<ReportRow>& rows, const std::string& path) {
 }
 
 std::string HtmlEscape(std::string_view text) {
-    static const std::pair<char, const char*> kEntities[] = {
-        {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}, {'%', "&#37;"}};
-    std::string out;
-    for (char c : text) {
-        auto entity = std::find_if(std::begin(kEntities), std::end(kEntities),
-                                   [c](const auto& e) { return e.first == c; });
-        if (entity == std::end(kEntities))
-            out += c;
-        else
-            out += entity->second;
-    }
-    return out;
+    return vb::Replace(vb::Replace(vb::HtmlEscaped(text), "'", "&#39;"), "%", "&#37;");
 }
 
 std::string ReportTitle(std::string_view product, std::string_view build) {

@@ -1,5 +1,7 @@
 #include "controls/report/ReportInputs.h"
 
+#include "repository/StatisticsCalculation.h"
+
 namespace jxreport {
 
 bool IsNumericType(jxrep::jxFieldTypes type) {
@@ -34,6 +36,16 @@ jxrep::jxTibSelection& RangeOf(jxrep::JxRepository& rep, int32_t index) {
 void RefreshStatistics(jxrep::JxRepository& rep, int32_t field, int32_t selection) {
     if (StatisticsOf(rep, field, selection).StatsInvalid())
         rep.CalcStatistics(static_cast<int16_t>(field), static_cast<int16_t>(selection));
+}
+
+void RefreshStatistics(jxrep::JxRepository& rep, const std::vector<int32_t>& fields,
+                       std::initializer_list<int32_t> selections) {
+    std::vector<jxrep::StatisticsRun> stale;
+    for (int32_t field : fields)
+        for (int32_t selection : selections)
+            if (StatisticsOf(rep, field, selection).StatsInvalid())
+                stale.push_back({static_cast<int16_t>(field), static_cast<int16_t>(selection)});
+    jxrep::CalcStatisticsOf(rep, stale);
 }
 
 std::vector<ReportStatistic> ReportStatisticList(jxrep::JxRepository& rep, jxselect::JXselect& select) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the reports read alike from the repository and the executed view.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ jxrep::jxStatistic& StatisticOf(jxrep::JxRepository& rep, int32_t field, int32_t
 jxrep::jxTibSelection& RangeOf(jxrep::JxRepository& rep, int32_t index);
 // Recalculated only when marked stale.
 void RefreshStatistics(jxrep::JxRepository& rep, int32_t field, int32_t selection);
+// The same for each field, of each selection in turn, as one call for those fields.
+void RefreshStatistics(jxrep::JxRepository& rep, const std::vector<int32_t>& fields,
+                       std::initializer_list<int32_t> selections);
 
 // The view's selected report statistics, in its order.
 struct ReportStatistic {

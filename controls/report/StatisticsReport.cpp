@@ -54,10 +54,7 @@ void ShowReport(ReportSheet& sheet, ReportState& state, JxRepository& rep, jxsel
     StatisticsLayout layout{sheet, state, rep, select, cursor, 1, {}, {}, 3, 0};
     layout.leadCols = leadCols;
     layout.fields = ReportFieldList(rep, select, leadCols);
-    for (int32_t f : layout.fields) {
-        RefreshStatistics(rep, f, 1);
-        RefreshStatistics(rep, f, 2);
-    }
+    RefreshStatistics(rep, layout.fields, {1, 2});
     layout.captionLines = CaptionLineCount(rep, layout.fields);
     layout.statistics = ReportStatisticList(rep, select);
 

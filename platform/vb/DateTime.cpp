@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/vb/DateParts.h"
 #include "platform/vb/Error.h"
 
 namespace vb {
@@ -445,6 +446,16 @@ int Minute(double serial) {
 }
 int Second(double serial) {
     return static_cast<int>(Split(serial).seconds % 60);
+}
+DateParts PartsOf(double serial) {
+    const Moment moment = Split(serial);
+    const Ymd date = FromCivilDay(moment.day + kOriginCivilDay);
+    return {static_cast<int>(date.year),
+            date.month,
+            date.day,
+            static_cast<int>(moment.seconds / 3600),
+            static_cast<int>(moment.seconds / 60 % 60),
+            static_cast<int>(moment.seconds % 60)};
 }
 
 int Weekday(double serial, int firstDayOfWeek) {

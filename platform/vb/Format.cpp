@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/vb/Conversions.h"
+#include "platform/vb/DateParts.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Rounding.h"
@@ -439,10 +440,13 @@ bool HasDateField(const std::vector<DateToken>& tokens) {
     return false;
 }
 
-std::string Padded(int value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-    return digits;
+// The number in decimal digits, with zeros in front up to `width`.
+void AppendPadded(std::string& out, int value, int width) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto size = static_cast<int>(end - digits);
+    if (size < width) out.append(static_cast<size_t>(width - size), '0');
+    out.append(digits, static_cast<size_t>(size));
 }
 
 std::string AmPmText(const std::string& written, bool pm) {
@@ -475,36 +479,36 @@ std::string FormatDateTokens(const std::vector<DateToken>& tokens, double serial
         switch (t.letter) {
             case 'y':
                 if (n >= 4) {
-                    out += Padded(Year(serial), 4);
+                    AppendPadded(out, Year(serial), 4);
                 } else if (n >= 2) {
-                    out += Padded(Year(serial) % 100, 2);
+                    AppendPadded(out, Year(serial) % 100, 2);
                 } else {
                     out += std::to_string(DatePart("y", serial));
                 }
                 break;
             case 'm':
                 if (n <= 2 && previousField && previousField->letter == 'h') {
-                    out += Padded(Minute(serial), n);
+                    AppendPadded(out, Minute(serial), n);
                 } else if (n <= 2) {
-                    out += Padded(Month(serial), n);
+                    AppendPadded(out, Month(serial), n);
                 } else {
                     out += MonthName(Month(serial), n == 3);
                 }
                 break;
             case 'd':
                 if (n <= 2) {
-                    out += Padded(Day(serial), n);
+                    AppendPadded(out, Day(serial), n);
                 } else {
                     out += WeekdayName(Weekday(serial), n == 3);
                 }
                 break;
             case 'h': {
                 const int shown = twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
-                out += Padded(shown, std::min(n, 2));
+                AppendPadded(out, shown, std::min(n, 2));
                 break;
             }
-            case 'n': out += Padded(Minute(serial), std::min(n, 2)); break;
-            case 's': out += Padded(Second(serial), std::min(n, 2)); break;
+            case 'n': AppendPadded(out, Minute(serial), std::min(n, 2)); break;
+            case 's': AppendPadded(out, Second(serial), std::min(n, 2)); break;
             case 'q':
                 for (int i = 0; i < n; ++i) out += std::to_string(DatePart("q", serial));
                 break;
@@ -583,10 +587,13 @@ const NamedFormat kNamedFormats[] = {
     {"short time", Named::Pattern, regional::kShortTime},
 };
 
+// The names are ASCII: only the ASCII capitals fold to them, whatever the C library's locale.
 bool SameLetters(std::string_view text, std::string_view lowerName) {
     if (text.size() != lowerName.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != lowerName[i]) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerName[i]) return false;
+    }
     return true;
 }
 
@@ -595,6 +602,32 @@ const NamedFormat* FindNamed(std::string_view pattern) {
         if (SameLetters(pattern, f.name)) return &f;
     }
     return nullptr;
+}
+
+// --- stamp pictures ----------------------------------------------------------------------------
+
+// Records are stamped with "yyyy-mm-dd" and "hh:mm:ss" (letters in either case), and a stamp is
+// written for every record: these two are written from the date parts without reading the picture.
+enum class StampPicture { None, Date, Time };
+
+StampPicture StampPictureOf(std::string_view pattern) {
+    if (SameLetters(pattern, "yyyy-mm-dd")) return StampPicture::Date;
+    if (SameLetters(pattern, "hh:mm:ss")) return StampPicture::Time;
+    return StampPicture::None;
+}
+
+// What FormatDateTokens writes for the picture.
+std::string StampText(StampPicture picture, double serial) {
+    const DateParts parts = PartsOf(serial);
+    const bool date = picture == StampPicture::Date;
+    const char separator = date ? '-' : regional::kTimeSeparator;
+    std::string text;
+    AppendPadded(text, date ? parts.year : parts.hour, date ? 4 : 2);
+    text += separator;
+    AppendPadded(text, date ? parts.month : parts.minute, 2);
+    text += separator;
+    AppendPadded(text, date ? parts.day : parts.second, 2);
+    return text;
 }
 
 std::string FormatWithPattern(const Value& v, std::string_view pattern) {
@@ -648,6 +681,9 @@ std::string Format(const Variant& value, std::string_view pattern) {
         if (v.kind == Value::Null) return "";
         return value.IsString() ? value.get<std::string>() : CStr(value);
     }
+    if (v.kind == Value::Number || v.kind == Value::Date)
+        if (const StampPicture stamp = StampPictureOf(pattern); stamp != StampPicture::None)
+            return StampText(stamp, v.number);
     if (const NamedFormat* named = FindNamed(pattern)) {
         if (v.kind == Value::Null) return "";
         if (v.kind == Value::Text) return v.text;

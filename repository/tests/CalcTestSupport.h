@@ -1,9 +1,12 @@
 #pragma once
 // A repository with data fields and columns of values, and short reads of a selection's statistics.
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Ui.h"
+#include "platform/vb/Conversions.h"
 #include "repository/tests/RepositoryTestSupport.h"
 
 namespace jxrep::testing {
@@ -72,5 +75,33 @@ protected:
 };
 
 inline const vb::Variant Blank{};
+
+// A column of mixed cells: numbers stored as numbers and as texts, blanks, blank texts, other
+// texts and the no-value mark, each kind with its own share (in percent).
+struct Mix {
+    int numberTexts, blanks, blankTexts, otherTexts, noValues;
+};
+inline void FillColumn(JxRepository& rep, int32_t column, int32_t rows, const Mix& mix,
+                       std::mt19937& random) {
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::normal_distribution<double> value(40, 12);
+    for (int32_t row = 1; row <= rows; ++row) {
+        const double number = std::round(value(random) * 100) / 100;
+        int pick = percent(random);
+        if ((pick -= mix.numberTexts) < 0) {
+            rep.SetText(row, column, vb::CStr(vb::Variant(number)));
+        } else if ((pick -= mix.blanks) < 0) {
+            rep.SetValue(row, column, Cell(Blank));
+        } else if ((pick -= mix.blankTexts) < 0) {
+            rep.SetText(row, column, "  ");
+        } else if ((pick -= mix.otherTexts) < 0) {
+            rep.SetText(row, column, "n.a." + std::to_string(row % 7));
+        } else if ((pick -= mix.noValues) < 0) {
+            rep.SetNumber(row, column, NullValue);
+        } else {
+            rep.SetNumber(row, column, number);
+        }
+    }
+}
 
 }  // namespace jxrep::testing

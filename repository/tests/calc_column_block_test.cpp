@@ -104,33 +104,6 @@ Expected ExpectedOf(const CellByCell& own, const CellByCell& pooled, size_t widt
     return e;
 }
 
-// A column of mixed cells: numbers stored as numbers and as texts, blanks, blank texts, other
-// texts and the no-value mark, each kind with its own share (in percent).
-struct Mix {
-    int numberTexts, blanks, blankTexts, otherTexts, noValues;
-};
-void FillColumn(JxRepository& rep, int32_t column, int32_t rows, const Mix& mix, std::mt19937& random) {
-    std::uniform_int_distribution<int> percent(0, 99);
-    std::normal_distribution<double> value(40, 12);
-    for (int32_t row = 1; row <= rows; ++row) {
-        const double number = std::round(value(random) * 100) / 100;
-        int pick = percent(random);
-        if ((pick -= mix.numberTexts) < 0) {
-            rep.SetText(row, column, vb::CStr(vb::Variant(number)));
-        } else if ((pick -= mix.blanks) < 0) {
-            rep.SetValue(row, column, Cell(Blank));
-        } else if ((pick -= mix.blankTexts) < 0) {
-            rep.SetText(row, column, "  ");
-        } else if ((pick -= mix.otherTexts) < 0) {
-            rep.SetText(row, column, "n.a." + std::to_string(row % 7));
-        } else if ((pick -= mix.noValues) < 0) {
-            rep.SetNumber(row, column, NullValue);
-        } else {
-            rep.SetNumber(row, column, number);
-        }
-    }
-}
-
 uint64_t Bits(double x) {
     return std::bit_cast<uint64_t>(x);
 }

@@ -266,37 +266,36 @@ TEST_F(FormattedDataTest, AnUnreadableStoreGivesTheDefaults) {
     EXPECT_EQ(ReadTimeFormat(), "HH:MM:SS");
 }
 
-// The stamp pictures written from the date parts must be what Format writes with them.
-TEST(StampPictureTest, AgreesWithFormat) {
-    const char* pictures[] = {"yyyy-mm-dd", "YYYY-MM-DD", "hh:mm:ss", "HH:MM:SS", "Yyyy-mM-dD"};
-    std::vector<double> serials = {0,
-                                   -1,
-                                   -1.25,
-                                   -0.5,
-                                   0.5,
-                                   1.0 / 86400,
-                                   0.99999,
-                                   0.999994,
-                                   0.9999942,
-                                   -657434,
-                                   2958465.99999,
-                                   38354.0416666667,
-                                   38353.9583333333};
-    // Whole seconds over a few days, and their halves, as stamps and shifted stamps fall.
-    const double day = vb::DateSerial(2005, 1, 2);
-    for (int second = -2 * 86400; second <= 2 * 86400; second += 631) {
-        serials.push_back(day + second / 86400.0);
-        serials.push_back(day + (second + 0.5) / 86400.0);
+// Cells under the stamp masks: dates, numbers and texts of dates or numbers as their moment, other
+// texts as they are.
+TEST_F(FormattedDataTest, StampMasksWriteTheMomentOfEveryKindOfCell) {
+    const double stamp = vb::DateSerial(2004, 3, 5) + vb::TimeSerial(7, 8, 9);
+    struct Case {
+        const char* mask;
+        vb::Variant value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"YYYY-MM-DD", vb::Variant::FromDate(stamp), "2004-03-05"},
+        {"HH:MM:SS", vb::Variant::FromDate(stamp), "07:08:09"},
+        {"yyyy-mm-dd", vb::Variant(stamp), "2004-03-05"},
+        {"hh:mm:ss", vb::Variant(stamp), "07:08:09"},
+        {"YYYY-MM-DD", vb::Variant::FromDate(-1.25), "1899-12-29"},
+        {"HH:MM:SS", vb::Variant::FromDate(-1.25), "06:00:00"},
+        {"YYYY-MM-DD", vb::Variant::FromDate(vb::DateSerial(2004, 3, 5) + 0.999995), "2004-03-06"},
+        {"HH:MM:SS", vb::Variant::FromDate(vb::DateSerial(2004, 3, 5) + 0.999995), "00:00:00"},
+        {"YYYY-MM-DD", vb::Variant(int32_t{38051}), "2004-03-05"},
+        {"YYYY-MM-DD", vb::Variant(std::string("38051.25")), "2004-03-05"},
+        {"HH:MM:SS", vb::Variant(std::string("2004-03-05 07:08:09")), "07:08:09"},
+        {"HH:MM:SS", vb::Variant(std::string("late")), "late"},
+        {"YYYY-MM-DD", vb::Variant(), ""},
+    };
+    for (const Case& c : cases) {
+        JxRepository repository;
+        repository.Fields()->Add("D", jxDateTime, 10)->setFormatString(c.mask);
+        repository.SetValue(1, 1, Cell(c.value));
+        EXPECT_EQ(repository.GetFormattedData(1, 1), c.text) << c.mask << " " << c.text;
     }
-    for (const char* picture : pictures)
-        for (const double serial : serials) {
-            const std::optional<std::string> text = FormatStampPicture(serial, picture);
-            ASSERT_TRUE(text.has_value()) << picture;
-            EXPECT_EQ(*text, vb::Format(vb::Variant(serial), picture)) << picture << " " << serial;
-            EXPECT_EQ(*text, vb::Format(vb::Variant::FromDate(serial), picture)) << picture << " " << serial;
-        }
-    for (const char* other : {"yy-mm-dd", "hh:nn:ss", "yyyy/mm/dd", "hh:mm", "", "0.00", "yyyy-mm-dd "})
-        EXPECT_FALSE(FormatStampPicture(day, other).has_value()) << other;
 }
 
 }  // namespace

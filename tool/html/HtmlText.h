@@ -12,8 +12,6 @@ std::string SentLine(std::string_view line);
 // Every occurrence of `from`, found ignoring case, replaced by `to`; the scan goes on after the
 // inserted text, so `to` is never searched again. An empty `from` changes nothing.
 std::string ReplaceIgnoringCase(std::string_view text, std::string_view from, std::string_view to);
-// &, <, > and " as entities, for text that goes into a page as it reads.
-std::string HtmlEscaped(std::string_view text);
 // The lines of the file (each ended by CR or CR LF), each followed by CR LF; "" when no file has
 // the name.
 std::string FileLines(const std::string& filename);

@@ -8,9 +8,9 @@
 #include "platform/fs/Path.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/HtmlEscaping.h"
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
-#include "tool/html/HtmlText.h"
 #include "viewer/shell/ColorHelpers.h"
 #include "viewer/shell/FileNames.h"
 #include "viewer/shell/Options.h"
@@ -18,7 +18,7 @@
 namespace viewer {
 namespace {
 
-using jxtool::HtmlEscaped;
+using vb::HtmlEscaped;
 
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kBlank = "&nbsp;";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/vb/DateParts.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/tests/vb_test_util.h"
@@ -85,6 +86,17 @@ TEST(DatePartsTest, SplitsPositiveAndNegativeSerials) {
         EXPECT_EQ(Hour(c.serial), c.hour);
         EXPECT_EQ(Minute(c.serial), c.minute);
         EXPECT_EQ(Second(c.serial), c.second);
+        const DateParts parts = PartsOf(c.serial);
+        EXPECT_EQ(parts.year, c.year);
+        EXPECT_EQ(parts.month, c.month);
+        EXPECT_EQ(parts.day, c.day);
+        EXPECT_EQ(parts.hour, c.hour);
+        EXPECT_EQ(parts.minute, c.minute);
+        EXPECT_EQ(parts.second, c.second);
+    }
+    for (const double far : {1e9, -1e9, std::nan(""), HUGE_VAL}) {
+        EXPECT_EQ(ErrorOf([far] { Year(far); }), err::Overflow);
+        EXPECT_EQ(ErrorOf([far] { PartsOf(far); }), err::Overflow);
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/vb/DateTime.h"
@@ -191,6 +194,118 @@ TEST(FormatDatePatternTest, NumbersAndTextsAsDates) {
         {Variant::FromDate(36896.5), "0.00", "36896.50"},
     });
     EXPECT_EQ(ErrorOf([] { Format(1e10, "yyyy"); }), err::Overflow);
+}
+
+// The same picture with its separators quoted: read token by token, the long way.
+std::string QuotedSeparators(std::string_view picture) {
+    std::string quoted;
+    for (const char c : picture) {
+        if (c == '-' || c == ':')
+            quoted.append("\"").append(1, c).append("\"");
+        else
+            quoted += c;
+    }
+    return quoted;
+}
+
+// The text Format writes, or the error it raises.
+std::string Outcome(const Variant& value, std::string_view picture) {
+    try {
+        return Format(value, picture);
+    } catch (const Error& e) {
+        return "error " + std::to_string(e.Number());
+    }
+}
+
+// The stamp pictures are written from the date parts without reading the picture: the texts must be
+// those the picture read token by token writes, for every kind of value.
+TEST(FormatDatePatternTest, StampPicturesAgreeWithTheLongWay) {
+    const char* pictures[] = {"yyyy-mm-dd", "YYYY-MM-DD", "Yyyy-mM-dD", "hh:mm:ss", "HH:MM:SS", "hH:Mm:sS"};
+    std::vector<double> serials = {0,
+                                   -1,
+                                   -1.25,
+                                   -0.5,
+                                   0.5,
+                                   1.0 / 86400,
+                                   0.99999,
+                                   0.999994,
+                                   0.9999942,
+                                   -0.999994,
+                                   -1.9999942,
+                                   -657434,
+                                   -657434.5,
+                                   -36522,
+                                   1,
+                                   59.5,
+                                   60,
+                                   61,
+                                   2958465.99999,
+                                   2958465.999994,
+                                   2958466,
+                                   3e6,
+                                   123456789.75,
+                                   -123456789.25,
+                                   38354.0416666667,
+                                   38353.9583333333,
+                                   999999999.5,
+                                   -999999999.5,
+                                   1e9,
+                                   -1e9,
+                                   1e300,
+                                   std::nan(""),
+                                   INFINITY,
+                                   -INFINITY};
+    // Whole seconds over a few days, and their halves, as stamps and shifted stamps fall.
+    const double day = DateSerial(2005, 1, 2);
+    for (int second = -2 * 86400; second <= 2 * 86400; second += 631) {
+        serials.push_back(day + second / 86400.0);
+        serials.push_back(day + (second + 0.5) / 86400.0);
+        serials.push_back(-day + second / 86400.0);
+    }
+    std::vector<Variant> values = {Variant(),
+                                   Variant::Null(),
+                                   Variant("abc"),
+                                   Variant(""),
+                                   Variant("38354.75"),
+                                   Variant("2004-03-05 07:08:09"),
+                                   Variant("07:08"),
+                                   Variant(true),
+                                   Variant(int16_t{-3}),
+                                   Variant(int32_t{40000})};
+    for (const char* picture : pictures) {
+        const std::string longWay = QuotedSeparators(picture);
+        for (const Variant& value : values)
+            EXPECT_EQ(Outcome(value, picture), Outcome(value, longWay))
+                << Describe(value) << " with " << picture;
+        for (const double serial : serials)
+            for (const Variant& value : {Variant(serial), Variant::FromDate(serial)})
+                EXPECT_EQ(Outcome(value, picture), Outcome(value, longWay))
+                    << TypeName(value) << " " << serial << " with " << picture;
+    }
+    // The named forms write these pictures token by token too.
+    for (const double serial : {0.0, -1.25, 38354.0416666667, 0.9999942, 2958465.5, -657434.0})
+        for (const auto& [picture, named] :
+             {std::pair{"yyyy-mm-dd", vbShortDate}, std::pair{"hh:mm:ss", vbLongTime}})
+            EXPECT_EQ(Format(Variant::FromDate(serial), picture),
+                      FormatDateTime(Variant::FromDate(serial), named))
+                << serial << " with " << picture;
+    ExpectFormats({
+        {Variant::FromDate(DateSerial(2004, 3, 5) + 0.999995), "yyyy-mm-dd", "2004-03-06"},
+        {Variant::FromDate(DateSerial(2004, 3, 5) + 0.999995), "hh:mm:ss", "00:00:00"},
+        {Variant::FromDate(-1.25), "yyyy-mm-dd", "1899-12-29"},
+        {Variant::FromDate(-1.25), "hh:mm:ss", "06:00:00"},
+        {Variant::FromDate(3e6), "yyyy-mm-dd", "10113-09-19"},
+        {Variant::Null(), "yyyy-mm-dd", ""},
+        {"abc", "hh:mm:ss", "abc"},
+    });
+    // Not stamp pictures, though close: written as the picture reads.
+    ExpectFormats({
+        {kStampDate, "yyyy-mm-dd ", "2001-01-05 "},
+        {kStampDate, "yyyy-mm-d", "2001-01-5"},
+        {kStampDate, "hh:mm", "13:04"},
+        {kStampDate, "hh:nn:ss", "13:04:05"},
+        {kStampDate, "yyyy/mm/dd", "2001/01/05"},
+    });
 }
 
 TEST(FormatNamedTest, DateFormats) {

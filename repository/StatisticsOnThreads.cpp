@@ -1,0 +1,168 @@
+// CalcStatisticsOf: the statistics of several fields at once, each field's runs on one thread in
+// their order, so that every field's results are what the runs one after another give.
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/Ui.h"
+#include "repository/CalculationSteps.h"
+#include "repository/StatisticsCalculation.h"
+
+namespace jxrep {
+namespace {
+
+// Below this many record rows per thread the calling thread does the runs: starting a thread
+// costs more than it saves.
+constexpr int64_t kRowsPerThread = 16384;
+constexpr unsigned kMostThreads = 8;
+
+struct Message {
+    std::string prompt;
+    int style;
+    std::string title;
+};
+
+// Where the run on this thread keeps its message boxes while the runs go on several threads.
+thread_local std::vector<Message>* keptMessages = nullptr;
+
+struct Outcome {
+    std::vector<Message> messages;
+    std::exception_ptr error;
+};
+
+// The indexes of one field's runs, in their order.
+using FieldRuns = std::vector<size_t>;
+
+std::vector<FieldRuns> ByField(std::span<const StatisticsRun> runs) {
+    std::vector<FieldRuns> fields;
+    std::vector<int16_t> fieldOf;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const auto found = std::find(fieldOf.begin(), fieldOf.end(), runs[i].field);
+        if (found != fieldOf.end()) {
+            fields[static_cast<size_t>(found - fieldOf.begin())].push_back(i);
+            continue;
+        }
+        fieldOf.push_back(runs[i].field);
+        fields.push_back({i});
+    }
+    return fields;
+}
+
+int64_t RecordRows(const JxRepository& repository, std::span<const StatisticsRun> runs) {
+    int64_t rows = 0;
+    for (const StatisticsRun& run : runs) {
+        const auto [start, end] = repository.RangeBounds(run.selection);
+        if (start > 0 && end >= start) rows += end - start + 1;
+    }
+    return rows;
+}
+
+// Whether no object that one field's runs write or read is reached by another field's runs too (a
+// script may have given two fields the same rules, limits or selections). Made here, on the
+// calling thread, where the runs would make them on first read.
+bool ReachApart(JxRepository& repository, std::span<const StatisticsRun> runs,
+                const std::vector<FieldRuns>& fields) {
+    std::vector<std::pair<const void*, size_t>> reached;
+    for (size_t f = 0; f < fields.size(); ++f) {
+        const auto reach = [&](const void* object) { reached.emplace_back(object, f); };
+        const jxDataFieldPtr field = repository.FieldAt(runs[fields[f].front()].field);
+        reach(field.get());
+        reach(field->PopVars().get());
+        reach(field->Limits().get());
+        reach(field->ActiveRules().get());
+        for (const jxRulePtr& rule : *field->ActiveRules()) reach(rule.get());
+        for (size_t i : fields[f]) {
+            const jxSelectionPtr selection = repository.SelectionAt(*field, runs[i].selection);
+            reach(selection.get());
+            reach(selection->Statistics().get());
+            reach(selection->CalculatedLimits().get());
+            reach(selection->ControlChartLimits().get());
+            reach(selection->RangeLimits().get());
+        }
+    }
+    std::sort(reached.begin(), reached.end());
+    for (size_t i = 1; i < reached.size(); ++i)
+        if (reached[i].first && reached[i].first == reached[i - 1].first &&
+            reached[i].second != reached[i - 1].second)
+            return false;
+    return true;
+}
+
+// How many threads pay for the runs; 1 when the calling thread does them alone, as it does for
+// anything the checks cannot vouch for (their errors are then raised by the runs themselves).
+unsigned ThreadsFor(JxRepository& repository, std::span<const StatisticsRun> runs,
+                    const std::vector<FieldRuns>& fields) {
+    if (fields.size() < 2) return 1;
+    try {
+        const int64_t byRows = RecordRows(repository, runs) / kRowsPerThread;
+        const auto threads = static_cast<unsigned>(std::min<int64_t>(
+            {byRows, static_cast<int64_t>(fields.size()),
+             static_cast<int64_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads))}));
+        if (threads < 2 || !repository.Fields() || !ReachApart(repository, runs, fields)) return 1;
+        return threads;
+    } catch (...) {
+        return 1;
+    }
+}
+
+void RunField(JxRepository& repository, std::span<const StatisticsRun> runs, const FieldRuns& own,
+              std::vector<Outcome>& outcomes) {
+    for (size_t i : own) {
+        Outcome& outcome = outcomes[i];
+        keptMessages = &outcome.messages;
+        try {
+            repository.CalcStatistics(runs[i].field, runs[i].selection);
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        keptMessages = nullptr;
+        if (outcome.error) return;
+    }
+}
+
+void RunOnThreads(JxRepository& repository, std::span<const StatisticsRun> runs,
+                  const std::vector<FieldRuns>& fields, unsigned threads) {
+    std::vector<Outcome> outcomes(runs.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t f; (f = next.fetch_add(1)) < fields.size();)
+            RunField(repository, runs, fields[f], outcomes);
+    };
+    repository.Grid().PrepareForReaders();
+    {
+        std::vector<std::jthread> helpers;
+        try {
+            while (helpers.size() + 1 < threads) helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads to be had: those that started and this one share the fields.
+        }
+        work();
+    }
+    for (Outcome& outcome : outcomes) {
+        for (const Message& message : outcome.messages)
+            ui::MsgBox(message.prompt, message.style, message.title);
+        if (outcome.error) std::rethrow_exception(outcome.error);
+    }
+}
+
+}  // namespace
+
+void ShowCalculationMessage(const std::string& prompt, int style, const std::string& title) {
+    if (keptMessages)
+        keptMessages->push_back({prompt, style, title});
+    else
+        ui::MsgBox(prompt, style, title);
+}
+
+void CalcStatisticsOf(JxRepository& repository, std::span<const StatisticsRun> runs) {
+    const std::vector<FieldRuns> fields = ByField(runs);
+    const unsigned threads = ThreadsFor(repository, runs, fields);
+    if (threads > 1) return RunOnThreads(repository, runs, fields, threads);
+    for (const StatisticsRun& run : runs) repository.CalcStatistics(run.field, run.selection);
+}
+
+}  // namespace jxrep
