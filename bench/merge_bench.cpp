@@ -1,12 +1,15 @@
 // Merging two sources read through views of all their records, exports included, against executing
-// the same two views into a repository; and the merge's peak memory at two record counts.
+// the same two views into a repository, with the engine's writing of the merge's records alone as
+// the floor under that figure; and the merge's peak memory at two record counts.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,11 +17,14 @@
 #include "bench/BenchView.h"
 #include "bench/Seconds.h"
 #include "engine/JXaccess.h"
+#include "merge/BlankRecord.h"
 #include "merge/DataWriter.h"
 #include "merge/MergeModel.h"
 #include "merge/MergeState.h"
 #include "merge/TemplateWriter.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "select/ViewState.h"
@@ -89,28 +95,108 @@ int32_t MergedRecords() {
     return a.RecordCount();
 }
 
+// An application's records as the texts a writer hands the engine, field by field: the stored
+// text without its blanks (the date with its century), an empty text for a blank field.
+struct RecordTexts {
+    int32_t fields = 0;
+    std::string text;
+    std::vector<uint32_t> ends;  // where each field's text ends in `text`, record after record
+
+    std::string_view Field(size_t record, int32_t field) const {
+        const size_t cell = record * static_cast<size_t>(fields) + static_cast<size_t>(field - 1);
+        const uint32_t begin = cell == 0 ? 0 : ends[cell - 1];
+        return std::string_view(text).substr(begin, ends[cell] - begin);
+    }
+    size_t Records() const { return fields > 0 ? ends.size() / static_cast<size_t>(fields) : 0; }
+};
+
+RecordTexts ReadRecordTexts(const std::string& application) {
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileReadOnly);
+    a.OpenFile(vb::Variant(application));
+    RecordTexts texts;
+    texts.fields = a.Fields()->Count();
+    for (int32_t r = 1; r <= a.RecordCount(); ++r) {
+        a.GetRecord(vb::Variant(r));
+        for (int f = 1; f <= texts.fields; ++f) {
+            texts.text += vb::Trim(vb::CStr(a.GetFieldText(f)));
+            texts.ends.push_back(static_cast<uint32_t>(texts.text.size()));
+        }
+    }
+    a.CloseFile();
+    return texts;
+}
+
+// Appends the records to an application through the engine calls the merge's writers make: each
+// new record from the blank record, its texts that are not empty, PutRecord(0), in one append
+// run; the export's temporary applications also check their dates and flush at the close.
+void WriteRecordTexts(const std::string& application, const RecordTexts& texts, bool asExport) {
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileUpdate);
+    a.OpenFile(vb::Variant(application));
+    a.setCheckDatesBeforeWrite(asExport);
+    a.BeginAppendRun();
+    jxmerge::BlankRecord blank;
+    for (size_t r = 0; r < texts.Records(); ++r) {
+        blank.Start(a);
+        for (int32_t f = 1; f <= texts.fields; ++f)
+            if (const std::string_view text = texts.Field(r, f); !text.empty())
+                a.setValue(vb::Variant(f), vb::Variant(std::string(text)));
+        a.PutRecord(vb::Variant(int32_t{0}));
+    }
+    a.EndAppendRun();
+    a.setFlushBuffers(asExport);
+    a.CloseFile();
+}
+
+// The floor under the merge's figure: the engine writing the records the merge writes, the two
+// exports' and the target's, from their texts prepared beforehand, without reading, merging or
+// recalculating. The files are made empty before the clock starts.
+double WriteFloorSeconds(const std::vector<RecordTexts>& exported, const RecordTexts& merged) {
+    std::vector<std::string> exports;
+    for (size_t s = 0; s < exported.size(); ++s)
+        exports.push_back(
+            jxbench::WriteApplication("jx_merge_floor_" + std::to_string(s + 1), 0, kNumeric, 0));
+    jxmerge::WriteNewTemplate();
+    return jxbench::Seconds([&] {
+        for (size_t s = 0; s < exported.size(); ++s) WriteRecordTexts(exports[s], exported[s], true);
+        WriteRecordTexts(jxmerge::Merge().TemplateFile, merged, false);
+    });
+}
+
 void BM_MergeTwoViews(benchmark::State& state) {
     ui::headless::SetQuiet(true);
     const std::string first = Source("jx_merge_bench_1", kRecords),
                       second = Source("jx_merge_bench_2", kRecords);
     const std::string target = first + "_target";
     PrepareMerge(first, second, target);
-    double merge = 0, views = 0, events = 0;
+    // Every view holds all of its source's records and fields: its export writes them as they are.
+    const std::vector<RecordTexts> exported = {ReadRecordTexts(first), ReadRecordTexts(second)};
+    RecordTexts merged;
+    int32_t mergedRecords = 0;
+    double merge = 0, views = 0, events = 0, floor = 0;
     for (auto _ : state) {
         jxmerge::WriteNewTemplate();
         merge += jxbench::Seconds([] { jxmerge::WriteNewDataFile(); });
+        mergedRecords = MergedRecords();
+        if (merged.Records() == 0) merged = ReadRecordTexts(jxmerge::Merge().TemplateFile);
         views += ExecuteViewsSeconds(first, second, false);
         events += ExecuteViewsSeconds(first, second, true);
+        floor += WriteFloorSeconds(exported, merged);
     }
     const double n = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * 2 * kRecords);
-    state.counters["merged_records"] = MergedRecords();
+    state.counters["merged_records"] = mergedRecords;
     state.counters["merge_ms"] = merge * 1e3 / n;
     state.counters["views_ms"] = views * 1e3 / n;
     state.counters["x_views"] = merge / views;
     state.counters["events_x_views"] = events / views;
     // The merge's own work: what it takes beyond the export pass it must go through.
     state.counters["own_x_views"] = (merge - events) / views;
+    // What no merge of this design goes under: the engine writing its records (a measurement,
+    // not the baseline).
+    state.counters["write_floor_ms"] = floor * 1e3 / n;
+    state.counters["write_floor_x_views"] = floor / views;
 }
 BENCHMARK(BM_MergeTwoViews)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -7,6 +7,7 @@
 
 #include "engine/Field.h"
 #include "engine/JXaccess.h"
+#include "engine/RecordText.h"
 #include "merge/ApplicationFiles.h"
 #include "merge/BlankRecord.h"
 #include "merge/ExportClass.h"
@@ -14,6 +15,7 @@
 #include "merge/MergeState.h"
 #include "merge/Progress.h"
 #include "merge/Recalculation.h"
+#include "merge/SlotPlan.h"
 #include "merge/SourceRecords.h"
 #include "merge/XRef.h"
 #include "platform/ui/Ui.h"
@@ -91,9 +93,6 @@ double NextStamp(const SourceRecords& records, const AccessInfo& source) {
 }
 
 // The items of target variables 3 on, read once for the run: source and variable numbers.
-struct ItemNumbers {
-    int16_t source, variable;
-};
 std::vector<std::vector<ItemNumbers>> TargetItems(size_t slotCount) {
     MergeState& m = Merge();
     std::vector<std::vector<ItemNumbers>> items(slotCount);
@@ -119,27 +118,36 @@ std::vector<std::string> NumericMasks(jxaccess::JXaccess& target, size_t slotCou
     return masks;
 }
 
+// The plan of one source, with the variables whose number texts the target takes as they are.
+SlotPlan SourcePlan(const std::vector<std::vector<ItemNumbers>>& items, const std::vector<std::string>& masks,
+                    int16_t source, const SourceRecords& records) {
+    SlotPlan plan = PlanSlots(items, source);
+    for (SlotSource& p : plan)
+        p.keepsNumberText = p.kind == SlotSource::Kind::Variable && !masks[p.slot].empty() &&
+                            records.KeepsNumberTexts(p.variable, masks[p.slot]);
+    return plan;
+}
+
 // Per slot, the source's text of the number it holds when the target's variable writes that
 // number so: the text is written as it is rather than formatted again. Valid for one record.
 using StoredTexts = std::vector<std::string_view>;
 
-// Slots 3 on of the record that the chosen source's current record gives; a later item overwrites
-// an earlier one.
-void FillSlots(RecordSlots& slots, StoredTexts& texts, const std::vector<std::vector<ItemNumbers>>& items,
-               const std::vector<std::string>& masks, int16_t chosen, const SourceRecords& records,
+// Slots 3 on of the record that the source's current record gives, into slots and texts that are
+// unset.
+void FillSlots(RecordSlots& slots, StoredTexts& texts, const SlotPlan& plan, const SourceRecords& records,
                const AccessInfo& source) {
-    for (size_t k = 3; k < slots.size(); ++k) {
-        for (const auto [a, b] : items[k]) {
-            if (a == 0 && b == 0) {
-                slots[k] = source.TemplateAlias;
-                texts[k] = {};
-            } else if (a == chosen && b == 1) {
-                slots[k] = vb::Mid(vb::CStr(records.Value(1)), 3);
-                texts[k] = {};
-            } else if (a == chosen && b != 0) {
-                slots[k] = records.Value(b);
-                texts[k] = masks[k].empty() ? std::string_view() : records.StoredText(b, masks[k]);
-            }
+    for (const SlotSource& p : plan) {
+        switch (p.kind) {
+            case SlotSource::Kind::Alias: slots[p.slot] = source.TemplateAlias; break;
+            case SlotSource::Kind::DateWithoutCentury:
+                slots[p.slot] = vb::Mid(vb::CStr(records.Value(1)), 3);
+                break;
+            case SlotSource::Kind::Variable:
+                if (p.keepsNumberText) texts[p.slot] = records.NumberText(p.variable);
+                // A number text is the field's number as the source reads it.
+                slots[p.slot] = texts[p.slot].empty() ? records.Value(p.variable)
+                                                      : vb::Variant(jxaccess::FieldNumber(texts[p.slot]));
+                break;
         }
     }
 }
@@ -149,11 +157,11 @@ void FillSlots(RecordSlots& slots, StoredTexts& texts, const std::vector<std::ve
 void PutSlots(jxaccess::JXaccess& target, const RecordSlots& slots, const StoredTexts& texts, bool fresh) {
     for (size_t k = 1; k < slots.size(); ++k) {
         if (fresh && slots[k].IsEmpty()) continue;
-        const vb::Variant index(static_cast<int32_t>(k));
+        const int index = static_cast<int>(k);
         if (texts[k].empty())
-            target.setValue(index, slots[k]);
+            target.PutFieldValue(index, slots[k]);
         else
-            target.setValue(index, vb::Variant(std::string(texts[k])));
+            target.PutFieldValue(index, vb::Variant(std::string(texts[k])));
     }
 }
 
@@ -234,6 +242,7 @@ void WriteNewDataFile() {
     StoredTexts texts(slotCount);
     const std::vector<std::string> masks = NumericMasks(target, slotCount);
     const std::vector<std::vector<ItemNumbers>> items = TargetItems(slotCount);
+    std::vector<SlotPlan> plans(1);
     const bool recalculates = Recalculates(target);
     m.SourceStamps.assign(static_cast<size_t>(m.Sources.Count()) + 1, -1);
     TraceStart(kProcedure, "Merging Data");
@@ -244,6 +253,7 @@ void WriteNewDataFile() {
         progress.setMax(progress.Max() + access.RecordCount());
         ui::DoEvents();
         records.push_back(std::make_unique<SourceRecords>(access));
+        plans.push_back(SourcePlan(items, masks, static_cast<int16_t>(s), *records.back()));
         if (records.back()->Next())
             m.SourceStamps[static_cast<size_t>(s)] = NextStamp(*records.back(), *m.Sources.Item(s));
     }
@@ -255,7 +265,9 @@ void WriteNewDataFile() {
     // Every record's stamp is written from its slots: the one it starts with is never kept.
     BlankRecord blank;
     for (;;) {
-        current.assign(slotCount, vb::Variant());
+        // Every slot unset again, without copying an unset value into each.
+        current.clear();
+        current.resize(slotCount);
         texts.assign(slotCount, {});
         const int16_t chosen = GetEarliestSource();
         if (chosen == -1) break;
@@ -266,7 +278,7 @@ void WriteNewDataFile() {
         stampTexts.Format(m.SourceStamps[static_cast<size_t>(chosen)]);
         if (slotCount > 1) current[1] = stampTexts.Date();
         if (slotCount > 2) current[2] = stampTexts.Time();
-        FillSlots(current, texts, items, masks, chosen, chosenRecords, source);
+        FillSlots(current, texts, plans[static_cast<size_t>(chosen)], chosenRecords, source);
 
         if (RecordDiffers(current, previous)) {
             blank.Start(target);

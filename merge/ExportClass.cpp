@@ -226,7 +226,7 @@ void ExportClass::WriteDataSourceJXT(bool& Cancel) {
         else
             t.InitRecord();
         for (int32_t i = 1; i <= columns; ++i)
-            t.setValue(vb::Variant(i), vb::Variant(repository_->GetFormattedData(1, i)));
+            t.PutFieldValue(i, vb::Variant(repository_->GetFormattedData(1, i)));
         t.PutRecord(vb::Variant(int32_t{0}));
         // A target that was empty gets its look-back buffer at its first record, as the merge's
         // own writer does; set up anew for every record it would read the records back each time.

@@ -62,11 +62,16 @@ vb::Variant SourceRecords::Value(int16_t index) const {
     }
 }
 
-std::string_view SourceRecords::StoredText(int16_t index, std::string_view mask) const {
+bool SourceRecords::KeepsNumberTexts(int16_t index, std::string_view mask) const {
     const jxaccess::FieldLayoutEntry* field = jxaccess::LayoutEntry(layout_, fieldCount_, index);
-    if (index < 2 || !field || !jxaccess::IsNumericType(field->Type) || field->Mask != mask) return {};
+    return index >= 2 && field && jxaccess::IsNumericType(field->Type) && field->Mask == mask;
+}
+
+std::string_view SourceRecords::NumberText(int16_t index) const {
+    const jxaccess::FieldLayoutEntry* field = jxaccess::LayoutEntry(layout_, fieldCount_, index);
+    if (!field) return {};
     const std::string_view text = jxaccess::TrimBoth(jxaccess::FieldBytes(record_, *field));
-    return jxaccess::IsFieldNumberText(text, mask) ? text : std::string_view();
+    return jxaccess::IsFieldNumberText(text, field->Mask) ? text : std::string_view();
 }
 
 }  // namespace jxmerge

@@ -27,9 +27,12 @@ public:
     // in its buffer: Value(0) as a date number, and Value(index) from 1 (1 the date with its century).
     double Stamp() const;
     vb::Variant Value(int16_t index) const;
-    // The text of numeric variable `index` (from 2) when a field of `mask` would write its value
-    // so: such a field can take the text as it is. Empty otherwise. Valid until the next Next.
-    std::string_view StoredText(int16_t index, std::string_view mask) const;
+    // Whether variable `index` (from 2) is numeric with a field of `mask`: a field of that mask can
+    // take the texts it holds in its own number form as they are.
+    bool KeepsNumberTexts(int16_t index, std::string_view mask) const;
+    // The text of variable `index`, one KeepsNumberTexts accepts, when it is in its field's own
+    // number form; empty otherwise. Valid until the next Next.
+    std::string_view NumberText(int16_t index) const;
 
 private:
     jxaccess::JXaccess& access_;

@@ -147,6 +147,9 @@ TEST_F(MergedBytesTest, TheMergedDataFileIsThePlainMergesByteForByte) {
         {{"Blank", "N", 6, 2}, "0C7"},
         {{"Empty", "T", 6}, "0C8"},
         {{"Double", "C", 7, 2, "V4*2"}, "0C9"},
+        // Later items overwrite earlier ones: the alias, another source's variable, the same one.
+        {{"Later", "T", 8}, "0V0,1V4,2V3"},
+        {{"Either", "N", 6, 2}, "2V3,1V4,0V0,1V3"},
     };
     // With a source alias every record differs in that slot or folds; without, more folds.
     for (const bool withSource : {true, false}) {
