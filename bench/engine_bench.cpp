@@ -1,13 +1,18 @@
-// Record throughput of the data-file engine: appending, reading in file order, sorting, and the
-// selection of a large file (filter, sort, statistics, summaries) against reading its bytes once.
+// Record throughput of the data-file engine: appending, writing a run of records from their texts
+// against writing their bytes, reading in file order, sorting, and the selection of a large file
+// (filter, sort, statistics, summaries) against reading its bytes once.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/Seconds.h"
 #include "engine/JXaccess.h"
 
 namespace {
@@ -236,6 +241,89 @@ void BM_WideSummarizeByDay(benchmark::State& state) {
     Report(state);
 }
 BENCHMARK(BM_WideSummarizeByDay)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Records written as the merge and the exports write them: in an append run with the date check on,
+// each from its field texts (most numbers already in their field's form). The baseline writes the
+// same data and index bytes straight to two files, in the same iterations.
+constexpr int64_t kWrittenRecords = 100000;
+
+std::vector<std::vector<vb::Variant>> WideRecordTexts() {
+    static const int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    uint32_t seed = 54321;
+    auto next = [&] { return seed = seed * 1664525 + 1013904223; };
+    std::vector<std::vector<vb::Variant>> records;
+    int month = 1, day = 1;
+    for (int64_t i = 0; i < kWrittenRecords; ++i) {
+        const int64_t minuteOfDay = i % 1440;
+        if (i > 0 && minuteOfDay == 0 && ++day > kMonthDays[month - 1]) {
+            day = 1;
+            month = month % 12 + 1;
+        }
+        char text[32];
+        std::vector<vb::Variant> values;
+        std::snprintf(text, sizeof text, "2024-%02d-%02d", month, day);
+        values.emplace_back(std::string(text));
+        std::snprintf(text, sizeof text, "%02d:%02d:00", static_cast<int>(minuteOfDay / 60),
+                      static_cast<int>(minuteOfDay % 60));
+        values.emplace_back(std::string(text));
+        for (int f = 0; f < 5; ++f) {
+            std::snprintf(text, sizeof text, "%.2f", static_cast<double>(next() % 100000) / 100);
+            values.emplace_back(f == 1 && i % 50 == 0 ? std::string() : std::string(text));
+        }
+        values.emplace_back(std::string(next() % 4 == 0 ? "ALPHA" : "BETA"));
+        values.emplace_back("LOT" + std::to_string(next() % 97));
+        records.push_back(std::move(values));
+    }
+    return records;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void BM_WriteRunFromTexts(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / "jx_engine_bench_write";
+    const std::vector<std::vector<vb::Variant>> records = WideRecordTexts();
+    auto write = [&] {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "write.jxt", std::ios::binary) << kWideTemplate;
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant((folder / "write").string()));
+        a.setCheckDatesBeforeWrite(true);
+        a.BeginAppendRun();
+        for (const std::vector<vb::Variant>& values : records) {
+            a.InitRecord();
+            for (size_t f = 0; f < values.size(); ++f)
+                a.setValue(vb::Variant(static_cast<int>(f + 1)), values[f]);
+            a.PutRecord(vb::Variant(0));
+        }
+        a.EndAppendRun();
+        a.CloseFile();
+    };
+    write();
+    const std::string data = FileBytes(folder / "write.jxd"), index = FileBytes(folder / "write.jxi");
+    auto writeBytes = [&] {
+        for (const auto& [name, bytes] : {std::pair{"bytes.jxd", &data}, std::pair{"bytes.jxi", &index}}) {
+            std::ofstream out(folder / name, std::ios::binary);
+            out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+        }
+    };
+    double writer = 0, baseline = 0;
+    for (auto _ : state) {
+        writer += jxbench::Seconds(write);
+        baseline += jxbench::Seconds(writeBytes);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kWrittenRecords);
+    state.counters["writer_ms"] = writer * 1e3 / n;
+    state.counters["bytes_ms"] = baseline * 1e3 / n;
+    state.counters["x_bytes"] = writer / baseline;
+    state.counters["data_MB"] = static_cast<double>(data.size()) / 1e6;
+}
+BENCHMARK(BM_WriteRunFromTexts)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

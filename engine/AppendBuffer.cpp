@@ -54,6 +54,10 @@ void AppendBuffer::WriteAt(int64_t offset, const void* bytes, size_t length) {
         return file_.WriteAt(offset, bytes, length);
     }
     const size_t from = static_cast<size_t>(offset - base_);
+    if (from == held_.size()) {
+        held_.append(static_cast<const char*>(bytes), length);
+        return;
+    }
     // A gap reads as zero bytes, as it does in a file.
     if (held_.size() < from + length) held_.resize(from + length, '\0');
     std::memcpy(held_.data() + from, bytes, length);

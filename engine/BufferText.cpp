@@ -21,11 +21,19 @@ std::string GetBufferText(const std::vector<uint8_t>& buffer, int pos, int lengt
 }
 
 void PutBufferText(std::vector<uint8_t>& buffer, int pos, int length, std::string_view text) {
-    if (!Inside(buffer, pos, length)) return;
+    PutBufferTextAfterBlanks(buffer, pos, length, 0, text);
+}
+
+void PutBufferTextAfterBlanks(std::vector<uint8_t>& buffer, int pos, int length, size_t blanks,
+                              std::string_view text) {
+    if (!Inside(buffer, pos, length) || length == 0) return;
     uint8_t* first = buffer.data() + (pos - 1);
-    const size_t copied = std::min(text.size(), static_cast<size_t>(length));
-    std::memcpy(first, text.data(), copied);
-    std::memset(first + copied, ' ', static_cast<size_t>(length) - copied);
+    const size_t width = static_cast<size_t>(length);
+    const size_t lead = std::min(blanks, width);
+    const size_t copied = std::min(text.size(), width - lead);
+    std::memset(first, ' ', lead);
+    if (copied > 0) std::memcpy(first + lead, text.data(), copied);
+    std::memset(first + lead + copied, ' ', width - lead - copied);
 }
 
 static_assert(std::endian::native == std::endian::little, "records hold little-endian doubles");

@@ -35,9 +35,16 @@ int WholeNumber(std::string_view text) {
     return static_cast<int>(vb::RoundHalfEven(TextToNumber(text)));
 }
 
-// What AddCentury puts in front of a text; every prefix is two characters long.
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// What AddCentury puts in front of a text; every prefix is two characters long. It depends on the
+// first two characters only; two digits read as their number without parsing.
 std::string_view CenturyOf(std::string_view text) {
     if (text.starts_with("  ")) return "  ";
+    if (text.size() >= 2 && IsDigit(text[0]) && IsDigit(text[1]))
+        return (text[0] - '0') * 10 + (text[1] - '0') >= 50 ? "19" : "20";
     return TextToNumber(text.substr(0, 2)) >= 50 ? "19" : "20";
 }
 
@@ -49,7 +56,9 @@ std::string AddCentury(std::string_view text) {
 }
 
 int CompareWithCentury(std::string_view a, std::string_view b) {
-    // Prefixes of one length: the keys order by their prefixes first, then by the texts.
+    // Prefixes of one length: the keys order by their prefixes first, then by the texts. Texts that
+    // begin alike (records of one year) have one prefix.
+    if (a.substr(0, 2) == b.substr(0, 2)) return a.compare(b);
     const int prefixes = CenturyOf(a).compare(CenturyOf(b));
     return prefixes != 0 ? prefixes : a.compare(b);
 }

@@ -21,12 +21,4 @@ bool Field::IsNumeric() const {
     return IsNumericType(FieldType_);
 }
 
-bool IsNumericType(std::string_view typeLetter) {
-    return typeLetter == "N" || typeLetter == "A" || typeLetter == "R" || typeLetter == "C";
-}
-
-bool IsTextType(std::string_view typeLetter) {
-    return typeLetter == "T" || typeLetter == "P" || typeLetter == "L";
-}
-
 }  // namespace jxaccess

@@ -105,9 +105,26 @@ private:
 
 using FieldPtr = std::shared_ptr<Field>;
 
-// The numeric type letters.
-bool IsNumericType(std::string_view typeLetter);
+// The numeric type letters N, A, R and C; inline, since every field written or read asks.
+inline bool IsNumericType(std::string_view typeLetter) {
+    if (typeLetter.size() != 1) return false;
+    switch (typeLetter[0]) {
+        case 'N':
+        case 'A':
+        case 'R':
+        case 'C': return true;
+        default: return false;
+    }
+}
 // The text type letters T, P and L.
-bool IsTextType(std::string_view typeLetter);
+inline bool IsTextType(std::string_view typeLetter) {
+    if (typeLetter.size() != 1) return false;
+    switch (typeLetter[0]) {
+        case 'T':
+        case 'P':
+        case 'L': return true;
+        default: return false;
+    }
+}
 
 }  // namespace jxaccess

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/EngineError.h"
+#include "engine/RecordText.h"
 #include "engine/TextConventions.h"
 #include "engine/formula/FixedNumber.h"
 #include "engine/formula/FixedValue.h"
@@ -71,37 +73,51 @@ FieldNumberText FormatFieldNumber(std::string_view mask, double value) {
     return {std::move(text), true};
 }
 
-bool IsFieldNumberText(std::string_view text, std::string_view mask) {
+std::optional<double> FieldNumberTextValue(std::string_view text, std::string_view mask) {
     // Every decimal of this many digits survives a Double, and rounding it at its own decimals
     // gives its digits again.
     constexpr size_t kExactDigits = 15;
     const size_t maskPoint = mask.find('.');
     const bool pointed = maskPoint != std::string_view::npos;
     const size_t decimals = pointed ? mask.size() - maskPoint - 1 : 0;
-    if (text.empty() || text.size() > mask.size() || decimals >= kExactDigits) return false;
+    if (text.empty() || text.size() > mask.size() || decimals >= kExactDigits) return std::nullopt;
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    // The digits as one number; it counts only below kExactDigits digits, where it cannot wrap.
+    uint64_t mantissa = 0;
+    auto take = [&mantissa](char c) { mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0'); };
     const bool negative = text.front() == '-';
     size_t i = negative ? 1 : 0;
     const size_t wholeBegin = i;
     bool wholeNonZero = false, fractionNonZero = false;
-    for (; i < text.size() && isDigit(text[i]); ++i) wholeNonZero = wholeNonZero || text[i] != '0';
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        wholeNonZero = wholeNonZero || text[i] != '0';
+        take(text[i]);
+    }
     const size_t wholeDigits = i - wholeBegin;
     if (pointed) {
-        if (i == text.size() || text[i] != '.' || text.size() - i - 1 != decimals) return false;
+        if (i == text.size() || text[i] != '.' || text.size() - i - 1 != decimals) return std::nullopt;
         for (++i; i < text.size(); ++i) {
-            if (!isDigit(text[i])) return false;
+            if (!isDigit(text[i])) return std::nullopt;
             fractionNonZero = fractionNonZero || text[i] != '0';
+            take(text[i]);
         }
     } else if (i != text.size()) {
-        return false;
+        return std::nullopt;
     }
-    if (wholeDigits + decimals > kExactDigits) return false;
+    if (wholeDigits + decimals > kExactDigits) return std::nullopt;
+    const double value = PlainDecimalValue(mantissa, static_cast<int>(decimals), negative);
     // 0 is written "0" (with its point and zeros) and unsigned; other numbers without leading zero,
     // those between -1 and 1 with no digit before the point.
-    if (!wholeNonZero && !fractionNonZero) return !negative && wholeDigits == 1;
-    if (wholeDigits == 0 ? !pointed : text[wholeBegin] == '0') return false;
+    if (!wholeNonZero && !fractionNonZero)
+        return !negative && wholeDigits == 1 ? std::optional<double>(value) : std::nullopt;
+    if (wholeDigits == 0 ? !pointed : text[wholeBegin] == '0') return std::nullopt;
     // The missing value is written as blanks.
-    return !(negative && !fractionNonZero && text.substr(wholeBegin, wholeDigits) == "9999");
+    if (negative && !fractionNonZero && text.substr(wholeBegin, wholeDigits) == "9999") return std::nullopt;
+    return value;
+}
+
+bool IsFieldNumberText(std::string_view text, std::string_view mask) {
+    return FieldNumberTextValue(text, mask).has_value();
 }
 
 }  // namespace jxaccess

@@ -1,5 +1,6 @@
 #pragma once
 // How numbers are written into templates and fixed-width fields.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ FieldNumberText FormatFieldNumber(std::string_view mask, double value);
 // exactly the mask's decimals) with at most 15 digits, fitting the mask, and not the missing value.
 // Such a text can be stored as it is.
 bool IsFieldNumberText(std::string_view text, std::string_view mask);
+// The number such a text stores, bit for bit what FieldNumber reads, worked out in the same pass
+// that checks its form; none for a text IsFieldNumberText refuses.
+std::optional<double> FieldNumberTextValue(std::string_view text, std::string_view mask);
 // The number a field's shown text stores, as TextToNumber reads it.
 double StoredNumber(std::string_view shown);
 

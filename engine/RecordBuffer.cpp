@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "engine/BufferText.h"
 #include "engine/DateText.h"
@@ -99,38 +101,43 @@ vb::Variant JXaccess::GetTypedValue(int index) const {
 void JXaccess::PutFieldValue(int index, const vb::Variant& value) {
     const FieldLayoutEntry* field = LayoutOf(index);
     if (!field) Raise(vb::err::SubscriptOutOfRange);
-    // Raises for a value with no text form, whatever the field's type.
-    std::string text = value.IsNull() || value.IsNumericType()
-                           ? std::string()
-                           : RaisingAsEngine([&] { return vb::CStr(value); });
+    // Raises for a value with no text form, whatever the field's type. A text value is read where
+    // it lies.
+    std::string converted;
+    if (!value.IsString() && !value.IsNull() && !value.IsNumericType())
+        converted = RaisingAsEngine([&] { return vb::CStr(value); });
+    std::string_view text = value.IsString() ? std::string_view(value.get<std::string>()) : converted;
 
-    if (IsNumericType(field->Type)) {
+    const bool numeric = IsNumericType(field->Type);
+    // Already the field's own text: read and written again it would come back as it is, and its
+    // plain digits give the number stored with it.
+    if (const std::optional<double> number =
+            numeric && value.IsString() ? FieldNumberTextValue(text, field->Mask) : std::nullopt) {
+        PutBufferTextAfterBlanks(recBuffer_, field->Pos, field->Length, field->Mask.size() - text.size(),
+                                 text);
+        PutBufferDouble(recBuffer_, field->Pos + field->Length, *number);
+    } else if (numeric) {
         std::string shown;
         double stored = kMissingValue;
         bool overflow = false;
-        if (value.IsString() && IsFieldNumberText(text, field->Mask)) {
-            // Already the field's own text: read and written again it would come back as it is, and
-            // its plain digits read quickly as the number stored with it.
-            shown = std::string(field->Mask.size() - text.size(), ' ') + text;
-            stored = FieldNumber(text);
-        } else {
-            if (const vb::Variant number = vb::NumberOrNull(value); !number.IsNull()) {
-                FieldNumberText formatted = FormatFieldNumber(field->Mask, vb::CDbl(number));
-                shown = std::move(formatted.shown);
-                // A number wider than its mask would keep only its last digits, which is another
-                // number.
-                if (!IsBlank(shown) && !formatted.fits) {
-                    shown.clear();
-                    overflow = true;
-                }
+        if (const vb::Variant number = vb::NumberOrNull(value); !number.IsNull()) {
+            FieldNumberText formatted = FormatFieldNumber(field->Mask, vb::CDbl(number));
+            shown = std::move(formatted.shown);
+            // A number wider than its mask would keep only its last digits, which is another number.
+            if (!IsBlank(shown) && !formatted.fits) {
+                shown.clear();
+                overflow = true;
             }
-            if (!IsBlank(shown)) stored = StoredNumber(shown);
         }
+        if (!IsBlank(shown)) stored = StoredNumber(shown);
         PutBufferText(recBuffer_, field->Pos, field->Length, shown);
         PutBufferDouble(recBuffer_, field->Pos + field->Length, stored);
         if (overflow) Raise(vb::err::Overflow);
     } else if (IsTextType(field->Type)) {
-        if (value.IsNumericType()) text = vb::CStr(value);
+        if (value.IsNumericType()) {
+            converted = vb::CStr(value);
+            text = converted;
+        }
         if (index == 1 && text.size() > 8) text = text.substr(text.size() - 8);
         PutBufferText(recBuffer_, field->Pos, field->Length, text);
     }

@@ -72,8 +72,7 @@ double FieldNumber(std::string_view text) {
 }
 
 double FieldNumberOr(std::string_view text, double blank) {
-    // Plain forms (blanks, a sign, up to 15 digits, one point) are read here; the quotient of two
-    // exact doubles is correctly rounded, so the value is the one the general reader gives.
+    // Plain forms (blanks, a sign, up to 15 digits, one point) are read here.
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     if (i == text.size()) return blank;
@@ -96,6 +95,10 @@ double FieldNumberOr(std::string_view text, double blank) {
     }
     while (i < text.size() && text[i] == ' ') ++i;
     if (i != text.size() || digits == 0 || digits > 15) return TextToNumber(text);
+    return PlainDecimalValue(mantissa, decimals, negative);
+}
+
+double PlainDecimalValue(uint64_t mantissa, int decimals, bool negative) {
     static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double value = static_cast<double>(mantissa) / kPowers[decimals];

@@ -52,6 +52,9 @@ double StampDate(RecordBytes record, const FieldLayoutEntry& date, const FieldLa
 double FieldNumber(std::string_view text);
 // The same, `blank` for a text of blanks only.
 double FieldNumberOr(std::string_view text, double blank);
+// The value of a plain decimal of at most 15 digits, `mantissa` over ten to the `decimals`; the
+// quotient of two exact doubles is correctly rounded, so it is the one the general reader gives.
+double PlainDecimalValue(uint64_t mantissa, int decimals, bool negative);
 
 // Nothing left once trailing blanks are removed.
 inline bool IsBlankText(std::string_view text) {

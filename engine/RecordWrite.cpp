@@ -2,8 +2,10 @@
 // InsertRecord, which opens a place in stamp order by moving the later records' bytes up. A write
 // that fails puts back what it changed and raises, so no caller takes a lost record as saved.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "engine/DateText.h"
@@ -32,10 +34,10 @@ void TraceNotRestored(std::string_view procedure, const FileKind& file, const vb
 
 // One entry of a file as it was before a record write, so that a failed write can be put back.
 struct EntryBefore {
-    AppendBuffer* file;
-    int64_t offset;
+    AppendBuffer* file = nullptr;
+    int64_t offset = 0;
     std::string bytes;  // the old bytes there (fewer, or none, at the file's end)
-    int64_t size;       // the size the file goes back to
+    int64_t size = 0;   // the size the file goes back to
 };
 
 // An appended record that fails is cut off with whatever incomplete record lay at the file's end, so
@@ -48,7 +50,7 @@ EntryBefore Remember(AppendBuffer& file, int64_t offset, size_t length, bool app
     return {&file, offset, offset < size ? file.ReadAt(offset, length) : std::string(), size};
 }
 
-void PutBack(const std::vector<EntryBefore>& written) {
+void PutBack(std::span<const EntryBefore> written) {
     for (auto it = written.rbegin(); it != written.rend(); ++it) {
         try {
             if (!it->bytes.empty()) it->file->WriteAt(it->offset, it->bytes.data(), it->bytes.size());
@@ -169,10 +171,11 @@ void JXaccess::WriteRecordFiles(int32_t recNo, bool appending) {
             throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
         return;
     }
-    std::vector<EntryBefore> written;
-    auto write = [&written](AppendBuffer& file, int64_t offset, const void* bytes, size_t length,
-                            bool append) {
-        written.push_back(Remember(file, offset, length, append));
+    // The data file and its two companions, at most.
+    std::array<EntryBefore, 3> written;
+    size_t writtenCount = 0;
+    auto write = [&](AppendBuffer& file, int64_t offset, const void* bytes, size_t length, bool append) {
+        written[writtenCount++] = Remember(file, offset, length, append);
         file.WriteAt(offset, bytes, length);
     };
     try {
@@ -189,7 +192,7 @@ void JXaccess::WriteRecordFiles(int32_t recNo, bool appending) {
         }
     } catch (const vb::Error& e) {
         Trace("PutRecord", "Error - " + e.Description());
-        PutBack(written);
+        PutBack(std::span(written.data(), writtenCount));
         throw WriteFailure(e);
     }
 }

@@ -87,6 +87,9 @@ TEST_F(AppendRunTest, FilesAreByteForByteThoseOfPlainWrites) {
     auto add = [](std::string time, double weight) {
         return Step([=](JXaccess& a) { Add(a, "24-01-05", time, vb::Variant(weight)); });
     };
+    auto addOn = [](std::string date, std::string time, std::string weight) {
+        return Step([=](JXaccess& a) { Add(a, date, time, vb::Variant(weight)); });
+    };
     const Step earlierStamp = [](JXaccess& a) { Add(a, "24-01-04", "07:00:00", vb::Variant(1.5)); };
     const Step deleted = [](JXaccess& a) { Add(a, "24-01-05", "12:00:00", vb::Variant(2.0), true); };
     const Step blankWeight = [](JXaccess& a) { Add(a, "24-01-05", "13:00:00", vb::Variant("")); };
@@ -109,6 +112,10 @@ TEST_F(AppendRunTest, FilesAreByteForByteThoseOfPlainWrites) {
          {add("08:00:00", 1)},
          {add("09:00:00", 2), rewriteLast, rewriteFirst, add("10:00:00", 3), rewriteLast}},
         {"reading back a held record", {}, {add("08:00:00", 1), add("09:00:00", 2), readBack, rewriteLast}},
+        {"weights as texts across the century",
+         {addOn("99-12-31", "23:00:00", "12.50")},
+         {addOn("00-01-01", "00:00:00", "-.25"), addOn("49-12-31", "23:59:59", "0.00"),
+          addOn("50-01-01", "00:00:00", "7"), addOn("49-12-31", "23:59:59", "1234.5")}},
         {"more than a block", {add("08:00:00", 1)}, {many, rewriteLast, readBack, add("23:00:00", 5)}},
     };
     for (const auto& c : cases) {

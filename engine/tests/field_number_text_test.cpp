@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/NumberText.h"
@@ -157,6 +158,9 @@ TEST(FieldNumberFormat, StoredTextsAreTheFormattedOnes) {
                         EXPECT_TRUE(written.fits) << mask << " " << text;
                         const double stored = StoredNumber(shown), quick = FieldNumber(text);
                         EXPECT_EQ(std::memcmp(&stored, &quick, sizeof stored), 0) << mask << " " << text;
+                        const std::optional<double> checked = FieldNumberTextValue(text, mask);
+                        ASSERT_TRUE(checked.has_value()) << mask << " " << text;
+                        EXPECT_EQ(std::memcmp(&stored, &*checked, sizeof stored), 0) << mask << " " << text;
                     }
     EXPECT_GT(stored, 0u);
 }

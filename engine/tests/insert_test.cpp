@@ -55,7 +55,10 @@ TEST_F(InsertTest, PlaceFollowsTheStamp) {
     for (const Case& c : std::vector<Case>{{"24-01-04", "23:00:00", 1},
                                            {"24-01-05", "11:00:00", 6},
                                            {"99-12-31", "23:00:00", 1},
-                                           {"24-01-05", "08:30:00", 2}}) {
+                                           {"24-01-05", "08:30:00", 2},
+                                           {"50-01-01", "00:00:00", 1},
+                                           {"49-12-31", "23:00:00", 6},
+                                           {"24-01-05", "09:30:00", 5}}) {
         std::filesystem::remove(temp / "app/line.jxd");
         std::filesystem::remove(temp / "app/line.jxn");
         a.CloseFile();

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/BufferText.h"
 #include "engine/tests/RecordFixture.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
 
 using namespace jxaccess;
@@ -157,4 +163,33 @@ TEST_F(RecordBufferTest, BlankRecordIsStampedNowWithNumbersMissing) {
     EXPECT_TRUE(a.Value(vb::Variant(4)).IsNull());
     EXPECT_TRUE(a.Value(vb::Variant(5)).IsNull());
     EXPECT_EQ(DoubleAt(a.RecBuffer(), kCountBinaryAt), -9999);
+}
+
+TEST_F(RecordBufferTest, NumberTextInTheFieldsFormIsStoredAsTheNumberWouldBe) {
+    for (const char* text :
+         {"3.14", "-.50", "0.00", "1234.50", ".01", "-999.99", "12.5", "0", "-0.00", "7"}) {
+        a.InitRecord();
+        a.setValue(vb::Variant(4), vb::Variant(text));
+        const std::vector<uint8_t> fromText = a.RecBuffer();
+        a.InitRecord();
+        a.setValue(vb::Variant(4), vb::Variant(vb::Val(text)));
+        EXPECT_EQ(fromText, a.RecBuffer()) << text;
+    }
+}
+
+TEST(BufferText, TextAfterBlanksIsTheTextWithTheBlanksBeforeIt) {
+    struct Case {
+        int pos, length;
+        size_t blanks;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {3, 6, 0, "AB"}, {3, 6, 2, "AB"},        {3, 6, 4, "ABCD"}, {3, 6, 6, "AB"},  {3, 6, 9, "AB"},
+        {3, 6, 0, ""},   {3, 6, 1, "ABCDEFGHI"}, {1, 12, 3, "ABC"}, {10, 6, 1, "AB"}, {3, 0, 2, "AB"}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> afterBlanks(12, 'x'), padded(12, 'x');
+        PutBufferTextAfterBlanks(afterBlanks, c.pos, c.length, c.blanks, c.text);
+        PutBufferText(padded, c.pos, c.length, std::string(c.blanks, ' ') + c.text);
+        EXPECT_EQ(afterBlanks, padded) << c.pos << " " << c.length << " " << c.blanks << " " << c.text;
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/DateText.h"
 #include "engine/NumberText.h"
@@ -77,13 +79,28 @@ TEST(AddCentury, TwoDigitYears) {
 
 TEST(AddCentury, ComparingOrdersAsTheCenturyForms) {
     const char* texts[] = {
-        "24-05-01", "50-01-01", "49-12-31", "99-12-31", "00-01-01", "24-05-0112:00:00", "24-05-0111:59:59",
-        "ab-01-01", "        ", "  -05-01", "5",        "",         "\xff\xff-01-01"};
+        "24-05-01",         "50-01-01", "49-12-31", "99-12-31", "00-01-01", "24-05-0112:00:00",
+        "24-05-0111:59:59", "ab-01-01", "        ", "  -05-01", "5",        "",
+        "\xff\xff-01-01",   "49",       "50",       "5 -01-01", " 9-01-01", "-9-01-01",
+        "9x-01-01",         "24"};
     auto sign = [](int n) { return (n > 0) - (n < 0); };
     for (const char* a : texts)
         for (const char* b : texts)
             EXPECT_EQ(sign(CompareWithCentury(a, b)), sign(AddCentury(a).compare(AddCentury(b))))
                 << '"' << a << "\" vs \"" << b << '"';
+}
+
+TEST(AddCentury, ComparingEveryTwoDigitYearOrdersAsTheCenturyForms) {
+    std::vector<std::string> texts;
+    for (int year = 0; year < 100; ++year)
+        for (const char* rest : {"-01-01", "-12-31"})
+            texts.push_back(std::string(1, static_cast<char>('0' + year / 10)) +
+                            static_cast<char>('0' + year % 10) + rest);
+    auto sign = [](int n) { return (n > 0) - (n < 0); };
+    for (const std::string& a : texts)
+        for (const std::string& b : texts)
+            ASSERT_EQ(sign(CompareWithCentury(a, b)), sign(AddCentury(a).compare(AddCentury(b))))
+                << a << " vs " << b;
 }
 
 TEST(DateKeys, RoundTripToTheSecond) {
