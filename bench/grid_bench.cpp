@@ -1,7 +1,8 @@
 // The grid control's costs, each as a ratio against a baseline timed in the same iterations:
 // painting the last page of a million-row virtual grid against its first page, filling and
 // colouring a 4 x 32,767 grid against the same texts and colours in a plain vector, and filling a
-// 100,000 x 20 model against building its texts into a vector of strings.
+// 100,000 x 20 model or building, formatting and freeing a report-like one against building their
+// texts into a vector of strings.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -112,6 +113,40 @@ void BM_FillLargeModel(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_FillLargeModel)->Unit(benchmark::kMillisecond);
+
+// A report-like model built, formatted, fitted and freed: 20,000 rows of 12 texts written a row at a
+// time, a right alignment over the body, borders under the heading and the last row, the columns
+// fitted; the baseline builds the same texts into a vector of strings.
+void BM_BuildFormatAndFreeReportModel(benchmark::State& state) {
+    constexpr int kRows = 20000, kCols = 12;
+    auto text = [](int r, int c) { return std::to_string(r * kCols + c) + ".25"; };
+    Compare(
+        state,
+        [&] {
+            std::vector<std::string> texts(static_cast<size_t>(kRows) * kCols);
+            for (int r = 0; r < kRows; ++r)
+                for (int c = 0; c < kCols; ++c) texts[static_cast<size_t>(r) * kCols + c] = text(r, c);
+            benchmark::DoNotOptimize(texts.data());
+        },
+        [&] {
+            jxgrid::GridModel model;
+            model.SetCols(kCols);
+            model.SetRows(kRows + 1);
+            std::vector<std::string> row(kCols);
+            for (int r = 1; r <= kRows; ++r) {
+                for (int c = 0; c < kCols; ++c) row[static_cast<size_t>(c)] = text(r, c);
+                model.SetRowTexts(r, 0, row);
+            }
+            model.FormatRange({1, 0, kRows, kCols - 1},
+                              [](jxgrid::CellFormat& f) { f.alignment = jxgrid::gridAlignRightCenter; });
+            model.SetBorderRange({0, 0, 0, kCols - 1}, 0, 1, 1, 1, 1, 1, 1);
+            model.SetBorderRange({kRows, 0, kRows, kCols - 1}, 0, 0, 0, 0, 1, 0, 0);
+            model.AutoSize(0, kCols - 1, true, 100,
+                           [](const std::string& t, bool) { return 100.0 * static_cast<double>(t.size()); });
+            benchmark::DoNotOptimize(&model);
+        });
+}
+BENCHMARK(BM_BuildFormatAndFreeReportModel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,27 +3,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "controls/report/ReportText.h"
+#include "controls/report/ReportThreads.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/HtmlEscaping.h"
 #include "platform/vb/Strings.h"
 
 namespace jxreport {
 
 namespace {
-
-const char* HtmlEscape(char c) {
-    switch (c) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '"': return "&quot;";
-        default: return nullptr;
-    }
-}
 
 // The cell's text up to its first NUL, escaped; "&nbsp;" for an empty one when `orSpace`.
 void AppendCellText(std::string& html, const jxgrid::GridModel& grid, int row, int col, bool orSpace) {
@@ -33,16 +27,7 @@ void AppendCellText(std::string& html, const jxgrid::GridModel& grid, int row, i
         html += "&nbsp;";
         return;
     }
-    // The runs between the characters to escape are appended whole.
-    size_t run = 0;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        if (const char* escaped = HtmlEscape(shown[i])) {
-            html.append(shown, run, i - run);
-            html += escaped;
-            run = i + 1;
-        }
-    }
-    html.append(shown, run);
+    vb::AppendHtmlEscaped(html, shown);
 }
 
 const char* AlignmentName(int alignment) {
@@ -360,17 +345,52 @@ std::string CsvLine(const jxgrid::GridModel& grid, int row) {
     return line;
 }
 
+namespace {
+
+// Rows a thread takes at least, and at most at a time, when a file's lines are made on several.
+constexpr int64_t kCsvRowsPerThread = 4096;
+constexpr int64_t kCsvRowsPerBlock = 16384;
+
+// The CSV lines of the shown rows first..last, each with its line end, appended to `text`.
+void AppendCsvLines(const jxgrid::GridModel& grid, int first, int last, std::string& text) {
+    std::string line;
+    for (int r = first; r <= last; ++r) {
+        if (grid.RowHidden(r)) continue;
+        FillCsvLine(grid, r, line);
+        (text += line) += kCrLf;
+    }
+}
+
+}  // namespace
+
 bool WriteCsvFile(const jxgrid::GridModel& grid, const std::string& path, ExportOpenType mode) {
     std::ofstream file(path, std::ios::binary | (mode == ExportOpenAppend ? std::ios::app : std::ios::trunc));
     if (!file) return false;
-    const int rows = grid.Rows();
-    std::string line;
-    for (int r = 0; r < rows; ++r) {
-        if (grid.RowHidden(r)) continue;
-        FillCsvLine(grid, r, line);
-        line += kCrLf;
-        file.write(line.data(), static_cast<std::streamsize>(line.size()));
-        if (!file) return false;
+    // A long grid's lines are made a block of rows per thread, a few blocks at a time so that the
+    // file's text is never held whole, and written block after block. Rows a data source gives are
+    // asked for on the calling thread only.
+    const int64_t rows = grid.Rows();
+    const size_t threads = grid.DataSource() ? 1 : ThreadsFor(rows, kCsvRowsPerThread);
+    const auto blockCount = static_cast<int64_t>(threads);
+    std::vector<std::string> blocks(threads);
+    std::vector<std::exception_ptr> errors(threads);
+    for (int64_t start = 0; start < rows; start += blockCount * kCsvRowsPerBlock) {
+        const int64_t count = std::min(rows - start, blockCount * kCsvRowsPerBlock);
+        RunAtOnce(threads, [&](size_t b) {
+            const auto block = static_cast<int64_t>(b);
+            blocks[b].clear();
+            try {
+                AppendCsvLines(grid, static_cast<int>(start + count * block / blockCount),
+                               static_cast<int>(start + count * (block + 1) / blockCount) - 1, blocks[b]);
+            } catch (...) {
+                errors[b] = std::current_exception();
+            }
+        });
+        for (size_t b = 0; b < threads; ++b) {
+            file.write(blocks[b].data(), static_cast<std::streamsize>(blocks[b].size()));
+            if (!file) return false;
+            if (errors[b]) std::rethrow_exception(errors[b]);
+        }
     }
     file.close();
     return !file.fail();

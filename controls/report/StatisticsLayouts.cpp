@@ -1,9 +1,10 @@
 #include "controls/report/StatisticsLayouts.h"
 
 #include <algorithm>
-#include <string_view>
+#include <span>
 #include <vector>
 
+#include "controls/report/DetailRows.h"
 #include "controls/report/FormattedField.h"
 #include "controls/report/ReportText.h"
 #include "platform/vb/Conversions.h"
@@ -13,22 +14,6 @@ namespace jxreport {
 using jxgrid::gridAlignCenterCenter;
 using jxgrid::gridAlignLeftCenter;
 using jxgrid::gridAlignRightCenter;
-
-void StatisticsLayout::DetailText(int32_t row, int32_t field, std::string& text) const {
-    if (row < 1 || row > rep.RecordCount()) {
-        text.clear();
-        return;
-    }
-    // A stored text as it lies; any other value alone, without the flags a full cell read copies:
-    // this runs for every detail cell.
-    std::string_view stored;
-    if (rep.Grid().StoredText(row, field, stored)) {
-        text.assign(stored);
-        return;
-    }
-    const vb::Variant value = rep.Grid().Value(row, field);
-    text = value.IsEmpty() || value.IsNull() ? std::string() : vb::CStr(value);
-}
 
 void StatisticsLayout::StatisticCell(int row, int col, int32_t field, int32_t code) {
     auto& stat = StatisticOf(rep, field, 2, code);
@@ -89,7 +74,8 @@ void StatisticsLayout::DownSide() {
             const int alignment =
                 IsNumericType(field.FieldType()) ? gridAlignRightCenter : gridAlignLeftCenter;
             texts.resize(static_cast<size_t>(rangeRecords));
-            for (int32_t r = first; r <= last; ++r) DetailText(r, f, texts[static_cast<size_t>(r - first)]);
+            for (int32_t r = first; r <= last; ++r)
+                DetailText(rep, r, f, texts[static_cast<size_t>(r - first)]);
             grid.SetRowTexts(row, col, texts);
             Align(grid, {row, col, row, col + rangeRecords - 1}, alignment);
             col += rangeRecords;
@@ -120,19 +106,11 @@ void StatisticsLayout::AcrossTop() {
         const auto& range = RangeOf(rep, 2);
         const int32_t first = range.StartIndex(), last = range.EndIndex();
         if (first != 0 && last != 0) {
-            FormattedField dates(rep, 1), times(rep, 2);
             const int records = std::max(0, last - first + 1);
             const int firstRow = cursor.Row() + 1;
             cursor.AddRows(records);
             state.TableRowCount += records;
-            std::vector<std::string> texts(static_cast<size_t>(n));
-            for (int32_t r = first; r <= last; ++r) {
-                texts[0] = dates.Text(r);
-                texts[1] = times.Text(r);
-                for (int i = leadCols; i < n; ++i)
-                    DetailText(r, fields[static_cast<size_t>(i)], texts[static_cast<size_t>(i)]);
-                grid.SetRowTexts(firstRow + (r - first), 0, texts);
-            }
+            DetailRows(rep, std::span(fields).subspan(2), first, last).MoveInto(grid, firstRow);
             // Neighbouring columns aligned alike are aligned as one block, walked row by row.
             auto alignment = [&](int i) {
                 return IsNumericType(FieldAt(rep, fields[static_cast<size_t>(i)]).FieldType())

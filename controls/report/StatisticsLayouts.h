@@ -25,9 +25,6 @@ struct StatisticsLayout {
     void AcrossTop();
 
 private:
-    // The stored text of a variable's record (a field from 3 on, as the field list holds), into
-    // `text`.
-    void DetailText(int32_t row, int32_t field, std::string& text) const;
     void StatisticCell(int row, int col, int32_t field, int32_t code);
     void FinishHeading(double heightFactor);
 };

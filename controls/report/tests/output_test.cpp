@@ -75,6 +75,36 @@ TEST_F(HtmlTest, EmptyCellsAndNoTitleBlock) {
     EXPECT_EQ(summary.find("WIDTH=500"), summary.rfind("WIDTH=500"));  // the last heading cell only
 }
 
+TEST_F(HtmlTest, LongBodyInRowOrder) {
+    // Enough body rows for blocks of them to be made apart; colours change within each block.
+    constexpr int kRows = 13001;
+    model.SetFixedRows(0);
+    model.SetFixedCols(0);
+    model.SetRows(kRows);
+    model.SetCols(2);
+    model.SetTextMatrix(0, 0, "A");
+    std::string expected =
+        "<TABLE BORDER=1 CELLPADDING=4 CELLSPACING=0>\r\n"
+        " <TR><TH NOWRAP ALIGN=LEFT BGCOLOR=\"#FFFFFF\">A</TH><TH NOWRAP ALIGN=LEFT "
+        "BGCOLOR=\"#FFFFFF\">&nbsp;</TH> "
+        "</TR>\r\n";
+    for (int r = 1; r < kRows; ++r) {
+        const std::string n = std::to_string(r);
+        model.SetTextMatrix(r, 0, "<" + n);
+        model.SetTextMatrix(r, 1, n);
+        model.SetCellAlignment(r, 1, jxgrid::gridAlignRightCenter);
+        if (r % 5 == 0) model.SetBackColor(r, 1, kHighlight);
+        model.SetRowHidden(r, r % 1000 == 3);
+        if (r % 1000 == 3) continue;
+        expected += " <TR><TD NOWRAP ALIGN=LEFT BGCOLOR=\"#FFFFFF\">&lt;" + n +
+                    "</TD><TD NOWRAP ALIGN=RIGHT BGCOLOR=\"#" + (r % 5 == 0 ? "00FFFF" : "FFFFFF") + "\">" +
+                    n + "</TD> </TR>\r\n";
+    }
+    expected += "</TABLE>";
+    state = {1, 0, kRows};
+    EXPECT_EQ(GenerateHTML(sheet, state), expected);
+}
+
 TEST_F(HtmlTest, CellTextsEscapedWholeAndCutAtNul) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"plain", "plain"},
@@ -253,6 +283,26 @@ TEST_F(CsvTest, HiddenRowsSkippedEmptyRowsKeptAppendCreates) {
     ASSERT_TRUE(WriteCsvFile(model, path, ExportOpenOutput));
     EXPECT_EQ(temp.Read("out.csv"), "\"a\"\r\n\r\nb\r\n");
     EXPECT_FALSE(WriteCsvFile(model, (temp / "missing" / "out.csv").string(), ExportOpenOutput));
+}
+
+TEST_F(CsvTest, LongGridWrittenInRowOrder) {
+    // Enough rows for their lines to be made in several blocks and rounds.
+    for (int rows : {1, 9000, 70001}) {
+        SCOPED_TRACE(rows);
+        model.SetRows(rows);
+        std::string expected;
+        for (int r = 0; r < rows; ++r) {
+            const std::string n = std::to_string(r);
+            model.SetTextMatrix(r, 0, "row " + n);
+            model.SetTextMatrix(r, 1, n + ".50");
+            model.SetCellAlignment(r, 1, R);
+            model.SetTextMatrix(r, 2, r % 3 == 0 ? "" : "a,\"" + n);
+            model.SetRowHidden(r, r % 1000 == 7);
+            if (r % 1000 != 7) expected += CsvLine(model, r) + "\r\n";
+        }
+        ASSERT_TRUE(WriteCsvFile(model, (temp / "long.csv").string(), ExportOpenOutput));
+        EXPECT_EQ(temp.Read("long.csv"), expected);
+    }
 }
 
 TEST_F(CsvTest, CopyTextUpToTheLastFilledColumn) {

@@ -44,7 +44,7 @@ CellRange Normalized(CellRange range) {
     return range;
 }
 
-GridModel::GridModel() {
+GridModel::GridModel() : storage_(std::make_unique<Storage>(2)) {
     cols_.resize(2);
     for (int i = 0; i < 2; ++i) rows_.push_back(NewRow());
 }
@@ -64,22 +64,57 @@ int GridModel::Cols() const {
     return static_cast<int>(cols_.size());
 }
 
-GridModel::Row GridModel::NewRow() const {
+GridModel::Row GridModel::NewRow() {
     Row row;
-    row.cells.resize(cols_.size());
+    row.cells = storage_->slots.Take();
     return row;
+}
+
+void GridModel::ResetCells(Cell* cells, size_t from, size_t to) {
+    for (size_t c = from; c < to; ++c) {
+        Cell& cell = cells[c];
+        cell.text = std::string();
+        storage_->formats.Release(cell.format);
+        cell.format = CellFormats::kNone;
+        cell.extra.reset();
+    }
+}
+
+void GridModel::DropRows(int first, int last) {
+    CellSlots<Cell>& slots = storage_->slots;
+    for (int r = first; r < last; ++r) {
+        ResetCells(rows_[r].cells, 0, cols_.size());
+        slots.Give(rows_[r].cells);
+    }
+    rows_.erase(rows_.begin() + first, rows_.begin() + last);
+    // A grid that shrinks for good does not keep the room of the rows it had.
+    if (slots.Unused() > 1024 + 3 * slots.Taken()) Relayout(slots.Width());
+}
+
+void GridModel::Relayout(size_t width) {
+    CellSlots<Cell> fresh(width);
+    fresh.Reserve(rows_.size());
+    const size_t kept = std::min(width, cols_.size());
+    for (Row& row : rows_) {
+        Cell* slot = fresh.Take();
+        std::move(row.cells, row.cells + kept, slot);
+        row.cells = slot;
+    }
+    storage_->slots = std::move(fresh);
 }
 
 void GridModel::SetRows(int rows) {
     CheckCount(rows);
     if (source_) throw vb::Error(vb::err::InvalidProcedureCall);
     if (rows < static_cast<int>(rows_.size())) {
-        rows_.erase(rows_.begin() + rows, rows_.end());
+        DropRows(rows, static_cast<int>(rows_.size()));
     } else {
-        // New rows are made in place; the vector grows geometrically for callers that add a row at a time.
+        // New rows are made in place, their cells in one block; the vector grows geometrically for
+        // callers that add a row at a time.
         const size_t first = rows_.size();
+        storage_->slots.Reserve(static_cast<size_t>(rows) - first);
         rows_.resize(static_cast<size_t>(rows));
-        for (size_t r = first; r < rows_.size(); ++r) rows_[r].cells.resize(cols_.size());
+        for (size_t r = first; r < rows_.size(); ++r) rows_[r].cells = storage_->slots.Take();
     }
     fixedRows_ = std::min(fixedRows_, rows);
     frozenRows_ = std::min(frozenRows_, rows - fixedRows_);
@@ -88,8 +123,14 @@ void GridModel::SetRows(int rows) {
 
 void GridModel::SetCols(int cols) {
     CheckCount(cols);
+    const size_t count = static_cast<size_t>(cols), width = storage_->slots.Width();
+    for (Row& row : rows_) ResetCells(row.cells, count, cols_.size());
+    // The slots widen by half again, for callers that add a column at a time to a long grid.
+    if (count > width)
+        Relayout(std::max(count, width + width / 2));
+    else if (count < width / 2)
+        Relayout(count);
     cols_.resize(cols);
-    for (Row& row : rows_) row.cells.resize(cols);
     fixedCols_ = std::min(fixedCols_, cols);
     frozenCols_ = std::min(frozenCols_, cols - fixedCols_);
     outlineCol_ = std::min(outlineCol_, std::max(0, cols - 1));
@@ -125,7 +166,7 @@ void GridModel::SetFrozenCols(int cols) {
 
 void GridModel::SetDataSource(GridDataSource* source) {
     source_ = nullptr;
-    rows_.resize(fixedRows_);
+    if (static_cast<int>(rows_.size()) > fixedRows_) DropRows(fixedRows_, static_cast<int>(rows_.size()));
     if (source) {
         SetCols(fixedCols_ + std::max(0, source->FieldCount()));
         if (fixedRows_ > 0)
@@ -180,10 +221,28 @@ GridModel::Cell& GridModel::EditCell(int row, int col) {
     return r.cells[col];
 }
 
-CellFormat& GridModel::Edit(int row, int col) {
-    CellFormat& format = EditCell(row, col).Format();
+template <class Edit>
+void GridModel::EditFormat(int row, int col, Edit edit) {
+    Cell& cell = EditCell(row, col);
+    CellFormats& formats = storage_->formats;
+    CellFormat format = formats[cell.format];
+    edit(format);
+    const CellFormats::Id held = formats.Hold(format);
+    formats.Release(cell.format);
+    cell.format = held;
     Changed();
-    return format;
+}
+
+void GridModel::SetBackColor(int row, int col, uint32_t color) {
+    EditFormat(row, col, [color](CellFormat& format) { format.backColor = color; });
+}
+
+void GridModel::SetForeColor(int row, int col, uint32_t color) {
+    EditFormat(row, col, [color](CellFormat& format) { format.foreColor = color; });
+}
+
+void GridModel::SetBold(int row, int col, bool bold) {
+    EditFormat(row, col, [bold](CellFormat& format) { format.bold = bold; });
 }
 
 std::string GridModel::TextMatrix(int row, int col) const {
@@ -218,7 +277,7 @@ void GridModel::SetRowTexts(int row, int col, std::span<std::string> texts) {
             SetTextMatrix(row, col + static_cast<int>(i), std::move(texts[i]));
         return;
     }
-    Cell* cell = rows_[row].cells.data() + col;
+    Cell* cell = rows_[row].cells + col;
     for (std::string& text : texts) (cell++)->text = std::move(text);
     Changed();
 }
@@ -256,71 +315,93 @@ void GridModel::SetCellDataText(int row, int col, const std::string& text) {
 }
 
 const CellFormat& GridModel::Format(int row, int col) const {
-    static const CellFormat none;
     CheckCell(row, col);
-    if (IsVirtualRow(row)) return none;
-    const Cell& cell = rows_[row].cells[col];
-    return cell.format ? *cell.format : none;
+    const CellFormats& formats = storage_->formats;
+    return formats[IsVirtualRow(row) ? CellFormats::kNone : rows_[row].cells[col].format];
 }
 
 void GridModel::SetCellAlignment(int row, int col, int alignment) {
     CheckAlignment(alignment);
-    Edit(row, col).alignment = alignment;
+    EditFormat(row, col, [alignment](CellFormat& format) { format.alignment = alignment; });
 }
 
 void GridModel::SetPicture(int row, int col, std::shared_ptr<vb::Object> picture, int alignment) {
     CheckAlignment(alignment);
-    CellFormat& format = Edit(row, col);
-    format.picture = std::move(picture);
-    format.pictureAlignment = alignment;
+    EditFormat(row, col, [&picture, alignment](CellFormat& format) {
+        format.picture = std::move(picture);
+        format.pictureAlignment = alignment;
+    });
 }
 
 void GridModel::SetFlood(int row, int col, double percent, uint32_t color) {
-    CellFormat& format = Edit(row, col);
-    format.floodPercent = std::clamp(percent, -100.0, 100.0);
-    format.floodColor = color;
+    EditFormat(row, col, [percent, color](CellFormat& format) {
+        format.floodPercent = std::clamp(percent, -100.0, 100.0);
+        format.floodColor = color;
+    });
 }
 
 void GridModel::FormatRange(CellRange range, const std::function<void(CellFormat&)>& fn) {
     range = Normalized(range);
     CheckCell(range.row1, range.col1);
     CheckCell(range.row2, range.col2);
-    // Cells that started with the same format end with the same one: edit it once and share the result.
-    std::shared_ptr<CellFormat> before, after;
+    // Cells that started with the same format end with the same one: edit it once and share the
+    // result. The cells that follow the edited one over to the result are counted over at once.
+    CellFormats& formats = storage_->formats;
+    CellFormats::Id before = CellFormats::kNone, after = CellFormats::kNone;
     bool first = true;
+    uint32_t following = 0;
+    auto countOver = [&] {
+        if (following > 0) formats.Pass(before, after, following);
+        following = 0;
+    };
     for (int r = range.row1; r <= range.row2; ++r) {
-        Row& row = EditRow(r);
+        Cell* cells = EditRow(r).cells;
         for (int c = range.col1; c <= range.col2; ++c) {
-            Cell& cell = row.cells[c];
+            Cell& cell = cells[c];
             if (!first && cell.format == before) {
                 cell.format = after;
+                ++following;
                 continue;
             }
+            countOver();
             first = false;
             before = cell.format;
-            fn(cell.Format());
-            after = cell.format;
+            CellFormat format = formats[before];
+            fn(format);
+            after = formats.Hold(format);
+            formats.Release(before);
+            cell.format = after;
         }
     }
+    countOver();
     Changed();
 }
 
 void GridModel::SetBorderRange(CellRange range, uint32_t color, int left, int top, int right, int bottom,
                                int vertical, int horizontal) {
     range = Normalized(range);
+    CheckCell(range.row1, range.col1);
+    CheckCell(range.row2, range.col2);
+    for (int r = range.row1; r <= range.row2; ++r) EditRow(r);
     auto width = [](int w) { return static_cast<uint8_t>(std::clamp(w, 0, 255)); };
-    FormatRange(range, [](CellFormat&) {});
-    for (int r = range.row1; r <= range.row2; ++r) {
-        for (int c = range.col1; c <= range.col2; ++c) {
-            CellBorder& border = EditCell(r, c).Format().border;
+    // The first, inner and last rows and columns: the cells of each band take the same edges.
+    auto bands = [](int first, int last) {
+        std::vector<std::pair<int, int>> list{{first, first}};
+        if (last > first + 1) list.emplace_back(first + 1, last - 1);
+        if (last > first) list.emplace_back(last, last);
+        return list;
+    };
+    for (const auto& [r1, r2] : bands(range.row1, range.row2)) {
+        for (const auto& [c1, c2] : bands(range.col1, range.col2)) {
+            CellBorder border;
             border.color = color;
-            border.left = width(c == range.col1 ? left : vertical);
-            border.right = width(c == range.col2 ? right : 0);
-            border.top = width(r == range.row1 ? top : horizontal);
-            border.bottom = width(r == range.row2 ? bottom : 0);
+            border.left = width(c1 == range.col1 ? left : vertical);
+            border.right = width(c2 == range.col2 ? right : 0);
+            border.top = width(r1 == range.row1 ? top : horizontal);
+            border.bottom = width(r2 == range.row2 ? bottom : 0);
+            FormatRange({r1, c1, r2, c2}, [&border](CellFormat& format) { format.border = border; });
         }
     }
-    Changed();
 }
 
 int GridModel::EffectiveAlignment(int row, int col) const {
@@ -520,6 +601,17 @@ void GridModel::WidenToLines(int row1, int row2, int col1, int col2, const TextM
     // repeats the text of the row above: the text last measured in each column is not measured again.
     // Stored texts are compared where they lie; a virtual row's texts are kept as they were asked for.
     const size_t count = static_cast<size_t>(col2 - col1 + 1);
+    // Neighbouring cells mostly share a format: the face of the last one looked up is kept.
+    const CellFormats& formats = storage_->formats;
+    CellFormats::Id lastFormat = CellFormats::kNone;
+    bool lastFormatBold = false;
+    auto bold = [&](CellFormats::Id format) {
+        if (format != lastFormat) {
+            lastFormat = format;
+            lastFormatBold = formats[format].bold;
+        }
+        return lastFormatBold;
+    };
     std::vector<std::string> virtualTexts(count);
     std::vector<const std::string*> lastText(count, nullptr);
     std::vector<char> lastBold(count, -1);
@@ -542,10 +634,10 @@ void GridModel::WidenToLines(int row1, int row2, int col1, int col2, const TextM
             }
             continue;
         }
-        const Cell* cells = rows_[r].cells.data();
+        const Cell* cells = rows_[r].cells;
         for (int c = col1; c <= col2; ++c) {
             const Cell& cell = cells[c];
-            widen(static_cast<size_t>(c - col1), cell.text, cell.format && cell.format->bold);
+            widen(static_cast<size_t>(c - col1), cell.text, bold(cell.format));
         }
     }
 }
@@ -574,14 +666,14 @@ void GridModel::AddItem(const std::string& items, int position) {
     if (position < 0 || position > Rows()) throw vb::Error(vb::err::SubscriptOutOfRange);
     Row row = NewRow();
     const std::vector<std::string> parts = SplitTabs(items);
-    for (size_t c = 0; c < parts.size() && c < row.cells.size(); ++c) row.cells[c].text = parts[c];
+    for (size_t c = 0; c < parts.size() && c < cols_.size(); ++c) row.cells[c].text = parts[c];
     InsertRow(position, std::move(row));
     Changed();
 }
 
 void GridModel::RemoveItem(int row) {
     EditRow(row);
-    rows_.erase(rows_.begin() + row);
+    DropRows(row, row + 1);
     fixedRows_ = std::min(fixedRows_, Rows());
     frozenRows_ = std::min(frozenRows_, Rows() - fixedRows_);
     Changed();
@@ -600,26 +692,35 @@ void GridModel::MoveCol(int from, int to) {
     if (source_) throw vb::Error(vb::err::InvalidProcedureCall);  // fields keep the source's order
     CheckCol(from);
     CheckCol(to);
-    auto move = [from, to](auto& items) {
-        auto moving = std::move(items[from]);
-        items.erase(items.begin() + from);
-        items.insert(items.begin() + to, std::move(moving));
+    // The item at `from` goes to `to`, the ones between close up.
+    auto move = [from, to](auto items) {
+        if (from < to)
+            std::rotate(items + from, items + from + 1, items + to + 1);
+        else
+            std::rotate(items + to, items + from, items + from + 1);
     };
-    move(cols_);
+    move(cols_.begin());
     for (Row& row : rows_) move(row.cells);
     Changed();
 }
 
 void GridModel::Clear(ClearWhere where, ClearWhat what) {
     const int first = where == gridClearScrollable ? fixedRows_ : 0;
+    const int firstCol = where == gridClearScrollable ? fixedCols_ : 0;
+    // Clearing every cell's format empties the table at once, without counting each cell off.
+    const bool everyFormat = what != gridClearText && where == gridClearEverywhere;
+    CellFormats& formats = storage_->formats;
     for (int r = first; r < static_cast<int>(rows_.size()); ++r) {
-        for (int c = 0; c < Cols(); ++c) {
-            if (where == gridClearScrollable && c < fixedCols_) continue;
-            Cell& cell = rows_[r].cells[c];
+        Cell* cells = rows_[r].cells;
+        for (int c = firstCol; c < Cols(); ++c) {
+            Cell& cell = cells[c];
             if (what != gridClearFormatting) cell.text.clear();
-            if (what != gridClearText) cell.format.reset();
+            if (what == gridClearText) continue;
+            if (!everyFormat) formats.Release(cell.format);
+            cell.format = CellFormats::kNone;
         }
     }
+    if (everyFormat) formats.Clear();
     Changed();
 }
 

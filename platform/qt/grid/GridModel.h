@@ -80,9 +80,9 @@ public:
 
     // Formatting of one cell (the defaults for a virtual row).
     const CellFormat& Format(int row, int col) const;
-    void SetBackColor(int row, int col, uint32_t color) { Edit(row, col).backColor = color; }
-    void SetForeColor(int row, int col, uint32_t color) { Edit(row, col).foreColor = color; }
-    void SetBold(int row, int col, bool bold) { Edit(row, col).bold = bold; }
+    void SetBackColor(int row, int col, uint32_t color);
+    void SetForeColor(int row, int col, uint32_t color);
+    void SetBold(int row, int col, bool bold);
     void SetCellAlignment(int row, int col, int alignment);
     void SetPicture(int row, int col, std::shared_ptr<vb::Object> picture, int alignment);
     void SetFlood(int row, int col, double percent, uint32_t color);
@@ -193,6 +193,7 @@ private:
     struct Cell;
     struct Row;
     struct Column;
+    struct Storage;
 
     static const Row& DefaultRow();
     void CheckCell(int row, int col) const;
@@ -203,14 +204,23 @@ private:
     const Column& ColAt(int col) const;
     Column& EditCol(int col);
     Cell& EditCell(int row, int col);
-    CellFormat& Edit(int row, int col);
-    Row NewRow() const;
+    // Gives the cell the format `edit` makes of its own.
+    template <class Edit>
+    void EditFormat(int row, int col, Edit edit);
+    Row NewRow();
+    // Gives the cells of rows [first, last) back and removes the rows.
+    void DropRows(int first, int last);
+    // Puts cells [from, to) of a row back to their defaults.
+    void ResetCells(Cell* cells, size_t from, size_t to);
+    // Moves every row's cells into slots of `width` cells.
+    void Relayout(size_t width);
     void InsertRow(int position, Row row);
     void SortBlocks(int first, int last, int col, SortOrder order, bool withSubtrees);
     void UpdateOutlineHidden();
     bool EqualForMerge(int row1, int col1, int row2, int col2) const;
     void Changed() const;
 
+    std::unique_ptr<Storage> storage_;
     std::vector<Row> rows_;  // only the fixed rows while a data source is bound
     std::vector<Column> cols_;
     int fixedRows_ = 1;

@@ -129,7 +129,7 @@ int GridModel::AddNode(int parent, bool asFirstChild, const std::string& items) 
 void GridModel::RemoveNode(int row) {
     const int last = LastDescendant(row);
     EditRow(row);
-    rows_.erase(rows_.begin() + row, rows_.begin() + last + 1);
+    DropRows(row, last + 1);
     frozenRows_ = std::min(frozenRows_, Rows() - fixedRows_);
     UpdateOutlineHidden();
     Changed();

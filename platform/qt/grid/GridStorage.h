@@ -1,12 +1,15 @@
 #pragma once
 // The model's storage, shared by the files that implement GridModel. A cell keeps its text inline,
-// its formatting and its other values in blocks made on first use, so a filled grid costs little
-// more than its texts and a coloured one little more than its colours.
+// the id of its format and its other values in a record made on first use, so a filled grid costs
+// little more than its texts and a coloured one little more than its colours. The cells of all rows
+// lie in blocks of many rows (see CellSlots), and the formats once in a table (see CellFormats).
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/qt/grid/CellFormats.h"
+#include "platform/qt/grid/CellSlots.h"
 #include "platform/qt/grid/GridModel.h"
 
 namespace jxgrid {
@@ -20,18 +23,10 @@ struct CellExtra {
 
 struct GridModel::Cell {
     std::string text;
-    // Shared between cells formatted alike (a range formatted at once holds one); copied on a cell's own
-    // edit.
-    std::shared_ptr<CellFormat> format;
+    // Cells formatted alike hold the same format (a range formatted at once holds one).
+    CellFormats::Id format = CellFormats::kNone;
     std::unique_ptr<CellExtra> extra;
 
-    CellFormat& Format() {
-        if (!format)
-            format = std::make_shared<CellFormat>();
-        else if (format.use_count() > 1)
-            format = std::make_shared<CellFormat>(*format);
-        return *format;
-    }
     CellExtra& Extra() {
         if (!extra) extra = std::make_unique<CellExtra>();
         return *extra;
@@ -39,8 +34,8 @@ struct GridModel::Cell {
 };
 
 struct GridModel::Row {
-    std::vector<Cell> cells;
-    int height = -1;  // -1: the default height
+    Cell* cells = nullptr;  // Cols() cells in a slot of the storage; none in the default row
+    int height = -1;        // -1: the default height
     bool hidden = false;
     bool outlineHidden = false;  // under a collapsed node
     bool node = false;
@@ -59,6 +54,13 @@ struct GridModel::Column {
     int fixedAlignment = kAlignmentUnset;
     vb::Variant data;
     EditorSettings editor;
+};
+
+// The cells of the stored rows and their formats. Cells of a slot beyond Cols() keep their defaults.
+struct GridModel::Storage {
+    explicit Storage(size_t width) : slots(width) {}
+    CellSlots<Cell> slots;
+    CellFormats formats;
 };
 
 }  // namespace jxgrid

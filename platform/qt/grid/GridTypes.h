@@ -62,6 +62,7 @@ struct CellBorder {
     uint32_t color = 0;
     uint8_t left = 0, top = 0, right = 0, bottom = 0;
     bool Any() const { return left || top || right || bottom; }
+    bool operator==(const CellBorder&) const = default;
 };
 
 struct CellFormat {
@@ -74,6 +75,7 @@ struct CellFormat {
     double floodPercent = 0;  // a bar over the cell's width from the left; negative from the right
     uint32_t floodColor = 0;
     CellBorder border;
+    bool operator==(const CellFormat&) const = default;
 };
 
 }  // namespace jxgrid

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <span>
 
 #include "platform/qt/grid/EditMask.h"
 #include "platform/qt/grid/GridModel.h"
@@ -21,6 +23,26 @@ void Fill(GridModel& model, int rows, int cols) {
     model.SetRows(rows);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) model.SetTextMatrix(r, c, std::to_string(r) + "," + std::to_string(c));
+}
+
+// What a cell's format reads.
+struct ExpectedFormat {
+    int row, col;
+    uint32_t back, fore;
+    bool bold;
+    int alignment;
+    int left = 0;  // the border's left edge
+};
+
+void ExpectFormats(const GridModel& model, std::span<const ExpectedFormat> cases) {
+    for (const auto& c : cases) {
+        const jxgrid::CellFormat& f = model.Format(c.row, c.col);
+        EXPECT_EQ(f.backColor, c.back) << c.row << "," << c.col;
+        EXPECT_EQ(f.foreColor, c.fore) << c.row << "," << c.col;
+        EXPECT_EQ(f.bold, c.bold) << c.row << "," << c.col;
+        EXPECT_EQ(f.alignment, c.alignment) << c.row << "," << c.col;
+        EXPECT_EQ(f.border.left, c.left) << c.row << "," << c.col;
+    }
 }
 
 std::vector<std::string> Column(const GridModel& model, int col) {
@@ -43,6 +65,67 @@ TEST(GridModelCounts, CountsChangeAtAnyTimeAndKeepWhatStays) {
     EXPECT_EQ(model.TextMatrix(2, 3), "2,3");
     EXPECT_EQ(ErrorOf([&] { model.TextMatrix(3, 0); }), vb::err::SubscriptOutOfRange);
     EXPECT_EQ(ErrorOf([&] { model.SetRows(-1); }), vb::err::InvalidPropertyValue);
+}
+
+TEST(GridModelCounts, CellsKeepWhatStaysAsLongGridsWidenNarrowAndShrink) {
+    GridModel model;
+    constexpr int kRows = 3000;
+    Fill(model, kRows, 3);
+    for (int r = 0; r < kRows; r += 7) model.SetBackColor(r, 2, 0x000100u * static_cast<uint32_t>(r % 5 + 1));
+    model.SetCellDataText(kRows - 1, 1, "tip");
+    auto check = [&](const char* step, int row, int col, const std::string& text, uint32_t back) {
+        EXPECT_EQ(model.TextMatrix(row, col), text) << step << " " << row << "," << col;
+        EXPECT_EQ(model.Format(row, col).backColor, back) << step << " " << row << "," << col;
+    };
+    // A column at a time, as callers that add columns one by one do.
+    for (int c = 4; c <= 40; ++c) model.SetCols(c);
+    check("widened", 700, 2, "700,2", 0x000100u * 1);
+    check("widened", kRows - 1, 2, std::to_string(kRows - 1) + ",2", 0);
+    check("widened", 5, 39, "", 0);
+    EXPECT_EQ(model.CellDataText(kRows - 1, 1), "tip");
+    model.SetTextMatrix(9, 39, "far");
+    model.SetCols(2);
+    model.SetCols(40);
+    check("narrowed and widened", 9, 39, "", 0);
+    check("narrowed and widened", 7, 2, "", 0);
+    check("narrowed and widened", 7, 1, "7,1", 0);
+    EXPECT_EQ(model.CellDataText(kRows - 1, 1), "tip");
+    model.SetBackColor(kRows - 2, 3, 0xAB);
+    model.SetRows(4);
+    model.SetRows(kRows);
+    check("shrunk and grown", kRows - 2, 3, "", 0);
+    EXPECT_EQ(model.CellDataText(kRows - 1, 1), "") << "rows added again start empty";
+    check("shrunk and grown", 3, 1, "3,1", 0);
+    model.SetTextMatrix(2, 1, "going");
+    model.SetBackColor(2, 1, 0xCD);
+    model.RemoveItem(2);
+    model.AddItem("new");
+    check("removed and added", kRows - 1, 0, "new", 0);
+    check("removed and added", kRows - 1, 1, "", 0);
+    check("removed and added", 2, 1, "3,1", 0);
+}
+
+TEST(GridModelCounts, AMovedColumnTakesItsCellsFormatsAndSettings) {
+    const struct {
+        int from, to;
+        std::vector<std::string> row1;
+    } cases[] = {
+        {1, 3, {"1,0", "1,2", "1,3", "1,1"}},
+        {3, 0, {"1,3", "1,0", "1,1", "1,2"}},
+        {2, 2, {"1,0", "1,1", "1,2", "1,3"}},
+    };
+    for (const auto& c : cases) {
+        GridModel model;
+        Fill(model, 3, 4);
+        model.SetBackColor(1, c.from, 0x42);
+        model.SetColWidth(c.from, 1234);
+        model.MoveCol(c.from, c.to);
+        std::vector<std::string> row1;
+        for (int col = 0; col < 4; ++col) row1.push_back(model.TextMatrix(1, col));
+        EXPECT_EQ(row1, c.row1) << c.from << " -> " << c.to;
+        EXPECT_EQ(model.Format(1, c.to).backColor, 0x42u) << c.from << " -> " << c.to;
+        EXPECT_EQ(model.ColWidth(c.to), 1234) << c.from << " -> " << c.to;
+    }
 }
 
 TEST(GridModelCounts, FixedAndFrozenAreasStayInsideTheCounts) {
@@ -160,12 +243,7 @@ TEST(GridModelCells, FormattingARangeThenOneCellChangesOnlyThatCell) {
     model.SetCellAlignment(3, 1, jxgrid::gridAlignLeftTop);
     model.FormatRange({4, 1, 4, 2}, [](jxgrid::CellFormat& f) { f.foreColor = 0x00FF00; });
     model.SetBorderRange({1, 3, 2, 3}, 0xFF, 1, 1, 1, 1, 0, 0);
-    const struct {
-        int row, col;
-        uint32_t back, fore;
-        bool bold;
-        int alignment, left;
-    } cases[] = {
+    const ExpectedFormat cases[] = {
         {1, 1, 0x0000FF, 0, false, jxgrid::kAlignmentUnset, 0},
         {2, 2, 0x0000FF, 0, true, jxgrid::kAlignmentUnset, 0},
         {3, 1, 0x0000FF, 0, false, jxgrid::gridAlignLeftTop, 0},
@@ -176,14 +254,66 @@ TEST(GridModelCells, FormattingARangeThenOneCellChangesOnlyThatCell) {
         {3, 3, 0x0000FF, 0, false, jxgrid::kAlignmentUnset, 0},
         {1, 0, 0, 0, false, jxgrid::kAlignmentUnset, 0},
     };
-    for (const auto& c : cases) {
-        const jxgrid::CellFormat& f = model.Format(c.row, c.col);
-        EXPECT_EQ(f.backColor, c.back) << c.row << "," << c.col;
-        EXPECT_EQ(f.foreColor, c.fore) << c.row << "," << c.col;
-        EXPECT_EQ(f.bold, c.bold) << c.row << "," << c.col;
-        EXPECT_EQ(f.alignment, c.alignment) << c.row << "," << c.col;
-        EXPECT_EQ(f.border.left, c.left) << c.row << "," << c.col;
+    ExpectFormats(model, cases);
+}
+
+TEST(GridModelCells, CellsFormattedAlikeStayApartWhenOneChanges) {
+    GridModel model;
+    Fill(model, 6, 5);
+    // A cell's own format given up in a range edit, then a format made for the next cells.
+    model.SetBackColor(1, 1, 0x0000FF);
+    model.FormatRange({1, 1, 1, 3}, [](jxgrid::CellFormat& f) { f.bold = true; });
+    // Cells coloured one by one alike, then one of them changed and one put back to the defaults.
+    for (int c = 1; c < 5; ++c) model.SetBackColor(3, c, 0x00FF00);
+    model.SetForeColor(3, 2, 0xFF0000);
+    model.SetBackColor(3, 4, 0);
+    // A range over cells of several formats, some repeating.
+    model.FormatRange({3, 1, 4, 4}, [](jxgrid::CellFormat& f) { f.alignment = jxgrid::gridAlignRightTop; });
+    model.SetBold(4, 1, true);
+    const ExpectedFormat cases[] = {
+        {1, 1, 0x0000FF, 0, true, jxgrid::kAlignmentUnset},
+        {1, 2, 0, 0, true, jxgrid::kAlignmentUnset},
+        {1, 3, 0, 0, true, jxgrid::kAlignmentUnset},
+        {1, 4, 0, 0, false, jxgrid::kAlignmentUnset},
+        {3, 1, 0x00FF00, 0, false, jxgrid::gridAlignRightTop},
+        {3, 2, 0x00FF00, 0xFF0000, false, jxgrid::gridAlignRightTop},
+        {3, 3, 0x00FF00, 0, false, jxgrid::gridAlignRightTop},
+        {3, 4, 0, 0, false, jxgrid::gridAlignRightTop},
+        {4, 1, 0, 0, true, jxgrid::gridAlignRightTop},
+        {4, 2, 0, 0, false, jxgrid::gridAlignRightTop},
+        {5, 1, 0, 0, false, jxgrid::kAlignmentUnset},
+    };
+    ExpectFormats(model, cases);
+}
+
+TEST(GridModelCells, APictureGoesWithTheLastCellThatShowsIt) {
+    GridModel model;
+    Fill(model, 4, 3);
+    auto picture = std::make_shared<vb::Object>();
+    const std::weak_ptr<vb::Object> watch = picture;
+    model.SetPicture(1, 1, picture, jxgrid::gridAlignCenterCenter);
+    model.SetPicture(2, 1, picture, jxgrid::gridAlignCenterCenter);
+    model.SetPicture(3, 1, picture, jxgrid::gridAlignCenterCenter);
+    picture.reset();
+    const struct {
+        std::function<void()> step;
+        bool alive;
+    } steps[] = {
+        {[&] { model.SetPicture(1, 1, nullptr, jxgrid::gridAlignCenterCenter); }, true},
+        {[&] { model.RemoveItem(2); }, true},
+        {[&] { model.Clear(jxgrid::gridClearScrollable, jxgrid::gridClearText); }, true},
+        {[&] { model.SetRows(2); }, false},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].step();
+        EXPECT_EQ(!watch.expired(), steps[i].alive) << "step " << i;
     }
+    auto again = std::make_shared<vb::Object>();
+    const std::weak_ptr<vb::Object> watchAgain = again;
+    model.SetPicture(1, 2, std::move(again), jxgrid::gridAlignLeftTop);
+    model.Clear(jxgrid::gridClearEverywhere, jxgrid::gridClearFormatting);
+    EXPECT_TRUE(watchAgain.expired()) << "clearing every format lets it go";
+    EXPECT_EQ(model.Format(1, 2).picture, nullptr);
 }
 
 TEST(GridModelCells, BordersGoOnTheChosenEdgesOfARange) {
