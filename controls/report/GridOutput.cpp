@@ -21,8 +21,10 @@ namespace {
 
 // The cell's text up to its first NUL, escaped; "&nbsp;" for an empty one when `orSpace`.
 void AppendCellText(std::string& html, const jxgrid::GridModel& grid, int row, int col, bool orSpace) {
-    const std::string text = grid.TextMatrix(row, col);
-    const std::string_view shown = BeforeNul(text);
+    // Read where it lies; a virtual row's text is asked for.
+    const std::string* stored = grid.StoredText(row, col);
+    const std::string asked = stored ? std::string() : grid.TextMatrix(row, col);
+    const std::string_view shown = BeforeNul(stored ? *stored : asked);
     if (shown.empty() && orSpace) {
         html += "&nbsp;";
         return;
