@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/threads/RunAtOnce.h"
 #include "platform/ui/Ui.h"
 #include "repository/CalculationSteps.h"
 #include "repository/StatisticsCalculation.h"
@@ -98,12 +97,10 @@ unsigned ThreadsFor(JxRepository& repository, std::span<const StatisticsRun> run
                     const std::vector<FieldRuns>& fields) {
     if (fields.size() < 2) return 1;
     try {
-        const int64_t byRows = RecordRows(repository, runs) / kRowsPerThread;
-        const auto threads = static_cast<unsigned>(std::min<int64_t>(
-            {byRows, static_cast<int64_t>(fields.size()),
-             static_cast<int64_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads))}));
+        const size_t threads = std::min(
+            jxthreads::ThreadsFor(RecordRows(repository, runs), kRowsPerThread, kMostThreads), fields.size());
         if (threads < 2 || !repository.Fields() || !ReachApart(repository, runs, fields)) return 1;
-        return threads;
+        return static_cast<unsigned>(threads);
     } catch (...) {
         return 1;
     }
@@ -133,15 +130,8 @@ void RunOnThreads(JxRepository& repository, std::span<const StatisticsRun> runs,
             RunField(repository, runs, fields[f], outcomes);
     };
     repository.Grid().PrepareForReaders();
-    {
-        std::vector<std::jthread> helpers;
-        try {
-            while (helpers.size() + 1 < threads) helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            // Fewer threads to be had: those that started and this one share the fields.
-        }
-        work();
-    }
+    // Each thread takes the next field left until none is: if fewer threads start, they share them.
+    jxthreads::RunAtOnce(threads, [&](size_t) { work(); });
     for (Outcome& outcome : outcomes) {
         for (const Message& message : outcome.messages)
             ui::MsgBox(message.prompt, message.style, message.title);

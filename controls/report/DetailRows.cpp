@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "controls/report/FormattedField.h"
-#include "controls/report/ReportThreads.h"
+#include "controls/report/ReportText.h"
+#include "platform/threads/RunAtOnce.h"
 #include "platform/vb/Conversions.h"
 
 namespace jxreport {
@@ -37,14 +38,15 @@ DetailRows::DetailRows(jxrep::JxRepository& rep, std::span<const int32_t> variab
     : rep_(rep), variables_(variables), width_(2 + variables.size()) {
     rep.Fields();  // made here if it is not yet, rather than on first read on a thread
     const int32_t records = std::max(0, last - first + 1);
-    const auto threads = static_cast<int64_t>(ThreadsFor(records, kRecordsPerThread));
+    const auto threads =
+        static_cast<int64_t>(jxthreads::ThreadsFor(records, kRecordsPerThread, kMostReportThreads));
     runs_.resize(static_cast<size_t>(threads));
     for (int64_t t = 0; t < threads; ++t) {
         Run& run = runs_[static_cast<size_t>(t)];
         run.first = first + static_cast<int32_t>(records * t / threads);
         run.last = first + static_cast<int32_t>(records * (t + 1) / threads) - 1;
     }
-    RunAtOnce(runs_.size(), [this](size_t r) { Make(runs_[r]); });
+    jxthreads::RunAtOnce(runs_.size(), [this](size_t r) { Make(runs_[r]); });
 }
 
 void DetailRows::Make(Run& run) const {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "controls/report/ReportText.h"
-#include "controls/report/ReportThreads.h"
+#include "platform/threads/RunAtOnce.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/HtmlEscaping.h"
 #include "platform/vb/Strings.h"
@@ -372,13 +372,14 @@ bool WriteCsvFile(const jxgrid::GridModel& grid, const std::string& path, Export
     // file's text is never held whole, and written block after block. Rows a data source gives are
     // asked for on the calling thread only.
     const int64_t rows = grid.Rows();
-    const size_t threads = grid.DataSource() ? 1 : ThreadsFor(rows, kCsvRowsPerThread);
+    const size_t threads =
+        grid.DataSource() ? 1 : jxthreads::ThreadsFor(rows, kCsvRowsPerThread, kMostReportThreads);
     const auto blockCount = static_cast<int64_t>(threads);
     std::vector<std::string> blocks(threads);
     std::vector<std::exception_ptr> errors(threads);
     for (int64_t start = 0; start < rows; start += blockCount * kCsvRowsPerBlock) {
         const int64_t count = std::min(rows - start, blockCount * kCsvRowsPerBlock);
-        RunAtOnce(threads, [&](size_t b) {
+        jxthreads::RunAtOnce(threads, [&](size_t b) {
             const auto block = static_cast<int64_t>(b);
             blocks[b].clear();
             try {

@@ -8,6 +8,8 @@
 namespace jxreport {
 
 inline constexpr std::string_view kCrLf = "\r\n";
+// The threads a long report's work is split over at most.
+inline constexpr unsigned kMostReportThreads = 4;
 
 // Every FromStr in Istr, compared without regard to case, replaced by ToStr; the search goes on
 // behind each inserted text, so a ToStr holding FromStr is not replaced again. An empty FromStr

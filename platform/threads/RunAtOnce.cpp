@@ -1,21 +1,15 @@
-#include "controls/report/ReportThreads.h"
+#include "platform/threads/RunAtOnce.h"
 
 #include <algorithm>
 #include <system_error>
 #include <thread>
 #include <vector>
 
-namespace jxreport {
+namespace jxthreads {
 
-namespace {
-
-constexpr unsigned kMostThreads = 4;
-
-}  // namespace
-
-size_t ThreadsFor(int64_t items, int64_t perThread) {
-    const int64_t most = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-    return static_cast<size_t>(std::clamp<int64_t>(items / perThread, 1, most));
+size_t ThreadsFor(int64_t items, int64_t perThread, unsigned most) {
+    const int64_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, std::max(most, 1u));
+    return static_cast<size_t>(std::clamp<int64_t>(items / perThread, 1, threads));
 }
 
 void RunAtOnce(size_t count, const std::function<void(size_t)>& work) {
@@ -29,4 +23,4 @@ void RunAtOnce(size_t count, const std::function<void(size_t)>& work) {
     for (size_t i = helpers.size() + 1; i < count; ++i) work(i);
 }
 
-}  // namespace jxreport
+}  // namespace jxthreads
