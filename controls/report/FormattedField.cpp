@@ -57,16 +57,21 @@ FormattedField::FormattedField(jxrep::JxRepository& rep, int32_t field) : rep_(r
     if (!IsTextType(f.FieldType())) PartsShown(f.FormatString(), showsDay_, showsTime_);
 }
 
-std::string FormattedField::Text(int32_t row) {
-    if (row < 1 || row > rep_.RecordCount()) return rep_.GetFormattedData(row, field_);  // its error
+const std::string& FormattedField::Formatted(int32_t row) {
+    formatted_ = rep_.GetFormattedData(row, field_);
+    return formatted_;
+}
+
+const std::string& FormattedField::Text(int32_t row) {
+    if (row < 1 || row > rep_.RecordCount()) return Formatted(row);  // its error
     vb::Variant value = rep_.Grid().Value(row, field_);
     const auto& storage = value.storage();
     if (const auto* text = std::get_if<std::string>(&storage)) return Remembered(texts_, *text, row);
-    if (!showsDay_ && !showsTime_) return rep_.GetFormattedData(row, field_);
+    if (!showsDay_ && !showsTime_) return Formatted(row);
     std::optional<double> serial;
     if (const auto* number = std::get_if<double>(&storage)) serial = *number;
     if (const auto* date = std::get_if<vb::Date>(&storage)) serial = date->serial;
-    if (!serial || !(std::fabs(*serial) < 1e9)) return rep_.GetFormattedData(row, field_);
+    if (!serial || !(std::fabs(*serial) < 1e9)) return Formatted(row);
     // The day and the second of the day, split as the date functions split a serial.
     const double whole = std::trunc(*serial);
     auto day = static_cast<int64_t>(whole);
@@ -77,11 +82,16 @@ std::string FormattedField::Text(int32_t row) {
     }
     const int64_t moment = (showsDay_ ? day : 0) * kSecondsPerDay + (showsTime_ ? second : 0);
     // Dates and numbers apart, though both format alike.
-    return Remembered(moments_, moment * 2 + (std::holds_alternative<double>(storage) ? 0 : 1), row);
+    const int64_t key = moment * 2 + (std::holds_alternative<double>(storage) ? 0 : 1);
+    if (lastMomentText_ && key == lastMoment_) return *lastMomentText_;
+    lastMomentText_ = &Remembered(moments_, key, row);
+    lastMoment_ = key;
+    return *lastMomentText_;
 }
 
 template <class Key>
-std::string FormattedField::Remembered(std::unordered_map<Key, std::string>& known, Key key, int32_t row) {
+const std::string& FormattedField::Remembered(std::unordered_map<Key, std::string>& known, Key key,
+                                              int32_t row) {
     if (auto found = known.find(key); found != known.end()) return found->second;
     return known.emplace(std::move(key), rep_.GetFormattedData(row, field_)).first->second;
 }

@@ -14,12 +14,13 @@ class FormattedField {
 public:
     FormattedField(jxrep::JxRepository& rep, int32_t field);
 
-    // rep.GetFormattedData(row, field).
-    std::string Text(int32_t row);
+    // rep.GetFormattedData(row, field), valid until the next call.
+    const std::string& Text(int32_t row);
 
 private:
     template <class Key>
-    std::string Remembered(std::unordered_map<Key, std::string>& known, Key key, int32_t row);
+    const std::string& Remembered(std::unordered_map<Key, std::string>& known, Key key, int32_t row);
+    const std::string& Formatted(int32_t row);
 
     jxrep::JxRepository& rep_;
     int32_t field_;
@@ -28,6 +29,10 @@ private:
     bool showsDay_ = false, showsTime_ = false;
     std::unordered_map<std::string, std::string> texts_;
     std::unordered_map<int64_t, std::string> moments_;
+    // Neighbouring records mostly show the same day: the last moment shown is looked up first.
+    int64_t lastMoment_ = 0;
+    const std::string* lastMomentText_ = nullptr;
+    std::string formatted_;  // a text formatted without being remembered
 };
 
 }  // namespace jxreport

@@ -110,20 +110,14 @@ void StatisticsLayout::AcrossTop() {
             const int firstRow = cursor.Row() + 1;
             cursor.AddRows(records);
             state.TableRowCount += records;
-            DetailRows(rep, std::span(fields).subspan(2), first, last).MoveInto(grid, firstRow);
-            // Neighbouring columns aligned alike are aligned as one block, walked row by row.
-            auto alignment = [&](int i) {
-                return IsNumericType(FieldAt(rep, fields[static_cast<size_t>(i)]).FieldType())
-                           ? gridAlignRightCenter
-                           : gridAlignLeftCenter;
-            };
-            for (int i = leadCols; i < n;) {
-                const int align = alignment(i);
-                int end = i + 1;
-                while (end < n && alignment(end) == align) ++end;
-                Align(grid, {heading + 1, i, cursor.Row(), end - 1}, align);
-                i = end;
-            }
+            // The date and time keep the default format; each variable is aligned by its type.
+            std::vector<jxgrid::CellFormat> formats(static_cast<size_t>(n));
+            for (int i = leadCols; i < n; ++i)
+                formats[static_cast<size_t>(i)].alignment =
+                    IsNumericType(FieldAt(rep, fields[static_cast<size_t>(i)]).FieldType())
+                        ? gridAlignRightCenter
+                        : gridAlignLeftCenter;
+            WriteDetailRows(rep, std::span(fields).subspan(2), first, last, grid, firstRow, formats);
             LineBelow(grid, cursor.Row());
         }
     } else {

@@ -49,8 +49,24 @@ protected:
     std::vector<std::string> GridRow(int row) const {
         return {Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3)};
     }
+    std::vector<int> RowAlignments(int row) const {
+        std::vector<int> alignments;
+        for (int c = 0; c < 4; ++c) alignments.push_back(model.Format(row, c).alignment);
+        return alignments;
+    }
+    std::vector<int> Alignments() const {
+        std::vector<int> alignments;
+        for (const jxgrid::CellFormat& format : formats) alignments.push_back(format.alignment);
+        return alignments;
+    }
 
     const std::vector<int32_t> variables = {3, 4};
+    const std::vector<jxgrid::CellFormat> formats = [] {
+        std::vector<jxgrid::CellFormat> columns(4);
+        columns[2].alignment = jxgrid::gridAlignRightCenter;
+        columns[3].alignment = jxgrid::gridAlignLeftCenter;
+        return columns;
+    }();
 };
 
 TEST_F(DetailRowsTest, SameRowsAsOneCellAtATime) {
@@ -61,9 +77,13 @@ TEST_F(DetailRowsTest, SameRowsAsOneCellAtATime) {
     for (const Case& c : {Case{1, kRecords}, Case{17, kRecords - 3}, Case{4096, 3 * 4096 + 1}, Case{5, 5}}) {
         SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
         model.Clear();
-        DetailRows(*rep, variables, c.first, c.last).MoveInto(model, 1);
-        for (int32_t r = c.first; r <= c.last; ++r) ASSERT_EQ(GridRow(1 + r - c.first), ExpectedRow(r)) << r;
+        WriteDetailRows(*rep, variables, c.first, c.last, model, 1, formats);
+        for (int32_t r = c.first; r <= c.last; ++r) {
+            ASSERT_EQ(GridRow(1 + r - c.first), ExpectedRow(r)) << r;
+            ASSERT_EQ(RowAlignments(1 + r - c.first), Alignments()) << r;
+        }
         EXPECT_EQ(GridRow(2 + c.last - c.first), std::vector<std::string>(4));
+        EXPECT_EQ(RowAlignments(2 + c.last - c.first), std::vector<int>(4, jxgrid::kAlignmentUnset));
     }
 }
 
@@ -89,15 +109,19 @@ TEST_F(DetailRowsTest, FirstFailingRecordRaisesOnceTheRowsBeforeItAreWritten) {
         model.Clear();
         model.SetRows(kRecords + 8);
         try {
-            DetailRows(*rep, variables, c.first, c.last).MoveInto(model, 1);
+            WriteDetailRows(*rep, variables, c.first, c.last, model, 1, formats);
             ADD_FAILURE() << "no error";
         } catch (const vb::Error& e) {
             EXPECT_EQ(e.Number(), c.number);
         }
-        for (int32_t r = c.first; r < c.failing; ++r)
+        for (int32_t r = c.first; r < c.failing; ++r) {
             ASSERT_EQ(GridRow(1 + r - c.first), ExpectedRow(r)) << r;
-        for (int row = 1 + c.failing - c.first; row < model.Rows(); ++row)
+            ASSERT_EQ(RowAlignments(1 + r - c.first), Alignments()) << r;
+        }
+        for (int row = 1 + c.failing - c.first; row < model.Rows(); ++row) {
             ASSERT_EQ(GridRow(row), std::vector<std::string>(4)) << row;
+            ASSERT_EQ(RowAlignments(row), std::vector<int>(4, jxgrid::kAlignmentUnset)) << row;
+        }
     }
 }
 

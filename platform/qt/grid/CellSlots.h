@@ -4,8 +4,12 @@
 // next row; its cells must be back to their defaults by then.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "platform/threads/RunAtOnce.h"
 
 namespace jxgrid {
 
@@ -21,12 +25,12 @@ public:
 
     // Makes sure that `count` slots can be taken without an allocation each.
     void Reserve(size_t count) {
-        if (count <= unused_.size()) return;
-        unused_.reserve(count);
-        while (unused_.size() < count) AddBlock(count - unused_.size());
+        if (count > unused_.size()) AddBlocks(count - unused_.size());
     }
+    // A row at a time: one more block when none is left, so that a long grid grown by a few rows
+    // makes a block's rows and not half as many rows as it has.
     Cell* Take() {
-        if (unused_.empty()) Reserve(std::max<size_t>(16, made_ / 2));
+        if (unused_.empty()) AddBlocks(std::min(std::max<size_t>(16, made_ / 2), RowsPerBlock()));
         Cell* slot = unused_.back();
         unused_.pop_back();
         return slot;
@@ -36,20 +40,61 @@ public:
 private:
     // Blocks stay small enough for the allocator to reuse the room of blocks given back.
     static constexpr size_t kBlockBytes = 256 * 1024;
+    // Making a cell writes its memory, which the system gives a page at a time on first write: the
+    // cells of many blocks are made a share of blocks per thread.
+    static constexpr int64_t kCellsPerThread = 64 * 1024;
+    static constexpr unsigned kMostThreads = 4;
 
-    void AddBlock(size_t wanted) {
-        const size_t rowBytes = sizeof(Cell) * std::max<size_t>(1, width_);
-        const size_t rows = std::min(wanted, std::max<size_t>(1, kBlockBytes / rowBytes));
-        blocks_.push_back(std::make_unique_for_overwrite<Cell[]>(rows * width_));
-        Cell* block = blocks_.back().get();
-        // Taken from the back: the first slot of the block goes first, so rows added in order lie in order.
-        for (size_t i = rows; i-- > 0;) unused_.push_back(block + i * width_);
-        made_ += rows;
+    // A block's cells are destroyed and its room freed together.
+    struct Unmake {
+        size_t count = 0;
+        void operator()(Cell* cells) const {
+            std::destroy_n(cells, count);
+            std::allocator<Cell>().deallocate(cells, count);
+        }
+    };
+    using Block = std::unique_ptr<Cell, Unmake>;
+
+    size_t RowsPerBlock() const {
+        return std::max<size_t>(1, kBlockBytes / (sizeof(Cell) * std::max<size_t>(1, width_)));
+    }
+
+    void AddBlocks(size_t rows) {
+        const size_t perBlock = RowsPerBlock();
+        const size_t count = (rows + perBlock - 1) / perBlock;
+        unused_.reserve(unused_.size() + rows);
+        blocks_.reserve(blocks_.size() + count);
+        // The room of every block first, so that what follows cannot fail.
+        std::vector<std::pair<Cell*, size_t>> room;  // cells, rows
+        room.reserve(count);
+        std::allocator<Cell> allocator;
+        try {
+            for (size_t left = rows; left > 0; left -= room.back().second) {
+                const size_t blockRows = std::min(left, perBlock);
+                room.emplace_back(allocator.allocate(blockRows * width_), blockRows);
+            }
+        } catch (...) {
+            for (const auto& [cells, blockRows] : room) allocator.deallocate(cells, blockRows * width_);
+            throw;
+        }
+        const size_t threads =
+            jxthreads::ThreadsFor(static_cast<int64_t>(rows * width_), kCellsPerThread, kMostThreads);
+        jxthreads::RunAtOnce(threads, [&](size_t t) {
+            for (size_t b = t; b < room.size(); b += threads)
+                std::uninitialized_default_construct_n(room[b].first, room[b].second * width_);
+        });
+        for (const auto& [cells, blockRows] : room) {
+            blocks_.emplace_back(cells, Unmake{blockRows * width_});
+            // Taken from the back: the first slot of the block goes first, so rows added in order lie in
+            // order.
+            for (size_t i = blockRows; i-- > 0;) unused_.push_back(cells + i * width_);
+            made_ += blockRows;
+        }
     }
 
     size_t width_;
     size_t made_ = 0;
-    std::vector<std::unique_ptr<Cell[]>> blocks_;
+    std::vector<Block> blocks_;
     std::vector<Cell*> unused_;
 };
 

@@ -110,9 +110,12 @@ void GridModel::SetRows(int rows) {
         DropRows(rows, static_cast<int>(rows_.size()));
     } else {
         // New rows are made in place, their cells in one block; the vector grows geometrically for
-        // callers that add a row at a time.
+        // callers that add a row at a time, and keeps room for a few more after a long jump (a
+        // report adds its last rows after its many detail rows).
         const size_t first = rows_.size();
         storage_->slots.Reserve(static_cast<size_t>(rows) - first);
+        if (static_cast<size_t>(rows) > rows_.capacity())
+            rows_.reserve(static_cast<size_t>(rows) + static_cast<size_t>(rows) / 8);
         rows_.resize(static_cast<size_t>(rows));
         for (size_t r = first; r < rows_.size(); ++r) rows_[r].cells = storage_->slots.Take();
     }

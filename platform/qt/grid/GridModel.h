@@ -32,6 +32,8 @@ enum ClearWhere : int { gridClearEverywhere = 0, gridClearScrollable = 1 };
 enum ClearWhat : int { gridClearEverything = 0, gridClearText = 1, gridClearFormatting = 2 };
 
 class GridModel {
+    struct Cell;  // see GridStorage.h
+
 public:
     GridModel();
     ~GridModel();
@@ -71,6 +73,28 @@ public:
     // The texts of the cells from (row, col) on to the right, moved out of `texts`: as SetTextMatrix
     // for each, with one check and one change for them all.
     void SetRowTexts(int row, int col, std::span<std::string> texts);
+    // The texts of a row's cells from a column on, written where they lie.
+    class RowTexts {
+    public:
+        size_t size() const { return count_; }
+        std::string& operator[](size_t i) const;
+
+    private:
+        friend class GridModel;
+        RowTexts(Cell* cells, size_t count) : cells_(cells), count_(count) {}
+        Cell* cells_;
+        size_t count_;
+    };
+    // Makes a row's texts: writes each of `texts` (emptied before) for `row`.
+    using RowTextMaker = std::function<void(int row, const RowTexts& texts)>;
+    // Fills the cells of rows row1..row2 from column `col` on, one column for each of `formats`:
+    // each cell takes its column's format and the text the maker gives it, in place of what it had.
+    // The rows are split into `runs` runs of neighbouring rows, each run filled on a thread of its
+    // own with a maker newMaker() made for it, so a maker may run beside the others and must only
+    // read what it shares. When a maker raises for a row, the rows before it are filled, that row
+    // and the ones after it are emptied (no text, the default format), and the error is raised.
+    void FillRows(int row1, int row2, int col, std::span<const CellFormat> formats, size_t runs,
+                  const std::function<RowTextMaker()>& newMaker);
     // The text read as a number; a blank or non-numeric text gives 0.
     double ValueMatrix(int row, int col) const;
     vb::Variant CellData(int row, int col) const;
@@ -190,7 +214,6 @@ public:
     std::string RangeText(CellRange range) const;
 
 private:
-    struct Cell;
     struct Row;
     struct Column;
     struct Storage;
