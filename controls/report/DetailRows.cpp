@@ -36,21 +36,27 @@ void DetailText(const jxrep::JxRepository& rep, int32_t row, int32_t field, std:
 
 void WriteDetailRows(jxrep::JxRepository& rep, std::span<const int32_t> variables, int32_t first,
                      int32_t last, jxgrid::GridModel& grid, int gridRow,
-                     std::span<const jxgrid::CellFormat> formats) {
-    if (last < first) return;
+                     std::span<const jxgrid::CellFormat> formats, const std::function<void()>& meanwhile) {
+    if (last < first) {
+        if (meanwhile) meanwhile();
+        return;
+    }
     rep.Fields();  // made here if it is not yet, rather than on first read on a thread
     const size_t runs = jxthreads::ThreadsFor(last - first + 1, kRecordsPerThread, kMostReportThreads);
-    grid.FillRows(gridRow, gridRow + (last - first), 0, formats, runs, [&rep, variables, first, gridRow] {
-        auto dates = std::make_shared<FormattedField>(rep, 1);
-        auto times = std::make_shared<FormattedField>(rep, 2);
-        return [&rep, variables, dates, times, record = first - gridRow](
-                   int row, const jxgrid::GridModel::RowTexts& texts) {
-            const int32_t r = record + row;
-            texts[0].append(dates->Text(r));  // each text is empty before
-            texts[1].append(times->Text(r));
-            for (size_t v = 0; v < variables.size(); ++v) DetailText(rep, r, variables[v], texts[2 + v]);
-        };
-    });
+    grid.FillRows(
+        gridRow, gridRow + (last - first), 0, formats, runs,
+        [&rep, variables, first, gridRow] {
+            auto dates = std::make_shared<FormattedField>(rep, 1);
+            auto times = std::make_shared<FormattedField>(rep, 2);
+            return [&rep, variables, dates, times, record = first - gridRow](
+                       int row, const jxgrid::GridModel::RowTexts& texts) {
+                const int32_t r = record + row;
+                texts[0].append(dates->Text(r));  // each text is empty before
+                texts[1].append(times->Text(r));
+                for (size_t v = 0; v < variables.size(); ++v) DetailText(rep, r, variables[v], texts[2 + v]);
+            };
+        },
+        meanwhile);
 }
 
 }  // namespace jxreport

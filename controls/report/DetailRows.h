@@ -4,6 +4,7 @@
 // into the grid's rows, each thread with date and time formatters of its own; the repository is only
 // read meanwhile.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -20,8 +21,12 @@ void DetailText(const jxrep::JxRepository& rep, int32_t row, int32_t field, std:
 // the date, the time, then the text of each of `variables`, each cell in its column's format (one
 // of `formats` per column). A record that fails raises its error once the rows before it are
 // written; its row and the ones after it are left empty, as writing them one by one would.
+// `meanwhile`, when given, runs on the calling thread while the rows are written on others (it must
+// leave the repository's records as they are); when it raises, no row is written and its error is
+// raised.
 void WriteDetailRows(jxrep::JxRepository& rep, std::span<const int32_t> variables, int32_t first,
                      int32_t last, jxgrid::GridModel& grid, int gridRow,
-                     std::span<const jxgrid::CellFormat> formats);
+                     std::span<const jxgrid::CellFormat> formats,
+                     const std::function<void()>& meanwhile = {});
 
 }  // namespace jxreport

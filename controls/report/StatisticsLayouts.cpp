@@ -22,6 +22,13 @@ void StatisticsLayout::StatisticCell(int row, int col, int32_t field, int32_t co
     if (stat.Highlighted()) MarkHighlighted(sheet.grid, row, col, stat.HighlightReason());
 }
 
+void StatisticsLayout::RefreshStatistics() {
+    if (!refreshStatistics) return;
+    const std::function<void()> refresh = std::move(refreshStatistics);
+    refreshStatistics = nullptr;
+    refresh();
+}
+
 void StatisticsLayout::FinishHeading(double heightFactor) {
     auto& grid = sheet.grid;
     const int row = state.TitleRowCount;
@@ -32,6 +39,7 @@ void StatisticsLayout::FinishHeading(double heightFactor) {
 }
 
 void StatisticsLayout::DownSide() {
+    RefreshStatistics();
     auto& grid = sheet.grid;
     const int heading = cursor.Row();
     state.TitleRowCount = heading;
@@ -117,13 +125,17 @@ void StatisticsLayout::AcrossTop() {
                     IsNumericType(FieldAt(rep, fields[static_cast<size_t>(i)]).FieldType())
                         ? gridAlignRightCenter
                         : gridAlignLeftCenter;
-            WriteDetailRows(rep, std::span(fields).subspan(2), first, last, grid, firstRow, formats);
+            std::function<void()> meanwhile = std::move(refreshStatistics);
+            refreshStatistics = nullptr;
+            WriteDetailRows(rep, std::span(fields).subspan(2), first, last, grid, firstRow, formats,
+                            meanwhile);
             LineBelow(grid, cursor.Row());
         }
     } else {
         grid.SetTextMatrix(heading, 0, "Statistics");
     }
 
+    RefreshStatistics();
     if (select.ReportIncludeStatistics()) {
         for (const auto& statistic : statistics) {
             cursor.Add();

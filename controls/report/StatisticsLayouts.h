@@ -1,6 +1,7 @@
 #pragma once
 // The column-heading row and body rows of the statistics report, in its two layouts.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,15 @@ struct StatisticsLayout {
     std::vector<ReportStatistic> statistics;
     int captionLines = 3;
     int32_t rangeRecords = 0;
+    // Brings the statistics of `fields` up to date; a layout runs it once, before it writes the
+    // first statistic and, across the top, while it writes the detail rows.
+    std::function<void()> refreshStatistics;
 
     void DownSide();
     void AcrossTop();
 
 private:
+    void RefreshStatistics();
     void StatisticCell(int row, int col, int32_t field, int32_t code);
     void FinishHeading(double heightFactor);
 };

@@ -33,28 +33,31 @@ int CaptionLineCount(JxRepository& rep, const std::vector<int32_t>& fields) {
     return 1 + most;
 }
 
-}  // namespace
-
-void ShowReport(ReportSheet& sheet, ReportState& state, JxRepository& rep, jxselect::JXselect& select) {
+// The empty sheet a statistics report starts from; the number of columns that lead each row.
+int StartSheet(ReportSheet& sheet, ReportState& state, jxselect::JXselect& select) {
     auto& grid = sheet.grid;
     state.ReportKind = 1;
     ClearSheet(sheet, 0, 2, 1);
     grid.SetCols(2);
-    RowCursor cursor(grid);
-    int leadCols = 1;
     state.TitleRowCount = 0;
     state.TableRowCount = 0;
-    if (select.ReportType() == kReportAcrossTop && select.ReportIncludeDetails()) {
-        grid.SetFrozenCols(2);
-        grid.SetCols(3);
-        leadCols = 2;
-    }
+    if (select.ReportType() != kReportAcrossTop || !select.ReportIncludeDetails()) return 1;
+    grid.SetFrozenCols(2);
+    grid.SetCols(3);
+    return 2;
+}
+
+}  // namespace
+
+void ShowReport(ReportSheet& sheet, ReportState& state, JxRepository& rep, jxselect::JXselect& select) {
+    auto& grid = sheet.grid;
+    const int leadCols = StartSheet(sheet, state, select);
+    RowCursor cursor(grid);
 
     const std::string filterText = ReportFilterText(select);
-    StatisticsLayout layout{sheet, state, rep, select, cursor, 1, {}, {}, 3, 0};
+    StatisticsLayout layout{sheet, state, rep, select, cursor, 1, {}, {}, 3, 0, {}};
     layout.leadCols = leadCols;
     layout.fields = ReportFieldList(rep, select, leadCols);
-    RefreshStatistics(rep, layout.fields, {1, 2});
     layout.captionLines = CaptionLineCount(rep, layout.fields);
     layout.statistics = ReportStatisticList(rep, select);
 
@@ -67,10 +70,6 @@ void ShowReport(ReportSheet& sheet, ReportState& state, JxRepository& rep, jxsel
     if (rep.RecordCount() > 0)
         layout.rangeRecords = RangeOf(rep, 2).EndIndex() - RangeOf(rep, 2).StartIndex() + 1;
 
-    const TokenTable tokens = FillTokens(rep, select, layout.fields, layout.rangeRecords);
-    for (auto& line : headerLines) line = ReplaceTokens(line, tokens);
-    for (auto& line : footerLines) line = ReplaceTokens(line, tokens);
-
     int titleRows = 0;
     if (!headerLines.empty()) {
         for (size_t i = 0; i < headerLines.size(); ++i, ++titleRows) cursor.Add();
@@ -79,10 +78,33 @@ void ShowReport(ReportSheet& sheet, ReportState& state, JxRepository& rep, jxsel
     }
     if (cursor.Row() % 2 == 0) cursor.AddHidingPrevious();
 
-    if (select.ReportType() == kReportDownSide)
-        layout.DownSide();
-    else if (select.ReportType() == kReportAcrossTop)
-        layout.AcrossTop();
+    // Nothing above reads the statistics: they are brought up to date by the layout, across the top
+    // while the detail rows are written.
+    bool statisticsFailed = false;
+    layout.refreshStatistics = [&] {
+        try {
+            RefreshStatistics(rep, layout.fields, {1, 2});
+        } catch (...) {
+            statisticsFailed = true;
+            throw;
+        }
+    };
+    try {
+        if (select.ReportType() == kReportDownSide)
+            layout.DownSide();
+        else if (select.ReportType() == kReportAcrossTop)
+            layout.AcrossTop();
+        else
+            layout.refreshStatistics();
+    } catch (...) {
+        // A calculation that fails leaves the sheet as the report began it, with nothing written.
+        if (statisticsFailed) StartSheet(sheet, state, select);
+        throw;
+    }
+
+    const TokenTable tokens = FillTokens(rep, select, layout.fields, layout.rangeRecords);
+    for (auto& line : headerLines) line = ReplaceTokens(line, tokens);
+    for (auto& line : footerLines) line = ReplaceTokens(line, tokens);
 
     if (grid.Cols() < 2) grid.SetCols(2);
     if (state.TableRowCount > 1) LineBelow(grid, cursor.Row());

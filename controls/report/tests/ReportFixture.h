@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "controls/report/ReportSheet.h"
@@ -15,6 +16,32 @@
 #include "testing/TempFolder.h"
 
 namespace jxreport::testing {
+
+// One line per row (height, hidden), one per non-empty cell or cell with a format, then the widths.
+inline std::string DumpGrid(const jxgrid::GridModel& grid) {
+    std::ostringstream out;
+    out << "rows " << grid.Rows() << " cols " << grid.Cols() << " frozen " << grid.FrozenRows() << ","
+        << grid.FrozenCols() << "\n";
+    for (int r = 0; r < grid.Rows(); ++r) {
+        out << "row " << r << " h" << grid.RowHeight(r) << (grid.RowHidden(r) ? " hidden" : "") << "\n";
+        for (int c = 0; c < grid.Cols(); ++c) {
+            const auto& f = grid.Format(r, c);
+            const std::string text = grid.TextMatrix(r, c), tip = grid.CellDataText(r, c);
+            const bool formatted = f.backColor || f.alignment != jxgrid::kAlignmentUnset || f.border.Any();
+            if (text.empty() && tip.empty() && !formatted) continue;
+            std::string shown;
+            for (char ch : text)
+                shown += ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : ch == '\t' ? "\\t" : std::string(1, ch);
+            out << " " << c << " [" << shown << "]";
+            if (!tip.empty()) out << " tip[" << tip << "]";
+            out << " a" << grid.EffectiveAlignment(r, c) << " bg" << f.backColor << " b" << int(f.border.left)
+                << int(f.border.top) << int(f.border.right) << int(f.border.bottom) << "\n";
+        }
+    }
+    out << "widths";
+    for (int c = 0; c < grid.Cols(); ++c) out << " " << grid.ColWidth(c);
+    return out.str();
+}
 
 class ReportFixture : public ::testing::Test {
 protected:

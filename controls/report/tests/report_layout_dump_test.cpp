@@ -2,7 +2,6 @@
 // format, border, size and hidden row a layout writes.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "controls/report/StatisticsReport.h"
@@ -13,32 +12,6 @@ namespace jxreport::testing {
 namespace {
 
 using namespace jxrep;
-
-// One line per row (height, hidden), one per non-empty cell or cell with a format, then the widths.
-std::string Dump(const jxgrid::GridModel& grid) {
-    std::ostringstream out;
-    out << "rows " << grid.Rows() << " cols " << grid.Cols() << " frozen " << grid.FrozenRows() << ","
-        << grid.FrozenCols() << "\n";
-    for (int r = 0; r < grid.Rows(); ++r) {
-        out << "row " << r << " h" << grid.RowHeight(r) << (grid.RowHidden(r) ? " hidden" : "") << "\n";
-        for (int c = 0; c < grid.Cols(); ++c) {
-            const auto& f = grid.Format(r, c);
-            const std::string text = grid.TextMatrix(r, c), tip = grid.CellDataText(r, c);
-            const bool formatted = f.backColor || f.alignment != jxgrid::kAlignmentUnset || f.border.Any();
-            if (text.empty() && tip.empty() && !formatted) continue;
-            std::string shown;
-            for (char ch : text)
-                shown += ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : ch == '\t' ? "\\t" : std::string(1, ch);
-            out << " " << c << " [" << shown << "]";
-            if (!tip.empty()) out << " tip[" << tip << "]";
-            out << " a" << grid.EffectiveAlignment(r, c) << " bg" << f.backColor << " b" << int(f.border.left)
-                << int(f.border.top) << int(f.border.right) << int(f.border.bottom) << "\n";
-        }
-    }
-    out << "widths";
-    for (int c = 0; c < grid.Cols(); ++c) out << " " << grid.ColWidth(c);
-    return out.str();
-}
 
 class ReportLayoutDumpTest : public ReportFixture {
 protected:
@@ -69,7 +42,7 @@ TEST_F(ReportLayoutDumpTest, AcrossTopWithDetails) {
     SmallView();
     select->setReportType(kReportAcrossTop);
     ShowReport(sheet, state, *rep, *select);
-    EXPECT_EQ(Dump(model), R"(rows 12 cols 5 frozen 4,2
+    EXPECT_EQ(DumpGrid(model), R"(rows 12 cols 5 frozen 4,2
 row 0 h255
  0 [] a9 bg16711422 b0000
  1 [] a9 bg16711422 b0000
@@ -142,7 +115,7 @@ widths 1100 900 600 900 600)");
 TEST_F(ReportLayoutDumpTest, DownSideWithDetails) {
     SmallView();
     ShowReport(sheet, state, *rep, *select);
-    EXPECT_EQ(Dump(model), R"(rows 10 cols 6 frozen 4,1
+    EXPECT_EQ(DumpGrid(model), R"(rows 10 cols 6 frozen 4,1
 row 0 h255
  0 [] a9 bg16711422 b0000
  1 [Weekly\treport] a1 bg16711422 b0000

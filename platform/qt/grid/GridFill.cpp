@@ -41,7 +41,8 @@ std::string& GridModel::RowTexts::operator[](size_t i) const {
 }
 
 void GridModel::FillRows(int row1, int row2, int col, std::span<const CellFormat> formats, size_t runs,
-                         const std::function<RowTextMaker()>& newMaker) {
+                         const std::function<RowTextMaker()>& newMaker,
+                         const std::function<void()>& meanwhile) {
     if (row1 > row2 || formats.empty()) return;
     const int lastCol = col + static_cast<int>(formats.size()) - 1;
     CheckCell(row1, col);
@@ -62,8 +63,18 @@ void GridModel::FillRows(int row1, int row2, int col, std::span<const CellFormat
             row1 + static_cast<int>(rows * static_cast<int64_t>(i + 1) / static_cast<int64_t>(runs)) - 1;
     }
     const size_t width = formats.size();
-    jxthreads::RunAtOnce(runs, [&](size_t i) {
-        FillRun& run = parts[i];
+    std::exception_ptr meanwhileError;
+    const size_t beside = meanwhile ? 1 : 0;
+    jxthreads::RunAtOnce(runs + beside, [&](size_t at) {
+        if (at < beside) {
+            try {
+                meanwhile();
+            } catch (...) {
+                meanwhileError = std::current_exception();
+            }
+            return;
+        }
+        FillRun& run = parts[at - beside];
         try {
             const RowTextMaker make = newMaker();
             for (int r = run.first; r <= run.last; ++r, ++run.filled) {
@@ -92,17 +103,20 @@ void GridModel::FillRows(int row1, int row2, int col, std::span<const CellFormat
 
     const auto failed =
         std::find_if(parts.begin(), parts.end(), [](const FillRun& run) { return run.error != nullptr; });
-    if (failed != parts.end()) {
-        for (int r = failed->first + failed->filled; r <= row2; ++r) {
-            Cell* cells = rows_[static_cast<size_t>(r)].cells;
-            for (int c = col; c <= lastCol; ++c) {
-                cells[c].text = std::string();
-                table.Release(cells[c].format);
-                cells[c].format = CellFormats::kNone;
-            }
+    // What runs meanwhile comes first: when it fails, no row counts as filled.
+    const int emptiedFrom = meanwhileError          ? row1
+                            : failed != parts.end() ? failed->first + failed->filled
+                                                    : row2 + 1;
+    for (int r = emptiedFrom; r <= row2; ++r) {
+        Cell* cells = rows_[static_cast<size_t>(r)].cells;
+        for (int c = col; c <= lastCol; ++c) {
+            cells[c].text = std::string();
+            table.Release(cells[c].format);
+            cells[c].format = CellFormats::kNone;
         }
     }
     Changed();
+    if (meanwhileError) std::rethrow_exception(meanwhileError);
     if (failed != parts.end()) std::rethrow_exception(failed->error);
 }
 

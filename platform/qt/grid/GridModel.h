@@ -93,8 +93,10 @@ public:
     // own with a maker newMaker() made for it, so a maker may run beside the others and must only
     // read what it shares. When a maker raises for a row, the rows before it are filled, that row
     // and the ones after it are emptied (no text, the default format), and the error is raised.
+    // Given `meanwhile`, it runs on the calling thread while the runs are filled on others; when it
+    // raises, every row is emptied and its error is raised.
     void FillRows(int row1, int row2, int col, std::span<const CellFormat> formats, size_t runs,
-                  const std::function<RowTextMaker()>& newMaker);
+                  const std::function<RowTextMaker()>& newMaker, const std::function<void()>& meanwhile = {});
     // The text read as a number; a blank or non-numeric text gives 0.
     double ValueMatrix(int row, int col) const;
     vb::Variant CellData(int row, int col) const;

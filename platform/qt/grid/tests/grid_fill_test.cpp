@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/qt/grid/GridModel.h"
@@ -124,6 +125,40 @@ TEST(GridFill, AFailingRowLeavesTheRowsBeforeItFilledAndTheRestEmpty) {
             model.SetBackColor(0, 2, 0);
             EXPECT_EQ(model.Format(kRows - 1, 2).backColor, 0xffu);
         }
+    }
+}
+
+TEST(GridFill, WorkMeanwhileRunsOnTheCallingThreadAndItsFailureEmptiesEveryRow) {
+    struct Case {
+        bool meanwhileFails;
+        int failing;  // a maker's failing row, -1 for none
+    };
+    for (const Case& c : {Case{false, -1}, Case{true, -1}, Case{false, 5000}, Case{true, 5000}}) {
+        SCOPED_TRACE(std::to_string(c.meanwhileFails) + " " + std::to_string(c.failing));
+        GridModel model;
+        Prepare(model, std::make_shared<vb::Object>());
+        const std::thread::id caller = std::this_thread::get_id();
+        std::thread::id ranOn;
+        auto meanwhile = [&] {
+            ranOn = std::this_thread::get_id();
+            if (c.meanwhileFails) throw vb::Error(vb::err::Overflow);
+        };
+        int raised = 0;
+        try {
+            model.FillRows(
+                100, kRows - 1, 1, kFormats, 4, [&c] { return MakerFailingAt(c.failing); }, meanwhile);
+        } catch (const vb::Error& e) {
+            raised = e.Number();
+        }
+        EXPECT_EQ(ranOn, caller);
+        // The work meanwhile counts as done before the rows: its error comes first.
+        EXPECT_EQ(raised, c.meanwhileFails ? vb::err::Overflow : c.failing >= 0 ? vb::err::TypeMismatch : 0);
+        const int emptiedFrom = c.meanwhileFails ? 100 : c.failing >= 0 ? c.failing : kRows;
+        for (int r = 100; r < kRows; ++r) {
+            ASSERT_EQ(model.TextMatrix(r, 2), r < emptiedFrom ? NewText(r, 2) : "") << r;
+            ASSERT_EQ(model.Format(r, 3), r < emptiedFrom ? kFormats[2] : CellFormat()) << r;
+        }
+        EXPECT_EQ(model.TextMatrix(99, 2), "old 99,2");
     }
 }
 
