@@ -11,6 +11,7 @@
 #include "controls/report/ReportSheet.h"
 #include "engine/JXaccess.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/DateTime.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "testing/TempFolder.h"
@@ -118,6 +119,18 @@ protected:
         for (const auto& field : *rep->Fields())
             for (const auto& selection : *field->Selections())
                 selection->Statistics()->setStatsInvalid(false);
+    }
+    // Records 1..records stamped a minute apart from 2024-03-04, with date and time formats; the
+    // last record first, so that the grid grows once.
+    void StampRecords(int32_t records) {
+        rep->Fields()->Item(vb::Variant(1))->setFormatString("yyyy-mm-dd");
+        rep->Fields()->Item(vb::Variant(2))->setFormatString("hh:mm:ss");
+        const double start = vb::DateSerial(2024, 3, 4);
+        for (int32_t r = records; r >= 1; --r) {
+            const double stamp = start + r / 1440.0;
+            rep->SetValue(r, 1, {vb::Variant::FromDate(stamp), 0, false});
+            rep->SetValue(r, 2, {vb::Variant::FromDate(stamp), 0, false});
+        }
     }
     std::string Text(int row, int col) const { return model.TextMatrix(row, col); }
 

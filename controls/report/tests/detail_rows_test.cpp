@@ -6,7 +6,6 @@
 
 #include "controls/report/DetailRows.h"
 #include "controls/report/tests/ReportFixture.h"
-#include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 
 namespace jxreport::testing {
@@ -21,13 +20,8 @@ protected:
     void FillRecords() {
         AddVariable("Width");
         AddVariable("Operator", jxrep::jxText, 20, 0);
-        rep->Fields()->Item(vb::Variant(1))->setFormatString("yyyy-mm-dd");
-        rep->Fields()->Item(vb::Variant(2))->setFormatString("hh:mm:ss");
-        const double start = vb::DateSerial(2024, 3, 4);
+        StampRecords(kRecords);
         for (int32_t r = kRecords; r >= 1; --r) {
-            const double stamp = start + r / 1440.0;
-            rep->SetValue(r, 1, {vb::Variant::FromDate(stamp), 0, false});
-            rep->SetValue(r, 2, {vb::Variant::FromDate(stamp), 0, false});
             const vb::Variant width = r % 7 == 0   ? vb::Variant()
                                       : r % 5 == 0 ? vb::Variant(r / 8.0)
                                                    : vb::Variant(std::to_string(r % 97) + ".5");

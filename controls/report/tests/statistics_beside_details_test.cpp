@@ -9,7 +9,6 @@
 #include "controls/report/ReportInputs.h"
 #include "controls/report/StatisticsReport.h"
 #include "controls/report/tests/ReportFixture.h"
-#include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "repository/StatDefinitions.h"
 
@@ -25,16 +24,10 @@ protected:
 
     void LongView() {
         for (const char* name : {"Bore_Depth", "Width", "Height"}) AddVariable(name);
-        rep->Fields()->Item(vb::Variant(1))->setFormatString("yyyy-mm-dd");
-        rep->Fields()->Item(vb::Variant(2))->setFormatString("hh:mm:ss");
-        const double start = vb::DateSerial(2024, 3, 4);
-        for (int32_t r = kRecords; r >= 1; --r) {
-            const double stamp = start + r / 1440.0;
-            rep->SetValue(r, 1, {vb::Variant::FromDate(stamp), 0, false});
-            rep->SetValue(r, 2, {vb::Variant::FromDate(stamp), 0, false});
+        StampRecords(kRecords);
+        for (int32_t r = 1; r <= kRecords; ++r)
             for (int32_t f = 3; f <= 5; ++f)
                 rep->SetValue(r, f, {vb::Variant(std::to_string((r * f) % 97) + ".25"), 0, false});
-        }
         SetRange2(1, kRecords);
         rep->TibSelections()->Item(vb::Variant(1))->setStartIndex(1);
         rep->TibSelections()->Item(vb::Variant(1))->setEndIndex(kRecords);
