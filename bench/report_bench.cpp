@@ -63,6 +63,7 @@ struct Report {
         sheet->measure = [](const std::string& text, bool) {
             return 100.0 * static_cast<double>(text.size());
         };
+        sheet->threadMeasure = [this] { return sheet->measure; };  // a pure function: safe on any thread
         return Seconds([&] { jxreport::ShowReport(*sheet, state, *repository, *select); });
     }
     double BestShowSeconds() {

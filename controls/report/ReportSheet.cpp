@@ -38,7 +38,8 @@ void MarkHighlighted(jxgrid::GridModel& grid, int row, int col, const std::strin
 
 void FitColumns(ReportSheet& sheet) {
     if (sheet.grid.Cols() > 0 && sheet.measure)
-        sheet.grid.AutoSize(0, sheet.grid.Cols() - 1, true, kFitExtraTwips, sheet.measure);
+        sheet.grid.AutoSize(0, sheet.grid.Cols() - 1, true, kFitExtraTwips, sheet.measure,
+                            sheet.threadMeasure);
 }
 
 }  // namespace jxreport

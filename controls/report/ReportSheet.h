@@ -30,6 +30,8 @@ struct ReportSheet {
     // The height of "W" in the control's font, and text widths in that font, in twips.
     int textHeight = 240;
     jxgrid::TextMeasure measure;
+    // Measures of the same widths for other threads, when a long report's fitting may use them.
+    jxgrid::TextMeasureMaker threadMeasure;
 };
 
 // What a report leaves behind for printing and export.

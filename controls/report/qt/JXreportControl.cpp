@@ -99,10 +99,16 @@ void JXreportControl::ApplyFont(const jxcharts::StdFont& font) {
 void JXreportControl::BeginReport() {
     const QFontMetrics metrics(grid_->Look().font);
     sheet_.textHeight = static_cast<int>(metrics.boundingRect(QStringLiteral("W")).height() * kTwipsPerPixel);
-    // Fitting hands single lines; the grid keeps their widths.
-    sheet_.measure = [this](const std::string& line, bool) {
-        return grid_->LineWidthPixels(line, false) * kTwipsPerPixel;
+    // Fitting hands single lines, all measured in the regular face; the grid keeps their widths, and
+    // a long report's other threads measure the same widths with font metrics of their own.
+    auto inTwips = [](std::function<int(const std::string&, bool)> pixels) {
+        return jxgrid::TextMeasure([pixels = std::move(pixels)](const std::string& line, bool) {
+            return pixels(line, false) * kTwipsPerPixel;
+        });
     };
+    sheet_.measure =
+        inTwips([this](const std::string& line, bool bold) { return grid_->LineWidthPixels(line, bold); });
+    sheet_.threadMeasure = [this, inTwips] { return inTwips(grid_->ThreadLinePixels()); };
     grid_->SetRedraw(false);
 }
 

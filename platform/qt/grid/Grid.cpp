@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
@@ -206,6 +208,36 @@ double Grid::LineWidthTwips(const std::string& line, bool bold) {
 int Grid::LineWidthPixels(const std::string& line, bool bold) {
     widthCache_.Follow(look_.font);
     return widthCache_.Pixels(line, bold);
+}
+
+namespace {
+
+// Kept widths lent to a measure on another thread. Let go there, the measure frees the fonts Qt
+// loaded for that thread: Qt keeps them per thread until the thread ends, and helper threads last as
+// long as the program.
+struct ThreadWidths {
+    explicit ThreadWidths(std::shared_ptr<TextWidthCache> kept) : widths(std::move(kept)) {}
+    ThreadWidths(const ThreadWidths&) = delete;
+    ThreadWidths& operator=(const ThreadWidths&) = delete;
+    ~ThreadWidths() {
+        if (std::this_thread::get_id() != madeOn) QFont::cleanup();
+    }
+
+    std::shared_ptr<TextWidthCache> widths;
+    std::thread::id madeOn = std::this_thread::get_id();
+};
+
+}  // namespace
+
+std::function<int(const std::string& line, bool bold)> Grid::ThreadLinePixels() {
+    // A store that no measure holds any more is free again: its thread's fit is over.
+    auto free = std::find_if(threadWidths_.begin(), threadWidths_.end(),
+                             [](const auto& widths) { return widths.use_count() == 1; });
+    if (free == threadWidths_.end())
+        free = threadWidths_.insert(threadWidths_.end(), std::make_shared<TextWidthCache>());
+    auto measure = std::make_shared<ThreadWidths>(*free);
+    measure->widths->FollowOnOtherThread(look_.font);
+    return [measure](const std::string& line, bool bold) { return measure->widths->Pixels(line, bold); };
 }
 
 TextMeasure Grid::LineMeasure() {

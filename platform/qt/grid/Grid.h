@@ -78,6 +78,10 @@ public:
     double LineWidthTwips(const std::string& line, bool bold);
     // The same width in pixels, for callers that scale it themselves.
     int LineWidthPixels(const std::string& line, bool bold);
+    // LineWidthPixels for another thread: the same widths from font metrics and kept widths of its
+    // own, made here and then called from that one thread alone. The kept widths serve the next
+    // measure made once this one is gone.
+    std::function<int(const std::string& line, bool bold)> ThreadLinePixels();
     // Fits columns to their texts in the grid's font; extra twips are added.
     void AutoSize(int col1, int col2, bool includeFixedRows = true, int extraTwips = 0);
     // Widens widest[c] (one entry per column) to the widest line of rows row1..row2 in column c,
@@ -215,7 +219,8 @@ private:
 
     GridModel model_;
     GridLook look_;
-    TextWidthCache widthCache_;  // for AutoSize
+    TextWidthCache widthCache_;                                  // for AutoSize
+    std::vector<std::shared_ptr<TextWidthCache>> threadWidths_;  // for fits on other threads
     int row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1;
     int topRow_ = 0, leftCol_ = 0;
     SelectionMode selectionMode_ = gridSelectionFree;

@@ -18,6 +18,9 @@ namespace jxgrid {
 
 // The width in twips of a text in the grid's font (bold or not); the view gives one from its font.
 using TextMeasure = std::function<double(const std::string& text, bool bold)>;
+// Makes a measure for one more thread of a long fit: it is made on the calling thread, then called
+// and let go on that other thread alone. A fit without one stays on the calling thread.
+using TextMeasureMaker = std::function<TextMeasure()>;
 
 enum SortOrder : int {
     gridSortNone = 0,
@@ -162,10 +165,13 @@ public:
     int FindRowData(const vb::Variant& data) const;
 
     // Fits the columns col1..col2 to the widest text (over all rows, or the non-fixed ones only),
-    // plus extraTwips, never below the column's minimum.
-    void AutoSize(int col1, int col2, bool includeFixedRows, int extraTwips, const TextMeasure& measure);
+    // plus extraTwips, never below the column's minimum. Given `threadMeasure`, a long grid without a
+    // data source is measured a block of rows per thread, with the same widths.
+    void AutoSize(int col1, int col2, bool includeFixedRows, int extraTwips, const TextMeasure& measure,
+                  const TextMeasureMaker& threadMeasure = {});
     // Widens widest[c - col1] to the widest line of the cells of rows row1..row2 in column c, for
-    // callers that fit as rows arrive; the rows and columns must exist.
+    // callers that fit as rows arrive (when a text cannot be measured, none is widened); the rows and
+    // columns must exist.
     void WidenToLines(int row1, int row2, int col1, int col2, const TextMeasure& measure,
                       std::vector<double>& widest) const;
 

@@ -15,6 +15,15 @@ void TextWidthCache::Follow(const QFont& font) {
     for (auto& known : known_) known.clear();
 }
 
+void TextWidthCache::FollowOnOtherThread(const QFont& font) {
+    if (font_ && *font_ == font) return;
+    QFont own = font;
+    own.setKerning(!font.kerning());  // a change gives the copy data of its own
+    own.setKerning(font.kerning());
+    own.setResolveMask(font.resolveMask());
+    Follow(own);
+}
+
 int TextWidthCache::Pixels(const std::string& line, bool bold) {
     const size_t face = bold ? 1 : 0;
     auto& known = known_[face];

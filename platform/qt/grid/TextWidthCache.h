@@ -14,6 +14,9 @@ class TextWidthCache {
 public:
     // Widths are those of this font (and its bold face); another font forgets them all.
     void Follow(const QFont& font);
+    // Follow for a cache used on another thread than the font's: it keeps a copy of the font that
+    // shares no data with it (a font's data holds the faces loaded for one thread).
+    void FollowOnOtherThread(const QFont& font);
     // The text's width with the cell's padding; the text holds no line break.
     int Pixels(const std::string& line, bool bold);
 

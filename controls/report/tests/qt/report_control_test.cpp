@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QTest>
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 #include "controls/report/qt/JXreportControl.h"
 #include "controls/report/tests/ReportFixture.h"
@@ -22,6 +24,17 @@ using namespace jxrep;
 struct WithApp {
     WithApp() { qttest::App(); }
 };
+
+// Qt makes its stores of each thread's font state when text is first measured and ends them at
+// exit, before the helper threads that were started ahead of them: a helper that measured text
+// would then leave its state behind. A program shows text before its reports fit columns on helper
+// threads; this one measures text before its first test, as the core tests start helpers.
+class TextFirst : public ::testing::Environment {
+public:
+    void SetUp() override { QFontMetrics(qttest::App().font()).horizontalAdvance(QStringLiteral("W")); }
+};
+[[maybe_unused]] const ::testing::Environment* const kTextFirst =
+    ::testing::AddGlobalTestEnvironment(new TextFirst);
 
 class ReportControlTest : public WithApp, public ReportFixture {
 protected:
@@ -86,6 +99,64 @@ TEST_F(ReportControlTest, ColumnsFitTheWidestLineInTheControlsFont) {
         }
         EXPECT_EQ(grid.Model().ColWidth(c), widest * 15 + 100) << c;
     }
+}
+
+// The control's fitting on several threads (each with font metrics of its own) gives the widths of
+// its fitting on one; a bound grid is fitted on one thread.
+TEST_F(ReportControlTest, ALongReportFitsOnThreadsAsOnOneThread) {
+    Variables();
+    control.ShowReport(*rep, *select);  // the sheet follows the control's font
+    const ReportSheet& sheet = control.Sheet();
+    ASSERT_TRUE(sheet.measure && sheet.threadMeasure);
+    jxgrid::GridModel tall;
+    constexpr int kRows = 3 * 4096 + 11;
+    tall.SetCols(3);
+    tall.SetRows(kRows);
+    for (int r = 0; r < kRows; ++r) {
+        tall.SetTextMatrix(r, 0, std::to_string(r * 7 % 1013) + ".25");
+        tall.SetTextMatrix(r, 1, r % 4 ? "2024-03-04" : "2024-03-04\r\n10:00:00");
+        tall.SetTextMatrix(r, 2, r % 2 ? "WWWW" : "iiiiii");
+    }
+    tall.SetTextMatrix(kRows - 1, 0, "MMMM.MM");
+    tall.SetTextMatrix(kRows / 2, 1, "Date\r\nTime of the widest caption");
+    tall.SetTextMatrix(kRows - 2, 2, "WWWWWWWW");
+    tall.SetBold(kRows - 2, 2, true);
+    tall.SetBold(100, 2, true);
+    int made = 0;
+    const jxgrid::TextMeasureMaker counted = [&] {
+        ++made;
+        return sheet.threadMeasure();
+    };
+    auto widths = [&](const jxgrid::GridModel& grid) {
+        std::vector<int> all;
+        for (int c = 0; c < grid.Cols(); ++c) all.push_back(grid.ColWidth(c));
+        return all;
+    };
+    tall.AutoSize(0, 2, true, kFitExtraTwips, sheet.measure);
+    const std::vector<int> oneThread = widths(tall);
+    const QFont font = control.Grid().Look().font;
+    EXPECT_EQ(oneThread[1], control.Grid().TextWidth("Time of the widest caption", font) * 15 + 100);
+    tall.AutoSize(0, 2, true, kFitExtraTwips, sheet.measure, counted);
+    EXPECT_EQ(widths(tall), oneThread);
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(made, 0);
+    }
+
+    struct Records : jxgrid::GridDataSource {
+        int FieldCount() const override { return 2; }
+        int RecordCount() const override { return 3 * 4096; }
+        std::string FieldName(int field) const override { return "F" + std::to_string(field); }
+        std::string Data(int field, int record) const override {
+            return record == 9000 && field == 1 ? "the widest record" : std::to_string(record);
+        }
+        void SetData(int, int, const std::string&) override {}
+    } records;
+    jxgrid::GridModel bound;
+    bound.SetDataSource(&records);
+    made = 0;
+    bound.AutoSize(1, 2, false, kFitExtraTwips, sheet.measure, counted);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(bound.ColWidth(2), control.Grid().TextWidth("the widest record", font) * 15 + 100);
 }
 
 TEST_F(ReportControlTest, OtherReportsScreenshots) {

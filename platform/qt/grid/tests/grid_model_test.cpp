@@ -3,7 +3,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
+#include <stdexcept>
+#include <thread>
 
 #include "platform/qt/grid/EditMask.h"
 #include "platform/qt/grid/GridModel.h"
@@ -685,6 +688,108 @@ TEST(GridModelVirtual, RecordTextsFitLikeStoredOnes) {
     EXPECT_EQ(model.ColWidth(1), 1300);
     EXPECT_EQ(model.ColWidth(2), 1100);
     EXPECT_EQ(model.ColWidth(3), 400) << "\"10:2\"";
+}
+
+// A grid long enough to be fitted on several threads, one fixed row. Texts repeat, some hold line
+// breaks, two cells are bold, and each column's widest line lies elsewhere: the first row, a middle
+// row, the last row, the fixed row (else the bold cells near the end).
+constexpr int kLongRows = 3 * 4096 + 7;
+void FillLongGrid(GridModel& model, int rows) {
+    model.SetCols(4);
+    model.SetRows(rows);
+    model.SetFixedRows(1);
+    for (int r = 0; r < rows; ++r) {
+        model.SetTextMatrix(r, 0, std::to_string(r % 1000));
+        model.SetTextMatrix(r, 1, r % 3 ? "same" : "same\r\nx");
+        model.SetTextMatrix(r, 2, "r" + std::to_string(r));
+        model.SetTextMatrix(r, 3, "c3");
+    }
+    model.SetTextMatrix(1, 0, "widest in the first row");
+    model.SetTextMatrix(rows / 2, 1, "short\r\nthe widest second line\r\n");
+    model.SetTextMatrix(rows - 1, 2, "widest in the last row");
+    model.SetTextMatrix(0, 3, "widest of all in the fixed row");
+    model.SetBold(rows - 3, 3, true);
+    model.SetBold(rows - 2, 3, true);
+}
+
+// Measures for other threads, each noting the threads that called it.
+struct ThreadMeasures {
+    jxgrid::TextMeasureMaker Maker(std::string failOn = {}) {
+        return [this, failOn] {
+            auto seen = std::make_shared<std::set<std::thread::id>>();
+            callers.push_back(seen);
+            return jxgrid::TextMeasure([seen, failOn](const std::string& text, bool bold) {
+                seen->insert(std::this_thread::get_id());
+                if (text == failOn) throw std::runtime_error("cannot measure " + text);
+                return CharacterWidths(text, bold);
+            });
+        };
+    }
+    std::vector<std::shared_ptr<std::set<std::thread::id>>> callers;  // one per measure made
+};
+
+std::vector<int> ColWidths(const GridModel& model) {
+    std::vector<int> widths;
+    for (int c = 0; c < model.Cols(); ++c) widths.push_back(model.ColWidth(c));
+    return widths;
+}
+
+TEST(GridModelLayout, AFitOnThreadsGivesTheWidthsOfOneThread) {
+    const bool cores = std::thread::hardware_concurrency() > 1;
+    const struct {
+        int rows;
+        bool includeFixed;
+        bool onThreads;
+        std::vector<int> widths;  // with 30 extra twips
+    } cases[] = {
+        {kLongRows, true, true, {2330, 2230, 2230, 3030}},
+        {kLongRows, false, true, {2330, 2230, 2230, 430}},
+        {4095, true, false, {2330, 2230, 2230, 3030}},  // too short to pay for a thread
+    };
+    for (const auto& c : cases) {
+        GridModel model;
+        FillLongGrid(model, c.rows);
+        model.AutoSize(0, 3, c.includeFixed, 30, CharacterWidths);
+        const std::vector<int> oneThread = ColWidths(model);
+        EXPECT_EQ(oneThread, c.widths) << c.rows;
+        for (int col = 0; col < 4; ++col) model.SetColWidth(col, 1);
+        ThreadMeasures threads;
+        model.AutoSize(0, 3, c.includeFixed, 30, CharacterWidths, threads.Maker());
+        EXPECT_EQ(ColWidths(model), oneThread) << c.rows << " " << c.includeFixed;
+        EXPECT_EQ(!threads.callers.empty(), c.onThreads && cores) << c.rows;
+        for (const auto& seen : threads.callers) {
+            EXPECT_EQ(seen->size(), 1u) << "each measure made is called from one thread alone";
+            EXPECT_EQ(seen->count(std::this_thread::get_id()), 0u) << "the calling thread keeps its own";
+        }
+    }
+}
+
+TEST(GridModelLayout, AFailedMeasureOnAnotherThreadFailsTheFitAndChangesNoWidth) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: no other thread";
+    GridModel model;
+    FillLongGrid(model, kLongRows);
+    for (int col = 0; col < 4; ++col) model.SetColWidth(col, 77);
+    ThreadMeasures threads;
+    const std::string lastText = "widest in the last row";  // in the last block
+    try {
+        model.AutoSize(0, 3, true, 0, CharacterWidths, threads.Maker(lastText));
+        ADD_FAILURE() << "the fit went on";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot measure " + lastText);
+    }
+    EXPECT_EQ(ColWidths(model), std::vector<int>(4, 77));
+}
+
+TEST(GridModelVirtual, ABoundGridFitsOnTheCallingThreadAlone) {
+    Records source(3 * 4096);
+    source.written[{1, 9000}] = "the widest of the records";
+    GridModel model;
+    model.SetDataSource(&source);
+    ThreadMeasures threads;
+    model.AutoSize(1, 3, false, 0, CharacterWidths, threads.Maker());
+    EXPECT_TRUE(threads.callers.empty()) << "the source is asked from one thread";
+    EXPECT_EQ(model.ColWidth(2), 2500);
+    EXPECT_EQ(model.ColWidth(3), 700) << "\"12287:2\"";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <thread>
+#include <vector>
 
 #include "platform/qt/Picture.h"
 #include "platform/qt/Units.h"
@@ -258,6 +260,36 @@ TEST_F(GridView, RefittingFollowsTheFontItWasLastFittedIn) {
         grid_.AutoSize(1, 2, false);
         EXPECT_EQ(grid_.Model().ColWidth(1), twips(font)) << c.family << " " << c.points;
         EXPECT_EQ(grid_.Model().ColWidth(2), twips(bold)) << c.family << " " << c.points << " bold";
+    }
+}
+
+// Measures made for other threads, used on three threads at once while the grid's own measure is
+// used on this one, give the grid's own widths in its font and its bold face.
+TEST_F(GridView, LinesMeasuredOnOtherThreadsHaveTheGridsWidths) {
+    const std::vector<std::string> texts = {"WWW www 1234.5", "iiii", "caf\xe9 cr\xe8me", "-0.000123",
+                                            "Total"};
+    for (const QFont& font :
+         {QFont("DejaVu Sans", 10), QFont("DejaVu Sans Mono", 13), QFont("DejaVu Serif", 8)}) {
+        grid_.Look().font = font;
+        grid_.LookChanged();
+        std::vector<int> expected;
+        for (bool bold : {false, true})
+            for (const std::string& text : texts) expected.push_back(grid_.LineWidthPixels(text, bold));
+        std::vector<std::vector<int>> measured(3);
+        {
+            std::vector<std::jthread> threads;
+            for (auto& widths : measured)
+                threads.emplace_back([&texts, &widths, pixels = grid_.ThreadLinePixels()] {
+                    for (int pass = 0; pass < 2; ++pass) {  // the second from the thread's kept widths
+                        widths.clear();
+                        for (bool bold : {false, true})
+                            for (const std::string& text : texts) widths.push_back(pixels(text, bold));
+                    }
+                });
+            for (int pass = 0; pass < 50; ++pass)
+                for (const std::string& text : texts) grid_.LineWidthPixels(text, pass % 2 == 0);
+        }
+        for (const auto& widths : measured) EXPECT_EQ(widths, expected) << font.family().toStdString();
     }
 }
 
