@@ -1,10 +1,12 @@
 #include "controls/report/GridOutput.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,18 +21,48 @@ namespace jxreport {
 
 namespace {
 
+// Whether a character is a NUL or one the page takes as markup.
+bool CutOrEscaped(char c) {
+    return c == '\0' || c == '&' || c == '<' || c == '>' || c == '"';
+}
+
 // The cell's text up to its first NUL, escaped; "&nbsp;" for an empty one when `orSpace`.
 void AppendCellText(std::string& html, const jxgrid::GridModel& grid, int row, int col, bool orSpace) {
     // Read where it lies; a virtual row's text is asked for.
     const std::string* stored = grid.StoredText(row, col);
     const std::string asked = stored ? std::string() : grid.TextMatrix(row, col);
-    const std::string_view shown = BeforeNul(stored ? *stored : asked);
+    const std::string_view text = stored ? *stored : asked;
+    // Most texts go into the page as they are: one walk tells.
+    const bool plain = std::none_of(text.begin(), text.end(), CutOrEscaped);
+    const std::string_view shown = plain ? text : BeforeNul(text);
     if (shown.empty() && orSpace) {
         html += "&nbsp;";
         return;
     }
-    vb::AppendHtmlEscaped(html, shown);
+    if (plain)
+        html += shown;
+    else
+        vb::AppendHtmlEscaped(html, shown);
 }
+
+// EffectiveAlignment of the cells of a table read row by row: a cell's own alignment applies, else
+// the one its column gives its fixed or its other cells, read once for each.
+class Alignments {
+public:
+    explicit Alignments(const jxgrid::GridModel& grid)
+        : grid_(grid), columns_(2 * static_cast<size_t>(grid.Cols()), kUnread) {}
+    int Of(int row, int col, const jxgrid::CellFormat& format) {
+        if (format.alignment != jxgrid::kAlignmentUnset) return format.alignment;
+        int& known = columns_[2 * static_cast<size_t>(col) + (grid_.IsFixed(row, col) ? 1 : 0)];
+        if (known == kUnread) known = grid_.EffectiveAlignment(row, col);
+        return known;
+    }
+
+private:
+    static constexpr int kUnread = -2;
+    const jxgrid::GridModel& grid_;
+    std::vector<int> columns_;
+};
 
 const char* AlignmentName(int alignment) {
     if (alignment >= 3 && alignment <= 5) return "CENTER";
@@ -38,22 +70,36 @@ const char* AlignmentName(int alignment) {
     return "LEFT";
 }
 
-// ColorText of the colours a table uses, each worked out once: a report has few.
-class ColorTexts {
+// A cell's markup before its text: `tag` (up to its alignment), the alignment word and the colour.
+std::string CellOpening(std::string_view tag, int alignment, uint32_t color) {
+    std::string opening(tag);
+    ((opening += AlignmentName(alignment)) += " BGCOLOR=\"#") += ColorText(color);
+    return opening += "\">";
+}
+
+// The body cells' openings, worked out again only when a column's alignment or colour changes: a
+// report has few.
+class BodyOpenings {
 public:
-    const std::string& Of(uint32_t color) {
-        if (!known_ || color != color_) {
-            color_ = color;
-            text_ = ColorText(color);
-            known_ = true;
+    explicit BodyOpenings(int cols) : columns_(static_cast<size_t>(cols)) {}
+    const std::string& Of(int col, int alignment, uint32_t color) {
+        Known& known = columns_[static_cast<size_t>(col)];
+        const char* name = AlignmentName(alignment);
+        if (known.text.empty() || known.name != name || known.color != color) {
+            known.name = name;
+            known.color = color;
+            known.text = CellOpening("<TD NOWRAP ALIGN=", alignment, color);
         }
-        return text_;
+        return known.text;
     }
 
 private:
-    bool known_ = false;
-    uint32_t color_ = 0;
-    std::string text_;
+    struct Known {
+        const char* name = nullptr;
+        uint32_t color = 0;
+        std::string text;
+    };
+    std::vector<Known> columns_;
 };
 
 void Block(std::string& html, const jxgrid::GridModel& grid, int first, int last) {
@@ -137,43 +183,131 @@ std::string AlignmentWord(int alignment) {
     return AlignmentName(alignment);
 }
 
+namespace {
+
+// Rows a thread makes the output of at a time, and at least as many rows as each thread must have
+// to pay for starting it.
+constexpr int kRowsPerRun = 1024;
+constexpr int64_t kRowsPerThread = 4096;
+
+// The threads a grid's rows are turned into output on: rows a data source gives are asked for on
+// the calling thread only.
+size_t OutputThreads(const jxgrid::GridModel& grid, int64_t rows) {
+    return grid.DataSource() ? 1 : jxthreads::ThreadsFor(rows, kRowsPerThread, kMostReportThreads);
+}
+
+// make(from, to, text) appends the output of rows from..to for the runs of kRowsPerRun of rows
+// first..last, `runsAtOnce` runs at a time on `threads` threads, each thread taking the next run
+// left (a thread the machine holds up holds up no other). take(text) is given each run's text in
+// row order on the calling thread, as soon as the runs before it have been taken: while the other
+// threads make the runs after it. False from take ends the walk with false. A run that raises
+// keeps what it made before; its error is raised once take has had that.
+template <class Make, class Take>
+bool RowRunsInOrder(int first, int last, size_t threads, size_t runsAtOnce, const Make& make,
+                    const Take& take) {
+    if (last < first) return true;
+    const int64_t runs = (int64_t{last} - first) / kRowsPerRun + 1;
+    // Each run on cache lines of its own: threads growing neighbouring texts would share one.
+    struct alignas(64) Run {
+        std::string text;
+        std::exception_ptr error;
+        std::atomic<bool> made = false;
+    };
+    std::vector<Run> held(std::min(static_cast<size_t>(runs), runsAtOnce));
+    for (int64_t start = 0; start < runs; start += static_cast<int64_t>(held.size())) {
+        const auto count = static_cast<size_t>(std::min(runs - start, static_cast<int64_t>(held.size())));
+        for (size_t i = 0; i < count; ++i) held[i].made = false;
+        std::atomic<size_t> next = 0;
+        // The calling thread's part: the made runs taken in order until one ends the walk, after
+        // which no thread starts another run.
+        size_t taken = 0;
+        bool refused = false;
+        std::exception_ptr takeError;
+        auto ended = [&] { return refused || takeError || (taken > 0 && held[taken - 1].error); };
+        auto takeMade = [&] {
+            while (!ended() && taken < count && held[taken].made.load(std::memory_order_acquire)) {
+                try {
+                    refused = !take(held[taken++].text);
+                } catch (...) {
+                    takeError = std::current_exception();
+                }
+                if (ended()) next = count;
+            }
+        };
+        jxthreads::RunAtOnce(std::min(threads, count), [&](size_t part) {
+            for (size_t i = next++; i < count; i = next++) {
+                const int64_t from = first + (start + static_cast<int64_t>(i)) * kRowsPerRun;
+                held[i].text.clear();
+                try {
+                    make(static_cast<int>(from),
+                         static_cast<int>(std::min<int64_t>(last, from + kRowsPerRun - 1)), held[i].text);
+                } catch (...) {
+                    held[i].error = std::current_exception();
+                }
+                held[i].made.store(true, std::memory_order_release);
+                if (part == 0) takeMade();
+            }
+        });
+        takeMade();
+        if (takeError) std::rethrow_exception(takeError);
+        if (refused) return false;
+        if (taken > 0 && held[taken - 1].error) std::rethrow_exception(held[taken - 1].error);
+    }
+    return true;
+}
+
+// The markup of the shown body rows first..last, appended to `html`.
+void AppendBodyRows(std::string& html, const jxgrid::GridModel& grid, int first, int last) {
+    Alignments alignments(grid);
+    BodyOpenings openings(grid.Cols());
+    const int cols = grid.Cols();
+    for (int r = first; r <= last; ++r) {
+        if (grid.RowHidden(r)) continue;
+        html += " <TR>";
+        for (int c = 0; c < cols; ++c) {
+            const jxgrid::CellFormat& format = grid.Format(r, c);
+            html += openings.Of(c, alignments.Of(r, c, format), format.backColor);
+            AppendCellText(html, grid, r, c, true);
+            html += "</TD>";
+        }
+        html += " </TR>\r\n";
+    }
+}
+
+}  // namespace
+
 std::string GenerateHTML(const ReportSheet& sheet, const ReportState& state) {
     const auto& grid = sheet.grid;
     const int lastCol = grid.Cols() - 1;
-    std::string html;
-    // Room for a cell's markup and a short text in every cell, taken at once: grown piece by piece,
-    // a long table would be copied over and over into ever larger new memory.
-    constexpr size_t kCellRoom = 64;
-    html.reserve(static_cast<size_t>(grid.Rows()) * static_cast<size_t>(grid.Cols()) * kCellRoom);
-    html += "<TABLE BORDER=1 CELLPADDING=4 CELLSPACING=0>\r\n";
+    std::string html = "<TABLE BORDER=1 CELLPADDING=4 CELLSPACING=0>\r\n";
     if (state.TitleRowCount > 0) Block(html, grid, 0, state.TitleRowCount - 1);
     const int heading = state.TitleRowCount;
-    // Each piece appended in turn: the body has a cell per record and column.
-    ColorTexts colors;
-    auto cell = [&](const char* open, int r, int c, uint32_t back, const char* close) {
-        html += open;
-        html += AlignmentName(grid.EffectiveAlignment(r, c));
-        html += " BGCOLOR=\"#";
-        html += colors.Of(back);
-        html += "\">";
-        AppendCellText(html, grid, r, c, true);
-        html += close;
-    };
     if (heading < grid.Rows() && !grid.RowHidden(heading)) {
         html += " <TR>";
-        for (int c = 0; c <= lastCol; ++c)
-            cell(state.ReportKind == 3 && c == lastCol ? "<TH WIDTH=500 NOWRAP ALIGN=" : "<TH NOWRAP ALIGN=",
-                 heading, c, sheet.backColorAlternate, "</TH>");
+        for (int c = 0; c <= lastCol; ++c) {
+            html += CellOpening(
+                state.ReportKind == 3 && c == lastCol ? "<TH WIDTH=500 NOWRAP ALIGN=" : "<TH NOWRAP ALIGN=",
+                grid.EffectiveAlignment(heading, c), sheet.backColorAlternate);
+            AppendCellText(html, grid, heading, c, true);
+            html += "</TH>";
+        }
         html += " </TR>\r\n";
     }
+    // The body has a cell per record and column: its rows are made a run at a time on a few threads
+    // and joined in row order, with room for them all taken at the first run's length a run.
     const int bodyEnd = std::min(grid.Rows() - 1, state.TitleRowCount + state.TableRowCount - 1);
-    for (int r = heading + 1; r <= bodyEnd; ++r) {
-        if (grid.RowHidden(r)) continue;
-        html += " <TR>";
-        for (int c = 0; c <= lastCol; ++c)
-            cell("<TD NOWRAP ALIGN=", r, c, grid.Format(r, c).backColor, "</TD>");
-        html += " </TR>\r\n";
-    }
+    const int64_t bodyRows = int64_t{bodyEnd} - heading;
+    const auto runs = static_cast<size_t>(std::max<int64_t>(bodyRows, 0) / kRowsPerRun + 1);
+    bool roomTaken = false;
+    RowRunsInOrder(
+        heading + 1, bodyEnd, OutputThreads(grid, bodyRows), std::numeric_limits<size_t>::max(),
+        [&](int from, int to, std::string& text) { AppendBodyRows(text, grid, from, to); },
+        [&](const std::string& text) {
+            if (!roomTaken) html.reserve(html.size() + text.size() * (runs + runs / 8 + 1));
+            roomTaken = true;
+            html += text;
+            return true;
+        });
     const int footer = state.TitleRowCount + state.TableRowCount;
     if (footer < grid.Rows()) Block(html, grid, footer, grid.Rows() - 1);
     html += "</TABLE>";
@@ -243,25 +377,14 @@ std::string EnglishNumber(std::string_view text) {
 
 namespace {
 
-bool HasExponentOrPlus(std::string_view plain) {
-    for (char c : plain)
-        if (c == 'e' || c == 'E' || c == '+') return true;
-    return false;
-}
-
 // A decimal number's sign and digits without zeros in front of the whole part or behind the
 // fraction: "007.100" gives 7 and 1, "-0.50" gives -, 0 and 5, ".5" gives 0 and 5.
 struct Decimal {
     bool negative = false;
     std::string_view whole, fraction;
 
-    // Of a number as EnglishNumber gives it, without exponent or plus sign.
-    explicit Decimal(std::string_view plain) {
-        negative = !plain.empty() && plain.front() == '-';
-        if (negative) plain.remove_prefix(1);
-        const size_t point = plain.find('.');
-        whole = plain.substr(0, point);
-        if (point != std::string_view::npos) fraction = plain.substr(point + 1);
+    Decimal(bool minus, std::string_view wholeDigits, std::string_view fractionDigits)
+        : negative(minus), whole(wholeDigits), fraction(fractionDigits) {
         while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
         if (whole.empty()) whole = "0";
         while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
@@ -283,23 +406,46 @@ struct Decimal {
     }
 };
 
+// Report numbers are mostly plain decimals ("-12.30": a minus, digits, a point, digits) that are
+// in their shortest form once the zeros padding them are left off: such a one is appended so,
+// in one walk, sparing reading and writing the number; false, with nothing appended, for any
+// other text.
+bool AppendShortDecimal(std::string& out, std::string_view text) {
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+        return text.substr(from, i - from);
+    };
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) ++i;
+    const std::string_view whole = digits();
+    std::string_view fraction;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (i != text.size() || whole.size() + fraction.size() == 0) return false;
+    const Decimal decimal(negative, whole, fraction);
+    if (!decimal.IsShortestForm()) return false;
+    // Without zeros to leave off, the text is its own shortest form.
+    if (decimal.whole.size() == whole.size() && decimal.fraction.size() == fraction.size() &&
+        !fraction.empty())
+        out += text;
+    else
+        decimal.AppendTo(out);
+    return true;
+}
+
 // The shortest form of a right-aligned text that is a number by English rules, appended to `out`;
 // false, with nothing appended, for any other text.
 bool AppendCsvNumber(std::string& out, std::string_view text) {
+    if (AppendShortDecimal(out, text)) return true;
     const EnglishForm form = ReadEnglishNumber(text);
     if (form == EnglishForm::None) return false;
-    // Most numbers have no group commas, and are read where they stand.
     const std::string grouped = form == EnglishForm::Grouped ? WithoutGroups(text) : std::string();
     const std::string_view plain = form == EnglishForm::Grouped ? std::string_view(grouped) : text;
-    // Report numbers are mostly in their shortest form once the zeros padding them ("12.30") are
-    // left off, which spares reading and writing the number.
-    if (!HasExponentOrPlus(plain)) {
-        const Decimal decimal(plain);
-        if (decimal.IsShortestForm()) {
-            decimal.AppendTo(out);
-            return true;
-        }
-    }
+    if (AppendShortDecimal(out, plain)) return true;
     double value = 0;
     const char* first = plain.data() + (plain.front() == '+' ? 1 : 0);
     if (std::from_chars(first, plain.data() + plain.size(), value).ec != std::errc()) return false;
@@ -318,48 +464,54 @@ bool CsvNumber(std::string_view text, std::string& shortest) {
 
 namespace {
 
-// CsvLine into `line`, whose room a file reuses: the cells up to the last one that is not blank,
-// each on one line and trimmed.
-void FillCsvLine(const jxgrid::GridModel& grid, int row, std::string& line) {
-    line.clear();
-    size_t kept = 0;  // the length up to the last cell that is not blank
+// The CSV line of a row appended to `text`: the cells up to the last one that is not blank, each
+// on one line and trimmed. A cell that raises leaves `text` as it was.
+void AppendCsvLine(std::string& text, const jxgrid::GridModel& grid, int row, Alignments& alignments) {
+    const size_t start = text.size();
+    size_t kept = start;  // the length up to the last cell that is not blank
     std::string scratch;
-    for (int c = 0; c < grid.Cols(); ++c) {
-        const std::string_view text = Trimmed(CellLine(grid, row, c, scratch));
-        if (c > 0) line += ',';
-        const bool right = RightAligned(grid.EffectiveAlignment(row, c));
-        if (!(right && !text.empty() && AppendCsvNumber(line, text))) {
-            if (!right || NeedsQuotes(text))
-                AppendQuoted(line, text);
-            else
-                line += text;
+    const int cols = grid.Cols();
+    try {
+        for (int c = 0; c < cols; ++c) {
+            const std::string_view field = Trimmed(CellLine(grid, row, c, scratch));
+            if (c > 0) text += ',';
+            const bool right = RightAligned(alignments.Of(row, c, grid.Format(row, c)));
+            if (!(right && !field.empty() && AppendCsvNumber(text, field))) {
+                if (!right || NeedsQuotes(field))
+                    AppendQuoted(text, field);
+                else
+                    text += field;
+            }
+            if (!field.empty()) kept = text.size();
         }
-        if (!text.empty()) kept = line.size();
+    } catch (...) {
+        text.resize(start);
+        throw;
     }
-    line.resize(kept);
+    text.resize(kept);
 }
 
 }  // namespace
 
 std::string CsvLine(const jxgrid::GridModel& grid, int row) {
     std::string line;
-    FillCsvLine(grid, row, line);
+    Alignments alignments(grid);
+    AppendCsvLine(line, grid, row, alignments);
     return line;
 }
 
 namespace {
 
-// Rows a thread takes at least, and at most at a time, when a file's lines are made on several.
-constexpr int64_t kCsvRowsPerThread = 4096;
-constexpr int64_t kCsvRowsPerBlock = 16384;
+// Runs of rows whose lines are made before they are written: the file's text is never held whole.
+constexpr size_t kCsvRunsAtOnce = 32;
 
 // The CSV lines of the shown rows first..last, each with its line end, appended to `text`.
 void AppendCsvLines(const jxgrid::GridModel& grid, int first, int last, std::string& text) {
-    std::string line;
+    Alignments alignments(grid);
     for (int r = first; r <= last; ++r) {
         if (grid.RowHidden(r)) continue;
-        FillCsvLine(grid, r, line);
-        (text += line) += kCrLf;
+        AppendCsvLine(text, grid, r, alignments);
+        text += kCrLf;
     }
 }
 
@@ -368,33 +520,15 @@ void AppendCsvLines(const jxgrid::GridModel& grid, int first, int last, std::str
 bool WriteCsvFile(const jxgrid::GridModel& grid, const std::string& path, ExportOpenType mode) {
     std::ofstream file(path, std::ios::binary | (mode == ExportOpenAppend ? std::ios::app : std::ios::trunc));
     if (!file) return false;
-    // A long grid's lines are made a block of rows per thread, a few blocks at a time so that the
-    // file's text is never held whole, and written block after block. Rows a data source gives are
-    // asked for on the calling thread only.
-    const int64_t rows = grid.Rows();
-    const size_t threads =
-        grid.DataSource() ? 1 : jxthreads::ThreadsFor(rows, kCsvRowsPerThread, kMostReportThreads);
-    const auto blockCount = static_cast<int64_t>(threads);
-    std::vector<std::string> blocks(threads);
-    std::vector<std::exception_ptr> errors(threads);
-    for (int64_t start = 0; start < rows; start += blockCount * kCsvRowsPerBlock) {
-        const int64_t count = std::min(rows - start, blockCount * kCsvRowsPerBlock);
-        jxthreads::RunAtOnce(threads, [&](size_t b) {
-            const auto block = static_cast<int64_t>(b);
-            blocks[b].clear();
-            try {
-                AppendCsvLines(grid, static_cast<int>(start + count * block / blockCount),
-                               static_cast<int>(start + count * (block + 1) / blockCount) - 1, blocks[b]);
-            } catch (...) {
-                errors[b] = std::current_exception();
-            }
+    const int last = grid.Rows() - 1;
+    const bool written = RowRunsInOrder(
+        0, last, OutputThreads(grid, last + 1), kCsvRunsAtOnce,
+        [&](int from, int to, std::string& text) { AppendCsvLines(grid, from, to, text); },
+        [&](const std::string& text) {
+            file.write(text.data(), static_cast<std::streamsize>(text.size()));
+            return static_cast<bool>(file);
         });
-        for (size_t b = 0; b < threads; ++b) {
-            file.write(blocks[b].data(), static_cast<std::streamsize>(blocks[b].size()));
-            if (!file) return false;
-            if (errors[b]) std::rethrow_exception(errors[b]);
-        }
-    }
+    if (!written) return false;
     file.close();
     return !file.fail();
 }
