@@ -1,13 +1,21 @@
-// Filling and reading the repository's grid at the size of a large view.
+// Filling and reading the repository's grid at the size of a large view, and the statistics of
+// an executed view.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/BenchApplication.h"
+#include "bench/Seconds.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/Ui.h"
 #include "repository/JxRepository.h"
+#include "repository/StatisticsCalculation.h"
+#include "select/JXselect.h"
+#include "select/ViewState.h"
 
 namespace {
 
@@ -179,6 +187,35 @@ BENCHMARK(BM_CalcStatisticsOfDecimals)
     ->Args({100000, jxrep::jxLimitsBasedOnHighVariation})
     ->Args({100000, jxrep::jxLimitsBasedOnLowAverage})
     ->Unit(benchmark::kMillisecond);
+
+// A report's statistics over an executed view of 20,000 records (date, time and ten numeric
+// fields, each field's selections 1 then 2), against executing that view in the same run.
+void BM_CalcStatisticsOfView(benchmark::State& state) {
+    ui::headless::SetQuiet(true);
+    auto select = jxselect::JXselect::Create();
+    select->setFilename(jxbench::WriteApplication("jx_statistics_bench", 20000, 10, 0));
+    select->Initialize(false);
+    double execute = 0, statistics = 0;
+    for (auto _ : state) {
+        jxselect::ViewState& view = jxselect::CurrentView();
+        view.FromType = 0;
+        view.ToType = 0;
+        view.BegDateTimeText = "2020-01-01 00:00:00";
+        view.EndDateTimeText = "2020-12-31 23:59:59";
+        auto repository = std::make_shared<JxRepository>();
+        execute += jxbench::Seconds([&] { select->Refresh(repository, false); });
+        std::vector<jxrep::StatisticsRun> runs;
+        for (int16_t field = 1; field <= repository->Fields()->Count(); ++field)
+            for (int16_t selection : {1, 2}) runs.push_back({field, selection});
+        statistics += jxbench::Seconds([&] { jxrep::CalcStatisticsOf(*repository, runs); });
+        if (repository->RecordCount() != 20000) state.SkipWithError("view not executed");
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["execute_ms"] = execute * 1e3 / n;
+    state.counters["statistics_ms"] = statistics * 1e3 / n;
+    state.counters["x_execute_view"] = statistics / execute;
+}
+BENCHMARK(BM_CalcStatisticsOfView)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -96,6 +96,10 @@ bool IsNumericKind(int32_t type) {
 
 }  // namespace
 
+bool HasNumberStatistics(jxDataField& field) {
+    return IsNumericKind(field.FieldType()) && !AllLimitsBlank(*field.Limits());
+}
+
 void JxRepository::CalcStatistics(int16_t FieldIndex, int16_t SelectionIndex) {
     StatisticsCalculation(*this, FieldIndex, SelectionIndex).Run();
 }
@@ -127,7 +131,7 @@ void StatisticsCalculation::Run() {
     SetCalculationTypeAndMembers();
     std::tie(start_, end_) = repository_.RangeBounds(selectionIndex_);
     const jxChartLimits& limits = *field_->Limits();
-    statisticsFlag_ = IsNumericKind(field_->FieldType()) && !AllLimitsBlank(limits);
+    statisticsFlag_ = HasNumberStatistics(*field_);
     fixed_ = FixedLimitsOf(limits);
 
     CalcBasicStatistics();

@@ -10,6 +10,10 @@
 
 namespace jxrep {
 
+// Whether the calculation works out statistics of the field's numbers: a field of a numeric kind
+// with a limit that is not blank.
+bool HasNumberStatistics(jxDataField& field);
+
 // The cells in rows start..end (rows outermost) of the columns, each read once: its number (0 for
 // none) and whether it has one. Raises what the first cell outside the records or the grid would.
 struct CellNumbers {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -35,35 +36,41 @@ void Keep(double& slot, double number) {
     std::atomic_ref<double>(slot).store(number, std::memory_order_relaxed);
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 // The nearest double to a plain decimal ("-12.50"): its digits as an integer and the power of ten
 // of its decimals are both exact, so one division rounds once, as the full reader does; other
 // texts (exponents, radix literals, longer digit runs, anything not a number) go to that reader.
 std::optional<double> PlainDecimal(std::string_view text) {
-    constexpr int MostDigits = 15;
-    constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    size_t i = 0, end = text.size();
-    while (i < end && (text[i] == ' ' || text[i] == '\t')) ++i;
-    while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    constexpr ptrdiff_t MostDigits = 15;
+    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && IsBlank(*p)) ++p;
+    while (end > p && IsBlank(end[-1])) --end;
     bool negative = false;
-    if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    // Digits and at most one point; 16 digits still fit the integer, and are then refused.
+    if (end - p > MostDigits + 1) return std::nullopt;
+    const char* const first = p;
+    const char* point = nullptr;
     uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (; i < end; ++i) {
-        const char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            if (++count > MostDigits) return std::nullopt;
-            digits = digits * 10 + static_cast<uint64_t>(c - '0');
-            decimals += point ? 1 : 0;
+    for (; p < end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit < 10) {
+            digits = digits * 10 + digit;
+        } else if (*p == '.' && !point) {
+            point = p;
         } else {
             return std::nullopt;
         }
     }
-    if (count == 0) return std::nullopt;
-    const double value = static_cast<double>(digits) / Powers[decimals];
+    const ptrdiff_t count = (end - first) - (point ? 1 : 0);
+    if (count == 0 || count > MostDigits) return std::nullopt;
+    const double value = static_cast<double>(digits) / Powers[point ? end - point - 1 : 0];
     return negative ? -value : value;
 }
 
@@ -270,22 +277,31 @@ void CellBlock::PrepareForReaders() const {
     if (textNumbers_.empty()) textNumbers_.assign(cells_.size(), kUnread);
 }
 
-bool CellBlock::TextNumber(size_t index, double& number) const {
-    PrepareForReaders();
+double CellBlock::ReadTextNumber(size_t index) const {
+    std::string_view text;
+    StoredText(index, text);
+    // As IsNumeric and CDbl read a text, in one parse for both.
+    try {
+        std::optional<double> plain = PlainDecimal(text);
+        return plain ? *plain : vb::ParseNumber(text).value_or(kNoNumber);
+    } catch (const vb::Error&) {
+        return kNoNumber;
+    }
+}
+
+double CellBlock::KeptTextNumber(size_t index) const {
     double& slot = textNumbers_[index];
     double known = Kept(slot);
     if (Is(known, kUnread)) {
-        std::string_view text;
-        StoredText(index, text);
-        // As IsNumeric and CDbl read a text, in one parse for both.
-        try {
-            std::optional<double> plain = PlainDecimal(text);
-            known = plain ? *plain : vb::ParseNumber(text).value_or(kNoNumber);
-        } catch (const vb::Error&) {
-            known = kNoNumber;
-        }
+        known = ReadTextNumber(index);
         Keep(slot, known);
     }
+    return known;
+}
+
+bool CellBlock::TextNumber(size_t index, double& number) const {
+    PrepareForReaders();
+    const double known = KeptTextNumber(index);
     if (Is(known, kNoNumber)) return false;
     number = known;
     return true;
@@ -294,25 +310,34 @@ bool CellBlock::TextNumber(size_t index, double& number) const {
 void CellBlock::Numbers(size_t first, size_t runs, size_t width, size_t stride, std::vector<double>& numbers,
                         std::vector<uint8_t>& numeric) const {
     const size_t written = numbers.size();
-    numbers.resize(written + runs * width);
-    numeric.resize(written + runs * width);
-    double* number = numbers.data() + written;
-    uint8_t* isNumber = numeric.data() + written;
-    for (size_t run = 0; run < runs; ++run) {
-        const size_t runFirst = first + run * stride;
-        for (size_t index = runFirst; index < runFirst + width; ++index, ++number, ++isNumber) {
-            const PackedCell& cell = cells_[index];
-            if (cell.kind == DoubleIndex) {
-                *number = FromBits<double>(cell.payload);
-                *isNumber = 1;
-                continue;
-            }
-            // A text read before: its number or marker as kept.
-            double known =
-                cell.kind == ShortText && !textNumbers_.empty() ? Kept(textNumbers_[index]) : kUnread;
-            const bool found = Is(known, kUnread) ? Number(index, known) : !Is(known, kNoNumber);
-            *number = found ? known : 0;
-            *isNumber = found ? 1 : 0;
+    const size_t count = runs * width;
+    numbers.resize(written + count);
+    numeric.resize(written + count);
+    double* const number = numbers.data() + written;
+    uint8_t* const isNumber = numeric.data() + written;
+    // One pass over the cells, run after run, without a loop per run: runs are often one cell.
+    size_t index = first;
+    size_t inRun = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const PackedCell& cell = cells_[index];
+        double found = 0;
+        bool isFound = false;
+        if (cell.kind == DoubleIndex) {
+            found = FromBits<double>(cell.payload);
+            isFound = true;
+        } else if (cell.kind == ShortText && !textNumbers_.empty()) {
+            found = KeptTextNumber(index);
+            isFound = !Is(found, kNoNumber);
+        } else {
+            isFound = Number(index, found);
+        }
+        number[i] = isFound ? found : 0;
+        isNumber[i] = isFound ? 1 : 0;
+        if (++inRun == width) {
+            inRun = 0;
+            index += stride - width + 1;
+        } else {
+            ++index;
         }
     }
 }

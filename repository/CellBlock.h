@@ -131,6 +131,10 @@ private:
     uint32_t Box(vb::Variant value);
 
     bool TextNumber(size_t index, double& number) const;
+    // The number the text of a text cell reads as, or the marker of no number: as kept, or read
+    // and kept (the text numbers made room for).
+    double KeptTextNumber(size_t index) const;
+    double ReadTextNumber(size_t index) const;
 
     CellStorage cells_;
     // Per cell, once a text cell's number was asked for: that number, or a marker for a text not

@@ -12,10 +12,6 @@
 namespace jxrep {
 namespace {
 
-bool IsNumericKind(int32_t type) {
-    return type < jxDateTime || type > jxLookup;
-}
-
 // The columns whose cells the average range takes: every pooled column only for subgroups.
 ColumnSpan RangeColumns(const jxDataField& field, int32_t fieldIndex) {
     const ColumnSpan columns = ColumnsOf(field, fieldIndex);
@@ -79,7 +75,7 @@ void CalcRangeStatistics(JxRepository& repository, int16_t FieldIndex, int16_t S
     auto [start, end] = repository.RangeBounds(SelectionIndex);
     if (start == 0) RaiseDataRecordsError(DataRecordsError::InvalidSelectionStartIndex);
     if (end == 0) RaiseDataRecordsError(DataRecordsError::InvalidSelectionEndIndex);
-    if (!IsNumericKind(field->FieldType()) || AllLimitsBlank(*field->Limits())) return;
+    if (!HasNumberStatistics(*field)) return;
 
     double rangeAverage = 0;
     // As AvgRange, on the cells already read when they are the same.
@@ -87,7 +83,13 @@ void CalcRangeStatistics(JxRepository& repository, int16_t FieldIndex, int16_t S
     const ColumnSpan read = RangeColumns(*field, FieldIndex);
     const bool same = known && known->columns.first == read.first && known->columns.last == read.last &&
                       known->start == start && known->end == end;
-    AverageRangeOf(*field, read, same ? known->cells : ReadCells(repository, read, start, end), rangeAverage);
+    CellNumbers readHere;
+    const CellNumbers* cells = same ? &known->cells : nullptr;
+    if (!cells) {
+        readHere = ReadCells(repository, read, start, end);
+        cells = &readHere;
+    }
+    AverageRangeOf(*field, read, *cells, rangeAverage);
     const std::string mask = StatisticsMask(*field, 1);
     int32_t n = field->PopVarsOrEmpty().Count();
     if (n == 0) n = 2;

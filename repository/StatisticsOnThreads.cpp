@@ -17,7 +17,9 @@ namespace {
 // Below this many record rows per thread the calling thread does the runs: starting a thread
 // costs more than it saves.
 constexpr int64_t kRowsPerThread = 16384;
-constexpr unsigned kMostThreads = 8;
+// Enough for each field of a report of many variables to have a thread of its own where the
+// machine has the cores: a thread taking a second field doubles the time of the whole.
+constexpr unsigned kMostThreads = 16;
 
 struct Message {
     std::string prompt;
@@ -121,17 +123,47 @@ void RunField(JxRepository& repository, std::span<const StatisticsRun> runs, con
     }
 }
 
+// The fields in the order the threads take them: those whose numbers have statistics first, as
+// they take the longest, so that the short ones fill in behind them.
+std::vector<size_t> LongestFirst(JxRepository& repository, std::span<const StatisticsRun> runs,
+                                 const std::vector<FieldRuns>& fields) {
+    std::vector<size_t> order(fields.size());
+    for (size_t f = 0; f < fields.size(); ++f) order[f] = f;
+    std::stable_partition(order.begin(), order.end(), [&](size_t f) {
+        return HasNumberStatistics(*repository.FieldAt(runs[fields[f].front()].field));
+    });
+    return order;
+}
+
 void RunOnThreads(JxRepository& repository, std::span<const StatisticsRun> runs,
                   const std::vector<FieldRuns>& fields, unsigned threads) {
     std::vector<Outcome> outcomes(runs.size());
+    const std::vector<size_t> order = LongestFirst(repository, runs, fields);
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        for (size_t f; (f = next.fetch_add(1)) < fields.size();)
-            RunField(repository, runs, fields[f], outcomes);
+        for (size_t f; (f = next.fetch_add(1)) < order.size();)
+            RunField(repository, runs, fields[order[f]], outcomes);
     };
-    repository.Grid().PrepareForReaders();
-    // Each thread takes the next field left until none is: if fewer threads start, they share them.
-    jxthreads::RunAtOnce(threads, [&](size_t) { work(); });
+    // The first thread to begin makes the grid ready for readers, most often a helper while the
+    // calling thread still wakes the others; the others wait for it. Each thread then takes the
+    // next field left until none is: if fewer threads start, they share them.
+    std::atomic<bool> claimed = false, prepared = false;
+    std::exception_ptr unprepared;
+    jxthreads::RunAtOnce(threads, [&](size_t) {
+        if (!claimed.exchange(true)) {
+            try {
+                repository.Grid().PrepareForReaders();
+            } catch (...) {
+                unprepared = std::current_exception();
+            }
+            prepared.store(true, std::memory_order_release);
+            prepared.notify_all();
+        } else {
+            prepared.wait(false, std::memory_order_acquire);
+        }
+        if (!unprepared) work();
+    });
+    if (unprepared) std::rethrow_exception(unprepared);
     for (Outcome& outcome : outcomes) {
         for (const Message& message : outcome.messages)
             ui::MsgBox(message.prompt, message.style, message.title);

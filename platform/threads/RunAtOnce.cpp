@@ -1,9 +1,11 @@
 #include "platform/threads/RunAtOnce.h"
 
 #include <algorithm>
-#include <system_error>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
-#include <vector>
+
+#include "platform/threads/HelperThreads.h"
 
 namespace jxthreads {
 
@@ -13,14 +15,34 @@ size_t ThreadsFor(int64_t items, int64_t perThread, unsigned most) {
 }
 
 void RunAtOnce(size_t count, const std::function<void(size_t)>& work) {
-    std::vector<std::jthread> helpers;
-    try {
-        while (helpers.size() + 1 < count) helpers.emplace_back(work, helpers.size() + 1);
-    } catch (const std::system_error&) {
-        // Fewer threads to be had.
+    // How many parts run on helpers; the last of them to finish wakes the calling thread.
+    struct Running {
+        std::mutex mutex;
+        std::condition_variable finished;
+        size_t parts = 0;
+    } running;
+    size_t next = 1;
+    for (; next < count; ++next) {
+        {
+            std::lock_guard lock(running.mutex);
+            ++running.parts;
+        }
+        const bool started = StartOnHelper([&running, &work, part = next] {
+            work(part);
+            std::lock_guard lock(running.mutex);
+            if (--running.parts == 0) running.finished.notify_one();
+        });
+        if (!started) {
+            std::lock_guard lock(running.mutex);
+            --running.parts;
+            break;
+        }
     }
     work(0);
-    for (size_t i = helpers.size() + 1; i < count; ++i) work(i);
+    // Parts no helper could take.
+    for (size_t part = next; part < count; ++part) work(part);
+    std::unique_lock lock(running.mutex);
+    running.finished.wait(lock, [&] { return running.parts == 0; });
 }
 
 }  // namespace jxthreads

@@ -12,8 +12,8 @@ namespace jxthreads {
 size_t ThreadsFor(int64_t items, int64_t perThread, unsigned most);
 
 // work(0) .. work(count - 1) at once: work(0) on the calling thread, each other one on a thread of
-// its own, or on the calling thread when no thread can be started. Returns once all have finished;
-// `work` must not throw.
+// its own (a helper kept for later calls, see HelperThreads.h), or on the calling thread when no
+// thread can be started. Returns once all have finished; `work` must not throw.
 void RunAtOnce(size_t count, const std::function<void(size_t)>& work);
 
 }  // namespace jxthreads

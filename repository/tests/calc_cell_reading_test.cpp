@@ -60,6 +60,28 @@ const std::vector<std::string> EdgeTexts = {
     "&HFFFF",
     "0.1",
     "0.3",
+    "1.",
+    "-.5",
+    "+.",
+    "-0.0",
+    " -0.0 ",
+    "1 2",
+    "+-1",
+    "1-",
+    "1..",
+    "..1",
+    "\t-3.25 \t",
+    "000000000000000",
+    "0000000000000000",
+    "123456789012345.",
+    ".123456789012345",
+    "1234567890123456.",
+    "12345678.9012345",
+    "12345678.90123456",
+    "-999999999999999",
+    // Sixteen digits above 2^53: their integer rounds before the division does.
+    "96.48064786969077",
+    "91128735.31840813",
     "-123.456",
     "123456789012345",
     "1234567890123456",
@@ -123,6 +145,35 @@ TEST_F(CellReadingTest, BlockReadingOfRandomDecimalsIsTheFormerReading) {
     ExpectBlockReadingAsFormer(Rep(), RandomTexts());
 }
 
+// Every text of up to five bytes over digits, their neighbours in the character table, signs,
+// points, blanks and bytes beyond the first half of the table, and longer ones on either side of
+// the eight bytes a cell holds in place.
+std::vector<std::string> ShortTexts() {
+    const std::string alphabet = {'0', '7', '9', '/', ':', '.', '-', '+', ' ', 'e', '\0', '\xb5'};
+    std::vector<std::string> texts = {""};
+    for (size_t begin = 0, length = 1; length <= 5; ++length) {
+        const size_t end = texts.size();
+        for (size_t i = begin; i < end; ++i)
+            for (char c : alphabet) texts.push_back(texts[i] + c);
+        begin = end;
+    }
+    std::mt19937 random(8);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const size_t length = 6 + random() % 4;
+        for (size_t k = 0; k < length; ++k)
+            text +=
+                random() % 8 ? static_cast<char>('0' + random() % 10) : alphabet[random() % alphabet.size()];
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST_F(CellReadingTest, BlockReadingOfShortTextsIsTheFormerReading) {
+    AddField("X");
+    ExpectBlockReadingAsFormer(Rep(), ShortTexts());
+}
+
 TEST_F(CellReadingTest, BlockReadingRaisesForRowsOutsideTheRecords) {
     AddField("X");
     Rep().SetText(3, 1, "1");
@@ -134,6 +185,51 @@ TEST_F(CellReadingTest, BlockReadingRaisesForRowsOutsideTheRecords) {
         EXPECT_THROW(ReadCells(Rep(), {1, 1}, c.start, c.end), vb::Error);
     }
     EXPECT_TRUE(ReadCells(Rep(), {1, 1}, 3, 2).numbers.empty());
+}
+
+// Blocks of several columns, not all of the grid's, read run after run: each cell as it reads on
+// its own, first read and then as kept.
+TEST_F(CellReadingTest, BlockReadingOfColumnSpansIsTheCellByCellReading) {
+    constexpr int32_t kColumns = 5, kRows = 7;
+    for (int32_t c = 1; c <= kColumns; ++c) AddField("C" + std::to_string(c));
+    for (int32_t row = 1; row <= kRows; ++row)
+        for (int32_t column = 1; column <= kColumns; ++column) {
+            switch ((row * kColumns + column) % 5) {
+                case 0: Rep().SetNumber(row, column, row + column / 10.0); break;
+                case 1: Rep().SetText(row, column, std::to_string(row * 100 + column)); break;
+                case 2: Rep().SetText(row, column, "no " + std::to_string(column)); break;
+                case 3: Rep().SetText(row, column, " 123456789.25 "); break;
+                default: break;  // left empty
+            }
+        }
+    struct Block {
+        int32_t first, last, start, end;
+    };
+    for (const Block& b : {Block{1, 1, 1, kRows}, Block{2, 4, 1, kRows}, Block{1, kColumns, 2, 6},
+                           Block{kColumns, kColumns, 3, 3}, Block{3, 4, 5, kRows}}) {
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(std::to_string(b.first) + ".." + std::to_string(b.last) + " rows " +
+                         std::to_string(b.start) + ".." + std::to_string(b.end) + " pass " +
+                         std::to_string(pass));
+            const CellNumbers cells = ReadCells(Rep(), {b.first, b.last}, b.start, b.end);
+            std::vector<std::string> expected;
+            for (int32_t row = b.start; row <= b.end; ++row)
+                for (int32_t column = b.first; column <= b.last; ++column) {
+                    double number = 0;
+                    const bool numeric = Rep().NumericCell(row, column, number);
+                    expected.push_back(Describe(numeric ? std::optional<double>(number) : std::nullopt));
+                }
+            std::vector<std::string> actual;
+            for (size_t i = 0; i < cells.numbers.size(); ++i) {
+                actual.push_back(
+                    Describe(cells.numeric[i] ? std::optional<double>(cells.numbers[i]) : std::nullopt));
+                if (!cells.numeric[i]) {
+                    EXPECT_EQ(cells.numbers[i], 0) << "cell " << i;
+                }
+            }
+            EXPECT_EQ(actual, expected);
+        }
+    }
 }
 
 // Every statistic's value and shown text, doubles by their bits.
