@@ -2,6 +2,7 @@
 // One run of CalcStatistics for one field and selection. The steps run in a fixed order because
 // later ones read the values of earlier ones.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct StatisticsRun {
 // first failing run's error raised after what the runs before it gave (runs of other fields after
 // it may be done too). Enough values spread the fields over several threads.
 void CalcStatisticsOf(JxRepository& repository, std::span<const StatisticsRun> runs);
+// Runs `work` with the message boxes the calculation would show on this thread kept, and shows
+// them in their order once it is over (before its error goes on): for a calculation run beside
+// work on other threads that a box's event loop must not meet.
+void HoldingCalculationMessages(const std::function<void()>& work);
 
 class StatisticsCalculation {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -112,13 +113,13 @@ void RunField(JxRepository& repository, std::span<const StatisticsRun> runs, con
               std::vector<Outcome>& outcomes) {
     for (size_t i : own) {
         Outcome& outcome = outcomes[i];
-        keptMessages = &outcome.messages;
+        std::vector<Message>* const held = std::exchange(keptMessages, &outcome.messages);
         try {
             repository.CalcStatistics(runs[i].field, runs[i].selection);
         } catch (...) {
             outcome.error = std::current_exception();
         }
-        keptMessages = nullptr;
+        keptMessages = held;
         if (outcome.error) return;
     }
 }
@@ -166,7 +167,7 @@ void RunOnThreads(JxRepository& repository, std::span<const StatisticsRun> runs,
     if (unprepared) std::rethrow_exception(unprepared);
     for (Outcome& outcome : outcomes) {
         for (const Message& message : outcome.messages)
-            ui::MsgBox(message.prompt, message.style, message.title);
+            ShowCalculationMessage(message.prompt, message.style, message.title);
         if (outcome.error) std::rethrow_exception(outcome.error);
     }
 }
@@ -178,6 +179,23 @@ void ShowCalculationMessage(const std::string& prompt, int style, const std::str
         keptMessages->push_back({prompt, style, title});
     else
         ui::MsgBox(prompt, style, title);
+}
+
+void HoldingCalculationMessages(const std::function<void()>& work) {
+    std::vector<Message> held;
+    std::vector<Message>* const outer = std::exchange(keptMessages, &held);
+    auto showHeld = [&] {
+        keptMessages = outer;
+        for (const Message& message : held)
+            ShowCalculationMessage(message.prompt, message.style, message.title);
+    };
+    try {
+        work();
+    } catch (...) {
+        showHeld();
+        throw;
+    }
+    showHeld();
 }
 
 void CalcStatisticsOf(JxRepository& repository, std::span<const StatisticsRun> runs) {

@@ -8,6 +8,7 @@
 #include "controls/report/FormattedField.h"
 #include "controls/report/ReportText.h"
 #include "platform/vb/Conversions.h"
+#include "repository/StatisticsCalculation.h"
 
 namespace jxreport {
 
@@ -127,8 +128,11 @@ void StatisticsLayout::AcrossTop() {
                         : gridAlignLeftCenter;
             std::function<void()> meanwhile = std::move(refreshStatistics);
             refreshStatistics = nullptr;
-            WriteDetailRows(rep, std::span(fields).subspan(2), first, last, grid, firstRow, formats,
-                            meanwhile);
+            // A message box of the calculation waits until the rows are written.
+            jxrep::HoldingCalculationMessages([&] {
+                WriteDetailRows(rep, std::span(fields).subspan(2), first, last, grid, firstRow, formats,
+                                meanwhile);
+            });
             LineBelow(grid, cursor.Row());
         }
     } else {

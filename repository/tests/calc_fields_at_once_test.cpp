@@ -201,5 +201,40 @@ TEST_F(FieldsAtOnceTest, TheFirstFailingRunRaisesAfterWhatCameBeforeIt) {
     ExpectSameLines(StateOf(Rep(), done), StateOf(reference, done));
 }
 
+TEST_F(FieldsAtOnceTest, HeldMessagesAreShownInTheirOrderOnceTheWorkIsOver) {
+    JxRepository reference;
+    Build(reference);
+    const std::vector<StatisticsRun> runs = EveryRun();
+    for (const StatisticsRun& run : runs) reference.CalcStatistics(run.field, run.selection);
+    const std::vector<std::string> expectedMessages = MessagesShown();
+
+    // On threads and on the calling thread alone (one field at a time), with and without a failure.
+    for (const bool oneAtATime : {false, true}) {
+        SCOPED_TRACE(oneAtATime);
+        JxRepository subject;
+        Build(subject);
+        std::vector<std::string> shownMeanwhile = {"not asked"};
+        HoldingCalculationMessages([&] {
+            if (oneAtATime)
+                for (const StatisticsRun& run : runs) CalcStatisticsOf(subject, std::span(&run, 1));
+            else
+                CalcStatisticsOf(subject, runs);
+            shownMeanwhile = MessagesShown();
+        });
+        EXPECT_EQ(shownMeanwhile, std::vector<std::string>());
+        EXPECT_EQ(MessagesShown(), expectedMessages);
+    }
+    JxRepository failing;
+    Build(failing);
+    const vb::Error raised = RaisedBy([&] {
+        HoldingCalculationMessages([&] {
+            CalcStatisticsOf(failing, runs);
+            throw vb::Error(vb::err::Overflow);
+        });
+    });
+    EXPECT_EQ(raised.Number(), vb::err::Overflow);
+    EXPECT_EQ(MessagesShown(), expectedMessages);
+}
+
 }  // namespace
 }  // namespace jxrep::testing
