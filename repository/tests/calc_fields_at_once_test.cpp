@@ -153,12 +153,17 @@ void ExpectSameLines(const std::vector<std::string>& actual, const std::vector<s
     for (size_t i = 0; i < actual.size(); ++i) ASSERT_EQ(actual[i], expected[i]) << "line " << i;
 }
 
+// `rep` built and every run done on it one after another: the messages they show.
+std::vector<std::string> RunOneAfterAnother(JxRepository& rep, const std::vector<StatisticsRun>& runs) {
+    Build(rep);
+    for (const StatisticsRun& run : runs) rep.CalcStatistics(run.field, run.selection);
+    return MessagesShown();
+}
+
 TEST_F(FieldsAtOnceTest, FieldsAtOnceGiveWhatTheRunsOneAfterAnotherGive) {
     JxRepository reference;
-    Build(reference);
     const std::vector<StatisticsRun> runs = EveryRun();
-    for (const StatisticsRun& run : runs) reference.CalcStatistics(run.field, run.selection);
-    const std::vector<std::string> expectedMessages = MessagesShown();
+    const std::vector<std::string> expectedMessages = RunOneAfterAnother(reference, runs);
     ASSERT_GE(expectedMessages.size(), 4u);
 
     Build(Rep());
@@ -203,10 +208,8 @@ TEST_F(FieldsAtOnceTest, TheFirstFailingRunRaisesAfterWhatCameBeforeIt) {
 
 TEST_F(FieldsAtOnceTest, HeldMessagesAreShownInTheirOrderOnceTheWorkIsOver) {
     JxRepository reference;
-    Build(reference);
     const std::vector<StatisticsRun> runs = EveryRun();
-    for (const StatisticsRun& run : runs) reference.CalcStatistics(run.field, run.selection);
-    const std::vector<std::string> expectedMessages = MessagesShown();
+    const std::vector<std::string> expectedMessages = RunOneAfterAnother(reference, runs);
 
     // On threads and on the calling thread alone (one field at a time), with and without a failure.
     for (const bool oneAtATime : {false, true}) {
