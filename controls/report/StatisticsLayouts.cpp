@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "controls/report/DetailRows.h"
@@ -24,11 +25,17 @@ void StatisticsLayout::StatisticCell(int row, int col, int32_t field, int32_t co
 }
 
 void StatisticsLayout::RefreshStatistics() {
-    if (!refreshStatistics) return;
-    const std::function<void()> refresh = std::move(refreshStatistics);
-    refreshStatistics = nullptr;
-    refresh();
+    if (const std::function<void()> refresh = std::exchange(refreshStatistics, nullptr)) refresh();
 }
+
+namespace {
+
+// A detail cell's alignment: numbers to the right, other texts to the left.
+int DetailAlignment(const jxrep::jxDataField& field) {
+    return IsNumericType(field.FieldType()) ? gridAlignRightCenter : gridAlignLeftCenter;
+}
+
+}  // namespace
 
 void StatisticsLayout::FinishHeading(double heightFactor) {
     auto& grid = sheet.grid;
@@ -80,8 +87,7 @@ void StatisticsLayout::DownSide() {
         grid.SetTextMatrix(row, 0, VariableLabel(f, field.FieldName()));
         int col = 1;
         if (details && rangeRecords > 0) {
-            const int alignment =
-                IsNumericType(field.FieldType()) ? gridAlignRightCenter : gridAlignLeftCenter;
+            const int alignment = DetailAlignment(field);
             texts.resize(static_cast<size_t>(rangeRecords));
             for (int32_t r = first; r <= last; ++r)
                 DetailText(rep, r, f, texts[static_cast<size_t>(r - first)]);
@@ -123,11 +129,8 @@ void StatisticsLayout::AcrossTop() {
             std::vector<jxgrid::CellFormat> formats(static_cast<size_t>(n));
             for (int i = leadCols; i < n; ++i)
                 formats[static_cast<size_t>(i)].alignment =
-                    IsNumericType(FieldAt(rep, fields[static_cast<size_t>(i)]).FieldType())
-                        ? gridAlignRightCenter
-                        : gridAlignLeftCenter;
-            std::function<void()> meanwhile = std::move(refreshStatistics);
-            refreshStatistics = nullptr;
+                    DetailAlignment(FieldAt(rep, fields[static_cast<size_t>(i)]));
+            const std::function<void()> meanwhile = std::exchange(refreshStatistics, nullptr);
             // A message box of the calculation waits until the rows are written.
             jxrep::HoldingCalculationMessages([&] {
                 WriteDetailRows(rep, std::span(fields).subspan(2), first, last, grid, firstRow, formats,
