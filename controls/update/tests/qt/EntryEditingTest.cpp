@@ -388,7 +388,7 @@ TEST_F(LastRowTest, AnUpperCasePopupAnswerIsStoredAsTheGridShowedIt) {
     GoTo(rCount);
     QTest::keyClick(&Grid(), Qt::Key_F10);
     ASSERT_EQ(app.StoredCount(), stored + 1);
-    EXPECT_EQ(vb::CStr(app.Stored(stored + 1, vColour)), "0103-BLUE" + std::string(11, ' '));
+    EXPECT_EQ(vb::CStr(app.Stored(stored + 1, vColour)), "0103-BLUE");
     const std::string bytes = files::ReadAllBytes(app.Base() + ".jxd");
     EXPECT_NE(bytes.find("0103-BLUE" + std::string(11, ' ')), std::string::npos);
     EXPECT_EQ(bytes.find("0103-Blue"), std::string::npos);
