@@ -3,6 +3,7 @@
 // folder on a free port and stops it at the end, whatever happened in between.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -100,8 +101,12 @@ private:
         if (!mkdtemp(folder)) return Skip("no temporary folder");
         folder_ = folder;
         std::ofstream(folder_ / "pw") << kPassword << "\n";
-        if (geteuid() == 0 && std::system(("chown -R nobody " + folder_.string()).c_str()) != 0)
-            return Skip("the temporary folder cannot be given to the server's user");
+        if (geteuid() == 0) {
+            const passwd* user = getpwnam("nobody");
+            if (!user || chown(folder_.c_str(), user->pw_uid, user->pw_gid) != 0 ||
+                chown((folder_ / "pw").c_str(), user->pw_uid, user->pw_gid) != 0)
+                return Skip("the temporary folder cannot be given to the server's user nobody");
+        }
         port_ = FreePort();
         const std::string data = (folder_ / "data").string();
         if (!Run(as_ + (bin_ / "initdb").string() + " -D " + data + " -U jx --pwfile=" +
@@ -136,7 +141,8 @@ private:
     }
     bool Run(const std::string& command) const {
         const std::string log = folder_.empty() ? "/dev/null" : (folder_ / "commands.log").string();
-        return std::system(("cd / && " + command + " >>" + log + " 2>&1").c_str()) == 0;
+        // The server's programs run without what was preloaded into the test (a leak checker).
+        return std::system(("cd / && env -u LD_PRELOAD " + command + " >>" + log + " 2>&1").c_str()) == 0;
     }
     void Skip(const std::string& why) { skip_ = why; }
     void Fail(const std::string& step) {
