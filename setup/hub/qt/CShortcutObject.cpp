@@ -19,9 +19,13 @@ bool HasExtension(const std::string& name, std::string_view extension) {
            vb::LCase(name.substr(name.size() - extension.size())) == extension;
 }
 
+// The theme icon the package installs for the viewer, the program every shortcut starts.
+constexpr std::string_view kViewerProgram = "jx";
+constexpr std::string_view kViewerIcon = "jexline-viewer";
+
 // The icon of a shortcut: an image file is named by its path; a program (as the viewer itself is
-// given) by the theme icon named after it, its file name in lower case without extension. The
-// index of an icon inside a program file has no counterpart and is not kept.
+// given) by its theme icon: the viewer's own, else its file name in lower case without extension.
+// The index of an icon inside a program file has no counterpart and is not kept.
 std::string IconOf(const std::string& iconFile) {
     if (iconFile.empty()) return {};
     for (const std::string_view extension : kImageExtensions)
@@ -30,7 +34,7 @@ std::string IconOf(const std::string& iconFile) {
     std::string name = vb::LCase(files::FileNameOf(iconFile));
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0) name.resize(dot);
-    return name;
+    return name == kViewerProgram ? std::string(kViewerIcon) : name;
 }
 
 bool IsPlainFileName(std::string_view name) {

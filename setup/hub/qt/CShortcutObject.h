@@ -10,8 +10,8 @@ public:
     // 0 is the desktop; "" when there is none.
     std::string GetSpecialFolder(int folder) const;
     // True when the entry was written (in UTF-8); an existing one is overwritten. Empty values are
-    // left out. An image file is the entry's icon by its path, a program by the theme icon of its
-    // name in lower case ("/opt/jx/JX" gives "jx"); `IconIndex` is not kept.
+    // left out. An image file is the entry's icon by its path, a program by its theme icon (the
+    // viewer "/opt/jx/JX" gives "jexline-viewer"); `IconIndex` is not kept.
     bool CreateDesktopShortcut(const std::string& LinkFile, const std::string& LinkDesc,
                                const std::string& ExeFile, const std::string& ExeArgs,
                                const std::string& WorkDir, const std::string& IconFile, int IconIndex) const;

@@ -362,7 +362,7 @@ TEST_F(HubWindowTest, DesktopEntryForARow) {
     EXPECT_NE(text.find("/opt/jx/JX"), std::string::npos);
     EXPECT_NE(text.find("LINE3.JXT"), std::string::npos);
     EXPECT_NE(text.find("Path="), std::string::npos);
-    EXPECT_NE(text.find("\nIcon=jx\n"), std::string::npos) << text;  // the viewer's own icon
+    EXPECT_NE(text.find("\nIcon=jexline-viewer\n"), std::string::npos) << text;  // the viewer's own icon
     EXPECT_FALSE(jxsetup::CreateRowShortcut("a/b", "/opt/jx/JX", "C:\\SPC\\", "x.jxt"));
     // A title in the system's text becomes a UTF-8 entry and file name.
     ASSERT_TRUE(shortcut.CreateDesktopShortcut(desk + "\\Ligne \xE9t\xE9.lnk", "Ligne \xE9t\xE9",
