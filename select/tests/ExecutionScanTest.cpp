@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/RecordFilter.h"
+#include "platform/fs/File.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "select/FieldDefaults.h"
@@ -53,7 +54,7 @@ private:
 
 // Enough records for several windows, so that the scan reads on its threads: one a minute, every
 // seventh diameter missing, every thirteenth record deleted, operators that need cutting or
-// trimming, and a few stamps that are not in the plain "hh:mm:ss" form.
+// trimming, a few stamps that are not in the plain "hh:mm:ss" form, and a calculated variable.
 std::vector<Row> ManyRecords() {
     const char* operators[] = {"A", "B", "a", " Alpha", "Beta-long-text", ""};
     std::vector<Row> rows;
@@ -96,7 +97,74 @@ protected:
     void SetUp() override {
         ExecutionFixture::SetUp();
         CreateApplication(*records);
+        MakeSpareCalculated();
         Open();
+    }
+
+    // Spare (its layout kept) becomes a calculated variable holding twice the diameter, blank where
+    // that is missing; the records are written back in one piece.
+    void MakeSpareCalculated() {
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(Base()));
+        const jxaccess::FieldPtr spare = a.Fields()->Item(6);
+        spare->setFieldType("C");
+        spare->setCalculation("V3*2");
+        a.UpdateJXT();
+        std::string bytes;
+        for (int32_t r = 1; r <= a.RecordCount(); ++r) {
+            a.GetRecord(vb::Variant(r));
+            const vb::Variant diameter = a.GetTypedValue(3);
+            if (!diameter.IsNull()) a.setValue(vb::Variant(int16_t{6}), vb::Variant(vb::CDbl(diameter) * 2));
+            bytes.append(a.RecBuffer().begin(), a.RecBuffer().end());
+        }
+        a.CloseFile();
+        files::WriteAllBytes(Base() + ".jxd", bytes);
+    }
+
+    // A line for the repository's row 1 as the host finds it at an export event: the row's
+    // record number and every cell with its kind.
+    std::string RowOne() const {
+        std::string line = std::to_string(repository->RowData(1));
+        for (int32_t c = 1; c <= repository->Fields()->Count(); ++c) {
+            const vb::Variant v = Cell(1, c);
+            line += "|" + std::to_string(v.storage().index()) + ":" + (v.IsEmpty() ? "" : vb::CStr(v));
+        }
+        return line;
+    }
+
+    // Every export event with what the host finds in row 1, through `selection`; the host
+    // cancels at its `cancelAt`th row, or raises error 5 there when `raiseAt` (0: neither). The
+    // error number that ended the execution, 0 for none, and the engine's current record after it.
+    std::vector<std::string> Events(const std::shared_ptr<RecordSelection>& selection, int cancelAt,
+                                    bool raiseAt, int32_t& error) {
+        SetRecordSelection(selection);
+        std::vector<std::string> events;
+        int rows = 0;
+        select->OpenDataSource.DisconnectAll();
+        select->WriteDataSource.DisconnectAll();
+        select->CloseDataSource.DisconnectAll();
+        select->OpenDataSource.Connect([&](bool&) { events.push_back("Open"); });
+        select->WriteDataSource.Connect([&](bool& cancel) {
+            events.push_back(RowOne());
+            if (++rows != cancelAt) return;
+            if (raiseAt) throw vb::Error(vb::err::InvalidProcedureCall, "host");
+            cancel = true;
+        });
+        select->CloseDataSource.Connect([&](bool&) { events.push_back("Close"); });
+        progress = ProgressLog();
+        error = 0;
+        try {
+            Refresh(true);
+        } catch (const vb::Error& e) {
+            error = e.Number();
+        }
+        events.push_back("rows " + std::to_string(repository->RecordCount()) + ", cancel " +
+                         std::to_string(select->Cancel()) + ", current record " +
+                         std::to_string(select->JXaccess()->RecordNo()));
+        for (const std::string& text : progress.texts) events.push_back("status " + text);
+        for (int32_t value : progress.values) events.push_back("progress " + std::to_string(value));
+        return events;
     }
 
     // Every cell with its kind, and every row's record number, after executing the view through
@@ -161,6 +229,41 @@ TEST_P(ExecutionScanTest, WindowsGiveTheRepositoryThatRecordByRecordGives) {
     // The windows were read; a filter that fails has the records read one at a time from its window
     // (a view with pivot columns meets it before reading, when it lists the pivot values).
     EXPECT_EQ(byWindow->filtered > 0, windowError != 0);
+}
+
+// The export mode hands over every row, in order, with the cells, record numbers, progress and
+// end that the record-by-record pass gives, also when the host cancels or raises at a row.
+TEST_P(ExecutionScanTest, ExportEventsAreThoseOfTheRecordByRecordPass) {
+    GetParam().setUp(CurrentView());
+    if (!GetParam().defaultColumns) {
+        CurrentView().ResultField->Clear();
+        for (int16_t raw : {1, 2, 3, 4, 5, 6}) AddColumn(*select, raw);
+        AddColumn(*select, 4, 0, 0, "Short")->JXfield()->setLength(3);
+        if (GetParam().countingColumns)
+            for (int16_t statistic = 1; statistic <= 6; ++statistic) AddColumn(*select, 3, statistic);
+        AddColumn(*select, 3, 0, 4, "Diameter of *");
+    }
+    struct HostCase {
+        const char* name;
+        int at;  // the row the host stops or raises at; 0: neither
+        bool raises;
+    };
+    for (const HostCase& host :
+         {HostCase{"to the end", 0, false}, HostCase{"cancels at row 4000", 4000, false},
+          HostCase{"raises at row 2500", 2500, true}}) {
+        SCOPED_TRACE(host.name);
+        const auto byWindow = std::make_shared<EngineByRecord>(true);
+        const auto byRecord = std::make_shared<EngineByRecord>(false);
+        int32_t windowError = 0, recordError = 0;
+        const std::vector<std::string> expected = Events(byRecord, host.at, host.raises, recordError);
+        const std::vector<std::string> actual = Events(byWindow, host.at, host.raises, windowError);
+        EXPECT_EQ(windowError, recordError);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < actual.size(); ++i) ASSERT_EQ(actual[i], expected[i]) << "event " << i;
+        if (CurrentView().SumBy != 0) continue;
+        EXPECT_GT(expected.size(), 3u);
+        EXPECT_EQ(byWindow->filtered > 0, windowError != 0 && windowError != vb::err::InvalidProcedureCall);
+    }
 }
 
 void SetDateRange(ViewState& s, const char* begin, const char* end) {
