@@ -1,5 +1,5 @@
-// Reading the selected records a window at a time fills the repository exactly as reading them one
-// at a time through GetRecord and Filtered does.
+// Reading the selected records a window at a time fills the repository, and raises the export
+// events, exactly as reading them one at a time through GetRecord and Filtered does.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,45 +12,12 @@
 #include "select/FieldDefaults.h"
 #include "select/ViewState.h"
 #include "select/tests/ExecutionFixture.h"
+#include "testing/EngineByRecord.h"
 
 namespace jxselect::testing {
 namespace {
 
-// The engine's selection, offering its windowed scan or not, counting the records tested one at a time.
-class EngineByRecord : public RecordSelection {
-public:
-    explicit EngineByRecord(bool scans) : scans_(scans) {}
-    int filtered = 0;
-
-    void SetFilter(jxaccess::JXaccess& a, const std::vector<FilterRow>& rows) override {
-        engine_->SetFilter(a, rows);
-    }
-    bool Filtered(jxaccess::JXaccess& a) override {
-        ++filtered;
-        return engine_->Filtered(a);
-    }
-    std::unique_ptr<jxaccess::FilteredScan> ScanFiltered(jxaccess::JXaccess& a, int32_t first,
-                                                         int32_t last) override {
-        return scans_ ? engine_->ScanFiltered(a, first, last) : nullptr;
-    }
-    void SortFile(jxaccess::JXaccess& a) override { engine_->SortFile(a); }
-    void SetSummary(jxaccess::JXaccess& a, const SummarySettings& s) override { engine_->SetSummary(a, s); }
-    bool SummarizedEOF(jxaccess::JXaccess& a) override { return engine_->SummarizedEOF(a); }
-    void GetNextSummarized(jxaccess::JXaccess& a) override { engine_->GetNextSummarized(a); }
-    int32_t SummarizedBegPtr(jxaccess::JXaccess& a) override { return engine_->SummarizedBegPtr(a); }
-    int32_t SummarizedEndPtr(jxaccess::JXaccess& a) override { return engine_->SummarizedEndPtr(a); }
-    vb::Variant Statistic(jxaccess::JXaccess& a, int16_t field, std::string_view reader) override {
-        return engine_->Statistic(a, field, reader);
-    }
-    void CalculatePivotStatistics(jxaccess::JXaccess& a, int32_t beg, int32_t end, int16_t raw, int16_t pivot,
-                                  const std::string& value, double& prevTime) override {
-        engine_->CalculatePivotStatistics(a, beg, end, raw, pivot, value, prevTime);
-    }
-
-private:
-    bool scans_;
-    std::shared_ptr<RecordSelection> engine_ = EngineRecordSelection();
-};
+using jxtest::EngineByRecord;
 
 // Enough records for several windows, so that the scan reads on its threads: one a minute, every
 // seventh diameter missing, every thirteenth record deleted, operators that need cutting or
