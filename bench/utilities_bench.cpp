@@ -297,6 +297,8 @@ void BM_Export(benchmark::State& state, int32_t type, const char* extension) {
     if (!text) return;
     state.counters["write_floor_s"] = floor / n;
     state.counters["x_write_floor"] = measured / floor;
+    // What bounds that figure from below, whatever the target does: the pass it runs in.
+    state.counters["pass_x_write_floor"] = baseline / floor;
 }
 
 // A figure of /proc/self/status in megabytes: "VmRSS:" now, "VmHWM:" the peak.
