@@ -1,6 +1,7 @@
 #include "utilities/ReorgClass.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/JXaccess.h"
 #include "platform/ui/Ui.h"
@@ -74,8 +75,7 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
         ForEachRecord(from, last, [&](int32_t i, jxaccess::RecordBytes record) {
             if (i % step == 0) ShowProgress(*progress, source, i, i);
             if (jxaccess::IsDeletedRecord(record)) return;
-            AppendRecalculated(record, to, recalculate, setUp);
-            setUp = false;
+            AppendRecalculated(record, to, recalculate, std::exchange(setUp, false));
         });
         ShowProgress(*progress, source, from.RecordCount(), n);
 
