@@ -100,11 +100,12 @@ protected:
         return line;
     }
 
-    // Every export event with what the host finds in row 1, through `selection`; the host
-    // cancels at its `cancelAt`th row, or raises error 5 there when `raiseAt` (0: neither). The
-    // error number that ended the execution, 0 for none, and the engine's current record after it.
-    std::vector<std::string> Events(const std::shared_ptr<RecordSelection>& selection, int cancelAt,
-                                    bool raiseAt, int32_t& error) {
+    // Every export event with what the host finds in row 1, through `selection`, then how the
+    // execution ended (the engine's current record included) and its progress; the host cancels at
+    // its `stopAt`th row, or raises error 5 there when `raises` (0: neither). `error` is the number
+    // that ended the execution, 0 for none.
+    std::vector<std::string> Events(const std::shared_ptr<RecordSelection>& selection, int stopAt,
+                                    bool raises, int32_t& error) {
         SetRecordSelection(selection);
         std::vector<std::string> events;
         int rows = 0;
@@ -114,8 +115,8 @@ protected:
         select->OpenDataSource.Connect([&](bool&) { events.push_back("Open"); });
         select->WriteDataSource.Connect([&](bool& cancel) {
             events.push_back(RowOne());
-            if (++rows != cancelAt) return;
-            if (raiseAt) throw vb::Error(vb::err::InvalidProcedureCall, "host");
+            if (++rows != stopAt) return;
+            if (raises) throw vb::Error(vb::err::InvalidProcedureCall, "host");
             cancel = true;
         });
         select->CloseDataSource.Connect([&](bool&) { events.push_back("Close"); });
