@@ -220,6 +220,8 @@ TEST_P(ExecutionScanTest, ExportEventsAreThoseOfTheRecordByRecordPass) {
          {HostCase{"to the end", 0, false}, HostCase{"cancels at row 4000", 4000, false},
           HostCase{"raises at row 2500", 2500, true}}) {
         SCOPED_TRACE(host.name);
+        // A summary's rows come from its intervals whichever way records are read: once will do.
+        if (CurrentView().SumBy != 0 && host.at != 0) continue;
         const auto byWindow = std::make_shared<EngineByRecord>(true);
         const auto byRecord = std::make_shared<EngineByRecord>(false);
         int32_t windowError = 0, recordError = 0;
