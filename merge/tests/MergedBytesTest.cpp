@@ -12,7 +12,7 @@
 #include "platform/vb/Format.h"
 #include "repository/JxRepository.h"
 #include "select/RecordSelection.h"
-#include "testing/EngineByRecord.h"
+#include "select/tests/EngineByRecord.h"
 
 namespace jxmerge::testing {
 namespace {
@@ -277,7 +277,7 @@ TEST_F(MergedBytesTest, ExportsReadByWindowGiveTheRecordByRecordMerge) {
         Merge().TemplateFile = Path(kTarget + ".jxt");
         std::string merged[2];
         for (const bool byWindow : {false, true}) {
-            const auto selection = std::make_shared<jxtest::EngineByRecord>(byWindow);
+            const auto selection = std::make_shared<jxselect::testing::EngineByRecord>(byWindow);
             jxselect::SetRecordSelection(selection);
             WriteNewTemplate();
             WriteNewDataFile();

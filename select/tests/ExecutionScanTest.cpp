@@ -11,13 +11,11 @@
 #include "platform/vb/Error.h"
 #include "select/FieldDefaults.h"
 #include "select/ViewState.h"
+#include "select/tests/EngineByRecord.h"
 #include "select/tests/ExecutionFixture.h"
-#include "testing/EngineByRecord.h"
 
 namespace jxselect::testing {
 namespace {
-
-using jxtest::EngineByRecord;
 
 // Enough records for several windows, so that the scan reads on its threads: one a minute, every
 // seventh diameter missing, every thirteenth record deleted, operators that need cutting or

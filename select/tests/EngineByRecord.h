@@ -9,14 +9,14 @@
 
 #include "select/RecordSelection.h"
 
-namespace jxtest {
+namespace jxselect::testing {
 
-class EngineByRecord : public jxselect::RecordSelection {
+class EngineByRecord : public RecordSelection {
 public:
     explicit EngineByRecord(bool scans) : scans_(scans) {}
     int filtered = 0;
 
-    void SetFilter(jxaccess::JXaccess& a, const std::vector<jxselect::FilterRow>& rows) override {
+    void SetFilter(jxaccess::JXaccess& a, const std::vector<FilterRow>& rows) override {
         engine_->SetFilter(a, rows);
     }
     bool Filtered(jxaccess::JXaccess& a) override {
@@ -28,9 +28,7 @@ public:
         return scans_ ? engine_->ScanFiltered(a, first, last) : nullptr;
     }
     void SortFile(jxaccess::JXaccess& a) override { engine_->SortFile(a); }
-    void SetSummary(jxaccess::JXaccess& a, const jxselect::SummarySettings& s) override {
-        engine_->SetSummary(a, s);
-    }
+    void SetSummary(jxaccess::JXaccess& a, const SummarySettings& s) override { engine_->SetSummary(a, s); }
     bool SummarizedEOF(jxaccess::JXaccess& a) override { return engine_->SummarizedEOF(a); }
     void GetNextSummarized(jxaccess::JXaccess& a) override { engine_->GetNextSummarized(a); }
     int32_t SummarizedBegPtr(jxaccess::JXaccess& a) override { return engine_->SummarizedBegPtr(a); }
@@ -45,7 +43,7 @@ public:
 
 private:
     bool scans_;
-    std::shared_ptr<jxselect::RecordSelection> engine_ = jxselect::EngineRecordSelection();
+    std::shared_ptr<RecordSelection> engine_ = EngineRecordSelection();
 };
 
-}  // namespace jxtest
+}  // namespace jxselect::testing
