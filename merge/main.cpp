@@ -11,8 +11,8 @@
 #include "merge/Startup.h"
 #include "merge/window/MergeWindowLayer.h"
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/GuardedMain.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string ProgramFolder(const char* argv0) {
 
 }  // namespace
 
-static int Run(int argc, char** argv) {
+static int Run(int& argc, char** argv) {
     trace::SetProgramName(jxmerge::kProgramName);
     jxmerge::StartupEnvironment environment;
     for (int i = 1; i < argc; ++i) environment.arguments.emplace_back(argv[i]);
@@ -63,5 +63,6 @@ static int Run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain(jxmerge::kProgramName, [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({jxmerge::kProgramName, "[<merge file.mrg>]", ui::AbsoluteWholeLine},
+                                    argc, argv, Run);
 }
