@@ -10,6 +10,8 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-odbc libsqlite3-dev
   qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev
   clang-format
+  # pdftotext and pdftoppm: the print tests and CI read the printed PDFs back.
+  poppler-utils
   clang libclang-rt-14-dev
 )
 
