@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -60,22 +61,23 @@ std::filesystem::path CopySample(const jxtest::TempFolder& temp) {
 
 struct ScreenCase {
     const char* screen;
-    std::vector<std::string> texts;  // what the screen shows, as the PDF's text holds it
+    std::vector<std::string> texts;  // patterns of what the screen shows, as the PDF's text holds it
 };
 
 // "Line 1 - Shaft machining" is the sample's title, in every printed document's name.
 const ScreenCase kScreens[] = {
-    {"Log", {"2026-11-01", "2026-11-15", "Diameter", "ANNA"}},
+    {"Log", {"Diameter", R"(2026-11-01\s+16:00:00\s+ANNA\s+25\.005)", "2026-11-15"}},
     {"Summary", {"Summary of Rule Violations", "Line 1 - Shaft machining"}},
     {"Control",
-     {"Jexline Control Chart", "Number of Points", "N             100", "Std Dev - Pop", "0.0090",
-      "Line 1 - Shaft machining"}},
+     {"Jexline Control Chart", "Number of Points", R"(Number of Points\s+N\s+100\b)", "Std Dev - Pop",
+      "0.0090", "Line 1 - Shaft machining"}},
     {"Relate", {"Jexline Relationship Chart", "Line 1 - Shaft machining"}},
     {"Compare", {"Jexline Comparison Chart", "Line 1 - Shaft machining"}},
     {"Prioritize", {"Jexline Prioritize Chart", "Line 1 - Shaft machining"}},
     {"Trieto", {"Jexline Trieto Chart", "Combined Totals", "Operator"}},
     {"Report",
-     {"Line 1 - Shaft machining", "Variable Name", "V4 - Diameter", "S-pop", "Cpk", "0.0090", "1.83"}},
+     {"Line 1 - Shaft machining", R"(Variable Name\s+N\s+S-pop)", "Cpk",
+      R"(V4 - Diameter\s+100\s+0\.0090\s+0\.0074)", R"(V7 - Ratio\s+100\s+0\.0053)"}},
     {"Add", {"Line 1 - Shaft machining"}},
 };
 
@@ -111,7 +113,7 @@ TEST_P(ScreenPrint, EachScreenPrintsHeadlessFromARelativeAndAnAbsolutePath) {
         ASSERT_TRUE(std::filesystem::exists(p.pdf)) << run.errors;
         const std::string text = PdfText(p.pdf);
         for (const std::string& wanted : c.texts)
-            EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+            EXPECT_TRUE(std::regex_search(text, std::regex(wanted))) << wanted << "\n" << text;
     }
 }
 
