@@ -5,7 +5,9 @@
 #include "platform/qt/ProgramStart.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
+#include "platform/registry/Installation.h"
 #include "platform/trace/Trace.h"
+#include "setup/hub/SetupRegistry.h"
 #include "setup/hub/qt/HubStart.h"
 #include "setup/hub/qt/frmJXSetup.h"
 
@@ -14,6 +16,7 @@ static int Run(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("JX Setup"));
     trace::SetProgramName("JXSetup");
     jxqt::InstallWindowLayer();
+    registry::RegisterInstalledProduct(jxsetup::kProductKey);
     jxsetup::HubState state;
     int status = 0;
     const std::unique_ptr<jxsetup::frmJXSetup> window =
