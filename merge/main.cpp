@@ -12,9 +12,9 @@
 #include "merge/window/MergeSettings.h"
 #include "merge/window/MergeWindowLayer.h"
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
 #include "platform/registry/Installation.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/GuardedMain.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string ProgramFolder(const char* argv0) {
 
 }  // namespace
 
-static int Run(int argc, char** argv) {
+static int Run(int& argc, char** argv) {
     trace::SetProgramName(jxmerge::kProgramName);
     registry::RegisterInstalledProduct(jxmerge::kProgramKey);
     jxmerge::StartupEnvironment environment;
@@ -66,5 +66,6 @@ static int Run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain(jxmerge::kProgramName, [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({jxmerge::kProgramName, "[<merge file.mrg>]", ui::AbsoluteWholeLine},
+                                    argc, argv, Run);
 }

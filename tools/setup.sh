@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev
   clang-format
   postgresql odbc-postgresql unixodbc
+  # poppler-utils: pdftotext and pdftoppm, with which the print tests and CI read the printed PDFs back.
   desktop-file-utils shared-mime-info dpkg-dev poppler-utils
   clang libclang-rt-14-dev
 )

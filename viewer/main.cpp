@@ -5,20 +5,23 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <filesystem>
-#include <optional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "catalogue/ClassCatalogue.h"
 #include "platform/qt/Install.h"
 #include "platform/qt/Printer.h"
+#include "platform/qt/ProgramStart.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/Units.h"
 #include "platform/script/vbs/VBScriptEngine.h"
-#include "platform/ui/GuardedMain.h"
 #include "select/window/SelectWindows.h"
 #include "tool/Registration.h"
 #include "viewer/screens/qt/ScreenSet.h"
+#include "viewer/shell/CommandLine.h"
+#include "viewer/shell/FileNames.h"
+#include "viewer/shell/Globals.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/Startup.h"
 #include "viewer/shell/qt/ShellWindows.h"
@@ -26,10 +29,13 @@
 
 namespace {
 
+constexpr const char* kProgramName = "JX";
 constexpr const char* kScreenOption = "--screen";
 constexpr const char* kExitOption = "--exit";
 constexpr const char* kPrintOption = "--print";
 constexpr int kNoApplicationStatus = 1;
+// Without a display the window is laid out as on a common desktop, so printed grids show every column.
+constexpr QSize kHeadlessWindowSize(1280, 1024);
 
 viewer::ScreenTwips ScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -39,24 +45,11 @@ viewer::ScreenTwips ScreenSize() {
             static_cast<int32_t>(jxqt::PixelsToTwips(screen->geometry().height(), dpi))};
 }
 
-bool HasDisplay() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != "offscreen" && platform != "minimal";
-}
-
 // The value of "--name=value", "" when the option is not given.
 std::string OptionValue(const std::vector<std::string>& options, const std::string& name) {
     for (const std::string& option : options)
         if (option.rfind(name + "=", 0) == 0) return option.substr(name.size() + 1);
     return {};
-}
-
-// When the file was last written; none when it does not exist.
-std::optional<std::filesystem::file_time_type> WriteTime(const std::string& path) {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(path, error);
-    if (error) return std::nullopt;
-    return time;
 }
 
 bool HasOption(const std::vector<std::string>& options, const std::string& name) {
@@ -65,9 +58,33 @@ bool HasOption(const std::vector<std::string>& options, const std::string& name)
     return false;
 }
 
+// A --screen that names no tab is refused before anything starts.
+bool ScreenOptionKnown(const std::vector<std::string>& options) {
+    const std::string screen = OptionValue(options, kScreenOption);
+    if (screen.empty() || viewer::TabIndexOfKey(screen)) return true;
+    std::cerr << kProgramName << ": unknown screen \"" << screen << "\"; the screens are "
+              << viewer::ScreenKeys() << "\n";
+    return false;
+}
+
+// Why the named application is not open, for a run nobody watches.
+std::string OpenFailure(const std::string& file) {
+    const bool named =
+        viewer::FileExists(file) || viewer::FileExists(file + ".JXT") || viewer::FileExists(file + ".jxt");
+    if (!named) return "the file does not exist";
+    const std::vector<ui::Shown>& shown = ui::headless::Log();
+    for (auto message = shown.rbegin(); message != shown.rend(); ++message)
+        if (message->kind == "MsgBox") return message->prompt;
+    return "it could not be opened";
+}
+
 }  // namespace
 
-static int Run(int argc, char** argv) {
+static int Run(int& argc, char** argv) {
+    const viewer::ProgramArguments given =
+        viewer::SplitArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!ScreenOptionKnown(given.runOptions)) return kNoApplicationStatus;
+
     QApplication application(argc, argv);
     jxqt::InstallWindowLayer();
     jxselect::InstallSelectWindows();
@@ -78,7 +95,7 @@ static int Run(int argc, char** argv) {
     viewer::InstallScreens();
 
     viewer::StartupEnvironment environment;
-    for (int i = 1; i < argc; ++i) environment.arguments.emplace_back(argv[i]);
+    environment.arguments.assign(argv + 1, argv + argc);
     environment.runOptionNames = {kScreenOption, kPrintOption, kExitOption};
     environment.screen = ScreenSize();
     viewer::frmMain* window = nullptr;
@@ -90,26 +107,41 @@ static int Run(int argc, char** argv) {
     const viewer::StartupResult started = viewer::Main(environment);
     if (started.status != viewer::kStartedStatus || !window) return started.status;
 
-    // Only an open application has screens to choose.
-    const auto tab = viewer::TabIndexOfKey(OptionValue(started.runOptions, kScreenOption));
-    if (tab && window->Frame().state.tabsEnabled) {
-        window->Frame().SelectTab(*tab);
-        window->Sync();
+    const bool headless = !jxqt::HasDisplay();
+    const std::string named = viewer::NamedFile(given.commandLine);
+    if (headless && !named.empty() && !viewer::G().gobjSelect) {
+        std::cerr << kProgramName << ": cannot open " << named << ": " << OpenFailure(named) << "\n";
+        window->close();
+        return kNoApplicationStatus;
     }
     const std::string printFile = OptionValue(started.runOptions, kPrintOption);
-    bool printed = printFile.empty();
-    if (!printFile.empty() && window->Frame().state.tabsEnabled) {
-        const auto before = WriteTime(printFile);
-        jxqt::Printer::Current().setOutputFile(printFile);
-        window->PrintCurrentScreen();
-        const auto after = WriteTime(printFile);
-        printed = after && after != before;
+    const QSize placed = window->size();
+    if (headless && !printFile.empty()) window->resize(kHeadlessWindowSize);
+
+    // Only an open application has screens to choose.
+    const bool open = viewer::G().gobjSelect != nullptr;
+    const std::string screenKey = OptionValue(started.runOptions, kScreenOption);
+    const auto tab = viewer::TabIndexOfKey(screenKey);
+    bool shown = true;
+    if (tab && open) {
+        window->Frame().SelectTab(*tab);
+        window->Sync();
+        shown = viewer::G().gintCurrentScreen == viewer::kScreenTabs[static_cast<size_t>(*tab - 1)].screen;
+        if (!shown) std::cerr << kProgramName << ": the " << screenKey << " screen could not be shown\n";
     }
+    bool printed = printFile.empty();
+    if (!printFile.empty() && !open)
+        std::cerr << kProgramName << ": nothing printed to " << printFile << ": no application is open\n";
+    if (!printFile.empty() && open && shown) {
+        jxqt::Printer::Current().setOutputFile(printFile);
+        printed = window->PrintCurrentScreen();
+    }
+    if (headless) window->resize(placed);
     bool openAtClose = false;
     QObject::connect(window, &QObject::destroyed, &application, &QApplication::quit);
     QObject::connect(window, &viewer::frmMain::closing, [&openAtClose](bool open) { openAtClose = open; });
     // Without a display nobody could close the window: the program ends as if --exit was given.
-    if (HasOption(started.runOptions, kExitOption) || !HasDisplay()) {
+    if (HasOption(started.runOptions, kExitOption) || headless) {
         window->close();
     } else {
         application.exec();
@@ -118,5 +150,6 @@ static int Run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain("JX", [&] { return Run(argc, argv); });
+    const ui::ProgramCommandLine program{kProgramName, viewer::kCommandLineUsage, viewer::AbsoluteArguments};
+    return jxqt::StartWindowProgram(program, argc, argv, Run);
 }

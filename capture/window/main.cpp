@@ -6,10 +6,10 @@
 #include "capture/window/PrintText.h"
 #include "capture/window/frmMain.h"
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
 #include "platform/qt/QtDialogs.h"
-#include "platform/ui/GuardedMain.h"
 
-static int Run(int argc, char** argv) {
+static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     jxqt::InstallWindowLayer();
     jxcapture::SetPrintAction(jxcapture::PrintTextFile);
@@ -25,5 +25,5 @@ static int Run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain(jxcapture::kProgramTitle, [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({"JXRS232S", "", {}}, argc, argv, Run);
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/Printer.h"
 
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include "platform/fs/Folders.h"
@@ -22,6 +23,7 @@ void Printer::Reset() {
     device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     device_->setOutputFormat(QPrinter::PdfFormat);
     orientation_ = Portrait;
+    orientationChosen_ = false;
     outputFile_.clear();
     setUp_ = false;
     Apply();
@@ -34,6 +36,7 @@ void Printer::Apply() {
 void Printer::setOrientation(int16_t orientation) {
     if (orientation != Portrait && orientation != Landscape) return;
     orientation_ = orientation;
+    orientationChosen_ = true;
     setUp_ = true;
     Apply();
 }
@@ -61,6 +64,21 @@ QPrinter& Printer::Begin(const std::string& documentName) {
     device_->setOutputFileName(FromAnsi(files::NativePath(OutputFileFor(documentName))));
     Apply();
     return *device_;
+}
+
+int16_t Printer::OrientationFor(QSize picture) const {
+    if (orientationChosen_) return orientation_;
+    return picture.width() > picture.height() ? Landscape : Portrait;
+}
+
+std::unique_ptr<QPdfWriter> Printer::BeginPdf(const std::string& documentName, int16_t orientation) {
+    auto writer = std::make_unique<QPdfWriter>(FromAnsi(files::NativePath(OutputFileFor(documentName))));
+    writer->setTitle(FromAnsi(documentName));
+    writer->setResolution(device_->resolution());
+    QPageLayout layout = device_->pageLayout();
+    layout.setOrientation(orientation == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    writer->setPageLayout(layout);
+    return writer;
 }
 
 QPrinter& Printer::Device() {

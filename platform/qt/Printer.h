@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class QPdfWriter;
 class QPrinter;
 
 namespace jxqt {
@@ -19,8 +20,12 @@ public:
     static Printer& Current();
 
     int16_t Orientation() const { return orientation_; }
-    // 1 portrait, 2 landscape; any other code is ignored.
+    // 1 portrait, 2 landscape; any other code is ignored. The orientation counts as chosen.
     void setOrientation(int16_t orientation);
+    // Whether an orientation was chosen (in a print dialog, or by a program step).
+    bool OrientationChosen() const { return orientationChosen_; }
+    // The chosen orientation; without one a picture wider than tall prints landscape.
+    int16_t OrientationFor(QSize picture) const;
     // The printable area in device pixels at the present orientation.
     QSize PageSize() const;
     int Resolution() const;
@@ -34,6 +39,9 @@ public:
     // The device set up for a document; a painter opened on it writes the file.
     QPrinter& Begin(const std::string& documentName);
     QPrinter& Device();
+    // A PDF writer onto the document's file with this printer's page and resolution at the
+    // orientation; what is painted on it keeps its texts as text.
+    std::unique_ptr<QPdfWriter> BeginPdf(const std::string& documentName, int16_t orientation);
 
     // Back to the state of a program that has just started (tests).
     void Reset();
@@ -44,6 +52,7 @@ private:
 
     std::unique_ptr<QPrinter> device_;
     int16_t orientation_ = Portrait;
+    bool orientationChosen_ = false;
     std::string outputFile_;
     bool setUp_ = false;
     friend std::optional<QSize> CurrentPrinterPage();

@@ -2,11 +2,11 @@
 #include <QApplication>
 
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/GuardedMain.h"
 #include "scheduler/window/SchedulerMain.h"
 
-static int Run(int argc, char* argv[]) {
+static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("JXSchedule"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -19,5 +19,5 @@ static int Run(int argc, char* argv[]) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain("JXSchedule", [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({"JXSchedule", "", {}}, argc, argv, Run);
 }

@@ -2,12 +2,12 @@
 #include <QApplication>
 
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/GuardedMain.h"
 #include "support/window/WindowProgram.h"
 #include "support/window/frmFilePack.h"
 
-static int Run(int argc, char** argv) {
+static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     jxqt::InstallWindowLayer();
     trace::SetProgramName(support::kPackProgramTitle);
@@ -16,5 +16,5 @@ static int Run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain(support::kPackProgramTitle, [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({"JXFilePack", "", {}}, argc, argv, Run);
 }

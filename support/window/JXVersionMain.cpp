@@ -3,13 +3,13 @@
 
 #include "platform/fs/Folders.h"
 #include "platform/qt/Install.h"
-#include "platform/ui/GuardedMain.h"
+#include "platform/qt/ProgramStart.h"
 #include "support/window/WindowProgram.h"
 #include "support/window/frmJXPacifier.h"
 #include "support/window/frmVersions.h"
 #include "tool/Registration.h"
 
-static int Run(int argc, char** argv) {
+static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     jxqt::InstallWindowLayer();
     jxtool::RegisterClasses();
@@ -20,5 +20,5 @@ static int Run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain(support::kVersionProgramTitle, [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({"JXVersion", "", {}}, argc, argv, Run);
 }

@@ -2,12 +2,12 @@
 #include <QApplication>
 
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/GuardedMain.h"
 #include "sync/SyncState.h"
 #include "sync/window/SyncMain.h"
 
-static int Run(int argc, char* argv[]) {
+static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(jxsync::kProgramTitle));
     // The program lives on with every window hidden, until Exit.
@@ -20,5 +20,5 @@ static int Run(int argc, char* argv[]) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain(jxsync::kProgramTitle, [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({"PocketJXSync", "", {}}, argc, argv, Run);
 }

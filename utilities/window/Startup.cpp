@@ -1,12 +1,12 @@
 #include "utilities/window/Startup.h"
 
 #include <QApplication>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
 #include "select/window/SelectWindows.h"
 #include "utilities/CommandLine.h"
 #include "utilities/UtilClass.h"
@@ -14,17 +14,6 @@
 
 namespace jxutil {
 namespace {
-
-bool Named(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
-// Decided before Qt is touched: without any of these Qt cannot start, and a scheduler's
-// unattended export must still run.
-bool DisplayNamed() {
-    return Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("QT_QPA_PLATFORM");
-}
 
 int RunWindows(const CommandLine& line) {
     ProgramUtilities() = std::make_unique<UtilClass>();
@@ -47,10 +36,11 @@ int RunWindows(const CommandLine& line) {
 
 }  // namespace
 
-int RunUtilities(int argc, char** argv) {
+int RunUtilities(int& argc, char** argv) {
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     const bool unattendedExport = line.command == kExportCommand && !line.rest.empty();
-    if (!DisplayNamed()) return RunCommandLine(line);
+    // A scheduler's unattended export must run where Qt could not start.
+    if (!jxqt::DisplayNamedAtStart()) return RunCommandLine(line);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);  // the utility windows decide the end

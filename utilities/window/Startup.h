@@ -3,6 +3,6 @@
 // file names; without one only that export runs.
 namespace jxutil {
 
-int RunUtilities(int argc, char** argv);
+int RunUtilities(int& argc, char** argv);
 
 }  // namespace jxutil

@@ -1,5 +1,6 @@
 #include "viewer/shell/CommandLine.h"
 
+#include "platform/ui/ProgramStart.h"
 #include "platform/vb/Strings.h"
 #include "viewer/shell/FileNames.h"
 
@@ -11,6 +12,14 @@ void Forget(CommandLineResult& r) {
     r.gstrViewName.clear();
     r.gblnDirFile = false;
     r.gblnOpenAtStart = false;
+}
+
+constexpr const char* kPrintOption = "--print";
+
+std::string Unquoted(std::string text) {
+    if (!text.empty() && text.front() == '"') text.erase(0, 1);
+    if (!text.empty() && text.back() == '"') text.pop_back();
+    return text;
 }
 
 }  // namespace
@@ -65,6 +74,27 @@ ProgramArguments SplitArguments(const std::vector<std::string>& args) {
         split.commandLine += args[i];
     }
     return split;
+}
+
+std::string NamedFile(const std::string& commandLine) {
+    const std::string line = vb::Trim(commandLine);
+    return Unquoted(vb::Trim(line.substr(0, line.find('['))));
+}
+
+std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& args,
+                                           const std::string& startFolder) {
+    const ProgramArguments split = SplitArguments(args);
+    std::vector<std::string> result = ui::AbsoluteOptionValues(split.runOptions, startFolder, {kPrintOption});
+    const std::string line = vb::Trim(split.commandLine);
+    const std::string file = NamedFile(line);
+    const size_t bracket = line.find('[');
+    const std::string view = bracket == std::string::npos ? std::string() : line.substr(bracket);
+    if (file.empty()) {
+        if (!view.empty()) result.push_back(view);
+        return result;
+    }
+    result.push_back(ui::AbsoluteFrom(startFolder, file) + (view.empty() ? "" : " " + view));
+    return result;
 }
 
 }  // namespace viewer

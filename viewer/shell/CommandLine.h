@@ -34,4 +34,14 @@ struct ProgramArguments {
 };
 ProgramArguments SplitArguments(const std::vector<std::string>& args);
 
+// What follows the program's name in its usage line.
+inline constexpr const char* kCommandLineUsage =
+    "[--screen=<screen>] [--print=<file.pdf>] [--exit] [file [view]]";
+// The file part of a command-line text: before any "[", trimmed, without enclosing quotes.
+std::string NamedFile(const std::string& commandLine);
+// The arguments with the named file and the --print file made absolute against `startFolder`; the
+// file and its view come back as one argument.
+std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& args,
+                                           const std::string& startFolder);
+
 }  // namespace viewer

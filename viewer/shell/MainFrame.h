@@ -46,7 +46,7 @@ struct ScreenEntryPoints {
     std::function<void(const std::string& file, const std::string& type)> exportReport;
     std::function<void()> copyReport, copyTrieto;
     // The report's and Trieto's own print: print dialog first, orientation, document name.
-    std::function<void(bool setup, int16_t orientation, const std::string&name)> printReport, printTrieto;
+    std::function<bool(bool setup, int16_t orientation, const std::string&name)> printReport, printTrieto;
     // The report's page for the web document (its GenerateHTML).
     std::function<std::string()> reportHtml;
     // Puts the hat chart (true) or ControlChart3 into the chart pane when it holds the other kind.

@@ -1,9 +1,13 @@
 #include "viewer/shell/PrintPlacement.h"
 
+#include <algorithm>
+
 #include "platform/vb/Rounding.h"
 
 namespace viewer {
 namespace {
+
+constexpr double kPictureShare = 0.9;
 
 int32_t Rounded(double v) {
     return static_cast<int32_t>(vb::RoundHalfEven(v));
@@ -11,10 +15,17 @@ int32_t Rounded(double v) {
 
 }  // namespace
 
-PageRect PictureOnPage(int32_t pageWidth, int32_t pageHeight) {
+PageRect PictureOnPage(int32_t pageWidth, int32_t pageHeight, int32_t pictureWidth, int32_t pictureHeight) {
     PageRect r;
-    r.width = Rounded(pageWidth * 0.9);
-    r.height = Rounded(pageHeight * 0.9);
+    const double widest = pageWidth * kPictureShare, tallest = pageHeight * kPictureShare;
+    if (pictureWidth <= 0 || pictureHeight <= 0) {
+        r.width = Rounded(widest);
+        r.height = Rounded(tallest);
+    } else {
+        const double scale = std::min(widest / pictureWidth, tallest / pictureHeight);
+        r.width = Rounded(pictureWidth * scale);
+        r.height = Rounded(pictureHeight * scale);
+    }
     r.x = Rounded((pageWidth - r.width) / 2.0);
     r.y = Rounded((pageHeight - r.height) / 2.0);
     return r;

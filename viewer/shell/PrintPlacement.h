@@ -12,8 +12,9 @@ struct PageRect {
     bool operator==(const PageRect&) const = default;
 };
 
-// 90 % of the page's width and of its height, whatever the picture's proportions, centred.
-PageRect PictureOnPage(int32_t pageWidth, int32_t pageHeight);
+// The picture at its own proportions, as large as fits inside 90 % of the page's width and of its
+// height, centred on the page.
+PageRect PictureOnPage(int32_t pageWidth, int32_t pageHeight, int32_t pictureWidth, int32_t pictureHeight);
 // The left edge of a text of that width centred across the page.
 int32_t CentredTextX(int32_t pageWidth, int32_t textWidth);
 

@@ -31,6 +31,12 @@ std::optional<int> TabIndexOfKey(const std::string& key) {
     return std::nullopt;
 }
 
+std::string ScreenKeys() {
+    std::string keys;
+    for (const ScreenTab& tab : kScreenTabs) keys += (keys.empty() ? "" : ", ") + std::string(tab.key);
+    return keys;
+}
+
 std::optional<int> TabIndexOfScreen(int32_t screen) {
     for (size_t i = 0; i < kScreenTabs.size(); ++i)
         if (kScreenTabs[i].screen == screen) return static_cast<int>(i) + 1;

@@ -30,6 +30,8 @@ inline constexpr std::array<ScreenTab, 9> kScreenTabs = {{
 
 // The 1-based index of the tab with that key (any case), nothing for another key.
 std::optional<int> TabIndexOfKey(const std::string& key);
+// The tabs' keys in tab order, separated by ", ".
+std::string ScreenKeys();
 // The tab that shows a screen; nothing for a value no tab shows.
 std::optional<int> TabIndexOfScreen(int32_t screen);
 // What a typed letter does while the tabs are enabled.

@@ -6,6 +6,7 @@
 #include "platform/fs/Path.h"
 #include "platform/script/ScriptHost.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "viewer/shell/Application.h"
@@ -94,9 +95,7 @@ StartupResult Main(const StartupEnvironment& environment) {
     const ProgramArguments arguments = SplitArguments(environment.arguments);
     for (const std::string& option : arguments.runOptions) {
         if (!environment.runOptionNames.contains(RunOptionName(option))) {
-            std::cerr << "usage: JX";
-            for (const std::string& name : environment.runOptionNames) std::cerr << " [" << name << "=...]";
-            std::cerr << " [file [view]]\n";
+            std::cerr << ui::UsageLine({kProgramName, kCommandLineUsage, {}}) << "\n";
             result.status = kUsageStatus;
             return result;
         }

@@ -116,5 +116,23 @@ TEST(SplitArguments, LeadingRunOptionsThenTheRestJoinedByOneBlank) {
     EXPECT_TRUE(SplitArguments({"a.jxt", "--exit"}).runOptions.empty());
 }
 
+TEST(AbsoluteArguments, TheApplicationAndThePrintFileComeFromTheStartFolder) {
+    struct Case {
+        std::vector<std::string> arguments, expected;
+    };
+    const Case cases[] = {
+        {{"Line1.jxt"}, {"/w/Line1.jxt"}},
+        {{"--screen=Log", "--print=out.pdf", "../apps/Line1"},
+         {"--screen=Log", "--print=/w/out.pdf", "/apps/Line1"}},
+        {{"my", "apps/Line1.jxt", "[Shift", "A]"}, {"/w/my apps/Line1.jxt [Shift A]"}},
+        {{"\"/data/my apps/Line1.jxt\""}, {"/data/my apps/Line1.jxt"}},
+        {{"--print=/tmp/x.pdf"}, {"--print=/tmp/x.pdf"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AbsoluteArguments(c.arguments, "/w"), c.expected) << c.expected.size();
+    EXPECT_EQ(NamedFile(" \"a b.jxt\" [v]"), "a b.jxt");
+}
+
 }  // namespace
 }  // namespace viewer

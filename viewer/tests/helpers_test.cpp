@@ -175,9 +175,21 @@ TEST_F(FieldHelpersTest, ColumnWidthMeasuresCaptionLinesAndTheLast201Records) {
     EXPECT_EQ(GetColumnWidth([](const std::string&) { return 5.0; }, "x", 6), 0);
 }
 
-TEST(PrintPlacement, NinetyPercentOfEachSideCentred) {
-    EXPECT_EQ(PictureOnPage(4960, 7015), (PageRect{248, 350, 4464, 6314}));
-    EXPECT_EQ(PictureOnPage(7015, 4960), (PageRect{350, 248, 6314, 4464}));
+TEST(PrintPlacement, ThePictureKeepsItsProportionsInsideNinetyPercentCentred) {
+    struct Case {
+        int32_t pageWidth, pageHeight, pictureWidth, pictureHeight;
+        PageRect expected;
+    };
+    const Case cases[] = {
+        {4960, 7015, 0, 0, {248, 350, 4464, 6314}},        // no picture size: the whole 90 % box
+        {4960, 7015, 1000, 500, {248, 2392, 4464, 2232}},  // wide: as wide as the box, centred down
+        {4960, 7015, 500, 1000, {902, 350, 3157, 6314}},   // tall: as tall as the box, centred across
+        {7015, 4960, 800, 800, {1276, 248, 4464, 4464}},   // square on a landscape page
+        {7015, 4960, 1280, 1024, {718, 248, 5580, 4464}},  // a main window on landscape
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureOnPage(c.pageWidth, c.pageHeight, c.pictureWidth, c.pictureHeight), c.expected)
+            << c.pictureWidth << "x" << c.pictureHeight;
     EXPECT_EQ(CentredTextX(4960, 1000), 1980);
     EXPECT_EQ(CentredTextX(101, 0), 50);
 }

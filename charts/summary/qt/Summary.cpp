@@ -9,6 +9,7 @@
 #include "charts/cells/qt/RowField.h"
 #include "charts/qt/QtPainting.h"
 #include "charts/qt/QtSurfaces.h"
+#include "platform/qt/Printer.h"
 #include "platform/qt/Units.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
@@ -174,8 +175,7 @@ void Summary::SymbolPress(int x, int y) {
 }
 
 void Summary::PrintControl(int32_t Orientation) {
-    QPrinter printer(QPrinter::HighResolution);
-    PrintControl(Orientation, printer);
+    PrintControl(Orientation, jxqt::Printer::Current().Begin({}));
 }
 
 void Summary::PrintControl(int32_t Orientation, QPrinter& printer) {

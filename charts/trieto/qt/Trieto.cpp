@@ -18,6 +18,7 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Picture.h"
+#include "platform/qt/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
@@ -422,12 +423,11 @@ void Trieto::ClickGridAt(QPoint at, int button) {
     QApplication::sendEvent(grid_->viewport(), &release);
 }
 
-void Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName) {
-    QPrinter printer(QPrinter::HighResolution);
-    PrintReport(Setup, Orientation, DocName, printer);
+bool Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName) {
+    return PrintReport(Setup, Orientation, DocName, jxqt::Printer::Current().Begin(DocName));
 }
 
-void Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName, QPrinter& printer) {
+bool Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName, QPrinter& printer) {
     grid_->SetExtendLastCol(false);
     jxgrid::PrintSettings settings;
     settings.documentName =
@@ -443,8 +443,9 @@ void Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& Doc
         jxqt::RunModal(dialog);
         print = !jxqt::HasDisplay() || dialog.result() == QDialog::Accepted;
     }
-    if (print) grid_->PrintGrid(settings, printer);
+    const bool printed = print && grid_->PrintGrid(settings, printer);
     grid_->SetExtendLastCol(true);
+    return printed;
 }
 
 void Trieto::CopyReport() {

@@ -14,6 +14,7 @@
 #include "controls/report/ReportText.h"
 #include "controls/report/StatisticsReport.h"
 #include "controls/report/SummaryReport.h"
+#include "platform/qt/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/ui/Ui.h"
@@ -154,14 +155,13 @@ void JXreportControl::ShowRelationshipReport(jxrep::JxRepository& JXrep, jxselec
     EndReport();
 }
 
-void JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName) {
-    QPrinter printer(QPrinter::HighResolution);
-    PrintReport(Setup, Orientation, DocName, printer);
+bool JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName) {
+    return PrintReport(Setup, Orientation, DocName, jxqt::Printer::Current().Begin(DocName));
 }
 
-void JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName,
+bool JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName,
                                   QPrinter& printer) {
-    if (state_.ReportKind < 1 || state_.ReportKind > 4) return;
+    if (state_.ReportKind < 1 || state_.ReportKind > 4) return false;
     grid_->SetExtendLastCol(state_.ReportKind == 3);
     jxgrid::PrintSettings settings;
     settings.documentName =
@@ -173,9 +173,9 @@ void JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::st
     if (Setup) {
         QPrintDialog dialog(&printer, this);
         jxqt::RunModal(dialog);
-        if (jxqt::HasDisplay() && dialog.result() != QDialog::Accepted) return;
+        if (jxqt::HasDisplay() && dialog.result() != QDialog::Accepted) return false;
     }
-    grid_->PrintGrid(settings, printer);
+    return grid_->PrintGrid(settings, printer);
 }
 
 void JXreportControl::ExportReport(const std::string& Filename, const std::string& ExportType,

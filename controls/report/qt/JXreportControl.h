@@ -40,7 +40,8 @@ public:
     void ShowComparisonReport(jxrep::JxRepository& JXrep, jxselect::JXselect& JXselect, int32_t PrimaryField,
                               int32_t PrimarySelection, int32_t SecondaryField, int32_t SecondarySelection);
     void ShowSummaryReport(jxrep::JxRepository& JXrep, jxselect::JXselect& JXselect);
-    void PrintReport(bool Setup, int32_t Orientation = 1, const std::string& DocName = "");
+    // On the process printer; false when nothing printed (no report, dialog cancelled, file not written).
+    bool PrintReport(bool Setup, int32_t Orientation = 1, const std::string& DocName = "");
     void ExportReport(const std::string& Filename, const std::string& ExportType = "PRINTER",
                       const std::string& DocName = "");
     void CopyReport();
@@ -53,8 +54,8 @@ public:
     void setFont(const jxcharts::StdFont& font);
     void ShowRelationshipReport(jxrep::JxRepository& JXrep, jxselect::JXselect& JXselect);
 
-    // Printing onto a printer the caller set up (a PDF file in tests).
-    void PrintReport(bool Setup, int32_t Orientation, const std::string& DocName, QPrinter& printer);
+    // Printing onto a printer the caller set up (the one the user chose, a PDF file in tests).
+    bool PrintReport(bool Setup, int32_t Orientation, const std::string& DocName, QPrinter& printer);
     void WriteCSV(const std::string& Path, ExportOpenType Mode);
 
     int32_t ReportKind() const { return state_.ReportKind; }

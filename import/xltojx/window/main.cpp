@@ -6,8 +6,8 @@
 #include "import/xltojx/window/DesktopLocale.h"
 #include "import/xltojx/window/ImporterWindow.h"
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
 #include "platform/qt/QtDialogs.h"
-#include "platform/ui/GuardedMain.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -17,7 +17,7 @@ inline constexpr const char* kOpenFilter = "Excel Workbook (*.xlsx)|*.xlsx";
 
 }  // namespace
 
-static int Run(int argc, char** argv) {
+static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     jxqt::InstallWindowLayer();
     std::vector<std::string> arguments;
@@ -47,5 +47,6 @@ static int Run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain("JXXLTOJX", [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({"JXXLTOJX", "[<workbook.xlsx>]", ui::AbsoluteWholeLine}, argc, argv,
+                                    Run);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/qt/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
@@ -347,7 +348,7 @@ PaintOptions Grid::Options(bool withSelection) const {
 }
 
 bool Grid::PrintGrid(const PrintSettings& settings) {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter& printer = jxqt::Printer::Current().Begin(settings.documentName);
     if (settings.showDialog && jxqt::HasDisplay()) {
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() != QDialog::Accepted) return false;

@@ -8,6 +8,10 @@ namespace jxgrid {
 
 namespace {
 
+constexpr double kPointsPerInch = 72.0;
+// The resolution the grid's screen sizes are drawn at.
+constexpr double kScreenDpi = PixelScale{}.dpi;
+
 int TotalWidth(const GridModel& model, const PixelScale& scale) {
     int width = 0;
     for (int c = 0; c < model.Cols(); ++c)
@@ -73,6 +77,11 @@ bool PrintModel(const GridModel& model, const GridLook& look, const PaintOptions
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const PixelScale scale{static_cast<double>(printer.resolution())};
+    // A font sized in screen pixels would come out at the printer's far smaller pixels: it prints at
+    // the points it has on a screen of the grid's own 96 dpi, as the cells' sizes do.
+    GridLook printLook = look;
+    if (printLook.font.pixelSize() > 0)
+        printLook.font.setPointSizeF(printLook.font.pixelSize() * kPointsPerInch / kScreenDpi);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const int width = TotalWidth(model, scale);
     const double shrink = width > page.width() ? static_cast<double>(page.width()) / width : 1.0;
@@ -82,7 +91,7 @@ bool PrintModel(const GridModel& model, const GridLook& look, const PaintOptions
         if (i > 0) printer.newPage();
         painter.save();
         painter.scale(shrink, shrink);
-        PaintPage(painter, model, look, scale, pages[i], options);
+        PaintPage(painter, model, printLook, scale, pages[i], options);
         painter.restore();
     }
     return painter.end();

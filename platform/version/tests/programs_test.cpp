@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "platform/version/VersionData.h"
@@ -26,6 +32,43 @@ TEST(ProgramStamps, EveryProgramOfTheBuildCarriesTheBuildsVersion) {
             << program;
     }
     EXPECT_TRUE(any);
+}
+
+// Every program answers "--help" with its usage line and "--version" with its stamp's version, with
+// status 0 and without a display; the build's generators and the tests' argument recorders, which
+// only the build and the tests run, apart.
+TEST(ProgramStart, EveryProgramAnswersHelpAndVersionWithoutADisplay) {
+    const std::set<std::string> helpers = {"jx_make_sample", "JXMath_generate_tables", "jx_record_arguments",
+                                           "sched_record_arguments"};
+    std::ifstream list(JX_PROGRAM_LIST);
+    ASSERT_TRUE(list) << JX_PROGRAM_LIST;
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("jx_program_start_" + std::to_string(::getpid()) + ".txt");
+    const auto answer = [&out](const std::string& program, const char* option) {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + program +
+                                    "' " + option + " >'" + out.string() + "' 2>&1 </dev/null";
+        const int status = std::system(command.c_str());
+        std::ifstream file(out);
+        std::stringstream text;
+        text << file.rdbuf();
+        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str());
+    };
+    std::string program;
+    int answered = 0;
+    while (std::getline(list, program)) {
+        const std::string name = std::filesystem::path(program).filename().string();
+        if (program.empty() || helpers.contains(name)) continue;
+        SCOPED_TRACE(name);
+        const auto [helpStatus, help] = answer(program, "--help");
+        EXPECT_EQ(helpStatus, 0) << help;
+        EXPECT_EQ(help.rfind("usage: " + name, 0), 0u) << help;
+        const auto [versionStatus, version] = answer(program, "--version");
+        EXPECT_EQ(versionStatus, 0) << version;
+        EXPECT_EQ(version, name + " " + JX_BUILD_VERSION + "\n");
+        ++answered;
+    }
+    std::filesystem::remove(out);
+    EXPECT_GT(answered, 0);
 }
 
 }  // namespace

@@ -3,12 +3,23 @@
 #include <QStringList>
 
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
 #include "platform/qt/Text.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/GuardedMain.h"
 #include "setup/appl/qt/ApplStart.h"
 
-static int Run(int argc, char* argv[]) {
+namespace {
+
+// "@" and a relative folder or template becomes "@" and that path from the start folder.
+ui::Arguments AbsoluteStartCommand(const ui::Arguments& arguments, const std::string& startFolder) {
+    const ui::Arguments line = ui::AbsoluteWholeLine(arguments, "");
+    if (line.empty() || !line.front().starts_with('@') || line.front().size() == 1) return line;
+    return {"@" + ui::AbsoluteFrom(startFolder, line.front().substr(1))};
+}
+
+}  // namespace
+
+static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("JX Setup Applications"));
     trace::SetProgramName("jxAppl");
@@ -22,5 +33,6 @@ static int Run(int argc, char* argv[]) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain("jxAppl", [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({"jxAppl", "@[<folder>/ | <template.jxt>]", AbsoluteStartCommand}, argc,
+                                    argv, Run);
 }

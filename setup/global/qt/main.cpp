@@ -3,12 +3,12 @@
 #include <QStringList>
 
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
 #include "platform/qt/Text.h"
-#include "platform/ui/GuardedMain.h"
 #include "setup/global/qt/GlobalStart.h"
 #include "setup/global/qt/frmGlobalSettings.h"
 
-static int Run(int argc, char* argv[]) {
+static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("JX Setup Global"));
     jxqt::InstallWindowLayer();
@@ -21,5 +21,5 @@ static int Run(int argc, char* argv[]) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain("jxGlobal", [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({"jxGlobal", "@RULES | @UNITS | @SECURITY", {}}, argc, argv, Run);
 }

@@ -2,15 +2,16 @@
 #include <QApplication>
 
 #include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
 #include "platform/registry/Installation.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/GuardedMain.h"
 #include "setup/hub/SetupRegistry.h"
 #include "setup/hub/qt/HubStart.h"
 #include "setup/hub/qt/frmJXSetup.h"
 
-static int Run(int argc, char* argv[]) {
+static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("JX Setup"));
     trace::SetProgramName("JXSetup");
@@ -23,7 +24,7 @@ static int Run(int argc, char* argv[]) {
     if (!window) return status;
     // Without a display nobody can close the window: the start-up has been run, which is all
     // there is to do.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    if (!jxqt::HasDisplay()) {
         window->close();
         return 0;
     }
@@ -31,5 +32,5 @@ static int Run(int argc, char* argv[]) {
 }
 
 int main(int argc, char** argv) {
-    return ui::GuardedMain("JXSetup", [&] { return Run(argc, argv); });
+    return jxqt::StartWindowProgram({"JXSetup", "", {}}, argc, argv, Run);
 }

@@ -20,6 +20,7 @@
 #include "charts/trieto/qt/Trieto.h"
 #include "controls/report/qt/JXreportControl.h"
 #include "controls/update/qt/JXupdateControl.h"
+#include "platform/qt/Printer.h"
 #include "platform/qt/Splitter.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/grid/Grid.h"
@@ -138,12 +139,12 @@ void ScreenSet::ConnectEntryPoints() {
     };
     screens.copyReport = [this] { JXreportControl1_->CopyReport(); };
     screens.printReport = [this](bool setup, int16_t orientation, const std::string& name) {
-        JXreportControl1_->PrintReport(setup, orientation, name);
+        return JXreportControl1_->PrintReport(setup, orientation, name, jxqt::Printer::Current().Begin(name));
     };
     screens.reportHtml = [this] { return JXreportControl1_->GenerateHTML(); };
     screens.copyTrieto = [this] { Trieto1_->CopyReport(); };
     screens.printTrieto = [this](bool setup, int16_t orientation, const std::string& name) {
-        Trieto1_->PrintReport(setup, orientation, name);
+        return Trieto1_->PrintReport(setup, orientation, name, jxqt::Printer::Current().Begin(name));
     };
     screens.focusPane = [this](int pane) {
         jxqt::Splitter& split = window_.ssSplit();

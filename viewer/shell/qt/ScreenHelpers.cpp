@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "platform/fs/Path.h"
 #include "platform/qt/Clipboard.h"
@@ -14,7 +16,6 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "viewer/shell/ColorHelpers.h"
-#include "viewer/shell/PrintPlacement.h"
 
 namespace viewer {
 
@@ -52,15 +53,18 @@ Pixels PixelsOf(const QImage& picture) {
     return pixels;
 }
 
-void PrintImage(const QImage& picture, int16_t orientation, const std::string& header,
-                const std::string& footer, const std::string& documentName) {
-    jxqt::Printer& printer = jxqt::Printer::Current();
-    printer.setOrientation(orientation);
-    QPrinter& device = printer.Begin(documentName);
-    const QSize page = printer.PageSize();
+namespace {
+
+using PaintPicture = std::function<void(QPainter& painter, const QRect& place)>;
+
+std::optional<PrintedPicture> PrintPicturePage(QSize picture, int16_t orientation, const std::string& header,
+                                               const std::string& footer, const std::string& documentName,
+                                               const PaintPicture& paint) {
+    const std::unique_ptr<QPdfWriter> writer = jxqt::Printer::Current().BeginPdf(documentName, orientation);
     QPainter painter;
-    if (!painter.begin(&device)) return;
-    const PageRect place = PictureOnPage(page.width(), page.height());
+    if (!painter.begin(writer.get())) return std::nullopt;
+    const QSize page = writer->pageLayout().paintRectPixels(writer->resolution()).size();
+    const PageRect place = PictureOnPage(page.width(), page.height(), picture.width(), picture.height());
     if (!header.empty()) {
         const int32_t x = CentredTextX(page.width(), GetTextWidth(painter, header));
         painter.drawText(QPoint(x, painter.fontMetrics().ascent()), jxqt::FromAnsi(header));
@@ -70,8 +74,37 @@ void PrintImage(const QImage& picture, int16_t orientation, const std::string& h
         const int32_t top = page.height() - GetTextHeight(painter, footer);
         painter.drawText(QPoint(x, top + painter.fontMetrics().ascent()), jxqt::FromAnsi(footer));
     }
-    painter.drawImage(QRect(place.x, place.y, place.width, place.height), picture);
-    painter.end();
+    paint(painter, QRect(place.x, place.y, place.width, place.height));
+    if (!painter.end()) return std::nullopt;
+    return PrintedPicture{page, place};
+}
+
+}  // namespace
+
+std::optional<PrintedPicture> PrintImage(const QImage& picture, int16_t orientation,
+                                         const std::string& header, const std::string& footer,
+                                         const std::string& documentName) {
+    return PrintPicturePage(picture.size(), orientation, header, footer, documentName,
+                            [&picture](QPainter& painter, const QRect& place) {
+                                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                                painter.drawImage(place, picture);
+                            });
+}
+
+std::optional<PrintedPicture> PrintWindow(QWidget& window, int16_t orientation, const std::string& header,
+                                          const std::string& footer, const std::string& documentName) {
+    const QSize size = window.size();
+    return PrintPicturePage(size, orientation, header, footer, documentName,
+                            [&window, size](QPainter& painter, const QRect& place) {
+                                if (size.isEmpty()) return;
+                                painter.save();
+                                painter.translate(place.topLeft());
+                                painter.scale(place.width() / static_cast<double>(size.width()),
+                                              place.height() / static_cast<double>(size.height()));
+                                window.render(&painter, QPoint(), QRegion(),
+                                              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                                painter.restore();
+                            });
 }
 
 int32_t GetTextWidth(const QPainter& device, const std::string& text) {

@@ -48,10 +48,11 @@ public:
     // Shows the frame's state in the widgets.
     void Sync();
     void ArrangeControls();
-    // Printing (1 from ChoosePrinter when the user confirmed).
+    // Printing (1 from ChoosePrinter when the user confirmed). PrintCurrentScreen says why when
+    // nothing could be printed, and answers whether the screen printed.
     int ChoosePrinter();
     void ShowPrintSetup();
-    void PrintCurrentScreen();
+    bool PrintCurrentScreen();
 
     // The controls the screens fill.
     jxqt::Splitter& ssSplit() { return *ssSplit_; }
@@ -88,7 +89,7 @@ private:
     void mnuCopyScreen_Click();
     // The tab strip and the screen below it.
     QImage ScreenPicture();
-    void PrintScreenPicture(int16_t orientation);
+    bool PrintScreenPicture();
     // Pane 1 of the Prioritize screen: the hat chart or ControlChart3, whichever the mode wants.
     void SwapChartPane(bool hatChart);
     void BuildToolbar();

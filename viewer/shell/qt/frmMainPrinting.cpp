@@ -19,6 +19,8 @@ namespace {
 constexpr int kMarginTwips = 720;
 constexpr int kGridOrientation = 0;
 constexpr int32_t kTrietoIntervalHidden = 1;
+constexpr const char* kPrintTitle = "Print";
+constexpr const char* kPrintFailed = "Nothing could be printed to ";
 
 }  // namespace
 
@@ -37,34 +39,39 @@ void frmMain::ShowPrintSetup() {
     ui::ShowPrinterDialog({{printer.Orientation(), printer.OutputFile()}, true, effectiveWinId()});
 }
 
-void frmMain::PrintCurrentScreen() {
+bool frmMain::PrintCurrentScreen() {
     ui::DoEvents();
     const Globals& g = G();
-    const int16_t orientation = jxqt::Printer::Current().Orientation();
+    jxqt::Printer& printer = jxqt::Printer::Current();
+    const int16_t orientation = printer.Orientation();
+    const std::string name =
+        g.gintCurrentScreen == jxselect::scrLogSheet ? g.gstrAppTitle : PrintDocumentName();
+    bool printed = false;
     if (g.gintCurrentScreen == jxselect::scrLogSheet) {
         jxqt::WaitCursor wait;
         jxgrid::PrintSettings settings;
-        settings.documentName = g.gstrAppTitle;
+        settings.documentName = name;
         settings.orientation = kGridOrientation;
         settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom =
             kMarginTwips;
-        VSFlexGrid1_->PrintGrid(settings, jxqt::Printer::Current().Begin(settings.documentName));
-        return;
-    }
-    if (g.gintCurrentScreen == jxselect::scrReport) {
+        printed = VSFlexGrid1_->PrintGrid(settings, printer.Begin(settings.documentName));
+    } else if (g.gintCurrentScreen == jxselect::scrReport) {
         jxqt::WaitCursor wait;
-        if (frame_.screens.printReport) frame_.screens.printReport(false, orientation, PrintDocumentName());
-        return;
-    }
-    if (g.gintCurrentScreen == jxselect::scrTrieto && g.gintHideTrietoInterval == kTrietoIntervalHidden) {
+        printed = frame_.screens.printReport && frame_.screens.printReport(false, orientation, name);
+    } else if (g.gintCurrentScreen == jxselect::scrTrieto &&
+               g.gintHideTrietoInterval == kTrietoIntervalHidden) {
         jxqt::WaitCursor wait;
-        if (frame_.screens.printTrieto) frame_.screens.printTrieto(false, orientation, PrintDocumentName());
-        return;
+        printed = frame_.screens.printTrieto && frame_.screens.printTrieto(false, orientation, name);
+    } else {
+        printed = PrintScreenPicture();
     }
-    PrintScreenPicture(orientation);
+    if (!printed)
+        ui::MsgBox(std::string(kPrintFailed) + printer.OutputFileFor(name) + ".", ui::vbExclamation,
+                   kPrintTitle);
+    return printed;
 }
 
-void frmMain::PrintScreenPicture(int16_t orientation) {
+bool frmMain::PrintScreenPicture() {
     const int32_t screen = G().gintCurrentScreen;
     const std::string name = PrintDocumentName();
     // The cursor bar stays off the printed charts; Relate shows both on the first chart's record.
@@ -77,16 +84,19 @@ void frmMain::PrintScreenPicture(int16_t orientation) {
         chart->Refresh();
     }
     ui::DoEvents();
+    bool printed = false;
     {
         jxqt::WaitCursor wait;
         CopyWindowToClipboard(*ssSplit_);
-        PrintImage(jxqt::ClipboardImage(), orientation, ScreenHeading(screen), name, name);
+        const int16_t orientation = jxqt::Printer::Current().OrientationFor(ssSplit_->size());
+        printed = PrintWindow(*ssSplit_, orientation, ScreenHeading(screen), name, name).has_value();
     }
     ui::DoEvents();
     for (jxcharts::qt::ControlChart* chart : cursored) {
         chart->setCurrentRecord(record);
         chart->Refresh();
     }
+    return printed;
 }
 
 }  // namespace viewer

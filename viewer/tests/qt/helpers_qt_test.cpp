@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "platform/fs/File.h"
 #include "platform/qt/Clipboard.h"
@@ -34,23 +36,122 @@ size_t PageCount(const std::string& pdf) {
     return pages;
 }
 
-TEST_F(ScreenHelpersTest, PrintImageFillsNinetyPercentOfEitherPageOnOnePage) {
-    QImage square(50, 50, QImage::Format_RGB32);
-    square.fill(Qt::darkCyan);
-    for (int16_t orientation : {int16_t{1}, int16_t{2}}) {
-        const std::string pdf = (temp / ("page" + std::to_string(orientation) + ".pdf")).string();
-        jxqt::Printer::Current().setOutputFile(pdf);
-        PrintImage(square, orientation, "Jexline Control Chart", "Line 1", "Line 1");
-        const QSize page = jxqt::Printer::Current().PageSize();
-        EXPECT_EQ(page.width() > page.height(), orientation == 2);
-        const PageRect place = PictureOnPage(page.width(), page.height());
-        EXPECT_NEAR(place.width, page.width() * 0.9, 0.5);
-        EXPECT_NEAR(place.height, page.height() * 0.9, 0.5);
-        EXPECT_NEAR(place.x, page.width() * 0.05, 1);
-        const std::string bytes = files::ReadAllBytes(pdf);
+bool HasTool(const std::string& tool) {
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The page as pdftoppm draws it, at a low resolution.
+QImage Rasterized(const std::filesystem::path& pdf) {
+    const std::filesystem::path png = pdf.parent_path() / (pdf.stem().string() + "-page");
+    const std::string command =
+        "pdftoppm -r 40 -png -singlefile '" + pdf.string() + "' '" + png.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return {};
+    return QImage(QString::fromStdString(png.string() + ".png"));
+}
+
+// The smallest rectangle holding every pixel near that colour.
+QRect BoxOfColour(const QImage& page, QColor colour) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                    std::abs(pixel.blue() - colour.blue()) <
+                30)
+                box = box.united(QRect(x, y, 1, 1));
+        }
+    return box;
+}
+
+std::string PdfText(const std::filesystem::path& pdf) {
+    const std::filesystem::path text = pdf.parent_path() / (pdf.stem().string() + ".txt");
+    if (std::system(("pdftotext '" + pdf.string() + "' '" + text.string() + "'").c_str()) != 0) return {};
+    return files::ReadAllBytes(text.string());
+}
+
+// How far the shorter side lies from what the longer side and the picture's proportions give, in pixels.
+double ShorterSideMiss(int width, int height, double aspect) {
+    return aspect >= 1 ? std::abs(width / aspect - height) : std::abs(height * aspect - width);
+}
+
+TEST_F(ScreenHelpersTest, APrintedPictureKeepsItsProportionsCentredInsideNinetyPercentOfThePage) {
+    const QColor teal(0, 128, 128);
+    struct Case {
+        QSize picture;
+        int16_t orientation;
+    };
+    const Case cases[] = {
+        {{400, 100}, 2}, {{100, 400}, 1}, {{400, 100}, 1}, {{100, 400}, 2}, {{533, 533}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.picture.width()) + "x" + std::to_string(c.picture.height()) + " on " +
+                     std::to_string(c.orientation));
+        QImage picture(c.picture, QImage::Format_RGB32);
+        picture.fill(teal);
+        const std::filesystem::path pdf =
+            temp / ("picture" + std::to_string(c.picture.width()) + "x" + std::to_string(c.picture.height()) +
+                    "-" + std::to_string(c.orientation) + ".pdf");
+        jxqt::Printer::Current().setOutputFile(pdf.string());
+        const std::optional<PrintedPicture> printed =
+            PrintImage(picture, c.orientation, "Jexline Control Chart", "Line 1", "Line 1");
+        ASSERT_TRUE(printed);
+        const QSize page = printed->page;
+        const PageRect& r = printed->place;
+        EXPECT_EQ(page.width() > page.height(), c.orientation == 2);
+        const double aspect = static_cast<double>(c.picture.width()) / c.picture.height();
+        EXPECT_LE(ShorterSideMiss(r.width, r.height, aspect), 1.0);
+        EXPECT_LE(r.width, page.width() * 0.9 + 0.5);
+        EXPECT_LE(r.height, page.height() * 0.9 + 0.5);
+        EXPECT_TRUE(std::abs(r.width - page.width() * 0.9) <= 1 ||
+                    std::abs(r.height - page.height() * 0.9) <= 1);
+        EXPECT_NEAR(2 * r.x + r.width, page.width(), 1.0);
+        EXPECT_NEAR(2 * r.y + r.height, page.height(), 1.0);
+        const std::string bytes = files::ReadAllBytes(pdf.string());
         EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
         EXPECT_EQ(PageCount(bytes), 1u);
+
+        // On paper too: the drawn teal rectangle has the picture's proportions, centred on the sheet.
+        if (!HasTool("pdftoppm")) continue;
+        const QImage sheet = Rasterized(pdf);
+        ASSERT_FALSE(sheet.isNull());
+        const QRect drawn = BoxOfColour(sheet, teal);
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_LE(ShorterSideMiss(drawn.width(), drawn.height(), aspect), 1.5);
+        EXPECT_NEAR(drawn.center().x(), sheet.width() / 2.0, 1.5);
+        EXPECT_NEAR(drawn.center().y(), sheet.height() / 2.0, 1.5);
+        EXPECT_LE(drawn.width(), sheet.width() * 0.9 + 1);
+        EXPECT_LE(drawn.height(), sheet.height() * 0.9 + 1);
     }
+}
+
+TEST_F(ScreenHelpersTest, AnUnchosenOrientationFollowsThePicture) {
+    jxqt::Printer& printer = jxqt::Printer::Current();
+    EXPECT_EQ(printer.OrientationFor({400, 100}), jxqt::Printer::Landscape);
+    EXPECT_EQ(printer.OrientationFor({100, 400}), jxqt::Printer::Portrait);
+    EXPECT_EQ(printer.OrientationFor({300, 300}), jxqt::Printer::Portrait);
+    printer.setOrientation(jxqt::Printer::Portrait);
+    EXPECT_EQ(printer.OrientationFor({400, 100}), jxqt::Printer::Portrait);
+}
+
+TEST_F(ScreenHelpersTest, APrintedWindowKeepsItsTextsAsText) {
+    if (!HasTool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QWidget window;
+    window.resize(600, 200);
+    QLabel label("Number of Points 100", &window);
+    label.move(20, 20);
+    window.show();
+    const std::filesystem::path pdf = temp / "window.pdf";
+    jxqt::Printer::Current().setOutputFile(pdf.string());
+    ASSERT_TRUE(PrintWindow(window, jxqt::Printer::Landscape, "Jexline Control Chart", "Line 1", "Line 1"));
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Number of Points 100"), std::string::npos) << text;
+    EXPECT_NE(text.find("Jexline Control Chart"), std::string::npos) << text;
+}
+
+TEST_F(ScreenHelpersTest, APageThatCannotBeWrittenIsNoPrint) {
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    jxqt::Printer::Current().setOutputFile((temp / "no folder" / "x.pdf").string());
+    EXPECT_FALSE(PrintImage(picture, 1, "", "", "x"));
 }
 
 TEST_F(ScreenHelpersTest, WithoutAChosenFileTheDocumentGoesToTheProgramFolder) {

@@ -288,6 +288,7 @@ TEST_F(MainWindowTest, TheReportAndAHiddenIntervalTrietoPrintThroughTheirControl
         return [&printed, control](bool setup, int16_t orientation, const std::string& name) {
             printed.push_back(std::string(control) + "|" + (setup ? "setup" : "direct") + "|" +
                               std::to_string(orientation) + "|" + name.substr(0, name.size() - 19));
+            return true;
         };
     };
     window->Frame().screens.printReport = record("report");

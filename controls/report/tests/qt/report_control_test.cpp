@@ -13,6 +13,7 @@
 
 #include "controls/report/qt/JXreportControl.h"
 #include "controls/report/tests/ReportFixture.h"
+#include "platform/qt/Printer.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "repository/StatDefinitions.h"
 
@@ -205,6 +206,22 @@ TEST_F(ReportControlTest, PrintsOnePagePerKindAndNothingBeforeAReport) {
     control.ShowRelationshipReport(*rep, *select);
     EXPECT_EQ(print(), 1);
     EXPECT_EQ(docName, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
+}
+
+TEST_F(ReportControlTest, WithoutAGivenPrinterTheReportPrintsIntoTheProcessPrintersFile) {
+    Variables();
+    CompareRanges();
+    const std::string path = (temp / "chosen.pdf").string();
+    jxqt::Printer::Current().Reset();
+    jxqt::Printer::Current().setOutputFile(path);
+    EXPECT_FALSE(control.PrintReport(false, 1, "Line 1"));  // no report yet
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+    control.ShowReport(*rep, *select);
+    EXPECT_TRUE(control.PrintReport(false, 1, "Line 1"));
+    EXPECT_EQ(PdfPages(QString::fromStdString(path)), 1);
+    jxqt::Printer::Current().setOutputFile((temp / "no folder" / "x.pdf").string());
+    EXPECT_FALSE(control.PrintReport(false, 1, "Line 1"));
+    jxqt::Printer::Current().Reset();
 }
 
 TEST_F(ReportControlTest, ExportTypesInAnyCaseAndItsMessages) {

@@ -1,0 +1,46 @@
+#include "platform/qt/ProgramStart.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "platform/ui/GuardedMain.h"
+
+namespace jxqt {
+namespace {
+
+constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
+constexpr const char* kHeadlessPlatform = "offscreen";
+
+bool Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+bool displayNamed = false;
+
+}  // namespace
+
+bool ChooseHeadlessPlatform() {
+    if (Named(kPlatformVariable) || Named("DISPLAY") || Named("WAYLAND_DISPLAY")) return false;
+    setenv(kPlatformVariable, kHeadlessPlatform, 1);
+    return true;
+}
+
+bool DisplayNamedAtStart() {
+    return displayNamed;
+}
+
+int StartWindowProgram(const ui::ProgramCommandLine& program, int argc, char** argv,
+                       const WindowProgramBody& body) {
+    return ui::GuardedMain(program.name, [&] {
+        const ui::Arguments given(argv + std::min(argc, 1), argv + argc);
+        if (const auto answered = ui::AnswerHelpOrVersion(program, given, std::cout)) return *answered;
+        ui::StartedCommandLine line(program, argc, argv);
+        displayNamed = !ChooseHeadlessPlatform();
+        return body(line.argc(), line.argv());
+    });
+}
+
+}  // namespace jxqt

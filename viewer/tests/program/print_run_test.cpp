@@ -1,0 +1,168 @@
+// The viewer program itself, started as a user or a scheduler starts it without a display: each
+// screen printed from a copy of the sample, named by a relative and by an absolute path, and the
+// command lines it refuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/fs/File.h"
+#include "testing/TempFolder.h"
+
+namespace {
+
+struct ViewerRun {
+    int status = -1;
+    std::string out, errors;
+};
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+// JX started in `folder` with no display variables; its output streams go to files in the temp folder.
+ViewerRun StartViewer(const jxtest::TempFolder& temp, const std::filesystem::path& folder,
+                      const std::vector<std::string>& arguments) {
+    std::string command = "cd " + Quoted(folder.string()) +
+                          " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                          Quoted(JX_VIEWER_PROGRAM);
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    const std::string out = (temp / "stdout.txt").string(), errors = (temp / "stderr.txt").string();
+    command += " >" + Quoted(out) + " 2>" + Quoted(errors) + " </dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, files::ReadAllBytes(out),
+            files::ReadAllBytes(errors)};
+}
+
+bool HasPdfToText() {
+    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+std::string PdfText(const std::filesystem::path& pdf) {
+    const std::filesystem::path text = pdf.string() + ".txt";
+    const std::string command = "pdftotext -layout " + Quoted(pdf.string()) + " " + Quoted(text.string());
+    if (std::system(command.c_str()) != 0) return {};
+    return files::ReadAllBytes(text.string());
+}
+
+// A copy of the sample in a folder whose name has a blank.
+std::filesystem::path CopySample(const jxtest::TempFolder& temp) {
+    const std::filesystem::path folder = temp / "line apps";
+    std::filesystem::create_directories(folder);
+    for (const char* extension : {".jxt", ".jxd", ".jxi"})
+        std::filesystem::copy_file(std::filesystem::path(JX_SAMPLES) / (std::string("Line1") + extension),
+                                   folder / (std::string("Line1") + extension));
+    return folder;
+}
+
+struct ScreenCase {
+    const char* screen;
+    std::vector<std::string> texts;  // patterns of what the screen shows, as the PDF's text holds it
+};
+
+// "Line 1 - Shaft machining" is the sample's title, in every printed document's name.
+const ScreenCase kScreens[] = {
+    {"Log", {"Diameter", R"(2026-11-01\s+16:00:00\s+ANNA\s+25\.005)", "2026-11-15"}},
+    {"Summary", {"Summary of Rule Violations", "Line 1 - Shaft machining"}},
+    {"Control",
+     {"Jexline Control Chart", "Number of Points", R"(Number of Points\s+N\s+100\b)", "Std Dev - Pop",
+      "0.0090", "Line 1 - Shaft machining"}},
+    {"Relate", {"Jexline Relationship Chart", "Line 1 - Shaft machining"}},
+    {"Compare", {"Jexline Comparison Chart", "Line 1 - Shaft machining"}},
+    {"Prioritize", {"Jexline Prioritize Chart", "Line 1 - Shaft machining"}},
+    {"Trieto", {"Jexline Trieto Chart", "Combined Totals", "Operator"}},
+    {"Report",
+     {"Line 1 - Shaft machining", R"(Variable Name\s+N\s+S-pop)", "Cpk",
+      R"(V4 - Diameter\s+100\s+0\.0090\s+0\.0074)", R"(V7 - Ratio\s+100\s+0\.0053)"}},
+    {"Add", {"Line 1 - Shaft machining"}},
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.screen;
+}
+
+class ScreenPrint : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenPrint, EachScreenPrintsHeadlessFromARelativeAndAnAbsolutePath) {
+    if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils, tools/setup.sh) is not installed";
+    const ScreenCase& c = GetParam();
+    jxtest::TempFolder temp;
+    const std::filesystem::path apps = CopySample(temp);
+    const std::string screen = std::string("--screen=") + c.screen;
+    struct PathCase {
+        const char* name;
+        std::filesystem::path startFolder;
+        std::string application, print;
+        std::filesystem::path pdf;
+    };
+    const PathCase paths[] = {
+        {"relative", temp.path(), "line apps/Line1.jxt", "out/relative.pdf", temp / "out" / "relative.pdf"},
+        {"relative with ..", apps, "../line apps/Line1", "../out/up.pdf", temp / "out" / "up.pdf"},
+        {"absolute", "/", (apps / "Line1.jxt").string(), (temp / "out" / "absolute.pdf").string(),
+         temp / "out" / "absolute.pdf"},
+    };
+    std::filesystem::create_directories(temp / "out");
+    for (const PathCase& p : paths) {
+        SCOPED_TRACE(std::string(c.screen) + ", " + p.name);
+        const ViewerRun run = StartViewer(temp, p.startFolder, {screen, "--print=" + p.print, p.application});
+        EXPECT_EQ(run.status, 0) << run.errors;
+        ASSERT_TRUE(std::filesystem::exists(p.pdf)) << run.errors;
+        const std::string text = PdfText(p.pdf);
+        for (const std::string& wanted : c.texts)
+            EXPECT_TRUE(std::regex_search(text, std::regex(wanted))) << wanted << "\n" << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenPrint, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.screen; });
+
+TEST(ViewerCommandLine, WhatCannotBeDoneIsRefusedWithItsReasonAndStatusOne) {
+    jxtest::TempFolder temp;
+    const std::filesystem::path apps = CopySample(temp);
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"unknown screen",
+         {"--screen=Log Sheet", "--print=x.pdf", "line apps/Line1.jxt"},
+         {"unknown screen \"Log Sheet\"",
+          "Log, Summary, Control, Relate, Compare, Prioritize, Trieto, Report, Add"}},
+        {"missing application",
+         {"--print=x.pdf", "line apps/Absent.jxt"},
+         {"cannot open " + (apps / "Absent.jxt").string(), "does not exist"}},
+        {"missing application without extension",
+         {"nowhere/Absent"},
+         {"cannot open " + (temp / "nowhere" / "Absent").string(), "does not exist"}},
+        {"print into a missing folder",
+         {"--screen=Control", "--print=no folder/x.pdf", "line apps/Line1.jxt"},
+         {"Nothing could be printed to " + (temp / "no folder" / "x.pdf").string()}},
+        {"unknown option", {"--colour=red", "line apps/Line1.jxt"}, {"usage: JX [--screen=<screen>]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ViewerRun run = StartViewer(temp, temp.path(), c.arguments);
+        EXPECT_NE(run.status, 0);
+        for (const std::string& wanted : c.errors)
+            EXPECT_NE(run.errors.find(wanted), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find("Error 53"), std::string::npos) << run.errors;
+        EXPECT_FALSE(std::filesystem::exists(temp / "x.pdf"));
+    }
+}
+
+TEST(ViewerCommandLine, HelpAndVersionNeedNoDisplay) {
+    jxtest::TempFolder temp;
+    const ViewerRun help = StartViewer(temp, temp.path(), {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, "usage: JX [--screen=<screen>] [--print=<file.pdf>] [--exit] [file [view]]\n");
+    const ViewerRun version = StartViewer(temp, temp.path(), {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("JX ") + JX_BUILD_VERSION + "\n");
+}
+
+}  // namespace
