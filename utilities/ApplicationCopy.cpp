@@ -1,5 +1,6 @@
 #include "utilities/ApplicationCopy.h"
 
+#include "engine/ApplicationSet.h"
 #include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
 #include "platform/vb/Variant.h"
@@ -9,7 +10,6 @@ namespace jxutil {
 namespace {
 
 constexpr const char* kTemporaryName = "$TEMP$";
-constexpr const char* kSetExtensions[] = {".jxt", ".jxd", ".jxi", ".jxa"};
 
 }  // namespace
 
@@ -27,8 +27,9 @@ std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source) 
 }
 
 bool TemporaryHeld(const std::string& folder) {
-    for (const char* extension : kSetExtensions)
-        if (IsFileHeld(folder + kTemporaryName + extension)) return true;
+    const HeldFiles held;
+    for (const std::string& extension : jxaccess::MemberExtensions(jxaccess::MemberScope::RecordFiles))
+        if (held.Holds(folder + kTemporaryName + extension)) return true;
     return false;
 }
 

@@ -1,67 +1,36 @@
 #include "utilities/FileOperations.h"
 
-#include <exception>
+#include <sys/stat.h>
+
 #include <filesystem>
 
-#include "platform/fs/File.h"
 #include "platform/fs/Path.h"
-#include "setup/appl/FileLocks.h"
 
 namespace jxutil {
-namespace {
 
-bool HeldByThisProcess(const std::filesystem::path& target) {
+HeldFiles::HeldFiles() {
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (fs::directory_iterator fd("/proc/self/fd", ec), end; !ec && fd != end; fd.increment(ec)) {
-        std::error_code linkError;
-        if (fs::read_symlink(fd->path(), linkError) == target) return true;
+    for (fs::directory_iterator proc("/proc", ec), end; !ec && proc != end; proc.increment(ec)) {
+        const std::string pid = proc->path().filename().string();
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code fdError;
+        for (fs::directory_iterator fd(proc->path() / "fd", fdError), fdEnd; !fdError && fd != fdEnd;
+             fd.increment(fdError)) {
+            struct stat st;
+            if (stat(fd->path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                open_.insert({st.st_dev, st.st_ino});
+        }
     }
-    return false;
 }
 
-class PlatformFileOperations : public FileOperations {
-public:
-    bool Exists(const std::string& path) override { return files::exists(path); }
-    bool Delete(const std::string& path) override {
-        if (IsFileHeld(path)) return false;
-        try {
-            files::deleteFile(path);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-    bool Rename(const std::string& from, const std::string& to) override {
-        if (IsFileHeld(from)) return false;
-        try {
-            files::moveFile(from, to);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-};
-
-FileOperations* replaced = nullptr;
-
-}  // namespace
+bool HeldFiles::Holds(const std::string& path) const {
+    struct stat st;
+    return stat(files::resolve(path).c_str(), &st) == 0 && open_.count({st.st_dev, st.st_ino}) > 0;
+}
 
 bool IsFileHeld(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::canonical(files::resolve(path), ec);
-    if (ec) return false;
-    jxappl::LocalFileLocks others;
-    return HeldByThisProcess(target) || others.IsFileOpen(target.string());
-}
-
-FileOperations& CurrentFileOperations() {
-    static PlatformFileOperations platform;
-    return replaced ? *replaced : platform;
-}
-
-void SetFileOperationsForTesting(FileOperations* operations) {
-    replaced = operations;
+    return HeldFiles().Holds(path);
 }
 
 }  // namespace jxutil

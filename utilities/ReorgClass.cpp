@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/ApplicationSet.h"
 #include "engine/JXaccess.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Variant.h"
@@ -82,7 +83,7 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
     }
     RunBeforeExchangeHook();
     if (!(StampOf(source) == copied)) {
-        DeleteApplicationSet(temporary);
+        jxaccess::DeleteMembers(temporary, jxaccess::MemberScope::RecordFiles);
         Refuse(kChangedWarning);
         return false;
     }
