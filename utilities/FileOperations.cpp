@@ -1,32 +1,52 @@
 #include "utilities/FileOperations.h"
 
-#include <sys/stat.h>
+#include <dirent.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "platform/fs/Path.h"
 
 namespace jxutil {
+namespace {
+
+bool IsNumber(const char* name) {
+    if (!*name) return false;
+    for (const char* c = name; *c; ++c)
+        if (!std::isdigit(static_cast<unsigned char>(*c))) return false;
+    return true;
+}
+
+// Calls `each` with the name of every entry of the folder.
+template <class Each>
+void ForEachEntry(const std::string& folder, Each&& each) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) each(entry->d_name);
+    closedir(dir);
+}
+
+}  // namespace
 
 HeldFiles::HeldFiles() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (fs::directory_iterator proc("/proc", ec), end; !ec && proc != end; proc.increment(ec)) {
-        const std::string pid = proc->path().filename().string();
-        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::error_code fdError;
-        for (fs::directory_iterator fd(proc->path() / "fd", fdError), fdEnd; !fdError && fd != fdEnd;
-             fd.increment(fdError)) {
-            struct stat st;
-            if (stat(fd->path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                open_.insert({st.st_dev, st.st_ino});
-        }
-    }
+    // The links of the descriptors name the files they hold; reading a link looks at nothing else.
+    ForEachEntry("/proc", [&](const char* pid) {
+        if (!IsNumber(pid)) return;
+        const std::string fds = std::string("/proc/") + pid + "/fd/";
+        ForEachEntry(fds, [&](const char* fd) {
+            if (!IsNumber(fd)) return;
+            char target[4096];
+            const ssize_t length = readlink((fds + fd).c_str(), target, sizeof target);
+            if (length > 0 && target[0] == '/') open_.emplace(target, static_cast<size_t>(length));
+        });
+    });
 }
 
 bool HeldFiles::Holds(const std::string& path) const {
-    struct stat st;
-    return stat(files::resolve(path).c_str(), &st) == 0 && open_.count({st.st_dev, st.st_ino}) > 0;
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::canonical(files::resolve(path), ec);
+    return !ec && open_.count(target.string()) > 0;
 }
 
 bool IsFileHeld(const std::string& path) {

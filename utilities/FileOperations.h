@@ -1,11 +1,8 @@
 #pragma once
 // Whether a program (this one included) has a file open: the lock test and the exchange of the data
 // utilities refuse to move a held file, as the platform the procedures were made for does.
-#include <sys/types.h>
-
 #include <set>
 #include <string>
-#include <utility>
 
 namespace jxutil {
 
@@ -16,7 +13,7 @@ public:
     bool Holds(const std::string& path) const;
 
 private:
-    std::set<std::pair<dev_t, ino_t>> open_;
+    std::set<std::string> open_;  // the files' paths as the system names them
 };
 
 // True when any process, this one included, holds the file open.
