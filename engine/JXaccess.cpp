@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/EngineTrace.h"
+#include "engine/FileSetExchange.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
@@ -196,6 +197,8 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     // An object opened twice would otherwise keep the first application's handles.
     CloseDataFiles();
     DeriveNames(name);
+    // A rewrite of the application's files cut short leaves it wholly old or wholly new.
+    RecoverFileSetExchange(Filename_);
     if (openMode_ == FileCreate) CreateFile(Filename_);
 
     FileExists_ = false;

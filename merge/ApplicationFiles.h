@@ -8,9 +8,11 @@ namespace jxmerge {
 // The path without a final ".jxt" (any case).
 std::string ApplicationBase(const std::string& path);
 // Deletes every file of the set at `path` (a base path or a template path) that exists. Never fails.
+// Only for sets the merge wrote itself.
 void DeleteApplicationFiles(const std::string& path);
-// Renames the set at `fromBase` over the set at `toBase`; a target file the new set lacks is
-// removed. Views and other files of the target stay. Raises on a failed rename.
-void MoveApplicationFiles(const std::string& fromBase, const std::string& toBase);
+// Puts the set at `fromBase` in place of the set at `toBase` as one exchange; a target file the new
+// set lacks goes. Views and other files of the target stay. Raises when the exchange failed, with
+// the target's files as they were.
+void ReplaceApplicationFiles(const std::string& fromBase, const std::string& toBase);
 
 }  // namespace jxmerge

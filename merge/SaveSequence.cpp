@@ -37,7 +37,7 @@ bool WriteAndReplace(bool withData, bool withMergeFile) {
         WriteNewTemplate();
         if (withData) WriteNewDataFile();
         m.TemplateFile = kept;
-        MoveApplicationFiles(temporaryBase, ApplicationBase(kept));
+        ReplaceApplicationFiles(temporaryBase, ApplicationBase(kept));
     } catch (const std::exception& error) {
         m.TemplateFile = kept;
         if (!temporaryBase.empty()) DeleteApplicationFiles(temporaryBase);

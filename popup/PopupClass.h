@@ -126,8 +126,4 @@ PopupClass& NewCurrentPopup();
 // Lets scripts and programs create PopupClass and PopupItems by program identifier.
 void RegisterPopupClasses();
 
-// Test hook: the `step`-th (1-based) recycle or rename of the next SaveClose fails with a file
-// error; 0 clears it.
-void FailSaveCloseStepForTesting(int step);
-
 }  // namespace popup

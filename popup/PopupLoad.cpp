@@ -2,6 +2,7 @@
 // children query is a range of that order (keys are compared as bytes; no text becomes a query).
 #include <algorithm>
 
+#include "engine/FileSetExchange.h"
 #include "platform/dbase/Table.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -27,6 +28,8 @@ void PopupClass::OpenPopup(std::string_view source) {
     if (!source.empty()) tableFile_ = std::string(source);
     templateFile_ = DataSource_ + ".YPT";
     indexFile_ = DataSource_ + ".YPI";
+    // A save cut short leaves the set wholly old or wholly new.
+    jxaccess::RecoverFileSetExchange(Folder() + DataSource_);
     LoadTemplate();
     PopupPath_ = Folder();
     if (!files::exists(files::resolve(PopupPath_ + tableFile_))) return;

@@ -1,9 +1,7 @@
 // Saving: a complete new set under working names beside the old one (NAME.bpt, NAME.bpd,
-// NAME.BPI, NAME.BNF), then the old set to the trash and the working files renamed into place.
-// Any failure of that last step puts the folder back as it was, so it always holds one whole set.
-#include <filesystem>
-#include <functional>
-
+// NAME.BPI, NAME.BNF), then put in place of the old set as one exchange of the files, the old set
+// to the trash. Whatever happens on the way, the folder holds one whole set.
+#include "engine/FileSetExchange.h"
 #include "platform/dbase/Index.h"
 #include "platform/dbase/IndexList.h"
 #include "platform/fs/File.h"
@@ -11,63 +9,13 @@
 #include "platform/trace/Trace.h"
 #include "platform/vb/Error.h"
 #include "popup/PopupClass.h"
-#include "popup/RecycleBin.h"
 
 namespace popup {
 namespace {
 
 inline constexpr std::string_view kKeyColumn = "Popup_Code";
 
-int& FailingStep() {
-    thread_local int step = 0;
-    return step;
-}
-
-// Counts the recycles and renames of one SaveClose for the test hook.
-class StepCounter {
-public:
-    void Next() {
-        ++done_;
-        if (FailingStep() == done_) {
-            FailingStep() = 0;
-            throw vb::Error(vb::err::PathFileAccessError, std::string(kTraceModule));
-        }
-    }
-
-private:
-    int done_ = 0;
-};
-
-// What SaveClose has done so far, undone newest first when a later step fails.
-class UndoLog {
-public:
-    void Add(std::function<void()> undo) { undos_.push_back(std::move(undo)); }
-    void UndoAll() noexcept {
-        for (auto it = undos_.rbegin(); it != undos_.rend(); ++it) {
-            try {
-                (*it)();
-            } catch (...) {
-                // Keep undoing the rest: each step put back is one file less out of place.
-            }
-        }
-    }
-
-private:
-    std::vector<std::function<void()>> undos_;
-};
-
-// Moves `path` aside under a hidden unique name in its folder; answers that name.
-std::string MoveAside(const std::string& path) {
-    const std::string aside = files::tempFileName(files::FolderOf(path), "." + files::FileNameOf(path) + ".");
-    std::filesystem::rename(path, aside);
-    return aside;
-}
-
 }  // namespace
-
-void FailSaveCloseStepForTesting(int step) {
-    FailingStep() = step;
-}
 
 void PopupClass::SavePopup() {
     trace::DebugPrint(kTraceModule, "SavePopup", "Start");
@@ -139,40 +87,15 @@ void PopupClass::SaveClose() {
                             "File not found: " + folder + working[i]);
         }
     }
-    StepCounter steps;
-    UndoLog undo;
-    std::vector<std::string> asides;
-    std::string targets[4];
-    try {
-        // Recycled in the order table, index, template, index list.
-        for (int i : {1, 2, 0, 3}) {
-            const std::string old = files::resolve(folder + finals[i]);
-            targets[i] = files::exists(old) ? old : files::NativePath(folder + finals[i]);
-            if (!files::exists(old)) continue;
-            steps.Next();
-            if (const auto placed = RecycleFiles({old})) {
-                const std::string trashed = placed->front();
-                undo.Add([trashed, old] { RestoreRecycled(trashed, old); });
-            } else {
-                // The trash refused it: kept aside until the new set is complete.
-                const std::string aside = MoveAside(old);
-                asides.push_back(aside);
-                undo.Add([aside, old] { files::moveFile(aside, old, kTraceModule); });
-            }
-        }
-        for (int i = 0; i < 4; ++i) {
-            steps.Next();
-            files::moveFile(workingPaths[i], targets[i], kTraceModule);
-            undo.Add([from = targets[i], to = workingPaths[i]] { files::moveFile(from, to, kTraceModule); });
-        }
-    } catch (...) {
-        undo.UndoAll();
-        throw;
-    }
-    for (const std::string& aside : asides) {
-        std::error_code ignored;
-        std::filesystem::remove(aside, ignored);
-    }
+    // One exchange of the set: the replaced files go to the trash under their own names.
+    jxaccess::ExchangePlan plan;
+    plan.applications = {folder + DataSource_};
+    plan.replaced = jxaccess::ReplacedFiles::Recycled;
+    for (int i = 0; i < 4; ++i) plan.files.push_back({folder + finals[i], workingPaths[i]});
+    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan);
+    if (!result.done)
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kTraceModule),
+                        result.failure.description + ": " + result.failure.path);
 }
 
 }  // namespace popup

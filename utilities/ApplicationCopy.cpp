@@ -1,5 +1,6 @@
 #include "utilities/ApplicationCopy.h"
 
+#include "engine/ApplicationSet.h"
 #include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
 #include "platform/vb/Conversions.h"
@@ -10,7 +11,6 @@ namespace jxutil {
 namespace {
 
 constexpr const char* kTemporaryName = "$TEMP$";
-constexpr const char* kSetExtensions[] = {".jxt", ".jxd", ".jxi", ".jxa"};
 
 }  // namespace
 
@@ -28,8 +28,9 @@ std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source) 
 }
 
 bool TemporaryHeld(const std::string& folder) {
-    for (const char* extension : kSetExtensions)
-        if (IsFileHeld(folder + kTemporaryName + extension)) return true;
+    const HeldFiles held;
+    for (const std::string& extension : jxaccess::MemberExtensions(jxaccess::MemberScope::RecordFiles))
+        if (held.Holds(folder + kTemporaryName + extension)) return true;
     return false;
 }
 

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
 #include "repository/JxRepository.h"
 #include "repository/jxDataFields.h"
@@ -13,16 +16,32 @@ namespace jxutil {
 namespace {
 
 constexpr size_t kExtensionLength = 4;
-constexpr const char* kSetExtensions[] = {".jxt", ".jxd", ".jxi", ".jxa"};
+constexpr const char* kStagedPrefix = "JXE";
+constexpr const char* kSource = "ExportClass";
+constexpr int32_t kPathFileAccessError = 75;
+
+// A base name of its own beside `base`, so that the exchange's renames stay on one file system.
+std::string StagedBaseBeside(const std::string& base) {
+    const std::string folder = files::FolderOf(base);
+    const std::string name =
+        files::tempFileName(folder.empty() ? "." : files::resolve(folder), kStagedPrefix);
+    files::deleteFile(name);
+    return name.substr(0, name.size() - kExtensionLength);
+}
 
 class ApplicationTarget : public ExportTarget {
 public:
     ApplicationTarget(const ExportJob& job, const jxaccess::JXaccess& source) : repository_(job.repository) {
         if (job.database.size() < kExtensionLength) throw std::runtime_error("no application name");
-        const std::string base = job.database.substr(0, job.database.size() - kExtensionLength);
-        if (job.action != 1 || !files::exists(base + ".jxt")) CreateJXT(base, source);
+        base_ = job.database.substr(0, job.database.size() - kExtensionLength);
+        // "Create New" builds the application under a name of its own and puts it in place on
+        // Close, so that a run that fails leaves the old one as it was.
+        if (job.action != 1 || !files::exists(base_ + ".jxt")) {
+            staged_ = StagedBaseBeside(base_);
+            CreateJXT(staged_, source);
+        }
         target_.setOpenMode(jxaccess::FileUpdate);
-        target_.OpenFile(vb::Variant(base));
+        target_.OpenFile(vb::Variant(staged_.empty() ? base_ : staged_));
         if (!target_.FileExists()) throw std::runtime_error("application not found");
         target_.setFlushBuffers(false);
         target_.setCheckDatesBeforeWrite(true);
@@ -30,26 +49,60 @@ public:
         target_.GetRecord(vb::Variant(last));
         target_.SetupReCalc(last);
     }
+    ~ApplicationTarget() override {
+        if (staged_.empty()) return;
+        try {
+            target_.CloseFile();
+        } catch (const std::exception&) {
+            // Its files go below all the same.
+        }
+        jxaccess::DeleteMembers(staged_, jxaccess::MemberScope::RecordFiles);
+    }
     void Write() override {
-        target_.InitRecord();
-        const int32_t columns = repository_->Fields()->Count();
-        for (int32_t c = 1; c <= columns; ++c)
-            target_.setValue(vb::Variant(static_cast<int16_t>(c)),
-                             vb::Variant(repository_->GetFormattedData(1, c)));
-        target_.PutRecord(vb::Variant(int32_t{0}));
-        const int32_t n = target_.RecordNo();
-        target_.ReCalcRecord(n);
-        target_.PutRecord(vb::Variant(n));
+        try {
+            target_.InitRecord();
+            const int32_t columns = repository_->Fields()->Count();
+            for (int32_t c = 1; c <= columns; ++c)
+                target_.setValue(vb::Variant(static_cast<int16_t>(c)),
+                                 vb::Variant(repository_->GetFormattedData(1, c)));
+            target_.PutRecord(vb::Variant(int32_t{0}));
+            const int32_t n = target_.RecordNo();
+            target_.ReCalcRecord(n);
+            target_.PutRecord(vb::Variant(n));
+            ++written_;
+        } catch (...) {
+            failed_ = true;
+            throw;
+        }
     }
     void Close() override {
-        target_.setFlushBuffers(true);
-        target_.CloseFile();
+        try {
+            target_.setFlushBuffers(true);
+            target_.CloseFile();
+        } catch (...) {
+            failed_ = true;
+            throw;
+        }
+        // A new application that lost records on the way is not put in place; the old one stays.
+        if (staged_.empty() || failed_) return;
+        const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(
+            jxaccess::PlanSetExchange(base_, staged_, jxaccess::MemberScope::RecordFiles));
+        if (!result.done) {
+            failed_ = true;
+            throw vb::Error(kPathFileAccessError, kSource, result.failure.description);
+        }
+        staged_.clear();
+    }
+    // A new application that is not put in place loses every record written to it, counted once.
+    int32_t Dropped() const override {
+        if (!failed_ || staged_.empty()) return 0;
+        const int32_t dropped = written_ - dropped_;
+        dropped_ = written_;
+        return dropped;
     }
 
 private:
     void CreateJXT(const std::string& base, const jxaccess::JXaccess& source) {
-        for (const char* extension : kSetExtensions)
-            if (files::exists(base + extension)) files::deleteFile(base + extension);
         jxaccess::JXaccess created;
         jxselect::DescribeApplicationFromView(created, *repository_, source, source.History());
         created.setOpenMode(jxaccess::FileCreate);
@@ -59,6 +112,10 @@ private:
 
     std::shared_ptr<jxrep::JxRepository> repository_;
     jxaccess::JXaccess target_;
+    std::string base_, staged_;
+    int32_t written_ = 0;
+    mutable int32_t dropped_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace

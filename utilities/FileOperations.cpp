@@ -1,67 +1,56 @@
 #include "utilities/FileOperations.h"
 
-#include <exception>
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <filesystem>
 
-#include "platform/fs/File.h"
 #include "platform/fs/Path.h"
-#include "setup/appl/FileLocks.h"
 
 namespace jxutil {
 namespace {
 
-bool HeldByThisProcess(const std::filesystem::path& target) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (fs::directory_iterator fd("/proc/self/fd", ec), end; !ec && fd != end; fd.increment(ec)) {
-        std::error_code linkError;
-        if (fs::read_symlink(fd->path(), linkError) == target) return true;
-    }
-    return false;
+bool IsNumber(const char* name) {
+    if (!*name) return false;
+    for (const char* c = name; *c; ++c)
+        if (!std::isdigit(static_cast<unsigned char>(*c))) return false;
+    return true;
 }
 
-class PlatformFileOperations : public FileOperations {
-public:
-    bool Exists(const std::string& path) override { return files::exists(path); }
-    bool Delete(const std::string& path) override {
-        if (IsFileHeld(path)) return false;
-        try {
-            files::deleteFile(path);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-    bool Rename(const std::string& from, const std::string& to) override {
-        if (IsFileHeld(from)) return false;
-        try {
-            files::moveFile(from, to);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-};
-
-FileOperations* replaced = nullptr;
+// Calls `each` with the name of every entry of the folder.
+template <class Each>
+void ForEachEntry(const std::string& folder, Each&& each) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) each(entry->d_name);
+    closedir(dir);
+}
 
 }  // namespace
 
-bool IsFileHeld(const std::string& path) {
+HeldFiles::HeldFiles() {
+    // The links of the descriptors name the files they hold; reading a link looks at nothing else.
+    ForEachEntry("/proc", [&](const char* pid) {
+        if (!IsNumber(pid)) return;
+        const std::string fds = std::string("/proc/") + pid + "/fd/";
+        ForEachEntry(fds, [&](const char* fd) {
+            if (!IsNumber(fd)) return;
+            char target[4096];
+            const ssize_t length = readlink((fds + fd).c_str(), target, sizeof target);
+            if (length > 0 && target[0] == '/') open_.emplace(target, static_cast<size_t>(length));
+        });
+    });
+}
+
+bool HeldFiles::Holds(const std::string& path) const {
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::canonical(files::resolve(path), ec);
-    if (ec) return false;
-    jxappl::LocalFileLocks others;
-    return HeldByThisProcess(target) || others.IsFileOpen(target.string());
+    return !ec && open_.count(target.string()) > 0;
 }
 
-FileOperations& CurrentFileOperations() {
-    static PlatformFileOperations platform;
-    return replaced ? *replaced : platform;
-}
-
-void SetFileOperationsForTesting(FileOperations* operations) {
-    replaced = operations;
+bool IsFileHeld(const std::string& path) {
+    return HeldFiles().Holds(path);
 }
 
 }  // namespace jxutil

@@ -1,27 +1,22 @@
 #pragma once
-// The deletes, renames and existence tests of the file-set exchange and the lock test, behind one
-// seam so that a test can make any single operation fail.
+// Whether a program (this one included) has a file open: the lock test and the exchange of the data
+// utilities refuse to move a held file, as the platform the procedures were made for does.
+#include <set>
 #include <string>
 
 namespace jxutil {
 
-class FileOperations {
+// The files every process held open at one moment, found in one look at all of them.
+class HeldFiles {
 public:
-    virtual ~FileOperations() = default;
-    virtual bool Exists(const std::string& path) = 0;
-    // False when the file was not deleted or renamed; never raises.
-    virtual bool Delete(const std::string& path) = 0;
-    // Fails when `to` exists, as the exchange expects of its platform.
-    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    HeldFiles();
+    bool Holds(const std::string& path) const;
+
+private:
+    std::set<std::string> open_;  // the files' paths as the system names them
 };
 
-// True when any process, this one included, holds the file open. This platform would let a held
-// file be renamed or deleted; the exchange relies on that being refused.
+// True when any process, this one included, holds the file open.
 bool IsFileHeld(const std::string& path);
-
-// The operations in use: platform/fs, refusing to delete or rename a held file.
-FileOperations& CurrentFileOperations();
-// Tests: replaces the operations in use; nullptr restores the platform's.
-void SetFileOperationsForTesting(FileOperations* operations);
 
 }  // namespace jxutil

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/ApplicationSet.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/Path.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* kSameArchive = "Archive Template cannot be the same as Source Template.";
 constexpr int kFileNotFound = 53;
+constexpr const char* kStagedArchiveName = "$ARCHIVE$";
 
 // The template file an application name stands for, as the data-file engine derives it.
 std::string TemplateFileOf(const std::string& name) {
@@ -115,11 +117,19 @@ void MoveClass::MoveRecords() {
 
     std::unique_ptr<jxselect::ProgressWindow> progress;
     std::optional<ArchiveMark> archiveBefore;
+    // A new archive is written under its staged name and put in place with the source, so that a run
+    // that fails leaves an existing archive as it was.
+    std::string archiveBase, stagedArchive;
     std::string temporary;
     SourceStamp copied;
     // Whenever the source is not replaced, the moved records leave the archive again.
-    const auto restore = [&](const char* warning) {
+    const auto takeBack = [&] {
         if (archiveBefore) archiveBefore->CutBack();
+        if (!stagedArchive.empty())
+            jxaccess::DeleteMembers(stagedArchive, jxaccess::MemberScope::RecordFiles);
+    };
+    const auto restore = [&](const char* warning) {
+        takeBack();
         recordsMoved_ = 0;
         recordsKept_ = sourceCount_;
         ui::MsgBox(warning, ui::vbExclamation, kProgramName);
@@ -134,15 +144,19 @@ void MoveClass::MoveRecords() {
         jxaccess::JXaccess archive;
         const bool created = Action == 0 || !jxaccess::PathExists(Archive);
         if (created) {
+            const std::string archiveTemplate = TemplateFileOf(Archive);
+            archiveBase = archiveTemplate.substr(0, archiveTemplate.size() - 4);
+            stagedArchive = files::FolderOf(archiveBase) + kStagedArchiveName;
+            jxaccess::DeleteMembers(stagedArchive, jxaccess::MemberScope::RecordFiles);
             archive.setOpenMode(jxaccess::FileCreate);
             archive.CopyTemplate(from);
-            archive.OpenFile(vb::Variant(Archive));
+            archive.OpenFile(vb::Variant(stagedArchive));
             archive.CloseFile();
         }
         archive.setOpenMode(jxaccess::FileUpdate);
-        archive.OpenFile(vb::Variant(Archive));
+        archive.OpenFile(vb::Variant(created ? stagedArchive : Archive));
         if (!archive.FileExists()) throw vb::Error(kFileNotFound, kProgramName);
-        archiveBefore.emplace(archive.Filename());
+        if (!created) archiveBefore.emplace(archive.Filename());
         archive.setFlushBuffers(false);
         archive.setCheckDatesBeforeWrite(true);
         // An archive this run made is its alone: its records are held and written a block at a time.
@@ -180,16 +194,18 @@ void MoveClass::MoveRecords() {
         kept->CloseFile();
         archive.CloseFile();
     } catch (...) {
-        if (archiveBefore) archiveBefore->CutBack();
+        takeBack();
         throw;
     }
     RunBeforeExchangeHook();
     if (!(StampOf(source) == copied)) {
-        DeleteApplicationSet(temporary);
+        jxaccess::DeleteMembers(temporary, jxaccess::MemberScope::RecordFiles);
         return restore(kChangedWarning);
     }
+    std::vector<SetReplacement> sets{{source, temporary}};
+    if (!stagedArchive.empty()) sets.push_back({archiveBase, stagedArchive});
     try {
-        SwapApplicationFiles(source, temporary, [&] { restore(kRestoredWarning); });
+        SwapApplicationFiles(sets, [&] { restore(kRestoredWarning); });
     } catch (...) {
         if (archiveBefore) archiveBefore->CutBack();
         throw;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/ApplicationSet.h"
 #include "engine/JXaccess.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Variant.h"
@@ -87,7 +88,7 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
     }
     RunBeforeExchangeHook();
     if (!(StampOf(source) == copied)) {
-        DeleteApplicationSet(temporary);
+        jxaccess::DeleteMembers(temporary, jxaccess::MemberScope::RecordFiles);
         Refuse(kChangedWarning);
         return false;
     }

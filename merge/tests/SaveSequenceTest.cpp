@@ -1,9 +1,11 @@
+#include <cerrno>
 #include <map>
 
 #include "merge/MergeFile.h"
 #include "merge/Progress.h"
 #include "merge/SaveSequence.h"
 #include "merge/tests/MergeFixture.h"
+#include "testing/FileStepFaults.h"
 
 namespace jxmerge::testing {
 namespace {
@@ -92,6 +94,56 @@ TEST_F(SaveSequenceTest, AWriteFaultKeepsTheOldApplicationByteForByte) {
         WriteOldTarget();
     }
     EXPECT_GT(failed, 0);
+}
+
+// The target's record files as the next open finds them.
+std::map<std::string, std::string> TargetSet(const std::string& base) {
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileReadOnly);
+    a.OpenFile(vb::Variant(base));
+    a.CloseFile();
+    std::map<std::string, std::string> set;
+    for (const char* extension : {".jxt", ".jxd", ".jxi", ".jxa", ".jxj", ".bwt", ".bwd", ".bwi", ".bwa"})
+        if (files::exists(base + extension)) set[extension] = files::ReadAllBytes(base + extension);
+    return set;
+}
+
+// The save killed at each file step, or that step failing: the target opens as the old or the new
+// application, and a save that said it went through left the new one.
+TEST_F(SaveSequenceTest, InterruptedAtEachStepTheTargetIsOldOrNew) {
+    WriteOldTarget();
+    const auto start = Contents();
+    const std::string base = Path("Line");
+    const auto before = TargetSet(base);
+    ASSERT_TRUE(WriteNEwMErgeApplication());
+    const auto after = TargetSet(base);
+    ASSERT_NE(before, after);
+    const auto restart = [&] {
+        for (const std::string& name : FolderFiles()) files::deleteFile(Path(name));
+        for (const auto& [name, bytes] : start) files::WriteAllBytes(Path(name), bytes);
+        ui::headless::Clear();
+    };
+    restart();
+    for (const auto& [fault, error] :
+         {std::pair{jxtest::StepFault::Kill, 0}, std::pair{jxtest::StepFault::Fail, ENOSPC},
+          std::pair{jxtest::StepFault::Fail, EIO}}) {
+        int old = 0, replaced = 0;
+        const int steps = jxtest::ForEachStep(
+            fault, error, [] { return WriteNEwMErgeApplication() ? 0 : 1; },
+            [&](int k, const jxtest::ChildEnd& end) {
+                const auto found = TargetSet(base);
+                EXPECT_TRUE(found == before || found == after) << k << " " << error;
+                if (end.result == 0) {
+                    EXPECT_TRUE(found == after) << k;
+                }
+                old += found == before;
+                replaced += found == after;
+                restart();
+            });
+        EXPECT_GT(steps, 10);
+        EXPECT_GT(old, 0);
+        EXPECT_GT(replaced, 0);
+    }
 }
 
 TEST_F(SaveSequenceTest, AFailedExportStopsTheSave) {

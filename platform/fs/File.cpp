@@ -117,7 +117,7 @@ std::string File::ReadAt(int64_t offset, size_t length) const {
 
 void File::WriteAt(int64_t offset, const void* buffer, size_t length) {
     if (offset < 0) files::Raise(vb::err::BadFileNameOrNumber, source_);
-    if (const int fault = WriteFaultForTesting()) Raise(fault);
+    if (const int fault = StepFaultForTesting(FileStep::Write, path_)) Raise(fault);
     const auto* in = static_cast<const char*>(buffer);
     size_t done = 0;
     while (done < length) {
@@ -159,6 +159,7 @@ void File::SetEndOfFile(int64_t size) {
 }
 
 void File::Flush() {
+    if (const int fault = StepFaultForTesting(FileStep::Flush, path_)) Raise(fault);
     // Devices and pipes cannot be synced; that is no failure of the data written.
     if (fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) Raise(errno);
 }

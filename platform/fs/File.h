@@ -6,6 +6,7 @@
 // Files are opened shared: nothing locks them against other handles or processes.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,18 @@ void removeFolder(std::string_view path, std::string_view source = "");
 // native path.
 std::string tempFileName(std::string_view folder, std::string_view prefix = "jx",
                          std::string_view source = "");
+
+// Forces the folder's entries (names just created, renamed or removed) to disk; a folder that cannot
+// be synced is left as it is.
+void flushFolder(std::string_view folder);
+
+// Test hook over every change of file contents or names the file layer makes: each write, flush,
+// rename and delete is one step. The hook is called before the step with the native path it works
+// on (the source of a rename); a non-zero answer makes the step fail with that errno value, so a
+// test can fail any step k, or end the process there. An empty hook removes it.
+enum class FileStep { Write, Flush, Rename, Delete };
+using FileStepHook = std::function<int(FileStep step, const std::string& nativePath)>;
+void SetFileStepHookForTesting(FileStepHook hook);
 
 // Test hook: while set to a non-zero errno value (ENOSPC, EIO, ...), every write of file data fails
 // with that error, as a full disk or a failing device would. 0 clears it.

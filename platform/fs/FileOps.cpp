@@ -90,6 +90,7 @@ void deleteFile(std::string_view path, std::string_view source) {
     const std::string native = resolve(path);
     struct stat st;
     if (lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) Raise(vb::err::PathFileAccessError, source);
+    if (const int fault = StepFaultForTesting(FileStep::Delete, native)) RaiseErrno(fault, native, source);
     if (unlink(native.c_str()) != 0) RaiseErrno(errno, native, source);
 }
 
@@ -102,6 +103,7 @@ void moveFile(std::string_view from, std::string_view to, std::string_view sourc
     if (exists(dst) && !SameEntry(src, dst)) Raise(vb::err::FileAlreadyExists, source);
     const std::string finalDst =
         SameEntry(src, dst) ? JoinNative(resolve(FolderOf(to)), FileNameOf(to)) : dst;
+    if (const int fault = StepFaultForTesting(FileStep::Rename, src)) RaiseErrno(fault, finalDst, source);
     if (rename(src.c_str(), finalDst.c_str()) == 0) return;
     if (errno != EXDEV || S_ISDIR(st.st_mode)) RaiseErrno(errno, finalDst, source);
     copyFile(from, to, false, source);

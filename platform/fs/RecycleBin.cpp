@@ -52,15 +52,18 @@ void MoveFile(const fs::path& from, const fs::path& to) {
     fs::remove(from);
 }
 
-// One file (or a copy of it, which leaves the file in place) into the trash; answers where it went.
-std::string RecycleOne(const fs::path& trash, const std::string& path, bool copy = false) {
+// One file (or a copy of it, which leaves the file in place) into the trash, listed under
+// `listedAs` (its own path when empty); answers where it went.
+std::string RecycleOne(const fs::path& trash, const std::string& path, bool copy = false,
+                       const std::string& listedAs = "") {
     const fs::path file = fs::absolute(resolve(path));
     if (!fs::is_regular_file(file)) throw fs::filesystem_error("recycle", file, std::error_code());
-    const std::string name = FreeName(trash, file);
+    const fs::path listed = listedAs.empty() ? file : fs::absolute(NativePath(listedAs));
+    const std::string name = FreeName(trash, listed);
     const fs::path info = trash / "info" / (name + ".trashinfo");
     {
         std::ofstream out(info, std::ios::binary | std::ios::trunc);
-        out << "[Trash Info]\nPath=" << file.string() << "\nDeletionDate=" << DeletionDate() << "\n";
+        out << "[Trash Info]\nPath=" << listed.string() << "\nDeletionDate=" << DeletionDate() << "\n";
         if (!out.flush()) throw fs::filesystem_error("trash info", info, std::error_code());
     }
     const fs::path target = trash / "files" / name;
@@ -105,6 +108,17 @@ std::optional<std::string> RecycleCopy(const std::string& path) {
         fs::create_directories(trash / "files");
         fs::create_directories(trash / "info");
         return RecycleOne(trash, path, true);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> RecycleAs(const std::string& path, const std::string& ownPath) {
+    try {
+        const fs::path trash = TrashFolder();
+        fs::create_directories(trash / "files");
+        fs::create_directories(trash / "info");
+        return RecycleOne(trash, path, false, ownPath);
     } catch (...) {
         return std::nullopt;
     }

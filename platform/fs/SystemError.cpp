@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/vb/Error.h"
 
@@ -14,6 +17,19 @@ namespace {
 std::atomic<int> writeFault{0};
 std::atomic<int> oneWriteFault{0};
 std::atomic<int> writesBeforeFault{0};
+std::atomic<bool> stepHookSet{false};
+
+// Shared, so that a hook keeps its own state from one step to the next while it is called outside
+// the lock.
+std::shared_ptr<FileStepHook>& StepHook() {
+    static std::shared_ptr<FileStepHook> hook;
+    return hook;
+}
+
+std::mutex& StepHookMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 bool ParentFolderExists(std::string_view nativePath) {
     const size_t slash = nativePath.find_last_of('/');
@@ -66,6 +82,24 @@ void SetWriteFaultForTesting(int errnoValue) {
 void FailOneWriteForTesting(int errnoValue, int writesBefore) {
     writesBeforeFault.store(writesBefore);
     oneWriteFault.store(errnoValue);
+}
+
+int StepFaultForTesting(FileStep step, const std::string& nativePath) {
+    if (step == FileStep::Write)
+        if (const int fault = WriteFaultForTesting()) return fault;
+    if (!stepHookSet.load(std::memory_order_relaxed)) return 0;
+    std::shared_ptr<FileStepHook> hook;
+    {
+        const std::lock_guard<std::mutex> guard(StepHookMutex());
+        hook = StepHook();
+    }
+    return hook && *hook ? (*hook)(step, nativePath) : 0;
+}
+
+void SetFileStepHookForTesting(FileStepHook hook) {
+    const std::lock_guard<std::mutex> guard(StepHookMutex());
+    stepHookSet.store(static_cast<bool>(hook));
+    StepHook() = hook ? std::make_shared<FileStepHook>(std::move(hook)) : nullptr;
 }
 
 }  // namespace files

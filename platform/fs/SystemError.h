@@ -1,7 +1,10 @@
 #pragma once
 // How failed system calls of the file layer become the system's error numbers.
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "platform/fs/File.h"
 
 namespace files {
 
@@ -13,5 +16,8 @@ int32_t ErrorNumberFor(int errnoValue, std::string_view nativePath);
 
 // The fault a test installed for this write (0 when none); called once per write.
 int WriteFaultForTesting();
+// The fault a test installed for this step (0 when none): for a write the write faults above first,
+// then the step hook of File.h.
+int StepFaultForTesting(FileStep step, const std::string& nativePath);
 
 }  // namespace files

@@ -37,6 +37,10 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+void flushFolder(std::string_view folder) {
+    SyncFolder(resolve(folder.empty() ? std::string_view(".") : folder));
+}
+
 std::string ReadAllBytes(std::string_view path, std::string_view source) {
     File file = File::Open(path, OpenMode::Read, source);
     std::string bytes = file.ReadAt(0, static_cast<size_t>(file.Size()));
@@ -54,7 +58,7 @@ void AppendAllBytes(std::string_view path, std::string_view bytes, std::string_v
     // One write on a descriptor opened for appending: writers sharing the file (audit trails, logs)
     // each add their bytes at the end and never overwrite one another.
     const std::string native = resolve(path);
-    if (int fault = WriteFaultForTesting()) RaiseErrno(fault, native, source);
+    if (int fault = StepFaultForTesting(FileStep::Write, native)) RaiseErrno(fault, native, source);
     const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) RaiseErrno(errno, native, source);
     size_t done = 0;
@@ -89,6 +93,7 @@ void replaceFile(std::string_view path, std::string_view bytes, std::string_view
         file.WriteAt(0, bytes);
         file.Flush();
         file.Close();
+        if (const int fault = StepFaultForTesting(FileStep::Rename, temp)) RaiseErrno(fault, target, source);
         if (rename(temp.c_str(), target.c_str()) != 0) RaiseErrno(errno, target, source);
     } catch (...) {
         unlink(temp.c_str());

@@ -453,18 +453,27 @@ TEST_F(FailedSave, MissingWorkingFileStopsBeforeTheOldSetIsTouched) {
     ExpectOldSetWhole();
 }
 
-TEST_F(FailedSave, FaultInEachRecycleAndRenameOfSaveClose) {
-    for (int step = 1; step <= 8; ++step) {
+TEST_F(FailedSave, FaultInEachFileStepOfSaveClose) {
+    int failed = 0;
+    for (int step = 1; step <= 60; ++step) {
         SCOPED_TRACE(step);
         edited.emplace();
         f.BuildDefects(*edited, "Edited");
-        popup::FailSaveCloseStepForTesting(step);
-        EXPECT_EQ(ErrorOf([&] { Save(*edited); }), 75);
-        popup::FailSaveCloseStepForTesting(0);
+        edited->WriteTemplate();
+        edited->SavePopup();
+        popuptest::WriteTree(*edited, *edited->Items());
+        edited->MakeIndex();
+        int done = 0;
+        files::SetFileStepHookForTesting(
+            [&](files::FileStep, const std::string&) { return ++done == step ? EIO : 0; });
+        const int error = ErrorOf([&] { edited->SaveClose(); });
+        files::SetFileStepHookForTesting({});
+        if (error == 0) break;
+        ++failed;
+        EXPECT_EQ(error, 75);
         ExpectOldSetWhole();
     }
-    // With no fault the same save completes.
-    Save(*edited);
+    EXPECT_GE(failed, 8);  // four flushes, the journal, and the renames of the set
     popup::PopupClass loaded;
     f.Name(loaded);
     loaded.OpenPopup();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ApplicationSet.h"
+#include "engine/Field.h"
 #include "engine/FieldLayout.h"
 #include "engine/Fields.h"
 #include "engine/JXaccess.h"
@@ -25,6 +27,7 @@ constexpr const char* kOutOfSequenceTitle = "Dates out of Sequence";
 constexpr const char* kSortBase = "$sort$";
 constexpr std::string_view kNumericTypes = "NARC";
 constexpr std::string_view kTextTypes = "TPL";
+constexpr size_t kBinaryLength = 8;
 
 bool InClass(const std::string& type, std::string_view letters) {
     return type.size() == 1 && letters.find(type[0]) != std::string_view::npos;
@@ -80,7 +83,9 @@ Pointer PointerOf(jxaccess::JXaccess& source, jxaccess::JXaccess& target, int i,
                  to.Pos >= 1;
     p.sourceAt = static_cast<size_t>(std::max(from.Pos, 1) - 1);
     p.targetAt = static_cast<size_t>(std::max(to.Pos, 1) - 1);
-    p.length = static_cast<size_t>(std::max(to.Length, 0));
+    // A number is stored twice: its text and, after it, its binary value; both are the value.
+    p.length =
+        static_cast<size_t>(std::max(to.Length, 0)) + (jxaccess::IsNumericType(to.Type) ? kBinaryLength : 0);
     return p;
 }
 
@@ -143,7 +148,8 @@ private:
 void SortTarget(Progress& progress, const std::string& tempBase, int32_t written) {
     const std::string sortBase = GetFilePath(tempBase) + kSortBase;
     // Leftovers of an interrupted sort would be appended to.
-    for (const char* extension : {".jxt", ".jxd", ".jxi", ".jxa"}) savefiles::Delete(sortBase + extension);
+    for (const std::string& extension : jxaccess::MemberExtensions(jxaccess::MemberScope::RecordFiles))
+        savefiles::Delete(sortBase + extension);
     savefiles::Copy(tempBase + ".jxt", sortBase + ".jxt");
     progress.SetStatus(kSorting);
     progress.Show(kSorting, 0, written);

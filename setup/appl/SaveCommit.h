@@ -1,6 +1,7 @@
 #pragma once
 // The commit of a save: the temporary file set put in place of the application's files as one
-// transaction, with a journal that lets the next start undo or finish a commit that was cut short.
+// exchange (engine/FileSetExchange.h), whose journal lets the next open of the application finish
+// or undo a commit that was cut short.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,22 +23,20 @@ struct CommitMove {
     std::string Shown;  // the application file as the step names it
     std::string AppFile;
     std::string TempFile;
-    std::string AsideFile;  // where the application's file waits until the commit is done
-    bool Replaces = true;   // false: the application's file goes and nothing takes its place
+    bool Replaces = true;  // false: the application's file goes and nothing takes its place
 };
 
 // The moves of the commit in step order (data file, counter, index, template, script, attribute
 // file, views directory, view files).
 std::vector<CommitMove> PlanCommit(const CommitSettings& settings);
 
-// True: the temporary set is the application's now and the replaced files are in the recycle
-// bin. False: no application file changed; `commitFileName` names the failing step's file and
-// `error` says what went wrong.
+// True: the temporary set is the application's now, the replaced files are in the recycle bin
+// (each under its own name) and no file of the temporary set is left. False: no application file
+// changed; `commitFileName` names the failing step's file and `error` says what went wrong. A
+// commit that could not be undone raises, its journal left for the next open.
 bool Save_Close(const CommitSettings& settings, std::string& commitFileName, std::string& error);
 
-std::string JournalPath(const std::string& tempBase);
-// A journal of an interrupted commit: an incomplete one is undone (the application's own files
-// back, the temporary set removed), a complete one finished. True when there was one.
-bool ResolveJournal(const std::string& tempBase);
+// The application's base name (folder and name without extension) of a commit.
+std::string ApplicationBaseOf(const CommitSettings& settings);
 
 }  // namespace jxappl

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/fs/File.h"
-#include "platform/fs/RecycleBin.h"
 #include "platform/vb/Error.h"
 
 namespace jxappl::savefiles {
@@ -32,7 +31,9 @@ void Step(std::string_view kind, const std::string& path) {
 void Copy(const std::string& from, const std::string& to) {
     Step("copy", to);
     files::copyFile(from, to, true, kSource);
-    Flush(to);
+    files::File file = files::File::Open(to, files::OpenMode::Read, kSource);
+    file.Flush();
+    file.Close();
 }
 
 void Move(const std::string& from, const std::string& to) {
@@ -44,24 +45,6 @@ void Delete(const std::string& path) {
     if (!files::exists(path)) return;
     Step("delete", path);
     files::deleteFile(path, kSource);
-}
-
-void Recycle(const std::string& path) {
-    if (!files::exists(path)) return;
-    Step("recycle", path);
-    files::RecycleFile(path, kSource);
-}
-
-void Flush(const std::string& path) {
-    Step("flush", path);
-    files::File file = files::File::Open(path, files::OpenMode::Read, kSource);
-    file.Flush();
-    file.Close();
-}
-
-void Replace(const std::string& path, const std::string& bytes) {
-    Step("replace", path);
-    files::replaceFile(path, bytes, kSource);
 }
 
 bool Exists(const std::string& path) {

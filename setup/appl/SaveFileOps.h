@@ -1,6 +1,7 @@
 #pragma once
-// The file operations of a save, each one step that a test can make fail, so that every failure
-// path of a save can be tried in turn.
+// The file operations of a save before its commit, each one step that a test can make fail, so that
+// every failure path of a save can be tried in turn. The commit itself is the file-set exchange of
+// the engine, whose steps the file layer's own hook reaches.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,16 +14,10 @@ void Copy(const std::string& from, const std::string& to);
 void Move(const std::string& from, const std::string& to);
 // Deletes the file when it exists.
 void Delete(const std::string& path);
-// To the recycle bin, deleted outright when the bin refuses it.
-void Recycle(const std::string& path);
-// Forces the file's data to disk.
-void Flush(const std::string& path);
-// Written beside its place and renamed over it, so a reader finds the old or the new text whole.
-void Replace(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
 
-// Test hook: the operation for which `fails` (kind "copy", "move", "delete", "recycle", "flush",
-// "replace"; the path it works on) answers true raises "Permission denied" instead. Empty: none fails.
+// Test hook: the operation for which `fails` (kind "copy", "move", "delete"; the path it works on) answers
+// true raises "Permission denied" instead. Empty: none fails.
 using FaultPredicate = std::function<bool(std::string_view kind, const std::string& path)>;
 void SetFaultForTesting(FaultPredicate fails);
 // The operation after `operationsBefore` successful ones fails, once.

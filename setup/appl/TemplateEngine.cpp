@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Fields.h"
+#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -33,6 +34,10 @@ constexpr double kLowestVersion = 5;
 
 std::string TempBaseOf(const EditorState& state) {
     return state.ApplicationFolder + "$" + GetBaseFileName(state.ApplicationFile);
+}
+
+std::string ApplicationBaseOf(const EditorState& state) {
+    return state.ApplicationFolder + GetBaseFileName(state.ApplicationFile);
 }
 
 // The properties that make a variable's place in the record.
@@ -135,7 +140,6 @@ void mJXT_Engine::ShowApplication() {
 }
 
 void mJXT_Engine::Load_JXT() {
-    if (!state_.ApplicationFile.empty()) ResolveJournal(TempBaseOf(state_));
     jxaccess::JXaccess& access = *state_.objJXaccess;
     access.OpenFile(vb::Variant(state_.ApplicationFile));
     if (access.Version() < kLowestVersion) access.setVersion(kLowestVersion);
@@ -173,7 +177,7 @@ void mJXT_Engine::ShowInvalidVariable() {
 bool mJXT_Engine::Write_JXT(const std::string&) {
     BusyWindow busy(window_);
     state_.InvalidVar = 0;
-    if (!state_.ApplicationFile.empty()) ResolveJournal(TempBaseOf(state_));
+    if (!state_.ApplicationFile.empty()) jxaccess::RecoverFileSetExchange(ApplicationBaseOf(state_));
     if (!PostValidate(state_)) {
         ShowInvalidVariable();
         return false;
@@ -306,8 +310,6 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
                                 state_.HasAttributeFile};
         std::string error;
         if (Save_Close(settings, state_.CommitFileName, error)) break;
-        if (savefiles::Exists(JournalPath(attempt.TempBase())))
-            throw vb::Error(vb::err::PathFileAccessError, kModule, error);
         const SaveFailForm form = BuildSaveFailForm(state_.CommitFileName, locks_, ++failuresInRow, error);
         if (form.ClosesItself) continue;
         state_.SaveCancel = false;
@@ -337,10 +339,10 @@ void mJXT_Engine::MoveTemporarySet(Attempt& attempt) {
             files::resolve(files::FolderOf(from).empty() ? "." : files::FolderOf(from)),
             files::resolve(state_.ApplicationFolder.empty() ? "." : state_.ApplicationFolder))) {
         attempt.tempBases.push_back(to);
-        for (const std::string& name : files::FindFiles(from + ".*"))
-            savefiles::Copy(files::FolderOf(from) + name, state_.ApplicationFolder + name);
-        for (const std::string& name : files::FindFiles(from + ".*"))
-            DeleteTwice(files::FolderOf(from) + name);
+        const std::vector<std::string> made = jxaccess::ExistingMembers(from, jxaccess::MemberScope::Whole);
+        for (const std::string& path : made)
+            savefiles::Copy(path, state_.ApplicationFolder + files::FileNameOf(path));
+        for (const std::string& path : made) DeleteTwice(path);
     }
     // A plain save left the records in place; under the new name they have to be carried.
     if (state_.SaveDataWithTemplate && !attempt.dataCopied && !state_.LoadedApplicationFile.empty()) {
@@ -351,12 +353,14 @@ void mJXT_Engine::MoveTemporarySet(Attempt& attempt) {
 
 void mJXT_Engine::RemoveTemporarySets(const Attempt& attempt) {
     for (const std::string& tempBase : attempt.tempBases) {
-        // An undo that could not finish leaves its journal for the next start; its files stay with it.
-        if (savefiles::Exists(JournalPath(tempBase))) continue;
-        for (const std::string& name : files::FindFiles(tempBase + ".*"))
-            DeleteTwice(files::FolderOf(tempBase) + name);
-        for (const std::string& name : files::FindFiles(files::FolderOf(tempBase) + kSortBase + ".*"))
-            DeleteTwice(files::FolderOf(tempBase) + name);
+        // An undo that could not finish leaves its journal for the next open; its files stay with it.
+        if (jxaccess::ExchangePending(ApplicationBaseOf(state_))) continue;
+        // Only the files the save makes: anything else under these names is not the save's to delete.
+        for (const std::string& path : jxaccess::ExistingMembers(tempBase, jxaccess::MemberScope::Whole))
+            DeleteTwice(path);
+        for (const std::string& path : jxaccess::ExistingMembers(files::FolderOf(tempBase) + kSortBase,
+                                                                 jxaccess::MemberScope::RecordFiles))
+            DeleteTwice(path);
     }
 }
 

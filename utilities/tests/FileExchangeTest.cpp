@@ -1,17 +1,18 @@
-// The file-set exchange over its sixteen steps with a fault at each, Retry and Cancel, the restore,
-// and the lock test.
+// The data utilities' exchange of a rewritten application: Retry and Cancel at a failed step, the
+// restore, the backups an earlier run left, and the lock test.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <map>
 #include <string>
 
+#include "engine/FileSetExchange.h"
 #include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "testing/TempFolder.h"
 #include "utilities/FileExchange.h"
-#include "utilities/FileOperations.h"
 
 namespace jxutil {
 namespace {
@@ -20,45 +21,29 @@ constexpr const char* kStepFailed = "Error occurred ... Template may be Locked";
 const char* const kFiles[] = {".jxt", ".jxd", ".jxi", ".jxa"};
 const char* const kBackups[] = {".bwt", ".bwd", ".bwi", ".bwa"};
 
-// The platform's operations, failing any delete or rename of the armed paths.
-class FaultyOperations : public FileOperations {
+// Makes the renames of the armed path (as the file layer names it) fail.
+class FaultyRenames {
 public:
-    FaultyOperations() : platform_(CurrentFileOperations()) { SetFileOperationsForTesting(this); }
-    ~FaultyOperations() override { SetFileOperationsForTesting(nullptr); }
-
-    // After `skip` operations on the path succeed, the next `times` fail (< 0: every one).
-    void Fail(const std::string& path, int times = -1, int skip = 0) { faults_[path] = {skip, times}; }
-
-    bool Exists(const std::string& path) override { return platform_.Exists(path); }
-    bool Delete(const std::string& path) override { return !Faulted(path) && platform_.Delete(path); }
-    bool Rename(const std::string& from, const std::string& to) override {
-        return !Faulted(from) && platform_.Rename(from, to);
+    explicit FaultyRenames(std::string path, int times = -1) : path_(std::move(path)), times_(times) {
+        files::SetFileStepHookForTesting([this](files::FileStep step, const std::string& native) {
+            if (step != files::FileStep::Rename || native != path_ || times_ == 0) return 0;
+            if (times_ > 0) --times_;
+            ++failed;
+            return EACCES;
+        });
     }
+    ~FaultyRenames() { files::SetFileStepHookForTesting({}); }
+    int failed = 0;
 
 private:
-    bool Faulted(const std::string& path) {
-        const auto found = faults_.find(path);
-        if (found == faults_.end()) return false;
-        Fault& f = found->second;
-        if (f.skip > 0) {
-            --f.skip;
-            return false;
-        }
-        if (f.times == 0) return false;
-        if (f.times > 0) --f.times;
-        return true;
-    }
-
-    FileOperations& platform_;
-    struct Fault {
-        int skip, times;
-    };
-    std::map<std::string, Fault> faults_;
+    std::string path_;
+    int times_;
 };
 
 class FileExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        setenv("XDG_DATA_HOME", (temp / "data").c_str(), 1);
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
         for (int i = 0; i < 4; ++i) {
@@ -67,7 +52,10 @@ protected:
             files::WriteAllBytes(t + kFiles[i], std::string("new") + kFiles[i]);
         }
     }
-    void TearDown() override { ui::headless::Clear(); }
+    void TearDown() override {
+        ui::headless::Clear();
+        unsetenv("XDG_DATA_HOME");
+    }
 
     // Whether every file of the set under `base` holds the text of `kind`.
     static bool SetHolds(const std::string& base, const std::string& kind) {
@@ -106,64 +94,48 @@ TEST_F(FileExchangeTest, CompletesAndLeavesNoBackupOrTemporaryFile) {
 }
 
 TEST_F(FileExchangeTest, SetWithoutAttributeFileCompletes) {
-    files::deleteFile(b + ".jxa");
-    files::deleteFile(b + ".bwa");
-    files::deleteFile(t + ".jxa");
+    for (const std::string& path : {b + ".jxa", b + ".bwa", t + ".jxa"}) files::deleteFile(path);
     EXPECT_TRUE(Swap());
     EXPECT_EQ(files::ReadAllBytes(b + ".jxd"), "new.jxd");
     EXPECT_FALSE(files::exists(b + ".jxa"));
     EXPECT_TRUE(NoneOf(b, kBackups));
 }
 
-// Steps 13 to 16 delete the backups that steps 1, 3, 5 and 7 found left over and deleted first.
-int EarlierOperations(int step) {
-    return step >= 13 ? 1 : 0;
+TEST_F(FileExchangeTest, AnAttributeFileTheNewSetLacksGoes) {
+    files::deleteFile(t + ".jxa");
+    EXPECT_TRUE(Swap());
+    EXPECT_FALSE(files::exists(b + ".jxa"));
+    EXPECT_TRUE(NoneOf(b, kBackups));
 }
 
-// The file each step deletes or renames, in step order.
-std::string StepPath(int step, const std::string& b, const std::string& t) {
-    const char* const order[] = {".jxd", ".jxi", ".jxa", ".jxt"};
-    const char* const backups[] = {".bwd", ".bwi", ".bwa", ".bwt"};
-    if (step <= 8) return b + (step % 2 ? backups[(step - 1) / 2] : order[(step - 1) / 2]);
-    if (step <= 12) return t + order[step - 9];
-    return b + backups[step - 13];
-}
-
-TEST_F(FileExchangeTest, CancelAtEachStepRestoresOrKeepsTheNewSet) {
-    for (int step = 1; step <= 16; ++step) {
-        SCOPED_TRACE("step " + std::to_string(step));
-        TearDown();
+// Each file of the set refused once and Cancel chosen: the source set is as it was, the temporary
+// set complete for the restore ending's message.
+TEST_F(FileExchangeTest, CancelAtEachRenameRestoresBothSets) {
+    for (const std::string& from : {b + ".jxt", b + ".jxd", b + ".jxi", b + ".jxa", t + ".jxd", t + ".jxt"}) {
+        SCOPED_TRACE(from);
         SetUp();
         endings = 0;
-        FaultyOperations ops;
-        ops.Fail(StepPath(step, b, t), -1, EarlierOperations(step));
+        FaultyRenames refused(from);
         ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
-        const bool exchanged = Swap();
+        EXPECT_FALSE(Swap());
         EXPECT_EQ(Messages(kStepFailed), 1);
-        if (step <= 12) {
-            EXPECT_FALSE(exchanged);
-            EXPECT_EQ(endings, 1);
-            EXPECT_TRUE(SetHolds(b, "source"));
-            EXPECT_TRUE(SetHolds(t, "new"));
-        } else {
-            EXPECT_TRUE(exchanged);
-            EXPECT_EQ(endings, 0);
-            EXPECT_TRUE(SetHolds(b, "new"));
-            EXPECT_TRUE(NoneOf(t, kFiles));
-            for (int later = step; later <= 16; ++later) EXPECT_TRUE(files::exists(StepPath(later, b, t)));
-        }
+        EXPECT_EQ(endings, 1);
+        EXPECT_TRUE(SetHolds(b, "source"));
+        EXPECT_TRUE(SetHolds(t, "new"));
+        EXPECT_TRUE(NoneOf(b, kBackups));
+        EXPECT_FALSE(files::exists(b + ".jxj"));
     }
 }
 
-TEST_F(FileExchangeTest, RetryAtEachStepCompletesTheExchange) {
-    for (int step = 1; step <= 16; ++step) {
-        SCOPED_TRACE("step " + std::to_string(step));
-        TearDown();
+TEST_F(FileExchangeTest, RetryAtEachRenameCompletesTheExchange) {
+    for (const std::string& from : {b + ".jxt", b + ".jxd", b + ".jxa", t + ".jxi", t + ".jxt"}) {
+        SCOPED_TRACE(from);
         SetUp();
-        FaultyOperations ops;
-        ops.Fail(StepPath(step, b, t), 1, EarlierOperations(step));
+        endings = 0;
+        FaultyRenames refused(from, 1);
         ui::headless::QueueAnswer(ui::Answer::Button(ui::vbRetry));
         EXPECT_TRUE(Swap());
+        EXPECT_EQ(refused.failed, 1);
         EXPECT_EQ(Messages(kStepFailed), 1);
         EXPECT_TRUE(SetHolds(b, "new"));
         EXPECT_TRUE(NoneOf(b, kBackups));
@@ -172,35 +144,43 @@ TEST_F(FileExchangeTest, RetryAtEachStepCompletesTheExchange) {
     }
 }
 
-TEST_F(FileExchangeTest, FailedRestoreRaisesWithEveryFileOnDisk) {
-    FaultyOperations ops;
-    ops.Fail(t + ".jxi");         // step 10
-    ops.Fail(b + ".bwt", -1, 1);  // after step 7's delete: the restore's fourth rename
+TEST_F(FileExchangeTest, FailedRestoreRaisesWithEveryFileOnDiskAndTheNextOpenFinishesIt) {
+    // The new template cannot come in, and the new data file cannot go back out.
+    int dataRenames = 0;
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        if (step != files::FileStep::Rename) return 0;
+        if (path == t + ".jxt") return EACCES;
+        if (path == b + ".jxd" && ++dataRenames == 2) return EACCES;
+        return 0;
+    });
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
     EXPECT_THROW(Swap(), vb::Error);
+    files::SetFileStepHookForTesting({});
     EXPECT_EQ(endings, 0);
-    // Every source and new file is still somewhere under a source, backup or temporary name.
     std::map<std::string, int> found;
     for (const std::string& base : {b, t})
-        for (const char* const* list : {kFiles, kBackups})
-            for (int i = 0; i < 4; ++i)
-                if (files::exists(base + list[i])) ++found[files::ReadAllBytes(base + list[i])];
+        for (const char* extension : {".jxt", ".jxd", ".jxi", ".jxa", ".bwt", ".bwd", ".bwi", ".bwa"})
+            if (files::exists(base + extension)) ++found[files::ReadAllBytes(base + extension)];
     for (const char* extension : kFiles) {
         EXPECT_EQ(found[std::string("source") + extension], 1) << extension;
         EXPECT_EQ(found[std::string("new") + extension], 1) << extension;
     }
+    // The journal says the exchange was being undone: the next open puts the old set back.
+    ASSERT_TRUE(files::exists(b + ".jxj"));
+    jxaccess::RecoverFileSetExchange(b);
+    EXPECT_TRUE(SetHolds(b, "source"));
+    EXPECT_TRUE(SetHolds(t, "new"));
+    EXPECT_TRUE(NoneOf(b, kBackups));
+    EXPECT_FALSE(files::exists(b + ".jxj"));
 }
 
-TEST_F(FileExchangeTest, LoneBackupIsNeverDeleted) {
-    files::deleteFile(b + ".jxi");  // as a failed restore leaves it: the backup is the only copy
-    EXPECT_FALSE(Swap());
-    EXPECT_EQ(endings, 1);
-    EXPECT_EQ(Messages("Backup file '" + b + ".bwi' holds the only copy of '" + b +
-                       ".jxi'. Nothing has been changed."),
-              1);
-    EXPECT_EQ(files::ReadAllBytes(b + ".bwi"), "leftover.bwi");
-    EXPECT_EQ(files::ReadAllBytes(b + ".jxd"), "source.jxd");
-    EXPECT_TRUE(SetHolds(t, "new"));
+TEST_F(FileExchangeTest, LoneBackupIsPutBackAndUsed) {
+    files::deleteFile(b + ".jxi");
+    files::WriteAllBytes(b + ".bwi", "source.jxi");
+    EXPECT_TRUE(Swap());
+    EXPECT_EQ(endings, 0);
+    EXPECT_TRUE(SetHolds(b, "new"));
+    EXPECT_TRUE(NoneOf(b, kBackups));
 }
 
 TEST_F(FileExchangeTest, NewFilesKeepTheSourcePermissions) {
@@ -235,20 +215,15 @@ TEST_F(FileExchangeTest, LockTest) {
         EXPECT_TRUE(IsFileLocked(data));
         EXPECT_TRUE(files::exists(data));
     }
-    const std::string probe = b + ".~~~";
-    {
-        FaultyOperations ops;
-        ops.Fail(probe, 1);  // the rename back fails once: tried again
-        EXPECT_FALSE(IsFileLocked(data));
-        EXPECT_TRUE(files::exists(data));
-    }
-    ui::headless::Clear();
-    {
-        FaultyOperations ops;
-        ops.Fail(probe);
-        EXPECT_TRUE(IsFileLocked(data));
-        EXPECT_EQ(Messages("File '" + probe + "' could not be renamed back to '" + data + "'."), 1);
-    }
+    // The test never takes the data file away: a kill at any moment leaves it in place.
+    int renames = 0;
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string&) {
+        renames += step == files::FileStep::Rename;
+        return 0;
+    });
+    EXPECT_FALSE(IsFileLocked(data));
+    files::SetFileStepHookForTesting({});
+    EXPECT_EQ(renames, 0);
 }
 
 }  // namespace

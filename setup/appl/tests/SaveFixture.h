@@ -154,6 +154,8 @@ public:
 class SaveFixture : public ::testing::Test {
 protected:
     SaveFixture() {
+        // Replaced files go to a trash of the test's own.
+        setenv("XDG_DATA_HOME", (temp / "trash").c_str(), 1);
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
         jxselect::ResetViewStateForTesting();
@@ -162,6 +164,8 @@ protected:
     }
     ~SaveFixture() override {
         savefiles::SetFaultForTesting({});
+        files::SetFileStepHookForTesting({});
+        unsetenv("XDG_DATA_HOME");
         ui::headless::Clear();
         jxselect::ResetViewStateForTesting();
     }

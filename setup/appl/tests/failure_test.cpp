@@ -88,7 +88,10 @@ protected:
             ExpectUntouched(before, name + " " + std::to_string(k));
             if (HasFailure()) return;
         }
-        EXPECT_GT(k, 0) << name;
+        // A new application's save copies, moves and deletes nothing before its commit.
+        if (name != "operation" || GetParam() != Kind::NewApplication) {
+            EXPECT_GT(k, 0) << name;
+        }
         EXPECT_LT(k, 400) << name;
         EXPECT_TRUE(DollarFiles(temp / "apps").empty());
     }
@@ -97,6 +100,19 @@ protected:
 TEST_P(FailureTest, EveryFileOperationThatFailsLeavesTheApplicationWhole) {
     FailEachStep([](int k) { savefiles::FailOneOperationForTesting(k); },
                  [] { savefiles::SetFaultForTesting({}); }, "operation");
+}
+
+// Each write, flush, rename and delete of the save in turn fails, with a full disk or a device error.
+TEST_P(FailureTest, EveryFileStepThatFailsLeavesTheApplicationWhole) {
+    FailEachStep(
+        [](int k) {
+            const int error = k % 2 ? EIO : ENOSPC;
+            files::SetFileStepHookForTesting(
+                [error, k, done = 0](files::FileStep, const std::string&) mutable {
+                    return done++ == k ? error : 0;
+                });
+        },
+        [] { files::SetFileStepHookForTesting({}); }, "file step");
 }
 
 TEST_P(FailureTest, EveryWriteThatFailsLeavesTheApplicationWhole) {
@@ -121,27 +137,49 @@ void ExpectConsistent(const std::string& folder, const std::string& what) {
     EXPECT_EQ(vb::CStr(a.Value(vb::Variant(aField))), "1.5") << what;
 }
 
-TEST_F(CrashTest, ProcessKilledAtEachCommitMoveLeavesOldOrNewSet) {
+bool Temporary(const std::string& name) {
+    return name.starts_with("$") || name.starts_with(".jx-replace");
+}
+
+// The application's own files, without the temporary files of a save.
+std::map<std::string, std::string> OwnFiles(const std::map<std::string, std::string>& all) {
+    std::map<std::string, std::string> own;
+    for (const auto& [name, bytes] : all)
+        if (!Temporary(name)) own[name] = bytes;
+    return own;
+}
+
+TEST_F(CrashTest, ProcessKilledAtEachStepLeavesOldOrNewSet) {
     CreateLine1(kThreeRows);
-    const auto before = FolderFiles(temp / "apps");
-    int killed = 0;
-    for (int k = 0; k < 40; ++k) {
-        Open();
-        MoveVariable(3, 4);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int moves = 0;
-            savefiles::SetFaultForTesting([&](std::string_view kind, const std::string&) {
-                if (kind == "move" && moves++ == k) kill(getpid(), SIGKILL);
-                return false;
-            });
-            state.SaveDataWithTemplate = true;
-            _exit(engine.Write_JXT(state.ApplicationFile) ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        const bool finished = WIFEXITED(status);
+    int killed = 0, finishedByTheLoad = 0;
+    for (int k = 0; k < 200; ++k) {
+        const auto start = FolderFiles(temp / "apps");
+        // Killed at file step `step` of the save (never for -1); true when the save went through.
+        const auto saveKilledAt = [&](int step) {
+            Open();
+            MoveVariable(3, 4);
+            const pid_t child = fork();
+            if (child == 0) {
+                files::SetFileStepHookForTesting(
+                    [step, done = 0](files::FileStep, const std::string&) mutable {
+                        if (done++ == step) kill(getpid(), SIGKILL);
+                        return 0;
+                    });
+                state.SaveDataWithTemplate = true;
+                _exit(engine.Write_JXT(state.ApplicationFile) ? 0 : 1);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        };
+        // The set a kill may leave instead of the old one: the same save run to its end.
+        ASSERT_TRUE(saveKilledAt(-1)) << k;
+        const auto saved = OwnFiles(FolderFiles(temp / "apps"));
+        EXPECT_TRUE(DollarFiles(temp / "apps").empty()) << k;
+        std::filesystem::remove_all(temp / "apps");
+        for (const auto& [name, bytes] : start) temp.Write("apps/" + name, bytes);
+
+        const bool finished = saveKilledAt(k);
         jxselect::ResetViewStateForTesting();
         EditorState fresh;
         RecordingWindow freshWindow{fresh};
@@ -150,13 +188,18 @@ TEST_F(CrashTest, ProcessKilledAtEachCommitMoveLeavesOldOrNewSet) {
         fresh.ApplicationFile = folder + "line1.jxt";
         fresh.ApplicationFolder = folder;
         next.Load_JXT();
-        EXPECT_TRUE(DollarFiles(temp / "apps").empty()) << k;
-        ExpectConsistent(folder, "killed at move " + std::to_string(k));
+        ExpectConsistent(folder, "killed at step " + std::to_string(k));
+        const auto found = OwnFiles(FolderFiles(temp / "apps"));
+        EXPECT_TRUE(found == saved || found == OwnFiles(start)) << k;
+        // What a killed save had written under temporary names is no file of the application.
+        for (const auto& [name, bytes] : FolderFiles(temp / "apps"))
+            if (Temporary(name)) std::filesystem::remove(temp / "apps" / name);
         if (finished) break;
         ++killed;
-        EXPECT_EQ(FolderFiles(temp / "apps"), before) << k;
+        finishedByTheLoad += found == saved;
     }
-    EXPECT_GE(killed, 4);  // the template, data file and index set aside, then put in place
+    EXPECT_GE(killed, 8);
+    EXPECT_GT(finishedByTheLoad, 0);  // killed after its journal: the load finishes the commit
 }
 
 TEST_F(CrashTest, FileSizeLimitFailsTheConversionAndKeepsTheApplication) {

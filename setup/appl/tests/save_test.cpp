@@ -1,3 +1,10 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "platform/fs/File.h"
 #include "platform/script/ScriptFiles.h"
 #include "setup/appl/SaveCommit.h"
@@ -31,10 +38,12 @@ TEST_F(SaveTest, FirstSaveOfANewApplicationWritesTheSetThenCommitsIt) {
     state.ApplicationFolder = folder;
     state.ApplicationFile = folder + "LINE1.JXT";
     std::vector<std::string> beforeCommit;
-    savefiles::SetFaultForTesting([&](std::string_view kind, const std::string& path) {
-        if (kind == "replace" && beforeCommit.empty() && path.ends_with(".jnl"))
+    // The commit's first step forces the new files to disk: the temporary set is whole by then.
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        if (step == files::FileStep::Flush && beforeCommit.empty() &&
+            files::FileNameOf(path).starts_with("$"))
             beforeCommit = UpperNames(FolderFiles(temp / "apps"));
-        return false;
+        return 0;
     });
     state.SaveDataWithTemplate = false;
     ASSERT_TRUE(engine.Write_JXT(state.ApplicationFile));
@@ -75,6 +84,28 @@ TEST_F(SaveTest, MovedVariablesStepTheVersionAndKeepTheirValues) {
     EXPECT_EQ(rows[0][3], "1.5");
     EXPECT_EQ(rows[0][4], "first");
     EXPECT_TRUE(DollarFiles(temp / "apps").empty());
+}
+
+// A number is stored as its text and, after it, its binary value: a conversion keeps both of a
+// variable whose definition stayed, in every record.
+TEST_F(SaveTest, MovedNumbersKeepTheirBinaryValues) {
+    CreateLine1(kThreeRows);
+    Open();
+    MoveVariable(3, 4);
+    ASSERT_TRUE(Save());
+    jxaccess::JXaccess a;
+    a.OpenFile(vb::Variant(folder + "line1.jxt"));
+    const double expected[][2] = {{1.5, 2.5}, {3, 4}, {-1.25, 0}};
+    for (int32_t r = 1; r <= 3; ++r) {
+        a.GetRecord(vb::Variant(r));
+        for (int16_t f : {3, 4}) {
+            const jxaccess::FieldLayoutEntry& field = a.Layout().at(static_cast<size_t>(f));
+            double stored = 0;
+            std::memcpy(&stored, a.RecBuffer().data() + field.Pos - 1 + field.Length, sizeof stored);
+            const int variable = a.Fields()->Item(f)->Name() == "A" ? 0 : 1;
+            EXPECT_EQ(stored, expected[r - 1][variable]) << "record " << r << " field " << f;
+        }
+    }
 }
 
 TEST_F(SaveTest, TypeChangeFoundAtTheLayoutCheckConvertsWithoutVersionStep) {
@@ -178,9 +209,12 @@ TEST_F(SaveTest, RefusedRenameNamesTheStepAndChangesNothing) {
         std::string expected;
     } cases[] = {{".jxd", folder + "line1.jxd"}, {".jxt", folder + "line1.jxt"}};
     for (const auto& c : cases) {
-        savefiles::SetFaultForTesting([&](std::string_view kind, const std::string& path) {
-            return kind == "move" && files::EqualsIgnoreCase(path.substr(path.size() - 4), c.suffix) &&
-                   !files::FileNameOf(path).starts_with("$");
+        files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+            return step == files::FileStep::Rename &&
+                           files::EqualsIgnoreCase(path.substr(path.size() - 4), c.suffix) &&
+                           !files::FileNameOf(path).starts_with("$")
+                       ? EACCES
+                       : 0;
         });
         window.choices = {SaveFailChoice::Cancel};
         window.forms.clear();
@@ -197,8 +231,10 @@ TEST_F(SaveTest, UnexplainedFailureClosesTheDialogOnceThenShowsIt) {
     const auto before = FolderFiles(temp / "apps");
     state.objJXaccess->setTitle("Edited");
     int refused = 0;
-    savefiles::SetFaultForTesting([&](std::string_view kind, const std::string& path) {
-        return kind == "move" && files::FileNameOf(path) == "line1.jxt" && ++refused <= 3;
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        return step == files::FileStep::Rename && files::FileNameOf(path) == "line1.jxt" && ++refused <= 3
+                   ? EACCES
+                   : 0;
     });
     window.choices = {SaveFailChoice::Cancel};
     EXPECT_FALSE(Save());
@@ -222,8 +258,8 @@ TEST_F(SaveTest, SaveAsInTheFailureDialogCommitsUnderTheChosenPath) {
     const auto before = FolderFiles(temp / "apps");
     std::filesystem::create_directories(temp / "other");
     const std::string otherFolder = (temp / "other").string() + "/";
-    savefiles::SetFaultForTesting([&](std::string_view kind, const std::string& path) {
-        return kind == "move" && files::FileNameOf(path) == "line1.jxt";
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        return step == files::FileStep::Rename && files::FileNameOf(path) == "line1.jxt" ? EACCES : 0;
     });
     window.saveAs = [&] {
         ui::headless::QueueAnswer(ui::Answer::Text(otherFolder + "moved"));
@@ -271,23 +307,31 @@ TEST_F(SaveTest, CommitWithoutItsTemplateRemovesNothing) {
     EXPECT_EQ(FolderFiles(temp / "apps"), before);
 }
 
-TEST_F(SaveTest, JournalOfAnInterruptedCommitIsResolvedByTheNextLoad) {
+TEST_F(SaveTest, ACommitCutShortIsFinishedByTheNextLoad) {
     CreateLine1(kThreeRows);
-    const auto before = FolderFiles(temp / "apps");
-    // A commit cut short after the template was set aside and the data file replaced.
-    temp.Write("apps/$LINE1.jxd", "new data");
-    std::filesystem::rename(temp / "apps" / "line1.jxt", temp / "apps" / "$LINE1.old.jxt");
-    std::filesystem::rename(temp / "apps" / "LINE1.JXD", temp / "apps" / "$LINE1.old.jxd");
-    std::filesystem::rename(temp / "apps" / "$LINE1.jxd", temp / "apps" / "LINE1.JXD");
-    temp.Write("apps/$LINE1.jxt", "new template");
-    const std::string f = files::NativePath(folder);
-    files::WriteAllBytes(folder + "$LINE1.jnl", "STATE=PENDING\r\nMOVE=R\t" + f + "LINE1.JXD\t" + f +
-                                                    "$LINE1.old.jxd\t" + f + "$LINE1.jxd\r\nMOVE=R\t" + f +
-                                                    "line1.jxt\t" + f + "$LINE1.old.jxt\t" + f +
-                                                    "$LINE1.jxt\r\n");
     Open();
-    EXPECT_EQ(FolderFiles(temp / "apps"), before);
+    state.objJXaccess->setTitle("Finished");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed as the template is to be set aside, the journal naming every move.
+        files::SetFileStepHookForTesting([](files::FileStep step, const std::string& path) {
+            if (step == files::FileStep::Rename && files::FileNameOf(path) == "line1.jxt")
+                kill(getpid(), SIGKILL);
+            return 0;
+        });
+        _exit(Save() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(files::exists(folder + "line1.jxj"));
+    Open();
+    EXPECT_EQ(state.objJXaccess->Title(), "Finished");
     EXPECT_EQ(Records(folder + "line1.jxt").size(), 3u);
+    EXPECT_TRUE(DollarFiles(temp / "apps").empty());
+    for (const auto& [name, bytes] : FolderFiles(temp / "apps"))
+        EXPECT_FALSE(name.ends_with(".jxj") || name.find(".bw") != std::string::npos) << name;
 }
 
 }  // namespace

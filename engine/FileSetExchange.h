@@ -1,0 +1,76 @@
+#pragma once
+// Putting a new set of an application's files in place of the old one so that, whatever happens on
+// the way (a failed rename, a full disk, the program killed), the application is wholly the old or
+// wholly the new set. The new files are written beforehand under names of their own and flushed
+// here; a journal naming every file's old, aside and new name is written and flushed beside each
+// application; the old files move to their aside names, the new ones to the application's names;
+// the replaced files go; the journal goes last. Every open of an application first finishes or
+// undoes an exchange whose journal it finds (RecoverFileSetExchange).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ApplicationSet.h"
+
+namespace jxaccess {
+
+// One file of an exchange: `incoming` takes the place of `target`; an empty `incoming` means that the
+// target goes and nothing takes its place.
+struct FileReplacement {
+    std::string target;
+    std::string incoming;
+};
+
+// What becomes of the files the exchange replaced.
+enum class ReplacedFiles {
+    Deleted,
+    Recycled,  // to the recycle bin, each under its own name and path
+};
+
+struct ExchangeFailure {
+    std::string path;  // the file the failed step worked on
+    int32_t number = 0;
+    std::string description;
+};
+
+struct ExchangePlan {
+    // Base names of the applications whose files change; each gets the journal, so that opening any
+    // of them finishes or undoes the exchange.
+    std::vector<std::string> applications;
+    std::vector<FileReplacement> files;
+    ReplacedFiles replaced = ReplacedFiles::Deleted;
+    // Files of the program's own (what it wrote for the exchange and did not put in place) that go
+    // once the exchange is done, also when an open finishes it.
+    std::vector<std::string> discardWhenDone;
+    // Asked before an application's file is moved aside: true refuses the step (the file is in use).
+    std::function<bool(const std::string& path)> inUse;
+    // Asked after a failed step: true runs it again, false undoes the exchange. Unset: undo at once.
+    std::function<bool(const ExchangeFailure&)> retry;
+};
+
+struct ExchangeResult {
+    bool done = false;        // every target holds its new file; else every file is as before
+    ExchangeFailure failure;  // the step that made the exchange undo itself
+};
+
+// Runs the exchange. A failure while undoing raises (vb::Error) with every file still on disk under
+// its own, aside or new name and the journal left, so that the next open finishes the undo.
+ExchangeResult ExchangeFiles(const ExchangePlan& plan);
+
+// The plan that puts the set at `incomingBase` in place of the set at `base`: each member (in
+// `scope`) either set has; a member the new set lacks goes.
+ExchangePlan PlanSetExchange(const std::string& base, const std::string& incomingBase, MemberScope scope);
+
+// What an open does first: an exchange of the application at `base` left by a program that ended
+// mid-way is finished (or undone, when it was being undone), and a lone backup (a member under its
+// aside name with the member itself missing) is put back. An exchange another program is running is
+// left to it. True when something was mended. Never raises.
+bool RecoverFileSetExchange(const std::string& base);
+
+// The journal of an exchange of the application at `base`.
+std::string ExchangeJournalPath(const std::string& base);
+// True when an exchange of `base` is unfinished (its journal is on disk).
+bool ExchangePending(const std::string& base);
+
+}  // namespace jxaccess

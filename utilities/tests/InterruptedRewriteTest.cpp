@@ -1,0 +1,200 @@
+// Reorganise, move into a new archive and the export to a new application, each run in a child
+// process that is killed at one step of its file changes (each write, flush, rename and delete) or
+// whose step fails with a full disk or a device error, for every step in turn. Afterwards the
+// applications open with exactly their old or exactly their new files, no run reported success
+// while records were lost, and a run to its end leaves no backup, aside or journal behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+#include "engine/JXaccess.h"
+#include "testing/FileStepFaults.h"
+#include "utilities/MoveClass.h"
+#include "utilities/ReorgClass.h"
+#include "utilities/tests/ExportFixture.h"
+
+namespace jxutil::testing {
+namespace {
+
+using Snapshot = std::map<std::string, std::string>;
+
+class InterruptedRewriteTest : public ExportFixture {
+protected:
+    void SetUp() override {
+        ExportFixture::SetUp();
+        setenv("XDG_DATA_HOME", (temp / "trash").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("XDG_DATA_HOME");
+        ExportFixture::TearDown();
+    }
+
+    // Press1 with five records, the second and fourth deleted; Arch an archive of two other records.
+    void Build() {
+        std::vector<Row> rows;
+        for (int i = 1; i <= 5; ++i)
+            rows.push_back({"2004-03-01",
+                            "08:1" + std::to_string(i) + ":00",
+                            {vb::Variant(static_cast<double>(i)), vb::Variant::Null()}});
+        const std::vector<Variable> variables{{"Width", "N", 8, 2}, {"Twice", "C", 8, 2, "V3*2"}};
+        CreateApplication("Press1", variables, rows);
+        CreateApplication("Arch", variables, {rows[0], rows[2]});
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(Path("Press1")));
+        for (int32_t i : {2, 4}) {
+            a.GetRecord(vb::Variant(i));
+            a.setDeleted(true);
+            a.PutRecord(vb::Variant(i));
+        }
+        a.CloseFile();
+    }
+
+    Snapshot Folder() const {
+        Snapshot all;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            if (entry.is_regular_file()) all[entry.path().filename().string()] = Read(entry.path().string());
+        return all;
+    }
+    void Restore(const Snapshot& snapshot) const {
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+        for (const auto& [name, bytes] : snapshot) files::WriteAllBytes(Path(name), bytes);
+        jxselect::ResetViewStateForTesting();
+        ui::headless::Clear();
+    }
+
+    // The record files of the applications as the next open finds them (opening mends an exchange
+    // cut short).
+    Snapshot Applications(const std::vector<std::string>& names) const {
+        Snapshot sets;
+        for (const std::string& name : names) {
+            jxaccess::JXaccess a;
+            a.setOpenMode(jxaccess::FileReadOnly);
+            a.OpenFile(vb::Variant(Path(name)));
+            EXPECT_TRUE(a.FileExists()) << name;
+            a.CloseFile();
+            for (const char* extension : {".jxt", ".jxd", ".jxi", ".jxa"})
+                if (files::exists(Path(name + extension)))
+                    sets[name + extension] = Read(Path(name + extension));
+        }
+        return sets;
+    }
+
+    // No file of an exchange is left: backups, aside names, journals.
+    std::vector<std::string> ExchangeLeftovers() const {
+        std::vector<std::string> left;
+        for (const auto& [name, bytes] : Folder()) {
+            const std::string extension = std::filesystem::path(name).extension().string();
+            if (extension.starts_with(".bw") || extension == ".jxj" || extension == ".jxw")
+                left.push_back(name);
+        }
+        return left;
+    }
+
+    // For every step k: killed there, and failing there with each error. `run` answers 0 when the
+    // operation reported success.
+    void InterruptEachStep(const std::vector<std::string>& names, const std::function<int()>& run) {
+        Build();
+        const Snapshot start = Folder();
+        const Snapshot before = Applications(names);
+        ASSERT_EQ(run(), 0);
+        const Snapshot after = Applications(names);
+        ASSERT_NE(before, after);
+        EXPECT_TRUE(ExchangeLeftovers().empty());
+        Restore(start);
+
+        struct Mode {
+            jxtest::StepFault fault;
+            int error;
+        };
+        // A device error takes the same paths as a full disk (the engine's own test tries both).
+        for (const Mode mode : {Mode{jxtest::StepFault::Kill, 0}, Mode{jxtest::StepFault::Fail, ENOSPC}}) {
+            int stayedOld = 0, becameNew = 0;
+            const int steps =
+                jxtest::ForEachStep(mode.fault, mode.error, run, [&](int k, const jxtest::ChildEnd& end) {
+                    const std::string what =
+                        "step " + std::to_string(k) + " error " + std::to_string(mode.error);
+                    const Snapshot found = Applications(names);
+                    EXPECT_TRUE(found == before || found == after) << what;
+                    if (end.result == 0) {
+                        EXPECT_TRUE(found == after) << what << ": success reported";
+                    }
+                    stayedOld += found == before;
+                    becameNew += found == after;
+                    EXPECT_TRUE(ExchangeLeftovers().empty()) << what;
+                    Restore(start);
+                });
+            EXPECT_GT(steps, 10);
+            EXPECT_GT(stayedOld, 0);
+            EXPECT_GT(becameNew, 1);
+        }
+    }
+};
+
+TEST_F(InterruptedRewriteTest, Reorganise) {
+    InterruptEachStep({"Press1"}, [&] {
+        ReorgClass reorg;
+        reorg.Template = Path("Press1.jxt");
+        reorg.Execute();
+        return reorg.RecordsReorgedOut() == 3 && reorg.RecordsReorgedIn() == 5 ? 0 : 1;
+    });
+}
+
+// Killed just as the data file was set aside: the next run finds the exchange finished by its open,
+// and reorganises the three kept records again.
+TEST_F(InterruptedRewriteTest, ReorganiseAgainAfterAKillFindsItsRecords) {
+    Build();
+    const auto reorganise = [&] {
+        ReorgClass reorg;
+        reorg.Template = Path("Press1.jxt");
+        reorg.Execute();
+        return std::pair{reorg.RecordsReorgedIn(), reorg.RecordsReorgedOut()};
+    };
+    const jxtest::ChildEnd end = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
+        files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+            if (step == files::FileStep::Rename && path.ends_with("/Press1.jxd")) kill(getpid(), SIGKILL);
+            return 0;
+        });
+        reorganise();
+        return 0;
+    });
+    ASSERT_TRUE(end.killed);
+    EXPECT_EQ(reorganise(), (std::pair<int32_t, int32_t>{3, 3}));
+    EXPECT_TRUE(ui::headless::Log().empty());
+    EXPECT_TRUE(ExchangeLeftovers().empty());
+    EXPECT_FALSE(files::exists(Path("$TEMP$.jxd")));
+}
+
+TEST_F(InterruptedRewriteTest, MoveIntoANewArchive) {
+    InterruptEachStep({"Press1", "Arch"}, [&] {
+        MoveClass move;
+        move.Template = Path("Press1.jxt");
+        move.View = "ALL";
+        move.Archive = Path("Arch.jxt");
+        move.KeepSelected = false;
+        move.Action = 0;
+        move.Execute();
+        return move.RecordsMoved() == 3 && move.RecordsKept() == 0 ? 0 : 1;
+    });
+}
+
+TEST_F(InterruptedRewriteTest, ExportToANewApplicationOverAnOldOne) {
+    InterruptEachStep({"Arch"}, [&] {
+        ExportClass exporter;
+        exporter.Template = Path("Press1.jxt");
+        exporter.View = "ALL";
+        exporter.DBtype = kTargetApplication;
+        exporter.Database = Path("Arch.jxt");
+        exporter.Action = 0;
+        exporter.Execute();
+        return exporter.RecordsExported() == 3 ? 0 : 1;
+    });
+}
+
+}  // namespace
+}  // namespace jxutil::testing
