@@ -56,11 +56,13 @@ DrawSurface& ChartWidget::OwnSurface() {
 
 const QImage& ChartWidget::BackImage() {
     SyncSize();
+    surface_->Flush();
     return image_;
 }
 
 void ChartWidget::Cls() {
     SyncSize();
+    surface_->Discard();
     image_.fill(jxqt::ToQColor(static_cast<uint32_t>(backColor_)));
     update();
 }
@@ -72,6 +74,7 @@ WindowFont ChartWidget::OwnFont() const {
 void ChartWidget::SyncSize() {
     const int width = ClientWidth(), height = ClientHeight();
     if (image_.width() != width || image_.height() != height) {
+        surface_->Flush();
         QImage resized(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
         resized.fill(jxqt::ToQColor(static_cast<uint32_t>(backColor_)));
         QPainter(&resized).drawImage(0, 0, image_);
@@ -82,6 +85,7 @@ void ChartWidget::SyncSize() {
 }
 
 void ChartWidget::paintEvent(QPaintEvent*) {
+    surface_->Flush();
     QPainter painter(this);
     const int border = BorderWidth();
     if (border > 0) {
