@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTimer>
 
 #include "platform/qt/Colors.h"
 
@@ -63,6 +64,7 @@ const QImage& ChartWidget::BackImage() {
 void ChartWidget::Cls() {
     SyncSize();
     surface_->Discard();
+    drawnSinceResize_ = true;
     image_.fill(jxqt::ToQColor(static_cast<uint32_t>(backColor_)));
     update();
 }
@@ -101,6 +103,17 @@ void ChartWidget::paintEvent(QPaintEvent*) {
 void ChartWidget::resizeEvent(QResizeEvent*) {
     SyncSize();
     OnResize();
+}
+
+void ChartWidget::RedrawWhenSettled(std::function<void()> redraw) {
+    drawnSinceResize_ = false;
+    redraw_ = std::move(redraw);
+    if (redrawPending_) return;
+    redrawPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redrawPending_ = false;
+        if (!drawnSinceResize_ && redraw_) redraw_();
+    });
 }
 
 namespace {
