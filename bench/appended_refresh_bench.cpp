@@ -55,17 +55,22 @@ void BM_RefreshAfterOneAppendedRecord(benchmark::State& state) {
     auto shown = std::make_shared<jxrep::JxRepository>();
     select->Refresh(shown);
     Statistics(*shown);
-    double whole = 1e300, appended = 1e300;
+    double whole = 1e300, appended = 1e300, execution = 1e300, statistics = 1e300;
     int64_t added = 0, refused = 0;
     for (auto _ : state) {
         AppendRecord(base, ++added);
+        double executed = 0, calculated = 0;
         appended = std::min(appended, jxbench::Seconds([&] {
-                                if (!select->RefreshAppended(shown)) {
-                                    ++refused;
-                                    select->Refresh(shown);
-                                }
-                                Statistics(*shown);
+                                executed = jxbench::Seconds([&] {
+                                    if (!select->RefreshAppended(shown)) {
+                                        ++refused;
+                                        select->Refresh(shown);
+                                    }
+                                });
+                                calculated = jxbench::Seconds([&] { Statistics(*shown); });
                             }));
+        execution = std::min(execution, executed);
+        statistics = std::min(statistics, calculated);
         auto fresh = std::make_shared<jxrep::JxRepository>();
         whole = std::min(whole, jxbench::Seconds([&] {
                              select->Refresh(fresh);
@@ -77,6 +82,9 @@ void BM_RefreshAfterOneAppendedRecord(benchmark::State& state) {
     state.counters["whole_ms"] = whole * 1e3;
     state.counters["appended_ms"] = appended * 1e3;
     state.counters["appended_x_whole"] = appended / whole;
+    // What bounds the refresh: the execution over the new records, and the statistics over all.
+    state.counters["appended_execution_ms"] = execution * 1e3;
+    state.counters["statistics_ms"] = statistics * 1e3;
     state.counters["refused"] = static_cast<double>(refused);
     state.counters["rows"] = shown->RecordCount();
 }
