@@ -104,7 +104,9 @@ double Seconds(const std::chrono::steady_clock::time_point& start) {
 
 void BM_DisplayAddWalksPreviousValues(benchmark::State& state) {
     ui::headless::SetQuiet(true);
-    static View view(WriteApplication());
+    // Left to the process's end on purpose: torn down after main, the view would reach script
+    // services that are gone by then.
+    static View& view = *new View(WriteApplication());
     double column = 0, display = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();

@@ -122,6 +122,10 @@ public:
 
     // Raises 0x80040001 "Invalid row index." for a row outside the grid.
     void DeleteRecord(int32_t Row);
+    // The rows of `from` (cells and row numbers) after the last row; its fields match these.
+    void AppendRecords(const JxRepository& from);
+    // The first `count` rows removed, the others moved up.
+    void RemoveFirstRecords(int32_t count);
     // Empties the grid and resets the view settings.
     void Clear();
     // Empties the rows; the cell limits stay and come back when rows are stored again.

@@ -88,6 +88,34 @@ void JxRepository::DeleteRecord(int32_t Row) {
     InvalidateAllSelections();
 }
 
+void JxRepository::AppendRecords(const JxRepository& from) {
+    const int32_t rows = from.RecordCount(), columns = FieldCount(), base = recordCount_;
+    if (rows == 0) return;
+    if (from.FieldCount() != columns) throw vb::Error(vb::err::SubscriptOutOfRange, DataRecordsSource);
+    Grow(base + rows);
+    DataValueType cell;
+    for (int32_t r = 1; r <= rows; ++r) {
+        for (int32_t c = 1; c <= columns; ++c) {
+            from.GetValue(r, c, cell);
+            grid_.SetValue(base + r, c, cell);
+        }
+        grid_.SetRowData(base + r, from.RowData(r));
+    }
+}
+
+void JxRepository::RemoveFirstRecords(int32_t count) {
+    if (count <= 0) return;
+    if (count > recordCount_) throw vb::Error(vb::err::SubscriptOutOfRange, DataRecordsSource);
+    if (count == recordCount_) {
+        ClearRecords();
+        return;
+    }
+    grid_.KeepSpan(count + 1, recordCount_ - count);
+    recordCount_ -= count;
+    ResetRanges(RangeReset::WholeGrid);
+    InvalidateAllSelections();
+}
+
 void JxRepository::Clear() {
     grid_.Release();
     tableXR_ = {};

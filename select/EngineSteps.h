@@ -15,6 +15,12 @@ class JXselect;
 // Executes the current view into DataSource (each row into row 1 with the export events when
 // fireEvent); ends by setting Cancel False.
 void ExecuteCurrentView(bool fireEvent);
+// Executes the current view over the records appended to the data file since the last execution
+// and appends their rows to `target`, dropping from its front the rows the view's range no longer
+// takes in; false, with `target` unchanged, when anything but appended records changed since, or
+// the view cannot take them in by themselves (a summary, a range that no longer reaches as far,
+// rows carrying counts on).
+bool ExecuteAppendedRecords(const std::shared_ptr<jxrep::JxRepository>& target);
 // Writes the repository's rows and columns as a new application.
 void SaveRepositoryAs(jxrep::JxRepository& dataSource, const std::string& filename);
 

@@ -211,13 +211,21 @@ void ReadSummaryIntervals(Execution& run, bool& cancelled) {
 void ReadRecords(Execution& run, bool& cancelled) {
     jxaccess::JXaccess& access = run.access;
     access.setCalcStatistics(false);
-    const auto [first, last] = RecordsToRead(run);
+    auto [first, last] = RecordsToRead(run);
+    run.firstRecord = first;
+    run.lastRecord = last;
+    if (run.appendAfter) first = std::max(first, *run.appendAfter + 1);
     const int32_t total = last - first + 1;
     run.progress->setMaximum(total);
     TraceExecution("RecordsToProcess=" + std::to_string(total));
     if (total <= 0) return;
 
     DetailRows rows(run, first, total);
+    // Rows that carry counts or times on from the rows before them are made with those rows.
+    if (run.appendAfter && !rows.StandAlone()) {
+        run.appendRefused = true;
+        return;
+    }
     const bool reserved = run.ReserveResultRows(total);
     const int32_t scanned = ScanRecords(run, rows, first, last, reserved, cancelled);
     if (cancelled) return;

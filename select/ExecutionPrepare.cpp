@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "select/EngineSteps.h"
+#include "select/ExecutionMark.h"
 #include "select/InputDialog.h"
 #include "select/SelectTrace.h"
 #include "select/ViewExecution.h"
@@ -38,9 +39,22 @@ std::string_view ConditionWords(std::string_view condition) {
     return {};
 }
 
+// True when the data file at the application's path is another file than at the last execution:
+// another program wrote it anew and renamed it into place, and the file held open is the old one.
+bool DataFileReplaced(Execution& run) {
+    ViewState& s = run.view;
+    const std::string path = run.access.Filename() + ".jxd";
+    const auto now = MarkDataFile(path, 0);
+    const bool replaced = now && s.OpenedDataFile.path == path &&
+                          (now->device != s.OpenedDataFile.device || now->inode != s.OpenedDataFile.inode);
+    s.OpenedDataFile = {path, now ? now->device : 0, now ? now->inode : 0};
+    return replaced;
+}
+
 void ReopenAfterTemplateChange(Execution& run) {
     ViewState& s = run.view;
-    if (run.access.JXTdateTime() == s.LastJXTdateTime) return;
+    const bool replaced = DataFileReplaced(run);
+    if (run.access.JXTdateTime() == s.LastJXTdateTime && !replaced) return;
     run.access.CloseFile();
     run.access.setOpenMode(jxaccess::FileUpdate);
     run.access.OpenFile(vb::Variant(s.Filename));

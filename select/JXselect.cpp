@@ -140,6 +140,15 @@ void JXselect::Refresh(std::shared_ptr<jxrep::JxRepository> DataSource, bool Fir
     TraceClass("Refresh", "Ended");
 }
 
+bool JXselect::RefreshAppended(const std::shared_ptr<jxrep::JxRepository>& DataSource) {
+    TraceClass("RefreshAppended", "Started");
+    RequireOpenEngine();
+    const bool appended = ExecuteAppendedRecords(DataSource);
+    CurrentView().Cancel = false;
+    TraceClass("RefreshAppended", appended ? "Ended" : "Ended - the whole view is needed");
+    return appended;
+}
+
 void JXselect::SaveRepository(std::shared_ptr<jxrep::JxRepository> DataSource, const std::string& Filename) {
     TraceClass("SaveRepository", "Started");
     if (!CurrentView().Access || !DataSource) throw vb::Error(kNotInitialized);

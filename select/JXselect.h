@@ -95,6 +95,10 @@ public:
     void SaveView(const std::string& ViewName, const std::string& Filename = "");
     void Show(std::shared_ptr<jxrep::JxRepository> DataSource, int32_t MyGotoTab = SelectTabViews);
     void Refresh(std::shared_ptr<jxrep::JxRepository> DataSource, bool FireEvent = false);
+    // After records were appended to the data file: the view executed over them alone and their
+    // rows appended to DataSource, as Refresh would leave it. False, with DataSource unchanged,
+    // when more than appended records changed since the last execution; Refresh is then needed.
+    bool RefreshAppended(const std::shared_ptr<jxrep::JxRepository>& DataSource);
     void SaveRepository(std::shared_ptr<jxrep::JxRepository> DataSource, const std::string& Filename);
 
     // Whether the current user may use the function letters asked (the letters SECLEVEL may hold):

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,13 @@ struct Execution {
     jxrep::DataValueType cell;
     // The object behind `repository`, as the script hooks receive it.
     std::shared_ptr<jxrep::JxRepository> repositoryObject;
+    // Set: only the records after this one are read, and the reading is refused (appendRefused)
+    // when the view's columns cannot take appended records in by themselves.
+    std::optional<int32_t> appendAfter;
+    bool appendRefused = false;
+    // The records the view's range took in.
+    int32_t firstRecord = 0;
+    int32_t lastRecord = 0;
 
     void SetResultCell(int32_t row, int32_t column, vb::Variant value);
     // As SetResultCell with a String or a Double value.

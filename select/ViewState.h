@@ -2,11 +2,13 @@
 // The selection engine's module state: one current view per thread, shared by every JXselect
 // object, the engine's procedures and the view wizard.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/JXaccess.h"
 #include "repository/JxRepository.h"
+#include "select/ExecutionMark.h"
 #include "select/ViewCollections.h"
 #include "select/ViewSettings.h"
 
@@ -41,6 +43,9 @@ struct ViewState {
     double ReferenceDateTime = 0;
     // One run-time answer per filter row.
     std::vector<std::string> PromptAnswers;
+    // Left by the last execution for a refresh over appended records.
+    std::optional<ExecutionMark> LastExecution;
+    DataFileIdentity OpenedDataFile;
 
     WhereTypesPtr Where;
     ResultFieldTypesPtr ResultField;

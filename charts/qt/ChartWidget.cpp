@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTimer>
 
 #include "platform/qt/Colors.h"
 
@@ -56,11 +57,14 @@ DrawSurface& ChartWidget::OwnSurface() {
 
 const QImage& ChartWidget::BackImage() {
     SyncSize();
+    surface_->Flush();
     return image_;
 }
 
 void ChartWidget::Cls() {
     SyncSize();
+    surface_->Discard();
+    drawnSinceResize_ = true;
     image_.fill(jxqt::ToQColor(static_cast<uint32_t>(backColor_)));
     update();
 }
@@ -72,6 +76,7 @@ WindowFont ChartWidget::OwnFont() const {
 void ChartWidget::SyncSize() {
     const int width = ClientWidth(), height = ClientHeight();
     if (image_.width() != width || image_.height() != height) {
+        surface_->Flush();
         QImage resized(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
         resized.fill(jxqt::ToQColor(static_cast<uint32_t>(backColor_)));
         QPainter(&resized).drawImage(0, 0, image_);
@@ -82,6 +87,7 @@ void ChartWidget::SyncSize() {
 }
 
 void ChartWidget::paintEvent(QPaintEvent*) {
+    surface_->Flush();
     QPainter painter(this);
     const int border = BorderWidth();
     if (border > 0) {
@@ -97,6 +103,17 @@ void ChartWidget::paintEvent(QPaintEvent*) {
 void ChartWidget::resizeEvent(QResizeEvent*) {
     SyncSize();
     OnResize();
+}
+
+void ChartWidget::RedrawWhenSettled(std::function<void()> redraw) {
+    drawnSinceResize_ = false;
+    redraw_ = std::move(redraw);
+    if (redrawPending_) return;
+    redrawPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redrawPending_ = false;
+        if (!drawnSinceResize_ && redraw_) redraw_();
+    });
 }
 
 namespace {

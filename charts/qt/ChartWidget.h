@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "charts/chart_module/TextMeasure.h"
@@ -64,6 +65,9 @@ protected:
     virtual void OnKeyUp(int16_t, int16_t) {}
     // After the client size changed; the back image has the new size.
     virtual void OnResize() {}
+    // Runs redraw once the event loop runs, unless the control is drawn anew (Cls) before then:
+    // a host that sites its controls and then refreshes them draws each once.
+    void RedrawWhenSettled(std::function<void()> redraw);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -83,6 +87,9 @@ private:
     int16_t borderStyle_ = BorderNone;
     QImage image_;
     std::unique_ptr<QtImageSurface> surface_;
+    bool redrawPending_ = false;
+    bool drawnSinceResize_ = true;
+    std::function<void()> redraw_;
     QtTextMetrics screenMetrics_;
 };
 

@@ -10,6 +10,7 @@ QImage GetPercentPicture(int16_t Width, int16_t Height, double, Color, double Va
     image.fill(Qt::white);
     QtImageSurface surface(image);
     DrawPercentPicture(surface, Width, Height, Value, Colour);
+    surface.Flush();
     return image;
 }
 

@@ -26,7 +26,7 @@ Qt::PenStyle QtPenStyle(PenStyle style) {
     }
 }
 
-QFontMetricsF MetricsOf(const Font& font, QPaintDevice* device) {
+QFontMetricsF FontMetricsOn(const Font& font, QPaintDevice* device) {
     return device ? QFontMetricsF(ToQFont(font), device) : QFontMetricsF(ToQFont(font));
 }
 }  // namespace
@@ -41,35 +41,80 @@ QFont ToQFont(const Font& font) {
     return q;
 }
 
+const QFontMetricsF& QtTextMetrics::MetricsOf(const Font& font) const {
+    if (!lastFont_ || *lastFont_ != font) {
+        lastMetrics_.emplace(FontMetricsOn(font, device_));
+        lastFont_ = font;
+    }
+    return *lastMetrics_;
+}
+
 Size QtTextMetrics::Extent(const Font& font, std::string_view text) const {
-    QFontMetricsF metrics = MetricsOf(font, device_);
+    const QFontMetricsF& metrics = MetricsOf(font);
     return {static_cast<int32_t>(std::ceil(metrics.horizontalAdvance(jxqt::FromAnsi(std::string(text))))),
             static_cast<int32_t>(std::ceil(metrics.height()))};
 }
 
 int32_t QtTextMetrics::AverageCharWidth(const Font& font) const {
-    return std::max(1, static_cast<int32_t>(std::lround(MetricsOf(font, device_).averageCharWidth())));
+    return std::max(1, static_cast<int32_t>(std::lround(MetricsOf(font).averageCharWidth())));
 }
 
-void ApplyState(QPainter& painter, const DrawState& state, bool rasterTarget) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const bool wide = state.pen.Width > 1;
-    QPen pen(Colour(state.pen.Colour), std::max(1, state.pen.Width), QtPenStyle(state.pen.Style),
-             wide ? Qt::RoundCap : Qt::FlatCap, wide ? Qt::RoundJoin : Qt::MiterJoin);
-    painter.setPen(state.pen.Style == PS_NULL ? QPen(Qt::NoPen) : pen);
-    painter.setBrush(state.brush.Hollow ? QBrush(Qt::NoBrush) : QBrush(Colour(state.brush.Colour)));
-    painter.setFont(ToQFont(state.font));
+namespace {
+void SetPen(QPainter& painter, const jxcharts::Pen& p) {
+    const bool wide = p.Width > 1;
+    QPen pen(Colour(p.Colour), std::max(1, p.Width), QtPenStyle(p.Style), wide ? Qt::RoundCap : Qt::FlatCap,
+             wide ? Qt::RoundJoin : Qt::MiterJoin);
+    painter.setPen(p.Style == PS_NULL ? QPen(Qt::NoPen) : pen);
+}
+void SetBrush(QPainter& painter, const Brush& brush) {
+    painter.setBrush(brush.Hollow ? QBrush(Qt::NoBrush) : QBrush(Colour(brush.Colour)));
+}
+void SetBackground(QPainter& painter, const DrawState& state) {
     painter.setBackground(QBrush(Colour(state.backgroundColor)));
     painter.setBackgroundMode(state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
                                                                              : Qt::TransparentMode);
-    if (state.clip)
-        painter.setClipRect(
-            QRect(state.clip->Left, state.clip->Top, state.clip->Width(), state.clip->Height()));
+}
+void SetClip(QPainter& painter, const std::optional<Rect>& clip) {
+    if (clip)
+        painter.setClipRect(QRect(clip->Left, clip->Top, clip->Width(), clip->Height()));
     else
         painter.setClipping(false);
-    painter.setCompositionMode(rasterTarget && state.rasterOp == RasterOp::XorPen
+}
+void SetMix(QPainter& painter, RasterOp op, bool rasterTarget) {
+    painter.setCompositionMode(rasterTarget && op == RasterOp::XorPen
                                    ? QPainter::RasterOp_SourceXorDestination
                                    : QPainter::CompositionMode_SourceOver);
+}
+}  // namespace
+
+void ApplyState(QPainter& painter, const DrawState& state, bool rasterTarget) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    SetPen(painter, state.pen);
+    SetBrush(painter, state.brush);
+    painter.setFont(ToQFont(state.font));
+    SetBackground(painter, state);
+    SetClip(painter, state.clip);
+    SetMix(painter, state.rasterOp, rasterTarget);
+}
+
+PainterState::PainterState(QPainter& painter, bool rasterTarget)
+    : painter_(painter), rasterTarget_(rasterTarget) {}
+
+void PainterState::Apply(const DrawState& state) {
+    if (!current_) {
+        ApplyState(painter_, state, rasterTarget_);
+        current_ = state;
+        return;
+    }
+    DrawState& was = *current_;
+    if (state.pen != was.pen) SetPen(painter_, state.pen);
+    if (state.brush != was.brush) SetBrush(painter_, state.brush);
+    if (state.font != was.font) painter_.setFont(ToQFont(state.font));
+    if (state.backgroundColor != was.backgroundColor || state.backgroundMode != was.backgroundMode)
+        SetBackground(painter_, state);
+    if (state.clip != was.clip) SetClip(painter_, state.clip);
+    if (state.rasterOp != was.rasterOp) SetMix(painter_, state.rasterOp, rasterTarget_);
+    was = state;
 }
 
 void PaintLine(QPainter& painter, Point from, Point to) {

@@ -20,34 +20,46 @@ DeviceCaps QtImageSurface::Caps() const {
     return {mm(image_->width()), mm(image_->height()), image_->width(), image_->height(), dpi_, dpi_};
 }
 
-template <class Paint>
-void QtImageSurface::Draw(const DrawState& state, Paint paint) {
-    if (image_->isNull()) return;
-    {
-        QPainter painter(image_);
-        ApplyState(painter, state, true);
-        paint(painter);
-    }
-    if (changed_) changed_();
+namespace {
+// Calls kept before they are painted; a longer pass is painted in parts of this size.
+constexpr size_t kCallsPerPart = size_t{1} << 18;
+}  // namespace
+
+void QtImageSurface::Queued() {
+    if (queue_.Count() == 1 && changed_) changed_();
+    if (queue_.Count() >= kCallsPerPart) Flush();
+}
+
+void QtImageSurface::Flush() {
+    if (image_->isNull())
+        queue_.Clear();
+    else
+        queue_.Play(*image_, leaveOutHidden_);
 }
 
 void QtImageSurface::DeviceLine(const DrawState& state, Point from, Point to) {
-    Draw(state, [&](QPainter& p) { PaintLine(p, from, to); });
+    queue_.Line(state, from, to);
+    Queued();
 }
 void QtImageSurface::DevicePolygon(const DrawState& state, const std::vector<Point>& points) {
-    Draw(state, [&](QPainter& p) { PaintPolygon(p, points); });
+    queue_.Polygon(state, points);
+    Queued();
 }
 void QtImageSurface::DeviceRoundRect(const DrawState& state, const Rect& rect, Size corner) {
-    Draw(state, [&](QPainter& p) { PaintRoundRect(p, rect, corner); });
+    queue_.RoundRect(state, rect, corner);
+    Queued();
 }
 void QtImageSurface::DeviceEllipse(const DrawState& state, const Rect& rect) {
-    Draw(state, [&](QPainter& p) { PaintEllipse(p, rect); });
+    queue_.Ellipse(state, rect);
+    Queued();
 }
 void QtImageSurface::DeviceText(const DrawState& state, Point at, std::string_view text, int underline) {
-    Draw(state, [&](QPainter& p) { PaintText(p, state, at, text, underline); });
+    queue_.Text(state, at, text, underline);
+    Queued();
 }
 
 void QtImageSurface::DeviceFloodFill(const DrawState& state, Point seed, Color surfaceColor) {
+    Flush();
     Rect area{0, 0, image_->width(), image_->height()};
     if (state.clip) area = Intersect(area, *state.clip);
     if (!area.Contains(seed)) return;

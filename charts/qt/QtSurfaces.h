@@ -5,20 +5,27 @@
 #include <QPainter>
 #include <functional>
 
+#include "charts/qt/PaintQueue.h"
 #include "charts/qt/QtPainting.h"
 #include "charts/surface/DrawSurface.h"
 
 namespace jxcharts::qt {
 
-// Draws into an image, each call with a painter of its own, so the image can be shown or read
-// between calls. XOR and flood fill work here.
+// Draws into an image. The calls are kept and painted with one painter when the image is
+// needed: Flush before the image is read, shown or replaced. XOR and flood fill work here.
 class QtImageSurface : public DrawSurface {
 public:
     QtImageSurface(QImage& image, int32_t dpi = 96);
 
     DeviceCaps Caps() const override;
-    // Called after each drawing call (a widget repaints).
+    // Called when the image is about to change (a widget repaints).
     void SetChangedHandler(std::function<void()> changed) { changed_ = std::move(changed); }
+    // Paints the calls made since the last flush onto the image.
+    void Flush();
+    // Forgets the calls not yet painted, for an image about to be painted over whole.
+    void Discard() { queue_.Clear(); }
+    // False paints every call, also those that later calls hide; the image is the same.
+    void SetLeaveOutHidden(bool leaveOut) { leaveOutHidden_ = leaveOut; }
 
 protected:
     void DeviceLine(const DrawState& state, Point from, Point to) override;
@@ -29,13 +36,14 @@ protected:
     void DeviceFloodFill(const DrawState& state, Point seed, Color surfaceColor) override;
 
 private:
-    template <class Paint>
-    void Draw(const DrawState& state, Paint paint);
+    void Queued();
 
     QImage* image_;
     QtTextMetrics metrics_;
     int32_t dpi_;
     std::function<void()> changed_;
+    PaintQueue queue_;
+    bool leaveOutHidden_ = true;
 };
 
 // Draws through a painter that the owner began on its device and ends when done.

@@ -9,7 +9,9 @@
 namespace jxqt {
 namespace {
 
-constexpr int kFrameMs = 80;
+// The stripes move and a changed value or text shows once a frame: a caller that lets the
+// event loop run after every record does not pay a repaint each time.
+constexpr int kFrameMs = 250;
 constexpr int kStripe = 12;
 
 }  // namespace
@@ -23,17 +25,21 @@ ProgressAnimation::ProgressAnimation(QWidget* parent) : QWidget(parent) {
     });
 }
 
+void ProgressAnimation::Changed() {
+    if (!timer_.isActive()) update();
+}
+
 void ProgressAnimation::setMin(int32_t value) {
     min_ = value;
-    update();
+    Changed();
 }
 void ProgressAnimation::setMax(int32_t value) {
     max_ = value;
-    update();
+    Changed();
 }
 void ProgressAnimation::setValue(int32_t value) {
     value_ = value;
-    update();
+    Changed();
 }
 
 double ProgressAnimation::Fraction() const {
@@ -44,24 +50,24 @@ double ProgressAnimation::Fraction() const {
 
 void ProgressAnimation::setStatusText(const QString& text) {
     statusText_ = text;
-    update();
+    Changed();
 }
 void ProgressAnimation::setStatusTextAlignment(int alignment) {
     alignment_ = alignment;
-    update();
+    Changed();
 }
 void ProgressAnimation::setWindowBackColor(uint32_t color) {
     windowBackColor_ = color;
-    update();
+    Changed();
 }
 void ProgressAnimation::setCaptionBackColor(uint32_t color) {
     captionBackColor_ = color;
-    update();
+    Changed();
 }
 
 void ProgressAnimation::setBarShown(bool shown) {
     barShown_ = shown;
-    update();
+    Changed();
 }
 
 void ProgressAnimation::showEvent(QShowEvent*) {

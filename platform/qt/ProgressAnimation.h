@@ -48,6 +48,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Repaints now when still, else with the next frame.
+    void Changed();
+
     int32_t min_ = 0;
     int32_t max_ = 100;
     int32_t value_ = 0;

@@ -143,6 +143,11 @@ public:
     void SetCurrentScreen(int32_t screen);
     void EnableControls(bool enable);
     void RefreshCurrentView();
+    // After the data file changed: the view executed over the appended records alone when that is
+    // all that changed, else RefreshCurrentView.
+    void RefreshAfterFileChange();
+    // The statistics, the refresh watch and the screen's controls after the view was executed.
+    void ShowRefreshedView();
     void RefreshScreen();
     void tbrMain_ButtonClick(const std::string& key);
     void tbrMain_ButtonDropDown(const std::string& key);

@@ -211,7 +211,7 @@ void MainFrame::mobjJxRefresh_FileChanged() {
     try {
         const bool active = !window.isActive || window.isActive();
         if (!active || G().gintCurrentScreen == jxselect::scrAdd) return;
-        RefreshCurrentView();
+        RefreshAfterFileChange();
         SetCurrentScreen(G().gintCurrentScreen);
         if (mobjJxRefresh) mobjJxRefresh->setLastWriteTime(mobjJxRefresh->LastReadTime());
     } catch (...) {

@@ -249,6 +249,22 @@ void MainFrame::RefreshCurrentView() {
     if (!g.gobjSelect->ReadOnly() && vb::UCase(g.gstrAccessFlags) == "R") g.gobjSelect->setReadOnly(true);
     CountViewFilterRows();
     SetStatusDataViewIcon(false, false);
+    ShowRefreshedView();
+}
+
+void MainFrame::RefreshAfterFileChange() {
+    Globals& g = G();
+    // Zoomed or filtered rows, or filter rows the Trieto screen added, go with a whole execution.
+    const bool asExecuted = !mobjApplicationObject->Zoomed() && !mobjApplicationObject->Filtered() &&
+                            g.gobjSelect->Where()->Count() == viewFilterRows_;
+    if (!asExecuted || !g.gobjSelect->RefreshAppended(g.gobjRepository)) {
+        RefreshCurrentView();
+        return;
+    }
+    ShowRefreshedView();
+}
+
+void MainFrame::ShowRefreshedView() {
     RefreshRepository();
     ResetRefreshTrigger();
     Call(screens.InitControls);

@@ -116,10 +116,12 @@ void ControlChart::OnItemChanged(const NavigationItemPtr& item) {
 }
 
 void ControlChart::OnResize() {
-    try {
-        Refresh();
-    } catch (const vb::Error&) {
-    }
+    RedrawWhenSettled([this] {
+        try {
+            Refresh();
+        } catch (const vb::Error&) {
+        }
+    });
     if (!repository_ && width() / 2 > 0) navigation_->setGeometry(0, 0, width() / 2, navigation_->height());
 }
 

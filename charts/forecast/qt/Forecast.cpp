@@ -151,11 +151,13 @@ void Forecast::OnItemChanged(const NavigationItemPtr& item) {
 
 void Forecast::OnResize() {
     if (repository_) {
-        try {
-            Refresh();
-        } catch (const vb::Error&) {
-            // A resize has no caller to tell; the next Refresh reports it.
-        }
+        RedrawWhenSettled([this] {
+            try {
+                Refresh();
+            } catch (const vb::Error&) {
+                // A resize has no caller to tell; the next Refresh reports it.
+            }
+        });
     } else if (ToPixel(Scale().ScaleWidth() / 2) > 0) {
         navigation_->setGeometry(ToPixel(Scale().ScaleLeft()), ToPixel(Scale().ScaleTop()),
                                  ToPixel(Scale().ScaleWidth() / 2), navigation_->height());

@@ -81,12 +81,15 @@ void ForecastHG::AmbientChanged(std::string_view name) {
 
 void ForecastHG::OnResize() {
     if (!repository_) return;
-    try {
-        Refresh();
-    } catch (const vb::Error& e) {
-        // A resize has no caller to hand the error to.
-        DebugPrint("ForecastHG", "Resize", vb::Variant("ERROR: " + e.Description()));
-    }
+    RedrawWhenSettled([this] {
+        if (!repository_) return;
+        try {
+            Refresh();
+        } catch (const vb::Error& e) {
+            // A resize has no caller to hand the error to.
+            DebugPrint("ForecastHG", "Resize", vb::Variant("ERROR: " + e.Description()));
+        }
+    });
 }
 
 void ForecastHG::OnMouseDown(int16_t button, int16_t shift, float x, float y) {

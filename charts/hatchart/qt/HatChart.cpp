@@ -88,11 +88,14 @@ void HatChart::WriteProperties(PropertyBag& bag) const {
 
 void HatChart::OnResize() {
     if (!repository_) return;
-    try {
-        Refresh();
-    } catch (const vb::Error& e) {
-        Trace("Resize", e);
-    }
+    RedrawWhenSettled([this] {
+        if (!repository_) return;
+        try {
+            Refresh();
+        } catch (const vb::Error& e) {
+            Trace("Resize", e);
+        }
+    });
 }
 
 void HatChart::Refresh() {

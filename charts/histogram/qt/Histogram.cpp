@@ -92,12 +92,15 @@ void Histogram::LoadSampleData() {
 
 void Histogram::OnResize() {
     if (!repository_) return;
-    try {
-        Refresh();
-    } catch (const vb::Error& e) {
-        // A resize has no caller to hand the error to.
-        DebugPrint("Histogram", "Resize", vb::Variant("ERROR: " + e.Description()));
-    }
+    RedrawWhenSettled([this] {
+        if (!repository_) return;
+        try {
+            Refresh();
+        } catch (const vb::Error& e) {
+            // A resize has no caller to hand the error to.
+            DebugPrint("Histogram", "Resize", vb::Variant("ERROR: " + e.Description()));
+        }
+    });
 }
 
 void Histogram::OnMouseDown(int16_t button, int16_t shift, float x, float y) {

@@ -111,12 +111,15 @@ void ScatterPlot::LoadSampleData() {
 
 void ScatterPlot::OnResize() {
     if (!repository_) return;
-    try {
-        Refresh();
-    } catch (const vb::Error& e) {
-        // A resize has no caller to hand the error to.
-        DebugPrint("ScatterPlot", "Resize", vb::Variant("ERROR: " + e.Description()));
-    }
+    RedrawWhenSettled([this] {
+        if (!repository_) return;
+        try {
+            Refresh();
+        } catch (const vb::Error& e) {
+            // A resize has no caller to hand the error to.
+            DebugPrint("ScatterPlot", "Resize", vb::Variant("ERROR: " + e.Description()));
+        }
+    });
 }
 
 void ScatterPlot::OnMouseDown(int16_t button, int16_t shift, float x, float y) {

@@ -46,6 +46,7 @@ TEST(QtImageSurface, LinesLeaveOutTheirEndPoint) {
     QtImageSurface dc(image);
     DrawLine(dc, 2, 5, 8, 5, 1, 0, PS_SOLID);
     DrawLine(dc, 5, 10, 5, 15, 1, 0, PS_SOLID);
+    dc.Flush();
     for (int x = 2; x < 8; ++x) EXPECT_EQ(image.pixel(x, 5), kBlackRgb) << x;
     EXPECT_EQ(image.pixel(8, 5), kWhiteRgb);
     EXPECT_EQ(image.pixel(1, 5), kWhiteRgb);
@@ -58,6 +59,7 @@ TEST(QtImageSurface, XorDrawnTwiceLeavesTheImageUnchanged) {
     QImage image = WhiteImage(200, 100);
     QtImageSurface dc(image);
     DrawSample(dc);
+    dc.Flush();
     const QImage before = image.copy();
     dc.SetRasterOp(RasterOp::XorPen);
     auto cursor = [&] {
@@ -65,9 +67,11 @@ TEST(QtImageSurface, XorDrawnTwiceLeavesTheImageUnchanged) {
         DrawLine(dc, 0, 55, 200, 55, 1, 0xFFFFFF, PS_DOT);
     };
     cursor();
+    dc.Flush();
     EXPECT_NE(image, before);
     EXPECT_EQ(image.pixel(60, 20), qRgb(255, 0x3F, 255)) << "white XOR the green zone";
     cursor();
+    dc.Flush();
     EXPECT_EQ(image, before);
 }
 
@@ -101,6 +105,7 @@ TEST(QtImageSurface, TextStaysInsideItsRectangleAndClip) {
     dc.SelectFont(font);
     Rect box{10, 10, 60, 30};
     dc.DrawText("A rather long caption", box, DT_SINGLELINE | DT_NOPREFIX);
+    dc.Flush();
     int inked = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -118,6 +123,7 @@ TEST(QtImageSurface, OpaqueTextFillsItsBoxWithTheBackgroundColour) {
     QtImageSurface dc(image);
     dc.SetBackgroundColor(0x0000FF);
     dc.TextOut(5, 5, "i");
+    dc.Flush();
     const Size extent = dc.TextExtent("i");
     EXPECT_EQ(image.pixel(5, 5 + extent.cy - 1), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(5 + extent.cx + 2, 5), kWhiteRgb);
@@ -131,6 +137,7 @@ TEST(QtImageSurface, RecordedPicturePlaysBackStretched) {
     QImage image = WhiteImage(220, 120);
     QtImageSurface dc(image);
     PlayPicture(dc, recorder.TakePicture(), {10, 10, 210, 110});
+    dc.Flush();
     EXPECT_EQ(image.pixel(150, 80), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(105, 55), kWhiteRgb);
     EXPECT_EQ(image.pixel(115, 65), qRgb(255, 0, 0));
@@ -183,6 +190,7 @@ TEST(PrintTargets, PdfAndSvgOfTheSameDrawing) {
     QImage screen = WhiteImage(200, 100);
     QtImageSurface dc(screen);
     DrawSample(dc);
+    dc.Flush();
     EXPECT_EQ(screen.pixel(30, 25), qRgb(0, 0xC0, 0));
     EXPECT_TRUE(screen.save(OutputPath("charts_surface.png")));
 }

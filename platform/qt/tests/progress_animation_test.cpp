@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include "platform/qt/ProgressAnimation.h"
 #include "platform/qt/tests/QtTestApp.h"
@@ -59,6 +60,33 @@ TEST(ProgressAnimationTest, ItAnimatesOnlyWhileShownAndDrawsTheStatusText) {
     EXPECT_NE(shot.pixelColor(40, barRow), shot.pixelColor(360, barRow));
     window.hide();
     EXPECT_FALSE(progress->Animating());
+}
+
+// A long job lets the event loop run after every step; the bar repaints a few times a second.
+TEST(ProgressAnimationTest, ManyStepsRepaintAFewTimesASecond) {
+    qttest::App();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    ProgressAnimation progress;
+    progress.resize(400, 73);
+    progress.setMax(20000);
+    progress.show();
+    QApplication::processEvents();
+    progress.installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    for (int32_t record = 1; record <= 20000 || clock.elapsed() < 300; ++record) {
+        progress.setValue(record % 20000);
+        QApplication::processEvents();
+    }
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000;
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.paints, 5 * seconds + 2) << seconds << " s";
 }
 
 }  // namespace
