@@ -217,6 +217,7 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     recBuffer_.assign(static_cast<size_t>(recordLen_), 0);
     if (openMode_ == FileUpdate && !files::File::CanOpenForWriting(templatePath)) openMode_ = FileReadOnly;
     OpenDataFiles();
+    RepairRecordFiles();
     if (PathExists(PathOf(".jxd"))) recordCount_ = CountRecords(dataFile_, recordLen_);
     Trace("OpenFile", "RecordCount = " + std::to_string(recordCount_));
 
@@ -281,6 +282,8 @@ void JXaccess::ReopenDataFiles() {
 }
 
 void JXaccess::CloseDataFiles() {
+    // An add that did not reach its end comes out, so that no record stays without its lines.
+    AbandonRecordAdd();
     DropAppendRun();
     for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
         try {
