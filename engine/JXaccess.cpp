@@ -156,6 +156,10 @@ double JXaccess::JXDdateTime() const {
     return files::lastWriteTime(PathOf(".jxd"));
 }
 
+std::string JXaccess::JXDstamp() const {
+    return files::fileStampText(PathOf(".jxd"));
+}
+
 int32_t JXaccess::CountRecords(const files::File& file, int32_t recordLength) {
     if (!file.IsOpen() || recordLength <= 0) return 0;
     const int64_t count = file.Size() / recordLength;

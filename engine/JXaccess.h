@@ -156,6 +156,8 @@ public:
     // Last-write times of the template and the data file; 0 when missing.
     double JXTdateTime() const;
     double JXDdateTime() const;
+    // The data file's size and time to the nanosecond (files::fileStampText); "" without a file.
+    std::string JXDstamp() const;
 
     int16_t OpenMode() const {
         return openMode_;
