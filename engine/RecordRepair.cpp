@@ -71,7 +71,12 @@ bool JXaccess::CommitRecordAdd(const std::vector<std::string>& lines) {
     if (!lines.empty() && !pendingTransactionPath_.empty()) {
         try {
             // Noted first: should the process end during the append, the next writer completes it.
-            NotePendingLines(notePath, lines);
+            // A note that cannot be written leaves the append unguarded, not undone.
+            try {
+                NotePendingLines(notePath, lines);
+            } catch (const vb::Error& e) {
+                Trace("CommitRecordAdd", "Error - " + e.Description());
+            }
             files::AppendAllBytes(pendingTransactionPath_, Joined(lines));
         } catch (const vb::Error& e) {
             // The record is saved; only its audit lines are lost, as with a transaction file that
