@@ -188,6 +188,7 @@ void JXLogInfoClass::Display(const std::shared_ptr<jxrep::JxRepository>& objJXRe
         std::unique_ptr<jxselect::ProgressWindow> progress = jxselect::ShowProgressWindow();
         progress->setProductLabel(kTitle);
         progress->setStatusText(kSearching);
+        progress->setMinimum(first);
         progress->setMaximum(last);
         ui::DoEvents();
         RecordRestore restore(*engine);

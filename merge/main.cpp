@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "merge/Startup.h"
+#include "merge/window/MergeSettings.h"
 #include "merge/window/MergeWindowLayer.h"
 #include "platform/qt/Install.h"
+#include "platform/registry/Installation.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/GuardedMain.h"
 
@@ -48,6 +50,7 @@ std::string ProgramFolder(const char* argv0) {
 
 static int Run(int argc, char** argv) {
     trace::SetProgramName(jxmerge::kProgramName);
+    registry::RegisterInstalledProduct(jxmerge::kProgramKey);
     jxmerge::StartupEnvironment environment;
     for (int i = 1; i < argc; ++i) environment.arguments.emplace_back(argv[i]);
     environment.programFolder = ProgramFolder(argv[0]);

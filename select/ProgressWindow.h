@@ -1,7 +1,7 @@
 #pragma once
 // The progress window shown while a view is read or a selection is saved: a product label, a status
-// text of up to two lines and a current value against a maximum. The window layer installs the
-// real window; the headless one shows nothing. Callers let the event loop run between updates.
+// text of up to two lines and a current value between a lowest and a highest value. The window layer installs
+// the real window; the headless one shows nothing. Callers let the event loop run between updates.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@ class ProgressWindow {
 public:
     virtual ~ProgressWindow() = default;
     virtual void setProductLabel(const std::string&) {}
+    virtual void setMinimum(int32_t) {}
     virtual void setMaximum(int32_t) {}
     virtual void setValue(int32_t) {}
     virtual void setStatusText(const std::string&) {}

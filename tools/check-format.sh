@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Fails when a C++ file of the project differs from what clang-format makes of it.
+# Fails when a C++ file of the project differs from what clang-format makes of it, or includes a
+# header of a folder above its own (tools/check-layers.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/check-layers.sh
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 [ ${#files[@]} -eq 0 ] && exit 0
 bad=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Registers the suite in this user's settings store, as an installation does: the product keys
-# the setup hub (JXSetup) and the merge utility (jxMerge) look for at start-up, without which they
-# end with their installation message. Keys already there keep their values; running it again
+# Registers the programs of the build folder in this user's settings store, as an installation
+# does: the product keys the setup hub (JXSetup) and the merge utility (jxMerge) look for at
+# start-up, without which they end with their installation message. Installed programs (cmake
+# --install, the Debian package) write their own keys at their first start. Keys already there keep their values; running it again
 # changes nothing. The store is $JX_REGISTRY, else $XDG_CONFIG_HOME/jexline/registry.txt, else
 # ~/.config/jexline/registry.txt.
 set -euo pipefail

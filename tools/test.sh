@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-# With CI=true it also builds a second time with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs the tests under them, and checks the code style.
+# With CI=true it also builds the Debian package and checks it, builds a second time with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests under them, and checks the
+# code style.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -23,6 +24,11 @@ fi
 
 # The optimised build users, tools/run.sh and the benchmarks run: warnings that only -O3 finds fail here.
 run_suite build Release
+
+if [ "${CI:-}" = "true" ]; then
+    # The Debian package of that build (CPack; nothing is compiled again) and what it holds.
+    bash packaging/tests/package_test.sh build
+fi
 
 # The sanitizer reports need file and line only: line tables build in about half the time of full
 # debug information.

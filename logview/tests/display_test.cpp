@@ -218,6 +218,17 @@ TEST_F(DisplayTest, StartIndexWithEndIndexFromRangeTwo) {
     EXPECT_EQ(Cell(1, 4), "Cy");
 }
 
+TEST_F(DisplayTest, TheProgressRunsFromTheFirstRecordNumberToTheLast) {
+    Build();
+    temp.Write("line1.log", Line("07:08:09", "1.0", "Ann", "09:00:00", "A"));
+    info.setStartIndex(2);
+    progress = {};
+    info.Display(repository, select);
+    EXPECT_EQ(progress.minima, std::vector<int32_t>{3});
+    EXPECT_EQ(progress.maxima, std::vector<int32_t>{3});
+    EXPECT_EQ(progress.values, std::vector<int32_t>{3});
+}
+
 TEST_F(DisplayTest, PlacementOnlyUntilTheWindowCloses) {
     Build();
     temp.Write("line1.log", Line("07:08:09", "1.0", "Ann", "09:00:00", "A"));

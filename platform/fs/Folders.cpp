@@ -86,6 +86,27 @@ std::string DriveFolder(std::string_view drive) {
     return "/";
 }
 
+std::string RunningProgramFolder() {
+    std::error_code failed;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
+    return failed ? std::string() : self.parent_path().string();
+}
+
+std::optional<std::string> InstalledDataDirectory(std::string_view programFolder) {
+    if (programFolder.empty()) return std::nullopt;
+    const std::filesystem::path folder =
+        (std::filesystem::path(programFolder) / JX_DATA_FROM_PROGRAM).lexically_normal();
+    std::error_code failed;
+    if (!std::filesystem::is_directory(folder, failed)) return std::nullopt;
+    std::string text = folder.string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+std::optional<std::string> InstalledDataDirectory() {
+    return InstalledDataDirectory(RunningProgramFolder());
+}
+
 void InstallFolderSettings(FolderSettings settings) {
     InstalledSettings() = std::move(settings);
 }

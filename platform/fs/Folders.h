@@ -1,7 +1,7 @@
 #pragma once
 // Where the global files (JXRULES.SYS, JXUNITS.SYS, jxstats.sys, JXscript.jxx, JXsecure.jxx,
 // JXSECURE.DBF) and the per-program settings files (JXSchedule.ijx, jxversion.ijx, ...) live,
-// and the folders behind drive letters.
+// the folders behind drive letters, and the files an installation ships beside its programs.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +18,15 @@ std::string ProgramDirectory();
 // The folder behind a drive ("C", or "UNC" for network paths): env JX_DRIVE_<drive>, else the
 // setting, else "/".
 std::string DriveFolder(std::string_view drive);
+
+// The folder of the running program's file.
+std::string RunningProgramFolder();
+// The suite's shipped files (the sample application, ...) where an installation puts them beside a
+// program in `programFolder` (<prefix>/share/jexline for <prefix>/bin); nothing when that folder does
+// not exist, as for a program of the build tree.
+std::optional<std::string> InstalledDataDirectory(std::string_view programFolder);
+// The same for the running program: set when it is an installed one.
+std::optional<std::string> InstalledDataDirectory();
 
 // The settings behind the folders above. The file layer sits below the settings store, which keeps
 // its own file through this layer; so the store supplies these lookups when it is linked in, instead

@@ -28,6 +28,7 @@ struct Row {
 
 // What the progress window was told, in order.
 struct ProgressLog {
+    std::vector<int32_t> minima;
     std::vector<int32_t> maxima;
     std::vector<int32_t> values;
     std::vector<std::string> texts;
@@ -42,6 +43,7 @@ public:
         ++log_.open;
     }
     ~RecordingProgress() override { --log_.open; }
+    void setMinimum(int32_t v) override { log_.minima.push_back(v); }
     void setMaximum(int32_t v) override { log_.maxima.push_back(v); }
     void setValue(int32_t v) override { log_.values.push_back(v); }
     void setStatusText(const std::string& t) override { log_.texts.push_back(t); }

@@ -160,6 +160,7 @@ public:
 class QtProgress : public ProgressWindow {
 public:
     void setProductLabel(const std::string& text) override { window_.label_->setText(jxqt::FromAnsi(text)); }
+    void setMinimum(int32_t v) override { window_.progress_->setMin(v); }
     void setMaximum(int32_t v) override { window_.progress_->setMax(v); }
     void setValue(int32_t v) override { window_.progress_->setValue(v); }
     void setStatusText(const std::string& text) override {

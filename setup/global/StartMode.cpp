@@ -1,6 +1,8 @@
 #include "setup/global/StartMode.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,12 @@ constexpr std::string_view kWidth = "Width";
 constexpr std::string_view kHeight = "Height";
 constexpr std::string_view kState = "State";
 
+// Placement values are kept in 16 bits: a larger one stands at the nearest end of the range, as
+// the other programs that share the key keep it.
+int Clip16(long value) {
+    return static_cast<int>(std::clamp<long>(value, INT16_MIN, INT16_MAX));
+}
+
 int ValueOf(const registry::Key& key, std::string_view name) {
     const std::optional<std::string> text = key.QueryString(name);
     if (!text) return 0;
@@ -28,8 +36,7 @@ int ValueOf(const registry::Key& key, std::string_view name) {
     long number = 0;
     for (; at < value.size() && std::isdigit(static_cast<unsigned char>(value[at])) && number < 100000; ++at)
         number = number * 10 + (value[at] - '0');
-    if (negative) number = -number;
-    return static_cast<int16_t>(number);
+    return Clip16(negative ? -number : number);
 }
 
 }  // namespace
@@ -60,7 +67,7 @@ WindowInfo ReadRegWindowInfo() {
 }
 
 void WriteRegWindowInfo(const WindowInfo& info) {
-    const auto text = [](int value) { return std::to_string(static_cast<int16_t>(value)); };
+    const auto text = [](int value) { return std::to_string(Clip16(value)); };
     try {
         const registry::Key key = registry::CreateKey(kWindowKey);
         key.SetString(kHeight, text(info.height));

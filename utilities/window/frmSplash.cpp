@@ -24,6 +24,7 @@ public:
     void setProductLabel(const std::string& text) override {
         window_.lblAppName().setText(jxqt::FromAnsi(text));
     }
+    void setMinimum(int32_t value) override { window_.PacifierControl1().setMin(value); }
     void setMaximum(int32_t value) override { window_.PacifierControl1().setMax(value); }
     void setValue(int32_t value) override { window_.PacifierControl1().setValue(value); }
     void setStatusText(const std::string& text) override {

@@ -65,6 +65,9 @@ struct PrioritizeStandIn {
     std::vector<PrioritizeColumnStandIn> columns;
     int32_t selection = 0;
     int32_t labelType = 0;
+    // Counts the column sets that named the ranking range and the labels: the list takes them only
+    // from such a set, and keeps what its own menus chose otherwise.
+    int32_t rangeAndLabelsNamed = 0;
 };
 struct FrameState {
     std::string caption;

@@ -40,6 +40,7 @@ void ApplyColumnSet(PrioritizeStandIn& list, PrioritizeMode mode) {
         list.labelType = kValueLabels;
         list.columns[0].backColor = kBlue;
         list.columns[0].foreColor = kWhite;
+        ++list.rangeAndLabelsNamed;
     }
     for (size_t i = 0; i < set.columns.size(); ++i) {
         list.columns[i].statistic = set.columns[i].statistic;

@@ -209,10 +209,6 @@ void HeaderCtl::BuildStatistics() {
     }
     // A spare entry without a caption of its own stays out of sight.
     for (size_t i = j; i < statEntries_.size(); ++i) statEntries_[i]->setVisible(false);
-    for (size_t i = 0; i < statEntries_.size(); ++i)
-        connect(
-            statEntries_[i], &QAction::triggered, this, [this, i] { ChooseStatistic(static_cast<int>(i)); },
-            Qt::UniqueConnection);
 }
 
 void HeaderCtl::ChooseStatistic(int index) {

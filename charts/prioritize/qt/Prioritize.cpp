@@ -51,7 +51,9 @@ Prioritize::Prioritize(QWidget* parent) : QWidget(parent), grid_(new jxgrid::Gri
     grid_->MouseDown.Connect(forward(MouseDown));
     grid_->MouseUp.Connect(forward(MouseUp));
     grid_->SetOwnerDraw([this](QPainter& painter, int row, int col, const QRect& rect, bool& done) {
+        // Cells draw in the grid's font, as the texts the grid draws itself do.
         QtPainterSurface surface(painter);
+        surface.SelectFont(ToLogicalFont(font_, 96));
         DrawCell(surface, row, col,
                  {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}, done);
     });

@@ -85,6 +85,26 @@ TEST_F(PrioritizeHeaderTest, ChoosingAnEntryRaisesItsStatisticOnce) {
     EXPECT_EQ(Checked(), 3);
 }
 
+namespace {
+std::vector<std::string>* capturedWarnings = nullptr;
+void CaptureWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (capturedWarnings && type != QtDebugMsg) capturedWarnings->push_back(text.toStdString());
+}
+}  // namespace
+
+TEST_F(PrioritizeHeaderTest, RebuildingTheListWarnsOfNothingAndEachEntryRaisesOnce) {
+    std::vector<std::string> warnings;
+    capturedWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureWarning);
+    header_->setStatProps(props_);
+    header_->setStatProps(props_);
+    qInstallMessageHandler(previous);
+    capturedWarnings = nullptr;
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    header_->StatEntries()[3]->trigger();
+    EXPECT_EQ(chosen_, (std::vector<std::pair<int16_t, bool>>{{7, false}}));
+}
+
 TEST_F(PrioritizeHeaderTest, SelectedStatisticMatchesTheRuleEntryOfTheColumnType) {
     header_->setStatProps(props_);
     header_->setColumnType(3);
@@ -249,6 +269,47 @@ TEST_F(PrioritizeTest, RefreshRanksListsAndSelectsTheFirstRow) {
     list().setListFieldIndex(4);
     EXPECT_EQ(clicks_.size(), 2u);
     jxtesting::Screenshot(list(), "prioritize_list.png");
+}
+
+// The height of a bar label's ink: the rows that hold a pixel of its text, inside the bar (any
+// colour but the bar's) or to the right of it, where a label too wide for the bar goes (dark).
+int LabelInkHeight(const QImage& cell) {
+    auto isBar = [&](int x, int y) {
+        const QColor c = cell.pixelColor(x, y);
+        return c.blue() > 200 && c.red() < 60 && c.green() < 60;
+    };
+    int left = cell.width(), right = -1, top = cell.height(), bottom = -1;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (isBar(x, y))
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+    int ink = 0;
+    for (int y = 1; y < cell.height(); ++y) {
+        bool text = false;
+        for (int x = left + 1; x < right && y > top && y < bottom && !text; ++x) text = !isBar(x, y);
+        for (int x = right + 2; x < cell.width() && !text; ++x)
+            text = cell.pixelColor(x, y).lightness() < 100;
+        ink += text ? 1 : 0;
+    }
+    return ink;
+}
+
+TEST_F(PrioritizeTest, StatisticCellsAreDrawnInTheListsFont) {
+    Show();
+    list().Refresh();
+    auto cellImage = [this](double points) {
+        StdFont font = list().Font();
+        font.Size = points;
+        list().setFont(font);
+        list().Grid().repaint();
+        QApplication::processEvents();
+        return list().Grid().grab(list().Grid().CellRect(1, 1)).toImage();
+    };
+    const int small = LabelInkHeight(cellImage(6));
+    const int large = LabelInkHeight(cellImage(16));
+    EXPECT_GT(small, 0);
+    EXPECT_GT(large, small + 4) << "the bar label ignores the list's font";
 }
 
 TEST_F(PrioritizeTest, MakePrimarySwapsTheFirstColumnWithItsOwn) {

@@ -44,6 +44,8 @@ void EntryGridScreen::SetupGrid(EntryState& state) {
     grid.SetSelectionMode(jxgrid::gridSelectionFree);
     grid.SetFocusRect(jxgrid::gridFocusNone);
     grid.Clear();
+    // Samples belong to the record being entered: every record starts without any.
+    control_.AvgGrid().SetTag(vb::Variant(std::string()));
     const int32_t kept = state.CurrentEntry;
     model.SetCols(3);
     model.SetFixedCols(2);

@@ -65,5 +65,21 @@ TEST(Folders, DriveEnvironmentOverridesTheSetting) {
     EXPECT_EQ(NativePath("C:\\x"), "/from/env/x");
 }
 
+TEST(Folders, ShippedFilesLieWhereTheInstallationPutsThemBesideTheProgram) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "prefix/bin");
+    std::filesystem::create_directories(dir / "bare/bin");
+    const auto shipped =
+        (std::filesystem::path(dir / "prefix/bin") / JX_DATA_FROM_PROGRAM).lexically_normal();
+    std::filesystem::create_directories(shipped);
+
+    EXPECT_EQ(InstalledDataDirectory(dir / "prefix/bin"), shipped.string());
+    EXPECT_EQ(InstalledDataDirectory(dir / "prefix/bin/"), shipped.string());
+    EXPECT_EQ(InstalledDataDirectory(dir / "bare/bin"), std::nullopt);
+    EXPECT_EQ(InstalledDataDirectory(""), std::nullopt);
+    // This test program lies in the build tree, which is no installation.
+    EXPECT_EQ(InstalledDataDirectory(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace files

@@ -32,7 +32,7 @@ TEST(StartModeTest, PlacementValuesAreSixteenBitDecimalTexts) {
     EXPECT_EQ(info.left, 120);
     EXPECT_EQ(info.top, 0);
     EXPECT_EQ(info.width, 9000);
-    EXPECT_EQ(info.height, static_cast<int16_t>(70000));
+    EXPECT_EQ(info.height, 32767);
     EXPECT_EQ(info.state, 0);
 
     WriteRegWindowInfo({15, 30, 9900, 8800, 2, true});
@@ -42,6 +42,15 @@ TEST(StartModeTest, PlacementValuesAreSixteenBitDecimalTexts) {
     EXPECT_EQ(back.left, 15);
     EXPECT_EQ(back.height, 8800);
     EXPECT_EQ(back.state, 2);
+}
+
+TEST(StartModeTest, PlacementBeyondSixteenBitsIsKeptAtTheNearestEnd) {
+    jxtest::TempFolder temp;
+    WriteRegWindowInfo({33000, -40000, 9900, 8800, 0, true});
+    EXPECT_EQ(registry::OpenKey(kWindowKey)->QueryString("Left"), "32767");
+    EXPECT_EQ(registry::OpenKey(kWindowKey)->QueryString("Top"), "-32768");
+    registry::CreateKey(kWindowKey).SetString("Left", "-99999");
+    EXPECT_EQ(ReadRegWindowInfo().left, -32768);
 }
 
 }  // namespace

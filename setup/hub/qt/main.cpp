@@ -3,8 +3,10 @@
 
 #include "platform/qt/Install.h"
 #include "platform/qt/Text.h"
+#include "platform/registry/Installation.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/GuardedMain.h"
+#include "setup/hub/SetupRegistry.h"
 #include "setup/hub/qt/HubStart.h"
 #include "setup/hub/qt/frmJXSetup.h"
 
@@ -13,6 +15,7 @@ static int Run(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("JX Setup"));
     trace::SetProgramName("JXSetup");
     jxqt::InstallWindowLayer();
+    registry::RegisterInstalledProduct(jxsetup::kProductKey);
     jxsetup::HubState state;
     int status = 0;
     const std::unique_ptr<jxsetup::frmJXSetup> window =

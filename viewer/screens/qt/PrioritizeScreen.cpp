@@ -30,8 +30,7 @@ constexpr int32_t kRecentField = 1;
 constexpr const char* kRangeButton = "Range";
 
 bool SameColumns(const PrioritizeStandIn& a, const PrioritizeStandIn& b) {
-    if (a.selection != b.selection || a.labelType != b.labelType || a.columns.size() != b.columns.size())
-        return false;
+    if (a.rangeAndLabelsNamed != b.rangeAndLabelsNamed || a.columns.size() != b.columns.size()) return false;
     for (size_t i = 0; i < a.columns.size(); ++i) {
         const PrioritizeColumnStandIn& x = a.columns[i];
         const PrioritizeColumnStandIn& y = b.columns[i];
@@ -115,8 +114,10 @@ void PrioritizeScreen::ApplyColumnCommands() {
         }
     }
     list.setColumnCount(static_cast<int16_t>(count));
-    if (commanded.selection != 0) list.setSelection(static_cast<int16_t>(commanded.selection));
-    list.setLabelType(commanded.labelType);
+    if (!columnsApplied_ || commanded.rangeAndLabelsNamed != appliedColumns_.rangeAndLabelsNamed) {
+        if (commanded.selection != 0) list.setSelection(static_cast<int16_t>(commanded.selection));
+        list.setLabelType(commanded.labelType);
+    }
     appliedColumns_ = commanded;
     columnsApplied_ = true;
 }

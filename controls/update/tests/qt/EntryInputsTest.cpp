@@ -226,6 +226,27 @@ TEST_F(AveragingTest, OneSampleHasNoRangeAndNoneLeavesEverythingEmpty) {
     EXPECT_TRUE(Buffer(vSpread2).IsNull());
 }
 
+TEST_F(AveragingTest, EachRecordStartsWithoutTheSamplesOfTheOneBefore) {
+    Open(jxAction_Add, 3);
+    SetCell(rDiameter, "4");
+    OpenWeight();
+    TypeSamples({"1", "2", "4"});
+    ASSERT_EQ(Cell(rWeight), "2.33");
+    control.cmdSave_Click();
+    ASSERT_EQ(events, 1);
+    for (int action : {jxAction_Add, jxAction_Edit}) {
+        Open(action, 3);
+        OpenWeight();
+        ASSERT_TRUE(Sub().isVisible()) << action;
+        for (int r = 1; r < Sub().Model().Rows(); ++r)
+            EXPECT_EQ(Sub().Model().TextMatrix(r, 1), "") << action;
+        TypeSamples({"7"});
+        control.cmdAvgOk()->click();
+        EXPECT_EQ(Cell(rWeight), "7.00") << action;
+        control.cmdCancel_Click();
+    }
+}
+
 TEST_F(AveragingTest, ASampleOutsideTheRangeIsRefusedAndEscapeEmptiesTheEditor) {
     Open(jxAction_Add, 3);
     OpenWeight();

@@ -112,6 +112,25 @@ TEST_F(PrioritizeScreenTest, HatChartColumnsPutTheHatChartIntoThePane) {
     EXPECT_EQ(PaneControl(1), "ControlChart3");
 }
 
+TEST_F(PrioritizeScreenTest, AColumnSetKeepsTheRangeAndLabelsTheListsMenusChose) {
+    Open();
+    ShowPrioritize(kDiameter);
+    ASSERT_EQ(List().Selection(), 2);
+    ASSERT_EQ(List().LabelType(), jxcharts::PLT_VALUE);
+    List().setSelection(3);
+    List().setLabelType(jxcharts::PLT_PERCENT);
+    window->Frame().PrioritizeMode_Click(PrioritizeMode::MaxAvgMin);
+    window->Sync();
+    EXPECT_EQ(List().ColumnCount(), 3);
+    EXPECT_EQ(List().Selection(), 3);
+    EXPECT_EQ(List().LabelType(), jxcharts::PLT_PERCENT);
+    window->Frame().PrioritizeMode_Click(PrioritizeMode::OutOfSpec);
+    window->Sync();
+    EXPECT_EQ(List().ColumnCount(), 1);
+    EXPECT_EQ(List().Selection(), 2);
+    EXPECT_EQ(List().LabelType(), jxcharts::PLT_VALUE);
+}
+
 TEST_F(PrioritizeScreenTest, AFilterWithoutListedVariablesEmptiesThePanes) {
     Open();
     ShowPrioritize(kDiameter);
