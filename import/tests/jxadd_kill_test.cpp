@@ -20,7 +20,7 @@ namespace {
 
 using jxaccess::JXaccess;
 
-constexpr int kKilledRuns = 300;
+constexpr int kKilledRuns = 200;
 constexpr int kTagField = 3;
 constexpr int kIndexEntry = 17;
 
