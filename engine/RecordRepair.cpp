@@ -164,7 +164,7 @@ void JXaccess::CompleteCompanionEntries(bool wholeCheck) {
             for (int64_t first = 0; first < whole; first += perBlock) {
                 const int64_t n = std::min(perBlock, whole - first);
                 const std::string block = file->ReadAt(first * entrySize, static_cast<size_t>(n * entrySize));
-                for (int64_t i = 0; i * entrySize < static_cast<int64_t>(block.size()); ++i) {
+                for (int64_t i = 0; (i + 1) * entrySize <= static_cast<int64_t>(block.size()); ++i) {
                     const char* entry = block.data() + i * entrySize;
                     if (std::all_of(entry, entry + entrySize, [](char c) { return c == 0; }))
                         missing.push_back(static_cast<int32_t>(first + i + 1));
