@@ -33,6 +33,19 @@ bool DataFileLock::Acquire() {
     return true;
 }
 
+bool DataFileLock::TryAcquire() {
+    if (fd_ < 0) return false;
+    if (depth_ == 0) {
+        int result;
+        do {
+            result = ::flock(fd_, LOCK_EX | LOCK_NB);
+        } while (result != 0 && errno == EINTR);
+        if (result != 0) return false;
+    }
+    ++depth_;
+    return true;
+}
+
 void DataFileLock::Release() {
     if (depth_ > 0 && --depth_ == 0) ::flock(fd_, LOCK_UN);
 }

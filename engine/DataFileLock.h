@@ -18,6 +18,8 @@ public:
     void Close();
     // Waits for the lock; false when the file is not open or the lock cannot be had.
     bool Acquire();
+    // Takes the lock only when no other holder has it; false at once otherwise.
+    bool TryAcquire();
     void Release();
 
 private:

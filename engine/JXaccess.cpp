@@ -157,6 +157,10 @@ double JXaccess::JXDdateTime() const {
     return files::lastWriteTime(PathOf(".jxd"));
 }
 
+std::string JXaccess::JXDstamp() const {
+    return files::fileStampText(PathOf(".jxd"));
+}
+
 int32_t JXaccess::CountRecords(const files::File& file, int32_t recordLength) {
     if (!file.IsOpen() || recordLength <= 0) return 0;
     const int64_t count = file.Size() / recordLength;
@@ -220,6 +224,7 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     recBuffer_.assign(static_cast<size_t>(recordLen_), 0);
     if (openMode_ == FileUpdate && !files::File::CanOpenForWriting(templatePath)) openMode_ = FileReadOnly;
     OpenDataFiles();
+    RepairRecordFiles();
     if (PathExists(PathOf(".jxd"))) recordCount_ = CountRecords(dataFile_, recordLen_);
     Trace("OpenFile", "RecordCount = " + std::to_string(recordCount_));
 
@@ -284,6 +289,8 @@ void JXaccess::ReopenDataFiles() {
 }
 
 void JXaccess::CloseDataFiles() {
+    // An add that did not reach its end comes out, so that no record stays without its lines.
+    AbandonRecordAdd();
     DropAppendRun();
     for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
         try {

@@ -156,6 +156,8 @@ public:
     // Last-write times of the template and the data file; 0 when missing.
     double JXTdateTime() const;
     double JXDdateTime() const;
+    // The data file's size and time to the nanosecond (files::fileStampText); "" without a file.
+    std::string JXDstamp() const;
 
     int16_t OpenMode() const {
         return openMode_;
@@ -245,6 +247,17 @@ public:
     void CloseRecordGap(int32_t place);
     bool GetBegEndDateRecords(const std::string& begDate, const std::string& endDate);
 
+    // An added record and its transaction lines go in together or not at all, whatever ends the
+    // process on the way. BeginRecordAdd holds the data file's write lock until the add ends,
+    // finishes what a writer that ended early left and notes the add beside the data file;
+    // CommitRecordAdd notes the lines, appends them to the transaction file and ends the add (with no
+    // lines the record stands alone); AbandonRecordAdd takes the record back out. A noted add found
+    // later, by the next writer or the next open, is finished: its lines go in when they were noted,
+    // otherwise its record comes out. CommitRecordAdd is false when the lines could not be appended.
+    void BeginRecordAdd(const std::string& transactionPath);
+    bool CommitRecordAdd(const std::vector<std::string>& lines);
+    void AbandonRecordAdd();
+
     // Calculated, popup and lookup variables: SetupReCalc fills the look-back buffer up to a record;
     // ReCalcRecord works out the record in the buffer, which the caller stores afterwards.
     void SetupReCalc(int32_t recordNo) {
@@ -311,6 +324,16 @@ private:
     bool ReadRecord(int32_t recNo);
     void SetPosition(int32_t recNo);
     void WriteRecordFiles(int32_t recNo, bool appending);
+    // The open's repair of the record files, when no other writer holds them: a noted add finished,
+    // and an index or attribute entry for every record, none past the last, none left blank.
+    void RepairRecordFiles();
+    // Finishes the add noted beside the data file; `complete` false takes its record out whatever
+    // was noted.
+    void FinishPendingAdd(bool complete = true);
+    // Writes the index and attribute entries that records lack at the files' ends; `wholeCheck` also
+    // cuts entries past the last record and fills blank ones.
+    void CompleteCompanionEntries(bool wholeCheck);
+    void WriteCompanionEntry(files::File& file, int64_t entrySize, int32_t recNo);
     // Whole records in the data file, held appends included.
     int32_t StoredRecordCount() const;
     // Writes the held appends once they fill a block.
@@ -378,6 +401,8 @@ private:
     AppendBuffer indexAppends_{indexFile_};
     AppendBuffer attributeAppends_{attributeFile_};
     bool appendRun_ = false;
+    bool addPending_ = false;  // between BeginRecordAdd and its end, holding the write lock
+    std::string pendingTransactionPath_;
 
     JX_PROPERTY_FIELDS(JX_ACCESS_STATE)
     JX_PROPERTY_FIELDS(JX_ACCESS_RESULTS)

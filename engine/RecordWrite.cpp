@@ -214,6 +214,16 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     }
     recBuffer_.resize(static_cast<size_t>(recordLen_), ' ');
     const int32_t count = StoredRecordCount();
+    // A writer that ended between its data and index writes left the index short: its entries come
+    // first, so that this record's entry lands at its own place and no gap is left before it.
+    if (writable_ && !appendRun_) {
+        try {
+            CompleteCompanionEntries(false);
+        } catch (const vb::Error& e) {
+            Trace("PutRecord", "Error - " + e.Description());
+            throw WriteFailure(e);
+        }
+    }
     const bool appending = recNo < 1 || recNo > count;
     if (appending) {
         recNo = count + 1;

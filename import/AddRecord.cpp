@@ -1,5 +1,6 @@
 #include "import/AddRecord.h"
 
+#include <iostream>
 #include <memory>
 
 #include "engine/JXaccess.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr const char* kCancel = "CANCEL";
 constexpr const char* kAction = "A";
-// An index entry: the deleted flag and the record's stamp, as the engine writes them.
-constexpr int64_t kIndexEntryLength = 17;
 constexpr int32_t kInvalidFileFormat = 81;
 
 bool IsNumericType(const std::string& type) {
@@ -37,16 +36,23 @@ std::string Text(const vb::Variant& v) {
     return v.IsNull() || v.IsEmpty() ? std::string() : vb::CStr(v);
 }
 
-// A failed step ends the run: it is shown (standard error when unattended), traced, and the program
-// ends with a failure status, so nothing after it writes as if it had succeeded.
-int Fail(const std::string& step, const std::exception& e) {
+// Why a run ends without its record, on standard error with the application's path, whether or not
+// the program has a display: schedulers and instruments start it unattended and keep what it writes
+// there.
+void ReportFailure(const std::string& application, const std::string& reason) {
+    SendTrace(reason);
+    std::cerr << kProgramName << ": " << application << ": " << reason << std::endl;
+}
+
+// A failed step ends the run with a failure status, so nothing after it writes as if it had
+// succeeded.
+int Fail(const std::string& application, const std::string& step, const std::exception& e) {
     std::string text = step + ": ";
     if (auto* v = dynamic_cast<const vb::Error*>(&e))
         text += "Error " + std::to_string(v->Number()) + ": " + v->Description();
     else
         text += e.what();
-    SendTrace(text);
-    ui::MsgBox(text, ui::vbExclamation, kProgramName);
+    ReportFailure(application, text);
     return kFailed;
 }
 
@@ -57,25 +63,32 @@ public:
         : file_(std::move(file)), server_(std::move(server)), parms_(std::move(parms)) {}
 
     int Go(const std::string& appFilename, double instant) {
+        application_ = appFilename;
         try {
             file_->setOpenMode(jxaccess::FileUpdate);
             file_->OpenFile(vb::Variant(appFilename));
         } catch (const std::exception& e) {
             return Fail("OpenFile", e);
         }
-        if (!file_->FileExists()) return kNoApplication;
+        if (!file_->Filename().empty()) application_ = file_->Filename();
+        if (!file_->FileExists()) {
+            ReportFailure(application_, "Application not found: no template " + application_ + ".jxt");
+            return kNoApplication;
+        }
         // The engine opens an application it may not write read-only, and a read-only PutRecord
         // only moves its record state: the record would be lost without a word.
         if (file_->OpenMode() != jxaccess::FileUpdate)
             return Fail("OpenFile", vb::Error(vb::err::PermissionDenied, kProgramName));
         try {
             CheckWholeEntries(file_->Filename() + ".jxd", file_->RecordLen());
-            CheckWholeEntries(file_->Filename() + ".jxi", kIndexEntryLength);
         } catch (const std::exception& e) {
             return Fail("OpenFile", e);
         }
         // Hooks may fill the record: without the scripts the run would store something else.
-        if (!scripts_.LoadScripts(file_->GetSystemDir(), file_->Filename(), file_, parms_)) return kFailed;
+        if (!scripts_.LoadScripts(file_->GetSystemDir(), file_->Filename(), file_, parms_)) {
+            ReportFailure(application_, "LoadScripts: the application's scripts could not be loaded");
+            return kFailed;
+        }
         try {
             file_->InitRecord();
             file_->setValue(1, vb::Variant(vb::Format(vb::Variant::FromDate(instant), "yyyy-mm-dd")));
@@ -92,6 +105,9 @@ public:
         if (Hook("JXADD_BeforeUpdate")) return kAdded;
         int32_t recordNo = 0;
         try {
+            // From here to its transaction line the add is noted beside the data file: a run that
+            // ends on the way leaves a record that the next writer or open takes back out.
+            file_->BeginRecordAdd(TransactionPath());
             file_->setCheckDatesBeforeWrite(true);
             // The append raises when it fails; RecordNo is then this run's record, whatever other
             // writers add to the file at the same time.
@@ -101,21 +117,26 @@ public:
             file_->ReCalcRecord(recordNo);
         } catch (const std::exception& e) {
             file_->setCheckDatesBeforeWrite(false);
-            return Fail("PutRecord", e);
+            return Abandon("PutRecord", e);
         }
         // A cancel here keeps the record as first appended; it gets no outputs and no "A" line.
-        if (Hook("JXADD_DuringUpdate")) return kAdded;
+        if (Hook("JXADD_DuringUpdate")) {
+            file_->CommitRecordAdd({});
+            return kAdded;
+        }
         try {
             file_->PutRecord(recordNo);
         } catch (const std::exception& e) {
-            return Fail("PutRecord", e);
+            return Abandon("PutRecord", e);
         }
+        std::vector<std::string> lines;
         try {
             WriteOutputs();
-            if (!WriteTransactionLine()) SendTrace("Transaction file not written: " + file_->LogFile());
+            lines = TransactionLines();
         } catch (const std::exception& e) {
-            return Fail("WriteTransaction", e);
+            return Abandon("WriteTransaction", e);
         }
+        if (!file_->CommitRecordAdd(lines)) SendTrace("Transaction file not written: " + file_->LogFile());
         Hook("JXADD_AfterUpdate");
         return kAdded;
     }
@@ -127,6 +148,17 @@ private:
         if (entryLength <= 0 || !files::exists(path) || files::isFolder(path)) return;
         if (files::fileSize(path) % entryLength != 0)
             throw vb::Error(kInvalidFileFormat, kProgramName, "Invalid file format: " + path);
+    }
+
+    int Fail(const std::string& step, const std::exception& e) const {
+        return jxadd::Fail(application_, step, e);
+    }
+
+    // A step after the append failed: the record comes back out, so that no record stands without
+    // its transaction line.
+    int Abandon(const std::string& step, const std::exception& e) {
+        file_->AbandonRecordAdd();
+        return Fail(step, e);
     }
 
     // True when the hook answered "CANCEL" (exactly, in capitals).
@@ -165,10 +197,13 @@ private:
         }
     }
 
-    bool WriteTransactionLine() {
-        std::string path =
-            transactions::TransactionFilePath(file_->LogFile(), files::FolderOf(file_->Filename()));
-        if (path.empty()) return true;
+    std::string TransactionPath() const {
+        return transactions::TransactionFilePath(file_->LogFile(), files::FolderOf(file_->Filename()));
+    }
+
+    // The record's transaction line; none when the template names no transaction file.
+    std::vector<std::string> TransactionLines() {
+        if (TransactionPath().empty()) return {};
         std::vector<transactions::FieldValue> values;
         auto fields = file_->Fields();
         for (int32_t i = 1; i <= fields->Count(); ++i) {
@@ -186,7 +221,7 @@ private:
             }
             values.push_back(std::move(f));
         }
-        return transactions::WriteTransaction(path, values, files::FileNameOf(file_->Filename()), kAction,
+        return transactions::TransactionLines(values, files::FileNameOf(file_->Filename()), kAction,
                                               vb::Now());
     }
 
@@ -194,6 +229,7 @@ private:
     std::shared_ptr<jxcom::jxCOMsrvClass> server_;
     std::shared_ptr<Parms> parms_;
     AddScripts scripts_;
+    std::string application_;
 };
 
 }  // namespace
@@ -222,10 +258,11 @@ int AddRecord(const std::string& appFilename, const std::vector<std::string>& pa
     for (const std::string& p : parms) parameters->Add(vb::Variant(p));
     Run run(file, server, parameters);
     int status = run.Go(appFilename, instant);
+    const std::string application = file->Filename().empty() ? appFilename : file->Filename();
     try {
         file->CloseFile();
     } catch (const std::exception& e) {
-        return Fail("CloseFile", e);
+        return Fail(application, "CloseFile", e);
     }
     return status;
 }

@@ -80,9 +80,8 @@ std::string TransactionFilePath(std::string_view logFile, std::string_view appli
     return name;
 }
 
-bool WriteTransaction(std::string_view path, const std::vector<FieldValue>& fields,
-                      std::string_view application, std::string_view action, double writtenAt) {
-    if (vb::Trim(path).empty()) return true;
+std::vector<std::string> TransactionLines(const std::vector<FieldValue>& fields, std::string_view application,
+                                          std::string_view action, double writtenAt) {
     std::string letter(action == "R" ? "E" : action);
     std::vector<std::string> lines;
     if (action == "E" && fields.size() >= 2 &&
@@ -91,8 +90,15 @@ bool WriteTransaction(std::string_view path, const std::vector<FieldValue>& fiel
         letter = "A";
     }
     lines.push_back(BuildLine(fields, application, writtenAt, letter));
+    return lines;
+}
+
+bool WriteTransaction(std::string_view path, const std::vector<FieldValue>& fields,
+                      std::string_view application, std::string_view action, double writtenAt) {
+    if (vb::Trim(path).empty()) return true;
     try {
-        for (const std::string& line : lines) files::AppendAllBytes(path, line + "\r\n");
+        for (const std::string& line : TransactionLines(fields, application, action, writtenAt))
+            files::AppendAllBytes(path, line + "\r\n");
     } catch (const std::exception&) {
         return false;  // the change stays saved; only its audit line is lost
     }

@@ -39,6 +39,10 @@ std::string BuildOldStateLine(const std::vector<FieldValue>& fields, std::string
 // application's folder; "" when the value is blank (no transaction file).
 std::string TransactionFilePath(std::string_view logFile, std::string_view applicationFolder);
 
+// The lines (without line ends) for one written record, as WriteTransaction appends them.
+std::vector<std::string> TransactionLines(const std::vector<FieldValue>& fields, std::string_view application,
+                                          std::string_view action, double writtenAt);
+
 // Appends the lines for one written record ("A", "E", "I", "C", "D", or "R" for a record rewritten
 // by a recalculation, written as "E"). An "E" whose date or time moved writes the old state as "D"
 // and the new one as "A". Each line is one append, so writers sharing the file never overwrite

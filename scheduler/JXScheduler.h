@@ -76,6 +76,9 @@ public:
 
     void LogTaskMessage(JXTask& logTask);
     void LogErrorMessage(const std::string& Message);
+    // An error row for a program that ended with a failure status or by a signal: the task, the
+    // program, the status and the first line the program wrote to standard error.
+    void LogFailedRun(const JXTask& task, const ProgramEnd& end);
     void DisplayError(const std::string& Message, void* Owner);
 
     void ClearTasks();

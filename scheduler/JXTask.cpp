@@ -307,6 +307,13 @@ bool JXTask::TestExitCode() {
     return services_->runner->HasEnded(ProcessHandle_);
 }
 
+ProgramEnd JXTask::EndOfRun() {
+    if (ProcessHandle_ == 0 || !services_ || !services_->runner) return {};
+    ProgramEnd end = services_->runner->EndOf(ProcessHandle_);
+    LastErrorLines_ = end.lastErrorLines;
+    return end;
+}
+
 void JXTask::CloseHandles() {
     if (ProcessHandle_ != 0 && services_ && services_->runner) services_->runner->Close(ProcessHandle_);
     ProcessHandle_ = 0;

@@ -117,6 +117,12 @@ public:
     int32_t TestCondition();
     bool RunTask();
     bool TestExitCode();
+    // How the ended program ran out, asked before CloseHandles; its standard error's last lines stay
+    // with the task for its log entry.
+    ProgramEnd EndOfRun();
+    const std::vector<std::string>& LastErrorLines() const {
+        return LastErrorLines_;
+    }
     void CloseHandles();
 
     com::Event<> TaskExecuted;
@@ -128,6 +134,7 @@ private:
 #undef JX_TASK_FIELD
     std::string EventAddress_;
     std::string ConditionAddress_;
+    std::vector<std::string> LastErrorLines_;
     AddressPtr AddressObj_;
     std::array<bool, 7> weekdays_{};
     std::shared_ptr<const TaskServices> services_;

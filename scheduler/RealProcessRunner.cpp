@@ -10,7 +10,9 @@ namespace sched {
 
 namespace {
 constexpr int kReapIntervalMs = 1000;
-}
+// The last lines of a program's standard error kept for its log entry.
+constexpr size_t kErrorLinesKept = 20;
+}  // namespace
 
 RealProcessRunner::~RealProcessRunner() {
     if (reaper_ != 0) ui::StopTimer(reaper_);
@@ -24,7 +26,7 @@ ProgramHandle RealProcessRunner::Start(const std::string& program, const std::ve
     if (folder.empty() || !files::isFolder(folder)) folder = workingFolder;
     if (!folder.empty() && !files::isFolder(folder)) folder.clear();
     try {
-        auto started = process::Start(resolved, arguments, process::DetachedStart{folder});
+        auto started = process::Start(resolved, arguments, process::DetachedStart{folder, kErrorLinesKept});
         const ProgramHandle handle = next_++;
         followed_[handle] = std::move(started);
         return handle;
@@ -37,6 +39,17 @@ bool RealProcessRunner::HasEnded(ProgramHandle handle) {
     const auto it = followed_.find(handle);
     if (it == followed_.end()) return true;
     return it->second->ExitCode() != process::kStillActive;
+}
+
+ProgramEnd RealProcessRunner::EndOf(ProgramHandle handle) {
+    const auto it = followed_.find(handle);
+    if (it == followed_.end() || it->second->ExitCode() == process::kStillActive) return {};
+    process::Process& p = *it->second;
+    const process::Process::ErrorOutput& errors = p.StandardError();
+    return {p.ExitCode(),
+            p.TerminatingSignal(),
+            errors.firstLine,
+            {errors.lastLines.begin(), errors.lastLines.end()}};
 }
 
 void RealProcessRunner::Close(ProgramHandle handle) {

@@ -23,6 +23,7 @@ public:
     ProgramHandle Start(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& workingFolder, int16_t ShowOption, bool ShellMode) override;
     bool HasEnded(ProgramHandle handle) override;
+    ProgramEnd EndOf(ProgramHandle handle) override;
     void Close(ProgramHandle handle) override;
 
     // Programs started and not closed, and those closed while still running.

@@ -172,10 +172,16 @@ void SchedulerForm::CompletionSweep(double tNow, bool& stillRunning) {
                     task.TaskName() + " - Clock set back; next time " + task.FormatedNextTime());
             }
         } else if (task.TestExitCode()) {
+            const ProgramEnd end = task.EndOfRun();
             view_.SetRedraw(false);
             task.CloseHandles();
-            view_.PaintRow(i, task.Enabled() ? RowState::Waiting : RowState::Disabled);
+            // A program that failed or was killed shows as the failed start does, and says why in the log.
+            const bool failed = end.exitStatus != 0;
+            view_.PaintRow(i, failed           ? RowState::Error
+                              : task.Enabled() ? RowState::Waiting
+                                               : RowState::Disabled);
             view_.SetRedraw(true);
+            if (failed) scheduler_.LogFailedRun(task, end);
         } else {
             stillRunning = true;
         }

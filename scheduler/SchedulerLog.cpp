@@ -140,6 +140,17 @@ void JXScheduler::LogErrorMessage(const std::string& Message) {
     ShowErrorRow(Message);
 }
 
+void JXScheduler::LogFailedRun(const JXTask& task, const ProgramEnd& end) {
+    std::string message = task.TaskName() + " - " + task.ExecutableFilePath();
+    if (end.signal != 0)
+        message += " was ended by signal " + std::to_string(end.signal) + " (exit status " +
+                   std::to_string(end.exitStatus) + ")";
+    else
+        message += " ended with exit status " + std::to_string(end.exitStatus);
+    if (!end.firstErrorLine.empty()) message += ": " + end.firstErrorLine;
+    LogErrorMessage(message);
+}
+
 void JXScheduler::ShowErrorRow(const std::string& Message) {
     if (!logView) return;
     logView->AddRow(Today() + "\t" + Clock() + "\t" + Message);

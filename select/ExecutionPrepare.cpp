@@ -205,6 +205,7 @@ void PrepareExecution(Execution& run) {
     run.repository.Clear();
     ReopenAfterTemplateChange(run);
     s.LastJXDdateTime = run.access.JXDdateTime();
+    s.LastJXDstamp = run.access.JXDstamp();
     TraceExecution("LastJXDdateTime=" + DateTimeText(s.LastJXDdateTime));
     CopyRules(run);
     FindFileRange(run);

@@ -39,6 +39,12 @@ public:
     JX_VIEW_PLAIN_SETTINGS(JX_SELECT_ACCESSORS)
 #undef JX_SELECT_ACCESSORS
 
+    // The data file's stamp as the view's last execution found it, finer than LastJXDdateTime: a
+    // watch compares it to see writes within the same second.
+    const std::string& LastJXDstamp() const {
+        return CurrentView().LastJXDstamp;
+    }
+
     // The reader gives the begin text; the writer stores the date-time and leaves the text.
     std::string BegDateTime() const {
         return CurrentView().BegDateTimeText;

@@ -33,6 +33,8 @@ struct ViewState {
     double EndDateTime = 0;
     std::string BegDateTimeText;
     std::string EndDateTimeText;
+    // The data file's stamp as the last execution found it before reading (JXaccess::JXDstamp).
+    std::string LastJXDstamp;
     double BegFileDateTime = 0;
     double EndFileDateTime = 0;
     int32_t BegRecordNo = 0;

@@ -66,11 +66,14 @@ public:
 private:
     void AddOrCopy(const std::string& letter) {
         e_->setFlushBuffers(false);
+        // Until its line is written the new record may still come out, also when the program ends.
+        e_->BeginRecordAdd(logPath_);
         e_->setCheckDatesBeforeWrite(true);
         try {
             e_->PutRecord(Record(0));
         } catch (...) {
             e_->setCheckDatesBeforeWrite(false);
+            e_->AbandonRecordAdd();
             throw;
         }
         e_->setCheckDatesBeforeWrite(false);
@@ -81,12 +84,12 @@ private:
             e_->setFlushBuffers(true);
             e_->PutRecord(Record(n));
         } catch (...) {
-            // The first append stands without its calculated fields: marked deleted, so that a
-            // second save does not store the record twice.
-            DropAppended(n);
+            // The first append stands without its calculated fields: it comes out, so that a second
+            // save does not store the record twice.
+            e_->AbandonRecordAdd();
             throw;
         }
-        Log(letter);
+        Commit(letter);
         Hook(letter);
         s_.CurrentRow = rep_->RecordCount() + 1;
         StoreRow(s_.CurrentRow);
@@ -255,21 +258,26 @@ private:
         e_->PutRecord(Record(r));
     }
 
-    void DropAppended(int32_t n) {
-        try {
-            e_->setFlushBuffers(true);
-            e_->GetRecord(Record(n));
-            e_->setDeleted(true);
-            e_->PutRecord(Record(n));
-        } catch (const std::exception&) {
-            DebugPrint(kProcedure, "Record " + std::to_string(n) + " not marked deleted");
-        }
-    }
-
     void Log(const std::string& letter) {
         if (logPath_.empty()) return;
         FillLineValues();
         if (!transactions::WriteTransaction(logPath_, lineFields_, s_.AppFileName, letter, vb::Now()))
+            DebugPrint(kProcedure, "Transaction file not written: " + e_->LogFile());
+    }
+
+    // The end of an add: its lines go in with it (BeginRecordAdd).
+    void Commit(const std::string& letter) {
+        std::vector<std::string> lines;
+        try {
+            if (!logPath_.empty()) {
+                FillLineValues();
+                lines = transactions::TransactionLines(lineFields_, s_.AppFileName, letter, vb::Now());
+            }
+        } catch (...) {
+            e_->AbandonRecordAdd();
+            throw;
+        }
+        if (!e_->CommitRecordAdd(lines))
             DebugPrint(kProcedure, "Transaction file not written: " + e_->LogFile());
     }
 

@@ -188,6 +188,10 @@ TEST_F(JXAddTest, CommandLines) {
         if (c.status == jxadd::kUsage) {
             EXPECT_NE(r.output.find("Error - No Application Filename Specified."), std::string::npos);
         }
+        // Every failure says which application and why.
+        if (c.status == jxadd::kNoApplication) {
+            EXPECT_NE(r.output.find("JXAdd: app/none: Application not found"), std::string::npos) << r.output;
+        }
     }
 }
 
@@ -278,9 +282,8 @@ TEST_F(JXAddTest, DamagedFilesStopTheRunAndKeepTheData) {
     };
     const Case cases[] = {
         {"template", [this] { temp.Write("app/line1.jxt", std::string(700, '\xB7')); },
-         "JXAdd: InitRecord: Error 9"},
+         ": InitRecord: Error 9"},
         {"data file", [&] { cut("line1.jxd", 5); }, "line1.jxd"},
-        {"index file", [&] { cut("line1.jxi", 3); }, "line1.jxi"},
         {"script", [this] { Script("Function JXADD_Initialize(a)\r\n  x = (\r\n"); }, "Loading Script"},
     };
     for (const Case& c : cases) {
@@ -300,6 +303,28 @@ TEST_F(JXAddTest, DamagedFilesStopTheRunAndKeepTheData) {
         EXPECT_EQ(r.output.find("terminate"), std::string::npos) << c.name << "\n" << r.output;
         EXPECT_EQ(temp.Read("app/line1.jxd"), data) << c.name;
         EXPECT_EQ(AuditLines().size(), auditLines) << c.name;
+    }
+}
+
+// An index left short or torn by a writer that ended early is completed when the application opens.
+TEST_F(JXAddTest, AnIndexCutShortIsCompletedAndTheRunAdds) {
+    Input("weight.txt", "4");
+    ASSERT_EQ(Run("app/line1").status, 0);
+    ASSERT_EQ(Run("app/line1").status, 0);
+    const std::string index = temp.Read("app/line1.jxi");
+    for (size_t cut : {3u, 17u, 20u}) {
+        temp.Write("app/line1.jxi", index.substr(0, index.size() - cut));
+        Result r = Run("app/line1");
+        EXPECT_EQ(r.status, jxadd::kAdded) << cut << "\n" << r.output;
+        const std::string data = temp.Read("app/line1.jxd");
+        const std::string repaired = temp.Read("app/line1.jxi");
+        const size_t records = Records().size();
+        ASSERT_EQ(repaired.size(), records * 17) << cut;
+        for (size_t n = 0; n < records; ++n)
+            EXPECT_EQ(repaired.substr(n * 17, 17), data.substr(n * data.size() / records, 17))
+                << cut << " " << n;
+        temp.Write("app/line1.jxi", index);
+        temp.Write("app/line1.jxd", data.substr(0, index.size() / 17 * (data.size() / records)));
     }
 }
 

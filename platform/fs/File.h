@@ -106,6 +106,11 @@ int64_t fileSize(std::string_view path, std::string_view source = "");
 // 0 when the file does not exist.
 double lastWriteTime(std::string_view path);
 
+// A file's size and last-write time to the nanosecond as one text ("<seconds>.<nanoseconds> <size>"):
+// two equal texts mean no write came between the two looks, however close together the writes
+// fell. "" when the file cannot be read.
+std::string fileStampText(std::string_view path);
+
 // Changes. A missing source raises 53 (76 when its folder is missing too).
 void deleteFile(std::string_view path, std::string_view source = "");
 // Renames or moves a file or folder; an existing target raises 58 (file already exists).

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -84,6 +85,19 @@ double lastWriteTime(std::string_view path) {
     if (!localtime_r(&seconds, &local)) return 0;
     const int64_t days = DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) + SerialOf1970;
     return static_cast<double>(days) + (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+}
+
+std::string fileStampText(std::string_view path) {
+    struct stat st;
+    try {
+        if (stat(resolve(path).c_str(), &st) != 0) return {};
+    } catch (...) {
+        return {};
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%lld.%09ld %lld", static_cast<long long>(st.st_mtim.tv_sec),
+                  static_cast<long>(st.st_mtim.tv_nsec), static_cast<long long>(st.st_size));
+    return text;
 }
 
 void deleteFile(std::string_view path, std::string_view source) {

@@ -201,7 +201,7 @@ void MainFrame::StartRefreshTrigger() {
     RefreshRateChecks();
     const auto access = G().gobjSelect->JXaccess();
     trigger->setfilename(access->Filename() + kDataFileExtension);
-    trigger->setLastWriteTime(vb::DateToString(access->JXDdateTime()));
+    trigger->setLastWriteTime(G().gobjSelect->LastJXDstamp());
     trigger->FileChanged.Connect([this] { mobjJxRefresh_FileChanged(); });
     mobjJxRefresh = std::move(trigger);
     mobjJxRefresh->setEnabled(true);
@@ -222,7 +222,7 @@ void MainFrame::mobjJxRefresh_FileChanged() {
 void MainFrame::ResetRefreshTrigger() {
     if (!mobjJxRefresh) return;
     mobjJxRefresh->setEnabled(false);
-    mobjJxRefresh->setLastWriteTime(vb::DateToString(G().gobjSelect->LastJXDdateTime()));
+    mobjJxRefresh->setLastWriteTime(G().gobjSelect->LastJXDstamp());
     mobjJxRefresh->setEnabled(true);
 }
 

@@ -13,9 +13,9 @@ constexpr int kSettleMs = 500;
 }  // namespace
 
 std::optional<std::string> FileTimeText(const std::string& path) {
-    const double time = files::lastWriteTime(path);
-    if (time == 0) return std::nullopt;
-    return vb::DateToString(time);
+    std::string stamp = files::fileStampText(path);
+    if (stamp.empty()) return std::nullopt;
+    return stamp;
 }
 
 RefreshTrigger::~RefreshTrigger() {
@@ -23,6 +23,10 @@ RefreshTrigger::~RefreshTrigger() {
 }
 
 void RefreshTrigger::setEnabled(bool value) {
+    if (!value && settle_ != 0) {
+        ui::StopTimer(settle_);
+        settle_ = 0;
+    }
     if (value == Enabled()) return;
     if (value) {
         timer_ = ui::StartTimer(kTickMs, [this] { Tick(); });
@@ -41,14 +45,20 @@ void RefreshTrigger::Tick() {
     const std::optional<std::string> seen = FileTimeText(filename_);
     if (seen && *seen != lastWriteTime_) {
         setEnabled(false);
-        ui::Sleep(kSettleMs);
-        lastReadTime_ = FileTimeText(filename_).value_or(*seen);
-        const std::weak_ptr<bool> alive = alive_;
-        FileChanged.Raise();
-        if (alive.expired()) return;
-        setEnabled(true);
+        settle_ = ui::StartTimer(kSettleMs, [this, seen = *seen] { Settled(seen); });
     }
     lastCheck_ = now;
+}
+
+void RefreshTrigger::Settled(std::string seen) {
+    ui::StopTimer(settle_);
+    settle_ = 0;
+    // Taken before the view reads the file: a write during the read changes it again.
+    lastReadTime_ = FileTimeText(filename_).value_or(std::move(seen));
+    const std::weak_ptr<bool> alive = alive_;
+    FileChanged.Raise();
+    if (alive.expired()) return;
+    setEnabled(true);
 }
 
 RefreshRateCheck CheckedRefreshItem(int32_t rate) {

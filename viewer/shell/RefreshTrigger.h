@@ -1,7 +1,8 @@
 #pragma once
 // The data-file watch: once per Interval seconds, measured on the clock from its first tick, it
-// compares the watched file's time with the time the viewer shows and raises FileChanged when they
-// differ. Ticks come from a 1000 ms timer on the event loop.
+// compares the watched file's stamp (its size and time to the nanosecond) with the stamp the viewer
+// shows and, when they differ, raises FileChanged once the writer has had a moment to finish. Ticks
+// and that moment are timers on the event loop: the window answers while the watch waits.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,8 @@
 
 namespace viewer {
 
-// The text form of a file's last-write time (to the second), or nothing when it cannot be read.
+// The text form of a file's stamp (files::fileStampText), or nothing when it cannot be read. A
+// write in the same second as the last look still changes it.
 std::optional<std::string> FileTimeText(const std::string& path);
 
 class RefreshTrigger {
@@ -25,6 +27,7 @@ public:
     RefreshTrigger& operator=(const RefreshTrigger&) = delete;
 
     bool Enabled() const { return timer_ != 0; }
+    // Switching the watch off also drops a change it was waiting to raise: it is seen again.
     void setEnabled(bool value);
     int32_t Interval() const { return interval_; }
     void setInterval(int32_t value) { interval_ = value; }
@@ -39,8 +42,11 @@ public:
 
 private:
     void Tick();
+    // The end of the wait after a change was seen.
+    void Settled(std::string seen);
 
     ui::TimerId timer_ = 0;
+    ui::TimerId settle_ = 0;
     int32_t interval_ = 0;
     std::string lastWriteTime_;
     std::string lastReadTime_;

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 #include "dialogs/DialogSettings.h"
+#include "engine/JXaccess.h"
+#include "platform/fs/File.h"
+#include "platform/ui/EventLoop.h"
+#include "platform/vb/DateTime.h"
 #include "repository/JxRepository.h"
 #include "select/EngineSteps.h"
 #include "select/JXselect.h"
@@ -409,6 +417,47 @@ TEST_F(MainFrameTest, AChangedDataFileWaitsForTheMainWindowAndTheLogSheet) {
     frame->mobjJxRefresh->FileChanged.Raise();
     EXPECT_EQ(frame->mobjJxRefresh->LastWriteTime(), "2030-01-01 00:00:00");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "InitLogSheet"), calls.end());
+}
+
+// Another program adds a record within the second in which the view read the data file: the watch
+// shows it at its next check (a watch that compares whole seconds never did).
+TEST_F(MainFrameTest, ARecordAddedInTheSecondOfTheLastReadShowsAtTheNextCheck) {
+    namespace fs = std::filesystem;
+    const fs::path data = AppPath(".jxd");
+    const auto whole = std::chrono::floor<std::chrono::seconds>(fs::last_write_time(data));
+    fs::last_write_time(data, whole);
+    ui::headless::UseManualClock(true);
+    const double start = vb::Now();
+    vb::SetClockForTesting(start);
+    Open();
+    frame->window.isActive = [] { return true; };
+    frame->mobjJxRefresh->setInterval(1);
+    frame->mobjJxRefresh->setEnabled(true);
+    const std::string shown = frame->mobjJxRefresh->LastWriteTime();
+    {
+        jxaccess::JXaccess writer;
+        writer.setOpenMode(jxaccess::FileUpdate);
+        writer.OpenFile(vb::Variant(AppPath()));
+        writer.InitRecord();
+        writer.PutRecord(vb::Variant(0));
+        writer.CloseFile();
+    }
+    fs::last_write_time(data, whole + std::chrono::milliseconds(300));
+    std::vector<int> refreshes;  // views run again by each half second
+    for (int half = 1; half <= 8; ++half) {
+        ui::headless::AdvanceClock(500);
+        vb::SetClockForTesting(start + half * 0.5 / 86400);
+        ui::headless::RunDueTimers();
+        refreshes.push_back(static_cast<int>(std::count(calls.begin(), calls.end(), "InitControls")));
+    }
+    vb::ResetClockForTesting();
+    ui::headless::UseManualClock(false);
+    // The first tick starts the watch's clock, the second checks, and half a second later the view
+    // runs again, once.
+    EXPECT_EQ(refreshes, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_NE(frame->mobjJxRefresh->LastWriteTime(), shown);
+    EXPECT_EQ(frame->mobjJxRefresh->LastWriteTime(), G().gobjSelect->LastJXDstamp());
+    EXPECT_EQ(G().gobjSelect->LastJXDstamp(), files::fileStampText(AppPath(".jxd")));
 }
 
 TEST_F(MainFrameTest, AFailingLoadStepEndsTheLoadWithItsMessage) {

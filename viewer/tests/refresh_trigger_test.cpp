@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -29,22 +30,24 @@ protected:
         trigger->setfilename(file.string());
         trigger->setLastWriteTime(*FileTimeText(file.string()));
         trigger->FileChanged.Connect([this] {
-            seenAt.push_back(second);
+            seenAt.push_back(static_cast<int>(ui::TickCount() - startMs));
             sleptWhenSeen.push_back(ui::headless::SleptMs());
             if (onChange) onChange();
         });
+        startMs = ui::TickCount();
     }
     void TearDown() override {
         trigger.reset();
         vb::ResetClockForTesting();
         ui::headless::UseManualClock(false);
     }
-    // Lets the clocks run for `seconds`, one timer tick per second.
-    void RunFor(int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            ++second;
-            ui::headless::AdvanceClock(1000);
-            vb::SetClockForTesting(kStart + second / 86400.0);
+    // Lets the clocks run for `seconds`, in half seconds: the watch's tick every second, its wait
+    // after a change half a second.
+    void RunFor(int seconds) { RunHalves(2 * seconds); }
+    void RunHalves(int halves) {
+        for (int i = 0; i < halves; ++i) {
+            ui::headless::AdvanceClock(500);
+            vb::SetClockForTesting(kStart + static_cast<double>(ui::TickCount() - startMs) / 86400000.0);
             ui::headless::RunDueTimers();
         }
     }
@@ -55,8 +58,8 @@ protected:
     fs::path file;
     fs::file_time_type shown;
     std::unique_ptr<RefreshTrigger> trigger;
-    int second = 0;
-    std::vector<int> seenAt;
+    int64_t startMs = 0;
+    std::vector<int> seenAt;  // milliseconds from the start
     std::vector<int64_t> sleptWhenSeen;
     std::function<void()> onChange;
 };
@@ -68,45 +71,88 @@ TEST_F(RefreshTriggerTest, ChangeIsSeenAtTheFirstCheckAnIntervalAfterTheFirstTic
     WriteFile(std::chrono::seconds(3));
     RunFor(8);
     EXPECT_TRUE(seenAt.empty()) << "checked before ten seconds had passed";
-    RunFor(1);
-    // The first tick (second 1) starts the clock; the check falls ten seconds later.
-    ASSERT_EQ(seenAt, std::vector<int>{11});
-    EXPECT_EQ(sleptWhenSeen, std::vector<int64_t>{500});
+    RunFor(2);
+    // The first tick (second 1) starts the clock; the check falls ten seconds later, and the view is
+    // told half a second after it, without the thread having slept.
+    ASSERT_EQ(seenAt, std::vector<int>{11500});
+    EXPECT_EQ(sleptWhenSeen, std::vector<int64_t>{0});
     EXPECT_EQ(trigger->LastReadTime(), *FileTimeText(file.string()));
     EXPECT_NE(trigger->LastWriteTime(), trigger->LastReadTime());
     EXPECT_TRUE(trigger->Enabled());
     // Still pending: seen again at every check until the viewer records the time it shows.
     RunFor(10);
-    EXPECT_EQ(seenAt, (std::vector<int>{11, 21}));
+    // The tick restarts with the wait: the next check falls ten seconds on, at its next tick.
+    EXPECT_EQ(seenAt, (std::vector<int>{11500, 22000}));
     trigger->setLastWriteTime(trigger->LastReadTime());
     RunFor(20);
     EXPECT_EQ(seenAt.size(), 2u);
 }
 
-TEST_F(RefreshTriggerTest, NeverAndWritesWithinTheShownSecondRaiseNothing) {
-    struct Case {
+TEST_F(RefreshTriggerTest, NeverChecksTheFile) {
+    trigger->setInterval(0);
+    trigger->setEnabled(true);
+    WriteFile(std::chrono::seconds(30));
+    RunFor(40);
+    EXPECT_TRUE(seenAt.empty());
+}
+
+// A record written within the second of the time the viewer shows, after the view read the file, is
+// shown at the next check: the stamp holds the time to the nanosecond and the file's size.
+TEST_F(RefreshTriggerTest, AWriteWithinTheShownSecondIsSeenAtTheNextCheck) {
+    const struct Case {
         const char* name;
-        int32_t interval;
-        std::chrono::milliseconds write;
-    };
-    const Case cases[] = {
-        {"never", 0, std::chrono::seconds(30)},
-        {"same second", 1, std::chrono::milliseconds(0)},
-    };
+        bool grows;  // the write adds bytes, as an added record does
+    } cases[] = {{"record rewritten", false}, {"record added", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seenAt.clear();
-        // A shown time on a whole second, then a write within that second.
         const auto whole = std::chrono::floor<std::chrono::seconds>(shown);
         fs::last_write_time(file, whole + std::chrono::milliseconds(200));
         trigger->setLastWriteTime(*FileTimeText(file.string()));
-        trigger->setInterval(c.interval);
+        trigger->setInterval(1);
         trigger->setEnabled(true);
-        fs::last_write_time(file, whole + std::chrono::milliseconds(700) + c.write);
-        RunFor(40);
+        RunFor(3);
         EXPECT_TRUE(seenAt.empty());
+        temp.Write("apps/Line1.JXD", c.grows ? "records and one more" : "RECORDS");
+        fs::last_write_time(file, whole + std::chrono::milliseconds(700));
+        RunFor(2);
+        EXPECT_EQ(seenAt.size(), 1u);
+        EXPECT_EQ(trigger->LastReadTime(), *FileTimeText(file.string()));
+        trigger->setLastWriteTime(trigger->LastReadTime());
+        RunFor(3);
+        EXPECT_EQ(seenAt.size(), 1u);
         trigger->setEnabled(false);
     }
+}
+
+// While the watch waits for the writer to finish, the window's other timers and events run.
+TEST_F(RefreshTriggerTest, TheWindowAnswersWhileTheWatchWaits) {
+    trigger->setInterval(1);
+    trigger->setEnabled(true);
+    std::vector<int> otherTicks;
+    const ui::TimerId other = ui::StartTimer(100, [&] {
+        if (otherTicks.empty() || otherTicks.back() != static_cast<int>(ui::TickCount() - startMs))
+            otherTicks.push_back(static_cast<int>(ui::TickCount() - startMs));
+    });
+    RunFor(1);
+    WriteFile(std::chrono::seconds(5));
+    otherTicks.clear();
+    RunFor(2);
+    ui::StopTimer(other);
+    ASSERT_EQ(seenAt, std::vector<int>{2500});
+    // Ticks of the other timer at the check and after it, before the view was told.
+    EXPECT_NE(std::find(otherTicks.begin(), otherTicks.end(), 2000), otherTicks.end());
+    EXPECT_EQ(ui::headless::SleptMs(), 0);
+    // Switching the watch off during the wait drops the change; it is seen again once it is on.
+    WriteFile(std::chrono::seconds(9));
+    RunHalves(1);  // the check sees it; the view is not told yet
+    EXPECT_EQ(seenAt.size(), 1u);
+    trigger->setEnabled(false);
+    RunFor(2);
+    EXPECT_EQ(seenAt.size(), 1u);
+    trigger->setEnabled(true);
+    RunFor(2);
+    EXPECT_EQ(seenAt.size(), 2u);
 }
 
 TEST_F(RefreshTriggerTest, AStoredRateOfTwoChecksEveryTwoSeconds) {
@@ -114,8 +160,8 @@ TEST_F(RefreshTriggerTest, AStoredRateOfTwoChecksEveryTwoSeconds) {
     trigger->setEnabled(true);
     RunFor(1);
     WriteFile(std::chrono::seconds(5));
-    RunFor(2);
-    EXPECT_EQ(seenAt, std::vector<int>{3});
+    RunFor(3);
+    EXPECT_EQ(seenAt, std::vector<int>{3500});
 }
 
 TEST_F(RefreshTriggerTest, ADeletedDataFileKeepsTheWatchOnUntilItComesBack) {
@@ -127,8 +173,8 @@ TEST_F(RefreshTriggerTest, ADeletedDataFileKeepsTheWatchOnUntilItComesBack) {
     EXPECT_TRUE(trigger->Enabled());
     temp.Write("apps/Line1.JXD", "records again");
     fs::last_write_time(file, shown + std::chrono::seconds(60));
-    RunFor(1);
-    EXPECT_EQ(seenAt, std::vector<int>{6});
+    RunFor(2);
+    EXPECT_EQ(seenAt, std::vector<int>{6500});
 }
 
 TEST_F(RefreshTriggerTest, AHandlerMayReleaseTheWatch) {
@@ -137,7 +183,7 @@ TEST_F(RefreshTriggerTest, AHandlerMayReleaseTheWatch) {
     onChange = [this] { trigger.reset(); };
     WriteFile(std::chrono::seconds(5));
     RunFor(3);
-    EXPECT_EQ(seenAt, std::vector<int>{2});
+    EXPECT_EQ(seenAt, std::vector<int>{2500});
     EXPECT_EQ(trigger, nullptr);
 }
 

@@ -1,0 +1,165 @@
+// The record files after a writer ended early: the index and attribute entries are completed at the
+// next open or write, and an add noted beside the data file is finished or taken back.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/PendingAdd.h"
+#include "engine/tests/RecordFixture.h"
+#include "platform/fs/File.h"
+
+using namespace jxaccess;
+using namespace enginetest;
+
+namespace {
+
+constexpr size_t kEntry = 17;
+
+class RecordRepairTest : public RecordTest {
+protected:
+    void SetUp() override {
+        for (const char* file : {"app/line.jxd", "app/line.jxi"})
+            if (files::exists(Path(file))) files::deleteFile(Path(file));
+        JXaccess a;
+        Open(a, FileUpdate, LineTemplate({"LOGFILE=audit.log"}));
+        Append(a, "24-05-01", "08:00:00", "A");
+        Append(a, "24-05-01", "09:00:00", "B");
+        Append(a, "24-05-01", "10:00:00", "C");
+        a.CloseFile();
+        data = DataFile();
+        index = temp.Read("app/line.jxi");
+    }
+    // The index as the data file's records give it.
+    std::string IndexOfData() const {
+        const std::string d = DataFile();
+        std::string expected;
+        for (size_t at = 0; at + kLineRecordLen <= d.size(); at += kLineRecordLen)
+            expected += d.substr(at, kEntry);
+        return expected;
+    }
+    void Reopen(int16_t mode = FileUpdate) {
+        JXaccess a;
+        Open(a, mode);
+        a.CloseFile();
+    }
+
+    std::string data, index;
+};
+
+TEST_F(RecordRepairTest, AnOpenForWritingBringsTheIndexToTheDataFile) {
+    const std::string zeros(kEntry, '\0');
+    const struct Case {
+        const char* name;
+        std::string damaged;
+    } cases[] = {
+        {"missing", ""},
+        {"one entry short", index.substr(0, 2 * kEntry)},
+        {"last entry cut", index.substr(0, 3 * kEntry - 5)},
+        {"a blank entry", index.substr(0, kEntry) + zeros + index.substr(2 * kEntry)},
+        {"an entry past the last record", index + index.substr(0, kEntry)},
+    };
+    for (const Case& c : cases) {
+        temp.Write("app/line.jxi", c.damaged);
+        Reopen(FileReadOnly);
+        EXPECT_EQ(temp.Read("app/line.jxi"), c.damaged) << c.name << ": a reader changes nothing";
+        Reopen();
+        EXPECT_EQ(temp.Read("app/line.jxi"), index) << c.name;
+    }
+}
+
+// Another program ended between its data and index writes while this one held the application open.
+TEST_F(RecordRepairTest, AWriteAfterAShortIndexPutsEveryEntryInItsPlace) {
+    JXaccess a;
+    Open(a);
+    temp.Write("app/line.jxi", index.substr(0, 2 * kEntry));
+    Append(a, "24-05-01", "11:00:00", "D");
+    a.CloseFile();
+    EXPECT_EQ(temp.Read("app/line.jxi").size(), 4 * kEntry);
+    EXPECT_EQ(temp.Read("app/line.jxi"), IndexOfData());
+}
+
+TEST_F(RecordRepairTest, AShortAttributeFileIsCompletedFromTheRecords) {
+    const std::string withUnits = LineTemplate({"LOGFILE=audit.log", "[ATTRIBUTE]", "UNITS=4"});
+    JXaccess a;
+    Open(a, FileUpdate, withUnits);
+    Append(a, "24-05-01", "11:00:00", "D");
+    Append(a, "24-05-01", "12:00:00", "E");
+    a.CloseFile();
+    const std::string attributes = temp.Read("app/line.jxa");
+    ASSERT_EQ(attributes.size() % 128, 0u);
+    temp.Write("app/line.jxa", attributes.substr(0, attributes.size() - 128 - 9));
+    Reopen();
+    EXPECT_EQ(temp.Read("app/line.jxa"), attributes);
+}
+
+// What the next open does with an add that a writer noted and did not end.
+TEST_F(RecordRepairTest, ANotedAddIsFinishedOrTakenBackAtTheNextOpen) {
+    const std::string line =
+        "\"2024-05-01\",\"11:00:00\",\"D    \",       ,   ,\"line\",\"2024-05-01\",\"11:00:01\",\"A\"";
+    const struct Case {
+        const char* name;
+        bool recordWritten;
+        bool linesNoted;
+        bool lineWritten;
+        size_t records;
+        size_t lines;
+    } cases[] = {
+        {"ended before its record", false, false, false, 3, 0},
+        {"ended after its record", true, false, false, 3, 0},
+        {"ended before its line", true, true, false, 4, 1},
+        {"ended after its line", true, true, true, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const std::string log = Path("app/audit.log");
+        if (files::exists(log)) files::deleteFile(log);
+        JXaccess a;
+        Open(a);
+        a.BeginRecordAdd(log);
+        if (c.recordWritten) Append(a, "24-05-01", "11:00:00", "D");
+        // The process ends here: its note stays, and so does whatever it wrote.
+        PendingAdd note = *ReadPendingAdd(Path("app/line.jxp"));
+        EXPECT_EQ(note.records, 3) << c.name;
+        if (c.linesNoted) note.lines = {line};
+        const std::string written = DataFile();
+        const std::string writtenIndex = temp.Read("app/line.jxi");
+        a.CloseFile();
+        temp.Write("app/line.jxd", written);
+        temp.Write("app/line.jxi", writtenIndex);
+        WritePendingAdd(Path("app/line.jxp"), note);
+        if (c.lineWritten) files::AppendAllBytes(log, line + "\r\n");
+
+        Reopen();
+        EXPECT_EQ(DataFile().size(), c.records * kLineRecordLen) << c.name;
+        EXPECT_EQ(DataFile().substr(0, 3 * kLineRecordLen), data) << c.name;
+        EXPECT_EQ(temp.Read("app/line.jxi"), IndexOfData()) << c.name;
+        const std::vector<std::string> lines =
+            files::exists(log) ? files::SplitLines(files::ReadAllBytes(log)) : std::vector<std::string>();
+        EXPECT_EQ(lines.size(), c.lines) << c.name;
+        if (c.lines) {
+            EXPECT_EQ(lines[0], line) << c.name;
+        }
+        EXPECT_FALSE(files::exists(Path("app/line.jxp"))) << c.name;
+    }
+}
+
+TEST_F(RecordRepairTest, ACommittedAddKeepsItsRecordAndLineAndAnAbandonedOneNeither) {
+    const std::string log = Path("app/audit.log");
+    JXaccess a;
+    Open(a);
+    a.BeginRecordAdd(log);
+    Append(a, "24-05-01", "11:00:00", "D");
+    EXPECT_TRUE(a.CommitRecordAdd({"first"}));
+    a.BeginRecordAdd(log);
+    Append(a, "24-05-01", "12:00:00", "E");
+    a.AbandonRecordAdd();
+    a.BeginRecordAdd(log);
+    Append(a, "24-05-01", "13:00:00", "F");
+    a.CloseFile();  // closed before its end: taken back too
+    EXPECT_EQ(DataFile().size(), 4 * kLineRecordLen);
+    EXPECT_EQ(temp.Read("app/line.jxi"), IndexOfData());
+    EXPECT_EQ(files::ReadAllBytes(log), "first\r\n");
+    EXPECT_FALSE(files::exists(Path("app/line.jxp")));
+}
+
+}  // namespace

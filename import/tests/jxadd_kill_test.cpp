@@ -1,0 +1,143 @@
+// JXAdd killed at random points of its run, over and over, against one application: whatever the
+// point, the data file, its index and the transaction file agree once the next run has been.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "engine/JXaccess.h"
+#include "import/AddRecord.h"
+#include "platform/fs/File.h"
+#include "testing/TempFolder.h"
+
+namespace {
+
+using jxaccess::JXaccess;
+
+constexpr int kKilledRuns = 200;
+constexpr int kTagField = 3;
+constexpr int kIndexEntry = 17;
+
+struct Outcome {
+    bool exited = false;  // ended by itself (not killed)
+    int status = -1;
+};
+
+class JXAddKillTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files::createFolder(Path("app"));
+        JXaccess a;
+        a.setTitle("Line 1");
+        a.setLogFile("audit.log");
+        auto fields = a.Fields();
+        fields->Add("Date", "T", 8);
+        fields->Add("Time", "T", 8);
+        fields->Add("Tag", "N", 6);
+        fields->Add("Twice", "C", 8)->setCalculation("V3*2");
+        a.setOpenMode(jxaccess::FileCreate);
+        a.OpenFile(vb::Variant(Path("app/line1.jxt")));
+        recordLen = a.RecordLen();
+        a.CloseFile();
+        // Each run tags its record with its own number.
+        temp.Write(
+            "app/line1.jxx",
+            "Function JXADD_BeforeUpdate(a)\r\n  JXfile.Value(3) = CLng(Parms(1).Value)\r\nEnd Function\r\n");
+    }
+
+    std::string Path(const std::string& relative) const { return (temp / relative).string(); }
+
+    // Adds one tagged record in a child process: the program itself, or (quicker, for the many
+    // killed runs) the run it makes in a copy of this process. With a delay, kills it that long after
+    // the start.
+    Outcome Add(int tag, std::optional<std::chrono::microseconds> killAfter, bool program = false) const {
+        const std::string arguments = "app/line1," + std::to_string(tag);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(temp.path().c_str()) != 0) _exit(120);
+            if (!freopen("/dev/null", "w", stderr)) _exit(122);
+            if (!program) _exit(jxadd::AddRecord("app/line1", {std::to_string(tag)}));
+            execl(JXADD_PROGRAM, "JXAdd", arguments.c_str(), static_cast<char*>(nullptr));
+            _exit(121);
+        }
+        if (killAfter) {
+            std::this_thread::sleep_for(*killAfter);
+            kill(pid, SIGKILL);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return {WIFEXITED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+
+    jxtest::TempFolder temp;
+    int32_t recordLen = 0;
+};
+
+TEST_F(JXAddKillTest, EveryRecordKeepsOneLineAndOneIndexEntryWhereverARunIsKilled) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A run's length on this machine, so that the kills fall all over it.
+    std::set<int> added;  // tags of the runs that ended with success
+    auto longest = std::chrono::microseconds(0);
+    for (int tag = -1; tag >= -4; --tag) {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(Add(tag, std::nullopt).status, 0);
+        added.insert(tag);
+        longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(
+                                        std::chrono::steady_clock::now() - start));
+    }
+    std::mt19937 random(87);
+    std::uniform_int_distribution<int64_t> delay(0, longest.count() * 6 / 5);
+    int killed = 0;
+    for (int tag = 1; tag <= kKilledRuns; ++tag) {
+        const Outcome o = Add(tag, std::chrono::microseconds(delay(random)));
+        if (!o.exited) ++killed;
+        if (o.exited && o.status == 0) added.insert(tag);
+        EXPECT_TRUE(!o.exited || o.status == 0) << "run " << tag << " failed with " << o.status;
+    }
+    const int last = kKilledRuns + 1;
+    ASSERT_EQ(Add(last, std::nullopt, true).status, 0);
+    added.insert(last);
+    EXPECT_GT(killed, kKilledRuns / 10) << "too few runs were killed to tell anything";
+
+    // The records, each with its index entry and its recalculated field.
+    const std::string data = files::ReadAllBytes(Path("app/line1.jxd"));
+    const std::string index = files::ReadAllBytes(Path("app/line1.jxi"));
+    ASSERT_EQ(data.size() % static_cast<size_t>(recordLen), 0u);
+    const size_t count = data.size() / static_cast<size_t>(recordLen);
+    ASSERT_EQ(index.size(), count * kIndexEntry);
+    std::map<int, int> records;  // tag -> how many records hold it
+    JXaccess a;
+    a.OpenFile(vb::Variant(Path("app/line1")));
+    for (size_t n = 1; n <= count; ++n) {
+        EXPECT_EQ(index.substr((n - 1) * kIndexEntry, kIndexEntry),
+                  data.substr((n - 1) * static_cast<size_t>(recordLen), kIndexEntry))
+            << "index entry " << n;
+        a.GetRecord(vb::Variant(static_cast<int32_t>(n)));
+        const int tag = static_cast<int>(vb::CDbl(a.Value(vb::Variant(kTagField))));
+        EXPECT_DOUBLE_EQ(vb::CDbl(a.Value(vb::Variant(kTagField + 1))), 2.0 * tag) << "record " << n;
+        ++records[tag];
+    }
+    a.CloseFile();
+
+    // One line per record, none for a record that is not there.
+    std::map<int, int> lines;
+    for (const std::string& line : files::SplitLines(files::ReadAllBytes(Path("app/audit.log")))) {
+        // "date","time",tag,twice,...: the tag is the third column.
+        const size_t tagAt = line.find(',', line.find(',') + 1) + 1;
+        ASSERT_NE(tagAt, 0u) << line;
+        ++lines[std::stoi(line.substr(tagAt))];
+    }
+    EXPECT_EQ(lines, records);
+    for (const auto& [tag, n] : records) EXPECT_EQ(n, 1) << "tag " << tag;
+    for (int tag : added)
+        EXPECT_EQ(records.count(tag), 1u) << "run " << tag << " succeeded without its record";
+    EXPECT_FALSE(files::exists(Path("app/line1.jxp")));
+}
+
+}  // namespace
