@@ -16,6 +16,7 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/qt/grid/Grid.h"
 #include "platform/qt/grid/GridModel.h"
@@ -68,8 +69,12 @@ public:
             // A widget its parents leave no room for at all is out of sight by design (the narrow
             // form of a window that widens); one they cut in part is cut.
             if (VisiblePart(*w, w->rect()).isEmpty()) continue;
-            if (auto* label = qobject_cast<QLabel*>(w))
+            // A label of a class of its own draws its text itself (a vertical caption, ...):
+            // its own tests check it.
+            if (auto* label = qobject_cast<QLabel*>(w); label && typeid(*label) == typeid(QLabel))
                 CheckLabel(*label);
+            else if (label)
+                continue;
             else if (auto* button = qobject_cast<QAbstractButton*>(w))
                 CheckButton(*button);
             else if (auto* box = qobject_cast<QGroupBox*>(w))
@@ -163,9 +168,9 @@ private:
             option.initFrom(radio);
             room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
         } else {
-            QStyleOptionButton option;
-            option.initFrom(&button);
-            room = style->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+            // A push button's caption may use the button's margins but not its bevel.
+            const int bevel = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+            room = button.rect().adjusted(bevel, bevel, -bevel, -bevel);
             align = Qt::AlignCenter;
         }
         QSize need = TextSize(text, QFontMetrics(button.font()));
@@ -237,8 +242,13 @@ private:
     }
 
     void CheckScrollBars(QAbstractScrollArea& area) {
-        for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()})
-            if (bar->isVisibleTo(area.window()) && bar->maximum() <= bar->minimum())
+        // A bar shown always is the window's choice; one shown as needed must have work.
+        const std::pair<QScrollBar*, Qt::ScrollBarPolicy> bars[] = {
+            {area.horizontalScrollBar(), area.horizontalScrollBarPolicy()},
+            {area.verticalScrollBar(), area.verticalScrollBarPolicy()}};
+        for (const auto& [bar, policy] : bars)
+            if (policy == Qt::ScrollBarAsNeeded && bar->isVisibleTo(area.window()) &&
+                bar->maximum() <= bar->minimum())
                 cuts.push_back(Name(area) + " shows a scroll bar with nothing to scroll");
     }
 };
