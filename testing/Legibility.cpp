@@ -65,7 +65,7 @@ public:
 
     void Check(QWidget& window) {
         for (QWidget* w : window.findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(&window) || w->window() != &window) continue;
+            if (!w->isVisibleTo(&window) || w->window() != window.window()) continue;
             // A widget its parents leave no room for at all is out of sight by design (the narrow
             // form of a window that widens); one they cut in part is cut.
             if (VisiblePart(*w, w->rect()).isEmpty()) continue;
