@@ -31,6 +31,7 @@ formula::VariableFacts FormulaHost::Variable(int fieldNo) const {
     v.KeyID = f->KeyID();
     v.Lookup = f->Lookup();
     v.CompData = f->CompData();
+    v.UpperCase = f->UpperCase() == "Y";
     v.USL = {f->USLflag(), f->USL()};
     v.UCL = {f->UCLflag(), f->UCL()};
     v.UWL = {f->UWLflag(), f->UWL()};

@@ -131,8 +131,10 @@ void Reconnect() {
     Windows().ShowPacifierModal();
 }
 
+// Only the probe: the loss that follows is logged and handled by ConnectionLost alone, and
+// `Connected` keeps its value, as the tray's Open reads it.
 bool TimerTestConnection() {
-    return CheckConnection();
+    return DeviceFileExists(SyncState::Instance().ProbePath);
 }
 
 void StopConnectionTimers() {

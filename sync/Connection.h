@@ -22,7 +22,7 @@ void OnDeviceConnected();
 void ConnectionLost();
 // Restarts the attempts with the pacifier shown modally.
 void Reconnect();
-// False when the device no longer answers.
+// False when the device no longer lists its Windows folder. Logs nothing and changes no state.
 bool TimerTestConnection();
 // Every timer stopped, as at the end of the run.
 void StopConnectionTimers();

@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev
   clang-format
   tango-icon-theme
+  postgresql odbc-postgresql unixodbc
   desktop-file-utils shared-mime-info dpkg-dev poppler-utils
   clang libclang-rt-14-dev
 )

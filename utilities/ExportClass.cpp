@@ -142,6 +142,14 @@ void ExportClass::WriteDataSource(bool& Cancel) {
 void ExportClass::CloseDataSource(bool& Cancel) {
     if (!target_) return;
     const std::unique_ptr<ExportTarget> closing = std::move(target_);
+    // The last block is a write like the others: its failure is a write error, and what the
+    // blocks before it wrote is still put in place.
+    try {
+        closing->Flush();
+    } catch (const std::exception&) {
+        recordsExported_ -= closing->Dropped();
+        Report(kWriteFailed, Cancel);
+    }
     try {
         closing->Close();
     } catch (const std::exception&) {

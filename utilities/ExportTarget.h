@@ -23,8 +23,10 @@ struct ExportJob {
 class ExportTarget {
 public:
     virtual ~ExportTarget() = default;
-    // Writes the record in row 1 of the repository.
+    // Writes the record in row 1 of the repository (a target may hold it back for its next block).
     virtual void Write() = 0;
+    // Writes the records still held back; raises as Write does, before the close.
+    virtual void Flush() {}
     // Puts what was written into place and releases the target.
     virtual void Close() = 0;
     // Records taken by earlier writes that the step which just failed lost on their way to the file,

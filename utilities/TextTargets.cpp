@@ -92,16 +92,20 @@ public:
     }
     void Write() override {
         dropped_ = 0;
-        if (block_.Full()) Flush();
+        if (block_.Full()) WriteBlock();
         block_.Add([this](std::string& out) {
             AppendRecordLine(*repository_, quoted_, true, out);
             out += kLineEnd;
         });
     }
+    void Flush() override {
+        dropped_ = 0;
+        WriteBlock();
+    }
     void Close() override {
         dropped_ = 0;
         try {
-            Flush();
+            WriteBlock();
             if (staged_) {
                 staged_->Commit();
             } else {
@@ -119,7 +123,7 @@ private:
     files::File& Out() { return staged_ ? staged_->file() : appended_; }
 
     // A failed block is cut off again, so the file ends with the last whole line before it.
-    void Flush() {
+    void WriteBlock() {
         if (block_.Lines() == 0) return;
         files::File& out = Out();
         const int64_t before = out.Position();
@@ -163,16 +167,17 @@ public:
     }
     void Write() override {
         dropped_ = 0;
-        if (block_.Full()) Flush();
+        if (block_.Full()) WriteBlock();
         block_.Add([this](std::string& out) {
             AppendRecordLine(*repository_, quoted_, false, out);
             out += Tail();
         });
     }
-    void Close() override {
+    void Flush() override {
         dropped_ = 0;
-        Flush();
+        WriteBlock();
     }
+    void Close() override { Flush(); }
     int32_t Dropped() const override { return dropped_; }
 
 private:
@@ -187,7 +192,7 @@ private:
         }
         return tail_;
     }
-    void Flush() {
+    void WriteBlock() {
         if (block_.Lines() == 0) return;
         try {
             files::AppendAllBytes(path_, block_.text());

@@ -235,7 +235,9 @@ void Recalculator::LookUpVariable(int i, const VariableFacts& v,
     std::string text;
     if (popup) {
         if (key.ends_with("99")) return;
+        // Stored as the entry grid showed it: in capitals for an upper-case variable.
         text = key + "-" + data;
+        if (v.UpperCase) text = vb::UCase(text);
     } else {
         text = data;
     }

@@ -30,6 +30,7 @@ struct VariableFacts {
     int KeyID = 0;
     int Lookup = 0;
     int CompData = 0;
+    bool UpperCase = false;  // the text is kept in capitals ("Y")
     LimitFacts USL, UCL, UWL, TGT, LWL, LCL, LSL;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/JXaccess.h"
 #include "import/AddRecord.h"
 #include "import/CommandLine.h"
+#include "platform/dbase/Table.h"
 #include "platform/fs/File.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/TempFolder.h"
@@ -118,6 +119,39 @@ TEST_F(JXAddTest, AddsOneRecordFromItsInputs) {
     EXPECT_EQ(line.substr(0, stamp.size()), stamp) << line;
     EXPECT_EQ(line.substr(stamp.size(), 38), "\"A-17  \",  12.50,   25.00,   ,\"line1\",") << line;
     EXPECT_TRUE(line.ends_with(",\"A\"")) << line;
+}
+
+// A popup value read from an instrument's file is stored as the entry grid would show it: for an
+// upper-case variable the answer from the popup table in capitals.
+TEST_F(JXAddTest, UpperCasePopupValueIsStoredInCapitals) {
+    temp.Write(
+        "app/COLORS.ypt",
+        "\"Colours\"\r\n2\r\n2,\"Colour?\"\r\n2,\"Shade?\"\r\n2\r\n5,20,\"DESC\"\r\n25,10,\"NOTE\"\r\n");
+    dbase::Table table({{"KEY", 'C', 4, 0}, {"DESC", 'C', 20, 0}, {"NOTE", 'C', 10, 0}});
+    table.AddRow({"  01", "Red", "r"});
+    table.AddRow({"0103", "Blue", "bl"});
+    dbase::WriteTable(Path("app/COLORS.ypd"), table);
+    JXaccess a;
+    a.setTitle("Colours");
+    auto fields = a.Fields();
+    fields->Add("Date", "T", 8);
+    fields->Add("Time", "T", 8);
+    auto colour = fields->Add("Colour", "P", 20);
+    colour->setPopup(Path("app/COLORS"));
+    colour->setKeyID(2);
+    colour->setCompData(1);
+    colour->setUpperCase("Y");
+    colour->setInputFile(Path("inputs/colour.txt"));
+    a.setOpenMode(jxaccess::FileCreate);
+    a.OpenFile(vb::Variant(Path("app/colours.jxt")));
+    a.CloseFile();
+    Input("colour.txt", "\"0103\"");
+
+    Result r = Run("app/colours");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string bytes = files::ReadAllBytes(Path("app/colours.jxd"));
+    EXPECT_NE(bytes.find("0103-BLUE" + std::string(11, ' ')), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("0103-Blue"), std::string::npos) << bytes;
 }
 
 TEST_F(JXAddTest, FailedOrNonNumericInputsAreMissingAndSkipTheirOutput) {

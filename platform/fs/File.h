@@ -112,6 +112,11 @@ void moveFile(std::string_view from, std::string_view to, std::string_view sourc
 // Copies a file; an existing target is replaced unless `overwrite` is false (then 58).
 void copyFile(std::string_view from, std::string_view to, bool overwrite = true,
               std::string_view source = "");
+// Gives the file at `path` the permission bits and the group of the file at `model`, or the bits
+// `modeWhenNoModel` (not narrowed by the process's umask) when no file is at `model`. Used before a
+// new file is renamed over a shared one, so the users who could write the old file still can.
+void copyAccess(std::string_view model, std::string_view path, unsigned modeWhenNoModel,
+                std::string_view source = "");
 // Creates the folder and any missing parents; an existing folder is fine.
 void createFolder(std::string_view path, std::string_view source = "");
 // Removes an empty folder.

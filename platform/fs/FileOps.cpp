@@ -123,6 +123,23 @@ void copyFile(std::string_view from, std::string_view to, bool overwrite, std::s
     if (ec) RaiseErrorCode(ec, dst, source);
 }
 
+void copyAccess(std::string_view model, std::string_view path, unsigned modeWhenNoModel,
+                std::string_view source) {
+    const std::string target = resolve(path);
+    struct stat old;
+    if (stat(resolve(model).c_str(), &old) != 0) {
+        if (chmod(target.c_str(), static_cast<mode_t>(modeWhenNoModel & 07777)) != 0)
+            RaiseErrno(errno, target, source);
+        return;
+    }
+    struct stat now;
+    if (stat(target.c_str(), &now) != 0) RaiseErrno(errno, target, source);
+    // The group first: changing it may clear the set-group-id bit the mode then restores.
+    if (now.st_gid != old.st_gid && chown(target.c_str(), static_cast<uid_t>(-1), old.st_gid) != 0)
+        RaiseErrno(errno, target, source);
+    if (chmod(target.c_str(), old.st_mode & 07777) != 0) RaiseErrno(errno, target, source);
+}
+
 void createFolder(std::string_view path, std::string_view source) {
     const std::string native = resolve(path);
     std::error_code ec;

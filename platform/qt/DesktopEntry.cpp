@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 
@@ -13,10 +14,11 @@ constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
 // Characters escaped with a backslash inside a quoted argument.
 constexpr std::string_view kEscapedInQuotes = "\"`$\\";
 
-// The escapes of a string value: applied to the whole value, after the quoting of arguments.
+// The escapes of a string value, applied to the whole value after the quoting of arguments; the
+// system's text becomes UTF-8, which every value of an entry must be.
 std::string EscapeValue(const std::string& text) {
     std::string out;
-    for (char c : text) {
+    for (char c : files::Windows1252ToUtf8(text)) {
         switch (c) {
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
@@ -56,17 +58,23 @@ bool SafeName(const std::string& name) {
 std::string DesktopEntryText(const DesktopEntry& entry) {
     std::string exec = QuoteArgument(entry.program);
     for (const std::string& argument : entry.arguments) exec += " " + QuoteArgument(argument);
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=" +
-           EscapeValue(entry.name) + "\n" + "Comment=" + EscapeValue(entry.name) + "\n" +
-           "Exec=" + EscapeValue(exec) + "\n" + "Path=" + EscapeValue(entry.workingFolder) + "\n";
+    std::string text = "[Desktop Entry]\nType=Application\nName=" + EscapeValue(entry.name) + "\n";
+    if (!entry.comment.empty() && entry.comment != entry.name)
+        text += "Comment=" + EscapeValue(entry.comment) + "\n";
+    text += "Exec=" + EscapeValue(exec) + "\n";
+    // The desktop changes to this folder itself: it must be this machine's path.
+    if (!entry.workingFolder.empty())
+        text += "Path=" + EscapeValue(files::NativePath(entry.workingFolder)) + "\n";
+    if (!entry.icon.empty()) text += "Icon=" + EscapeValue(entry.icon) + "\n";
+    return text;
 }
 
 bool WriteDesktopEntry(const std::string& folder, const DesktopEntry& entry) {
     if (!SafeName(entry.name)) return false;
     try {
-        const std::string path = files::WithTrailingSeparator(folder) + entry.name + ".desktop";
+        // The file name too is UTF-8, as the desktop shows file names.
+        const std::string path = files::WithTrailingSeparator(files::resolve(folder)) +
+                                 files::Windows1252ToUtf8(entry.name) + ".desktop";
         files::replaceFile(path, DesktopEntryText(entry));
         using std::filesystem::perms;
         std::filesystem::permissions(files::resolve(path),

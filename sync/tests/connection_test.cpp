@@ -99,6 +99,10 @@ TEST_F(ConnectionTest, AFailedProbeWhileConnectedResumesTheAttemptsWithoutAQuest
     Init_Connection("");
     Pass(1000);
     ASSERT_EQ(CurrentConnectionState(), ConnectionState::Connected);
+    const std::string logBefore = Log();
+    Pass(3000);  // a probe that answers changes nothing
+    EXPECT_EQ(Log(), logBefore);
+    EXPECT_TRUE(SyncState::Instance().Connected);
     device::SetVanishedForTesting(true);
     windows.calls.clear();
     Pass(3000);
@@ -106,7 +110,15 @@ TEST_F(ConnectionTest, AFailedProbeWhileConnectedResumesTheAttemptsWithoutAQuest
     EXPECT_TRUE(ui::headless::Log().empty());
     EXPECT_TRUE(Called("DisableFormButtons"));
     EXPECT_TRUE(Called("Panel Not Connected"));
-    EXPECT_NE(Log().find("Device Disconnected"), std::string::npos);
+    // The loss is logged once, by its handler; the probe itself logs nothing and leaves Connected.
+    const std::string logged = Log().substr(logBefore.size());
+    EXPECT_NE(logged.find("Device Disconnected"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Connection Lossed"), std::string::npos) << logged;
+    EXPECT_TRUE(SyncState::Instance().Connected);
+    // Tests that run while the device is gone change nothing either.
+    EXPECT_FALSE(TimerTestConnection());
+    EXPECT_EQ(Log().substr(logBefore.size()), logged);
+    EXPECT_TRUE(SyncState::Instance().Connected);
     device::SetVanishedForTesting(false);
     Pass(1000);
     EXPECT_EQ(CurrentConnectionState(), ConnectionState::Connected);

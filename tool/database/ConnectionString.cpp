@@ -97,4 +97,21 @@ std::string MaskedConnectionString(std::string_view connectionString) {
     return masked;
 }
 
+std::string WithoutPasswords(std::string_view text, std::string_view connectionString) {
+    std::string out(text);
+    for (const Pair& pair : PairsOf(connectionString)) {
+        if (pair.key != "PWD" && pair.key != "PASSWORD") continue;
+        const std::string raw =
+            vb::Trim(connectionString.substr(pair.valueStart, pair.valueEnd - pair.valueStart));
+        const bool braced = raw.size() >= 2 && raw.front() == '{' && raw.back() == '}';
+        for (const std::string& secret : {raw, braced ? raw.substr(1, raw.size() - 2) : std::string()}) {
+            if (secret.empty()) continue;
+            for (size_t at = out.find(secret); at != std::string::npos;
+                 at = out.find(secret, at + std::string_view(kMask).size()))
+                out.replace(at, secret.size(), kMask);
+        }
+    }
+    return out;
+}
+
 }  // namespace jxtool

@@ -19,5 +19,8 @@ ConnectionTarget TargetOf(std::string_view connectionString);
 
 // The string with the values of its PWD and Password keys (any case) replaced by "****".
 std::string MaskedConnectionString(std::string_view connectionString);
+// `text` (a driver's message about the connection) with every password of the string replaced by
+// "****", so that a driver that repeats the string shows no secret.
+std::string WithoutPasswords(std::string_view text, std::string_view connectionString);
 
 }  // namespace jxtool

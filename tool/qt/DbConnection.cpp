@@ -79,7 +79,8 @@ int32_t DbConnection::State() const {
 
 void DbConnection::Open(const std::string& connectionString) {
     Close();
-    connectionString_ = connectionString;
+    // Shown to scripts as a connection shows it: without its password.
+    connectionString_ = MaskedConnectionString(connectionString);
     const ConnectionTarget target = TargetOf(connectionString);
     if (target.kind == ConnectionKind::Unsupported) return;
     {
@@ -87,7 +88,8 @@ void DbConnection::Open(const std::string& connectionString) {
             target.kind == ConnectionKind::SQLite ? "QSQLITE" : "QODBC", QString::fromStdString(name_));
         db.setDatabaseName(jxqt::FromAnsi(target.database));
         if (!db.open()) {
-            const std::string message = jxqt::ToAnsi(db.lastError().text());
+            const std::string message =
+                WithoutPasswords(jxqt::ToAnsi(db.lastError().text()), connectionString);
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QString::fromStdString(name_));
             throw vb::Error(kConnectionFailed, kSource, message);

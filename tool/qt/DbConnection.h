@@ -17,9 +17,10 @@ public:
     static const com::MemberTable<DbConnection>& Members();
 
     int32_t State() const;
+    // The string of the last Open with its passwords masked.
     const std::string& ConnectionString() const { return connectionString_; }
     // A string naming no database this platform reaches leaves the connection closed; a database
-    // that refuses it raises the driver's error.
+    // that refuses it raises the driver's error, with the string's passwords masked.
     void Open(const std::string& connectionString);
     void Close();
     // The rows of the query, read whole; a closed recordset for a statement that returns none; a

@@ -1,5 +1,6 @@
 #include "tool/secure/LoginCheck.h"
 
+#include <mutex>
 #include <optional>
 
 #include "platform/dbase/Table.h"
@@ -24,6 +25,11 @@ constexpr const char* kNotYetSaved =
 constexpr const char* kChanged = "Your New Password is Now in Effect";
 constexpr const char* kLimitDisabled = "Maximum Attempts Exceeded ... User Name is Now Disabled";
 constexpr const char* kLimitDenied = "Maximum Attempts Exceeded ... Access Denied!";
+constexpr const char* kLimitNotDisabled =
+    "Maximum Attempts Exceeded ... Access Denied! The User Name could not be "
+    "Disabled in the Security File: ";
+constexpr const char* kLocked = "User Name Locked: Maximum Attempts Exceeded!";
+constexpr const char* kNoLongerListed = "the user is no longer in the table";
 constexpr const char* kTableUnreadable = "Security File not Found!";
 constexpr const char* kUserIdColumn = "USERID";
 constexpr const char* kPasswordColumn = "PASSWORD";
@@ -42,6 +48,35 @@ std::optional<size_t> CurrentRowOf(const dbase::Table& table, const std::string&
     for (size_t row = 0; row < table.Rows().size(); ++row)
         if (!table.Rows()[row].deleted && users::SameUserName(table.Text(row, column), userId)) return row;
     return std::nullopt;
+}
+
+// Users whose disable could not be written: refused by every login of this process, since the
+// table does not keep them out.
+class LockedUsers {
+public:
+    void Add(const std::string& userId) {
+        std::lock_guard lock(mutex_);
+        names_.push_back(userId);
+    }
+    bool Holds(const std::string& name) const {
+        std::lock_guard lock(mutex_);
+        for (const std::string& locked : names_)
+            if (users::SameUserName(locked, name)) return true;
+        return false;
+    }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        names_.clear();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> names_;
+};
+
+LockedUsers& Locked() {
+    static LockedUsers locked;
+    return locked;
 }
 
 bool AcceptableNewPassword(const std::string& password) {
@@ -73,8 +108,13 @@ LoginStep LoginCheck::Ok(const LoginEntries& entries, double today) {
         return step;
     }
     const size_t width = table.Columns().empty() ? 0 : static_cast<size_t>(table.Columns().front().length);
-    const users::LoginResult result =
-        users::CheckLogin(table, entries.name.substr(0, width), password, today, true);
+    const std::string typedName = entries.name.substr(0, width);
+    if (Locked().Holds(typedName)) {
+        step.messages.push_back(Warning(kLocked));
+        step.close = step.cancel = true;
+        return step;
+    }
+    const users::LoginResult result = users::CheckLogin(table, typedName, password, today, true);
     switch (result.outcome) {
         case users::LoginOutcome::UnknownUser:
             step.messages.push_back(Warning(kInvalidUser));
@@ -98,6 +138,8 @@ LoginStep LoginCheck::Ok(const LoginEntries& entries, double today) {
             return step;
         }
         if (!ChangePassword(step, result.userId, newPassword)) return step;
+    } else if (result.staleVerifier) {
+        RefreshVerifier(result.userId, password);
     }
     step.close = true;
     step.userName = result.userId;
@@ -133,19 +175,44 @@ bool LoginCheck::ChangePassword(LoginStep& step, const std::string& userId, cons
 LoginStep LoginCheck::Failed(LoginStep step, const std::string& foundUser) {
     if (++failures_ < kMaxAttempts) return step;
     if (!foundUser.empty()) {
-        try {
-            const std::optional<size_t> row = CurrentRowOf(dbase::ReadTable(securityFile_), foundUser);
-            if (row) users::DisableUser(securityFile_, *row);
-        } catch (const vb::Error&) {
-            // The refusal stands even when the mark cannot be written.
+        const std::string failure = Disable(foundUser);
+        if (failure.empty()) {
+            step.messages.push_back(Warning(kLimitDisabled));
+        } else {
+            // The refusal stands; only this process can keep the user out now, and says why.
+            Locked().Add(foundUser);
+            step.messages.push_back(Warning(kLimitNotDisabled + failure));
         }
-        step.messages.push_back(Warning(kLimitDisabled));
     } else {
         step.messages.push_back(Warning(kLimitDenied));
     }
     step.close = true;
     step.cancel = true;
     return step;
+}
+
+void LoginCheck::RefreshVerifier(const std::string& userId, const std::string& password) const {
+    try {
+        const std::optional<size_t> row = CurrentRowOf(dbase::ReadTable(securityFile_), userId);
+        if (row) users::RewritePassword(securityFile_, *row, password);
+    } catch (const vb::Error&) {
+        // The login stands: the weaker verifier still admits, and the next login tries again.
+    }
+}
+
+std::string LoginCheck::Disable(const std::string& userId) const {
+    try {
+        const std::optional<size_t> row = CurrentRowOf(dbase::ReadTable(securityFile_), userId);
+        if (!row) return kNoLongerListed;
+        users::DisableUser(securityFile_, *row);
+        return {};
+    } catch (const vb::Error& e) {
+        return e.Description();
+    }
+}
+
+void LoginCheck::ForgetLockedUsersForTesting() {
+    Locked().Clear();
 }
 
 }  // namespace jxtool

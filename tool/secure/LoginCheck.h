@@ -42,8 +42,17 @@ public:
     LoginStep Ok(const LoginEntries& entries, double today);
     int Failures() const { return failures_; }
 
+    // Users locked in this process because their disable could not be written are let in again.
+    static void ForgetLockedUsersForTesting();
+
 private:
+    // At the attempt limit the named user is disabled in the table; a user whose mark cannot be
+    // written is refused for the rest of the process instead, and the message names the reason.
     LoginStep Failed(LoginStep step, const std::string& foundUser);
+    // Stores a verifier at today's costs for the password just verified; a failure is left alone.
+    void RefreshVerifier(const std::string& userId, const std::string& password) const;
+    // Writes the disabled status; the reason it was not written, or the empty text.
+    std::string Disable(const std::string& userId) const;
     // False (with its message) when the new password was not stored.
     bool ChangePassword(LoginStep& step, const std::string& userId, const std::string& newPassword);
 

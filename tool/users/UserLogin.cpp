@@ -112,6 +112,7 @@ LoginResult CheckLogin(const dbase::Table& table, std::string_view name, std::st
         } else {
             result.outcome = LoginOutcome::Admitted;
             result.identifier = table.Text(row, 2);
+            result.staleVerifier = NeedsFreshVerifier(table.Text(row, kPasswordColumn));
         }
         return result;
     }

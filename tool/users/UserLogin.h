@@ -28,6 +28,8 @@ struct LoginResult {
     size_t row = 0;  // the record's place in the table (deleted records counted), when found
     std::string userId;
     std::string identifier;
+    // Admitted through a verifier made with less than today's costs: a fresh one should be stored.
+    bool staleVerifier = false;
 };
 
 // The first live record named `name`, its password verified. With `checkStatusAndExpiry` (the

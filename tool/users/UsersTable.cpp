@@ -22,6 +22,9 @@ constexpr std::string_view kNewUser = "NewUser";
 constexpr std::string_view kNoExpiry = "YY-MM-DD";
 constexpr std::string_view kActive = "A";
 constexpr std::string_view kAdmin = "ADMIN";
+// A new table may be rewritten by every member of its group: the users of a suite share one
+// table through a group of their own (see the README).
+constexpr unsigned kNewTableMode = 0660;
 
 std::function<void(std::string_view)>& SaveStepHook() {
     static std::function<void(std::string_view)> hook;
@@ -90,6 +93,7 @@ void Write_Security(std::string_view securityFile, const std::vector<UserEntry>&
     for (const UserEntry& entry : entries)
         users.AddRow({entry.userId, StoredPassword(entry), entry.identifier, entry.expDate, entry.status});
     files::WriteAllBytes(temp, dbase::TableBytes(users, vb::Now()), kSource);
+    files::copyAccess(table, temp, kNewTableMode, kSource);
     SaveStep("written");
 
     // The old table is copied to the bin, not moved: the folder must hold a table at every moment.

@@ -38,8 +38,9 @@ UserList ReadUsers(std::string_view securityFile);
 
 // Writes the list as the new JXSECURE.DBF: complete under JXSECURE.TMP first (a leftover removed),
 // a copy of the old table to the recycle bin, then the new table renamed over the old in one step,
-// so the folder never lacks a table. Passwords go in as verifiers. Raises any failure; the old
-// table then stays as it was.
+// so the folder never lacks a table. The new table keeps the old one's permission bits and group
+// (a first table is made 0660). Passwords go in as verifiers. Raises any failure; the old table
+// then stays as it was.
 void Write_Security(std::string_view securityFile, const std::vector<UserEntry>& entries);
 // Rebuilds JXSECURE.NDX on USERID from the table just written; the old index goes to the recycle bin.
 void WriteDBIndex(std::string_view securityFile);

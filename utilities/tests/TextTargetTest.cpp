@@ -185,17 +185,42 @@ TEST_F(TextTargetTest, AWriteFaultKeepsTheRecordsBeforeItAndReleasesTheFile) {
     }
 }
 
-TEST_F(TextTargetTest, AFaultAtTheCloseCountsNothingAndLeavesTheOldFile) {
+// A small export's records go out as one block after the last record: a fault there is a write
+// error like any other block's, and the count is what the target holds, whatever the action.
+TEST_F(TextTargetTest, AFaultOnTheLastBlockIsAWriteErrorAndTheCountIsWhatTheFileHolds) {
     const std::string five = Many(5);
-    files::WriteAllBytes(Path("out.csv"), "old\r\n");
-    // The header's write succeeds; the records' go out at the close.
-    files::FailOneWriteForTesting(EIO, 1);
-    Export(five, kTargetCsv, Path("out.csv"));
-    files::FailOneWriteForTesting(0);
-    ASSERT_EQ(ui::headless::Log().size(), 1u);
-    EXPECT_EQ(LastMessage().prompt, "Error closing file '" + Path("out.csv") + "'");
-    EXPECT_EQ(exporter.RecordsExported(), 0);
-    EXPECT_EQ(Read(Path("out.csv")), "old\r\n");
+    struct Case {
+        int32_t type, action;
+        int writesBefore;
+        std::string before, after;  // the target's text before and after the export
+    } cases[] = {
+        // Create New: the header's write succeeds, the records' block fails.
+        {kTargetCsv, 0, 1, "old\r\n", "\"Date\",\"Time\",\"Part\",\"Width\"\r\n"},
+        // Append to an existing file: nothing is added to what it held.
+        {kTargetCsv, 1, 0, "old\r\n", "old\r\n"},
+        {kTargetTransactions, 1, 0, "old\r\n", "old\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.action);
+        const std::string out = Path("last" + std::to_string(c.type) + std::to_string(c.action) + ".txt");
+        files::WriteAllBytes(out, c.before);
+        ui::headless::Clear();
+        files::FailOneWriteForTesting(ENOSPC, c.writesBefore);
+        Export(five, c.type, out, c.action);
+        files::FailOneWriteForTesting(0);
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(LastMessage().prompt, "Error writing to file '" + out + "'");
+        EXPECT_TRUE(exporter.StepFailed());
+        EXPECT_EQ(exporter.RecordsExported(), 0);
+        EXPECT_EQ(Read(out), c.after);
+        EXPECT_EQ(OpenDescriptors(std::filesystem::canonical(out).string()), 0);
+    }
+    // Without a fault the same export writes every record.
+    ui::headless::Clear();
+    Export(five, kTargetCsv, Path("whole.csv"));
+    EXPECT_TRUE(ui::headless::Log().empty());
+    EXPECT_EQ(exporter.RecordsExported(), 5);
+    EXPECT_EQ(files::SplitLines(Read(Path("whole.csv"))).size(), 6u);
 }
 
 TEST_F(TextTargetTest, LinesAreTheSameWhateverBlockTheyFallInto) {

@@ -96,6 +96,30 @@ TEST_F(PopupTest, RecalculationFillsPopupAndLookupVariables) {
     }
 }
 
+// The record holds what the entry grid showed: the answer in capitals for an upper-case variable;
+// a lookup of it keeps the table's own spelling.
+TEST_F(PopupTest, AnUpperCasePopupVariableIsStoredInCapitals) {
+    testing::FakeApplication app;
+    VariableFacts kind = testing::Text("P");
+    kind.Popup = popup;
+    kind.KeyID = 2;
+    kind.CompData = 1;
+    kind.UpperCase = true;
+    const int p = app.AddVariable(kind);
+    VariableFacts name = kind;
+    name.Type = "L";
+    name.Lookup = p;
+    name.UpperCase = false;
+    const int l = app.AddVariable(name);
+    app.AddRecord({"0102-aluminium", ""});
+    Recalculator r(app);
+    app.GetRecord(1);
+    r.SetupReCalc(1);
+    r.ReCalcRecord(1);
+    EXPECT_EQ(app.buffer.texts[static_cast<size_t>(p)], "0102-ALUMINIUM ");
+    EXPECT_EQ(app.buffer.texts[static_cast<size_t>(l)], "Aluminium ");
+}
+
 TEST_F(PopupTest, LookupOfANumericItemGoesIntoTheBufferAsANumber) {
     testing::FakeApplication app;
     VariableFacts kind = testing::Text("P");

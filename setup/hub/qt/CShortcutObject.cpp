@@ -12,6 +12,30 @@ namespace {
 
 constexpr int kDesktop = 0;
 constexpr std::string_view kLinkExtension = ".lnk";
+constexpr std::string_view kImageExtensions[] = {".png", ".svg", ".svgz", ".xpm"};
+
+bool HasExtension(const std::string& name, std::string_view extension) {
+    return name.size() > extension.size() &&
+           vb::LCase(name.substr(name.size() - extension.size())) == extension;
+}
+
+// The theme icon the package installs for the viewer, the program every shortcut starts.
+constexpr std::string_view kViewerProgram = "jx";
+constexpr std::string_view kViewerIcon = "jexline-viewer";
+
+// The icon of a shortcut: an image file is named by its path; a program (as the viewer itself is
+// given) by its theme icon: the viewer's own, else its file name in lower case without extension.
+// The index of an icon inside a program file has no counterpart and is not kept.
+std::string IconOf(const std::string& iconFile) {
+    if (iconFile.empty()) return {};
+    for (const std::string_view extension : kImageExtensions)
+        if (HasExtension(iconFile, extension) && files::IsAbsolute(iconFile))
+            return files::NativePath(iconFile);
+    std::string name = vb::LCase(files::FileNameOf(iconFile));
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return name == kViewerProgram ? std::string(kViewerIcon) : name;
+}
 
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -29,11 +53,10 @@ std::string CShortcutObject::GetSpecialFolder(int folder) const {
 
 bool CShortcutObject::CreateDesktopShortcut(const std::string& LinkFile, const std::string& LinkDesc,
                                             const std::string& ExeFile, const std::string& ExeArgs,
-                                            const std::string& WorkDir, const std::string&, int) const {
+                                            const std::string& WorkDir, const std::string& IconFile,
+                                            int) const {
     std::string name = files::FileNameOf(LinkFile);
-    if (name.size() > kLinkExtension.size() &&
-        vb::LCase(name.substr(name.size() - kLinkExtension.size())) == kLinkExtension)
-        name.resize(name.size() - kLinkExtension.size());
+    if (HasExtension(name, kLinkExtension)) name.resize(name.size() - kLinkExtension.size());
     const std::string folder = files::FolderOf(LinkFile);
     if (folder.empty() || ExeFile.empty()) return false;
     jxqt::DesktopEntry entry;
@@ -41,6 +64,8 @@ bool CShortcutObject::CreateDesktopShortcut(const std::string& LinkFile, const s
     entry.program = ExeFile;
     if (!ExeArgs.empty()) entry.arguments = {ExeArgs};
     entry.workingFolder = WorkDir;
+    entry.icon = IconOf(IconFile);
+    entry.comment = LinkDesc;
     return jxqt::WriteDesktopEntry(files::NativePath(folder), entry);
 }
 

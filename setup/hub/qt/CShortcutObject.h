@@ -9,8 +9,9 @@ class CShortcutObject {
 public:
     // 0 is the desktop; "" when there is none.
     std::string GetSpecialFolder(int folder) const;
-    // True when the entry was written; an existing one is overwritten. Empty values are left out.
-    // The icon has no place in the entry and is not kept.
+    // True when the entry was written (in UTF-8); an existing one is overwritten. Empty values are
+    // left out. An image file is the entry's icon by its path, a program by its theme icon (the
+    // viewer "/opt/jx/JX" gives "jexline-viewer"); `IconIndex` is not kept.
     bool CreateDesktopShortcut(const std::string& LinkFile, const std::string& LinkDesc,
                                const std::string& ExeFile, const std::string& ExeArgs,
                                const std::string& WorkDir, const std::string& IconFile, int IconIndex) const;

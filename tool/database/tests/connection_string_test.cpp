@@ -19,6 +19,15 @@ TEST(ConnectionString, PasswordsNeverShow) {
     for (const Case& c : cases) EXPECT_EQ(jxtool::MaskedConnectionString(c.given), c.shown) << c.given;
 }
 
+TEST(ConnectionString, DriverMessagesLoseThePasswordsOfTheirString) {
+    const std::string string = "Driver={PostgreSQL Unicode};Uid=jx;Pwd=s3cret;Password={a;b}";
+    EXPECT_EQ(jxtool::WithoutPasswords("login s3cret refused for Pwd=s3cret; a;b {a;b}", string),
+              "login **** refused for Pwd=****; **** ****");
+    EXPECT_EQ(jxtool::WithoutPasswords("password authentication failed for user \"jx\"", string),
+              "password authentication failed for user \"jx\"");
+    EXPECT_EQ(jxtool::WithoutPasswords("no secret here", "DSN=Plant;PWD=;"), "no secret here");
+}
+
 TEST(ConnectionString, KindByTheFileAndTheKeys) {
     jxtest::TempFolder temp;
     const std::string db = temp.Write("line.db", std::string("SQLite format 3\0rest", 20)).string();

@@ -6,16 +6,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/com/Dispatch.h"
 #include "platform/dbase/Table.h"
+#include "platform/fs/File.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "testing/TempFolder.h"
 #include "tool/qt/frmJXsecure.h"
+#include "tool/secure/LoginCheck.h"
 #include "tool/users/PasswordVerifier.h"
 #include "tool/users/UsersTable.h"
 
@@ -34,6 +37,8 @@ protected:
         dbase::WriteTable(temp_.path().string() + "/system/JXSECURE.DBF", table);
     }
     void TearDown() override {
+        files::SetWriteFaultForTesting(0);
+        jxtool::LoginCheck::ForgetLockedUsersForTesting();
         jxqt::SetModalDriverForTesting({});
         ui::headless::Clear();
     }
@@ -141,6 +146,49 @@ TEST_F(SecureTest, ThreeFailuresEndTheDialogAndEachDisplayStartsAgain) {
     EXPECT_TRUE(secure.Cancel());
     EXPECT_EQ(secure.UserName(), "");
     EXPECT_EQ(secure.Password(), "");
+}
+
+// A disable the table does not take: its own message, the login refused, the next Display of the
+// same user refused at once; no typed password or stored verifier in any property a script reads.
+TEST_F(SecureTest, AnUnwrittenDisableRefusesTheUserAndShowsNoSecret) {
+    const std::string typed[] = {"Wrong-One", "Wrong-Two", "Wrong-Three", "secret"};
+    jxtool::Secure secure;
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        auto& window = dynamic_cast<jxtool::frmJXsecure&>(dialog);
+        for (int i = 0; i < 3; ++i) {
+            if (i == 2) files::SetWriteFaultForTesting(EACCES);
+            window.UserNameBox()->setText("bob");
+            window.PasswordBox()->setText(QString::fromStdString(typed[i]));
+            window.ClickOk();
+        }
+        files::SetWriteFaultForTesting(0);
+    });
+    secure.Display();
+    EXPECT_TRUE(secure.Cancel());
+    ASSERT_EQ(Messages().size(), 4u);  // three "Invalid Password!" and the limit
+    EXPECT_EQ(Messages().back(),
+              "Maximum Attempts Exceeded ... Access Denied! The User Name could not be Disabled in the "
+              "Security File: Permission denied");
+
+    ui::headless::Clear();
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        auto& window = dynamic_cast<jxtool::frmJXsecure&>(dialog);
+        window.UserNameBox()->setText("bob");
+        window.PasswordBox()->setText(QString::fromStdString(typed[3]));
+        window.ClickOk();
+    });
+    secure.Display();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"User Name Locked: Maximum Attempts Exceeded!"});
+    EXPECT_TRUE(secure.Cancel());
+    EXPECT_EQ(secure.UserIdentification(), "");
+
+    const dbase::Table table = dbase::ReadTable(temp_.path().string() + "/system/JXSECURE.DBF");
+    const std::string verifier = table.Text(0, 1);
+    for (const char* property : {"UserName", "Password", "SecurityFile", "UserIdentification"}) {
+        const std::string value = vb::CStr(com::GetProperty(secure, property));
+        for (const std::string& secret : typed) EXPECT_EQ(value.find(secret), std::string::npos) << property;
+        EXPECT_EQ(value.find(verifier.substr(verifier.rfind('$') + 1)), std::string::npos) << property;
+    }
 }
 
 TEST_F(SecureTest, ExternalValidationHidesTheCheckBoxAndNeedsNoTable) {

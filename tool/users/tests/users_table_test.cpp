@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -107,16 +110,55 @@ TEST_F(UsersTableTest, TypedPasswordIsStoredAsAVerifierOfItsNormalForm) {
     EXPECT_FALSE(VerifyPassword("secrets", stored));
 }
 
-// A stored verifier sets its own costs; one that asks for more than the library writes is refused
-// at once rather than computed (this one would take 4 GB).
-TEST_F(UsersTableTest, VerifiersWithOtherCostsAreRefusedWithoutComputingThem) {
-    const std::string made = MakeVerifier("pw");
-    EXPECT_TRUE(VerifyPassword("pw", made));
-    const std::string costly =
-        "$argon2id$v=19$m=4194304,t=2000,p=1" + made.substr(made.find("$", made.find("p=")));
-    EXPECT_TRUE(IsVerifier(costly));
-    EXPECT_FALSE(VerifyPassword("pw", costly));
-    EXPECT_FALSE(VerifyPassword("pw", "$argon2id$garbage"));
+// A verifier of "pw" made by the hashing library with the given costs.
+std::string VerifierWith(unsigned long long passes, size_t memoryKiB,
+                         int algorithm = crypto_pwhash_ALG_ARGON2ID13) {
+    EXPECT_GE(sodium_init(), 0);
+    char out[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str_alg(out, "PW", 2, passes, memoryKiB * 1024, algorithm), 0);
+    return out;
+}
+
+// Stored verifiers set their own costs: any Argon2id text from the floor up to the ceiling is
+// checked, weaker ones and other algorithms are refused, and one that asks for more than the
+// ceiling is refused at once rather than computed (the 4 GB one would take minutes).
+TEST(PasswordVerifierTest, AcceptedVerifiersByTheirCostsAndForm) {
+    const std::string today = MakeVerifier("pw");
+    const std::string salted = today.substr(today.find('$', today.find("p=")));  // "$salt$hash"
+    struct Case {
+        std::string name, stored;
+        bool verifies, fresh;
+    } cases[] = {
+        {"today's costs", today, true, false},
+        {"more passes", VerifierWith(3, 64 * 1024), true, false},
+        {"more memory", VerifierWith(2, 96 * 1024), true, false},
+        {"at the floor", VerifierWith(2, 19 * 1024), true, true},
+        {"between floor and today", VerifierWith(2, 32 * 1024), true, true},
+        {"one pass", VerifierWith(1, 64 * 1024), false, false},
+        {"too little memory", VerifierWith(2, 8 * 1024), false, false},
+        {"Argon2i", VerifierWith(3, 64 * 1024, crypto_pwhash_ALG_ARGON2I13), false, false},
+        {"bcrypt form", "$2y$10$abcdefghijklmnopqrstuuABCDEFGHIJKLMNOPQRSTUVWXYZ01234", false, false},
+        {"over the ceiling", "$argon2id$v=19$m=4194304,t=2000,p=1" + salted, false, false},
+        {"other version", "$argon2id$v=16$m=65536,t=2,p=1" + salted, false, false},
+        {"no costs", "$argon2id$garbage", false, false},
+        {"costs not numbers", "$argon2id$v=19$m=lots,t=2,p=1" + salted, false, false},
+        {"no hash", today.substr(0, today.rfind('$')), false, false},
+        {"hash cut short", today.substr(0, today.size() - 8), false, false},
+        {"bad base64", today.substr(0, today.size() - 4) + "!!!!", false, false},
+        {"empty", "", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VerifyPassword("pw", c.stored), c.verifies) << c.name;
+        EXPECT_EQ(NeedsFreshVerifier(c.stored), c.fresh) << c.name;
+        if (!c.stored.empty()) {
+            EXPECT_TRUE(IsVerifier(c.stored)) << c.name;  // never compared as a plain password
+            EXPECT_FALSE(VerifyPassword(c.stored, c.stored)) << c.name;
+        }
+    }
+    EXPECT_FALSE(VerifyPassword("other", VerifierWith(3, 64 * 1024)));
+    // The floor is the code's own figure, whatever the library's recommendation is today.
+    EXPECT_GE(TodaysCosts().memoryKiB, kWeakestAcceptedCosts.memoryKiB);
+    EXPECT_GE(TodaysCosts().passes, kWeakestAcceptedCosts.passes);
 }
 
 TEST_F(UsersTableTest, LegacyPlainPasswordIsAcceptedAndBecomesAVerifierAtTheNextSave) {
@@ -186,6 +228,40 @@ TEST_F(UsersTableTest, FolderHoldsATableAtEveryStepOfASave) {
     SetSaveStepHookForTesting({});
     EXPECT_EQ(ReadUsers(SecurityFile()).entries.at(0).userId, "new");
     EXPECT_FALSE(files::FindFiles((temp_ / "data" / "Trash" / "files" / "*").string()).empty());
+}
+
+struct stat StatOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+// The users of a suite share the table through its group: a first table is group-writable, and a
+// rewrite keeps what the administrator set on the file, whatever this process's umask.
+TEST_F(UsersTableTest, RewriteKeepsTheTablesModeAndGroup) {
+    const mode_t oldMask = umask(022);
+    Write_Security(SecurityFile(), {User("bob", "pw")});
+    EXPECT_EQ(StatOf(Table()).st_mode & 07777, 0660u);
+
+    ASSERT_EQ(chmod(Table().c_str(), 0640), 0);
+    // Another group than the process's own: any group as root, else a supplementary one.
+    gid_t group = getegid();
+    if (geteuid() == 0) {
+        group = getegid() + 4242;
+    } else {
+        gid_t groups[64];
+        const int count = getgroups(64, groups);
+        for (int i = 0; i < count; ++i)
+            if (groups[i] != getegid()) group = groups[i];
+    }
+    ASSERT_EQ(chown(Table().c_str(), static_cast<uid_t>(-1), group), 0);
+
+    Write_Security(SecurityFile(), {User("bob", "pw"), User("amy", "pw2")});
+    umask(oldMask);
+    const struct stat after = StatOf(Table());
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_gid, group);
+    EXPECT_EQ(ReadUsers(SecurityFile()).entries.size(), 2u);
 }
 
 TEST_F(UsersTableTest, FailingRenameLeavesTheOldTable) {

@@ -373,5 +373,26 @@ TEST_F(LastRowTest, EnterAndAnAnswerOnTheLastRowStayThere) {
     EXPECT_EQ(Cell(rColour), "0103-BLUE" + std::string(11, ' '));
 }
 
+// The save recalculates the popup text from the table; the record still holds what the grid showed.
+TEST_F(LastRowTest, AnUpperCasePopupAnswerIsStoredAsTheGridShowedIt) {
+    // The data items stand after the two-level key, where the engine's recalculation reads them.
+    app.temp.Write(
+        "app/COLORS.ypt",
+        "\"Colours\"\r\n2\r\n2,\"Class?\"\r\n2,\"Defect?\"\r\n2\r\n5,20,\"DESC\"\r\n25,10,\"NOTE\"\r\n");
+    Open(jxAction_Add, 3);
+    const int32_t stored = app.StoredCount();
+    SetCell(rDiameter, "7");
+    GoTo(rColour);
+    Grid().EditCell();
+    emit control.PopupControl1()->OnSelectedAnswer("0103", "Blue", false);
+    GoTo(rCount);
+    QTest::keyClick(&Grid(), Qt::Key_F10);
+    ASSERT_EQ(app.StoredCount(), stored + 1);
+    EXPECT_EQ(vb::CStr(app.Stored(stored + 1, vColour)), "0103-BLUE");
+    const std::string bytes = files::ReadAllBytes(app.Base() + ".jxd");
+    EXPECT_NE(bytes.find("0103-BLUE" + std::string(11, ' ')), std::string::npos);
+    EXPECT_EQ(bytes.find("0103-Blue"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace jxupdate::testing

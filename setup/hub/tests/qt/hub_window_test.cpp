@@ -365,7 +365,16 @@ TEST_F(HubWindowTest, DesktopEntryForARow) {
     EXPECT_NE(text.find("/opt/jx/JX"), std::string::npos);
     EXPECT_NE(text.find("LINE3.JXT"), std::string::npos);
     EXPECT_NE(text.find("Path="), std::string::npos);
+    EXPECT_NE(text.find("\nIcon=jexline-viewer\n"), std::string::npos) << text;  // the viewer's own icon
     EXPECT_FALSE(jxsetup::CreateRowShortcut("a/b", "/opt/jx/JX", "C:\\SPC\\", "x.jxt"));
+    // A title in the system's text becomes a UTF-8 entry and file name.
+    ASSERT_TRUE(shortcut.CreateDesktopShortcut(desk + "\\Ligne \xE9t\xE9.lnk", "Ligne \xE9t\xE9",
+                                               "/opt/jx/JX", "C:\\SPC\\\xC9T\xC9.JXT", "C:\\SPC\\",
+                                               "/opt/jx/JX", 0));
+    const std::string accented = files::ReadAllBytes(desk + "/Ligne \xC3\xA9t\xC3\xA9.desktop");
+    EXPECT_NE(accented.find("\nName=Ligne \xC3\xA9t\xC3\xA9\n"), std::string::npos) << accented;
+    EXPECT_NE(accented.find("\xC3\x89T\xC3\x89.JXT"), std::string::npos) << accented;
+    EXPECT_EQ(accented.find('\xE9'), std::string::npos) << accented;
 }
 
 TEST(HubProgram, WithoutTheProductKeyNoWindowOpensAndTheStatusIsNonZero) {
