@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <initializer_list>
+#include <string>
+
+#include "testing/Legibility.h"
 
 namespace jxtesting {
 
@@ -22,6 +26,21 @@ inline void Screenshot(QWidget& widget, const char* name) {
     QApplication::processEvents();
     const QString path = QCoreApplication::applicationDirPath() + "/" + QString::fromLatin1(name);
     EXPECT_TRUE(widget.grab().save(path)) << name;
+}
+
+// Opens `window` on each of `screens` and expects every text of it whole (link jx_legibility);
+// saves the window at each as `<name>_<width>.png`.
+inline void ExpectLegible(QWidget& window, const std::string& name,
+                          std::initializer_list<QSize> screens = {kScreen1024, kScreen1280}) {
+    for (const QSize& screen : screens) {
+        const std::vector<std::string> cuts = CutTextsOnScreen(window, screen);
+        const std::string shot = name + "_" + std::to_string(screen.width()) + ".png";
+        Screenshot(window, shot.c_str());
+        std::string all;
+        for (const std::string& cut : cuts) all += "\n  " + cut;
+        EXPECT_TRUE(cuts.empty()) << name << " at " << screen.width() << " x " << screen.height() << ":"
+                                  << all;
+    }
 }
 
 }  // namespace jxtesting

@@ -10,6 +10,7 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-odbc libsqlite3-dev
   qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev
   clang-format
+  tango-icon-theme
   postgresql odbc-postgresql unixodbc
   # poppler-utils: pdftotext and pdftoppm, with which the print tests and CI read the printed PDFs back.
   desktop-file-utils shared-mime-info dpkg-dev poppler-utils

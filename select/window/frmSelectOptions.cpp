@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTimeEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vb/DateTime.h"
@@ -17,6 +18,9 @@
 
 namespace jxselect {
 namespace {
+
+// Pixels between a button's caption and its edge, and between the buttons and the list.
+constexpr int kCaptionMargin = 4;
 
 using namespace wizard_widgets;
 using Box = ViewWizard::ReportBox;
@@ -169,6 +173,17 @@ void frmSelect::BuildReportTab(QWidget* tab) {
     });
     QPushButton* all = MakeButton(stats, "cmdSelectAll", "All", "", 2700, 240, 420, 345);
     QPushButton* none = MakeButton(stats, "cmdSelectNone", "None", "", 2700, 5025, 420, 345);
+    // The captions are wider in this platform's fonts than the buttons: the buttons widen to the
+    // left, keeping their right edge, and the list gives way.
+    for (QPushButton* button : {all, none}) {
+        const int caption = button->fontMetrics().horizontalAdvance(button->text()) + 2 * kCaptionMargin;
+        if (caption <= button->width()) continue;
+        const int right = button->geometry().right();
+        button->setGeometry(right - caption + 1, button->y(), caption, button->height());
+    }
+    const int listRight = std::min(all->x(), none->x()) - kCaptionMargin;
+    if (lstReportStats_->geometry().right() > listRight)
+        lstReportStats_->resize(listRight - lstReportStats_->x(), lstReportStats_->height());
     connect(all, &QPushButton::clicked, this, [this] { Handle([&] { Wizard().ClickSelectAll(); }); });
     connect(none, &QPushButton::clicked, this, [this] { Handle([&] { Wizard().ClickSelectNone(); }); });
     cmdStatsUpDown_ = Make<OrderArrows>(stats, "cmdStatsUpDown", 2790, 720, 255, 735, Qt::Vertical);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "platform/qt/LabelRoom.h"
 #include "platform/qt/grid/Grid.h"
 #include "select/ViewState.h"
 #include "select/WizardLists.h"
@@ -86,13 +87,14 @@ void frmSelect::BuildVariablesTab(QWidget* tab) {
     connect(cmdClear_, &QPushButton::clicked, this, [this] { Handle([&] { Wizard().ClickClear(); }); });
 
     auto* options = Make<QGroupBox>(tab, "fraOptions", 120, 4470, 7740, 1095, "Options");
-    Make<QLabel>(options, "lblSumBy", 120, 300, 1455, 255, "Summarized By:");
+    auto* sumBy = Make<QLabel>(options, "lblSumBy", 120, 300, 1455, 255, "Summarized By:");
     cboSumBy_ = Make<QComboBox>(options, "cboSumBy", 1440, 255, 2655, 315);
     cboSumBy_->setToolTip("Select a time period or variable to summarize data on");
     txtInterval_ =
         MakeTimePicker(options, "txtInterval", "Enter a time interval (hh:mm:ss)", 4200, 255, 1215, 315);
-    Make<QLabel>(options, "lblPivot", 120, 690, 1335, 255, "Pivot On:");
+    auto* pivot = Make<QLabel>(options, "lblPivot", 120, 690, 1335, 255, "Pivot On:");
     cboPivot_ = Make<QComboBox>(options, "cboPivot", 1440, 645, 2655, 315);
+    jxqt::MakeRoomForLabels({{sumBy, cboSumBy_}, {pivot, cboPivot_}});
     cboPivot_->setToolTip("Select a variable to pivot on (each distinct value will become a new column)");
     chkNullIntervals_ =
         Make<QCheckBox>(options, "chkNullIntervals", 5400, 255, 2220, 315, "Include Null Intervals");

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
@@ -86,7 +87,11 @@ frmJXsecure::frmJXsecure(Secure& owner)
 
 void frmJXsecure::ApplyChangePassword(bool ticked) {
     const double right = ticked ? kNewPasswordLeft + kBoxWidth : kUserNameLeft + kBoxWidth;
-    setFixedSize(Px(right + kEdgeMargin), Px(kHeight));
+    // The check box's caption is wider in this platform's fonts than the boxes above it: the
+    // narrow form still shows it whole.
+    const int width =
+        std::max(Px(right + kEdgeMargin), chkChangePassword_->geometry().right() + Px(kEdgeMargin));
+    setFixedSize(width, Px(kHeight));
     txtNewPassword1_->setEnabled(ticked);
     txtNewPassword2_->setEnabled(ticked);
     if (isVisible()) (ticked ? txtNewPassword1_ : txtPassword_)->setFocus();

@@ -13,6 +13,7 @@
 #include "controls/varinfo/VarCodes.h"
 #include "controls/varinfo/qt/VarInfoWidgets.h"
 #include "controls/varinfo/qt/ucVarInfo.h"
+#include "platform/qt/LabelRoom.h"
 
 namespace jxvarinfo::qt {
 namespace {
@@ -332,10 +333,11 @@ private:
         f_.txtHelp = EditBox(f_.fraFiles, "txtHelp", 70, 56, 164);
         f_.cmdHelp = Button(f_.fraFiles, "cmdHelp", "...", 236, 56, 22);
         QObject::connect(f_.cmdHelp, &QPushButton::clicked, &c_, [c = &c_] { c->cmdHelp_Click(); });
-        Label(f_.fraFiles, "Category:", 264, 4, 52);
+        QLabel* category = Label(f_.fraFiles, "Category:", 264, 4, 52);
         f_.txtCategory = EditBox(f_.fraFiles, "txtCategory", 316, 4, 100);
-        Label(f_.fraFiles, "X-Ref:", 264, 30, 52);
+        QLabel* xref = Label(f_.fraFiles, "X-Ref:", 264, 30, 52);
         f_.txtXRef = EditBox(f_.fraFiles, "txtXRef", 316, 30, 100);
+        jxqt::MakeRoomForLabels({{category, f_.txtCategory}, {xref, f_.txtXRef}});
         f_.txtXRef->setMaxLength(40);
         f_.cmdCancel = Button(f_.fraFiles, "cmdCancel", "Cancel", 342, 56, 74);
         f_.cmdCancel->hide();

@@ -153,8 +153,10 @@ void ucVarInfo::Load_Rules(QTreeWidget& list, const std::string& letters) {
         for (int n = 1; n <= rules.Count(); ++n)
             if (HasRule(letters, n)) addRow(*rules(n));
     }
-    list.setColumnWidth(0, kRuleIdTwips / kTwipsPerPixel);
-    list.setColumnWidth(1, widest + kDescMarginTwips / kTwipsPerPixel);
+    // An empty list, or one of short rules, still shows its headings whole.
+    list.setColumnWidth(0, std::max(kRuleIdTwips / kTwipsPerPixel, list.header()->sectionSizeHint(0)));
+    list.setColumnWidth(
+        1, std::max(widest + kDescMarginTwips / kTwipsPerPixel, list.header()->sectionSizeHint(1)));
     togglingRule_ = false;
 }
 

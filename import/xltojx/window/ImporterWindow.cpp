@@ -17,6 +17,7 @@
 #include "import/xltojx/window/Twips.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/LabelRoom.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
@@ -79,6 +80,7 @@ void JXXLTOJX::BuildControls() {
         auto* l = new QLabel(caption, fraOptions_);
         l->setObjectName(name);
         l->setGeometry(Place(120, top, 1095, 315));
+        return l;
     };
     const auto list = [&](const char* name, int top) {
         auto* box = new QComboBox(fraOptions_);
@@ -86,11 +88,11 @@ void JXXLTOJX::BuildControls() {
         box->setGeometry(Place(1080, top, 1335, 315));
         return box;
     };
-    label("Label1", "Header Row", 360);
+    QLabel* headerRow = label("Label1", "Header Row", 360);
     cboHeaderRow_ = list("cboHeaderRow", 360);
-    label("Label2", "Date Col", 720);
+    QLabel* dateCol = label("Label2", "Date Col", 720);
     cboDateCol_ = list("cboDateCol", 720);
-    label("Label3", "Time Col", 1080);
+    QLabel* timeCol = label("Label3", "Time Col", 1080);
     cboTimeCol_ = list("cboTimeCol", 1080);
     const auto dataBox = [&](const char* name, DataBox which, QRect place) {
         auto* box = new DataBlockBox(fraOptions_, [this, which] { return DataBoxList(state_, which); });
@@ -99,12 +101,17 @@ void JXXLTOJX::BuildControls() {
         connect(box, &QComboBox::currentIndexChanged, this, [this] { OnDataBlockChoice(); });
         return box;
     };
-    label("Label5", "Data Begins", 1440);
+    QLabel* dataBegins = label("Label5", "Data Begins", 1440);
     cboDataBegCol_ = dataBox("cboDataBegCol", DataBox::BegCol, Place(1080, 1440, 615, 315));
     cboDataBegRow_ = dataBox("cboDataBegRow", DataBox::BegRow, Place(1680, 1440, 735, 315));
-    label("Label7", "Data Ends", 1800);
+    QLabel* dataEnds = label("Label7", "Data Ends", 1800);
     cboDataEndCol_ = dataBox("cboDataEndCol", DataBox::EndCol, Place(1080, 1800, 615, 315));
     cboDataEndRow_ = dataBox("cboDataEndRow", DataBox::EndRow, Place(1680, 1800, 735, 315));
+    jxqt::MakeRoomForLabels({{headerRow, cboHeaderRow_},
+                             {dateCol, cboDateCol_},
+                             {timeCol, cboTimeCol_},
+                             {dataBegins, cboDataBegCol_},
+                             {dataEnds, cboDataEndCol_}});
     cmdReset_ = new QPushButton("Reset", fraOptions_);
     cmdReset_->setObjectName("cmdReset");
     cmdReset_->setGeometry(Place(1080, 2160, 1335, 375));

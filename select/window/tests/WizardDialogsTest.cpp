@@ -21,6 +21,7 @@
 #include "select/window/frmPopCal.h"
 #include "select/window/frmVarInfo.h"
 #include "select/window/tests/WindowTesting.h"
+#include "testing/QtTesting.h"
 
 namespace jxselect::testing {
 namespace {
@@ -137,13 +138,13 @@ TEST_F(VarInfoWindowTest, ApplyWidensTheDialogAndCopiesTheCheckedGroups) {
         auto& w = static_cast<frmVarInfo&>(d);
         EXPECT_EQ(w.windowTitle(), "V3 Variable Information");
         narrow = w.width();
-        Screenshot(w, "select_varinfo_narrow");
+        jxtesting::ExpectLegible(w, "select_varinfo_narrow");
         w.Multiple()->click();
         wide = w.width();
         ASSERT_EQ(w.ListMultiple()->count(), 2);
         w.ListMultiple()->item(1)->setCheckState(Qt::Checked);
         w.Group(VarInfoForm::Units)->setChecked(true);
-        Screenshot(w, "select_varinfo_wide");
+        jxtesting::ExpectLegible(w, "select_varinfo_wide");
         w.findChild<QPushButton*>("cmdOK")->click();
         EXPECT_FALSE(w.isVisible());
     });

@@ -23,6 +23,7 @@
 #include "select/window/SelectWindows.h"
 #include "select/window/frmSelect.h"
 #include "select/window/tests/WindowTesting.h"
+#include "testing/QtTesting.h"
 
 namespace jxselect::testing {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(WizardWindowTest, OpensOnTheStartTabWithTheModelsCaptionsAndSavesEachTab)
     for (int tab = 0; tab < kWizardTabs; ++tab) {
         ShowTab(tab);
         EXPECT_EQ(w.Flow().CurrentTab(), tab);
-        Screenshot(w, std::string("select_wizard_") + names[static_cast<size_t>(tab)]);
+        jxtesting::ExpectLegible(w, std::string("select_wizard_") + names[static_cast<size_t>(tab)]);
     }
     // The Views tab refilled on entry; the Save tab selected the current view's entry.
     EXPECT_EQ(Find<QListWidget>("lstQueries2")->currentRow(), 1);

@@ -91,6 +91,8 @@ frmDIR::frmDIR(QWidget* owner)
     model.SetTextMatrix(0, kTitleCol, "Application Title");
     model.SetTextMatrix(0, kAccessCol, "Access Rights");
     model.SetTextMatrix(0, kFileCol, "Filename");
+    // An empty list shows its headings whole too.
+    AutoSizeColumns();
     model.SetColEditor(kAccessCol, {jxgrid::EditorKind::List, std::string(kAccessItems), 0, ""});
     grdFiles->SetEditable(true);
     grdFiles->setToolTip(QStringLiteral("Note: You can drag/drop files to reorder them"));

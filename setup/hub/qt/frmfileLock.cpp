@@ -1,6 +1,7 @@
 #include "setup/hub/qt/frmfileLock.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/RunModal.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr int kWidth = 4512;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
+constexpr int kFrameTop = 60;
+constexpr int kFrameHeight = 2385;
+constexpr int kListTop = 2505;
 
 }  // namespace
 
@@ -34,8 +38,8 @@ frmfileLock::frmfileLock(QWidget* owner, jxappl::FileLockService& locks, std::st
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(lblMessage);
     lstUsers->setRootIsDecorated(false);
-    Place(*Frame1, 56, 60, 4400, 2385);
-    Place(*lstUsers, 56, 2505, 4400, 1485);
+    Place(*Frame1, 56, kFrameTop, 4400, kFrameHeight);
+    Place(*lstUsers, 56, kListTop, 4400, 1485);
     for (QPushButton* button : {cmdContinue, cmdRetry, cmdCancel})
         button->resize(Px(kButtonWidth), Px(kButtonHeight));
     Show(first);
@@ -62,7 +66,12 @@ void frmfileLock::Show(const LockReport& report) {
         auto* item = new QTreeWidgetItem(lstUsers);
         for (size_t c = 0; c < row.size(); ++c) item->setText(static_cast<int>(c), jxqt::FromAnsi(row[c]));
     }
-    setFixedSize(Px(kWidth), Px(report.heightTwips));
+    // The longer messages need more lines in this platform's fonts than the frame's height
+    // holds: the frame grows to the message, and the list and buttons move down with it.
+    const int grow = std::max(0, Frame1->layout()->totalHeightForWidth(Frame1->width()) - Px(kFrameHeight));
+    Frame1->resize(Frame1->width(), Px(kFrameHeight) + grow);
+    lstUsers->move(lstUsers->x(), Px(kListTop) + grow);
+    setFixedSize(Px(kWidth), Px(report.heightTwips) + grow);
 }
 
 void frmfileLock::Retry() {

@@ -85,7 +85,7 @@ TEST_F(FormTest, DisplayLaysOutThePictureAndClosingStartsAfresh) {
         EXPECT_TRUE(window.Picture()->isVisible());
         EXPECT_EQ(window.Grid().y(), window.Picture()->y() + window.Picture()->height());
         EXPECT_EQ(window.Grid().width(), window.width());
-        EXPECT_TRUE(window.grab().save("tool_form.png"));
+        jxtesting::ExpectLegible(window, "tool_form");
     });
     com::DispatchPtr oldGrid = form_.Grid();
     form_.Display();

@@ -112,7 +112,7 @@ TEST_F(HtmlTest, DisplayShowsThePageAndClosingRemovesItsFiles) {
         EXPECT_TRUE(fs::exists(base + ".htm"));
         EXPECT_EQ(window->windowTitle(), "Report");
         EXPECT_TRUE(window->WebPage()->toPlainText().contains("Line 1"));
-        EXPECT_TRUE(window->grab().save("tool_html_window.png"));
+        jxtesting::ExpectLegible(*window, "tool_html_window");
     });
     html.Display();
     EXPECT_TRUE(shown);

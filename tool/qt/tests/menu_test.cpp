@@ -65,7 +65,7 @@ TEST_F(MenuTest, ClicksGeometryAndColours) {
     jxqt::SetModalDriverForTesting([&](QDialog&) {
         EXPECT_EQ(window.height(), Px(2 * 615 + 120 + 495 + 120));
         EXPECT_EQ(window.Items()[2]->y(), Px(2 * 615 + 120));
-        EXPECT_TRUE(window.grab().save("tool_menu.png"));
+        jxtesting::ExpectLegible(window, "tool_menu");
         window.Items()[2]->click();
     });
     menu_.Display();

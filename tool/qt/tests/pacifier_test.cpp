@@ -29,7 +29,7 @@ TEST(ToolPacifier, ShowsWithoutBlockingAndReportsCancel) {
     EXPECT_EQ(pacifier.Display().Bar()->Fraction(), 0.125);
     EXPECT_EQ(pacifier.Display().MessageText(), "Record 25 of 200\nSecond line");
     EXPECT_EQ(pacifier.Display().windowTitle(), "Reading records");
-    EXPECT_TRUE(pacifier.Display().grab().save("tool_pacifier.png"));
+    jxtesting::ExpectLegible(pacifier.Display(), "tool_pacifier");
 
     pacifier.CheckCancel();
     EXPECT_EQ(raised, 0);

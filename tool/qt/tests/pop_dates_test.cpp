@@ -56,7 +56,7 @@ TEST_F(PopDatesTest, PickedDatesStayWhateverEndsTheWindow) {
         EXPECT_EQ(window.EndBox()->text(), "2004-03-01 00:00:00");
         window.BeginButton()->click();
         EXPECT_EQ(window.BeginBox()->text(), "2005-06-07 08:09:10");
-        EXPECT_TRUE(window.grab().save("tool_pop_dates.png"));
+        jxtesting::ExpectLegible(window, "tool_pop_dates");
         QTest::keyClick(&window, Qt::Key_Escape);
     });
     dates_.Display();

@@ -309,13 +309,13 @@ TEST_F(RS232Test, NotesViewsAndTheDebugViewAfterAReception) {
         EXPECT_EQ(debug.Format(0, 0).backColor, 0xC0FFC0u);
         EXPECT_EQ(Cell(window, 1, 2), "12.5");
         EXPECT_EQ(Cell(window, 1, 3), "kg");
-        EXPECT_TRUE(window.grab().save("tool_rs232_simple.png"));
+        jxtesting::ExpectLegible(window, "tool_rs232_simple");
         const int simpleHeight = window.height();
         window.DebugButton()->click();
         EXPECT_TRUE(capture_->DebugWindow());
         EXPECT_TRUE(window.DebugFrame()->isVisible());
         EXPECT_GT(window.height(), simpleHeight);
-        EXPECT_TRUE(window.grab().save("tool_rs232_advanced.png"));
+        jxtesting::ExpectLegible(window, "tool_rs232_advanced");
         window.CancelClicked();
     });
 }
@@ -372,7 +372,7 @@ TEST_F(RS232Test, ClicksKeysAndTheFieldPropertiesPopUp) {
         EXPECT_EQ(shown, (std::vector<std::string>{"Property=Value", "Field Name=Lot", "Field Type=T",
                                                    "Find Text=L=", "Occurance=2", "Start=2", "Length=6",
                                                    "Required=True", "Min Value=0.5", "Max Value=-0.25"}));
-        EXPECT_TRUE(window.grab().save("tool_rs232_properties.png"));
+        jxtesting::ExpectLegible(window, "tool_rs232_properties");
         QTest::mousePress(grid.viewport(), Qt::RightButton, Qt::NoModifier, centre(1, 1));
         EXPECT_FALSE(window.PropertiesGrid().isVisible());
         window.CancelClicked();

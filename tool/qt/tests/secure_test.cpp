@@ -87,11 +87,11 @@ TEST_F(SecureTest, EnterWalksTheBoxesAndLogsIn) {
         EXPECT_EQ(window.UserNameBox()->text(), "bob");
         EXPECT_FALSE(window.NewPassword1Box()->isEnabled());
         const int narrow = window.width();
-        EXPECT_TRUE(window.grab().save("tool_secure_login.png"));
+        jxtesting::ExpectLegible(window, "tool_secure_login");
         window.ChangePasswordBox()->setChecked(true);
         EXPECT_GT(window.width(), narrow);
         EXPECT_TRUE(window.NewPassword1Box()->isEnabled());
-        EXPECT_TRUE(window.grab().save("tool_secure_change.png"));
+        jxtesting::ExpectLegible(window, "tool_secure_change");
         window.ChangePasswordBox()->setChecked(false);
         EXPECT_EQ(window.width(), narrow);
         window.UserNameBox()->setFocus();

@@ -53,7 +53,7 @@ TEST_F(TimerTest, TicksCountTimeAndTheRunningValue) {
         window.Tick();
         EXPECT_EQ(window.HeaderValue()->text(), "00:00:10");
         EXPECT_EQ(window.FooterValue()->text(), "$1,050");
-        EXPECT_TRUE(window.grab().save("tool_timer.png"));
+        jxtesting::ExpectLegible(window, "tool_timer");
         SetClock(25 * 3600);
         window.Tick();
         EXPECT_EQ(window.HeaderValue()->text(), "01:00:00");

@@ -1,7 +1,9 @@
 #include "viewer/shell/qt/ToolbarImages.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStandardPaths>
 #include <map>
 
 namespace viewer {
@@ -31,9 +33,62 @@ Look LookOf(const std::string& key) {
     return it == looks.end() ? Look{QColor(128, 128, 128), "?"} : it->second;
 }
 
+// The theme's icon of each key, chosen for what the button does.
+const char* ThemeIconOf(const std::string& key) {
+    static const std::map<std::string, const char*> icons = {
+        {"Open", "document-open"},
+        {"Zoom", "system-search"},
+        {"Filter", "edit-find"},
+        {"ReOpen", "folder-open"},
+        {"Rules", "dialog-warning"},
+        {"Views", "window-new"},
+        {"Help", "help-browser"},
+        {"Color", "preferences-desktop-theme"},
+        {"Method", "accessories-calculator"},
+        {"Print", "document-print"},
+        {"Range", "utilities-system-monitor"},
+        {"Chart", "x-office-presentation"},
+        {"vInfo", "dialog-information"},
+        {"qInfo", "x-office-document"},
+        {"Copy", "edit-copy"},
+        {"Refresh", "view-refresh"},
+        {"RefreshOn", "media-record"},
+    };
+    const auto it = icons.find(key);
+    return it == icons.end() ? nullptr : it->second;
+}
+
+// The 16 x 16 picture of `name` in the Tango theme's folders, or a null pixmap where the theme
+// or the picture is missing.
+QPixmap ThemePicture(const char* name) {
+    static const char* const kContexts[] = {"actions", "apps", "status", "mimetypes"};
+    // Qt's own icon folders, and the system's (a platform without a desktop theme lists none).
+    QStringList folders = QIcon::themeSearchPaths();
+    folders += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons",
+                                         QStandardPaths::LocateDirectory);
+    for (const QString& folder : folders)
+        for (const char* context : kContexts) {
+            const QString file =
+                QString("%1/Tango/%2x%2/%3/%4.png").arg(folder).arg(kSize).arg(context, name);
+            if (!QFileInfo::exists(file)) continue;
+            QPixmap picture(file);
+            if (!picture.isNull())
+                return picture.scaled(kSize, kSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    return {};
+}
+
 }  // namespace
 
 QPixmap ToolbarImage(const std::string& key, bool status) {
+    if (const char* name = ThemeIconOf(key)) {
+        QPixmap picture = ThemePicture(name);
+        if (!picture.isNull()) return picture;
+    }
+    return ToolbarTile(key, status);
+}
+
+QPixmap ToolbarTile(const std::string& key, bool status) {
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

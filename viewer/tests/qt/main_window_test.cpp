@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <cmath>
 #include <filesystem>
@@ -35,6 +36,7 @@
 #include "viewer/shell/Options.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/ToolbarButtons.h"
+#include "viewer/shell/qt/ToolbarImages.h"
 #include "viewer/shell/qt/frmMain.h"
 #include "viewer/shell/qt/frmVarInfo.h"
 #include "viewer/tests/ApplicationFixture.h"
@@ -119,6 +121,25 @@ TEST_F(MainWindowTest, EmptyWindowOffersOnlyOpenAndHelp) {
     EXPECT_TRUE(window->findChild<jxcharts::qt::Navigation*>("Navigation1")->isHidden());
     QTest::qWait(50);
     jxtesting::Screenshot(*window, "viewer_main_empty.png");
+}
+
+TEST_F(MainWindowTest, TheToolbarShowsTheThemesPicturesAndNotTheLetterTiles) {
+    // tools/setup.sh installs the icon theme, so every image of the list is a picture.
+    for (const char* key : kToolbarImages) {
+        const QImage image = ToolbarImage(key).toImage();
+        EXPECT_EQ(image.size(), QSize(16, 16)) << key;
+        EXPECT_NE(image, ToolbarTile(key).toImage()) << key;
+    }
+    for (const char* key : {"Zoom", "Filter"})
+        EXPECT_NE(ToolbarImage(key, true).toImage(), ToolbarTile(key, true).toImage()) << key;
+    // The buttons show them.
+    const QImage open = Button("Open")->icon().pixmap(16, 16).toImage();
+    EXPECT_EQ(open.convertToFormat(QImage::Format_ARGB32),
+              ToolbarImage("Open").toImage().convertToFormat(QImage::Format_ARGB32));
+    auto* toolbar = window->findChild<QToolBar*>();
+    ASSERT_TRUE(toolbar);
+    QTest::qWait(20);
+    jxtesting::Screenshot(*toolbar, "viewer_main_toolbar.png");
 }
 
 TEST_F(MainWindowTest, TheOpenSampleFillsTheWindowAndATabClickSwitches) {

@@ -11,6 +11,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "repository/jxChartLimits.h"
+#include "testing/QtTesting.h"
 
 namespace jxupdate::testing {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(EntryGridScreenTest, AnEditShowsEveryEntryWithItsPanels) {
     EXPECT_EQ(control.Splitter()->widget(1), control.fraNumeric());
     EXPECT_TRUE(control.Splitter()->isVisible());
     Screenshot("entry_numeric_row.png");
+    jxtesting::ExpectLegible(control, "entry_numeric_row");
 
     control.Screen().DisplayVarInfo(control.State(), 4);
     EXPECT_EQ(control.Splitter()->widget(1), control.fraText());

@@ -1,3 +1,6 @@
+#include <QFontMetrics>
+#include <QHeaderView>
+
 #include "controls/varinfo/tests/qt/VarInfoFixture.h"
 
 namespace varinfotest {
@@ -109,7 +112,10 @@ TEST_F(LimitsTest, RulesInFullEditingAndDisplayOnly) {
     f->setRules("");
     Load(f, kDisplayOnly);
     EXPECT_TRUE(RuleRows().empty());
-    EXPECT_EQ(F().lstRules->columnWidth(1), 20);
+    // The empty list still shows its headings whole.
+    const QFontMetrics heading(F().lstRules->header()->font());
+    EXPECT_GT(F().lstRules->columnWidth(1), heading.horizontalAdvance("Desc"));
+    EXPECT_GT(F().lstRules->columnWidth(0), heading.horizontalAdvance("Rule ID"));
 }
 
 TEST_F(LimitsTest, ClickingRowsTogglesThemAndSavesLetters) {

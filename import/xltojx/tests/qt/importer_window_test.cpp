@@ -239,6 +239,7 @@ TEST_F(ImporterWindow, GridShowsTheLayoutWithoutHiddenLines) {
     EXPECT_EQ(w.Grid().height(), w.centralWidget()->height());
     Choose(w.cboDataEndRow(), "7");
     Screenshot(w, "xltojx_window.png");
+    jxtesting::ExpectLegible(w, "xltojx_window");
 }
 
 TEST_F(ImporterWindow, AboutBoxShowsTitleAndVersion) {
@@ -252,7 +253,7 @@ TEST_F(ImporterWindow, AboutBoxShowsTitleAndVersion) {
         EXPECT_EQ(box->lblVersion().text(), AboutBox::VersionText());
         EXPECT_EQ(box->parentWidget(), &w);
         EXPECT_TRUE(box->isModal());
-        Screenshot(*box, "xltojx_about.png");
+        jxtesting::ExpectLegible(*box, "xltojx_about");
         box->cmdOk().click();
     });
     w.mnuHelpAbout().trigger();

@@ -56,7 +56,10 @@ private:
 class ScriptedLocks : public hubtest::FakeLocks {
 public:
     std::vector<jxappl::LockUser> users;
+    int32_t lockInfo = 0;
     std::vector<jxappl::LockUser> LockUsers() override { return users; }
+    int32_t GetFileLockInfo(const std::string&) override { return lockInfo; }
+    std::string GetExtendedError(int32_t) override { return "The process cannot access the file."; }
 };
 
 class HubWindowTest : public ::testing::Test {
@@ -387,3 +390,38 @@ TEST(HubProgram, WithoutTheProductKeyNoWindowOpensAndTheStatusIsNonZero) {
 }
 
 }  // namespace
+
+// Every window of the hub, at the screen sizes users have, shows its texts whole.
+TEST_F(HubWindowTest, EveryWindowShowsItsTextsWhole) {
+    {
+        auto window = Window();
+        jxtesting::ExpectLegible(*window, "hub_main");
+    }
+    ScriptedLocks locks;
+    const std::string path = state_.ProjectFolder + "LINE1.JXD";
+    locks.held.insert(path);
+    struct Case {
+        const char* name;
+        std::vector<jxappl::LockUser> users;
+        int32_t lockInfo;
+    };
+    for (const Case& c : {Case{"hub_filelock_users", {{"ann", "PC1"}, {"bob", "PC2"}}, 0},
+                          Case{"hub_filelock_error", {}, 5}, Case{"hub_filelock_local", {}, 0}}) {
+        locks.users = c.users;
+        locks.lockInfo = c.lockInfo;
+        jxsetup::frmfileLock dialog(nullptr, locks, path, jxsetup::DescribeLock(locks, path, false));
+        jxtesting::ExpectLegible(dialog, c.name,
+                                 {jxtesting::kScreen800, jxtesting::kScreen1024, jxtesting::kScreen1280});
+    }
+    jxsetup::SetupUsers users;
+    jxsetup::frmLogin login(nullptr, users);
+    jxtesting::ExpectLegible(login, "hub_login");
+    jxsetup::frmWarning warning(nullptr, state_.ProjectFolder + "LINE1.JXT",
+                                jxsetup::Removal::ApplicationData, jxsetup::DefaultRemovalServices(nullptr));
+    jxtesting::ExpectLegible(warning, "hub_warning");
+    jxsetup::frmRename rename(nullptr, state_.ProjectFolder, "LINE1.JXT",
+                              jxsetup::DefaultRenameServices(nullptr));
+    jxtesting::ExpectLegible(rename, "hub_rename");
+    jxsetup::frmDIR editor(nullptr);
+    jxtesting::ExpectLegible(editor, "hub_directory");
+}

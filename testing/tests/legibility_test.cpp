@@ -1,0 +1,129 @@
+#include "testing/Legibility.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/qt/grid/Grid.h"
+#include "testing/QtTesting.h"
+
+namespace {
+
+// A window of 300 x 200 with the widgets a case places in it.
+std::unique_ptr<QWidget> Window(const std::function<void(QWidget&)>& place) {
+    auto window = std::make_unique<QWidget>();
+    window->setFixedSize(300, 200);
+    place(*window);
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(QWidget&)> place;
+    bool whole;
+};
+
+TEST(Legibility, FindsEachWayATextIsCut) {
+    jxtesting::App();
+    const Case cases[] = {
+        {"a label sized to its text", [](QWidget& w) { (new QLabel("Header Row", &w))->adjustSize(); }, true},
+        {"a label narrower than its text",
+         [](QWidget& w) { (new QLabel("Header Row", &w))->setGeometry(0, 0, 30, 20); }, false},
+        {"a label lower than its text",
+         [](QWidget& w) { (new QLabel("Header Row", &w))->setGeometry(0, 0, 200, 4); }, false},
+        {"a label running past the window's edge",
+         [](QWidget& w) { (new QLabel("Header Row", &w))->setGeometry(270, 0, 200, 20); }, false},
+        {"a label wholly past the window's edge (out of sight by design)",
+         [](QWidget& w) { (new QLabel("Header Row", &w))->setGeometry(400, 0, 200, 20); }, true},
+        {"a label covered by the box after it",
+         [](QWidget& w) {
+             (new QLabel("Header Row", &w))->setGeometry(0, 0, 200, 20);
+             (new QComboBox(&w))->setGeometry(20, 0, 100, 20);
+         },
+         false},
+        {"a label over the frame before it",
+         [](QWidget& w) {
+             (new QFrame(&w))->setGeometry(0, 0, 300, 100);
+             (new QLabel("Header Row", &w))->setGeometry(0, 0, 200, 20);
+         },
+         true},
+        {"a word-wrapped message with too few lines",
+         [](QWidget& w) {
+             auto* label = new QLabel(QString("word ").repeated(60), &w);
+             label->setWordWrap(true);
+             label->setGeometry(0, 0, 200, 40);
+         },
+         false},
+        {"a check box narrower than its caption",
+         [](QWidget& w) { (new QCheckBox("Check here to Change Password", &w))->setGeometry(0, 0, 80, 20); },
+         false},
+        {"a check box sized to its caption",
+         [](QWidget& w) { (new QCheckBox("Check here to Change Password", &w))->adjustSize(); }, true},
+        {"a button narrower than its caption",
+         [](QWidget& w) { (new QPushButton("Save then Go To JX Setup", &w))->setGeometry(0, 0, 60, 24); },
+         false},
+        {"a group box narrower than its title",
+         [](QWidget& w) { (new QGroupBox("Jexline File Access Error", &w))->setGeometry(0, 0, 60, 60); },
+         false},
+        {"a list heading narrower than its text",
+         [](QWidget& w) {
+             auto* list = new QTreeWidget(&w);
+             list->setHeaderLabels({"Rule ID", "Description"});
+             list->setGeometry(0, 0, 280, 150);
+             list->header()->setStretchLastSection(false);
+             list->setColumnWidth(0, 60);
+             list->setColumnWidth(1, 12);
+         },
+         false},
+        {"a grid heading narrower than its text",
+         [](QWidget& w) {
+             auto* grid = new jxgrid::Grid(&w);
+             grid->setGeometry(0, 0, 280, 150);
+             grid->Model().SetRows(2);
+             grid->Model().SetCols(2);
+             grid->Model().SetFixedRows(1);
+             grid->Model().SetTextMatrix(0, 0, "Application Title");
+             grid->Model().SetTextMatrix(0, 1, "Access");
+             grid->Model().SetColWidth(0, 300);
+         },
+         false},
+        {"a grid heading running into the empty cell beside it",
+         [](QWidget& w) {
+             auto* grid = new jxgrid::Grid(&w);
+             grid->setGeometry(0, 0, 280, 150);
+             grid->Model().SetRows(2);
+             grid->Model().SetCols(2);
+             grid->Model().SetFixedRows(1);
+             grid->Model().SetTextMatrix(0, 0, "Title");
+             grid->Model().SetColWidth(0, 450);
+             grid->Model().SetColWidth(1, 1500);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        auto window = Window(c.place);
+        const std::vector<std::string> cuts = jxtesting::CutTexts(*window);
+        EXPECT_EQ(cuts.empty(), c.whole) << c.name << (cuts.empty() ? "" : ": " + cuts.front());
+    }
+}
+
+TEST(Legibility, AWindowLargerThanTheScreenIsReported) {
+    jxtesting::App();
+    QWidget window;
+    window.setFixedSize(900, 700);
+    EXPECT_FALSE(jxtesting::CutTextsOnScreen(window, jxtesting::kScreen800).empty());
+    EXPECT_TRUE(jxtesting::CutTextsOnScreen(window, jxtesting::kScreen1024).empty());
+}
+
+}  // namespace
