@@ -65,16 +65,15 @@ void AddScreen::InitAdd() {
     frame.state.tabsEnabled = false;
     window.Sync();
     jxupdate::qt::JXupdateControl& control = screens_.JXupdateControl1();
-    jxupdate::EntryState& entry = control.State();
     // The record command's action.
-    entry.Action = static_cast<int16_t>(frame.state.updateAction);
-    entry.Repository = g.gobjRepository;
-    entry.JXselect = g.gobjSelect;
-    entry.CurrentRow = frame.mlngCurrentRecord;
-    entry.CurrentCol = g.gintCurrentField;
+    control.setAction(static_cast<int16_t>(frame.state.updateAction));
+    control.setRepository(g.gobjRepository);
+    control.setJXselect(g.gobjSelect);
+    control.setCurrentRow(frame.mlngCurrentRecord);
+    control.setCurrentCol(g.gintCurrentField);
     control.setEnabled(true);
     control.setVisible(true);
-    entry.ClassicColor = g.gblnClassicColor;
+    control.setClassicColor(g.gblnClassicColor);
     updateCompleted_ = false;
     // A refused entry leaves the window and the tab strip usable.
     const auto reopenWindow = [&] {
