@@ -73,7 +73,7 @@ void PrepareMerge(const std::string& first, const std::string& second, const std
 }
 
 // Executing the two views into a repository; with export events (no handler takes them), the
-// record-by-record pass the merge's export runs through, as the floor under its figure.
+// export pass the merge's export runs through, as the floor under its figure.
 double ExecuteViewsSeconds(const std::string& first, const std::string& second, bool exportEvents) {
     return jxbench::Seconds([&] {
         for (const std::string& base : {first, second}) {

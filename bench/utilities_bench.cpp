@@ -1,28 +1,39 @@
-// The export targets of the data utilities against the same view's export-mode run with handlers
-// that write nothing (a target type outside the targets), on one application of a million records;
-// reorganising that application (a tenth of its records deleted), with and without a calculated
-// variable, and moving the half of its records a view selects, each against copying its files (the
-// best of a few copies); the exchange of its file set against that of a thousand-record set; and
-// the peak memory of the run.
+// The export pass of the data utilities (the view's export-mode run with handlers that write
+// nothing, a target type outside the targets) against executing the same view into a repository,
+// and each export target against that pass, the text targets also against writing the same bytes
+// to the same kind of file, on one application of a million records; reorganising that application
+// (a tenth of its records deleted) against copying its files (the best of a few copies), and with a
+// calculated variable against the plain reorganise plus the compiled recalculation of the same
+// records; moving the half of its records a view selects against copying its files; the exchange
+// of its file set against that of a thousand-record set; and the peak memory of the run and of an
+// export at two record counts.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchView.h"
 #include "bench/Seconds.h"
 #include "engine/JXaccess.h"
+#include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
+#include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "select/ViewState.h"
 #include "utilities/ExportClass.h"
 #include "utilities/FileExchange.h"
 #include "utilities/MoveClass.h"
 #include "utilities/ReorgClass.h"
+#include "utilities/StagedFile.h"
 
 namespace {
 
@@ -50,9 +61,9 @@ const std::string& Source() {
     return base;
 }
 
-int32_t ExportTo(int32_t type, const std::string& database) {
+int32_t ExportTo(int32_t type, const std::string& database, const std::string& source = Source()) {
     jxutil::ExportClass exporter;
-    exporter.Template = Source() + ".jxt";
+    exporter.Template = source + ".jxt";
     exporter.View = kView;
     exporter.DBtype = type;
     exporter.Database = database;
@@ -62,6 +73,32 @@ int32_t ExportTo(int32_t type, const std::string& database) {
     exporter.ClearView();
     jxselect::ResetViewStateForTesting();
     return exported;
+}
+
+// Executing the exported view into a repository, as the viewer does, from the engine's creation on.
+double ExecuteViewSeconds() {
+    return jxbench::Seconds([] {
+        auto select = jxselect::JXselect::Create();
+        select->setFilename(Source());
+        select->Initialize(false);
+        select->LoadView(kView);
+        auto repository = std::make_shared<jxrep::JxRepository>();
+        select->Refresh(repository, false);
+        benchmark::DoNotOptimize(repository->RecordCount());
+        jxselect::ResetViewStateForTesting();
+    });
+}
+
+// Writing `bytes` in blocks into a new file put in place of `path` when whole, as the text
+// targets write a new file: what no export of those bytes goes under.
+double WriteFloorSeconds(const std::string& bytes, const std::string& path) {
+    constexpr size_t kBlock = 64 * 1024;
+    return jxbench::Seconds([&] {
+        jxutil::StagedFile file(path);
+        for (size_t at = 0; at < bytes.size(); at += kBlock)
+            file.file().Write(std::string_view(bytes).substr(at, kBlock));
+        file.Commit();
+    });
 }
 
 // The generated application with every tenth record marked deleted, copied into its own folder.
@@ -116,20 +153,68 @@ void MakeCalculated(const std::string& base) {
     a.CloseFile();
 }
 
-void BM_Reorganise(benchmark::State& state, bool calculated) {
+// Reorganises a copy of `source`; its seconds, the copy left out.
+double ReorganiseSeconds(benchmark::State& state, const std::string& source) {
+    const std::string work = source + "_work";
+    CopySet(source, work);
+    jxutil::ReorgClass reorg;
+    reorg.Template = work + ".jxt";
+    const double seconds = jxbench::Seconds([&] { reorg.Execute(); });
+    if (reorg.RecordsReorgedOut() != kRecords - kRecords / 10) state.SkipWithError("records missing");
+    return seconds;
+}
+
+// The records a reorganise keeps recalculated through the engine's compiled formulas, each put in
+// the record buffer from the data file's bytes read beforehand and worked out there, not stored:
+// the recalculation a reorganise with calculated variables adds, without reading or writing.
+double RecalculationSeconds(const std::string& application) {
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileReadOnly);
+    a.OpenFile(vb::Variant(application));
+    const auto length = static_cast<size_t>(a.RecordLen());
+    const std::string bytes = files::ReadAllBytes(application + ".jxd");
+    a.GetRecord(vb::Variant(1));
+    a.SetupReCalc(1);
+    return jxbench::Seconds([&] {
+        for (size_t at = 0; at + length <= bytes.size(); at += length) {
+            const auto* record = reinterpret_cast<const uint8_t*>(bytes.data() + at);
+            if (jxaccess::IsDeletedRecord(jxaccess::RecordBytes(record, length))) continue;
+            a.setRecBuffer(std::vector<uint8_t>(record, record + length));
+            a.ReCalcRecord(1);
+        }
+    });
+}
+
+void BM_Reorganise(benchmark::State& state) {
     const std::string source = DeletedTenth("jx_utilities_reorg_bench", kRecords);
-    if (calculated) MakeCalculated(source);
     const std::string work = source + "_work";
     double baseline = 0, measured = 0;
     for (auto _ : state) {
         baseline += CopySeconds(source, work);
-        jxutil::ReorgClass reorg;
-        reorg.Template = work + ".jxt";
-        measured += jxbench::Seconds([&] { reorg.Execute(); });
-        if (reorg.RecordsReorgedOut() != kRecords - kRecords / 10) state.SkipWithError("records missing");
+        measured += ReorganiseSeconds(state, source);
     }
     Report(state, baseline, measured);
     std::filesystem::remove_all(std::filesystem::path(source).parent_path());
+}
+
+// With a calculated variable against the plain reorganise of the same records plus their compiled
+// recalculation.
+void BM_ReorganiseCalculated(benchmark::State& state) {
+    const std::string plain = DeletedTenth("jx_utilities_reorg_plain_bench", kRecords);
+    const std::string calculated = DeletedTenth("jx_utilities_reorg_calc_bench", kRecords);
+    MakeCalculated(calculated);
+    double plainSeconds = 0, recalculation = 0, measured = 0;
+    for (auto _ : state) {
+        plainSeconds += ReorganiseSeconds(state, plain);
+        recalculation += RecalculationSeconds(calculated);
+        measured += ReorganiseSeconds(state, calculated);
+    }
+    Report(state, plainSeconds + recalculation, measured);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["plain_reorganise_s"] = plainSeconds / n;
+    state.counters["recalculation_s"] = recalculation / n;
+    for (const std::string& base : {plain, calculated})
+        std::filesystem::remove_all(std::filesystem::path(base).parent_path());
 }
 
 // A view of every field whose records have a first value below the middle of its range.
@@ -187,18 +272,84 @@ void BM_Exchange(benchmark::State& state) {
         std::filesystem::remove_all(std::filesystem::path(base).parent_path());
 }
 
+// `ratio` is the target's export against the pass with no target; `pass_x_view` the pass against
+// executing the view; `x_write_floor`, for the text targets, the export against writing its bytes.
 void BM_Export(benchmark::State& state, int32_t type, const char* extension) {
     const std::string out = Source() + "_out" + extension;
-    double baseline = 0, measured = 0;
+    const std::string floorOut = Source() + "_floor" + extension;
+    const bool text = type == jxutil::kTargetCsv || type == jxutil::kTargetTransactions;
+    double view = 0, baseline = 0, measured = 0, floor = 0;
     for (auto _ : state) {
+        view += ExecuteViewSeconds();
         baseline += jxbench::Seconds([] { benchmark::DoNotOptimize(ExportTo(kNoTarget, "")); });
         std::filesystem::remove(out);
         measured += jxbench::Seconds([&] {
             if (ExportTo(type, out) != kRecords) state.SkipWithError("records missing");
         });
+        if (text) floor += WriteFloorSeconds(files::ReadAllBytes(out), floorOut);
     }
     std::filesystem::remove(out);
+    std::filesystem::remove(floorOut);
     Report(state, baseline, measured);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["view_s"] = view / n;
+    state.counters["pass_x_view"] = baseline / view;
+    if (!text) return;
+    state.counters["write_floor_s"] = floor / n;
+    state.counters["x_write_floor"] = measured / floor;
+    // What bounds that figure from below, whatever the target does: the pass it runs in.
+    state.counters["pass_x_write_floor"] = baseline / floor;
+}
+
+// A figure of /proc/self/status in megabytes: "VmRSS:" now, "VmHWM:" the peak.
+double StatusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024;
+    return 0;
+}
+
+// How far the peak resident size grows over its start while a comma-separated export of `source`
+// runs, in a child process so that the peak is the export's own.
+double ExportGrowthMegabytes(const std::string& source) {
+    int channel[2];
+    if (pipe(channel) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const double start = StatusMegabytes("VmRSS:");
+        ExportTo(jxutil::kTargetCsv, source + "_out.csv", source);
+        const double growth = StatusMegabytes("VmHWM:") - start;
+        const ssize_t written = write(channel[1], &growth, sizeof growth);
+        _exit(written == sizeof growth ? 0 : 1);
+    }
+    close(channel[1]);
+    double growth = -1;
+    if (read(channel[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    std::filesystem::remove(source + "_out.csv");
+    return growth;
+}
+
+// The export's peak growth at a million records against that at a tenth of them: flat is 1.
+void BM_ExportPeakMemory(benchmark::State& state) {
+    const std::string small =
+        jxbench::WriteApplication("jx_utilities_memory_bench", kRecords / 10, kNumeric, kText);
+    jxbench::WriteAllRecordsView(small, kView, 2 + kNumeric + kText);
+    jxselect::ResetViewStateForTesting();
+    double smallGrowth = 0, largeGrowth = 0;
+    for (auto _ : state) {
+        smallGrowth = ExportGrowthMegabytes(small);
+        largeGrowth = ExportGrowthMegabytes(Source());
+    }
+    if (smallGrowth < 0 || largeGrowth < 0) state.SkipWithError("no figure from the child");
+    state.counters["growth_100k_MB"] = smallGrowth;
+    state.counters["growth_1M_MB"] = largeGrowth;
+    state.counters["extra_MB"] = largeGrowth - smallGrowth;
+    state.counters["ratio"] = largeGrowth / std::max(smallGrowth, 1.0);
+    std::filesystem::remove_all(std::filesystem::path(small).parent_path());
 }
 
 BENCHMARK_CAPTURE(BM_Export, csv_within_2x, jxutil::kTargetCsv, ".csv")
@@ -213,8 +364,12 @@ BENCHMARK_CAPTURE(BM_Export, workbook_within_3x, jxutil::kTargetWorkbook, ".xls"
 BENCHMARK_CAPTURE(BM_Export, database_within_3x, jxutil::kTargetDatabase, ".mdb")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Reorganise, within_100x_copy, false)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Reorganise, calculated, true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportPeakMemory)->Name("export_peak_memory_flat")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Reorganise)->Name("BM_Reorganise/within_100x_copy")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ReorganiseCalculated)
+    ->Name("BM_Reorganise/calculated_within_1.5x_plain_and_recalculation")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_Move)->Name("move_half_within_150x_copy")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_Exchange)->Name("exchange_within_2x_small_set")->Iterations(3)->Unit(benchmark::kSecond);
 

@@ -94,14 +94,16 @@ void JXaccess::LoadViewsDirectory() {
             if (no > std::numeric_limits<int16_t>::max())
                 throw vb::Error(vb::err::Overflow, std::string(kErrorSource));
             const std::string oldFile = FilePath_ + name + ".yvt";
+            // The directory is rewritten only to record a view file it moved: a line with no file
+            // behind it may be damage, and reading must not put it into the file as a view.
             if (PathExists(oldFile)) {
                 RaisingAsEngine([&] {
                     if (PathExists(viewFile(no))) files::deleteFile(viewFile(no), kErrorSource);
                     files::moveFile(oldFile, viewFile(no), kErrorSource);
                 });
+                rewrite = true;
             }
             views_->Add(name, static_cast<int16_t>(no));
-            rewrite = true;
         }
     }
     if (DefaultView_ > views_->Count()) DefaultView_ = 0;

@@ -27,7 +27,7 @@ std::string TemporaryBesideTarget(const std::string& templateFile) {
 
 // Writes under the temporary name, then puts the set in place. TemplateFile is restored however
 // the writers end.
-bool WriteAndReplace(bool withData) {
+bool WriteAndReplace(bool withData, bool withMergeFile) {
     MergeState& m = Merge();
     const std::string kept = m.TemplateFile;
     std::string temporaryBase;
@@ -44,10 +44,10 @@ bool WriteAndReplace(bool withData) {
         ShowWriterFailure(error);
         return false;
     }
-    return WriteMergeFile();
+    return !withMergeFile || WriteMergeFile();
 }
 
-bool SaveSequence(const char* procedure, bool withData) {
+bool SaveSequence(const char* procedure, bool withData, bool withMergeFile) {
     TraceStart(procedure);
     MergeState& m = Merge();
     Progress& progress = ProgressWindow();
@@ -55,7 +55,7 @@ bool SaveSequence(const char* procedure, bool withData) {
     progress.ShowModeless(m.Interactive);
     ui::DoEvents();
     if (window) window->Disable();
-    const bool saved = WriteAndReplace(withData);
+    const bool saved = WriteAndReplace(withData, withMergeFile);
     progress.Unload();
     if (window) window->EnableAndFocus();
     return saved;
@@ -64,11 +64,15 @@ bool SaveSequence(const char* procedure, bool withData) {
 }  // namespace
 
 bool WriteNEwMErgeApplication() {
-    return SaveSequence("WriteNEwMErgeApplication", true);
+    return SaveSequence("WriteNEwMErgeApplication", true, true);
+}
+
+bool WriteMergedApplicationOnly() {
+    return SaveSequence("WriteNEwMErgeApplication", true, false);
 }
 
 bool WriteTemplateOnlyApplication() {
-    return SaveSequence("WriteTemplateOnlyApplication", false);
+    return SaveSequence("WriteTemplateOnlyApplication", false, true);
 }
 
 }  // namespace jxmerge

@@ -79,7 +79,8 @@ int LoadCommandLineEngine(const std::string& path) {
     if (!LoadMergeFields()) return kNotMergedStatus;
     for (const AccessInfoPtr& source : m.Sources)
         if (LoadAccessInfo(*source) != LoadOutcome::Loaded) return kNotMergedStatus;
-    return WriteNEwMErgeApplication() ? kMergedStatus : kNotMergedStatus;
+    // The merge file is this run's input: it stays as the user wrote it.
+    return WriteMergedApplicationOnly() ? kMergedStatus : kNotMergedStatus;
 }
 
 }  // namespace jxmerge

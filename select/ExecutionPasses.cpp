@@ -219,7 +219,9 @@ void ReadRecords(Execution& run, bool& cancelled) {
 
     DetailRows rows(run, first, total);
     const bool reserved = run.ReserveResultRows(total);
-    for (int32_t r = ScanRecords(run, rows, first, last, reserved); r <= last; ++r) {
+    const int32_t scanned = ScanRecords(run, rows, first, last, reserved, cancelled);
+    if (cancelled) return;
+    for (int32_t r = scanned; r <= last; ++r) {
         access.GetRecord(vb::Variant(r));
         if (!access.Deleted() && run.selection.Filtered(access) && rows.Write(access.RecBuffer(), r)) {
             cancelled = true;

@@ -245,9 +245,10 @@ void DetailRows::Finish() {
     run_.RecordStatus(row_, total_);
 }
 
-int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t last, bool reserved) {
-    // The host's export events and the engine's trace lines come record by record.
-    if (run.fireEvent || trace::Active() || !rows.ReadsBytesOnly()) return first;
+int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t last, bool reserved,
+                    bool& cancelled) {
+    // The engine's trace lines come record by record.
+    if (trace::Active() || !rows.ReadsBytesOnly()) return first;
     // Outlives the scan, whose readers write into it.
     RowsApart apart;
     std::unique_ptr<jxaccess::FilteredScan> scan = run.selection.ScanFiltered(run.access, first, last);
@@ -275,11 +276,24 @@ int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t las
             rows.Handed(window);
             handed = window.before + window.places;
         } else {
-            for (size_t i = 0; i < window.run.count; ++i) {
-                const int32_t r = window.first + static_cast<int32_t>(i);
-                const jxaccess::RecordBytes record = window.run.Record(i);
-                if (window.passing[i] && !jxaccess::IsDeletedRecord(record)) rows.Write(record, r);
-                rows.Progress(r);
+            int32_t r = window.first;
+            try {
+                for (size_t i = 0; i < window.run.count; ++i, ++r) {
+                    const jxaccess::RecordBytes record = window.run.Record(i);
+                    if (window.passing[i] && !jxaccess::IsDeletedRecord(record) && rows.Write(record, r)) {
+                        cancelled = true;
+                        break;
+                    }
+                    rows.Progress(r);
+                }
+            } catch (...) {
+                // The record the error came at is the current one, as when reading one at a time.
+                run.access.GetRecord(vb::Variant(r));
+                throw;
+            }
+            if (cancelled) {
+                next = r + 1;
+                break;
             }
         }
         next = window.first + static_cast<int32_t>(window.run.count);

@@ -151,11 +151,12 @@ private:
     std::string scratch_;
 };
 
-// Reads the records `first` to `last` a window at a time into `rows`, outside export mode and
-// when the selection can, the rows written apart on the readers when they are StandAlone and the
-// repository has room reserved for them all; the record from which they are still to be read one
-// at a time.
-int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t last, bool reserved);
+// Reads the records `first` to `last` a window at a time into `rows` when the selection can, the
+// rows written apart on the readers when they are StandAlone and the repository has room reserved
+// for them all; the record from which they are still to be read one at a time. In export mode each
+// row is handed to the host as it is complete; `cancelled` when the host stops the reading.
+int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t last, bool reserved,
+                    bool& cancelled);
 
 // The value trimmed, one blank added, cut to the column's length and trimmed again.
 std::string FittedText(const vb::Variant& v, int16_t length);

@@ -2,19 +2,35 @@
 
 #include "platform/vb/Error.h"
 #include "select/JXselect.h"
+#include "select/ViewWizard.h"
 
 namespace jxselect {
 namespace {
 
-ViewState& Slot() {
-    thread_local ViewState state;
+// Members end in reverse order: the view state, whose end ends the current object, goes first,
+// while the wizard that object's end closes is still there.
+struct ModuleState {
+    std::unique_ptr<ViewWizard> wizard;
+    ViewState view;
+};
+
+ModuleState& Module() {
+    thread_local ModuleState state;
     return state;
+}
+
+ViewState& Slot() {
+    return Module().view;
 }
 
 }  // namespace
 
 ViewState& CurrentView() {
     return Slot();
+}
+
+std::unique_ptr<ViewWizard>& WizardSlot() {
+    return Module().wizard;
 }
 
 jxaccess::JXaccess& RequireAccess() {

@@ -17,6 +17,7 @@ class ScriptHost;
 namespace jxselect {
 
 class JXselect;
+class ViewWizard;
 
 struct ViewState {
 #define JX_VIEW_STORAGE(kind, name, ...) kind::type name{};
@@ -63,6 +64,9 @@ struct ViewState {
 };
 
 ViewState& CurrentView();
+// The view wizard's form while it is loaded. It lives in the same per-thread object as the view
+// state and ends after it, so the current object's end at thread exit can still close the wizard.
+std::unique_ptr<ViewWizard>& WizardSlot();
 // The open data-file engine object; 91 when there is none.
 jxaccess::JXaccess& RequireAccess();
 // Forgets everything, as a freshly loaded library has it (tests).

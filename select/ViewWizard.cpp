@@ -16,11 +16,6 @@
 namespace jxselect {
 namespace {
 
-std::unique_ptr<ViewWizard>& WizardSlot() {
-    thread_local std::unique_ptr<ViewWizard> wizard;
-    return wizard;
-}
-
 std::string RecordStampText(int32_t recNo) {
     jxaccess::JXaccess& access = RequireAccess();
     access.GetRecord(vb::Variant(recNo));

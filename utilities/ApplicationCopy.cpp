@@ -2,6 +2,7 @@
 
 #include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Variant.h"
 #include "utilities/FileOperations.h"
 
@@ -41,6 +42,16 @@ bool HasRecalculatedVariables(jxaccess::JXaccess& application) {
     return false;
 }
 
+bool LookBackSetUpOnce(jxaccess::JXaccess& application) {
+    if (vb::CLng(application.ReCalcMaxBack()) <= 1) return true;
+    const auto fields = application.Fields();
+    for (int i = 1; i <= fields->Count(); ++i) {
+        const std::string type = fields->Item(i)->FieldType();
+        if (type == "P" || type == "L") return false;
+    }
+    return true;
+}
+
 void ForEachRecord(jxaccess::JXaccess& source, int32_t last,
                    const std::function<void(int32_t, jxaccess::RecordBytes)>& each) {
     if (last < 1) return;
@@ -54,7 +65,8 @@ void ForEachRecord(jxaccess::JXaccess& source, int32_t last,
     }
 }
 
-void AppendRecalculated(jxaccess::RecordBytes record, jxaccess::JXaccess& target, bool recalculate) {
+void AppendRecalculated(jxaccess::RecordBytes record, jxaccess::JXaccess& target, bool recalculate,
+                        bool setUp) {
     // The buffer is replaced whole; only a deleted mark left by a read of the target would reach the
     // appended record, and the initialisation clears it.
     if (target.Deleted()) target.InitRecord();
@@ -62,6 +74,7 @@ void AppendRecalculated(jxaccess::RecordBytes record, jxaccess::JXaccess& target
     target.PutRecord(vb::Variant(int32_t{0}));
     if (!recalculate) return;
     const int32_t written = target.RecordNo();
+    if (setUp) target.SetupReCalc(written);
     target.ReCalcRecord(written);
     target.PutRecord(vb::Variant(written));
 }

@@ -36,9 +36,17 @@ bool HasRecalculatedVariables(jxaccess::JXaccess& application);
 void ForEachRecord(jxaccess::JXaccess& source, int32_t last,
                    const std::function<void(int32_t, jxaccess::RecordBytes)>& each);
 
+// Whether a recalculation that fills its look-back anew from the written records at every record
+// gives what one set up once at the first record and moved on record by record gives: the two
+// differ only in the earlier records' popup and lookup values, which the one reads back as stored
+// and the other keeps as worked out, and only formulas that look back read those.
+bool LookBackSetUpOnce(jxaccess::JXaccess& application);
+
 // Appends `record` to `target` with its bytes as read, then recalculates it there when
-// `recalculate` (without such variables the recalculation leaves the bytes as they are).
-void AppendRecalculated(jxaccess::RecordBytes record, jxaccess::JXaccess& target, bool recalculate);
+// `recalculate` (without such variables the recalculation leaves the bytes as they are); with
+// `setUp`, the look-back is set up at the appended record first.
+void AppendRecalculated(jxaccess::RecordBytes record, jxaccess::JXaccess& target, bool recalculate,
+                        bool setUp = false);
 
 // Progress moves every record up to 100 records, every 10th up to 1000, else every 100th.
 int32_t ProgressStep(int32_t records);

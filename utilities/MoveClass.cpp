@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
@@ -155,6 +156,10 @@ void MoveClass::MoveRecords() {
         ShowProgress(*progress, source, "Moved: 0,  Kept: 0", 0);
         const bool recalculateKept = HasRecalculatedVariables(*kept);
         const bool recalculateMoved = HasRecalculatedVariables(archive);
+        // A target set up at no record sets up its look-back anew from its written records at every
+        // record; where that is what moving on from its first record gives, it is set up once there.
+        bool setUpKept = recalculateKept && LookBackSetUpOnce(*kept);
+        bool setUpMoved = recalculateMoved && archive.RecordCount() == 0 && LookBackSetUpOnce(archive);
         // Records appended after the selection are not the view's to move: they stay.
         const int32_t last = from.RecordCount();
         ForEachRecord(from, last, [&](int32_t i, jxaccess::RecordBytes record) {
@@ -163,10 +168,10 @@ void MoveClass::MoveRecords() {
             const bool flagged = i <= sourceCount_ && selected_[static_cast<size_t>(i)];
             if (i > sourceCount_ || flagged == KeepSelected) {
                 ++recordsKept_;
-                AppendRecalculated(record, *kept, recalculateKept);
+                AppendRecalculated(record, *kept, recalculateKept, std::exchange(setUpKept, false));
             } else {
                 ++recordsMoved_;
-                AppendRecalculated(record, archive, recalculateMoved);
+                AppendRecalculated(record, archive, recalculateMoved, std::exchange(setUpMoved, false));
             }
         });
         ShowProgress(*progress, source, Counts(recordsMoved_, recordsKept_), sourceCount_);

@@ -1,6 +1,7 @@
 #include "utilities/ReorgClass.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/JXaccess.h"
 #include "platform/ui/Ui.h"
@@ -67,10 +68,14 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
         progress->setMaximum(n);
         ShowProgress(*progress, source, 0, 0);
         const bool recalculate = HasRecalculatedVariables(to);
+        // Each record's recalculation sets up its look-back from the records written before it;
+        // where that is what moving on from the first gives, it is set up once there.
+        bool setUp = recalculate && LookBackSetUpOnce(to);
         const int32_t last = from.RecordCount();
         ForEachRecord(from, last, [&](int32_t i, jxaccess::RecordBytes record) {
             if (i % step == 0) ShowProgress(*progress, source, i, i);
-            if (!jxaccess::IsDeletedRecord(record)) AppendRecalculated(record, to, recalculate);
+            if (jxaccess::IsDeletedRecord(record)) return;
+            AppendRecalculated(record, to, recalculate, std::exchange(setUp, false));
         });
         ShowProgress(*progress, source, from.RecordCount(), n);
 

@@ -102,14 +102,24 @@ TEST_F(ViewsTest, OlderFormTakesTheLowestFreeNumberAndMovesItsFile) {
 TEST_F(ViewsTest, OlderFormWithoutItsFileAndUnsafeNames) {
     temp.Write("outside.yvt", "not ours");
     temp.Write("app/line.V1", "orphan settings");
-    temp.Write("app/line.yvm",
-               CrLf({"[VIEWS]", "VIEW=Monthly", "VIEW=..\\outside", "VIEW=../outside", "VIEW=C:x"}));
+    const std::string directory =
+        CrLf({"[VIEWS]", "VIEW=Monthly", "VIEW=..\\outside", "VIEW=../outside", "VIEW=C:x"});
+    temp.Write("app/line.yvm", directory);
     a.LoadViewsDirectory();
     EXPECT_EQ(Listed(), (std::vector<std::string>{"2:Monthly"}));
     EXPECT_EQ(temp.Read("app/line.V1"), "orphan settings");
     EXPECT_EQ(temp.Read("outside.yvt"), "not ours");
-    EXPECT_EQ(temp.Read("app/line.yvm"),
-              CrLf({"[VIEWS]", "   DEFAULT      = 0", "   VIEW         = 2,Monthly"}));
+    // Nothing was moved, so the directory is left as it was.
+    EXPECT_EQ(temp.Read("app/line.yvm"), directory);
+}
+
+TEST_F(ViewsTest, ReadingADamagedDirectoryLeavesItsBytes) {
+    const std::string damaged = std::string("[VIEWS]\r\nDEFAULT=1\r\nVIEW = \x01\xff#garbage%\r\nVIEW=") +
+                                std::string(300, 'x') + "\r\n";
+    temp.Write("app/line.yvm", damaged);
+    a.LoadViewsDirectory();
+    EXPECT_EQ(a.Views()->Count(), 2);
+    EXPECT_EQ(temp.Read("app/line.yvm"), damaged);
 }
 
 TEST_F(ViewsTest, ViewsCollectionIsKeyless) {

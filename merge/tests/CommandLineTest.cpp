@@ -112,6 +112,22 @@ TEST_F(CommandLineTest, ADuplicateCrossReferenceEndsWithoutWriting) {
     EXPECT_TRUE(Contents(Path("m")) == before);
 }
 
+TEST_F(CommandLineTest, AMergeFromTheCommandLineLeavesItsMergeFileAsItWas) {
+    CreateMerge(Path("m"));
+    // The user's own layout with lines the reader skips: it must come through the merge byte for byte.
+    std::string text = files::ReadAllBytes(Path("m/Line.mrg"));
+    const size_t aliasEnd = text.find("= L2\r\n");
+    ASSERT_NE(aliasEnd, std::string::npos);
+    const size_t aliasStart = text.rfind("\r\n", aliasEnd) + 2;
+    text.replace(aliasStart, aliasEnd + 6 - aliasStart, "alias=99999\r\nnot a key line\r\n");
+    text.insert(text.rfind("[APPLICATION]"), "[APPLICATION]\r\n");
+    text = "; kept by hand\r\n" + text + "trailing text without a line end";
+    files::WriteAllBytes(Path("m/Line.mrg"), text);
+    EXPECT_EQ(LoadCommandLineEngine(Path("m/Line.mrg")), kMergedStatus);
+    EXPECT_EQ(Records(Path("m/Line.jxt")).size(), 2u);
+    EXPECT_EQ(files::ReadAllBytes(Path("m/Line.mrg")), text);
+}
+
 TEST_F(CommandLineTest, WindowModeWithoutTheWindowLayerEndsWithStatusOne) {
     StartupEnvironment environment;
     environment.programFolder = Path("prog");
@@ -159,7 +175,6 @@ TEST_F(CommandLineTest, TheMergeTracesItsSteps) {
                             "jxMerge\tmJXMerge\tWriteNewDataFile\tMerging Data",
                             "jxMerge\tmJXMerge\tWriteNewDataFile\tRecalc",
                             "jxMerge\tmJXMerge\tWriteNewDataFile\tClosing References",
-                            "jxMerge\tmINIParser\tWriteMergeFile\tStart",
                             "jxMerge\tmJXMerge\tmAddTemplate\tStart : " + Path("l1.jxt") + " | ",
                             "jxMerge\tmJXMerge\tLoadAccessInfo\tStart",
                         }));

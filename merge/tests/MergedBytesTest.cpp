@@ -8,8 +8,11 @@
 #include "merge/TemplateWriter.h"
 #include "merge/XRef.h"
 #include "merge/tests/MergeFixture.h"
+#include "platform/fs/File.h"
 #include "platform/vb/Format.h"
 #include "repository/JxRepository.h"
+#include "select/RecordSelection.h"
+#include "select/tests/EngineByRecord.h"
 
 namespace jxmerge::testing {
 namespace {
@@ -212,6 +215,79 @@ TEST_F(MergedBytesTest, MergedThroughViewsIsThePlainMergeOfPlainExports) {
     PlainMerge();
     EXPECT_FALSE(merged.empty());
     EXPECT_EQ(merged, DataBytes());
+}
+
+// A filter row of variable 3 below `value`, written into the application's view 1.
+void FilterView(const std::string& templatePath, const std::string& value) {
+    const std::string file = templatePath.substr(0, templatePath.size() - 4) + ".V1";
+    std::string text = files::ReadAllBytes(file);
+    text.insert(text.find("[OPTIONS]"),
+                "[FILTERING]\r\n   WHERE        = \"AND\",\"\",3,\"<\",\"" + value + "\",\"\"\r\n\r\n");
+    files::WriteAllBytes(file, text);
+}
+
+// Sources of a few thousand records (some deleted, some blank, a calculated variable), merged
+// through their views: the merged data is the same whether the exports read the views' records a
+// window at a time or one at a time.
+TEST_F(MergedBytesTest, ExportsReadByWindowGiveTheRecordByRecordMerge) {
+    const std::vector<Variable> variables = {
+        {"Temp", "N", 7, 2}, {"Note", "T", 6}, {"Twice", "C", 8, 2, "V3*2"}};
+    auto rows = [](int count, int offset) {
+        std::vector<Row> out;
+        for (int i = 0; i < count; ++i) {
+            const int minute = i * 3 + offset;
+            char time[16];
+            std::snprintf(time, sizeof time, "%02d:%02d:00", minute / 60 % 24, minute % 60);
+            const std::string date = "2005-01-0" + std::to_string(1 + minute / 1440);
+            const vb::Variant temp = i % 9 == 4 ? vb::Variant() : vb::Variant((i * 37 % 1000) / 10.0 - 20);
+            const vb::Variant twice = temp.IsEmpty() ? vb::Variant() : vb::Variant(vb::CDbl(temp) * 2);
+            out.push_back(
+                {date,
+                 time,
+                 {temp, i % 5 == 0 ? vb::Variant() : vb::Variant("n" + std::to_string(i % 40)), twice},
+                 i % 11 == 7});
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        double shift;        // of the second source
+        const char* filter;  // the views' Temp below it; none: every record
+    };
+    for (const Case& c :
+         {Case{"every record, shifted an hour", 1.0 / 24, nullptr},
+          Case{"filtered, shifted back a day", -1.0, "40"}, Case{"filtered, no shift", 0, "10"}}) {
+        SCOPED_TRACE(c.name);
+        ResetMergeForTesting();
+        const std::string l1 = CreateApplication("l1", "L1", variables, rows(2500, 0));
+        const std::string l2 = CreateApplication("l2", "L2", variables, rows(2000, 1));
+        for (const std::string& source : {l1, l2}) {
+            CreateView(source, "ALL", {1, 2, 3, 4, 5});
+            if (c.filter) FilterView(source, c.filter);
+        }
+        AddSource(l1, "L1", 0, "ALL");
+        AddSource(l2, "L2", c.shift, "ALL");
+        SetTargets({
+            {{"Source", "T", 8}, "0V0"},
+            {{"Temp", "N", 7, 2}, "1V3,2V3"},
+            {{"Note", "T", 6}, "1V4,2V4"},
+            {{"Twice", "N", 8, 2}, "1V5,2V5"},
+            {{"Thrice", "C", 8, 2, "V4*3"}, "0C7"},
+        });
+        Merge().TemplateFile = Path(kTarget + ".jxt");
+        std::string merged[2];
+        for (const bool byWindow : {false, true}) {
+            const auto selection = std::make_shared<jxselect::testing::EngineByRecord>(byWindow);
+            jxselect::SetRecordSelection(selection);
+            WriteNewTemplate();
+            WriteNewDataFile();
+            merged[byWindow] = DataBytes();
+            EXPECT_EQ(selection->filtered == 0, byWindow);
+        }
+        jxselect::SetRecordSelection(nullptr);
+        EXPECT_GT(merged[0].size(), size_t{1000});
+        EXPECT_TRUE(merged[1] == merged[0]);
+    }
 }
 
 }  // namespace

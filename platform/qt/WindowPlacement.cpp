@@ -1,8 +1,10 @@
 #include "platform/qt/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -36,6 +38,12 @@ std::optional<int> WholeNumber(const registry::Key& key, std::string_view name) 
 QRect AvailableScreen(const QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The platform's frame around the window; none before it has a native window.
+QMargins FrameMargins(const QWidget& window) {
+    const QWindow* native = window.windowHandle();
+    return native ? native->frameMargins() : QMargins();
 }
 
 int ToPixels(int twips) {
@@ -90,6 +98,19 @@ WindowPlacement PlacementOf(const QWidget& window) {
                             : window.isMaximized() ? vbMaximized
                                                    : vbNormal;
     return placement;
+}
+
+QRect NormalFrameRect(const QWidget& window) {
+    const bool restored = !window.isMaximized() && !window.isMinimized() && !window.isFullScreen();
+    QRect normal = restored ? window.geometry() : window.normalGeometry();
+    if (!normal.isValid()) normal = window.geometry();
+    return normal.marginsAdded(FrameMargins(window));
+}
+
+void SetFrameRect(QWidget& window, const QRect& frame) {
+    // The frame's size is known once the platform has a window for it.
+    (void)window.winId();
+    window.setGeometry(frame.marginsRemoved(FrameMargins(window)));
 }
 
 void ApplyPlacement(QWidget& window, const WindowPlacement& placement, const PlacementRules& rules) {

@@ -2,6 +2,7 @@
 // A window's place, size and state kept in the settings store, so every window of the system opens
 // where the user left it. Values are decimal texts in twips: "Left", "Top", "Width", "Height" and
 // a state value (0 normal, 1 minimised, 2 maximised), "WindowState" unless the caller names another.
+#include <QRect>
 #include <QSize>
 #include <string_view>
 
@@ -31,6 +32,13 @@ void WriteWindowPlacement(std::string_view keyPath, const WindowPlacement& place
 // The window's normal rectangle (the one it has when neither minimised nor maximised) in twips,
 // and its current state.
 WindowPlacement PlacementOf(const QWidget& window);
+
+// The window's normal rectangle with its frame, in pixels: the outer rectangle the system keeps
+// and places, whatever the window's state.
+QRect NormalFrameRect(const QWidget& window);
+// Moves and sizes a top-level window so that its frame covers `frame` (pixels). The frame's
+// margins are the platform's for the window's native window, made here when it has none yet.
+void SetFrameRect(QWidget& window, const QRect& frame);
 
 struct PlacementRules {
     QSize minimumTwips;    // the window can't be made smaller than this

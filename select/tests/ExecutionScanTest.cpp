@@ -1,59 +1,25 @@
-// Reading the selected records a window at a time fills the repository exactly as reading them one
-// at a time through GetRecord and Filtered does.
+// Reading the selected records a window at a time fills the repository, and raises the export
+// events, exactly as reading them one at a time through GetRecord and Filtered does.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
 
 #include "engine/RecordFilter.h"
+#include "platform/fs/File.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "select/FieldDefaults.h"
 #include "select/ViewState.h"
+#include "select/tests/EngineByRecord.h"
 #include "select/tests/ExecutionFixture.h"
 
 namespace jxselect::testing {
 namespace {
 
-// The engine's selection, offering its windowed scan or not, counting the records tested one at a time.
-class EngineByRecord : public RecordSelection {
-public:
-    explicit EngineByRecord(bool scans) : scans_(scans) {}
-    int filtered = 0;
-
-    void SetFilter(jxaccess::JXaccess& a, const std::vector<FilterRow>& rows) override {
-        engine_->SetFilter(a, rows);
-    }
-    bool Filtered(jxaccess::JXaccess& a) override {
-        ++filtered;
-        return engine_->Filtered(a);
-    }
-    std::unique_ptr<jxaccess::FilteredScan> ScanFiltered(jxaccess::JXaccess& a, int32_t first,
-                                                         int32_t last) override {
-        return scans_ ? engine_->ScanFiltered(a, first, last) : nullptr;
-    }
-    void SortFile(jxaccess::JXaccess& a) override { engine_->SortFile(a); }
-    void SetSummary(jxaccess::JXaccess& a, const SummarySettings& s) override { engine_->SetSummary(a, s); }
-    bool SummarizedEOF(jxaccess::JXaccess& a) override { return engine_->SummarizedEOF(a); }
-    void GetNextSummarized(jxaccess::JXaccess& a) override { engine_->GetNextSummarized(a); }
-    int32_t SummarizedBegPtr(jxaccess::JXaccess& a) override { return engine_->SummarizedBegPtr(a); }
-    int32_t SummarizedEndPtr(jxaccess::JXaccess& a) override { return engine_->SummarizedEndPtr(a); }
-    vb::Variant Statistic(jxaccess::JXaccess& a, int16_t field, std::string_view reader) override {
-        return engine_->Statistic(a, field, reader);
-    }
-    void CalculatePivotStatistics(jxaccess::JXaccess& a, int32_t beg, int32_t end, int16_t raw, int16_t pivot,
-                                  const std::string& value, double& prevTime) override {
-        engine_->CalculatePivotStatistics(a, beg, end, raw, pivot, value, prevTime);
-    }
-
-private:
-    bool scans_;
-    std::shared_ptr<RecordSelection> engine_ = EngineRecordSelection();
-};
-
 // Enough records for several windows, so that the scan reads on its threads: one a minute, every
 // seventh diameter missing, every thirteenth record deleted, operators that need cutting or
-// trimming, and a few stamps that are not in the plain "hh:mm:ss" form.
+// trimming, a few stamps that are not in the plain "hh:mm:ss" form, and a calculated variable.
 std::vector<Row> ManyRecords() {
     const char* operators[] = {"A", "B", "a", " Alpha", "Beta-long-text", ""};
     std::vector<Row> rows;
@@ -96,7 +62,75 @@ protected:
     void SetUp() override {
         ExecutionFixture::SetUp();
         CreateApplication(*records);
+        MakeSpareCalculated();
         Open();
+    }
+
+    // Spare (its layout kept) becomes a calculated variable holding twice the diameter, blank where
+    // that is missing; the records are written back in one piece.
+    void MakeSpareCalculated() {
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(Base()));
+        const jxaccess::FieldPtr spare = a.Fields()->Item(6);
+        spare->setFieldType("C");
+        spare->setCalculation("V3*2");
+        a.UpdateJXT();
+        std::string bytes;
+        for (int32_t r = 1; r <= a.RecordCount(); ++r) {
+            a.GetRecord(vb::Variant(r));
+            const vb::Variant diameter = a.GetTypedValue(3);
+            if (!diameter.IsNull()) a.setValue(vb::Variant(int16_t{6}), vb::Variant(vb::CDbl(diameter) * 2));
+            bytes.append(a.RecBuffer().begin(), a.RecBuffer().end());
+        }
+        a.CloseFile();
+        files::WriteAllBytes(Base() + ".jxd", bytes);
+    }
+
+    // A line for the repository's row 1 as the host finds it at an export event: the row's
+    // record number and every cell with its kind.
+    std::string RowOne() const {
+        std::string line = std::to_string(repository->RowData(1));
+        for (int32_t c = 1; c <= repository->Fields()->Count(); ++c) {
+            const vb::Variant v = Cell(1, c);
+            line += "|" + std::to_string(v.storage().index()) + ":" + (v.IsEmpty() ? "" : vb::CStr(v));
+        }
+        return line;
+    }
+
+    // Every export event with what the host finds in row 1, through `selection`, then how the
+    // execution ended (the engine's current record included) and its progress; the host cancels at
+    // its `stopAt`th row, or raises error 5 there when `raises` (0: neither). `error` is the number
+    // that ended the execution, 0 for none.
+    std::vector<std::string> Events(const std::shared_ptr<RecordSelection>& selection, int stopAt,
+                                    bool raises, int32_t& error) {
+        SetRecordSelection(selection);
+        std::vector<std::string> events;
+        int rows = 0;
+        select->OpenDataSource.DisconnectAll();
+        select->WriteDataSource.DisconnectAll();
+        select->CloseDataSource.DisconnectAll();
+        select->OpenDataSource.Connect([&](bool&) { events.push_back("Open"); });
+        select->WriteDataSource.Connect([&](bool& cancel) {
+            events.push_back(RowOne());
+            if (++rows != stopAt) return;
+            if (raises) throw vb::Error(vb::err::InvalidProcedureCall, "host");
+            cancel = true;
+        });
+        select->CloseDataSource.Connect([&](bool&) { events.push_back("Close"); });
+        progress = ProgressLog();
+        error = 0;
+        try {
+            Refresh(true);
+        } catch (const vb::Error& e) {
+            error = e.Number();
+        }
+        events.push_back("rows " + std::to_string(repository->RecordCount()) + ", cancel " +
+                         std::to_string(select->Cancel()) + ", current record " +
+                         std::to_string(select->JXaccess()->RecordNo()));
+        for (const std::string& text : progress.texts) events.push_back("status " + text);
+        for (int32_t value : progress.values) events.push_back("progress " + std::to_string(value));
+        return events;
     }
 
     // Every cell with its kind, and every row's record number, after executing the view through
@@ -161,6 +195,43 @@ TEST_P(ExecutionScanTest, WindowsGiveTheRepositoryThatRecordByRecordGives) {
     // The windows were read; a filter that fails has the records read one at a time from its window
     // (a view with pivot columns meets it before reading, when it lists the pivot values).
     EXPECT_EQ(byWindow->filtered > 0, windowError != 0);
+}
+
+// The export mode hands over every row, in order, with the cells, record numbers, progress and
+// end that the record-by-record pass gives, also when the host cancels or raises at a row.
+TEST_P(ExecutionScanTest, ExportEventsAreThoseOfTheRecordByRecordPass) {
+    GetParam().setUp(CurrentView());
+    if (!GetParam().defaultColumns) {
+        CurrentView().ResultField->Clear();
+        for (int16_t raw : {1, 2, 3, 4, 5, 6}) AddColumn(*select, raw);
+        AddColumn(*select, 4, 0, 0, "Short")->JXfield()->setLength(3);
+        if (GetParam().countingColumns)
+            for (int16_t statistic = 1; statistic <= 6; ++statistic) AddColumn(*select, 3, statistic);
+        AddColumn(*select, 3, 0, 4, "Diameter of *");
+    }
+    struct HostCase {
+        const char* name;
+        int at;  // the row the host stops or raises at; 0: neither
+        bool raises;
+    };
+    for (const HostCase& host :
+         {HostCase{"to the end", 0, false}, HostCase{"cancels at row 4000", 4000, false},
+          HostCase{"raises at row 2500", 2500, true}}) {
+        SCOPED_TRACE(host.name);
+        // A summary's rows come from its intervals whichever way records are read: once will do.
+        if (CurrentView().SumBy != 0 && host.at != 0) continue;
+        const auto byWindow = std::make_shared<EngineByRecord>(true);
+        const auto byRecord = std::make_shared<EngineByRecord>(false);
+        int32_t windowError = 0, recordError = 0;
+        const std::vector<std::string> expected = Events(byRecord, host.at, host.raises, recordError);
+        const std::vector<std::string> actual = Events(byWindow, host.at, host.raises, windowError);
+        EXPECT_EQ(windowError, recordError);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < actual.size(); ++i) ASSERT_EQ(actual[i], expected[i]) << "event " << i;
+        if (CurrentView().SumBy != 0) continue;
+        EXPECT_GT(expected.size(), 3u);
+        EXPECT_EQ(byWindow->filtered > 0, windowError != 0 && windowError != vb::err::InvalidProcedureCall);
+    }
 }
 
 void SetDateRange(ViewState& s, const char* begin, const char* end) {

@@ -125,6 +125,7 @@ TEST_F(MoveTest, TheFilesAreThoseOfTheRecordByRecordCopy) {
     // Enough records that both copies write their blocks more than once; every third record is
     // picked, every seventh deleted, and stamps go back now and then so the archive's date check acts.
     // The first and last records have the earliest and latest stamps, so the view's range takes all.
+    // The calculation looks back at the records written before it.
     constexpr int32_t kRecords = 90000;
     std::vector<Row> rows;
     for (int32_t i = 1; i <= kRecords; ++i)
@@ -135,7 +136,7 @@ TEST_F(MoveTest, TheFilesAreThoseOfTheRecordByRecordCopy) {
                         {vb::Variant(static_cast<double>(i)), vb::Variant::Null(),
                          vb::Variant(std::string(i % 3 ? "N" : "Y"))}});
     const std::string tpl = CreateApplication(
-        "Big", {{"Width", "N", 8, 2}, {"Twice", "C", 8, 2, "V3*2"}, {"Pick", "T", 1}}, rows);
+        "Big", {{"Width", "N", 8, 2}, {"Twice", "C", 8, 2, "V3*2+@MAVG[V3,3]"}, {"Pick", "T", 1}}, rows);
     std::set<int32_t> picked, other;
     {
         jxaccess::JXaccess a;

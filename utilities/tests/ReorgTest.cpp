@@ -126,9 +126,11 @@ TEST_F(ReorgTest, TheFilesAreThoseOfTheRecordByRecordCopy) {
     constexpr int kRecords = 60000;
     struct Case {
         const char* name;
-        bool calculated;
+        const char* calculation;  // none: a text variable in its place
     };
-    for (const Case& c : {Case{"Calc", true}, Case{"Plain", false}}) {
+    // A formula that looks back reads the records written before it.
+    for (const Case& c :
+         {Case{"Calc", "V3*2"}, Case{"Moving", "@MAVG[V3,4]+@MSD[V3,3]"}, Case{"Plain", nullptr}}) {
         SCOPED_TRACE(c.name);
         std::vector<Row> rows;
         for (int i = 1; i <= kRecords; ++i)
@@ -138,7 +140,7 @@ TEST_F(ReorgTest, TheFilesAreThoseOfTheRecordByRecordCopy) {
         const std::string tpl = CreateApplication(
             c.name,
             {{"Width", "N", 8, 2},
-             c.calculated ? Variable{"Twice", "C", 8, 2, "V3*2"} : Variable{"Note", "T", 6}},
+             c.calculation ? Variable{"Twice", "C", 8, 2, c.calculation} : Variable{"Note", "T", 6}},
             rows);
         std::set<int32_t> kept;
         {

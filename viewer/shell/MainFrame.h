@@ -134,7 +134,9 @@ public:
     void ResetRefreshTrigger();
 
     // Tabs and toolbar.
-    bool tabMain_BeforeClick();
+    // `leaving` is false when the selected tab is selected again: no tab is left, so the log
+    // sheet's row is not taken as the current record.
+    bool tabMain_BeforeClick(bool leaving);
     void tabMain_Click();
     // A selection by mouse, key or program: both handlers, also on the selected tab.
     void SelectTab(int index);

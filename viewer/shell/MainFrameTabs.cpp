@@ -33,7 +33,7 @@ void MainFrame::HideRangeControls() {
     state.navigationVisible = false;
 }
 
-bool MainFrame::tabMain_BeforeClick() {
+bool MainFrame::tabMain_BeforeClick(bool leaving) {
     if (mblnScreenChanging) return false;
     if (screens.setPaneControlsEnabled) screens.setPaneControlsEnabled(false);
     if (mblnReturnToLog) {
@@ -41,7 +41,7 @@ bool MainFrame::tabMain_BeforeClick() {
         mblnReturnToLog = false;
     } else {
         state.tabTag = std::to_string(state.selectedTab);
-        if (state.selectedTab == 1 && screens.logSheetRow) {
+        if (leaving && state.selectedTab == 1 && screens.logSheetRow) {
             const int32_t fixed = screens.logSheetFixedRows ? screens.logSheetFixedRows() : 0;
             mlngCurrentRecord = screens.logSheetRow() - fixed + 1;
             if (G().gobjRepository) G().gobjRepository->setCurrentRecord(mlngCurrentRecord);
@@ -52,7 +52,7 @@ bool MainFrame::tabMain_BeforeClick() {
 
 void MainFrame::SelectTab(int index) {
     if (index < 1 || index > static_cast<int>(state.tabs.size())) return;
-    if (!tabMain_BeforeClick()) return;
+    if (!tabMain_BeforeClick(index != state.selectedTab)) return;
     state.selectedTab = index;
     tabMain_Click();
 }

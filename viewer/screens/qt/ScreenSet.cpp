@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <functional>
+#include <type_traits>
 
 #include "charts/comparestats/qt/CompareStats.h"
 #include "charts/control_chart/qt/ControlChart.h"
@@ -24,6 +25,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "viewer/screens/qt/AddScreen.h"
 #include "viewer/screens/qt/CompareScreen.h"
+#include "viewer/screens/qt/FormSite.h"
 #include "viewer/screens/qt/LogSheet.h"
 #include "viewer/screens/qt/PrioritizeScreen.h"
 #include "viewer/screens/qt/RelateScreen.h"
@@ -42,13 +44,14 @@ namespace {
 
 constexpr const char* kScreensName = "screens";
 
-// Puts a control of the window in place of the stand-in of that name.
+// Puts a control of the window in place of the stand-in of that name, sited and new.
 template <class C>
 C* Replace(jxqt::Splitter& splitter, const char* name) {
     delete splitter.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     auto* control = new C(&splitter);
     control->setObjectName(name);
     control->hide();
+    if constexpr (std::is_base_of_v<jxcharts::ControlHost, C>) SiteNew(*control, name);
     return control;
 }
 

@@ -1,6 +1,7 @@
 #include "viewer/shell/qt/QtMainWindow.h"
 
 #include "platform/qt/Units.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace viewer {
 
@@ -20,12 +21,14 @@ double QtMainWindow::TwipsPerPixelY() const {
 
 void QtMainWindow::PlaceHidden(int left, int top, int width, int height) {
     hide();
-    move(left, top);
-    resize(width, height);
+    placed_ = QRect(left, top, width, height);
+    jxqt::SetFrameRect(*this, placed_);
 }
 
 void QtMainWindow::Show() {
     show();
+    // Some window managers give the frame its size only when the window first shows.
+    if (!placed_.isNull() && jxqt::NormalFrameRect(*this) != placed_) jxqt::SetFrameRect(*this, placed_);
 }
 
 bool QtMainWindow::IsNormal() const {

@@ -2,6 +2,7 @@
 // The Qt side of the main window's placing, showing and enabling; the viewer's main window builds
 // its Load and its screens on it.
 #include <QMainWindow>
+#include <QRect>
 #include <memory>
 
 #include "viewer/shell/MainWindow.h"
@@ -17,6 +18,7 @@ public:
     const std::shared_ptr<Application>& ApplicationObject() const { return application_; }
     double TwipsPerPixelX() const override;
     double TwipsPerPixelY() const override;
+    // The rectangle is the window's outer frame, as closing saves it.
     void PlaceHidden(int left, int top, int width, int height) override;
     void Show() override;
     bool IsNormal() const override;
@@ -25,6 +27,7 @@ public:
 
 private:
     std::shared_ptr<Application> application_;
+    QRect placed_;
 };
 
 }  // namespace viewer

@@ -20,6 +20,7 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Splitter.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/WindowPlacement.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/DateTime.h"
@@ -557,7 +558,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     emit closing(G().gobjRepository != nullptr);
     Guarded("Form_QueryUnload", [&] { frame_.Form_QueryUnload(); });
     connections_.clear();
-    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    const QRect normal = jxqt::NormalFrameRect(*this);
     const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
     SaveWindowPlacement(static_cast<int32_t>(std::lround(normal.left() * tpx)),
                         static_cast<int32_t>(std::lround(normal.top() * tpy)),

@@ -429,7 +429,9 @@ TEST_F(MainWindowTest, AReopenedWindowComesBackMaximisedOrNormalOverItsNormalRec
 TEST_F(MainWindowTest, ClosingSavesTheNormalRectangleAndTheState) {
     window->showNormal();
     window->setGeometry(100, 80, 700, 500);
-    const QRect normal = window->geometry();
+    QTest::qWait(20);
+    // The outer frame, as the next start places it.
+    const QRect normal = window->frameGeometry();
     window->showMaximized();
     QTest::qWait(20);
     window->close();
@@ -438,6 +440,31 @@ TEST_F(MainWindowTest, ClosingSavesTheNormalRectangleAndTheState) {
     EXPECT_EQ(key->QueryString("State"), "2");
     EXPECT_EQ(key->QueryString("Width"),
               std::to_string(static_cast<int>(std::lround(normal.width() * window->TwipsPerPixelX()))));
+}
+
+TEST_F(MainWindowTest, StartAndCloseCyclesKeepThePlacement) {
+    auto stored = [] {
+        std::vector<std::string> values;
+        const auto key = registry::OpenKey(std::string(jxrep::ProductKey) + "\\Window");
+        for (const char* name : {"Left", "Top", "Width", "Height"})
+            values.push_back(key ? key->QueryString(name).value_or("") : "");
+        return values;
+    };
+    window->showNormal();
+    window->setGeometry(150, 120, 700, 500);
+    QTest::qWait(20);
+    const QRect frame = window->frameGeometry(), inner = window->geometry();
+    Reopen();
+    const std::vector<std::string> first = stored();
+    EXPECT_EQ(first[0],
+              std::to_string(static_cast<int>(std::lround(frame.left() * window->TwipsPerPixelX()))));
+    EXPECT_EQ(first[3],
+              std::to_string(static_cast<int>(std::lround(frame.height() * window->TwipsPerPixelY()))));
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        Reopen();
+        EXPECT_EQ(stored(), first) << "cycle " << cycle;
+        EXPECT_EQ(window->geometry(), inner) << "cycle " << cycle;
+    }
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ TEST_F(LogSheetWindowTest, TheModernSchemeFillsTheCellsWithFadedColours) {
     Show(jxselect::scrLogSheet);
     Screenshot("screens_log_sheet_faded.png");
     const QImage shot = Grid().grab().toImage();
-    const QRect cell = Grid().CellRect(kFixed + 1, 4);
+    // A record in view away from the current one (the newest, at the bottom).
+    const QRect cell = Grid().CellRect(Grid().TopRow(), 4);
     ASSERT_FALSE(cell.isEmpty());
     // The fill is light, behind black text.
     EXPECT_GT(shot.pixelColor(cell.left() + 3, cell.top() + 3).lightness(), 150);
@@ -135,6 +136,25 @@ TEST_F(LogSheetWindowTest, ShowLogSheetRecordMakesTheRecordAndFieldCurrent) {
     window->Frame().mlngCurrentRecord = Repository().RecordCount() + 10;
     screens->LogSheet().ShowLogSheetRecord();
     EXPECT_EQ(window->Frame().mlngCurrentRecord, Repository().RecordCount());
+}
+
+TEST_F(LogSheetWindowTest, AnOpenedApplicationStartsOnItsNewestRecord) {
+    Open();
+    MainFrame& frame = window->Frame();
+    const int32_t last = Repository().RecordCount();
+    ASSERT_GT(last, 2);
+    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrLogSheet);
+    EXPECT_EQ(frame.mlngCurrentRecord, last);
+    EXPECT_EQ(Grid().Row(), kFixed + last - 1);
+    EXPECT_EQ(frame.state.Panel("RecordInfo").text,
+              "Record " + std::to_string(last) + " of " + std::to_string(last));
+    // Selecting the Log Sheet again keeps the record; leaving it takes the grid's row.
+    Grid().SetRow(kFixed + 4);
+    frame.SetCurrentScreen(jxselect::scrLogSheet);
+    EXPECT_EQ(frame.mlngCurrentRecord, last);
+    Grid().SetRow(kFixed + 4);
+    Show(jxselect::scrReport);
+    EXPECT_EQ(frame.mlngCurrentRecord, 5);
 }
 
 TEST_F(LogSheetWindowTest, DoubleClickEditsThatRecordUnlessTheViewIsReadOnly) {

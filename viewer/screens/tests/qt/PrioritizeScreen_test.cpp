@@ -62,6 +62,15 @@ TEST_F(PrioritizeScreenTest, RanksTheVariablesBesideTheRecentChart) {
     EXPECT_LE(RecentChart().Repository()->RecordCount(), 21);
     EXPECT_EQ(RecentChart().DataFieldIndex(), 1);
     EXPECT_FALSE(window->findChild<QToolButton*>("Range")->isEnabled());
+    // The list was sited and started new: its names header and that header's menu entries.
+    jxcharts::qt::HeaderCtl& names = List().Header(1);
+    EXPECT_EQ(names.Caption(), "Variable Name");
+    EXPECT_TRUE(names.ShowNulls());
+    EXPECT_TRUE(names.ShowDisplay());
+    EXPECT_FALSE(names.ShowStatistics());
+    EXPECT_FALSE(names.ShowMakePrimary());
+    EXPECT_TRUE(List().Header(2).ShowStatistics());
+    EXPECT_FALSE(List().Header(2).ShowNulls());
     Screenshot("screens_prioritize_chart.png");
 
     Pick(kLength);
