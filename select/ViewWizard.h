@@ -4,6 +4,7 @@
 // to it; messages go through the ui hooks.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     // A window showing the wizard sets this; a hidden form skips the column conversion of a
     // summary change.
     void SetShown(bool shown) { shown_ = shown; }
+    // A window showing the wizard binds this to make a filter cell current and open its editor
+    // as a click on it would; the filter check calls it on the row that lacks its value.
+    std::function<void(int row, int column)> editFilterCell;
 
     // --- Date range (Filtering tab) ---
     const RangeSide& From() const { return from_; }

@@ -85,9 +85,12 @@ void ViewWizard::ClearAllFilters() {
 
 bool ViewWizard::CheckFilterRows() {
     int balance = 0;
-    for (const FilterRow& r : rows_) {
-        if (vb::Trim(r.cells[kVariable]).empty()) continue;
-        if (vb::Trim(r.cells[kValue]).empty()) return Fail(SelectTabFilter, wizard_text::ValueRequired);
+    for (int row = 1; row <= kFilterRows; ++row) {
+        const FilterRow& r = Row(row);
+        if (vb::Trim(r.cells[kVariable]).empty() || !vb::Trim(r.cells[kValue]).empty()) continue;
+        currentTab_ = SelectTabFilter;
+        if (editFilterCell) editFilterCell(row, kValue);
+        return Fail(SelectTabFilter, wizard_text::ValueRequired);
     }
     for (const FilterRow& r : rows_) {
         if (vb::Trim(r.cells[kVariable]).empty()) continue;

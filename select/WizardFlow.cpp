@@ -149,6 +149,7 @@ void WizardFlow::Close() {
     closed_ = true;
     CloseWizard();
     wizard_ = nullptr;
+    if (onClosed) onClosed();
 }
 
 std::string SavedViewEntry(const std::string& name, bool isDefault) {

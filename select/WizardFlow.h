@@ -39,6 +39,9 @@ public:
     ViewWizard& Wizard() { return *wizard_; }
     const std::string& Caption() const { return caption_; }
     bool Closed() const { return closed_; }
+    // The window binds this to leave the screen the moment the wizard closes, before Run goes on
+    // to execute the view.
+    std::function<void()> onClosed;
 
     // --- Tabs and buttons ---
     int CurrentTab() const { return currentTab_; }

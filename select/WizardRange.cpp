@@ -1,6 +1,7 @@
 // The wizard's date range and calendar controls and what their changes run.
 #include <cmath>
 
+#include "platform/ui/Beep.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
 #include "select/ViewFileText.h"
@@ -90,7 +91,7 @@ void ViewWizard::ApplyForwardAmount() {
     if (from_.units == kRecordUnits) return ShowTo();
     if (from_.units >= 0) {
         const auto end = ForwardEnd(from_.units, n, workingFrom_, CurrentCalendar());
-        if (!end) return;  // the calendar cannot hold it: nothing changes
+        if (!end) return ui::Beep();  // the calendar cannot hold it: nothing changes
         workingTo_ = *end;
     }
     SelectToChoice(kSpecificChoice);
@@ -103,7 +104,7 @@ void ViewWizard::ApplyBackwardAmount() {
     if (to_.units == kRecordUnits) return ShowFrom();
     if (to_.units >= 0) {
         const auto begin = BackwardBegin(to_.units, n, workingTo_, CurrentCalendar());
-        if (!begin) return;
+        if (!begin) return ui::Beep();
         workingFrom_ = *begin;
     }
     SelectFromChoice(kSpecificChoice);

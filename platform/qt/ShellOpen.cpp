@@ -66,7 +66,12 @@ int OpenWithDesktop(const ui::ShellOpenRequest& request) {
 
 bool OpenHelpFile(const ui::HelpRequest& request) {
     if (request.command == ui::HelpCommand::close) return true;
-    if (request.file.empty() || !files::exists(files::resolve(request.file))) return false;
+    if (request.file.empty()) return false;
+    if (!files::exists(files::resolve(request.file))) {
+        ui::MsgBox("The help file \"" + request.file + "\" could not be found.",
+                   ui::vbOKOnly | ui::vbExclamation, "Help");
+        return false;
+    }
     ui::ShellOpenRequest open;
     open.file = request.file;
     // The shell's codes above 32 mean it opened the file.

@@ -10,6 +10,7 @@
 #include "platform/qt/Text.h"
 #include "platform/vb/Conversions.h"
 #include "scheduler/window/BoldFont.h"
+#include "scheduler/window/GridScheme.h"
 #include "scheduler/window/Twips.h"
 
 namespace schedwin {
@@ -38,10 +39,6 @@ constexpr ColumnPickerDesign kStatusPicker = {
 
 constexpr double kPoints = 9.6;
 // Colours as 0x00BBGGRR.
-constexpr uint32_t kCellBack = 0xA8A800;   // RGB(0,168,168)
-constexpr uint32_t kFixedBack = 0xD2D2A5;  // RGB(165,210,210)
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kDragged = 0x0000FF;  // RGB(255,0,0)
 // A cell without a colour of its own takes the grid's.
 constexpr uint32_t kGridColour = 0;
@@ -162,14 +159,7 @@ frmColumnPicker::~frmColumnPicker() {
 
 void frmColumnPicker::Form_Load() {
     flags_.GridPickerOpen = true;
-    jxgrid::GridLook& look = grdreport_->Look();
-    look.foreColor = kBlack;
-    look.backColor = kCellBack;
-    look.foreColorFixed = kBlack;
-    look.backColorFixed = kFixedBack;
-    look.foreColorSel = kWhite;
-    look.backColorSel = kBlack;
-    grdreport_->LookChanged();
+    ApplyGridScheme(*grdreport_);
     jxgrid::GridModel& grid = grdreport_->Model();
     sched::ReportItems& items = model_->getReportItems();
     grid.SetFixedRows(0);

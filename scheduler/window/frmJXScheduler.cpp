@@ -22,6 +22,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Rounding.h"
 #include "scheduler/StatusGrid.h"
+#include "scheduler/window/GridScheme.h"
 #include "scheduler/window/frmConfirm.h"
 #include "scheduler/window/frmEdit.h"
 #include "scheduler/window/frmOptions.h"
@@ -292,11 +293,10 @@ void frmJXScheduler::BuildStatusBar() {
 }
 
 void frmJXScheduler::Set_Colors() {
-    for (QLabel* heading : {lblStatus_.data(), lblLog_.data()}) {
-        QPalette palette = heading->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        heading->setPalette(palette);
-    }
+    ApplyGridScheme(*grdTasks_);
+    ApplyGridScheme(*grdLog_);
+    ApplyHeadingScheme(*lblStatus_);
+    ApplyHeadingScheme(*lblLog_);
 }
 
 void frmJXScheduler::Form_Load() {
@@ -447,6 +447,14 @@ void frmJXScheduler::GridMouseMove(int x, int y) {
     tip_->SetToolTipObj(grdTasks_, sched::Task_TipText(scheduler_.getJXTasks().Item(index)), false);
 }
 
+void frmJXScheduler::CloseSecondaryWindows() {
+    for (QWidget* window : {static_cast<QWidget*>(editor_.data()), static_cast<QWidget*>(options_.data())}) {
+        if (!window) continue;
+        window->close();
+        delete window;
+    }
+}
+
 void frmJXScheduler::Shutdown() {
     tick_.tmrScheduler.Stop();
     ui::DoEvents();
@@ -458,6 +466,7 @@ void frmJXScheduler::Shutdown() {
     }
     tick_.RequestShutdown([this] {
         trace::DebugPrint("mGLobalMain", "UnloadAll", "Unload Procedure Started");
+        CloseSecondaryWindows();
         tray_->NotifyRemove();
         watcher_.Unload();
         tick_.tmrScheduler.Stop();

@@ -82,6 +82,8 @@ private:
     void BuildMenus();
     void BuildStatusBar();
     void Set_Colors();
+    // The task editor and the options window go with the program.
+    void CloseSecondaryWindows();
     void ApplyLayout();
     void SetTaskCommands(bool enabled);
     int32_t CurrentTaskIndex() const;

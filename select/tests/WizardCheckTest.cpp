@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "platform/ui/Beep.h"
+#include "platform/ui/Ui.h"
 #include "select/ViewFileText.h"
 #include "select/ViewFiles.h"
 #include "select/ViewWizard.h"
@@ -160,6 +162,23 @@ TEST_F(WizardCheckTest, AmountEditsWarnOnTheEditViewTitle) {
             EXPECT_EQ(ui::headless::Log().back().prompt, c.message);
             EXPECT_EQ(ui::headless::Log().back().title, "Edit View");
         }
+    }
+}
+
+TEST_F(WizardCheckTest, AnAmountTheCalendarCannotHoldBeepsAndChangesNothing) {
+    for (bool forward : {true, false}) {
+        wizard->SetFormDefaults();
+        forward ? wizard->SetFromAmountChecked(true) : wizard->SetToAmountChecked(true);
+        forward ? wizard->SelectFromUnits(0) : wizard->SelectToUnits(0);
+        const double from = wizard->WorkingFromDateTime(), to = wizard->WorkingToDateTime();
+        ui::headless::Clear();
+        ui::headless::ResetBeeps();
+        forward ? wizard->SetFromAmountText("9000") : wizard->SetToAmountText("9000");
+        EXPECT_EQ(ui::headless::Beeps(), 1) << forward;
+        EXPECT_TRUE(ui::headless::Log().empty()) << forward;
+        EXPECT_EQ(wizard->WorkingFromDateTime(), from) << forward;
+        EXPECT_EQ(wizard->WorkingToDateTime(), to) << forward;
+        forward ? wizard->SetFromAmountChecked(false) : wizard->SetToAmountChecked(false);
     }
 }
 

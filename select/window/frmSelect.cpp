@@ -58,6 +58,11 @@ frmSelect::frmSelect()
         (this->*builders[i])(page);
     }
     BuildButtons();
+    flow_->Wizard().editFilterCell = [this](int row, int col) { EditWhereCell(row, col); };
+    flow_->onClosed = [this] {
+        CloseDialogs();
+        hide();
+    };
     connect(tabSelect_, &QTabWidget::currentChanged, this,
             [this](int tab) { Handle([&] { flow_->ChangeTab(tab); }); });
 }
@@ -82,7 +87,10 @@ void frmSelect::BuildButtons() {
     connect(cmdDefaults_, &QPushButton::clicked, this, [this] { Handle([&] { flow_->ClickDefaults(); }); });
     connect(cmdBack_, &QPushButton::clicked, this, [this] { Handle([&] { flow_->ClickBack(); }); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { Handle([&] { flow_->ClickNext(); }); });
-    connect(cmdRun_, &QPushButton::clicked, this, [this] { Handle([&] { flow_->ClickRun(); }); });
+    connect(cmdRun_, &QPushButton::clicked, this, [this] {
+        cmdRun_->setEnabled(false);
+        Handle([&] { flow_->ClickRun(); });
+    });
 }
 
 void frmSelect::BuildViewsTab(QWidget* tab) {
@@ -112,11 +120,7 @@ void frmSelect::Handle(const std::function<void()>& handler) {
     } catch (const vb::Error& e) {
         ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, windowTitle().toStdString());
     }
-    if (flow_->Closed()) {
-        CloseDialogs();
-        hide();
-        return;
-    }
+    if (flow_->Closed()) return;
     Refresh();
 }
 

@@ -100,6 +100,8 @@ private:
     QTimer* RepeatWhileHeld(OrderArrows* arrows, const char* timerName, RepeatMoves moves);
     void DoubleClickFields();
     void OpenWhereEditor();
+    // Brings the filter tab to the front, makes the cell current and opens its editor.
+    void EditWhereCell(int row, int col);
     void HideWhereEditors();
     void PickWhere(int index);
     void ShowCalendar(bool from);

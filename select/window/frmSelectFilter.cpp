@@ -269,6 +269,16 @@ void frmSelect::OpenWhereEditor() {
     if (col != 4) editor->showPopup();
 }
 
+void frmSelect::EditWhereCell(int row, int col) {
+    {
+        QSignalBlocker block(tabSelect_);
+        tabSelect_->setCurrentIndex(SelectTabFilter);
+    }
+    grdWhere_->ShowCell(row, col);
+    grdWhere_->Select(row, col, row, col);
+    OpenWhereEditor();
+}
+
 void frmSelect::PickWhere(int index) {
     const std::string text = jxqt::ToAnsi(cboWhere_->itemText(index));
     Handle([&] { Wizard().PickFilterCell(whereRow_, whereCol_, text, index); });

@@ -156,6 +156,35 @@ int16_t JXupdateControl::BorderStyle() const {
 
 void JXupdateControl::setBorderStyle(int16_t style) {
     splitter_->setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::Box);
+    PropertyChanged("BorderStyle");
+}
+
+void JXupdateControl::setCurrentRow(int32_t row) {
+    state_.CurrentRow = row;
+    PropertyChanged("CurrentRow");
+}
+
+void JXupdateControl::setCurrentCol(int32_t col) {
+    state_.CurrentCol = col;
+    PropertyChanged("CurrentCol");
+}
+
+void JXupdateControl::setAction(int16_t action) {
+    state_.Action = action;
+    PropertyChanged("Action");
+}
+
+const com::PropertyTable<JXupdateControl>& JXupdateControl::Properties() {
+    static const com::PropertyTable<JXupdateControl> table{
+        com::Accessed<int16_t, Self>("Status", &Self::Status, nullptr),
+        com::Accessed<int16_t, Self>("BorderStyle", &Self::BorderStyle, &Self::setBorderStyle),
+        com::Accessed<bool, Self>("ClassicColor", &Self::ClassicColor, &Self::setClassicColor),
+        com::Accessed<int32_t, Self>("CurrentRow", &Self::CurrentRow, &Self::setCurrentRow),
+        com::Accessed<int32_t, Self>("CurrentCol", &Self::CurrentCol, &Self::setCurrentCol),
+        com::Accessed<int16_t, Self>("Action", &Self::Action, &Self::setAction),
+        com::Accessed<bool, Self>("Enabled", &Self::Enabled, &Self::setEnabled),
+    };
+    return table;
 }
 
 void JXupdateControl::ApplyFont(const jxcharts::StdFont& font) {

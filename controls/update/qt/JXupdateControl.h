@@ -50,6 +50,27 @@ public:
     EntryState& State() { return state_; }
     const EntryState& State() const { return state_; }
 
+    // The interface the host works with. The entry's core state holds the values; the lets of
+    // BorderStyle, CurrentRow, CurrentCol and Action tell the container.
+    int16_t Status() const { return state_.Status; }
+    bool ClassicColor() const { return state_.ClassicColor; }
+    void setClassicColor(bool classic) { state_.ClassicColor = classic; }
+    int32_t CurrentRow() const { return state_.CurrentRow; }
+    void setCurrentRow(int32_t row);
+    int32_t CurrentCol() const { return state_.CurrentCol; }
+    void setCurrentCol(int32_t col);
+    int16_t Action() const { return state_.Action; }
+    void setAction(int16_t action);
+    const std::shared_ptr<jxrep::JxRepository>& Repository() const { return state_.Repository; }
+    void setRepository(std::shared_ptr<jxrep::JxRepository> repository) {
+        state_.Repository = std::move(repository);
+    }
+    const std::shared_ptr<jxselect::JXselect>& JXselect() const { return state_.JXselect; }
+    void setJXselect(std::shared_ptr<jxselect::JXselect> select) { state_.JXselect = std::move(select); }
+    // The members of the interface with values, in its order (Repository and JXselect are objects
+    // and go through their own accessors).
+    static const com::PropertyTable<JXupdateControl>& Properties();
+
     bool Enabled() const { return isEnabled(); }
     void setEnabled(bool enabled);
     int16_t BorderStyle() const;

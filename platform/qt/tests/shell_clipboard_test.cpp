@@ -81,7 +81,7 @@ TEST(HelpHook, AnExistingHelpFileGoesToTheShellOpenHook) {
     ui::headless::SetQuiet(true);
     jxtest::TempFolder temp;
     WriteFile(temp / "jx50.hlp");
-    const std::string present = (temp / "jx50.hlp").string(), missing = (temp / "none.hlp").string();
+    const std::string present = (temp / "jx50.hlp").string();
     struct Case {
         std::string file;
         ui::HelpCommand command;
@@ -89,9 +89,9 @@ TEST(HelpHook, AnExistingHelpFileGoesToTheShellOpenHook) {
         bool opened;
     };
     const Case cases[] = {
-        {present, ui::HelpCommand::contents, true, true},   {present, ui::HelpCommand::keyword, true, true},
-        {present, ui::HelpCommand::context, true, true},    {present, ui::HelpCommand::close, true, false},
-        {missing, ui::HelpCommand::contents, false, false}, {"", ui::HelpCommand::keyword, false, false},
+        {present, ui::HelpCommand::contents, true, true}, {present, ui::HelpCommand::keyword, true, true},
+        {present, ui::HelpCommand::context, true, true},  {present, ui::HelpCommand::close, true, false},
+        {"", ui::HelpCommand::keyword, false, false},
     };
     for (const Case& c : cases) {
         ui::headless::Clear();
@@ -103,6 +103,24 @@ TEST(HelpHook, AnExistingHelpFileGoesToTheShellOpenHook) {
     }
     ui::headless::QueueAnswer(ui::Answer::Button(ui::kShellNoAssociation));
     EXPECT_FALSE(jxqt::OpenHelpFile({present, ui::HelpCommand::contents, "", 0, 0}));
+    ui::headless::Clear();
+}
+
+TEST(HelpHook, AMissingHelpFileIsNamedInAWarning) {
+    ui::RemoveHooks();
+    ui::headless::Clear();
+    ui::headless::SetQuiet(true);
+    jxtest::TempFolder temp;
+    const std::string missing = (temp / "none.hlp").string();
+    for (ui::HelpCommand command :
+         {ui::HelpCommand::contents, ui::HelpCommand::keyword, ui::HelpCommand::context}) {
+        ui::headless::Clear();
+        EXPECT_FALSE(jxqt::OpenHelpFile({missing, command, "", 0, 0}));
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(ui::headless::Log()[0].kind, "MsgBox");
+        EXPECT_EQ(ui::headless::Log()[0].prompt, "The help file \"" + missing + "\" could not be found.");
+        EXPECT_EQ(ui::headless::Log()[0].style, ui::vbOKOnly | ui::vbExclamation);
+    }
     ui::headless::Clear();
     ui::headless::SetQuiet(false);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "platform/qt/Colors.h"
 #include "platform/qt/Units.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Ui.h"
@@ -258,6 +261,43 @@ TEST_F(Window, ShutdownLeavesProgramsRunningAndWritesTheFile) {
     EXPECT_EQ(fake->OpenHandles(), 0);
     EXPECT_EQ(task.ProcessHandle(), 0);
     EXPECT_NE(files::ReadAllBytes(S().Filename).find("   Name                      = A"), std::string::npos);
+}
+
+TEST_F(Window, ShutdownUnloadsTheEditorAndTheOptions) {
+    Start();
+    AddTask("A", true);
+    W().EditTask(1);
+    W().ShowOptions();
+    QPointer<QWidget> editor = W().Editor();
+    QPointer<QWidget> options = W().Options();
+    ASSERT_TRUE(editor && options);
+    W().Shutdown();
+    EXPECT_FALSE(editor);
+    EXPECT_FALSE(options);
+}
+
+TEST_F(Window, GridsAndHeadingsTakeTheSchemeColours) {
+    Start();
+    const QColor cells(0, 168, 168), fixed(165, 210, 210);
+    for (jxgrid::Grid* grid : {&W().grdTasks(), &W().grdLog()}) {
+        const jxgrid::GridLook& look = grid->Look();
+        EXPECT_EQ(jxqt::ToQColor(look.backColor), cells);
+        EXPECT_EQ(jxqt::ToQColor(look.foreColor), QColor(Qt::black));
+        EXPECT_EQ(jxqt::ToQColor(look.backColorFixed), fixed);
+        EXPECT_EQ(jxqt::ToQColor(look.foreColorFixed), QColor(Qt::black));
+        EXPECT_EQ(jxqt::ToQColor(look.backColorSel), QColor(Qt::black));
+        EXPECT_EQ(jxqt::ToQColor(look.foreColorSel), QColor(Qt::white));
+    }
+    const QList<QLabel*> labels = W().centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    int headings = 0;
+    for (QLabel* label : labels) {
+        if (label->text() != "Status Window" && label->text() != "Log Window") continue;
+        ++headings;
+        EXPECT_TRUE(label->autoFillBackground());
+        EXPECT_EQ(label->palette().color(QPalette::Window), fixed);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+    EXPECT_EQ(headings, 2);
 }
 
 TEST_F(Window, SecondGuardOnOneFolderFindsTheFirst) {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/qt/RunModal.h"
@@ -186,6 +187,28 @@ TEST_F(WizardWindowTest, FilterCellsAreEditedThroughTheFloatingEditors) {
     EXPECT_EQ(grid->Model().TextMatrix(1, 0), "AND");
 }
 
+TEST_F(WizardWindowTest, AMissingValueOpensTheValueEditorOnItsRow) {
+    frmSelect& w = OpenWindow(SelectTabFilter);
+    jxgrid::Grid* grid = w.WhereGrid();
+    Wizard().PickFilterCell(7, 2, "v3 - Diameter", 3);
+    Wizard().TypeFilterValue(7, "");
+    ShowTab(SelectTabReport);
+    ui::headless::Clear();
+    Find<QPushButton>("cmdRun")->click();
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    EXPECT_EQ(ui::headless::Log()[0].prompt, "A Value is required.");
+    EXPECT_EQ(w.Tabs()->currentIndex(), SelectTabFilter);
+    EXPECT_EQ(grid->Row(), 7);
+    EXPECT_EQ(grid->Col(), 4);
+    QComboBox* value = w.WhereValue();
+    ASSERT_TRUE(value->isVisible());
+    const QRect cell = grid->CellRect(7, 4);
+    EXPECT_EQ(value->geometry().topLeft(), grid->viewport()->mapTo(grid->parentWidget(), cell.topLeft()));
+    QTest::keyClicks(value, "4");
+    EXPECT_EQ(Wizard().Row(7).cells[4], "4");
+    EXPECT_FALSE(w.Flow().Closed());
+}
+
 TEST_F(WizardWindowTest, ATokenGoesInAtTheCaret) {
     OpenWindow(SelectTabReport);
     auto* header = Find<QPlainTextEdit>("txtReportHeader");
@@ -299,6 +322,22 @@ TEST_F(WizardWindowTest, ADoubleClickOnAViewRunsIt) {
     EXPECT_FALSE(CurrentView().Cancel);
     EXPECT_EQ(CurrentView().CurrentViewName, "Alpha");
     EXPECT_EQ(repository->RecordCount(), 30);
+}
+
+TEST_F(WizardWindowTest, RunHidesTheWindowBeforeTheViewExecutes) {
+    auto repository = std::make_shared<jxrep::JxRepository>();
+    CurrentView().DataSource = repository;
+    frmSelect& w = OpenWindow();
+    std::vector<bool> visibleWhileRunning;
+    ui::Hooks hooks;
+    hooks.doEvents = [&] { visibleWhileRunning.push_back(w.isVisible()); };
+    ui::InstallHooks(hooks);
+    Find<QListWidget>("lstQueries")->setCurrentRow(1);
+    Find<QPushButton>("cmdRun")->click();
+    ui::RemoveHooks();
+    EXPECT_FALSE(CurrentView().Cancel);
+    ASSERT_FALSE(visibleWhileRunning.empty());
+    EXPECT_EQ(std::count(visibleWhileRunning.begin(), visibleWhileRunning.end(), true), 0);
 }
 
 TEST_F(WizardWindowTest, AViewThatCannotLoadKeepsTheWindowOnViews) {

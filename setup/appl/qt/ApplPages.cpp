@@ -319,8 +319,11 @@ void ApplPages::BuildGridView() {
     });
     grid.KeyDown.Connect([this](int& key, int shift) { GridKeyDown(key, shift); });
     grid.KeyUp.Connect([this](int& key, int shift) { GridKeyUp(key, shift); });
-    grid.MouseUp.Connect([this](int button, int, int, int) {
-        if (button == kRightButton) rightClickGrid_->popup(QCursor::pos());
+    // The right-click menu belongs to the variables' cells: not the headings, not the V# column.
+    grid.MouseUp.Connect([this](int button, int, int x, int y) {
+        if (button != kRightButton) return;
+        const jxgrid::Grid::Hit hit = window_->grdVariables().HitTest(QPoint(x, y));
+        if (hit.row >= 1 && hit.col >= 1) rightClickGrid_->popup(QCursor::pos());
     });
     ConnectGridMenu();
     ConnectEditMenu();

@@ -48,10 +48,12 @@ int Px(int twips) {
     return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
 }
 
-void ShellOpenFile(const std::string& file) {
-    ui::ShellOpenRequest request;
+void OpenHelp(const std::string& file, ui::HelpCommand command, uint64_t owner) {
+    ui::HelpRequest request;
     request.file = file;
-    ui::ShellOpen(request);
+    request.command = command;
+    request.owner = owner;
+    ui::ShowHelp(request);
 }
 
 }  // namespace
@@ -365,11 +367,12 @@ std::string frmJXApplications::HelpFile() {
 }
 
 void frmJXApplications::HelpContents() {
-    ShellOpenFile(HelpFile());
+    OpenHelp(HelpFile(), ui::HelpCommand::contents, effectiveWinId());
 }
 
+// The keyword command with an empty keyword opens the help file's index.
 void frmJXApplications::HelpIndex() {
-    ShellOpenFile(HelpFile());
+    OpenHelp(HelpFile(), ui::HelpCommand::keyword, effectiveWinId());
 }
 
 void frmJXApplications::AppendScript() {

@@ -2,8 +2,10 @@
 
 #include "charts/prioritize/PrioritizeEnums.h"
 #include "charts/prioritize/qt/Prioritize.h"
+#include "controls/update/EntryActions.h"
 #include "controls/update/qt/JXupdateControl.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
@@ -63,27 +65,34 @@ void AddScreen::InitAdd() {
     frame.state.tabsEnabled = false;
     window.Sync();
     jxupdate::qt::JXupdateControl& control = screens_.JXupdateControl1();
-    jxupdate::EntryState& entry = control.State();
     // The record command's action.
-    entry.Action = static_cast<int16_t>(frame.state.updateAction);
-    entry.Repository = g.gobjRepository;
-    entry.JXselect = g.gobjSelect;
-    entry.CurrentRow = frame.mlngCurrentRecord;
-    entry.CurrentCol = g.gintCurrentField;
+    control.setAction(static_cast<int16_t>(frame.state.updateAction));
+    control.setRepository(g.gobjRepository);
+    control.setJXselect(g.gobjSelect);
+    control.setCurrentRow(frame.mlngCurrentRecord);
+    control.setCurrentCol(g.gintCurrentField);
     control.setEnabled(true);
     control.setVisible(true);
-    entry.ClassicColor = g.gblnClassicColor;
+    control.setClassicColor(g.gblnClassicColor);
     updateCompleted_ = false;
-    try {
-        control.Display();
-    } catch (...) {
-        // The control has shown its message: the window and the tab strip stay usable.
+    // A refused entry leaves the window and the tab strip usable.
+    const auto reopenWindow = [&] {
         frame.state.tabsEnabled = true;
         frame.state.tabs[static_cast<size_t>(*TabIndexOfKey(kAddKey) - 1)].caption = kAddCaption;
         window.setEnabled(true);
         if (!updateCompleted_) SelectPreviousTab();
         window.Sync();
-        return;
+    };
+    try {
+        control.Display();
+    } catch (const vb::Error& e) {
+        reopenWindow();
+        // The control has shown the message of its own refusals; any other error is the caller's to show.
+        if (e.Number() >= jxupdate::kErrNoRepository && e.Number() <= jxupdate::kErrReadOnly) return;
+        throw;
+    } catch (...) {
+        reopenWindow();
+        throw;
     }
     window.setEnabled(true);
     window.Sync();

@@ -1,8 +1,64 @@
 #include "viewer/screens/qt/IntervalStatsGrid.h"
 
+#include <QEvent>
+#include <algorithm>
+
+#include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 
 namespace viewer {
+
+namespace {
+
+// The widest text of a column over the rows that show, heading rows left out: they are merged
+// across the grid, so their texts size neither column.
+double WidestText(jxgrid::Grid& grid, int col) {
+    const jxgrid::GridModel& model = grid.Model();
+    double widest = 0;
+    for (int row = model.FixedRows(); row < model.Rows(); ++row) {
+        if (model.RowHidden(row) || model.MergeRow(row)) continue;
+        widest = std::max(widest, grid.LineWidthTwips(model.TextMatrix(row, col), false));
+    }
+    return widest;
+}
+
+// Both columns sized to the texts they show. Columns wider together than the grid would scroll
+// the labels out of sight: the values then keep their width (up to half the grid) and the labels
+// take the rest.
+void FitColumns(jxgrid::Grid& grid) {
+    jxgrid::GridModel& model = grid.Model();
+    if (model.Cols() != 2) return;
+    int labels = static_cast<int>(WidestText(grid, 0) + 0.5);
+    int values = static_cast<int>(WidestText(grid, 1) + 0.5);
+    const int available = static_cast<int>(jxqt::PixelsToTwips(grid.viewport()->width(), jxqt::ScreenDpi()));
+    if (available > 0 && labels + values > available) {
+        values = std::min(values, available / 2);
+        labels = available - values;
+    }
+    model.SetColWidth(0, labels);
+    model.SetColWidth(1, values);
+}
+
+// Fits the columns again whenever the pane gives the grid another size.
+class ColumnFitter : public QObject {
+public:
+    explicit ColumnFitter(jxgrid::Grid& grid) : QObject(&grid), grid_(grid) {
+        setObjectName(kName);
+        grid.installEventFilter(this);
+    }
+    static constexpr const char* kName = "intervalStatsColumnFitter";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &grid_ && event->type() == QEvent::Resize) FitColumns(grid_);
+        return false;
+    }
+
+private:
+    jxgrid::Grid& grid_;
+};
+
+}  // namespace
 
 void ShowIntervalStatsRows(jxgrid::Grid& grid, const IntervalStatsTable& rows) {
     jxgrid::GridModel& model = grid.Model();
@@ -31,7 +87,8 @@ void ShowIntervalStatsRows(jxgrid::Grid& grid, const IntervalStatsTable& rows) {
         }
     }
     grid.SetRedraw(true);
-    grid.AutoSize(0, 1);
+    FitColumns(grid);
+    if (!grid.findChild<QObject*>(ColumnFitter::kName, Qt::FindDirectChildrenOnly)) new ColumnFitter(grid);
     grid.SetExtendLastCol(true);
     grid.Select(1, 1, 1, 1);
 }

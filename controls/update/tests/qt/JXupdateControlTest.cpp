@@ -6,10 +6,12 @@
 #include <QSplitter>
 #include <QTest>
 
+#include "charts/host/ControlSite.h"
 #include "controls/update/qt/JXupdateControl.h"
 #include "controls/update/qt/PopupControl.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/qt/tests/QtTestApp.h"
+#include "platform/vb/Conversions.h"
 #include "repository/JxRepository.h"
 #include "repository/jxChartColors.h"
 
@@ -104,6 +106,43 @@ TEST_F(JXupdateControlTest, PropertiesRoundTripThroughTheBag) {
     EXPECT_EQ(loaded.State().Colors.GridBackColor, fresh.ApplicationColors()->StandardBackColor());
     EXPECT_EQ(loaded.State().Colors.InLimitsColor, fresh.ApplicationColors()->TargetColor());
     EXPECT_EQ(loaded.State().Colors.HighlightColor, fresh.ApplicationColors()->StatHighlightColor());
+}
+
+TEST_F(JXupdateControlTest, TheInterfaceLetsNotifyTheContainerAsDeclared) {
+    jxcharts::ControlContainer container;
+    JXupdateControl c;
+    container.Attach(c);
+    c.InitNew();
+    struct Case {
+        const char* name;
+        vb::Variant value;
+        bool notifies;
+    };
+    const Case cases[] = {
+        {"BorderStyle", vb::Variant(int16_t{1}), true}, {"CurrentRow", vb::Variant(int32_t{7}), true},
+        {"CurrentCol", vb::Variant(int32_t{3}), true},  {"Action", vb::Variant(int16_t{2}), true},
+        {"ClassicColor", vb::Variant(true), false},
+    };
+    for (const Case& c2 : cases) {
+        container.ClearChangedProperties();
+        JXupdateControl::Properties().Let(c, c2.name, c2.value);
+        EXPECT_EQ(vb::CStr(JXupdateControl::Properties().Get(c, c2.name)), vb::CStr(c2.value)) << c2.name;
+        const std::vector<std::string> expected =
+            c2.notifies ? std::vector<std::string>{c2.name} : std::vector<std::string>{};
+        EXPECT_EQ(container.ChangedProperties(), expected) << c2.name;
+    }
+    EXPECT_EQ(c.CurrentRow(), 7);
+    EXPECT_EQ(c.Action(), 2);
+    EXPECT_TRUE(c.ClassicColor());
+    EXPECT_EQ(c.Splitter()->frameShape(), QFrame::Box);
+    // Status only reads.
+    EXPECT_ANY_THROW(JXupdateControl::Properties().Let(c, "Status", vb::Variant(int16_t{1})));
+    EXPECT_EQ(c.Status(), jxupdate::jxModify_Idle);
+    container.ClearChangedProperties();
+    c.setRepository(std::make_shared<jxrep::JxRepository>());
+    EXPECT_NE(c.Repository(), nullptr);
+    EXPECT_TRUE(container.ChangedProperties().empty());
+    container.Detach(c);
 }
 
 TEST_F(JXupdateControlTest, SettingTheFontsGivesThemToTheirGrids) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -384,6 +385,27 @@ TEST_F(ApplWindowTest, AboutBox) {
         << opened[0].prompt;
     EXPECT_TRUE(opened[0].prompt.starts_with("mailto:"));
     Screenshot(about, "appl_about.png");
+}
+
+TEST_F(ApplWindowTest, HelpContentsAndIndexAskTheHelpEngine) {
+    struct Case {
+        const char* item;
+        ui::HelpCommand command;
+    };
+    for (const Case& c :
+         {Case{"&Contents", ui::HelpCommand::contents}, Case{"&Index", ui::HelpCommand::keyword}}) {
+        ui::headless::Clear();
+        QAction* action = nullptr;
+        for (QAction* candidate : window->menuBar()->findChildren<QAction*>())
+            if (candidate->text() == c.item) action = candidate;
+        ASSERT_NE(action, nullptr) << c.item;
+        action->trigger();
+        const std::vector<ui::Shown> help = Shown("Help");
+        ASSERT_EQ(help.size(), 1u) << c.item;
+        EXPECT_EQ(help[0].style, static_cast<int>(c.command)) << c.item;
+        EXPECT_EQ(help[0].prompt, "") << c.item;
+        EXPECT_TRUE(help[0].title.ends_with("/jxsetup.hlp")) << help[0].title;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -127,6 +129,35 @@ TEST_F(VariablePagesTest, GridViewMarksChangedAndInvalidCells) {
     grid.Model().SetTextMatrix(7, colLength, "8");
     EXPECT_TRUE(pages.Save_Grid());
     EXPECT_EQ(state.arrVariables[5]->Units(), "IN");
+}
+
+TEST_F(VariablePagesTest, TheGridMenuOpensOverVariableCellsOnly) {
+    window->SelectTab(kGridPage);
+    jxgrid::Grid& grid = window->grdVariables();
+    auto* menu = window->findChild<QMenu*>("mnuRightClickGrid");
+    ASSERT_NE(menu, nullptr);
+    const int lastRow = grid.Model().Rows() - 1;
+    const QRect lastCell = grid.CellRect(lastRow, colName);
+    ASSERT_FALSE(lastCell.isEmpty());
+    struct Case {
+        const char* where;
+        QPoint at;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"name cell", grid.CellRect(2, colName).center(), true},
+        {"heading", grid.CellRect(0, colName).center(), false},
+        {"V# cell", grid.CellRect(2, 0).center(), false},
+        {"below the rows", QPoint(lastCell.center().x(), lastCell.bottom() + 12), false},
+    };
+    for (const Case& c : cases) {
+        menu->hide();
+        QTest::mousePress(grid.viewport(), Qt::RightButton, {}, c.at);
+        QTest::mouseRelease(grid.viewport(), Qt::RightButton, {}, c.at);
+        QApplication::processEvents();
+        EXPECT_EQ(menu->isVisible(), c.opens) << c.where;
+    }
+    menu->hide();
 }
 
 TEST_F(VariablePagesTest, ReplaceDialogRewritesTheColumnAndMarks) {

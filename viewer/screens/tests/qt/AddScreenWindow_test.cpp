@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "controls/update/EntryActions.h"
 #include "controls/update/qt/JXupdateControl.h"
+#include "platform/vb/Error.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "viewer/screens/tests/SmallRepository.h"
@@ -88,11 +90,35 @@ TEST_F(AddScreenWindowTest, ACancelledEntryGoesBackAndASavedOneToTheLogSheet) {
 TEST_F(AddScreenWindowTest, AFailingDisplayLeavesTheWindowAndTabsUsable) {
     OpenWritable();
     G().gobjSelect->setReadOnly(false);
-    // No action: the control refuses to open.
-    window->Frame().RecordCommand(1);
+    window->Frame().mlngCurrentRecord = 3;
+    window->Frame().RecordCommand(2);
+    ASSERT_EQ(G().gintCurrentScreen, jxselect::scrAdd);
+    // No action: the control refuses to open and shows its own message.
     window->Frame().state.updateAction = 0;
     ui::headless::Clear();
-    screens->Window().Frame().screens.InitAdd();
+    EXPECT_NO_THROW(screens->Window().Frame().screens.InitAdd());
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    EXPECT_EQ(ui::headless::Log()[0].prompt, jxupdate::kInvalidAction);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(window->Frame().state.tabsEnabled);
+    EXPECT_EQ(AddCaption(), "&Add");
+}
+
+TEST_F(AddScreenWindowTest, AnErrorOtherThanTheControlsRefusalsGoesToTheCaller) {
+    OpenWritable();
+    window->Frame().mlngCurrentRecord = 3;
+    window->Frame().RecordCommand(2);
+    ASSERT_EQ(G().gintCurrentScreen, jxselect::scrAdd);
+    // A new record reads the input files through their servers, and none is registered here.
+    window->Frame().state.updateAction = 1;
+    ui::headless::Clear();
+    int number = 0;
+    try {
+        screens->Window().Frame().screens.InitAdd();
+    } catch (const vb::Error& e) {
+        number = e.Number();
+    }
+    EXPECT_EQ(number, vb::err::CantCreateObject);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(window->Frame().state.tabsEnabled);
     EXPECT_EQ(AddCaption(), "&Add");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "platform/qt/grid/Grid.h"
 #include "platform/vb/Conversions.h"
 #include "testing/QtTesting.h"
@@ -65,6 +67,31 @@ TEST(IntervalStatsGrid, LaysTheRowsOut) {
     EXPECT_EQ(model.TextMatrix(2, 1), "3");
     EXPECT_FALSE(model.RowHidden(3));
     EXPECT_EQ(model.TextMatrix(3, 0), "Label 3");
+}
+
+TEST(IntervalStatsGrid, BothColumnsShowInANarrowPane) {
+    jxtesting::App();
+    jxgrid::Grid grid;
+    grid.resize(190, 260);
+    grid.show();
+    ShowIntervalStatsRows(grid, Table("2.000", false));
+    QApplication::processEvents();
+    EXPECT_EQ(grid.LeftCol(), 0);
+    const QRect inside = grid.viewport()->rect();
+    for (int col = 0; col < 2; ++col) {
+        const QRect cell = grid.CellRect(1, col);
+        ASSERT_FALSE(cell.isEmpty()) << col;
+        EXPECT_TRUE(inside.contains(cell)) << col;
+    }
+    // The value of the interval kind shows whole in its column.
+    EXPECT_GE(grid.CellRect(1, 1).width(), grid.LineWidthPixels("Shiftly", false));
+
+    // A wider pane later gives the labels their whole width.
+    grid.resize(400, 260);
+    QApplication::processEvents();
+    EXPECT_GE(grid.CellRect(1, 0).width(), grid.LineWidthPixels("Interval Duration >>", false));
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(1, 0)));
+    jxtesting::Screenshot(grid, "interval_stats_grid_narrow.png");
 }
 
 }  // namespace
