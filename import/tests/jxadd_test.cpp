@@ -188,9 +188,10 @@ TEST_F(JXAddTest, CommandLines) {
         if (c.status == jxadd::kUsage) {
             EXPECT_NE(r.output.find("Error - No Application Filename Specified."), std::string::npos);
         }
-        // Every failure says which application and why.
+        // Every failure says which application (its path made absolute at the start) and why.
         if (c.status == jxadd::kNoApplication) {
-            EXPECT_NE(r.output.find("JXAdd: app/none: Application not found"), std::string::npos) << r.output;
+            EXPECT_NE(r.output.find("/app/none: Application not found"), std::string::npos) << r.output;
+            EXPECT_EQ(r.output.rfind("JXAdd: /", 0), 0u) << r.output;
         }
     }
 }

@@ -2,7 +2,8 @@
 # Installs the suite from a build folder into a fresh prefix and uses it from there, as a new user
 # on a clean account would: the viewer prints the Control screen of a copy of the shipped sample,
 # every menu entry is valid and names an icon and a program that are there, the template type is
-# readable, and the setup hub finds its product key without tools/install.sh.
+# readable, the setup hub finds its product key without tools/install.sh, and each program answers
+# --help and --version.
 #   install_test.sh <build folder> <program>...
 set -euo pipefail
 build=$1
@@ -32,6 +33,17 @@ export QT_QPA_PLATFORM=offscreen
 
 for program in "${programs[@]}"; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+done
+
+# Each installed program tells its command line and its version without a display.
+for program in "${programs[@]}"; do
+    [ -x "$prefix/bin/$program" ] || continue
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --help >"$work/help.txt" 2>&1 ||
+        fail "$program --help ended with an error"
+    grep -q "^usage: $program" "$work/help.txt" || fail "$program --help prints no command line"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --version >"$work/version.txt" 2>&1 ||
+        fail "$program --version ended with an error"
+    grep -qE "^$program [0-9]+\.[0-9]+\.[0-9]+\.[0-9]+" "$work/version.txt" || fail "$program --version prints no version"
 done
 
 # The viewer on a copy of the installed sample (the installation itself stays as shipped).
