@@ -11,6 +11,7 @@
 #include "merge/Startup.h"
 #include "merge/window/MergeSettings.h"
 #include "merge/window/MergeWindowLayer.h"
+#include "platform/fs/Folders.h"
 #include "platform/qt/Install.h"
 #include "platform/qt/ProgramStart.h"
 #include "platform/registry/Installation.h"
@@ -40,10 +41,8 @@ bool DisplayReachable() {
 }
 
 std::string ProgramFolder(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) self = std::filesystem::absolute(argv0);
-    return self.parent_path().string();
+    const std::string folder = files::RunningProgramFolder();
+    return folder.empty() ? std::filesystem::absolute(argv0).parent_path().string() : folder;
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ std::string CutAtNul(std::string_view text) {
 }
 
 std::string RunningProgramFolder() {
+    const std::string folder = files::RunningProgramFolder();
     std::error_code error;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path(error).string() : self.parent_path().string();
+    return folder.empty() ? std::filesystem::current_path(error).string() : folder;
 }
 
 VersionFolders VersionFolders::FromPlatform() {
