@@ -29,6 +29,10 @@ function(jx_tests name)
     return()  # no tests written yet
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  # Test code compiles at -O1 in the optimised builds: test units are half of the build's compile
+  # time, and -O3 on them costs a fifth of theirs while the tests gain nothing from it. The
+  # libraries under test keep the build type's own flags (this option comes after those).
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE JX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}

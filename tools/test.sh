@@ -31,8 +31,8 @@ if [ "${CI:-}" = "true" ]; then
 fi
 
 # The sanitizer reports need file and line only: line tables build in about half the time of full
-# debug information.
-line_tables_only="-O2 -g1 -DNDEBUG"
+# debug information, and -O1 compiles the instrumented units in two thirds of the time of -O2.
+line_tables_only="-O1 -g1 -DNDEBUG"
 
 if [ "${CI:-}" = "true" ]; then
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -90,9 +90,10 @@ constexpr int RequiredCount() {
 
 void CheckArgCount(size_t given, int minArgs, int maxArgs);
 
-template <class T>
+// One member's call. The object comes as void* so that one compiled table (MemberTableBase) serves
+// every class; the thunk, made where the class's table is written, casts it back (MakeThunk<T>).
 struct Thunk {
-    std::function<vb::Variant(T&, Args&)> call;
+    std::function<vb::Variant(void*, Args&)> call;
     int minArgs = 0;
     int maxArgs = 0;
 };
@@ -113,26 +114,27 @@ vb::Variant CallConverted(T& self, const Fn& fn, Args& args, std::index_sequence
 }
 
 template <class T, class Fn, class... P>
-Thunk<T> MakeThunkFrom(Fn fn) {
-    Thunk<T> thunk;
+Thunk MakeThunkFrom(Fn fn) {
+    Thunk thunk;
     if constexpr (sizeof...(P) == 1 && (std::is_same_v<P, Args&> && ...)) {
         thunk.minArgs = 0;
         thunk.maxArgs = 0x7fff;
-        thunk.call = [fn](T& self, Args& args) -> vb::Variant {
+        thunk.call = [fn](void* self, Args& args) -> vb::Variant {
             using R = std::invoke_result_t<const Fn&, T&, Args&>;
             if constexpr (std::is_void_v<R>) {
-                std::invoke(fn, self, args);
+                std::invoke(fn, *static_cast<T*>(self), args);
                 return {};
             } else {
-                return ToVariant(std::invoke(fn, self, args));
+                return ToVariant(std::invoke(fn, *static_cast<T*>(self), args));
             }
         };
     } else {
         thunk.minArgs = RequiredCount<P...>();
         thunk.maxArgs = static_cast<int>(sizeof...(P));
-        thunk.call = [fn, minArgs = thunk.minArgs, maxArgs = thunk.maxArgs](T& self, Args& args) {
+        thunk.call = [fn, minArgs = thunk.minArgs, maxArgs = thunk.maxArgs](void* self, Args& args) {
             CheckArgCount(args.size(), minArgs, maxArgs);
-            return CallConverted<T, Fn, P...>(self, fn, args, std::index_sequence_for<P...>{});
+            return CallConverted<T, Fn, P...>(*static_cast<T*>(self), fn, args,
+                                              std::index_sequence_for<P...>{});
         };
     }
     return thunk;
@@ -143,22 +145,22 @@ struct LambdaTraits;
 template <class T, class L, class R, class Self, class... P>
 struct LambdaTraits<T, R (L::*)(Self, P...) const> {
     template <class Fn>
-    static Thunk<T> Make(Fn fn) {
+    static Thunk Make(Fn fn) {
         return MakeThunkFrom<T, Fn, P...>(std::move(fn));
     }
 };
 
 template <class T, class R, class C, class... P>
-Thunk<T> MakeThunk(R (C::*fn)(P...)) {
+Thunk MakeThunk(R (C::*fn)(P...)) {
     return MakeThunkFrom<T, R (C::*)(P...), P...>(fn);
 }
 template <class T, class R, class C, class... P>
-Thunk<T> MakeThunk(R (C::*fn)(P...) const) {
+Thunk MakeThunk(R (C::*fn)(P...) const) {
     return MakeThunkFrom<T, R (C::*)(P...) const, P...>(fn);
 }
 // A lambda or function object called as fn(T& self, params...).
 template <class T, class Fn>
-Thunk<T> MakeThunk(Fn fn) {
+Thunk MakeThunk(Fn fn) {
     return LambdaTraits<T, decltype(&Fn::operator())>::Make(std::move(fn));
 }
 
@@ -205,48 +207,94 @@ private:
 // written after the property: obj.Fields(2) where Fields takes no index.
 vb::Variant InvokeOnResult(const vb::Variant& result, CallKind kind, Args& args);
 
+// What a table holds and does, the same for every class: the object comes as void* and the thunks
+// cast it back. Compiled once (MemberTable.cpp) instead of in every file that sees a class's table.
+class MemberTableBase {
+public:
+    explicit MemberTableBase(std::string typeName);
+
+    const std::string& TypeName() const { return typeName_; }
+    std::optional<MemberInfo> Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+    std::vector<std::string> EventNames() const;
+
+protected:
+    using Enumerator = std::function<std::vector<vb::Variant>(void*)>;
+    using Connector = std::function<EventConnection(void*, const EventSink&)>;
+
+    void AddGetter(std::string name, Thunk getter);
+    void AddSetter(std::string name, Thunk setter);
+    void AddMethod(std::string name, Thunk method);
+    void SetDefault(std::string_view name);
+    void SetEnumerator(Enumerator enumerate);
+    void AddEvent(std::string name, Connector connect);
+
+    vb::Variant InvokeOn(void* self, std::string_view name, CallKind kind, Args& args) const;
+    std::vector<vb::Variant> NewEnumOf(void* self) const;
+    std::vector<EventConnection> ConnectEventsOf(void* self, const EventSink& sink) const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::optional<Thunk> getter;
+        std::optional<Thunk> setter;
+        std::optional<Thunk> method;
+    };
+    struct EventEntry {
+        std::string name;
+        Connector connect;
+    };
+
+    Entry& Add(std::string name);
+    const Entry* TryLookup(std::string_view name) const;
+    const Entry& Lookup(std::string_view name) const;
+
+    std::string typeName_;
+    std::vector<Entry> order_;
+    std::unordered_map<std::string, size_t> index_;
+    std::string defaultKey_ = "\x01";  // matches no name until Default() is called
+    Enumerator enumerate_;
+    std::vector<EventEntry> events_;
+};
+
 }  // namespace detail
 
 template <class T>
-class MemberTable {
+class MemberTable : public detail::MemberTableBase {
 public:
-    explicit MemberTable(std::string typeName) : typeName_(std::move(typeName)) {}
+    explicit MemberTable(std::string typeName) : MemberTableBase(std::move(typeName)) {}
 
     template <class Getter>
     MemberTable& Property(std::string name, Getter getter) {
-        Entry& entry = Add(std::move(name));
-        entry.getter = detail::MakeThunk<T>(std::move(getter));
+        AddGetter(std::move(name), detail::MakeThunk<T>(std::move(getter)));
         return *this;
     }
     // The setter takes the index arguments of the getter, then the value.
     template <class Getter, class Setter>
     MemberTable& Property(std::string name, Getter getter, Setter setter) {
-        Entry& entry = Add(std::move(name));
-        entry.getter = detail::MakeThunk<T>(std::move(getter));
-        entry.setter = detail::MakeThunk<T>(std::move(setter));
+        AddGetter(name, detail::MakeThunk<T>(std::move(getter)));
+        AddSetter(std::move(name), detail::MakeThunk<T>(std::move(setter)));
         return *this;
     }
     template <class Setter>
     MemberTable& WriteOnlyProperty(std::string name, Setter setter) {
-        Entry& entry = Add(std::move(name));
-        entry.setter = detail::MakeThunk<T>(std::move(setter));
+        AddSetter(std::move(name), detail::MakeThunk<T>(std::move(setter)));
         return *this;
     }
     template <class Fn>
     MemberTable& Method(std::string name, Fn method) {
-        Entry& entry = Add(std::move(name));
-        entry.method = detail::MakeThunk<T>(std::move(method));
+        AddMethod(std::move(name), detail::MakeThunk<T>(std::move(method)));
         return *this;
     }
     // The member used when a call names none; it must be listed already.
     MemberTable& Default(std::string_view name) {
-        defaultKey_ = detail::FoldCase(name);
+        SetDefault(name);
         return *this;
     }
     // For Each over the object: fn(T&) returns the items.
     template <class Fn>
     MemberTable& Enumerate(Fn fn) {
-        enumerate_ = std::move(fn);
+        SetEnumerator([fn = std::move(fn)](void* self) { return std::invoke(fn, *static_cast<T*>(self)); });
         return *this;
     }
 
@@ -255,117 +303,21 @@ public:
     // parameter is by reference.
     template <class Accessor>
     MemberTable& Event(std::string name, Accessor event) {
-        events_.push_back(EventEntry{name, [event, name](T& self, const EventSink& sink) {
-                                         auto& raised = std::invoke(event, self);
-                                         using E = std::remove_cvref_t<decltype(raised)>;
-                                         return detail::EventBridge<E>::Subscribe(raised, name, sink);
-                                     }});
+        AddEvent(name, [event, name](void* self, const EventSink& sink) {
+            auto& raised = std::invoke(event, *static_cast<T*>(self));
+            using E = std::remove_cvref_t<decltype(raised)>;
+            return detail::EventBridge<E>::Subscribe(raised, name, sink);
+        });
         return *this;
     }
 
-    const std::string& TypeName() const { return typeName_; }
-
     vb::Variant Invoke(T& self, std::string_view name, CallKind kind, Args& args) const {
-        const Entry& entry = Lookup(name);
-        if (kind == CallKind::Method || kind == CallKind::PropertyGet) {
-            if (entry.method) return entry.method->call(self, args);
-            if (!entry.getter) throw vb::Error(vb::err::PropertyIsWriteOnly);
-            if (entry.getter->maxArgs == 0 && !args.empty()) {
-                Args none;
-                return detail::InvokeOnResult(entry.getter->call(self, none), kind, args);
-            }
-            return entry.getter->call(self, args);
-        }
-        if (entry.method) throw vb::Error(vb::err::ObjectDoesntSupportMember);
-        if (entry.setter && (static_cast<int>(args.size()) <= entry.setter->maxArgs || !entry.getter))
-            return entry.setter->call(self, args);
-        if (entry.getter && entry.getter->maxArgs == 0 && args.size() > 1) {
-            Args none;
-            return detail::InvokeOnResult(entry.getter->call(self, none), kind, args);
-        }
-        if (!entry.setter) throw vb::Error(vb::err::PropertyIsReadOnly);
-        return entry.setter->call(self, args);
+        return InvokeOn(&self, name, kind, args);
     }
-
-    std::optional<MemberInfo> Find(std::string_view name) const {
-        const Entry* entry = TryLookup(name);
-        if (!entry) return std::nullopt;
-        MemberInfo info;
-        info.name = entry->name;
-        info.isMethod = entry->method.has_value();
-        info.canGet = entry->getter.has_value() || info.isMethod;
-        info.canSet = entry->setter.has_value();
-        if (entry->method) {
-            info.minArgs = entry->method->minArgs;
-            info.maxArgs = entry->method->maxArgs;
-        } else if (entry->getter) {
-            info.minArgs = entry->getter->minArgs;
-            info.maxArgs = entry->getter->maxArgs;
-        } else {
-            info.minArgs = entry->setter->minArgs - 1;
-            info.maxArgs = entry->setter->maxArgs - 1;
-        }
-        return info;
-    }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const Entry& entry : order_) names.push_back(entry.name);
-        return names;
-    }
-
-    std::vector<vb::Variant> NewEnum(T& self) const {
-        if (!enumerate_) throw vb::Error(vb::err::ObjectDoesntSupportMember);
-        return enumerate_(self);
-    }
-
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> names;
-        for (const EventEntry& entry : events_) names.push_back(entry.name);
-        return names;
-    }
+    std::vector<vb::Variant> NewEnum(T& self) const { return NewEnumOf(&self); }
     std::vector<EventConnection> ConnectEvents(T& self, const EventSink& sink) const {
-        std::vector<EventConnection> connections;
-        for (const EventEntry& entry : events_) connections.push_back(entry.connect(self, sink));
-        return connections;
+        return ConnectEventsOf(&self, sink);
     }
-
-private:
-    struct Entry {
-        std::string name;
-        std::optional<detail::Thunk<T>> getter;
-        std::optional<detail::Thunk<T>> setter;
-        std::optional<detail::Thunk<T>> method;
-    };
-
-    Entry& Add(std::string name) {
-        std::string key = detail::FoldCase(name);
-        auto found = index_.find(key);
-        if (found != index_.end()) return order_[found->second];
-        index_.emplace(std::move(key), order_.size());
-        order_.push_back(Entry{std::move(name), {}, {}, {}});
-        return order_.back();
-    }
-    const Entry* TryLookup(std::string_view name) const {
-        auto found = index_.find(name.empty() ? defaultKey_ : detail::FoldCase(name));
-        return found == index_.end() ? nullptr : &order_[found->second];
-    }
-    const Entry& Lookup(std::string_view name) const {
-        const Entry* entry = TryLookup(name);
-        if (!entry) throw vb::Error(vb::err::ObjectDoesntSupportMember);
-        return *entry;
-    }
-
-    std::string typeName_;
-    std::vector<Entry> order_;
-    std::unordered_map<std::string, size_t> index_;
-    std::string defaultKey_ = "\x01";  // matches no name until Default() is called
-    std::function<std::vector<vb::Variant>(T&)> enumerate_;
-    struct EventEntry {
-        std::string name;
-        std::function<EventConnection(T&, const EventSink&)> connect;
-    };
-    std::vector<EventEntry> events_;
 };
 
 // Base of a class whose members come from its table: T provides
