@@ -35,7 +35,7 @@ inline constexpr const char* kViewFileAsidePrefix = ".bwV";
 
 enum class MemberScope {
     RecordFiles,  // template, data file, index and attribute file
-    DataFiles,    // data file, index and counter; the attribute file is cut to the records at the next open
+    DataFiles,    // data file, index and counter; an open for writing cuts the attribute file to the records
     Whole,        // every member, view files included
 };
 
