@@ -83,11 +83,11 @@ std::vector<MemberFile> FindMembers(const std::string& base, MemberScope scope, 
     std::vector<MemberFile> found;
     if (scope == MemberScope::Whole)
         found = views == ViewFiles::Listed ? ListedViewFiles(base) : ViewFilesOnDisk(base);
-    const std::string folder = files::FolderOf(base);
+    // One file a member: the one opening the application finds, so that no two files move to one name.
     for (const SetMember& m : kApplicationMembers) {
         if (!InScope(m, scope)) continue;
-        for (const std::string& name : files::FindFiles(base + m.extension))
-            found.push_back({files::resolve(folder + name), m.extension});
+        const std::string path = files::resolve(base + m.extension);
+        if (files::exists(path) && !files::isFolder(path)) found.push_back({path, m.extension});
     }
     return found;
 }

@@ -56,7 +56,8 @@ std::vector<std::string> MemberExtensions(MemberScope scope);
 // True for ".V" followed by digits, in any case.
 bool IsViewFileExtension(std::string_view extension);
 
-// The members of the set at `base` that exist, in list order with the view files first (by number).
+// The members of the set at `base` that exist, in list order with the view files first (by number);
+// one file a member, found as opening the application finds it (letter case apart).
 std::vector<MemberFile> FindMembers(const std::string& base, MemberScope scope,
                                     ViewFiles views = ViewFiles::OnDisk);
 // Their paths alone.

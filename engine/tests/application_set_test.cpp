@@ -27,6 +27,8 @@ protected:
             if (name == "line.yvm")
                 temp.Write("app/" + name,
                            enginetest::CrLf({"[VIEWS]", "DEFAULT=1", "VIEW=1,a", "VIEW=3,b", "VIEW=5,c"}));
+            else if (name.ends_with('/'))
+                std::filesystem::create_directories(temp / "app" / name);
             else
                 temp.Write("app/" + name, "x");
         }
@@ -88,6 +90,16 @@ TEST_F(ApplicationSetTest, EachOperationTakesItsMembersWithTheOptionalOnesAbsent
          ViewFiles::Listed,
          {"line.jxa|.jxa", "line.jxt|.jxt", "line.jxx|.jxx"}},
         {"the template alone", {}, MemberScope::Whole, ViewFiles::OnDisk, {"line.jxt|.jxt"}},
+        {"two spellings of a member: the one the engine opens",
+         {"LINE.JXD", "line.jxd"},
+         MemberScope::RecordFiles,
+         ViewFiles::OnDisk,
+         {"line.jxd|.jxd", "line.jxt|.jxt"}},
+        {"a folder under a member's name is none",
+         {"line.jxi/"},
+         MemberScope::Whole,
+         ViewFiles::OnDisk,
+         {"line.jxt|.jxt"}},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(temp / "app");
