@@ -209,6 +209,9 @@ private:
                     if (right.isEmpty()) break;
                     cell.setRight(right.right());
                 }
+                // A cell the view's edge cuts where the grid scrolls on shows whole when scrolled to.
+                if (cell.right() > view.right() && Scrolls(grid.horizontalScrollBar())) continue;
+                if (cell.bottom() > view.bottom() && Scrolls(grid.verticalScrollBar())) continue;
                 cell &= view;
                 const QString shown = QString::fromStdString(text);
                 int need = 0;
@@ -221,6 +224,8 @@ private:
                             std::to_string(need) + " px, has " + std::to_string(cell.width()));
             }
     }
+
+    static bool Scrolls(const QScrollBar* bar) { return bar->isVisible() && bar->value() < bar->maximum(); }
 
     void CheckHeader(QHeaderView& header) {
         QAbstractItemModel* model = header.model();
