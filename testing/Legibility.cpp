@@ -210,8 +210,12 @@ private:
                     cell.setRight(right.right());
                 }
                 // A cell the view's edge cuts where the grid scrolls on shows whole when scrolled to.
-                if (cell.right() > view.right() && Scrolls(grid.horizontalScrollBar())) continue;
-                if (cell.bottom() > view.bottom() && Scrolls(grid.verticalScrollBar())) continue;
+                const QScrollBar* across = grid.horizontalScrollBar();
+                const QScrollBar* down = grid.verticalScrollBar();
+                if (cell.right() > view.right() && Scrolls(across, across->maximum())) continue;
+                if (cell.left() < view.left() && Scrolls(across, across->minimum())) continue;
+                if (cell.bottom() > view.bottom() && Scrolls(down, down->maximum())) continue;
+                if (cell.top() < view.top() && Scrolls(down, down->minimum())) continue;
                 cell &= view;
                 const QString shown = QString::fromStdString(text);
                 int need = 0;
@@ -225,7 +229,8 @@ private:
             }
     }
 
-    static bool Scrolls(const QScrollBar* bar) { return bar->isVisible() && bar->value() < bar->maximum(); }
+    // Whether `bar` can move on towards `end` (it may show only once the grid is laid out).
+    static bool Scrolls(const QScrollBar* bar, int end) { return bar->value() != end; }
 
     void CheckHeader(QHeaderView& header) {
         QAbstractItemModel* model = header.model();
@@ -271,6 +276,12 @@ std::vector<std::string> CutTextsOnScreen(QWidget& window, QSize screen) {
     if (!fixed) window.resize(window.size().boundedTo(screen).expandedTo(window.minimumSize()));
     window.show();
     QApplication::processEvents();
+    // The frame takes its part of the screen too.
+    const QSize room = screen - (window.frameGeometry().size() - window.size());
+    if (!fixed && (window.width() > room.width() || window.height() > room.height())) {
+        window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
+        QApplication::processEvents();
+    }
     std::vector<std::string> cuts = CutTexts(window);
     const QSize frame = window.frameGeometry().size();
     if (frame.width() > screen.width() || frame.height() > screen.height())
