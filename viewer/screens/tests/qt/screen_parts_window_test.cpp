@@ -308,5 +308,17 @@ TEST_F(ScreenPartsWindowTest, EveryScreenShowsItsTextsWhole) {
     jxtesting::ExpectLegible(*window, "screens_add");
 }
 
+TEST_F(ScreenPartsWindowTest, TheStatisticsChooserShowsItsTextsWhole) {
+    Open();
+    bool shown = false;
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        shown = true;
+        jxtesting::ExpectLegible(dialog, "screens_statistics_chooser");
+        dynamic_cast<frmStats&>(dialog).StatList1().Cancel();
+    });
+    window->Frame().mnuOptStatistics_Click();
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace viewer
