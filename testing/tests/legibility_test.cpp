@@ -126,6 +126,19 @@ TEST(Legibility, FindsEachWayATextIsCut) {
              grid->Model().SetColWidth(0, 300);
          },
          false},
+        {"a grid heading the view cuts where the grid scrolls on",
+         [](QWidget& w) {
+             auto* grid = new jxgrid::Grid(&w);
+             grid->setGeometry(0, 0, 280, 150);
+             grid->Model().SetRows(2);
+             grid->Model().SetCols(3);
+             grid->Model().SetFixedRows(1);
+             for (int col = 0; col < 3; ++col) {
+                 grid->Model().SetTextMatrix(0, col, "Application Title");
+                 grid->Model().SetColWidth(col, 3600);
+             }
+         },
+         true},
         {"a grid heading running into the empty cell beside it",
          [](QWidget& w) {
              auto* grid = new jxgrid::Grid(&w);
