@@ -404,8 +404,9 @@ TEST_F(GlobalWindowTest, DatePickerOpensOnTheCellsDateAndWritesTheClickedOne) {
 
 // Each screen, the login and the date picker show their texts whole.
 TEST_F(GlobalWindowTest, EveryWindowShowsItsTextsWhole) {
-    temp_.Write("system/JXUNITS.SYS", "Degrees Celsius,\xB0"
-                                      "C\r\nSquare metres,m\xB2\r\n");
+    temp_.Write("system/JXUNITS.SYS",
+                "Degrees Celsius,\xB0"
+                "C\r\nSquare metres,m\xB2\r\n");
     temp_.Write("system/JXRULES.SYS",
                 "[RULE]\r\nCODE=R1\r\nMIN=7\r\nMAX=7\r\nCOND=>\r\nZONE=UCL\r\nDESC1=Seven points above "
                 "UCL\r\n");
