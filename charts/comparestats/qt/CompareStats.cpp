@@ -139,8 +139,7 @@ void CompareStats::Refresh() {
     lblVariation_->setText(jxqt::FromAnsi(VariationText_));
     SetBackColor(*lblAverages_, HighlightAverages_ ? kHighlighted : kWhite);
     SetBackColor(*lblVariation_, HighlightVariation_ ? kHighlighted : kWhite);
-    // The list's frame, above and below its rows, is part of the height it needs.
-    double needed = HeaderHeight() + 2 * lvwStats_->frameWidth();
+    double needed = HeaderHeight();
     for (int row = 0; row < 2; ++row) {
         QRect bounds;
         ListViewGetItemRect(lvwStats_, row, bounds, LVIR_BOUNDS);
