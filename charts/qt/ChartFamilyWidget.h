@@ -5,6 +5,7 @@
 // lines, and the members both controls keep alike. Each control draws its own chart on it.
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "charts/chart_module/SeriesPlot.h"
@@ -14,6 +15,7 @@
 #include "charts/navigation/qt/Navigation.h"
 #include "charts/qt/ChartPrinting.h"
 #include "charts/qt/NotifyingChartWidget.h"
+#include "platform/com/Event.h"
 #include "repository/JxRepository.h"
 
 namespace jxcharts::qt {
@@ -135,6 +137,17 @@ public:
     // inner width, 0 without repository).
     float GetRecordX(int32_t Index) const;
     int32_t GetRecordAtX(float X) const;
+
+    // The events every chart of the family raises, synchronously.
+    com::Event<int16_t&, int16_t&, float&, float&> MouseDown, MouseMove, MouseUp;
+    com::Event<> MouseEnter, MouseExit;
+    com::Event<> SelectionChanged;
+    com::Event<int32_t> DataPointClick;  // declared only
+    com::Event<int32_t, std::string&> CursorBarMove;
+    com::Event<int16_t, int16_t> FieldChanged;
+    com::Event<int32_t, int32_t> RecordChanged;
+    com::Event<int16_t&, int16_t&> KeyDown, KeyUp;
+    com::Event<int16_t&> KeyPress;
 
     // What the last Refresh and cursor move left, for hosts and tests.
     Navigation& Navigation1() { return *navigation_; }

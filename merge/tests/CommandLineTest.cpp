@@ -9,6 +9,8 @@
 #include "merge/Startup.h"
 #include "merge/TemplateWriter.h"
 #include "merge/tests/MergeFixture.h"
+#include "merge/window/MergeSettings.h"
+#include "platform/registry/Registry.h"
 
 extern char** environ;
 
@@ -187,8 +189,9 @@ struct ProgramRun {
     std::string errors;
 };
 
-ProgramRun RunMerge(const std::vector<std::string>& arguments, const std::string& errorsFile) {
-    std::vector<std::string> environment;
+ProgramRun RunMerge(const std::vector<std::string>& arguments, const std::string& errorsFile,
+                    const std::vector<std::string>& extraEnvironment = {}) {
+    std::vector<std::string> environment = extraEnvironment;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
@@ -248,9 +251,25 @@ TEST_F(CommandLineTest, TheProgramReportsWhatItCouldNotMerge) {
     EXPECT_EQ(duplicate.status, 1);
     EXPECT_NE(duplicate.errors.find("Duplicate Xref Detected"), std::string::npos) << duplicate.errors;
     EXPECT_TRUE(Contents(Path("dup")) == before);
-    const ProgramRun window = RunMerge({}, Path("errors.txt"));
-    EXPECT_EQ(window.status, 1);
-    EXPECT_FALSE(window.errors.empty());
+}
+
+// With no file the window opens without a display too, and closes at once: nobody could close it.
+// Without the installation's key it says so and ends; it never waits for an answer.
+TEST_F(CommandLineTest, TheProgramOpensAndClosesItsWindowWithoutADisplay) {
+    const std::string traceFile = Path("trace.txt");
+    const ProgramRun refused = RunMerge({}, Path("errors.txt"), {"JX_TRACE=" + traceFile});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.errors.find("Failed Installation! Please Re-Install Jexline"), std::string::npos)
+        << refused.errors;
+    EXPECT_EQ(refused.errors.find("not available"), std::string::npos) << refused.errors;
+
+    registry::CreateKey(kProgramKey);
+    files::deleteFile(traceFile);
+    const ProgramRun window = RunMerge({}, Path("errors.txt"), {"JX_TRACE=" + traceFile});
+    EXPECT_EQ(window.status, 0) << window.errors;
+    const std::string trace = files::ReadAllBytes(traceFile);
+    EXPECT_NE(trace.find("frmMerge\tCreateNewApplication"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("frmMerge\tForm_Unload\tUnloaded"), std::string::npos) << trace;
 }
 #endif
 

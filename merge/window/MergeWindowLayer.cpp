@@ -6,6 +6,7 @@
 #include "merge/Startup.h"
 #include "merge/window/frmMerge.h"
 #include "merge/window/frmPacifier.h"
+#include "platform/qt/QtDialogs.h"
 
 namespace jxmerge {
 
@@ -21,7 +22,8 @@ int RunMergeWindow() {
     SetProgressWindow(std::make_unique<frmPacifier>());
     window.CreateNewApplication();
     window.show();
-    const int status = QApplication::exec();
+    // Without a display nobody can close the window: it closes at once, as its Exit would.
+    const int status = jxqt::HasDisplay() ? QApplication::exec() : (window.close(), 0);
     SetProgressWindow(nullptr);
     SetMergeWindow(nullptr);
     return status;

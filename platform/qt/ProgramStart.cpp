@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -20,10 +21,20 @@ bool Named(const char* variable) {
 
 bool displayNamed = false;
 
+// A local display ":n[.s]" whose socket is missing: Qt would end the program trying to reach it.
+bool LocalDisplayMissing() {
+    if (!Named("DISPLAY")) return false;
+    const std::string display = std::getenv("DISPLAY");
+    if (display.front() != ':') return false;
+    const std::string number = display.substr(1, display.find('.') - 1);
+    return !std::filesystem::exists("/tmp/.X11-unix/X" + number);
+}
+
 }  // namespace
 
 bool ChooseHeadlessPlatform() {
-    if (Named(kPlatformVariable) || Named("DISPLAY") || Named("WAYLAND_DISPLAY")) return false;
+    if (Named(kPlatformVariable) || Named("WAYLAND_DISPLAY")) return false;
+    if (Named("DISPLAY") && !LocalDisplayMissing()) return false;
     setenv(kPlatformVariable, kHeadlessPlatform, 1);
     return true;
 }

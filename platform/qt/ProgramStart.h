@@ -16,10 +16,12 @@ int StartWindowProgram(const ui::ProgramCommandLine& program, int argc, char** a
                        const WindowProgramBody& body);
 
 // Whether a display or a Qt platform was named when the program started (DISPLAY, WAYLAND_DISPLAY,
-// QT_QPA_PLATFORM); without any the start chose the offscreen platform.
+// QT_QPA_PLATFORM); without any, or with a local display whose socket is missing, the start chose
+// the offscreen platform.
 bool DisplayNamedAtStart();
 
-// Chooses the offscreen platform when neither a display nor a Qt platform is named; true when it did.
+// Chooses the offscreen platform when neither a reachable display nor a Qt platform is named; true
+// when it did.
 bool ChooseHeadlessPlatform();
 
 }  // namespace jxqt

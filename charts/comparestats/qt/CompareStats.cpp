@@ -72,6 +72,8 @@ CompareStats::CompareStats(QWidget* parent)
         lvwStats_->headerItem()->setTextAlignment(
             c, (kRightAligned[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     lvwStats_->header()->setStretchLastSection(false);
+    // The columns share the list's width: a horizontal bar would only hide the second row.
+    lvwStats_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetBackColor(*lblAverages_, kWhite);
     SetBackColor(*lblVariation_, kWhite);
     OnResize();
@@ -169,9 +171,12 @@ void CompareStats::SizeColumns() {
         lvwStats_->resizeColumnToContents(c);
         sum += header.sectionSize(c);
     }
+    // The list's viewport takes the list's size only when the list is next shown: the room is the
+    // list's own, inside its frame. Columns share what is left and never shrink below their texts.
     const int count = lvwStats_->columnCount();
-    const int spare = ToPixel(static_cast<double>(lvwStats_->viewport()->width() - sum) / count);
-    for (int c = 0; c < count; ++c) header.resizeSection(c, std::max(0, header.sectionSize(c) + spare));
+    const int spare = ToPixel(static_cast<double>(lvwStats_->contentsRect().width() - sum) / count);
+    if (spare <= 0) return;
+    for (int c = 0; c < count; ++c) header.resizeSection(c, header.sectionSize(c) + spare);
 }
 
 int32_t CompareStats::ClientLeft() const {

@@ -66,18 +66,9 @@ public:
     float GetPointPosition(int32_t Index) const { return GetRecordX(Index); }
     int32_t GetPointIndexAt(float X) const { return GetRecordAtX(X); }
 
-    // Events, raised synchronously.
-    com::Event<int16_t&, int16_t&, float&, float&> MouseDown, MouseMove, MouseUp;
-    com::Event<> MouseEnter, MouseExit;  // declared only
-    com::Event<> SelectionChanged;
+    // The chart's own events, raised synchronously; the family's are ChartFamilyWidget's.
     com::Event<int16_t, int32_t, int32_t, bool&> BeforeSelectionChange;
-    com::Event<int32_t> DataPointClick;  // declared only
-    com::Event<int32_t, std::string&> CursorBarMove;
     com::Event<int32_t, int32_t, std::string&, std::string&, int32_t&, int32_t&> BeforeDrawAxis;
-    com::Event<int16_t, int16_t> FieldChanged;
-    com::Event<int32_t, int32_t> RecordChanged;
-    com::Event<int16_t&, int16_t&> KeyDown, KeyUp;
-    com::Event<int16_t&> KeyPress;
 
     // The markers' mouse events: marker 0..3, x relative to the marker's left edge.
     void TibMouseDown(int index, float x) override;

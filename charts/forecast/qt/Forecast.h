@@ -69,18 +69,9 @@ public:
     Picture RecordPicture();
     void PrintControl2(DrawSurface& DestHDC, int32_t Left, int32_t Top, int32_t Width, int32_t Height);
 
-    // Events, raised synchronously.
-    com::Event<int16_t&, int16_t&, float&, float&> MouseDown, MouseMove, MouseUp;
-    com::Event<> MouseEnter, MouseExit;
-    com::Event<> SelectionChanged;
-    com::Event<int32_t> DataPointClick;  // declared only
-    com::Event<int32_t, std::string&> CursorBarMove;
+    // The chart's own events, raised synchronously; the family's are ChartFamilyWidget's.
     com::Event<int32_t, int32_t, std::string&, std::string&> BeforeDrawAxis;
-    com::Event<int16_t, int16_t> FieldChanged;
-    com::Event<int32_t, int32_t> RecordChanged;
     com::Event<double> ForecastStats;
-    com::Event<int16_t&, int16_t&> KeyDown, KeyUp;
-    com::Event<int16_t&> KeyPress;
 
     void TibMouseDown(int index, float x) override;
     void TibMouseMove(int index, float x) override;

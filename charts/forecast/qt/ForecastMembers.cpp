@@ -1,109 +1,37 @@
-// The forecast chart's members and events for scripts, in the order of its interfaces.
+// The forecast chart's members and events for scripts: the family's, with the trend settings and
+// results and their event.
 #include "charts/forecast/qt/Forecast.h"
-#include "charts/qt/ControlMembers.h"
-#include "repository/ScriptMembers.h"
+#include "charts/qt/ChartFamilyMembers.h"
 
 namespace jxcharts::qt {
 
 namespace {
 using C = Forecast;
-
-// Scripts have no device contexts to name: the window layer prints through surfaces it owns.
-constexpr auto kPrintToHandle = [](C&, int32_t, int32_t, int32_t, std::optional<int32_t>,
-                                   std::optional<int32_t>) {
-    throw vb::Error(vb::err::InvalidProcedureCall);
-};
 }  // namespace
 
 const com::PropertyTable<Forecast>& Forecast::Properties() {
-    static const com::PropertyTable<C> table = [] {
-        com::PropertyTable<C> own{
-            C::ControlChartStyleProperty(),
-            C::RangeChartStyleProperty(),
-            com::Accessed<bool, C>("TibsVisible", &C::TibsVisible, &C::setTibsVisible),
-            C::BandLabelTypeProperty(),
-            C::DataFieldIndexProperty(),
-            C::ShowTickMarksProperty(),
-            C::DataHighlightStyleProperty(),
-            C::DataHighlightColorProperty(),
-            C::LineWidthProperty(),
-            C::PointWidthProperty(),
-            C::HighlightWidthProperty(),
-            C::ShowAxisBarProperty(),
-            C::TibsEnabledProperty(),
-            C::ShowCalculatedLimitsProperty(),
-            com::Accessed<int32_t, C>("CurrentRecord", &C::CurrentRecord, &C::setCurrentRecord),
-            C::ShowRangeChartProperty(),
-            C::CaptionProperty(),
-            com::Accessed<bool, C>("ShowVariableNumber", &C::ShowVariableNumber, &C::setShowVariableNumber),
-            com::Accessed<bool, C>("ShowBaseValue", &C::ShowBaseValue, &C::setShowBaseValue),
-            com::Accessed<bool, C>("ShowNavigationControl", &C::ShowNavigationControl,
-                                   &C::setShowNavigationControl),
-            C::TickMarkColorProperty(),
-            C::RightMarginTypeProperty(),
-            C::RightMarginWidthProperty(),
-            com::Accessed<float, C>("NavigationControlWidth", &C::NavigationControlWidth, nullptr),
-            C::MultiLineProperty(),
-            C::ForecastTypeProperty(),
-            C::GoalProperty(),
-            C::GoalTypeProperty(),
-            com::Accessed<double, C>("ValueM", &C::ValueM, nullptr),
-            com::Accessed<double, C>("ValueB", &C::ValueB, nullptr),
-            com::Accessed<double, C>("ValueR", &C::ValueR, nullptr),
-            com::Accessed<double, C>("ValueRSqr", &C::ValueRSqr, nullptr),
-            com::Accessed<double, C>("ValueT", &C::ValueT, nullptr),
-            com::Accessed<bool, C>("ValueHighlight", &C::ValueHighlight, nullptr),
-            com::Accessed<double, C>("ValueMRBar", &C::ValueMRBar, nullptr),
-        };
-        AddSurfaceProperties(own);
-        return own;
-    }();
+    static const com::PropertyTable<C> table = ChartFamilyProperties<C>({
+        C::ForecastTypeProperty(),
+        C::GoalProperty(),
+        C::GoalTypeProperty(),
+        com::Accessed<double, C>("ValueM", &C::ValueM, nullptr),
+        com::Accessed<double, C>("ValueB", &C::ValueB, nullptr),
+        com::Accessed<double, C>("ValueR", &C::ValueR, nullptr),
+        com::Accessed<double, C>("ValueRSqr", &C::ValueRSqr, nullptr),
+        com::Accessed<double, C>("ValueT", &C::ValueT, nullptr),
+        com::Accessed<bool, C>("ValueHighlight", &C::ValueHighlight, nullptr),
+        com::Accessed<double, C>("ValueMRBar", &C::ValueMRBar, nullptr),
+    });
     return table;
 }
 
 const com::MemberTable<Forecast>& Forecast::Members() {
-    static const auto table =
-        jxrep::ScriptMembers<C>("Forecast")
-            .Plain("BackColor", "ForeColor", "Enabled")
-            .Property("Font", &C::Font, SetFontUnlessNothing<C>)
-            .Plain("BorderStyle")
-            .Method("Refresh", &C::Refresh)
-            .Plain("hwnd")
-            .Method("GetTibIndex", &C::GetTibIndex)
-            .Method("SetTibIndex", &C::SetTibIndex)
-            .Plain("ControlChartStyle", "RangeChartStyle", "TibsVisible", "BandLabelType", "DataFieldIndex",
-                   "ShowTickMarks")
-            .Method("SetCursorIndex", &C::SetCursorIndex)
-            .Plain("DataHighlightStyle", "DataHighlightColor", "LineWidth", "PointWidth", "HighlightWidth",
-                   "ShowAxisBar", "TibsEnabled", "ShowCalculatedLimits", "CurrentRecord")
-            .Property("Repository", &C::Repository, &C::setRepository)
-            .Plain("ShowRangeChart", "Caption", "ShowVariableNumber", "ShowBaseValue")
-            .Property("NavigationItems", &C::NavigationItems, &C::setNavigationItems)
-            .Plain("ShowNavigationControl", "TickMarkColor")
-            .Method("GetRightMarginWidth", &C::GetRightMarginWidth)
-            .Plain("RightMarginType", "RightMarginWidth", "NavigationControlWidth")
-            .Method("PrintControl2", kPrintToHandle)
-            .Method("PrintControl", kPrintToHandle)
-            .Plain("ClientLeft", "ClientTop", "ClientWidth", "ClientHeight")
-            .Property("ChartColors", &C::ChartColors, &C::setChartColors)
-            .Property("DataSets", &C::DataSets, &C::setDataSets)
-            .AllPlain()
-            .Table()
-            .Event("MouseDown", &C::MouseDown)
-            .Event("MouseMove", &C::MouseMove)
-            .Event("MouseUp", &C::MouseUp)
-            .Event("MouseEnter", &C::MouseEnter)
-            .Event("MouseExit", &C::MouseExit)
-            .Event("SelectionChanged", &C::SelectionChanged)
-            .Event("DataPointClick", &C::DataPointClick)
-            .Event("CursorBarMove", &C::CursorBarMove)
-            .Event("BeforeDrawAxis", &C::BeforeDrawAxis)
-            .Event("FieldChanged", &C::FieldChanged)
-            .Event("RecordChanged", &C::RecordChanged)
-            .Event("ForecastStats", &C::ForecastStats)
-            .Event("KeyDown", &C::KeyDown)
-            .Event("KeyPress", &C::KeyPress)
-            .Event("KeyUp", &C::KeyUp);
+    static const auto table = ChartFamilyMembers<C>("Forecast", &C::SetCursorIndex,
+                                                    {.afterDataFieldIndex = {},
+                                                     .eventsAfterSelectionChanged = {},
+                                                     .eventsAfterRecordChanged = [](com::MemberTable<C>& t) {
+                                                         t.Event("ForecastStats", &C::ForecastStats);
+                                                     }});
     return table;
 }
 

@@ -13,6 +13,7 @@
 #include "charts/forecast/ForecastEnums.h"
 #include "charts/forecasthg/ZValues.h"
 #include "charts/qt/ChartPrinting.h"
+#include "charts/qt/HistogramFamilyMembers.h"
 #include "charts/qt/MousePresence.h"
 #include "charts/qt/NotifyingChartWidget.h"
 #include "platform/com/BorrowedObject.h"
@@ -37,7 +38,9 @@ namespace jxcharts::qt {
     X(int32_t, CurrentRecord, 1, .Saved())
 // clang-format on
 
-class ForecastHG : public NotifyingChartWidget, public com::BorrowedByScripts<ForecastHG> {
+class ForecastHG : public NotifyingChartWidget,
+                   public com::BorrowedByScripts<ForecastHG>,
+                   public HistogramFamilyEvents {
 public:
     explicit ForecastHG(QWidget* parent = nullptr);
     ~ForecastHG() override;
@@ -78,12 +81,7 @@ public:
     void HighlightBar(int32_t NewDataIndex);
     void ClearHighlight();
 
-    // Events, raised synchronously.
-    com::Event<int16_t&, int16_t&, float&, float&> MouseDown, MouseMove, MouseUp;
-    com::Event<> MouseEnter, MouseExit;
-    com::Event<int16_t, int32_t, double, double, double, double, double&> OnCursorBarMove;
-    com::Event<int32_t, int32_t> PointerChanged;  // declared only
-    com::Event<int32_t> Reposition;               // declared only
+    // Its events are the family's (HistogramFamilyEvents).
 
     // What the last drawing left, for hosts and tests.
     int32_t ChartLeft() const { return chartLeft_; }

@@ -12,6 +12,7 @@
 #include "charts/histogram/HistogramClasses.h"
 #include "charts/histogram/HistogramShares.h"
 #include "charts/qt/ChartPrinting.h"
+#include "charts/qt/HistogramFamilyMembers.h"
 #include "charts/qt/NotifyingChartWidget.h"
 #include "platform/com/BorrowedObject.h"
 #include "platform/com/Event.h"
@@ -36,7 +37,9 @@ namespace jxcharts::qt {
     X(int16_t, SecondarySelection, 2, .Saved().Notifies())
 // clang-format on
 
-class Histogram : public NotifyingChartWidget, public com::BorrowedByScripts<Histogram> {
+class Histogram : public NotifyingChartWidget,
+                  public com::BorrowedByScripts<Histogram>,
+                  public HistogramFamilyEvents {
 public:
     explicit Histogram(QWidget* parent = nullptr);
     ~Histogram() override;
@@ -80,12 +83,7 @@ public:
     void HighlightBar(int32_t NewDataIndex, bool UseSecondaryField = false);
     void ClearHighlight(bool UseSecondaryField = false);
 
-    // Events, raised synchronously.
-    com::Event<int16_t&, int16_t&, float&, float&> MouseDown, MouseMove, MouseUp;
-    com::Event<> MouseEnter, MouseExit;  // declared only
-    com::Event<int16_t, int32_t, double, double, double, double, double&> OnCursorBarMove;
-    com::Event<int32_t, int32_t> PointerChanged;  // declared only
-    com::Event<int32_t> Reposition;               // declared only
+    // Its events are the family's (HistogramFamilyEvents).
 
     // What the last drawing left, for hosts and tests.
     int32_t ChartLeft() const { return chartLeft_; }

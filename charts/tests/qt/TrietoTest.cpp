@@ -2,8 +2,12 @@
 // show/hide filters, the copied report, printing and scripts.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPrinter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "../ChartTestSupport.h"
 #include "QtTestSupport.h"
@@ -104,6 +108,44 @@ TEST_F(TrietoTest, RefreshWritesTheBreakdownAndCopiesItsReport) {
               "Defect Type\tFrequency\t\t\tMCTBE\r\nCombined Totals\t3   (100.0%)\t\t\t1h00m\r\n"
               "A\t2   (66.7%)\t\t\t2h00m\r\nB\t1   (33.3%)\t\t\t2h00m\r\n");
     EXPECT_TRUE(trieto_.grab().toImage().save(testing::OutputPath("trieto_breakdown.png")));
+}
+
+// The variable's list stands in the first header cell: that column is wide enough for the chosen
+// field's name, however short the values below it are.
+TEST_F(TrietoTest, TheVariableListShowsTheChosenFieldWhole) {
+    const auto repository = std::make_shared<jxrep::JxRepository>();
+    repository->Fields()->Add("Date", jxrep::jxDateTime, 10, 0);
+    repository->Fields()->Add("Time", jxrep::jxText, 8, 0);
+    repository->Fields()->Add("Defect_Type", jxrep::jxText, 10, 0);
+    repository->Fields()->Add("Surface_Defect_Category", jxrep::jxText, 10, 0);
+    repository->setDateFormat("DD-MM-YYYY");
+    for (int32_t r = 1; r <= 2; ++r) {
+        for (const auto& [column, value] :
+             {std::pair{1, vb::Variant(vb::Date{kDay + r / 24.0})},
+              std::pair{2, vb::Variant(std::string("08:00"))}, std::pair{3, vb::Variant(std::string("A"))},
+              std::pair{4, vb::Variant(std::string("B"))}}) {
+            jxrep::DataValueType cell;
+            cell.Value = value;
+            repository->SetValue(r, column, cell);
+        }
+    }
+    trieto_.setRepository(repository);
+    for (const int32_t field : {3, 4}) {
+        trieto_.setDataFieldIndex(field);
+        Show();
+        trieto_.Refresh();
+        QApplication::processEvents();
+        QComboBox& list = trieto_.FieldList(1);
+        ASSERT_TRUE(list.isVisible());
+        QStyleOptionComboBox option;
+        option.initFrom(&list);
+        const QRect text =
+            list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+        EXPECT_LE(list.fontMetrics().horizontalAdvance(list.currentText()), text.width())
+            << list.currentText().toStdString();
+        EXPECT_TRUE(trieto_.rect().contains(list.geometry())) << list.currentText().toStdString();
+    }
+    EXPECT_TRUE(trieto_.grab().toImage().save(testing::OutputPath("trieto_long_field.png")));
 }
 
 TEST_F(TrietoTest, EnteringRowsReportsTheirValues) {

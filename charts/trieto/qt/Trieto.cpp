@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <cmath>
 
 #include "charts/qt/QtPainting.h"
 #include "charts/trieto/TrietoText.h"
@@ -306,10 +308,25 @@ void Trieto::SizeDropDown(QComboBox& list) {
     list.view()->setMinimumWidth(width);
 }
 
+namespace {
+// The width a field list needs to show its chosen field whole, with its drop-down button.
+int ListWidthFor(const QComboBox& list) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.currentText = list.currentText();
+    const QFontMetrics metrics(list.font());
+    const QSize text(metrics.horizontalAdvance(list.currentText()), metrics.height());
+    return list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &list).width();
+}
+}  // namespace
+
 void Trieto::SizeColumns() {
     auto& model = grid_->Model();
     if (model.Cols() < kColumns) return;
     grid_->AutoSize(0, 0);
+    // The variable's list stands in the first header cell, left of the sort arrow.
+    const int listTwips = static_cast<int>(std::ceil(Twips(ListWidthFor(FieldList(1)) + kArrowPixels + 2)));
+    if (model.ColWidth(0) < listTwips) model.SetColWidth(0, listTwips);
     grid_->AutoSize(4, 4);
     double remaining = std::nearbyint(Twips(grid_->viewport()->width()) - model.ColWidth(0) -
                                       model.ColWidth(4) - kSizeSlackTwips);

@@ -153,8 +153,10 @@ void JXXLTOJX::BuildMenus() {
     mnuExit_ = entry(file, "mnuExit", "Exit", [this] { close(); });
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
-    mnuHelpContents_ = entry(help, "mnuHelpContents", "Contents", [this] { ShowHelp(""); });
-    mnuHelpIndex_ = entry(help, "mnuHelpIndex", "Index", [this] { ShowHelp(kHelpKeyword); });
+    mnuHelpContents_ =
+        entry(help, "mnuHelpContents", "Contents", [this] { ShowHelp(ui::HelpCommand::contents); });
+    mnuHelpIndex_ =
+        entry(help, "mnuHelpIndex", "Index", [this] { ShowHelp(ui::HelpCommand::keyword, kHelpKeyword); });
     help->addSeparator();
     mnuHelpAbout_ = entry(help, "mnuHelpAbout", "About JXXLTOJX", [this] { ShowAbout(); });
 }

@@ -8,6 +8,7 @@
 #include "import/xltojx/ComboRules.h"
 #include "import/xltojx/Importer.h"
 #include "import/xltojx/window/LayoutSource.h"
+#include "platform/ui/Ui.h"
 
 class QComboBox;
 class QGroupBox;
@@ -97,7 +98,8 @@ private:
     std::string ProgramPath(const std::string& program) const;
     std::string PreviewFolder() const;
     void Busy(bool busy);
-    void ShowHelp(const std::string& parameters);
+    // The program's help file through the help engine, which names the file when it is missing.
+    void ShowHelp(ui::HelpCommand command, const std::string& keyword = {});
 
     WindowSetup setup_;
     Importer state_;

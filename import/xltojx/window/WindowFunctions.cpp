@@ -117,11 +117,13 @@ void JXXLTOJX::Busy(bool busy) {
         unsetCursor();
 }
 
-void JXXLTOJX::ShowHelp(const std::string& parameters) {
-    ui::ShellOpenRequest request;
+void JXXLTOJX::ShowHelp(ui::HelpCommand command, const std::string& keyword) {
+    ui::HelpRequest request;
     request.file = HelpPath();
-    request.parameters = parameters;
-    ui::ShellOpen(request);
+    request.command = command;
+    request.keyword = keyword;
+    request.owner = static_cast<uint64_t>(effectiveWinId());
+    ui::ShowHelp(request);
 }
 
 void JXXLTOJX::ShowAbout() {

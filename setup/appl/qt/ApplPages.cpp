@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 
 #include "controls/varinfo/qt/ucVarInfo.h"
@@ -35,6 +36,9 @@ constexpr const char* kFillTitle = "Fill";
 constexpr const char* kPrintFailed = "Print Job Failed. Please make sure your printer is online and working.";
 constexpr int kPrintMargin = 720;
 constexpr const char* kOrderLabel = "ORDER";
+// The order buttons stand inside the ORDER label, this far from its edges.
+constexpr int kOrderMarginTwips = 30;
+constexpr int kOrderButtonTwips = 375;
 constexpr int kRightButton = 2;
 constexpr int kCtrl = 2;
 constexpr int kShift = 1;
@@ -117,7 +121,7 @@ void ApplPages::BuildVariableView() {
     QWidget* frame = list.parentWidget();
     list.SetEditable(false);
     list.SetSelectionMode(jxgrid::gridSelectionByRow);
-    list.installEventFilter(this);
+    frame->installEventFilter(this);
     varInfo_ = new jxvarinfo::qt::ucVarInfo(frame);
     varInfo_->setObjectName("varjxsetup");
     orderLabel_ = new QLabel(kOrderLabel, frame);
@@ -192,24 +196,36 @@ void ApplPages::SyncTimer() {
 }
 
 bool ApplPages::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == &window_->grdVarList()) Arrange();
+    if (event->type() == QEvent::Resize && watched == window_->grdVarList().parentWidget()) Arrange();
     return QObject::eventFilter(watched, event);
 }
 
+// The list takes the page's width beside the editor control, above the ORDER label that holds the
+// two order buttons; "Apply to Multiple" stands below the buttons, centred under the list.
 void ApplPages::Arrange() {
     jxgrid::Grid& list = window_->grdVarList();
+    const QWidget& page = *list.parentWidget();
+    const int margin = ScreenPixels(kOrderMarginTwips);
+    const int buttonSize = ScreenPixels(kOrderButtonTwips);
+    const int textWidth = orderLabel_->fontMetrics().horizontalAdvance(orderLabel_->text());
+    const int labelWidth = 2 * (margin + buttonSize + margin) + textWidth;
+    const int labelHeight = margin + buttonSize + margin;
+    const int tabHeight = window_->tbsMode().tabRect(0).height();
+    const int editorWidth = ScreenPixels(varInfo_->MaxWidth());
+    const int listWidth = std::max(page.width() - editorWidth - ScreenPixels(200), labelWidth);
+    const int listHeight = std::max(page.height() - tabHeight - labelHeight - ScreenPixels(100), 0);
+    list.setGeometry(0, 0, listWidth, listHeight);
     if (list.Model().Cols() == 1) FitListColumn();
-    const QRect listRect = list.geometry();
-    const int buttonSize = ScreenPixels(375);
-    const int below = listRect.bottom() + ScreenPixels(60);
-    orderLabel_->setGeometry(listRect.left(), below, ScreenPixels(700), buttonSize);
-    orderUp_->setGeometry(listRect.left() + ScreenPixels(720), below, buttonSize, buttonSize);
-    orderDown_->setGeometry(listRect.left() + ScreenPixels(720) + buttonSize + ScreenPixels(60), below,
-                            buttonSize, buttonSize);
-    multipleVars_->setGeometry(orderDown_->geometry().right() + ScreenPixels(240), below, ScreenPixels(2000),
-                               buttonSize);
-    varInfo_->setGeometry(listRect.right() + ScreenPixels(120), 0, ScreenPixels(varInfo_->MaxWidth()),
-                          list.parentWidget()->height());
+    const int labelLeft = (listWidth - labelWidth) / 2;
+    orderLabel_->setAlignment(Qt::AlignCenter);
+    orderLabel_->setGeometry(labelLeft, listHeight, labelWidth, labelHeight);
+    const int buttonTop = listHeight + margin;
+    orderDown_->setGeometry(labelLeft + margin, buttonTop, buttonSize, buttonSize);
+    orderUp_->setGeometry(labelLeft + labelWidth - margin - buttonSize, buttonTop, buttonSize, buttonSize);
+    const QSize check = multipleVars_->sizeHint();
+    multipleVars_->setGeometry((listWidth - check.width()) / 2, buttonTop + buttonSize + margin,
+                               check.width(), check.height());
+    varInfo_->setGeometry(listWidth + ScreenPixels(50), 0, editorWidth, page.height());
 }
 
 void ApplPages::Load_Array() {

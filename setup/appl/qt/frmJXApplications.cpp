@@ -429,12 +429,7 @@ void frmJXApplications::ResizeTab() {
     stack_->setGeometry(0, tabHeight, area->width(), std::max(area->height() - tabHeight - Px(50), 0));
     const int pageWidth = stack_->width();
     const int pageHeight = stack_->height();
-    // Room below the list for the order buttons.
-    varList_->setGeometry(0, 0, std::max(pageWidth / 3, Px(1500)), std::max(pageHeight - Px(600), 0));
-    if (varList_->Model().Cols() == 1) {
-        varList_->Model().SetColWidth(
-            0, static_cast<int>(jxqt::PixelsToTwips(varList_->viewport()->width(), jxqt::ScreenDpi())));
-    }
+    // The Variable View's page arranges its own controls when it is resized.
     gridView_->setGeometry(0, Px(50), pageWidth - Px(100), pageHeight - Px(100));
     script_->setGeometry(Px(50), 0, pageWidth - Px(100), pageHeight - Px(100));
 }

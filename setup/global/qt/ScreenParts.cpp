@@ -15,15 +15,15 @@ namespace jxglobal {
 namespace {
 
 constexpr const char* kHelpFile = "jxsetup.hlp";
-constexpr const char* kKeywordIndex = "-k";
 constexpr int kButtonTop = 150;
 constexpr int kButtonHeight = 350;
 
-void OpenHelp(const std::string& parameters) {
-    ui::ShellOpenRequest request;
+// Through the program's help engine, which names the file when it is missing.
+void OpenHelp(ui::HelpCommand command) {
+    ui::HelpRequest request;
     request.file = jxqt::ToAnsi(QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFile));
-    request.parameters = parameters;
-    ui::ShellOpen(request);
+    request.command = command;
+    ui::ShowHelp(request);
 }
 
 }  // namespace
@@ -99,11 +99,11 @@ bool TabWrap::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenHelpContents() {
-    OpenHelp("");
+    OpenHelp(ui::HelpCommand::contents);
 }
 
 void OpenHelpIndex() {
-    OpenHelp(kKeywordIndex);
+    OpenHelp(ui::HelpCommand::keyword);
 }
 
 }  // namespace jxglobal

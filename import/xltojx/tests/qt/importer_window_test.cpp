@@ -19,6 +19,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/DateTime.h"
+#include "testing/HelpEngine.h"
 #include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 
@@ -262,16 +263,33 @@ TEST_F(ImporterWindow, AboutBoxShowsTitleAndVersion) {
     EXPECT_TRUE(AboutBox::VersionText().contains(" Build "));
 }
 
-TEST_F(ImporterWindow, HelpGoesToTheShellWithTheProgramsHelpFile) {
+TEST_F(ImporterWindow, HelpOpensTheProgramsHelpFileAtItsContentsOrIndex) {
     JXXLTOJX& w = Open(NumberBook(3, 2));
+    ui::headless::Clear();
     w.mnuHelpContents().trigger();
     w.mnuHelpIndex().trigger();
     std::vector<ui::Shown> opened;
     for (const auto& shown : ui::headless::Log())
-        if (shown.kind == "ShellOpen") opened.push_back(shown);
+        if (shown.kind == "Help") opened.push_back(shown);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].prompt, w.HelpPath());
+    EXPECT_EQ(opened[0].title, w.HelpPath());
+    EXPECT_EQ(opened[0].style, static_cast<int>(ui::HelpCommand::contents));
+    EXPECT_EQ(opened[1].style, static_cast<int>(ui::HelpCommand::keyword));
     EXPECT_TRUE(w.HelpPath().ends_with("JXXLTOJX.hlp"));
+}
+
+TEST_F(ImporterWindow, AMissingHelpFileIsNamed) {
+    JXXLTOJX& w = Open(NumberBook(3, 2));
+    ASSERT_FALSE(std::filesystem::exists(w.HelpPath()));
+    const jxtesting::HelpEngine engine;
+    for (QAction* item : {&w.mnuHelpContents(), &w.mnuHelpIndex()}) {
+        ui::headless::Clear();
+        item->trigger();
+        ASSERT_EQ(ui::headless::Log().size(), 1u) << item->text().toStdString();
+        EXPECT_EQ(ui::headless::Log()[0].kind, "MsgBox");
+        EXPECT_EQ(ui::headless::Log()[0].prompt,
+                  "The help file \"" + w.HelpPath() + "\" could not be found.");
+    }
 }
 
 TEST_F(ImporterWindow, ClosingWritesTheChoices) {

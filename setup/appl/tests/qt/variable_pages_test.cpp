@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "setup/appl/qt/ApplPages.h"
 #include "setup/appl/qt/ApplStart.h"
 #include "setup/appl/qt/SaveWindows.h"
+#include "setup/appl/qt/ScreenTwips.h"
 #include "setup/appl/qt/VariableInfoDialog.h"
 #include "setup/appl/qt/frmReplace.h"
 #include "setup/appl/tests/qt/WindowTestSupport.h"
@@ -210,6 +212,43 @@ TEST_F(VariablePagesTest, ReplaceDialogRewritesTheColumnAndMarks) {
     EXPECT_EQ(grid.Model().TextMatrix(1, colReportType), "");
     EXPECT_EQ(grid.Model().Format(5, colReportType).backColor, kChangedCellColor);
     EXPECT_TRUE(state.IsDirty);
+}
+
+// The list fills the page beside the editor control; the ORDER label is centred under it with the
+// down button at its left and the up button at its right, and "Apply to Multiple" below them.
+TEST_F(VariablePagesTest, VariableViewFollowsTheWindowsSize) {
+    window->SelectTab(kVariablePage);
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 1024)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        const std::string at = std::to_string(size.width());
+        const jxgrid::Grid& list = window->grdVarList();
+        const QWidget& page = *list.parentWidget();
+        const auto& label = *page.findChild<QLabel*>("lblOrder");
+        const QRect down = pages.cmdOrderDown().geometry(), up = pages.cmdOrderUp().geometry();
+        const QRect check = pages.chkMultipleVars().geometry();
+        const int tabHeight = window->tbsMode().tabRect(0).height();
+        EXPECT_EQ(list.geometry().topLeft(), QPoint(0, 0)) << at;
+        EXPECT_EQ(list.width(), page.width() - ScreenPixels(6300) - ScreenPixels(200)) << at;
+        EXPECT_EQ(list.height(), page.height() - tabHeight - label.height() - ScreenPixels(100)) << at;
+        EXPECT_NEAR(label.geometry().center().x(), list.geometry().center().x(), 1) << at;
+        EXPECT_EQ(label.y(), list.geometry().bottom() + 1) << at;
+        EXPECT_EQ(down.topLeft(), label.geometry().topLeft() + QPoint(ScreenPixels(30), ScreenPixels(30)))
+            << at;
+        EXPECT_EQ(up.right(), label.geometry().right() - ScreenPixels(30)) << at;
+        EXPECT_EQ(up.top(), down.top()) << at;
+        EXPECT_EQ(check.top(), down.bottom() + 1 + ScreenPixels(30)) << at;
+        EXPECT_NEAR(check.center().x(), list.geometry().center().x(), 1) << at;
+        EXPECT_EQ(pages.varjxsetup().geometry().topLeft(), QPoint(list.width() + ScreenPixels(50), 0)) << at;
+        // "ORDER" shows whole between the buttons, the check box's caption within the page.
+        const QSize text(label.fontMetrics().horizontalAdvance(label.text()), label.fontMetrics().height());
+        const QRect textRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, text, label.geometry());
+        EXPECT_FALSE(textRect.intersects(down) || textRect.intersects(up)) << at;
+        EXPECT_TRUE(label.geometry().contains(down) && label.geometry().contains(up)) << at;
+        EXPECT_GE(check.width(), pages.chkMultipleVars().sizeHint().width()) << at;
+        EXPECT_TRUE(page.rect().contains(check)) << at;
+        Screenshot(*window, ("appl_variable_view_" + at + ".png").c_str());
+    }
 }
 
 TEST_F(VariablePagesTest, PrintWritesOnePagePdfOrSaysItFailed) {

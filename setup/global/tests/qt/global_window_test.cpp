@@ -5,11 +5,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include "dialogs/window/frmAbout.h"
 #include "platform/qt/RunModal.h"
@@ -28,6 +31,7 @@
 #include "setup/global/qt/frmGlobalSettings.h"
 #include "setup/global/qt/frmLogin.h"
 #include "setup/global/tests/GlobalTestSupport.h"
+#include "testing/HelpEngine.h"
 #include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 #include "tool/users/PasswordVerifier.h"
@@ -160,9 +164,39 @@ TEST_F(GlobalWindowTest, TabWrapsAroundTheUnitsGridAndHelpOpensTheHelpFile) {
 
     units.Buttons().help->click();
     ASSERT_FALSE(ui::headless::Log().empty());
-    EXPECT_EQ(ui::headless::Log().back().kind, "ShellOpen");
-    EXPECT_TRUE(ui::headless::Log().back().prompt.ends_with("/jxsetup.hlp"));
+    EXPECT_EQ(ui::headless::Log().back().kind, "Help");
+    EXPECT_TRUE(ui::headless::Log().back().title.ends_with("/jxsetup.hlp"));
+    EXPECT_EQ(ui::headless::Log().back().style, static_cast<int>(ui::HelpCommand::contents));
     messages_.Take();
+    EXPECT_TRUE(window->close());
+}
+
+// The Help button and the Help menu's Contents and Index name the help file when it is missing.
+TEST_F(GlobalWindowTest, AMissingHelpFileIsNamed) {
+    temp_.Write("system/JXUNITS.SYS", "Metres,m\r\n");
+    auto window = StartGlobalSettings("@UNITS");
+    ASSERT_TRUE(window);
+    const std::string file = QCoreApplication::applicationDirPath().toStdString() + "/jxsetup.hlp";
+    ASSERT_FALSE(std::filesystem::exists(file));
+    QMenu* help = nullptr;
+    for (QAction* menu : window->menuBar()->actions())
+        if (menu->text() == "&Help") help = menu->menu();
+    ASSERT_TRUE(help);
+    const auto item = [help](const char* caption) {
+        for (QAction* action : help->actions())
+            if (action->text() == caption) return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_TRUE(item("&Contents") && item("&Index"));
+    const std::vector<std::function<void()>> opens = {[&] { window->Units()->Buttons().help->click(); },
+                                                      [&] { item("&Contents")->trigger(); },
+                                                      [&] { item("&Index")->trigger(); }};
+    const jxtesting::HelpEngine engine;
+    for (const auto& open : opens) {
+        messages_.Take();
+        open();
+        EXPECT_EQ(messages_.Take(), Strings{"Help: The help file \"" + file + "\" could not be found."});
+    }
     EXPECT_TRUE(window->close());
 }
 

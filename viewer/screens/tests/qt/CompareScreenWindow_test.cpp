@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+
 #include "charts/comparestats/qt/CompareStats.h"
 #include "charts/control_chart/qt/ControlChart.h"
 #include "charts/histogram/qt/Histogram.h"
@@ -73,6 +79,42 @@ TEST_F(CompareScreenWindowTest, TwoVariablesShareOneSpan) {
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->ComboBox().currentText().toStdString(), "v5 - Length");
     Screenshot("screens_compare_two.png");
+}
+
+// At the screen sizes users have, the verdict list shows both test rows and every column's text
+// whole, and the verdict lines below it show, comparing one variable's halves or two variables.
+TEST_F(CompareScreenWindowTest, TheVerdictsShowWholeOnTheScreensUsersHave) {
+    Open();
+    for (const bool two : {false, true}) {
+        for (const QSize screen : {jxtesting::kScreen1024, jxtesting::kScreen1280}) {
+            FillScreen(screen);
+            ShowCompare(two, kDiameter, two ? kLength : 0);
+            const std::string at = std::to_string(screen.width()) + (two ? " two" : " one");
+            jxtesting::ExpectLegible(*window, two ? "screens_compare_two" : "screens_compare_one", {screen});
+            jxcharts::qt::CompareStats& panel = screens->CompareStats1();
+            auto* list = panel.findChild<QTreeWidget*>();
+            ASSERT_TRUE(list);
+            ASSERT_EQ(list->topLevelItemCount(), 2);
+            const QRect view = list->viewport()->rect();
+            const QFontMetrics metrics(list->font());
+            for (int row = 0; row < 2; ++row) {
+                const QRect item = list->visualItemRect(list->topLevelItem(row));
+                EXPECT_TRUE(view.contains(item)) << at << ": row " << row << " outside the list";
+                for (int col = 0; col < list->columnCount(); ++col) {
+                    const int need = metrics.horizontalAdvance(list->topLevelItem(row)->text(col));
+                    EXPECT_LE(need, list->header()->sectionSize(col))
+                        << at << ": row " << row << " column " << col;
+                }
+            }
+            EXPECT_LE(list->header()->sectionPosition(3) + list->header()->sectionSize(3), view.width())
+                << at;
+            for (QLabel* verdict : panel.findChildren<QLabel*>()) {
+                EXPECT_TRUE(panel.rect().contains(verdict->geometry()))
+                    << at << ": " << verdict->text().toStdString();
+                EXPECT_GE(verdict->height(), QFontMetrics(verdict->font()).height()) << at;
+            }
+        }
+    }
 }
 
 TEST_F(CompareScreenWindowTest, AMarkerDropRefreshesTheVerdicts) {

@@ -41,6 +41,13 @@ protected:
         window->Sync();
         QTest::qWait(20);
     }
+    // The window with its frame as large as `screen`, as a maximised window opens.
+    void FillScreen(QSize screen) {
+        window->show();
+        const QSize frame = window->frameGeometry().size() - window->size();
+        window->resize(screen - frame);
+        QApplication::processEvents();
+    }
     QWidget* Pane(int pane) { return window->ssSplit().Control(pane); }
     std::string PaneControl(int pane) {
         QWidget* control = Pane(pane);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 #include "charts/control_chart/qt/ControlChart.h"
 #include "charts/histogram/qt/Histogram.h"
 #include "charts/navigation/qt/Navigation.h"
@@ -49,6 +53,26 @@ TEST_F(TrietoScreenTest, BreaksTheFieldDownBesideItsIntervals) {
     EXPECT_EQ(Grid().Model().TextMatrix(1, 0), "Interval Duration >>");
     EXPECT_EQ(Grid().Model().TextMatrix(1, 1), "Shiftly");
     Screenshot("screens_trieto_intervals.png");
+}
+
+// The variable's list in the breakdown's first header cell shows the chosen field whole at the
+// screen sizes users have.
+TEST_F(TrietoScreenTest, TheVariableListShowsItsFieldWhole) {
+    Open();
+    for (const QSize screen : {jxtesting::kScreen1024, jxtesting::kScreen1280}) {
+        FillScreen(screen);
+        ShowTrieto(kDiameter);
+        const std::string at = std::to_string(screen.width());
+        jxtesting::ExpectLegible(*window, "screens_trieto", {screen});
+        QComboBox& list = Trieto().FieldList(1);
+        ASSERT_TRUE(list.isVisible());
+        QStyleOptionComboBox option;
+        option.initFrom(&list);
+        const QRect field =
+            list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+        EXPECT_LE(list.fontMetrics().horizontalAdvance(list.currentText()), field.width())
+            << at << ": \"" << list.currentText().toStdString() << "\" in " << field.width() << " px";
+    }
 }
 
 TEST_F(TrietoScreenTest, WithoutTheIntervalChartNoAnalysisRuns) {
