@@ -16,7 +16,7 @@ namespace viewer {
 // answers false. A range that covers every record asks nothing and answers true.
 bool AddScreenRangeReady(jxrep::JxRepository& repository);
 
-// arrNumericFields(1 .. gintNumericFieldCount) of the open application, in order.
+// numericFields(1 .. numericFieldCount) of the open application, in order.
 std::vector<int32_t> NumericFieldsInOrder();
 
 // The rule statistic's definition is visible; a repository without that definition has none.

@@ -6,7 +6,7 @@
 #include "viewer/screens/ControlSetup.h"
 #include "viewer/screens/RecordRanges.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -42,28 +42,28 @@ bool IsFieldIndex(int32_t field, int32_t count) {
 }  // namespace
 
 void LoadChartNavigationItems(jxcharts::NavigationItems& items) {
-    Globals& g = G();
+    ViewerState& g = TheViewerState();
     items.Clear();
     std::vector<int32_t> chartable;
-    for (int32_t i = 1; i <= g.gintNumericFieldCount; ++i) {
-        const int32_t field = g.arrNumericFields.at(static_cast<size_t>(i));
+    for (int32_t i = 1; i <= g.numericFieldCount; ++i) {
+        const int32_t field = g.numericFields.at(static_cast<size_t>(i));
         if (!IsChartable(field)) continue;
         chartable.push_back(field);
         const jxcharts::NavigationItemPtr item = items.Add("", "", 0, 0);
-        item->setCaption(BlanksForUnderscores(g.gobjRepository->Fields()->Item(field)->FieldName()));
+        item->setCaption(BlanksForUnderscores(g.repository->Fields()->Item(field)->FieldName()));
         item->setRelativeIndex(static_cast<int16_t>(field));
     }
-    const int32_t count = g.gobjRepository->Fields()->Count();
-    if (IsFieldIndex(g.gintCurrentField, count)) {
-        const int32_t start = g.gintCurrentField;
+    const int32_t count = g.repository->Fields()->Count();
+    if (IsFieldIndex(g.currentField, count)) {
+        const int32_t start = g.currentField;
         int32_t field = start;
         while (!IsChartable(field)) {
             field = field % count + 1;
             if (field == start) break;
         }
-        g.gintCurrentField = field;
+        g.currentField = field;
     } else if (!chartable.empty()) {
-        g.gintCurrentField = chartable.front();
+        g.currentField = chartable.front();
     }
 }
 
@@ -73,14 +73,14 @@ std::optional<std::string> MethodPanelText(int32_t limitMethod) {
 }
 
 void SetMethodPanel(FrameState& state) {
-    const Globals& g = G();
-    if (!g.gobjRepository || !IsFieldIndex(g.gintCurrentField, g.gobjRepository->Fields()->Count())) return;
-    const auto text = MethodPanelText(g.gobjRepository->Fields()->Item(g.gintCurrentField)->LimitMethod());
+    const ViewerState& g = TheViewerState();
+    if (!g.repository || !IsFieldIndex(g.currentField, g.repository->Fields()->Count())) return;
+    const auto text = MethodPanelText(g.repository->Fields()->Item(g.currentField)->LimitMethod());
     if (text) state.Panel(kMethodPanel).text = *text;
 }
 
 int32_t GetFieldIndexByVariableNo(int32_t variableNo) {
-    for (const auto& field : *G().gobjRepository->Fields())
+    for (const auto& field : *TheViewerState().repository->Fields())
         if (field->VariableNo() == variableNo) return field->Index();
     return 0;
 }

@@ -13,12 +13,12 @@
 
 namespace viewer {
 
-// The chartable numeric fields into the list, then gintCurrentField moved onto a chartable field.
+// The chartable numeric fields into the list, then currentField moved onto a chartable field.
 void LoadChartNavigationItems(jxcharts::NavigationItems& items);
 
 // The panel text of a limit method, none for an unknown one.
 std::optional<std::string> MethodPanelText(int32_t limitMethod);
-// The "Method" panel for gintCurrentField; left as it is without a field or a known method.
+// The "Method" panel for currentField; left as it is without a field or a known method.
 void SetMethodPanel(FrameState& state);
 
 // The Index of the first field with that variable number, 0 when none has it.

@@ -5,7 +5,7 @@
 #include "platform/trace/Trace.h"
 #include "platform/vb/Strings.h"
 #include "select/ViewSettings.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -43,7 +43,7 @@ constexpr const char* kUpdateControl = "JXupdateControl1";
 }  // namespace
 
 void InitControls(SetupControls& controls) {
-    const jxrep::JxRepositoryPtr& repository = G().gobjRepository;
+    const jxrep::JxRepositoryPtr& repository = TheViewerState().repository;
     for (const char* control : kBound) {
         trace::DebugPrint(kModule, "InitControls", std::string("Before ") + control);
         controls.setRepository(control, repository);
@@ -59,12 +59,12 @@ void TerminateControls(SetupControls& controls) {
 }
 
 void SetControlFonts(SetupControls& controls) {
-    const Globals& g = G();
+    const ViewerState& g = TheViewerState();
     for (const char* control : kFontTargets) {
-        controls.setFont(control, g.gfntGeneral);
-        if (std::string_view(control) == kUpdateControl) controls.setUpdateFont(g.gfntUpdate);
+        controls.setFont(control, g.generalFont);
+        if (std::string_view(control) == kUpdateControl) controls.setUpdateFont(g.updateFont);
     }
-    if (controls.ruleTipLoaded()) controls.setRuleTipFont(g.gfntGeneral);
+    if (controls.ruleTipLoaded()) controls.setRuleTipFont(g.generalFont);
 }
 
 std::function<void()> ScreenEntryPoints::*ScreenInitialiser(int32_t screen) {
@@ -82,7 +82,7 @@ std::function<void()> ScreenEntryPoints::*ScreenInitialiser(int32_t screen) {
 }
 
 void InitCurrentScreen(const ScreenEntryPoints& screens) {
-    const auto initialiser = ScreenInitialiser(G().gintCurrentScreen);
+    const auto initialiser = ScreenInitialiser(TheViewerState().currentScreen);
     if (initialiser && screens.*initialiser) (screens.*initialiser)();
 }
 

@@ -1,7 +1,7 @@
 #include "viewer/screens/FilterClass.h"
 
 #include "platform/vb/Error.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -37,13 +37,13 @@ void FilterClass::setList(int16_t Index, int16_t value) {
 }
 
 FilterClass* CurrentFilter() {
-    return dynamic_cast<FilterClass*>(G().gobjFilterClass.get());
+    return dynamic_cast<FilterClass*>(TheViewerState().filterClass.get());
 }
 
 FilterClass& CurrentOrNewFilter() {
     if (FilterClass* filter = CurrentFilter()) return *filter;
     auto filter = std::make_shared<FilterClass>();
-    G().gobjFilterClass = filter;
+    TheViewerState().filterClass = filter;
     return *filter;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The Prioritize screen's variable filter: the picked field indexes in the order the filter dialog
-// listed them, and the search that found them. The viewer holds at most one (G().gobjFilterClass).
+// listed them, and the search that found them. The viewer holds at most one (TheViewerState().filterClass).
 #include <cstdint>
 #include <memory>
 #include <string>

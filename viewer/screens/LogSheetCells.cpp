@@ -9,7 +9,7 @@
 #include "repository/JxRepository.h"
 #include "viewer/shell/ColorHelpers.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -82,7 +82,7 @@ bool LogSheetTipDue(double cellLeft, double cellWidth, double textWidth, double 
 }
 
 std::string LogSheetCopyText(bool includeHeaders, int16_t headerRows) {
-    jxrep::JxRepository& repository = *G().gobjRepository;
+    jxrep::JxRepository& repository = *TheViewerState().repository;
     const int32_t fields = repository.Fields()->Count();
     std::vector<std::string> lines;
     auto line = [fields](auto&& cell) {

@@ -10,7 +10,7 @@ struct RuleTipContent {
     std::string text;
 };
 
-// From gintCurrentField's record range 2: kept without a field or repository, hidden without a
+// From currentField's record range 2: kept without a field or repository, hidden without a
 // violated rule (and for a field beyond the repository's), else the rule's text.
 RuleTipContent RuleTipFor();
 

@@ -5,7 +5,7 @@
 #include "charts/chart_module/Scale.h"
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr int32_t kMeasuredRecords = 201;
 
 jxrep::jxDataFieldPtr FieldAt(int32_t index) {
-    return G().gobjRepository->Fields()->Item(vb::Variant(static_cast<int32_t>(index)));
+    return TheViewerState().repository->Fields()->Item(vb::Variant(static_cast<int32_t>(index)));
 }
 
 double Padded(const TextMeasure& measure, const std::string& text) {
@@ -46,7 +46,7 @@ std::string GetFieldHeader(int16_t index, int16_t rows) {
 }
 
 double GetColumnWidth(const TextMeasure& measure, const std::string& caption, int32_t index) {
-    jxrep::JxRepository& repository = *G().gobjRepository;
+    jxrep::JxRepository& repository = *TheViewerState().repository;
     if (index < 1 || index > repository.Fields()->Count()) return 0;
     double widest = 0;
     for (const std::string& line : vb::Split(caption, "\r\n"))

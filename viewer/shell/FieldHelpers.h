@@ -1,5 +1,5 @@
 #pragma once
-// Tests and texts of the open application's repository fields (G().gobjRepository). A field index
+// Tests and texts of the open application's repository fields (TheViewerState().repository). A field index
 // outside the fields raises the collection's error, except in GetColumnWidth.
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "viewer/shell/OpenDialogHelper.h"
 
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/WindowHooks.h"
 
 namespace viewer {
@@ -15,13 +15,13 @@ std::string ShowOpenDialog(const std::string& fileName) {
     settings.flags = 0;
     settings.WindowCaption = kOpenCaption;
     settings.AppTitle = ProgramTitle();
-    settings.InitialPath = G().gstrDefaultFolder;
+    settings.InitialPath = TheViewerState().defaultFolder;
     settings.ShowVariables = false;
     settings.FileName = fileName;
     const auto& show = InstalledWindowHooks().showOpenDialog;
     const OpenDialogChoice choice = show ? show(settings) : OpenDialogChoice{};
-    G().gstrDefaultFolder = choice.Path;
-    G().gstrAccessFlags = choice.AccessFlags;
+    TheViewerState().defaultFolder = choice.Path;
+    TheViewerState().accessFlags = choice.AccessFlags;
     return choice.FileName;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/vb/Rounding.h"
 #include "platform/vb/Strings.h"
 #include "repository/basRegistry.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/basRegistry.h"
 
 namespace viewer {
@@ -159,26 +159,26 @@ void ReadDisplayOptions() {
     {
         OpenedKey prioritize = OpenedKey::ForRead(kPrioritize);
         if (!prioritize.IsOpen()) return;
-        G().gintPrioritizeDisplay = ReadDisplay(prioritize);
+        TheViewerState().prioritizeDisplay = ReadDisplay(prioritize);
     }
     OpenedKey summary = OpenedKey::ForRead(kSummary);
-    if (summary.IsOpen()) G().gintSummaryDisplay = ReadDisplay(summary);
+    if (summary.IsOpen()) TheViewerState().summaryDisplay = ReadDisplay(summary);
 }
 
 void SaveDisplayOptions() {
-    OpenedKey::ForWrite(kPrioritize).Write("Display", std::to_string(G().gintPrioritizeDisplay));
-    OpenedKey::ForWrite(kSummary).Write("Display", std::to_string(G().gintSummaryDisplay));
+    OpenedKey::ForWrite(kPrioritize).Write("Display", std::to_string(TheViewerState().prioritizeDisplay));
+    OpenedKey::ForWrite(kSummary).Write("Display", std::to_string(TheViewerState().summaryDisplay));
 }
 
 void ReadRefreshRate() {
     OpenedKey key = OpenedKey::ForRead(kOptions);
     if (!key.IsOpen()) return;
     std::optional<std::string> text = key.Read("RefreshRate");
-    G().glngRefreshRate = text ? WholeNumber(*text) : kDefaultRefreshRate;
+    TheViewerState().refreshRate = text ? WholeNumber(*text) : kDefaultRefreshRate;
 }
 
 void SaveRefreshRate() {
-    OpenedKey::ForWrite(kOptions).Write("RefreshRate", std::to_string(G().glngRefreshRate));
+    OpenedKey::ForWrite(kOptions).Write("RefreshRate", std::to_string(TheViewerState().refreshRate));
 }
 
 std::string ReadDateFormat() {
@@ -203,7 +203,7 @@ bool ReadClassicColor() {
 }
 
 bool SaveClassicColor() {
-    return OpenedKey::ForWrite(kOptions).Write("ClassicColor", BooleanText(G().gblnClassicColor));
+    return OpenedKey::ForWrite(kOptions).Write("ClassicColor", BooleanText(TheViewerState().classicColor));
 }
 
 bool ReadDebugFlag(const std::string& product) {

@@ -22,10 +22,10 @@ void ReadWindowPlacement(const ScreenTwips& screen, int32_t& left, int32_t& top,
                          int32_t& height, int32_t& state);
 void SaveWindowPlacement(int32_t left, int32_t top, int32_t width, int32_t height, int32_t state);
 
-// gintPrioritizeDisplay and gintSummaryDisplay.
+// prioritizeDisplay and summaryDisplay.
 void ReadDisplayOptions();
 void SaveDisplayOptions();
-// glngRefreshRate.
+// refreshRate.
 void ReadRefreshRate();
 void SaveRefreshRate();
 
@@ -39,7 +39,7 @@ bool SaveTimeFormat(const std::string& text);
 std::string ReadTextOption(const std::string& name);
 
 bool ReadClassicColor();
-// Writes gblnClassicColor.
+// Writes classicColor.
 bool SaveClassicColor();
 
 // Whether the value "Debug" exists under the product's key, whatever it holds.

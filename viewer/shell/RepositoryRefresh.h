@@ -17,8 +17,8 @@ struct RefreshProgress {
     std::function<void()> close;
 };
 
-// Fills arrNumericFields, gintNumericFieldCount and gintChartableFieldCount and computes
-// CalcStatistics of range 2 (and CalcRangeStats with gblnDebug) of every numeric field. The
+// Fills numericFields, numericFieldCount and chartableFieldCount and computes
+// CalcStatistics of range 2 (and CalcRangeStats with debug) of every numeric field. The
 // window is enabled again and the progress closed on every way out.
 void RefreshRepository(const RefreshProgress& progress = {});
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "select/JXselect.h"
 #include "viewer/launch/LaunchList.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -30,14 +30,15 @@ ApplicationShortcut ShortcutFor(const std::string& program, const std::string& f
 }
 
 ApplicationShortcut OpenApplicationShortcut(const std::string& program) {
-    const auto& select = G().gobjSelect;
+    const auto& select = TheViewerState().select;
     const auto access = select->JXaccess();
     return ShortcutFor(program, access->Filename(), access->Title(), select->CurrentViewName());
 }
 
 void mnuShortCutOnDesktop_Click(const std::string& program, const DesktopShortcutMaker& make) {
     const ApplicationShortcut shortcut = OpenApplicationShortcut(program);
-    const bool made = make(shortcut.program, G().gstrDefaultFolder, shortcut.argument, shortcut.name);
+    const bool made =
+        make(shortcut.program, TheViewerState().defaultFolder, shortcut.argument, shortcut.name);
     if (made)
         ui::MsgBox("Desktop shortcut, " + shortcut.name + ", created successfully.", ui::vbInformation,
                    kDesktopTitle);

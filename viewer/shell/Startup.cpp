@@ -12,7 +12,7 @@
 #include "viewer/shell/Application.h"
 #include "viewer/shell/CommandLine.h"
 #include "viewer/shell/FileNames.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -44,24 +44,24 @@ void ShowStartupError(const std::exception& e) {
 }
 
 void ApplyCommandLine(const CommandLineResult& r) {
-    Globals& g = G();
-    g.gstrAppFile = r.gstrAppFile;
-    g.gstrViewName = r.gstrViewName;
-    g.gstrDefaultFolder = r.gstrDefaultFolder;
-    g.gblnOpenAtStart = r.gblnOpenAtStart;
-    g.gblnDirFile = r.gblnDirFile;
-    g.gstrDirFile = r.gstrDirFile;
+    ViewerState& g = TheViewerState();
+    g.appFile = r.appFile;
+    g.viewName = r.viewName;
+    g.defaultFolder = r.defaultFolder;
+    g.openAtStart = r.openAtStart;
+    g.directoryListNamed = r.directoryListNamed;
+    g.directoryList = r.directoryList;
 }
 
 void OpenAtStart(Application& application) {
-    const Globals& g = G();
-    if (g.gblnDirFile) {
+    const ViewerState& g = TheViewerState();
+    if (g.directoryListNamed) {
         application.setViewName("");
         application.setfilename("");
         application.OpenApplication("");
-    } else if (g.gblnOpenAtStart) {
-        application.setViewName(g.gstrViewName);
-        application.OpenApplication(g.gstrAppFile);
+    } else if (g.openAtStart) {
+        application.setViewName(g.viewName);
+        application.OpenApplication(g.appFile);
     } else {
         application.setViewName("");
         application.OpenApplication("");
@@ -108,21 +108,21 @@ StartupResult Main(const StartupEnvironment& environment) {
         return result;
     }
     try {
-        Globals& g = G();
-        g.gstrDefaultFolder = CurrentFolder();
-        if (g.gstrDefaultFolder.empty())
-            g.gstrDefaultFolder = files::WithTrailingSeparator(ProgramFolder()) + kSamplesFolder;
-        g.gstrAppFile.clear();
-        g.gstrViewName.clear();
-        g.gblnOpenAtStart = g.gblnDirFile = false;
-        ApplyCommandLine(ReadCommandLine(arguments.commandLine, g.gstrDefaultFolder, FileExists));
-        ReadFontOption("Font", g.gfntGeneral);
-        ReadFontOption("Font2", g.gfntUpdate);
+        ViewerState& g = TheViewerState();
+        g.defaultFolder = CurrentFolder();
+        if (g.defaultFolder.empty())
+            g.defaultFolder = files::WithTrailingSeparator(ProgramFolder()) + kSamplesFolder;
+        g.appFile.clear();
+        g.viewName.clear();
+        g.openAtStart = g.directoryListNamed = false;
+        ApplyCommandLine(ReadCommandLine(arguments.commandLine, g.defaultFolder, FileExists));
+        ReadFontOption("Font", g.generalFont);
+        ReadFontOption("Font2", g.updateFont);
         ReadDisplayOptions();
         ReadRefreshRate();
-        g.gblnClassicColor = ReadClassicColor();
-        ReadWindowPlacement(environment.screen, g.glngWinLeft, g.glngWinTop, g.glngWinWidth, g.glngWinHeight,
-                            g.glngWinState);
+        g.classicColor = ReadClassicColor();
+        ReadWindowPlacement(environment.screen, g.windowLeft, g.windowTop, g.windowWidth, g.windowHeight,
+                            g.windowState);
         const std::shared_ptr<Application> application = Application::Create(environment.makeMainWindow());
         OpenAtStart(*application);
     } catch (const std::exception& e) {

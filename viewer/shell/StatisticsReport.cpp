@@ -71,7 +71,7 @@ void SaveStatisticsReport(uint64_t owner) {
         GetSaveReportName(owner, folder, DefaultStatisticsReportName(Version()), kDialogTitle);
     if (path.empty()) return;
     // Built whole before the old report is replaced: a failure leaves that one as it was.
-    const std::string text = StatisticsReportText(*G().gobjRepository, Version(), vb::Now());
+    const std::string text = StatisticsReportText(*TheViewerState().repository, Version(), vb::Now());
     files::replaceFile(path, text, kSource);
     ui::MsgBox("Statistics report written to '" + path + "'", ui::vbInformation, kDoneTitle);
 }

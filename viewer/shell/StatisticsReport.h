@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace jxrep {
 class JxRepository;

@@ -2,18 +2,18 @@
 
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 
 std::string WindowCaption() {
     const std::string title = ProgramTitle();
     try {
-        Globals& g = G();
-        if (!g.gobjSelect) return title;
-        g.gstrViewName = g.gobjSelect->CurrentViewName();
-        std::string caption = title + " - " + g.gstrAppTitle;
-        if (!g.gstrViewName.empty()) caption += " [" + g.gstrViewName + "]";
+        ViewerState& g = TheViewerState();
+        if (!g.select) return title;
+        g.viewName = g.select->CurrentViewName();
+        std::string caption = title + " - " + g.appTitle;
+        if (!g.viewName.empty()) caption += " [" + g.viewName + "]";
         return caption;
     } catch (...) {
         return title;
@@ -21,9 +21,9 @@ std::string WindowCaption() {
 }
 
 std::optional<std::string> RecordInfoText(int32_t currentRecord) {
-    if (!G().gobjRepository) return std::nullopt;
+    if (!TheViewerState().repository) return std::nullopt;
     return "Record " + std::to_string(currentRecord) + " of " +
-           std::to_string(G().gobjRepository->RecordCount());
+           std::to_string(TheViewerState().repository->RecordCount());
 }
 
 }  // namespace viewer

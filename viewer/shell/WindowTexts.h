@@ -7,7 +7,7 @@
 namespace viewer {
 
 // "JX 5 - <title> [<view>]", without the brackets when no view is loaded, the program title alone
-// with no application or on any error. Takes the engine's view name into gstrViewName.
+// with no application or on any error. Takes the engine's view name into viewName.
 std::string WindowCaption();
 // "Record n of count"; nothing while no repository is open.
 std::optional<std::string> RecordInfoText(int32_t currentRecord);

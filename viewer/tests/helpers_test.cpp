@@ -9,9 +9,9 @@
 #include "viewer/shell/ColorHelpers.h"
 #include "viewer/shell/FieldHelpers.h"
 #include "viewer/shell/FileNames.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/PrintPlacement.h"
 #include "viewer/shell/SaveDialogs.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -117,8 +117,8 @@ jxrep::jxChartLimits& NoLimits(jxrep::jxDataField& field) {
 class FieldHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
-        G().gobjRepository = repository;
+        ResetViewerState();
+        TheViewerState().repository = repository;
         auto& fields = *repository->Fields();
         fields.Add("Date", jxrep::jxDateTime, 10)->setFormatString("YYYY-MM-DD");
         NoLimits(*fields.Add("Width", jxrep::jxNumeric, 8, 2));
@@ -126,7 +126,7 @@ protected:
         NoLimits(*fields.Add("A_B_C", jxrep::jxText, 8)).setUSLType(jxrep::JXLT_FIXED);
         NoLimits(*fields.Add("Calc", jxrep::jxCalculated, 8)).setLCLType(jxrep::JXLT_CALCULATED);
     }
-    void TearDown() override { ResetGlobals(); }
+    void TearDown() override { ResetViewerState(); }
     void Fill(int32_t records) {
         for (int32_t r = 1; r <= records; ++r) repository->SetValue(r, 4, {vb::Variant(std::string(3, 'x'))});
     }

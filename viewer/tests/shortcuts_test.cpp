@@ -6,7 +6,7 @@
 #include "platform/fs/Path.h"
 #include "select/JXselect.h"
 #include "viewer/launch/LaunchList.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/tests/FrameFixture.h"
 
 namespace viewer {
@@ -25,7 +25,7 @@ protected:
         app->setViewName("Shift A");
         Open();
     }
-    std::string Filename() const { return G().gobjSelect->JXaccess()->Filename(); }
+    std::string Filename() const { return TheViewerState().select->JXaccess()->Filename(); }
     std::string ProgramFile(const std::string& name) const {
         return files::WithTrailingSeparator(ProgramFolder()) + name;
     }
@@ -58,8 +58,8 @@ TEST_F(ShortcutsTest, OnDesktopMakesTheEntryAndSaysHowItWent) {
             return made;
         });
         EXPECT_EQ(asked,
-                  (std::vector<std::string>{"/opt/jx/JX", G().gstrDefaultFolder, Filename() + "[Shift A]",
-                                            "Line 1 - Shaft machining [Shift A]"}));
+                  (std::vector<std::string>{"/opt/jx/JX", TheViewerState().defaultFolder,
+                                            Filename() + "[Shift A]", "Line 1 - Shaft machining [Shift A]"}));
         ASSERT_EQ(ui::headless::Log().size(), 1u);
         EXPECT_EQ(ui::headless::Log()[0].style, made ? ui::vbInformation : ui::vbCritical);
         EXPECT_EQ(Prompts(),

@@ -64,7 +64,7 @@ TEST_F(StatisticsReportTest, StatisticsMarkedInvalidAreComputedFirst) {
 
 TEST_F(StatisticsReportTest, TheCommandReplacesTheChosenFileAndSaysWhere) {
     AddField("Line_Speed", 12, "20");
-    G().gobjRepository = repository;
+    TheViewerState().repository = repository;
     const std::string path = (temp / "report.csv").string();
     temp.Write("report.csv", "old report\r\n");
     ui::headless::QueueAnswer(ui::Answer::Text(path));
@@ -83,7 +83,7 @@ TEST_F(StatisticsReportTest, TheCommandReplacesTheChosenFileAndSaysWhere) {
 }
 
 TEST_F(StatisticsReportTest, CancellingTheDialogWritesNothing) {
-    G().gobjRepository = repository;
+    TheViewerState().repository = repository;
     SaveStatisticsReport(0);
     EXPECT_TRUE(Prompts().empty());
 }

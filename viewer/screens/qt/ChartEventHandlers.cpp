@@ -14,7 +14,7 @@
 #include "viewer/screens/SplitterLayout.h"
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/frmRuleDesc.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -26,7 +26,7 @@ constexpr int32_t kAxisForeColor = 0xFFFFFF;
 constexpr int kStatColumnLower = 4;
 
 bool On(jxselect::jxScreenTypes screen) {
-    return G().gintCurrentScreen == screen;
+    return TheViewerState().currentScreen == screen;
 }
 
 void Run(const std::function<void()>& entry) {
@@ -73,7 +73,7 @@ void ScreenSet::ConnectChartEvents() {
         StatBox1_->Refresh();
     }));
     keep(HatChart1_->FieldClicked.Subscribe([this](int32_t index) {
-        G().gintCurrentField = index;
+        TheViewerState().currentField = index;
         Run(Frame().screens.SetPrioritizeSortField);
         Sync();
     }));
@@ -86,18 +86,18 @@ void ScreenSet::ConnectChartEvents() {
     keep(Histogram1_->OnCursorBarMove.Subscribe([this](int16_t bar, int32_t frequency, double position,
                                                        double above, double below, double scaleMax,
                                                        double& scaleMin) {
-        if (G().gobjRepository && !G().gobjRepository->Compare())
+        if (TheViewerState().repository && !TheViewerState().repository->Compare())
             Elevator1_->DrawElevatorBar(bar, frequency, position, above, below, scaleMax, scaleMin);
     }));
 }
 
 void ScreenSet::ControlChart1_FieldChanged(int16_t collectionIndex, int16_t relativeIndex) {
     MainFrame& frame = Frame();
-    Globals& g = G();
+    ViewerState& g = TheViewerState();
     const auto current = [&] {
-        frame.mintNavigationIndex = collectionIndex;
-        g.gintCurrentField = relativeIndex;
-        if (g.gobjRepository) g.gobjRepository->setCurrentField(g.gintCurrentField);
+        frame.viewer.navigationIndex = collectionIndex;
+        g.currentField = relativeIndex;
+        if (g.repository) g.repository->setCurrentField(g.currentField);
     };
     if (On(jxselect::scrControl)) {
         current();
@@ -111,7 +111,7 @@ void ScreenSet::ControlChart1_FieldChanged(int16_t collectionIndex, int16_t rela
         if (On(jxselect::scrRelate)) {
             Run(frame.screens.InitRelateChart);
         } else {
-            g.gintCompareField = relativeIndex;
+            g.compareField = relativeIndex;
             Run(frame.screens.InitCompareChart);
         }
         SetMethodPanel();
@@ -122,17 +122,17 @@ void ScreenSet::ControlChart1_FieldChanged(int16_t collectionIndex, int16_t rela
 }
 
 void ScreenSet::ControlChart2_FieldChanged(int16_t relativeIndex) {
-    Globals& g = G();
-    g.gintCompareField = relativeIndex;
+    ViewerState& g = TheViewerState();
+    g.compareField = relativeIndex;
     if (On(jxselect::scrRelate)) {
         jxcharts::qt::ControlChart& chart = ControlChart(2);
         const jxcharts::ChartDataSetPtr set = chart.DataSets()->Item(vb::Variant(1));
-        set->setDataFieldIndex(g.gintCompareField);
+        set->setDataFieldIndex(g.compareField);
         set->setVisible(true);
-        set->setLineColor(g.gobjRepository->ApplicationColors()->ChartLineColor());
-        set->setPointColor(g.gobjRepository->ApplicationColors()->ChartPointColor());
-        StatBox1_->StatColumns()->Item(vb::Variant(kStatColumnLower))->setFieldIndex(g.gintCompareField);
-        ScatterPlot1_->setyField(g.gintCompareField);
+        set->setLineColor(g.repository->ApplicationColors()->ChartLineColor());
+        set->setPointColor(g.repository->ApplicationColors()->ChartPointColor());
+        StatBox1_->StatColumns()->Item(vb::Variant(kStatColumnLower))->setFieldIndex(g.compareField);
+        ScatterPlot1_->setyField(g.compareField);
         StatBox1_->Refresh();
         ScatterPlot1_->Refresh();
     } else if (On(jxselect::scrCompare)) {
@@ -155,18 +155,18 @@ void ScreenSet::ControlChart1_SelectionChanged() {
         FocusChart1();
     };
     if (On(jxselect::scrControl) || On(jxselect::scrCompare)) {
-        frame.mlngCurrentRecord = chart.CurrentRecord();
-        chart.SetCursorIndex(frame.mlngCurrentRecord, false);
+        frame.viewer.currentRecord = chart.CurrentRecord();
+        chart.SetCursorIndex(frame.viewer.currentRecord, false);
         Histogram1_->Refresh();
         statistics();
         if (On(jxselect::scrCompare)) Run(frame.screens.ShowCompareStats);
         tip();
     } else if (On(jxselect::scrRelate)) {
-        frame.mlngCurrentRecord = chart.CurrentRecord();
+        frame.viewer.currentRecord = chart.CurrentRecord();
         Run(frame.screens.InitRelateChart);
-        chart.SetCursorIndex(frame.mlngCurrentRecord, false);
+        chart.SetCursorIndex(frame.viewer.currentRecord, false);
         ControlChart(2).Refresh();
-        ControlChart(2).SetCursorIndex(frame.mlngCurrentRecord, false);
+        ControlChart(2).SetCursorIndex(frame.viewer.currentRecord, false);
         statistics();
         ScatterPlot1_->Refresh();
         tip();
@@ -177,14 +177,14 @@ void ScreenSet::ControlChart1_SelectionChanged() {
 void ScreenSet::ControlChart2_SelectionChanged() {
     MainFrame& frame = Frame();
     if (On(jxselect::scrRelate)) {
-        frame.mlngCurrentRecord = ControlChart(2).CurrentRecord();
-        ControlChart(1).setCurrentRecord(frame.mlngCurrentRecord);
+        frame.viewer.currentRecord = ControlChart(2).CurrentRecord();
+        ControlChart(1).setCurrentRecord(frame.viewer.currentRecord);
         ControlChart(1).Refresh();
         StatBox1_->Refresh();
         ScatterPlot1_->Refresh();
     } else if (On(jxselect::scrCompare)) {
-        frame.mlngCurrentRecord = ControlChart(2).CurrentRecord();
-        ControlChart(2).SetCursorIndex(frame.mlngCurrentRecord, false);
+        frame.viewer.currentRecord = ControlChart(2).CurrentRecord();
+        ControlChart(2).SetCursorIndex(frame.viewer.currentRecord, false);
         Histogram1_->Refresh();
         StatBox1_->Refresh();
         Run(frame.screens.ShowCompareStats);
@@ -194,47 +194,48 @@ void ScreenSet::ControlChart2_SelectionChanged() {
 
 void ScreenSet::RecordChanged(int chart, int32_t record, int32_t total) {
     MainFrame& frame = Frame();
-    const Globals& g = G();
-    if (!frame.mblnScreenChanging) {
+    const ViewerState& g = TheViewerState();
+    if (!frame.viewer.screenChanging) {
         frame.state.Panel(kRecordPanel).text = RecordInfoText(record, total);
-        frame.mlngCurrentRecord = record;
+        frame.viewer.currentRecord = record;
     }
-    if (g.gobjRepository) g.gobjRepository->setCurrentRecord(record);
+    if (g.repository) g.repository->setCurrentRecord(record);
     const bool secondary = chart == 2;
     if (On(jxselect::scrRelate)) {
         jxcharts::qt::ControlChart& other = ControlChart(secondary ? 1 : 2);
         if (other.Repository() && other.CurrentRecord() != record) {
-            other.setCurrentRecord(frame.mlngCurrentRecord);
-            other.SetCursorIndex(frame.mlngCurrentRecord, true);
-            ScatterPlot1_->HighlightPoint(frame.mlngCurrentRecord);
+            other.setCurrentRecord(frame.viewer.currentRecord);
+            other.SetCursorIndex(frame.viewer.currentRecord, true);
+            ScatterPlot1_->HighlightPoint(frame.viewer.currentRecord);
         }
     } else if (Histogram1_->Repository()) {
         Histogram1_->ClearHighlight(secondary);
-        Histogram1_->HighlightBar(frame.mlngCurrentRecord, secondary);
+        Histogram1_->HighlightBar(frame.viewer.currentRecord, secondary);
     }
     Sync();
 }
 
 void ScreenSet::BeforeSelectionChange(int chart, int16_t tibIndex, int32_t newIndex, bool& cancel) {
-    const Globals& g = G();
-    if (!On(jxselect::scrCompare) || !g.gobjRepository) return;
-    if (!AcceptCompareMarker(chart, tibIndex, newIndex, g.gintCurrentField == g.gintCompareField,
-                             *g.gobjRepository->TibSelections()))
+    const ViewerState& g = TheViewerState();
+    if (!On(jxselect::scrCompare) || !g.repository) return;
+    if (!AcceptCompareMarker(chart, tibIndex, newIndex, g.currentField == g.compareField,
+                             *g.repository->TibSelections()))
         cancel = true;
 }
 
 void ScreenSet::BeforeDrawAxis(int chart, int32_t& backColor, int32_t& foreColor) {
-    const Globals& g = G();
-    if (!On(jxselect::scrCompare) || !g.gobjRepository || g.gobjRepository->Compare()) return;
-    const jxrep::jxChartColorsPtr& colors = g.gobjRepository->ApplicationColors();
+    const ViewerState& g = TheViewerState();
+    if (!On(jxselect::scrCompare) || !g.repository || g.repository->Compare()) return;
+    const jxrep::jxChartColorsPtr& colors = g.repository->ApplicationColors();
     backColor = chart == 1 ? colors->ChartLineColor() : colors->ChartPointColor();
     foreColor = kAxisForeColor;
 }
 
 void ScreenSet::ControlChart1_KeyDown(int16_t keyCode) {
-    if (!G().gobjRepository) return;
+    if (!TheViewerState().repository) return;
     jxcharts::qt::ControlChart& chart = ControlChart(1);
-    const int32_t record = ArrowKeyRecord(keyCode, chart.CurrentRecord(), G().gobjRepository->RecordCount());
+    const int32_t record =
+        ArrowKeyRecord(keyCode, chart.CurrentRecord(), TheViewerState().repository->RecordCount());
     if (record != 0) chart.SetCursorIndex(record, true);
 }
 

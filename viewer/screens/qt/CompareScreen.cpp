@@ -13,7 +13,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/shell/ColorHelpers.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -44,8 +44,8 @@ void CompareScreen::InitCompareChart() {
 
 void CompareScreen::BuildCompareChart() {
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    ViewerState& g = TheViewerState();
+    jxrep::JxRepository& repository = *g.repository;
     jxcharts::qt::ControlChart& chart1 = screens_.ControlChart(1);
     jxcharts::qt::ControlChart& chart2 = screens_.ControlChart(2);
     const bool twoAsked = !repository.Compare();
@@ -69,30 +69,30 @@ void CompareScreen::BuildCompareChart() {
         jxcharts::NavigationItems& items = *chart2.NavigationItems();
         for (int32_t i = 1; i <= all.Count(); ++i) {
             const jxcharts::NavigationItemPtr item = all.Item(vb::Variant(i));
-            if (item->RelativeIndex() != g.gintCurrentField)
+            if (item->RelativeIndex() != g.currentField)
                 items.Add("", item->Caption(), 0, 0)->setRelativeIndex(item->RelativeIndex());
         }
     }
-    repository.setCurrentField(g.gintCurrentField);
+    repository.setCurrentField(g.currentField);
     SplitCompareRanges(repository, two);
-    SetUpFieldChart(screens_, 1, g.gintCurrentField, two ? kFirstRange : kWorkingRange);
-    if (two) SetUpFieldChart(screens_, 2, g.gintCompareField, kSecondRange);
+    SetUpFieldChart(screens_, 1, g.currentField, two ? kFirstRange : kWorkingRange);
+    if (two) SetUpFieldChart(screens_, 2, g.compareField, kSecondRange);
     chart1.Refresh();
     if (two) chart2.Refresh();
 
     jxcharts::qt::Histogram& histogram = screens_.Histogram1();
-    histogram.setDataFieldIndex(g.gintCurrentField);
+    histogram.setDataFieldIndex(g.currentField);
     histogram.setPrimarySelection(kFirstRange);
-    histogram.setSecondaryField(g.gintCompareField);
+    histogram.setSecondaryField(g.compareField);
     histogram.setSecondarySelection(kSecondRange);
     histogram.Refresh();
 
     screens_.InitCompareStatBox();
     ShowCompareStats();
     frame.state.Button("Range").enabled = false;
-    if (frame.mlngCurrentRecord > 0 && frame.mlngCurrentRecord <= repository.RecordCount()) {
-        chart1.SetCursorIndex(frame.mlngCurrentRecord, true);
-        if (two) chart2.SetCursorIndex(frame.mlngCurrentRecord, true);
+    if (frame.viewer.currentRecord > 0 && frame.viewer.currentRecord <= repository.RecordCount()) {
+        chart1.SetCursorIndex(frame.viewer.currentRecord, true);
+        if (two) chart2.SetCursorIndex(frame.viewer.currentRecord, true);
     }
     chart1.setTibsEnabled(true);
     if (two) chart2.setTibsEnabled(true);
@@ -101,7 +101,7 @@ void CompareScreen::BuildCompareChart() {
 }
 
 void SetUpFieldChart(ScreenSet& screens, int chart, int32_t field, int16_t range) {
-    const Globals& g = G();
+    const ViewerState& g = TheViewerState();
     MainFrame& frame = screens.Frame();
     jxcharts::qt::ControlChart& control = screens.ControlChart(chart);
     control.setMultiLine(false);
@@ -109,25 +109,24 @@ void SetUpFieldChart(ScreenSet& screens, int chart, int32_t field, int16_t range
     control.DataSets()->Add("", field, 0, 0);
     const jxcharts::ChartDataSetPtr set = control.DataSets()->Item(vb::Variant(1));
     set->setVisible(true);
-    const jxrep::jxChartColorsPtr colors = frame.state.Menu("mnuGreyScale").checked
-                                               ? GetGreyScaleColors()
-                                               : g.gobjRepository->ApplicationColors();
+    const jxrep::jxChartColorsPtr colors =
+        frame.state.Menu("mnuGreyScale").checked ? GetGreyScaleColors() : g.repository->ApplicationColors();
     set->setLineColor(colors->ChartLineColor());
     set->setPointColor(colors->ChartPointColor());
-    control.setCaption(ChartCaption(field, g.gobjRepository->Fields()->Item(field)->FieldName()));
+    control.setCaption(ChartCaption(field, g.repository->Fields()->Item(field)->FieldName()));
     control.setDataFieldIndex(field);
     control.setSelectionIndex(range);
-    control.setCurrentRecord(frame.mlngCurrentRecord);
+    control.setCurrentRecord(frame.viewer.currentRecord);
     control.setRightMarginType(kAutoMargin);
 }
 
 void CompareScreen::ShowCompareStats() {
-    const Globals& g = G();
+    const ViewerState& g = TheViewerState();
     jxcharts::qt::CompareStats& panel = screens_.CompareStats1();
     CompareStatsValues values;
     values.VariationText = panel.VariationText();
     values.AveragesText = panel.AveragesText();
-    FillCompareStats(*g.gobjRepository, g.gintCurrentField, g.gintCompareField, values);
+    FillCompareStats(*g.repository, g.currentField, g.compareField, values);
     panel.setfDiff(values.fDiff);
     panel.setfCalc(values.fCalc);
     panel.setfTable(values.fTable);

@@ -16,7 +16,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/frmRuleDesc.h"
 #include "viewer/shell/ColorHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -55,37 +55,36 @@ void Skipping(const std::function<void()>& step) {
 void ScreenSet::InitControlChart() {
     const DisabledWindow disabled(window_);
     MainFrame& frame = Frame();
-    Globals& g = G();
+    ViewerState& g = TheViewerState();
     frame.state.Menu("mnuPrint").enabled = true;
     jxcharts::qt::ControlChart& chart = ControlChart(1);
     LoadChartNavigationItems(*chart.NavigationItems());
-    g.gobjRepository->setCurrentField(g.gintCurrentField);
+    g.repository->setCurrentField(g.currentField);
 
     chart.setMultiLine(false);
-    chart.setShowTickMarks(frame.mblnTickMarks);
+    chart.setShowTickMarks(frame.viewer.tickMarks);
     chart.DataSets()->Clear();
-    chart.DataSets()->Add("", g.gintCurrentField, 0, 0);
+    chart.DataSets()->Add("", g.currentField, 0, 0);
     const jxcharts::ChartDataSetPtr set = chart.DataSets()->Item(vb::Variant(1));
     set->setVisible(true);
-    const jxrep::jxChartColorsPtr colors = frame.state.Menu("mnuGreyScale").checked
-                                               ? GetGreyScaleColors()
-                                               : g.gobjRepository->ApplicationColors();
+    const jxrep::jxChartColorsPtr colors =
+        frame.state.Menu("mnuGreyScale").checked ? GetGreyScaleColors() : g.repository->ApplicationColors();
     set->setLineColor(colors->ChartLineColor());
     set->setPointColor(colors->ChartPointColor());
-    const jxrep::jxDataFieldPtr field = g.gobjRepository->Fields()->Item(g.gintCurrentField);
-    chart.setCaption(ChartCaption(g.gintCurrentField, field->FieldName()));
-    chart.setDataFieldIndex(g.gintCurrentField);
+    const jxrep::jxDataFieldPtr field = g.repository->Fields()->Item(g.currentField);
+    chart.setCaption(ChartCaption(g.currentField, field->FieldName()));
+    chart.setDataFieldIndex(g.currentField);
     chart.setSelectionIndex(kWorkingRange);
     chart.setRightMarginType(kAutoMargin);
     chart.setShowCalculatedLimits(false);
     chart.setShowAnnotationTop(true);
-    chart.setCurrentRecord(g.gobjRepository->CurrentRecord());
-    if (field->CalculationType() == jxrep::jxCalcTypeXBar) frame.mblnRangeDisplay = true;
-    frame.SetRangeDisplay(frame.mblnRangeDisplay);
+    chart.setCurrentRecord(g.repository->CurrentRecord());
+    if (field->CalculationType() == jxrep::jxCalcTypeXBar) frame.viewer.rangeDisplay = true;
+    frame.SetRangeDisplay(frame.viewer.rangeDisplay);
     chart.Refresh();
 
     Histogram1_->setBandLabelType(kBandValues);
-    Histogram1_->setDataFieldIndex(g.gintCurrentField);
+    Histogram1_->setDataFieldIndex(g.currentField);
     Histogram1_->setPrimarySelection(kWorkingRange);
     Histogram1_->setSecondaryField(0);
     Histogram1_->setSecondarySelection(kWorkingRange);
@@ -100,24 +99,23 @@ void ScreenSet::InitControlChart() {
 }
 
 void ScreenSet::InitElevator() {
-    const Globals& g = G();
+    const ViewerState& g = TheViewerState();
     Elevator1_->ClearStats();
-    for (const ElevatorRow& row : ElevatorRows(*g.gobjRepository, g.gintCurrentField))
+    for (const ElevatorRow& row : ElevatorRows(*g.repository, g.currentField))
         Elevator1_->AddStat(row.caption, row.value, Histogram1_->PercentAbove(row.limit),
                             Histogram1_->PercentBelow(row.limit));
     Elevator1_->AutoSizeColumns();
-    Elevator1_->setRepository(g.gobjRepository);
-    Elevator1_->setDataFieldIndex(g.gintCurrentField);
+    Elevator1_->setRepository(g.repository);
+    Elevator1_->setDataFieldIndex(g.currentField);
 }
 
 void ScreenSet::InitStatBox() {
-    const Globals& g = G();
+    const ViewerState& g = TheViewerState();
     Skipping([&] {
-        if (!StatBox1_->Repository()) StatBox1_->setRepository(g.gobjRepository);
+        if (!StatBox1_->Repository()) StatBox1_->setRepository(g.repository);
     });
     Skipping([&] {
-        ApplyStatColumns(*StatBox1_->StatColumns(), StatBoxColumnSet(g.gintCurrentField), g.gintCurrentField,
-                         true);
+        ApplyStatColumns(*StatBox1_->StatColumns(), StatBoxColumnSet(g.currentField), g.currentField, true);
     });
     Skipping([&] { StatBox1_->hide(); });
     Skipping([&] { StatBox1_->setAutoSizeType(kAutoSizeColumnData); });
@@ -126,9 +124,9 @@ void ScreenSet::InitStatBox() {
 }
 
 void ScreenSet::InitRelateStatBox() {
-    const Globals& g = G();
-    ApplyStatColumns(*StatBox1_->StatColumns(),
-                     RelateStatBoxColumnSet(g.gintCurrentField, g.gintCompareField), 0, false);
+    const ViewerState& g = TheViewerState();
+    ApplyStatColumns(*StatBox1_->StatColumns(), RelateStatBoxColumnSet(g.currentField, g.compareField), 0,
+                     false);
     StatBox1_->hide();
     StatBox1_->setAutoSizeType(kAutoSizeColumnData);
     StatBox1_->Refresh();
@@ -136,11 +134,10 @@ void ScreenSet::InitRelateStatBox() {
 }
 
 void ScreenSet::InitCompareStatBox() {
-    const Globals& g = G();
-    ApplyStatColumns(
-        *StatBox1_->StatColumns(),
-        CompareStatBoxColumnSet(g.gintCurrentField, g.gintCompareField, g.gobjRepository->Compare()), 0,
-        false);
+    const ViewerState& g = TheViewerState();
+    ApplyStatColumns(*StatBox1_->StatColumns(),
+                     CompareStatBoxColumnSet(g.currentField, g.compareField, g.repository->Compare()), 0,
+                     false);
     StatBox1_->hide();
     StatBox1_->setAutoSizeType(kAutoSizeColumnData);
     StatBox1_->Refresh();
@@ -153,22 +150,22 @@ void ScreenSet::SetMethodPanel() {
 
 void ScreenSet::LoadNavigationItems() {
     jxcharts::qt::Navigation& navigation = window_.Navigation1();
-    viewer::LoadNavigationItems(*navigation.NavigationItems(), *G().gobjRepository);
+    viewer::LoadNavigationItems(*navigation.NavigationItems(), *TheViewerState().repository);
     navigation.Refresh();
 }
 
 void ScreenSet::Navigation1_ItemChanged(const jxcharts::NavigationItemPtr& item) {
-    Globals& g = G();
-    if (item->RelativeIndex() == g.gintCurrentField) return;
+    ViewerState& g = TheViewerState();
+    if (item->RelativeIndex() == g.currentField) return;
     MainFrame& frame = Frame();
-    frame.mintNavigationIndex = item->CollectionIndex();
-    g.gintCurrentField = item->RelativeIndex();
-    if (g.gintCurrentScreen == jxselect::scrLogSheet && g.gintCurrentField >= 1) {
+    frame.viewer.navigationIndex = item->CollectionIndex();
+    g.currentField = item->RelativeIndex();
+    if (g.currentScreen == jxselect::scrLogSheet && g.currentField >= 1) {
         if (frame.screens.ShowLogSheetRecord) frame.screens.ShowLogSheetRecord();
         SetMethodPanel();
         UpdateRuleTip();
         if (window_.VSFlexGrid1().isVisible()) window_.VSFlexGrid1().setFocus();
-    } else if (g.gintCurrentScreen == jxselect::scrTrieto) {
+    } else if (g.currentScreen == jxselect::scrTrieto) {
         if (frame.screens.InitTrieto) frame.screens.InitTrieto();
     }
     Sync();

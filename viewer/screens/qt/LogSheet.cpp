@@ -24,7 +24,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/ScreenSplash.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/frmMain.h"
 
@@ -53,8 +53,8 @@ int Lines(const std::string& text) {
 }
 
 bool Writable() {
-    const Globals& g = G();
-    return g.gobjRepository && g.gobjSelect && !g.gobjSelect->ReadOnly();
+    const ViewerState& g = TheViewerState();
+    return g.repository && g.select && !g.select->ReadOnly();
 }
 
 void Ignoring(const std::function<void()>& statement) {
@@ -76,7 +76,7 @@ jxcharts::NavigationItemPtr ItemOfField(jxcharts::NavigationItems& items, int32_
 
 LogSheet::LogSheet(ScreenSet& screens) : QObject(&screens), screens_(screens), grid_(&Grid()) {
     jxgrid::Grid& grid = Grid();
-    InstallLogSheetDrawing(grid, [] { return G().gblnClassicColor; });
+    InstallLogSheetDrawing(grid, [] { return TheViewerState().classicColor; });
     grid.viewport()->setMouseTracking(true);
     connections_.push_back(grid.DblClick.Subscribe([this] { VSFlexGrid1_DblClick(); }));
     connections_.push_back(
@@ -111,7 +111,7 @@ void LogSheet::UpdateRuleTip() {
 void LogSheet::InitLogSheet() {
     frmMain& window = screens_.Window();
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
+    ViewerState& g = TheViewerState();
     trace::DebugPrint(kModule, kInitProcedure, "Begin InitLogSheet");
     frame.state.waitCursor = true;
     frame.state.Button("Range").enabled = false;
@@ -119,7 +119,7 @@ void LogSheet::InitLogSheet() {
     try {
         ScreenSplash splash(window, 0, kProgressSteps);
         splash.Step(kBuilding, 0);
-        g.gintLogHeaderRows = 1;
+        g.logHeaderRows = 1;
         splash.Step(1);
         screens_.LoadNavigationItems();
         splash.Step(2);
@@ -128,7 +128,7 @@ void LogSheet::InitLogSheet() {
         jxgrid::GridModel& model = grid.Model();
         model.SetDataSource(nullptr);
         source_ = std::make_unique<FlexDataSource>();
-        jxrep::JxRepository& repository = *g.gobjRepository;
+        jxrep::JxRepository& repository = *g.repository;
         const int32_t fields = repository.Fields()->Count();
         model.SetFixedCols(0);
         model.SetCols(fields);
@@ -138,7 +138,7 @@ void LogSheet::InitLogSheet() {
         // Binding names the last fixed row after the source's (empty) field names: the headers follow it.
         model.SetDataSource(source_.get());
         BuildHeaders();
-        model.SetRowHidden(kTargetRow, !frame.mblnShowTarget);
+        model.SetRowHidden(kTargetRow, !frame.viewer.showTarget);
         splash.Step(3);
         FitHeaderHeights();
         splash.Step(4);
@@ -147,9 +147,9 @@ void LogSheet::InitLogSheet() {
                                                                    model.TextMatrix(0, col), col + 1)) +
                                        kExtraWidthTwips);
         splash.Step(5);
-        if (g.gintCurrentField == 0 || g.gintCurrentField > fields) {
-            g.gintCurrentField = repository.LockVar() + 1;
-            if (g.gintCurrentField > fields) g.gintCurrentField = fields;
+        if (g.currentField == 0 || g.currentField > fields) {
+            g.currentField = repository.LockVar() + 1;
+            if (g.currentField > fields) g.currentField = fields;
         }
         grid.SetExtendLastCol(fields > 0 &&
                               !jxcharts::IsNumericField(repository.FieldAt(fields)->FieldType()));
@@ -170,7 +170,7 @@ void LogSheet::InitLogSheet() {
 }
 
 void LogSheet::BuildHeaders() {
-    jxrep::JxRepository& repository = *G().gobjRepository;
+    jxrep::JxRepository& repository = *TheViewerState().repository;
     jxgrid::GridModel& model = Grid().Model();
     const int32_t fields = repository.Fields()->Count();
     if (fields == 0) return;
@@ -219,35 +219,35 @@ void LogSheet::SetLogSheetColumnWidths() {
 
 void LogSheet::ShowLogSheetRecord() {
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
-    if (!g.gobjRepository) return;
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    ViewerState& g = TheViewerState();
+    if (!g.repository) return;
+    jxrep::JxRepository& repository = *g.repository;
     jxgrid::Grid& grid = Grid();
     const int fixed = grid.Model().FixedRows();
     Ignoring([&] {
-        if (frame.mlngCurrentRecord == 0 && repository.CurrentRecord() == 0) {
+        if (frame.viewer.currentRecord == 0 && repository.CurrentRecord() == 0) {
             repository.setCurrentRecord(repository.RecordCount());
-            frame.mlngCurrentRecord = repository.CurrentRecord();
+            frame.viewer.currentRecord = repository.CurrentRecord();
         }
     });
-    if (frame.mlngCurrentRecord == 0) return;
+    if (frame.viewer.currentRecord == 0) return;
     int row = 0;
     Ignoring([&] {
-        row = std::min(fixed + frame.mlngCurrentRecord - 1, grid.Model().Rows() - 1);
-        g.gintCurrentField = std::min(g.gintCurrentField, grid.Model().Cols());
-        frame.mlngCurrentRecord = row - fixed + 1;
+        row = std::min(fixed + frame.viewer.currentRecord - 1, grid.Model().Rows() - 1);
+        g.currentField = std::min(g.currentField, grid.Model().Cols());
+        frame.viewer.currentRecord = row - fixed + 1;
     });
-    Ignoring([&] { repository.setCurrentRecord(frame.mlngCurrentRecord); });
-    Ignoring([&] { repository.setCurrentField(g.gintCurrentField); });
+    Ignoring([&] { repository.setCurrentRecord(frame.viewer.currentRecord); });
+    Ignoring([&] { repository.setCurrentField(g.currentField); });
     Ignoring([&] {
-        const int col = g.gintCurrentField - 1;
+        const int col = g.currentField - 1;
         grid.Select(row, col, row, col);
         grid.ShowCell(row, col);
         grid.setFocus();
     });
     Ignoring([&] {
         jxcharts::qt::Navigation& navigation = screens_.Window().Navigation1();
-        navigation.setSelectedItem(ItemOfField(*navigation.NavigationItems(), g.gintCurrentField));
+        navigation.setSelectedItem(ItemOfField(*navigation.NavigationItems(), g.currentField));
     });
     Ignoring([&] { frame.ShowRecordInfo(); });
     Ignoring([&] { UpdateRuleTip(); });
@@ -256,7 +256,7 @@ void LogSheet::ShowLogSheetRecord() {
 
 void LogSheet::CopyLogSheet(bool includeHeaders) {
     jxqt::ClearClipboard();
-    jxqt::SetClipboardText(LogSheetCopyText(includeHeaders, G().gintLogHeaderRows));
+    jxqt::SetClipboardText(LogSheetCopyText(includeHeaders, TheViewerState().logHeaderRows));
     ui::MsgBox(kCopied, ui::vbInformation, kCopyTitle);
 }
 
@@ -266,8 +266,8 @@ void LogSheet::VSFlexGrid1_DblClick() {
     const int fixed = grid.Model().FixedRows();
     if (grid.MouseCol() < 0 || grid.MouseRow() < fixed) return;
     MainFrame& frame = screens_.Frame();
-    frame.mlngCurrentRecord = grid.MouseRow() - fixed + 1;
-    G().gintCurrentField = grid.MouseCol() + 1;
+    frame.viewer.currentRecord = grid.MouseRow() - fixed + 1;
+    TheViewerState().currentField = grid.MouseCol() + 1;
     ShowLogSheetRecord();
     frame.RecordCommand(kEditRecord);
     screens_.Window().Sync();
@@ -278,8 +278,8 @@ void LogSheet::VSFlexGrid1_MouseUp(int button) {
     jxgrid::Grid& grid = Grid();
     const int fixed = grid.Model().FixedRows();
     if (grid.MouseCol() < 0 || grid.MouseRow() < 1) return;
-    G().gintCurrentField = grid.MouseCol() + 1;
-    if (grid.MouseRow() >= fixed) screens_.Frame().mlngCurrentRecord = grid.MouseRow() - fixed + 1;
+    TheViewerState().currentField = grid.MouseCol() + 1;
+    if (grid.MouseRow() >= fixed) screens_.Frame().viewer.currentRecord = grid.MouseRow() - fixed + 1;
     ShowLogSheetRecord();
     ShowRecordMenu();
 }
@@ -288,7 +288,7 @@ void LogSheet::ShowRecordMenu() {
     frmMain& window = screens_.Window();
     MainFrame& frame = window.Frame();
     jxgrid::Grid& grid = Grid();
-    const bool records = G().gobjRepository->RecordCount() != 0;
+    const bool records = TheViewerState().repository->RecordCount() != 0;
     for (const char* item : {"mnuDeleteRecord", "mnuEditRecord", "mnuCopyRecord", "mnuInsertRecord"})
         frame.state.Menu(item).enabled = records;
     window.Sync();
@@ -313,20 +313,20 @@ void LogSheet::ShowRecordMenu() {
 
 void LogSheet::VSFlexGrid1_RowColChange() {
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
+    ViewerState& g = TheViewerState();
     jxgrid::Grid& grid = Grid();
     jxcharts::qt::Navigation& navigation = screens_.Window().Navigation1();
     jxcharts::NavigationItems& items = *navigation.NavigationItems();
-    if (items.Count() > 0 && g.gintCurrentField > 0) {
-        if (navigation.SelectedItem() && grid.ColSel() + 1 != g.gintCurrentField && grid.ColSel() >= 0) {
-            g.gintCurrentField = grid.ColSel() + 1;
-            if (g.gobjRepository) g.gobjRepository->setCurrentField(g.gintCurrentField);
-            frame.mintNavigationIndex = navigation.SelectedItem()->CollectionIndex();
+    if (items.Count() > 0 && g.currentField > 0) {
+        if (navigation.SelectedItem() && grid.ColSel() + 1 != g.currentField && grid.ColSel() >= 0) {
+            g.currentField = grid.ColSel() + 1;
+            if (g.repository) g.repository->setCurrentField(g.currentField);
+            frame.viewer.navigationIndex = navigation.SelectedItem()->CollectionIndex();
         }
-        navigation.setSelectedItem(ItemOfField(items, g.gintCurrentField));
+        navigation.setSelectedItem(ItemOfField(items, g.currentField));
     }
-    if (g.gobjRepository) {
-        g.gobjRepository->setCurrentRecord(frame.mlngCurrentRecord);
+    if (g.repository) {
+        g.repository->setCurrentRecord(frame.viewer.currentRecord);
         frame.ShowRecordInfo();
     }
     screens_.SetMethodPanel();

@@ -7,7 +7,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "repository/JxRepository.h"
 #include "viewer/screens/LogSheetCells.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kTextMargin = 2;
 
 void DrawCell(jxgrid::Grid& grid, QPainter& painter, int row, int col, const QRect& cellRect, bool classic,
               bool& done) {
-    jxrep::JxRepository* repository = G().gobjRepository.get();
+    jxrep::JxRepository* repository = TheViewerState().repository.get();
     if (!repository) return;
     const std::optional<int32_t> color = LogSheetCellColor(*repository, row, col, classic);
     if (!color) return;

@@ -17,7 +17,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/TempRepositoryChart.h"
 #include "viewer/shell/ColorHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -42,7 +42,7 @@ bool SameColumns(const PrioritizeStandIn& a, const PrioritizeStandIn& b) {
 }
 
 bool ParetoOnly() {
-    return G().gintPrioritizeDisplay == kParetoOnly;
+    return TheViewerState().prioritizeDisplay == kParetoOnly;
 }
 
 }  // namespace
@@ -66,17 +66,17 @@ void PrioritizeScreen::ConnectEvents() {
 }
 
 void PrioritizeScreen::InitPrioritize() {
-    if (!G().gobjRepository) return;
+    if (!TheViewerState().repository) return;
     WithWindowDisabled(screens_, [this] { BuildPrioritize(); });
 }
 
 void PrioritizeScreen::BuildPrioritize() {
-    Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    ViewerState& g = TheViewerState();
+    jxrep::JxRepository& repository = *g.repository;
     jxcharts::qt::Prioritize& list = screens_.Prioritize1();
     jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
     CompleteWorkingRange(repository);
-    list.setRepository(g.gobjRepository);
+    list.setRepository(g.repository);
     screens_.Frame().state.Button(kRangeButton).enabled = false;
     if (chart.Repository()) {
         chart.setDataFieldIndex(0);
@@ -125,7 +125,7 @@ void PrioritizeScreen::ApplyColumnCommands() {
 void PrioritizeScreen::LoadItems() {
     const jxcharts::PrioritizeItemsPtr& items = screens_.Prioritize1().PrioritizeItems();
     items->Clear();
-    for (const int32_t field : PrioritizeFieldIndexes(*G().gobjRepository, CurrentFilter()))
+    for (const int32_t field : PrioritizeFieldIndexes(*TheViewerState().repository, CurrentFilter()))
         items->Add("")->setDataFieldIndex(field);
 }
 
@@ -147,7 +147,7 @@ void PrioritizeScreen::CheckChartPane() {
         screens_.StatBox1().Refresh();
     } else if (PaneHoldsHatChart()) {
         jxcharts::qt::HatChart& hatChart = screens_.HatChart1();
-        if (!hatChart.Repository()) hatChart.setRepository(G().gobjRepository);
+        if (!hatChart.Repository()) hatChart.setRepository(TheViewerState().repository);
         hatChart.setSelectionIndex(kRankedRange);
         hatChart.Refresh();
     }
@@ -155,7 +155,7 @@ void PrioritizeScreen::CheckChartPane() {
 
 void PrioritizeScreen::SetPrioritizeSortField() {
     jxcharts::qt::Prioritize& list = screens_.Prioritize1();
-    if (ListedCount() != 0) list.setSortFieldIndex(G().gintCurrentField);
+    if (ListedCount() != 0) list.setSortFieldIndex(TheViewerState().currentField);
 }
 
 int32_t PrioritizeScreen::ListedCount() {
@@ -199,7 +199,7 @@ void PrioritizeScreen::ShowRecentChart() {
     set->setVisible(true);
     const jxrep::jxChartColorsPtr colors = screens_.Frame().state.Menu("mnuGreyScale").checked
                                                ? GetGreyScaleColors()
-                                               : G().gobjRepository->ApplicationColors();
+                                               : TheViewerState().repository->ApplicationColors();
     set->setLineColor(colors->ChartLineColor());
     set->setPointColor(colors->ChartPointColor());
     recent_.Show();
@@ -214,16 +214,16 @@ void PrioritizeScreen::ClearStatBox() {
 }
 
 void PrioritizeScreen::Prioritize1_FieldClick(int32_t FieldIndex) {
-    Globals& g = G();
-    g.gintCurrentField = static_cast<int16_t>(FieldIndex);
-    if (!g.gobjRepository) return;
-    g.gobjRepository->setCurrentField(g.gintCurrentField);
+    ViewerState& g = TheViewerState();
+    g.currentField = static_cast<int16_t>(FieldIndex);
+    if (!g.repository) return;
+    g.repository->setCurrentField(g.currentField);
     if (!ParetoOnly()) {
         if (screens_.Window().ssSplit().Count() <= 1) return;
         if (PaneHoldsHatChart()) {
             jxcharts::qt::HatChart& hatChart = screens_.HatChart1();
-            if (!hatChart.Repository()) hatChart.setRepository(g.gobjRepository);
-            hatChart.setDataFieldIndex(g.gintCurrentField);
+            if (!hatChart.Repository()) hatChart.setRepository(g.repository);
+            hatChart.setDataFieldIndex(g.currentField);
             hatChart.Refresh();
             screens_.InitStatBox();
             return;
@@ -260,8 +260,8 @@ void PrioritizeScreen::Prioritize1_StatChanged() {
 }
 
 void PrioritizeScreen::Prioritize1_FilterClicked() {
-    if (!G().gobjRepository) return;
-    ShowFilterDialog(*G().gobjRepository, &screens_.Window());
+    if (!TheViewerState().repository) return;
+    ShowFilterDialog(*TheViewerState().repository, &screens_.Window());
     InitPrioritize();
 }
 

@@ -14,7 +14,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/ScreenSplash.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -30,14 +30,14 @@ RelateScreen::RelateScreen(ScreenSet& screens) : QObject(&screens), screens_(scr
 }
 
 void RelateScreen::LoadCorrelations(int32_t FieldIndex) {
-    Globals& g = G();
+    ViewerState& g = TheViewerState();
     const std::vector<int32_t> numeric = NumericFieldsInOrder();
-    correlated_ = viewer::LoadCorrelations(*g.gobjRepository, FieldIndex, numeric,
+    correlated_ = viewer::LoadCorrelations(*g.repository, FieldIndex, numeric,
                                            [](int32_t field) { return IsChartable(field); });
-    g.gintCorrelatedFieldCount = static_cast<int32_t>(correlated_.size());
-    g.arrCorrelatedFields.clear();
+    g.correlatedFieldCount = static_cast<int32_t>(correlated_.size());
+    g.correlatedFields.clear();
     for (const CorrelationField& correlation : correlated_)
-        g.arrCorrelatedFields.push_back(correlation.FieldNumber);
+        g.correlatedFields.push_back(correlation.FieldNumber);
 }
 
 void RelateScreen::InitRelateChart() {
@@ -56,8 +56,8 @@ void RelateScreen::InitRelateChart() {
 void RelateScreen::BuildRelateChart() {
     frmMain& window = screens_.Window();
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    ViewerState& g = TheViewerState();
+    jxrep::JxRepository& repository = *g.repository;
     jxcharts::qt::ControlChart& chart1 = screens_.ControlChart(1);
     jxcharts::qt::ControlChart& chart2 = screens_.ControlChart(2);
     window.setEnabled(false);
@@ -72,9 +72,9 @@ void RelateScreen::BuildRelateChart() {
     ScreenSplash splash(window, 1, kLastStep);
     splash.Step("Preparing Relationship Chart...", 1);
     LoadChartNavigationItems(*chart1.NavigationItems());
-    repository.setCurrentField(g.gintCurrentField);
+    repository.setCurrentField(g.currentField);
     splash.Step("Sorting Correlations...", 2);
-    LoadCorrelations(g.gintCurrentField);
+    LoadCorrelations(g.currentField);
     splash.Step("Loading Correlated Fields...", 3);
 
     jxcharts::NavigationItems& items = *chart2.NavigationItems();
@@ -86,14 +86,14 @@ void RelateScreen::BuildRelateChart() {
             entry.BaseValue, static_cast<int16_t>(entry.RelativeIndex));
         item->setBaseValueColor(entry.BaseValueColor);
     }
-    if (items.Count() > 0) g.gintCompareField = items.Item(vb::Variant(1))->RelativeIndex();
+    if (items.Count() > 0) g.compareField = items.Item(vb::Variant(1))->RelativeIndex();
 
-    SetUpFieldChart(screens_, 1, g.gintCurrentField, kWorkingRange);
-    if (g.gintCompareField != 0 && g.gintCompareField != chart2.DataFieldIndex())
-        SetUpFieldChart(screens_, 2, g.gintCompareField, kWorkingRange);
+    SetUpFieldChart(screens_, 1, g.currentField, kWorkingRange);
+    if (g.compareField != 0 && g.compareField != chart2.DataFieldIndex())
+        SetUpFieldChart(screens_, 2, g.compareField, kWorkingRange);
     jxcharts::qt::ScatterPlot& scatter = screens_.ScatterPlot1();
-    scatter.setxField(g.gintCurrentField);
-    scatter.setyField(g.gintCompareField);
+    scatter.setxField(g.currentField);
+    scatter.setyField(g.compareField);
     scatter.setSelectionIndex(kWorkingRange);
 
     const float margin1 = chart1.GetRightMarginWidth();
@@ -103,8 +103,8 @@ void RelateScreen::BuildRelateChart() {
     const float margin = margin1 > margin2 ? margin1 : margin2;
     chart1.setRightMarginWidth(margin);
     chart2.setRightMarginWidth(margin);
-    chart1.setCurrentRecord(frame.mlngCurrentRecord);
-    chart2.setCurrentRecord(frame.mlngCurrentRecord);
+    chart1.setCurrentRecord(frame.viewer.currentRecord);
+    chart2.setCurrentRecord(frame.viewer.currentRecord);
 
     splash.Step("Refreshing " + chart1.Caption() + "...", 4);
     chart1.Refresh();
@@ -115,7 +115,7 @@ void RelateScreen::BuildRelateChart() {
     ui::DoEvents();
     splash.Step("Refreshing Statistics Box...", 6);
     screens_.InitRelateStatBox();
-    if (g.gintCurrentField != 0 && g.gintCompareField != 0) {
+    if (g.currentField != 0 && g.compareField != 0) {
         splash.Step("Refreshing Scatter Plot...", 7);
         scatter.Refresh();
     }

@@ -15,7 +15,7 @@ public:
     explicit RelateScreen(ScreenSet& screens);
 
     void InitRelateChart();
-    // Fills arrCorrelatedFields and gintCorrelatedFieldCount.
+    // Fills correlatedFields and correlatedFieldCount.
     void LoadCorrelations(int32_t FieldIndex);
     const std::vector<CorrelationField>& CorrelatedFields() const { return correlated_; }
 

@@ -37,7 +37,7 @@
 #include "viewer/screens/qt/TrietoScreen.h"
 #include "viewer/screens/qt/frmRuleDesc.h"
 #include "viewer/screens/qt/frmStats.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -157,13 +157,13 @@ void ScreenSet::ConnectEntryPoints() {
 }
 
 void ScreenSet::InitSplitter() {
-    const Globals& g = G();
+    const ViewerState& g = TheViewerState();
     SplitterInputs inputs;
-    inputs.screen = g.gintCurrentScreen;
-    inputs.prioritizeDisplay = g.gintPrioritizeDisplay;
-    inputs.summaryDisplay = g.gintSummaryDisplay;
-    inputs.hideTrietoInterval = g.gintHideTrietoInterval;
-    inputs.compare = g.gobjRepository && g.gobjRepository->Compare();
+    inputs.screen = g.currentScreen;
+    inputs.prioritizeDisplay = g.prioritizeDisplay;
+    inputs.summaryDisplay = g.summaryDisplay;
+    inputs.hideTrietoInterval = g.hideTrietoInterval;
+    inputs.compare = g.repository && g.repository->Compare();
     inputs.compareStatsHeight = static_cast<int32_t>(CompareStats1_->ControlHeightMax());
     inputs.twipsPerPixelY = window_.TwipsPerPixelY();
     SplitterPanes panes(window_.ssSplit(), [this](const std::string& name) { return Control(name); });
@@ -251,7 +251,7 @@ void ScreenSet::UpdateRuleTip() {
 
 bool ScreenSet::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Histogram1_ && event->type() == QEvent::Leave &&
-        G().gintCurrentScreen == jxselect::scrControl)
+        TheViewerState().currentScreen == jxselect::scrControl)
         SwapStatisticsPane(false);
     return QObject::eventFilter(watched, event);
 }

@@ -8,7 +8,7 @@
 #include "viewer/screens/TempRepository.h"
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/TempRepositoryChart.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -33,7 +33,7 @@ SummaryScreen::SummaryScreen(ScreenSet& screens, TempRepositoryChart& recent)
 }
 
 void SummaryScreen::InitSummary() {
-    if (!G().gobjRepository) return;
+    if (!TheViewerState().repository) return;
     WithWindowDisabled(screens_, [this] { BuildSummary(); });
 }
 
@@ -45,13 +45,13 @@ void SummaryScreen::UnbindRecentChart() {
 }
 
 void SummaryScreen::BuildSummary() {
-    Globals& g = G();
-    CompleteWorkingRange(*g.gobjRepository);
+    ViewerState& g = TheViewerState();
+    CompleteWorkingRange(*g.repository);
     jxcharts::qt::Summary& list = screens_.Summary1();
-    list.setRepository(g.gobjRepository);
+    list.setRepository(g.repository);
     list.setSelection(kRankedRange);
     screens_.Frame().state.Button(kRangeButton).enabled = false;
-    if (g.gintSummaryDisplay == kRulesChartStats) {
+    if (g.summaryDisplay == kRulesChartStats) {
         jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
         chart.setShowNavigationControl(false);
         chart.setShowAxisBar(true);
@@ -71,11 +71,11 @@ void SummaryScreen::BuildSummary() {
 
 void SummaryScreen::Summary1_FieldClick(int32_t FieldIndex) {
     if (FieldIndex == 0) return;
-    Globals& g = G();
-    g.gintCurrentField = static_cast<int16_t>(FieldIndex);
-    if (!g.gobjRepository) return;
-    g.gobjRepository->setCurrentField(g.gintCurrentField);
-    if (g.gintSummaryDisplay != kRulesOnly) {
+    ViewerState& g = TheViewerState();
+    g.currentField = static_cast<int16_t>(FieldIndex);
+    if (!g.repository) return;
+    g.repository->setCurrentField(g.currentField);
+    if (g.summaryDisplay != kRulesOnly) {
         recent_.Build(RecentLimitPolicy::Summary);
         recent_.Show();
         screens_.InitStatBox();
@@ -87,10 +87,12 @@ void SummaryScreen::Summary1_FieldClick(int32_t FieldIndex) {
 
 void SummaryScreen::Summary1_SymbolClick(int32_t Index) {
     jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
-    if (G().gintSummaryDisplay != kRulesChartStats || !chart.Repository() || !G().gobjRepository) return;
-    chart.SetCursorIndex(
-        SummarySymbolCursor(chart.Repository()->RecordCount(), Index, G().gobjRepository->RecordCount()),
-        true);
+    if (TheViewerState().summaryDisplay != kRulesChartStats || !chart.Repository() ||
+        !TheViewerState().repository)
+        return;
+    chart.SetCursorIndex(SummarySymbolCursor(chart.Repository()->RecordCount(), Index,
+                                             TheViewerState().repository->RecordCount()),
+                         true);
 }
 
 }  // namespace viewer

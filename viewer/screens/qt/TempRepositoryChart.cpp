@@ -3,7 +3,7 @@
 #include "charts/control_chart/qt/ControlChart.h"
 #include "viewer/screens/ControlSetup.h"
 #include "viewer/screens/qt/ScreenSet.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -41,9 +41,9 @@ TempRepositoryChart::TempRepositoryChart(ScreenSet& screens) : QObject(&screens)
 }
 
 void TempRepositoryChart::Build(RecentLimitPolicy policy) {
-    const Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
-    const int32_t field = g.gintCurrentField;
+    const ViewerState& g = TheViewerState();
+    jxrep::JxRepository& repository = *g.repository;
+    const int32_t field = g.currentField;
     jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
     chart.setCaption(ChartCaption(field, repository.Fields()->Item(field)->FieldName()));
     repository_ = BuildTempRepository(repository, field, policy);

@@ -23,7 +23,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/TempRepositoryChart.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 #include "viewer/shell/qt/frmPacifier.h"
 
@@ -46,7 +46,7 @@ bool IsEditableCell(jxgrid::Grid& grid, int row, int col) {
 
 IntervalCalendar CalendarOfView() {
     IntervalCalendar calendar;
-    const auto& select = G().gobjSelect;
+    const auto& select = TheViewerState().select;
     if (!select) return calendar;
     calendar.ShiftStart = select->ShiftStart();
     calendar.PlusMinus = select->PlusMinus();
@@ -126,19 +126,19 @@ void TrietoScreen::ConnectGrid() {
 }
 
 void TrietoScreen::InitTrieto() {
-    if (!G().gobjRepository) return;
+    if (!TheViewerState().repository) return;
     WithWindowDisabled(screens_, [this] { BuildTrieto(); });
 }
 
 void TrietoScreen::BuildTrieto() {
-    Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    ViewerState& g = TheViewerState();
+    jxrep::JxRepository& repository = *g.repository;
     jxcharts::qt::Trieto& trieto = screens_.Trieto1();
-    trieto.setRepository(g.gobjRepository);
-    g.gintCurrentField = static_cast<int16_t>(
-        FieldAfterLockedFields(g.gintCurrentField, repository.LockVar(), repository.Fields()->Count()));
-    trieto.setDataFieldIndex(g.gintCurrentField);
-    const auto access = g.gobjSelect ? g.gobjSelect->JXaccess() : nullptr;
+    trieto.setRepository(g.repository);
+    g.currentField = static_cast<int16_t>(
+        FieldAfterLockedFields(g.currentField, repository.LockVar(), repository.Fields()->Count()));
+    trieto.setDataFieldIndex(g.currentField);
+    const auto access = g.select ? g.select->JXaccess() : nullptr;
     trieto.setAttrUnits(access ? GetFieldIndexByVariableNo(access->AttrUnits()) : 0);
     trieto.setAttrWeight(access ? GetFieldIndexByVariableNo(access->AttrWeight()) : 0);
     trieto.setAttrDowntime(access ? GetFieldIndexByVariableNo(access->AttrDowntime()) : 0);
@@ -153,7 +153,7 @@ void TrietoScreen::RebuildIntervals() {
 }
 
 void TrietoScreen::InitTrietoIntervals(const vb::Variant& Value) {
-    if (!screens_.Frame().state.Menu(kShowIntervalMenu).checked || !G().gobjRepository) return;
+    if (!screens_.Frame().state.Menu(kShowIntervalMenu).checked || !TheViewerState().repository) return;
     gate_.Request(Value, [this](const vb::Variant& value) { BuildIntervals(value); });
 }
 
@@ -180,7 +180,7 @@ void TrietoScreen::BuildIntervals(const vb::Variant& Value) {
         request.AttrUnits = trieto.AttrUnits();
         request.AttrWeight = trieto.AttrWeight();
         PacifierProgress progress(*pacifier);
-        intervals_ = BuildIntervalRepository(*G().gobjRepository, request, progress);
+        intervals_ = BuildIntervalRepository(*TheViewerState().repository, request, progress);
         if (pacifier) pacifier->Unload();
         SetUpIntervalChart(Value);
         SetUpIntervalHistogram();
@@ -239,7 +239,7 @@ void TrietoScreen::SetUpIntervalHistogram() {
 void TrietoScreen::ShowIntervalStats() {
     if (!intervals_) return;
     const jxcharts::qt::ControlChart& chart = screens_.ControlChart(4);
-    const auto access = G().gobjSelect ? G().gobjSelect->JXaccess() : nullptr;
+    const auto access = TheViewerState().select ? TheViewerState().select->JXaccess() : nullptr;
     ShowIntervalStatsRows(
         screens_.vsfgIntervalStats(),
         IntervalStatsRowsOf(*intervals_, chart.CurrentRecord(), chart.DataFieldIndex(), IntervalType_,
@@ -247,19 +247,19 @@ void TrietoScreen::ShowIntervalStats() {
 }
 
 void TrietoScreen::Trieto1_Filter(int32_t SourceField, const vb::Variant& SourceValue, bool Include) {
-    Globals& g = G();
-    if (!g.gobjRepository || !g.gobjSelect) return;
+    ViewerState& g = TheViewerState();
+    if (!g.repository || !g.select) return;
     const std::shared_ptr<Application>& application = screens_.Frame().ApplicationObject();
-    ApplyTrietoFilter(*g.gobjSelect->Where(), *g.gobjRepository, SourceField, SourceValue, Include, [&] {
+    ApplyTrietoFilter(*g.select->Where(), *g.repository, SourceField, SourceValue, Include, [&] {
         if (application) application->Filter(SourceField, SourceValue, Include);
     });
 }
 
 void TrietoScreen::Trieto1_FieldChanged(int32_t NewFieldIndex) {
-    Globals& g = G();
-    g.gintCurrentField = static_cast<int16_t>(NewFieldIndex);
-    if (!g.gobjRepository) return;
-    g.gobjRepository->setCurrentField(g.gintCurrentField);
+    ViewerState& g = TheViewerState();
+    g.currentField = static_cast<int16_t>(NewFieldIndex);
+    if (!g.repository) return;
+    g.repository->setCurrentField(g.currentField);
     RebuildIntervals();
 }
 
@@ -289,7 +289,7 @@ void TrietoScreen::vsfgIntervalStats_Click() {
 }
 
 void TrietoScreen::vsfgIntervalStats_AfterEdit(int row, int col) {
-    if (!G().gobjRepository || G().gobjRepository->RecordCount() == 0) return;
+    if (!TheViewerState().repository || TheViewerState().repository->RecordCount() == 0) return;
     const std::string chosen = screens_.vsfgIntervalStats().Model().TextMatrix(row, col);
     if (!IntervalKindChanged(chosen, IntervalType_)) return;
     IntervalType_ = chosen;

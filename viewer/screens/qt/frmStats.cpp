@@ -5,7 +5,7 @@
 #include "charts/statlist/qt/StatList.h"
 #include "platform/qt/RunModal.h"
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -34,7 +34,7 @@ frmStats::frmStats(frmMain& owner) : QDialog(&owner, Qt::Dialog | Qt::MSWindowsF
     StatList1_->setGeometry(0, 0, Pixels(kListWidthTwips, tx), Pixels(kListHeightTwips, ty));
     const QRect main = owner.frameGeometry();
     move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
-    StatList1_->setStatProps(G().gobjRepository->StatProps());
+    StatList1_->setStatProps(TheViewerState().repository->StatProps());
     StatList1_->UnloadControl.Connect([this] { accept(); });
 }
 

@@ -4,7 +4,7 @@
 #include "viewer/screens/LogSheetCells.h"
 #include "viewer/screens/tests/SmallRepository.h"
 #include "viewer/shell/ColorHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 class LogSheet : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        ResetViewerState();
         repository = testing::MakeRepository({{"Date", jxrep::jxDateTime},
                                               {"Time", jxrep::jxDateTime},
                                               {"Width", jxrep::jxNumeric, 2},
@@ -36,9 +36,9 @@ protected:
         for (auto set : {&jxrep::jxChartLimits::setUWLType, &jxrep::jxChartLimits::setLWLType})
             (limits.*set)(jxrep::JXLT_BLANK);
         testing::BlankLimits(*repository->FieldAt(4)->Limits());
-        G().gobjRepository = repository;
+        TheViewerState().repository = repository;
     }
-    void TearDown() override { ResetGlobals(); }
+    void TearDown() override { ResetViewerState(); }
     std::shared_ptr<jxrep::JxRepository> repository;
 };
 
@@ -175,9 +175,9 @@ TEST_F(LogSheet, DataSourceAnswersFromTheOpenRepository) {
     EXPECT_EQ(repository->GetFormattedData(1, 3), "10.00");
 
     // Every answer reads the repository of the moment.
-    G().gobjRepository = testing::MakeRepository({{"Only"}}, {{vb::Variant(1.0)}});
+    TheViewerState().repository = testing::MakeRepository({{"Only"}}, {{vb::Variant(1.0)}});
     EXPECT_EQ(source.GetFieldCount(), 1);
-    G().gobjRepository = nullptr;
+    TheViewerState().repository = nullptr;
     jxgrid::GridDataSource& grid = source;
     EXPECT_EQ(grid.FieldCount(), 0);
     EXPECT_EQ(grid.RecordCount(), 0);

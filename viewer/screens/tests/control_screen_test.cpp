@@ -12,14 +12,14 @@ namespace {
 class ControlScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        ResetViewerState();
         repository = testing::MakeScreenRepository();
     }
-    void TearDown() override { ResetGlobals(); }
+    void TearDown() override { ResetViewerState(); }
     int32_t LoadFrom(int32_t current) {
-        G().gintCurrentField = current;
+        TheViewerState().currentField = current;
         LoadChartNavigationItems(items);
-        return G().gintCurrentField;
+        return TheViewerState().currentField;
     }
     std::shared_ptr<jxrep::JxRepository> repository;
     jxcharts::NavigationItems items;
@@ -63,7 +63,7 @@ TEST_F(ControlScreenTest, MethodPanelTexts) {
     const char* texts[] = {" Limits Based on Population ",    " Limits Based on Moving Range Estimate ",
                            " Limits Based on Low Variation ", " Limits Based on High Variation ",
                            " Limits Based on Low Average ",   " Limits Based on High Average "};
-    G().gintCurrentField = 5;
+    TheViewerState().currentField = 5;
     for (int method = 0; method < 6; ++method) {
         repository->Fields()
             ->Item(vb::Variant(5))
@@ -76,7 +76,7 @@ TEST_F(ControlScreenTest, MethodPanelTexts) {
     SetMethodPanel(state);
     EXPECT_EQ(state.Panel("Method").text, texts[5]);
     repository->Fields()->Item(vb::Variant(5))->setLimitMethod(jxrep::jxLimitsBasedOnPopulation);
-    G().gintCurrentField = 0;
+    TheViewerState().currentField = 0;
     SetMethodPanel(state);
     EXPECT_EQ(state.Panel("Method").text, texts[5]);
 }

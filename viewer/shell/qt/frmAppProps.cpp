@@ -11,7 +11,7 @@
 #include "platform/qt/Text.h"
 #include "select/JXselect.h"
 #include "viewer/shell/AppProperties.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/Banner.h"
 
 namespace viewer {
@@ -120,8 +120,8 @@ void frmAppProps::LoadProperties() {
         Show(*pathName_, names.folder);
     });
     OnItsOwn([&] {
-        if (!G().gobjSelect) return;
-        const auto access = G().gobjSelect->JXaccess();
+        if (!TheViewerState().select) return;
+        const auto access = TheViewerState().select->JXaccess();
         Show(*appTitle_, access->Title());
         Show(*numRecords_, std::to_string(access->RecordCount()));
         Show(*numFields_, std::to_string(access->Fields()->Count()));

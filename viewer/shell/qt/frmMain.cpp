@@ -28,13 +28,13 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainLayout.h"
 #include "viewer/shell/MenuTree.h"
 #include "viewer/shell/Options.h"
 #include "viewer/shell/Shortcuts.h"
 #include "viewer/shell/StatisticsReport.h"
 #include "viewer/shell/StatusPanels.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/ToolbarImages.h"
 #include "viewer/shell/qt/WebDocument.h"
@@ -90,7 +90,7 @@ QMenuBar& frmMain::MenuBar() const {
     return *menuBar();
 }
 
-frmMain::frmMain(QWidget* parent) : QtMainWindow(parent) {
+frmMain::frmMain(ViewerState& viewer, QWidget* parent) : QtMainWindow(parent), frame_(viewer) {
     setObjectName("frmMain");
 }
 
@@ -148,7 +148,7 @@ void frmMain::Load() {
     if (Installer()) Installer()(*this);
     ConnectCommands();
     frame_.Form_Load();
-    G().glngToolbarHeight =
+    TheViewerState().toolbarHeight =
         static_cast<int32_t>(std::lround(tbrMain_->sizeHint().height() * TwipsPerPixelY()));
     qApp->installEventFilter(this);
     connect(&clock_, &QTimer::timeout, this, [this] { ShowClock(); });
@@ -438,7 +438,7 @@ void frmMain::Sync() {
     SyncPanels();
     Navigation1_->setVisible(s.navigationVisible);
     Navigation1_->setEnabled(s.navigationEnabled);
-    VSFlexGrid1_->setVisible(G().gintCurrentScreen == jxselect::scrLogSheet);
+    VSFlexGrid1_->setVisible(TheViewerState().currentScreen == jxselect::scrLogSheet);
     ArrangeControls();
 }
 
@@ -550,12 +550,12 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     QtMainWindow::resizeEvent(event);
     if (isMinimized()) return;
     ArrangeControls();
-    if (G().gintCurrentScreen == jxselect::scrLogSheet && frame_.screens.ShowLogSheetRecord)
+    if (TheViewerState().currentScreen == jxselect::scrLogSheet && frame_.screens.ShowLogSheetRecord)
         frame_.screens.ShowLogSheetRecord();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    emit closing(G().gobjRepository != nullptr);
+    emit closing(TheViewerState().repository != nullptr);
     Guarded("Form_QueryUnload", [&] { frame_.Form_QueryUnload(); });
     connections_.clear();
     const QRect normal = jxqt::NormalFrameRect(*this);

@@ -8,8 +8,8 @@
 #include "platform/qt/WaitCursor.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/PrintJob.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/frmMain.h"
 
@@ -41,13 +41,12 @@ void frmMain::ShowPrintSetup() {
 
 bool frmMain::PrintCurrentScreen() {
     ui::DoEvents();
-    const Globals& g = G();
+    const ViewerState& g = TheViewerState();
     jxqt::Printer& printer = jxqt::Printer::Current();
     const int16_t orientation = printer.Orientation();
-    const std::string name =
-        g.gintCurrentScreen == jxselect::scrLogSheet ? g.gstrAppTitle : PrintDocumentName();
+    const std::string name = g.currentScreen == jxselect::scrLogSheet ? g.appTitle : PrintDocumentName();
     bool printed = false;
-    if (g.gintCurrentScreen == jxselect::scrLogSheet) {
+    if (g.currentScreen == jxselect::scrLogSheet) {
         jxqt::WaitCursor wait;
         jxgrid::PrintSettings settings;
         settings.documentName = name;
@@ -55,11 +54,10 @@ bool frmMain::PrintCurrentScreen() {
         settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom =
             kMarginTwips;
         printed = VSFlexGrid1_->PrintGrid(settings, printer.Begin(settings.documentName));
-    } else if (g.gintCurrentScreen == jxselect::scrReport) {
+    } else if (g.currentScreen == jxselect::scrReport) {
         jxqt::WaitCursor wait;
         printed = frame_.screens.printReport && frame_.screens.printReport(false, orientation, name);
-    } else if (g.gintCurrentScreen == jxselect::scrTrieto &&
-               g.gintHideTrietoInterval == kTrietoIntervalHidden) {
+    } else if (g.currentScreen == jxselect::scrTrieto && g.hideTrietoInterval == kTrietoIntervalHidden) {
         jxqt::WaitCursor wait;
         printed = frame_.screens.printTrieto && frame_.screens.printTrieto(false, orientation, name);
     } else {
@@ -72,7 +70,7 @@ bool frmMain::PrintCurrentScreen() {
 }
 
 bool frmMain::PrintScreenPicture() {
-    const int32_t screen = G().gintCurrentScreen;
+    const int32_t screen = TheViewerState().currentScreen;
     const std::string name = PrintDocumentName();
     // The cursor bar stays off the printed charts; Relate shows both on the first chart's record.
     std::vector<jxcharts::qt::ControlChart*> cursored;

@@ -11,8 +11,8 @@
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "viewer/shell/FileNames.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/VariableInfo.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -62,18 +62,18 @@ frmVarInfo::frmVarInfo(QWidget* mainWindow) : QDialog(mainWindow) {
             [this] { ui::ShowHelp(Help(ui::HelpCommand::context, effectiveWinId())); });
     if (mainWindow) move(jxqt::CentredPosition(size(), mainWindow));
 
-    Globals& g = G();
+    ViewerState& g = TheViewerState();
     jxcharts::NavigationItems& items = *navigation_->NavigationItems();
-    for (const VariableEntry& entry : VariableEntries(*g.gobjRepository))
+    for (const VariableEntry& entry : VariableEntries(*g.repository))
         items.Add(entry.key, entry.caption, 0, entry.relativeIndex);
     navigation_->Refresh();
-    if (g.gintCurrentField >= 1 && g.gintCurrentField <= items.Count())
-        navigation_->setSelectedItem(items.Item(vb::Variant(g.gintCurrentField)));
-    ShowField(g.gintCurrentField);
+    if (g.currentField >= 1 && g.currentField <= items.Count())
+        navigation_->setSelectedItem(items.Item(vb::Variant(g.currentField)));
+    ShowField(g.currentField);
     navigation_->ItemChanged.Connect([this](const jxcharts::NavigationItemPtr& item) {
         const int32_t field = item->RelativeIndex();
         ShowField(field);
-        G().gintCurrentField = field;
+        TheViewerState().currentField = field;
     });
 }
 
@@ -82,12 +82,12 @@ frmVarInfo::~frmVarInfo() {
 }
 
 void frmVarInfo::ShowField(int32_t field) {
-    Globals& g = G();
-    if (field < 1 || field > g.gobjRepository->Fields()->Count()) return;
-    BringStatisticsUpToDate(*g.gobjRepository, field);
+    ViewerState& g = TheViewerState();
+    if (field < 1 || field > g.repository->Fields()->Count()) return;
+    BringStatisticsUpToDate(*g.repository, field);
     // The control refuses a field while it has no popup folder.
-    varInfo_->setPopupDirectory(GetFilePath(g.gobjSelect->Filename()));
-    varInfo_->setSourceField(g.gobjRepository->Fields()->Item(field));
+    varInfo_->setPopupDirectory(GetFilePath(g.select->Filename()));
+    varInfo_->setSourceField(g.repository->Fields()->Item(field));
 }
 
 void ShowVarInfoWindow(QWidget* mainWindow) {

@@ -17,7 +17,7 @@ namespace viewer {
 class frmVarInfo : public QDialog {
     Q_OBJECT
 public:
-    // Loads the window for gintCurrentField, centred over the main window.
+    // Loads the window for currentField, centred over the main window.
     explicit frmVarInfo(QWidget* mainWindow);
     ~frmVarInfo() override;
 

@@ -98,9 +98,9 @@ protected:
         com::RegisterClass(kFileLockService, [] { return std::make_shared<FakeLockService>(); });
     }
     void OpenSample() {
-        G().gobjSelect = jxselect::JXselect::Create();
-        G().gobjSelect->setFilename(AppPath(""));
-        G().gobjSelect->Initialize(true);
+        TheViewerState().select = jxselect::JXselect::Create();
+        TheViewerState().select->setFilename(AppPath(""));
+        TheViewerState().select->Initialize(true);
     }
     static std::string Text(QLineEdit& box) { return box.text().toStdString(); }
 };

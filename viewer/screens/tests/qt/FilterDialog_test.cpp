@@ -12,7 +12,7 @@
 #include "testing/QtTesting.h"
 #include "viewer/screens/FilterClass.h"
 #include "viewer/screens/tests/SmallRepository.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -23,7 +23,7 @@ class FilterDialogTest : public ::testing::Test {
 protected:
     FilterDialogTest() { jxtesting::App(); }
     void SetUp() override {
-        ResetGlobals();
+        ResetViewerState();
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
         repository = testing::MakeRepository({{"Date", jxrep::jxDateTime},
@@ -44,7 +44,7 @@ protected:
         jxqt::SetModalDriverForTesting({});
         ui::headless::Clear();
         ui::headless::SetQuiet(false);
-        ResetGlobals();
+        ResetViewerState();
     }
     static std::vector<std::string> Entries(frmFilter& dialog) {
         std::vector<std::string> entries;
