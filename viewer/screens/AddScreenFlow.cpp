@@ -28,11 +28,11 @@ bool AddScreenRangeReady(jxrep::JxRepository& repository) {
     return true;
 }
 
-std::vector<int32_t> NumericFieldsInOrder() {
-    const ViewerState& g = TheViewerState();
+std::vector<int32_t> NumericFieldsInOrder(const ViewerState& viewer) {
     std::vector<int32_t> fields;
-    for (int32_t i = 1; i <= g.numericFieldCount && i < static_cast<int32_t>(g.numericFields.size()); ++i)
-        fields.push_back(g.numericFields[static_cast<size_t>(i)]);
+    for (int32_t i = 1;
+         i <= viewer.numericFieldCount && i < static_cast<int32_t>(viewer.numericFields.size()); ++i)
+        fields.push_back(viewer.numericFields[static_cast<size_t>(i)]);
     return fields;
 }
 

@@ -17,14 +17,15 @@ constexpr const char* kTwoVariablesWarning =
 }  // namespace
 
 bool ChooseCompareFields(MainFrame& frame, jxrep::JxRepository& repository, const FieldTest& chartable) {
-    ViewerState& g = TheViewerState();
+    ViewerState& viewer = frame.viewer;
     const int32_t fields = repository.Fields()->Count();
     const bool twoVariables = !repository.Compare();
-    g.currentField = ChooseCompareCurrentField(g.currentField, fields, chartable);
-    g.compareField = ChooseCompareField(twoVariables, g.currentField, g.compareField, fields, chartable);
-    if (!twoVariables || g.compareField != g.currentField) return twoVariables;
+    viewer.currentField = ChooseCompareCurrentField(viewer.currentField, fields, chartable);
+    viewer.compareField =
+        ChooseCompareField(twoVariables, viewer.currentField, viewer.compareField, fields, chartable);
+    if (!twoVariables || viewer.compareField != viewer.currentField) return twoVariables;
     ui::MsgBox(kTwoVariablesWarning, ui::vbExclamation, kWarningTitle);
-    frame.viewer.compareTwo = false;
+    viewer.compareTwo = false;
     repository.setCompare(true);
     frame.state.Menu("mnuOptionsCompareSingle").checked = true;
     frame.state.Menu("mnuOptionsCompareDouble").checked = false;

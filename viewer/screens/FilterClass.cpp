@@ -36,14 +36,14 @@ void FilterClass::setList(int16_t Index, int16_t value) {
     items_[Position(Index)] = value;
 }
 
-FilterClass* CurrentFilter() {
-    return dynamic_cast<FilterClass*>(TheViewerState().filterClass.get());
+FilterClass* CurrentFilter(const ViewerState& viewer) {
+    return dynamic_cast<FilterClass*>(viewer.filterClass.get());
 }
 
-FilterClass& CurrentOrNewFilter() {
-    if (FilterClass* filter = CurrentFilter()) return *filter;
+FilterClass& CurrentOrNewFilter(ViewerState& viewer) {
+    if (FilterClass* filter = CurrentFilter(viewer)) return *filter;
     auto filter = std::make_shared<FilterClass>();
-    TheViewerState().filterClass = filter;
+    viewer.filterClass = filter;
     return *filter;
 }
 

@@ -6,12 +6,12 @@
 namespace viewer {
 
 int32_t FlexDataSource::GetFieldCount() const {
-    const auto& repository = TheViewerState().repository;
+    const auto& repository = viewer_.repository;
     return repository ? repository->Fields()->Count() : 0;
 }
 
 int32_t FlexDataSource::GetRecordCount() const {
-    const auto& repository = TheViewerState().repository;
+    const auto& repository = viewer_.repository;
     return repository ? repository->RecordCount() : 0;
 }
 
@@ -20,7 +20,7 @@ std::string FlexDataSource::GetFieldName(int32_t) const {
 }
 
 std::string FlexDataSource::GetData(int32_t Field, int32_t Record) const {
-    const auto& repository = TheViewerState().repository;
+    const auto& repository = viewer_.repository;
     if (!repository) return {};
     if (Record < 0 || Record >= repository->RecordCount()) return {};
     if (Field < 0 || Field >= repository->Fields()->Count()) return {};

@@ -81,8 +81,8 @@ bool LogSheetTipDue(double cellLeft, double cellWidth, double textWidth, double 
     return cellLeft + textWidth > visibleWidth;
 }
 
-std::string LogSheetCopyText(bool includeHeaders, int16_t headerRows) {
-    jxrep::JxRepository& repository = *TheViewerState().repository;
+std::string LogSheetCopyText(const ViewerState& viewer, bool includeHeaders, int16_t headerRows) {
+    jxrep::JxRepository& repository = *viewer.repository;
     const int32_t fields = repository.Fields()->Count();
     std::vector<std::string> lines;
     auto line = [fields](auto&& cell) {

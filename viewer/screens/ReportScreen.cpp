@@ -21,15 +21,15 @@ std::string TabKeyAt(const FrameState& state, const std::string& tag) {
 }  // namespace
 
 void InitReport(MainFrame& frame, ReportTarget& report) {
-    const ViewerState& g = TheViewerState();
-    jxrep::JxRepository& repository = *g.repository;
-    jxselect::JXselect& select = *g.select;
+    const ViewerState& viewer = frame.viewer;
+    jxrep::JxRepository& repository = *viewer.repository;
+    jxselect::JXselect& select = *viewer.select;
     RecalculateStaleWorkingStatistics(repository);
     switch (ReportKindForTab(TabKeyAt(frame.state, frame.state.tabTag))) {
         case ReportKind::Relationship: report.ShowRelationshipReport(repository, select); break;
         case ReportKind::Comparison:
-            report.ShowComparisonReport(repository, select, g.currentField, kFirstRange, g.compareField,
-                                        kSecondRange);
+            report.ShowComparisonReport(repository, select, viewer.currentField, kFirstRange,
+                                        viewer.compareField, kSecondRange);
             break;
         case ReportKind::Summary: report.ShowSummaryReport(repository, select); break;
         case ReportKind::Statistics: report.ShowReport(repository, select); break;

@@ -11,14 +11,13 @@ std::string RuleText(const std::string& name, const std::string& desc1, const st
     return vb::Trim("Rule " + name + ": " + desc1 + " " + desc2 + " " + desc3);
 }
 
-RuleTipContent RuleTipFor() {
-    const ViewerState& g = TheViewerState();
-    if (g.currentField == 0 || !g.repository) return {};
-    const auto& fields = g.repository->Fields();
+RuleTipContent RuleTipFor(const ViewerState& viewer) {
+    if (viewer.currentField == 0 || !viewer.repository) return {};
+    const auto& fields = viewer.repository->Fields();
     if (fields->Count() == 0) return {};
-    if (g.currentField < 0 || g.currentField > fields->Count()) return {RuleTipAction::hide, {}};
+    if (viewer.currentField < 0 || viewer.currentField > fields->Count()) return {RuleTipAction::hide, {}};
     const jxrep::jxRulePtr& rule =
-        fields->Item(g.currentField)->Selections()->Item(vb::Variant(kWorkingRange))->RuleViolation();
+        fields->Item(viewer.currentField)->Selections()->Item(vb::Variant(kWorkingRange))->RuleViolation();
     if (!rule) return {RuleTipAction::hide, {}};
     return {RuleTipAction::show, RuleText(rule->Name(), rule->Desc1(), rule->Desc2(), rule->Desc3())};
 }

@@ -24,7 +24,8 @@ constexpr int32_t kAutoMargin = 0;
 
 }  // namespace
 
-CompareScreen::CompareScreen(ScreenSet& screens) : QObject(&screens), screens_(screens) {
+CompareScreen::CompareScreen(ScreenSet& screens, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer) {
     ScreenEntryPoints& entries = screens_.Frame().screens;
     entries.InitCompareChart = [this] { InitCompareChart(); };
     entries.ShowCompareStats = [this] { ShowCompareStats(); };
@@ -44,8 +45,7 @@ void CompareScreen::InitCompareChart() {
 
 void CompareScreen::BuildCompareChart() {
     MainFrame& frame = screens_.Frame();
-    ViewerState& g = TheViewerState();
-    jxrep::JxRepository& repository = *g.repository;
+    jxrep::JxRepository& repository = *viewer_.repository;
     jxcharts::qt::ControlChart& chart1 = screens_.ControlChart(1);
     jxcharts::qt::ControlChart& chart2 = screens_.ControlChart(2);
     const bool twoAsked = !repository.Compare();
@@ -62,37 +62,37 @@ void CompareScreen::BuildCompareChart() {
     }
     const bool two = ChooseCompareFields(frame, repository, [](int32_t field) { return IsChartable(field); });
 
-    LoadChartNavigationItems(*chart1.NavigationItems());
+    LoadChartNavigationItems(*chart1.NavigationItems(), viewer_);
     if (two) {
         // Added afresh rather than removed, so that every item's collection index is its position.
         const jxcharts::NavigationItems& all = *chart1.NavigationItems();
         jxcharts::NavigationItems& items = *chart2.NavigationItems();
         for (int32_t i = 1; i <= all.Count(); ++i) {
             const jxcharts::NavigationItemPtr item = all.Item(vb::Variant(i));
-            if (item->RelativeIndex() != g.currentField)
+            if (item->RelativeIndex() != viewer_.currentField)
                 items.Add("", item->Caption(), 0, 0)->setRelativeIndex(item->RelativeIndex());
         }
     }
-    repository.setCurrentField(g.currentField);
+    repository.setCurrentField(viewer_.currentField);
     SplitCompareRanges(repository, two);
-    SetUpFieldChart(screens_, 1, g.currentField, two ? kFirstRange : kWorkingRange);
-    if (two) SetUpFieldChart(screens_, 2, g.compareField, kSecondRange);
+    SetUpFieldChart(screens_, 1, viewer_.currentField, two ? kFirstRange : kWorkingRange);
+    if (two) SetUpFieldChart(screens_, 2, viewer_.compareField, kSecondRange);
     chart1.Refresh();
     if (two) chart2.Refresh();
 
     jxcharts::qt::Histogram& histogram = screens_.Histogram1();
-    histogram.setDataFieldIndex(g.currentField);
+    histogram.setDataFieldIndex(viewer_.currentField);
     histogram.setPrimarySelection(kFirstRange);
-    histogram.setSecondaryField(g.compareField);
+    histogram.setSecondaryField(viewer_.compareField);
     histogram.setSecondarySelection(kSecondRange);
     histogram.Refresh();
 
     screens_.InitCompareStatBox();
     ShowCompareStats();
     frame.state.Button("Range").enabled = false;
-    if (frame.viewer.currentRecord > 0 && frame.viewer.currentRecord <= repository.RecordCount()) {
-        chart1.SetCursorIndex(frame.viewer.currentRecord, true);
-        if (two) chart2.SetCursorIndex(frame.viewer.currentRecord, true);
+    if (viewer_.currentRecord > 0 && viewer_.currentRecord <= repository.RecordCount()) {
+        chart1.SetCursorIndex(viewer_.currentRecord, true);
+        if (two) chart2.SetCursorIndex(viewer_.currentRecord, true);
     }
     chart1.setTibsEnabled(true);
     if (two) chart2.setTibsEnabled(true);
@@ -101,32 +101,32 @@ void CompareScreen::BuildCompareChart() {
 }
 
 void SetUpFieldChart(ScreenSet& screens, int chart, int32_t field, int16_t range) {
-    const ViewerState& g = TheViewerState();
     MainFrame& frame = screens.Frame();
+    const ViewerState& viewer = screens.Viewer();
     jxcharts::qt::ControlChart& control = screens.ControlChart(chart);
     control.setMultiLine(false);
     control.DataSets()->Clear();
     control.DataSets()->Add("", field, 0, 0);
     const jxcharts::ChartDataSetPtr set = control.DataSets()->Item(vb::Variant(1));
     set->setVisible(true);
-    const jxrep::jxChartColorsPtr colors =
-        frame.state.Menu("mnuGreyScale").checked ? GetGreyScaleColors() : g.repository->ApplicationColors();
+    const jxrep::jxChartColorsPtr colors = frame.state.Menu("mnuGreyScale").checked
+                                               ? GetGreyScaleColors()
+                                               : viewer.repository->ApplicationColors();
     set->setLineColor(colors->ChartLineColor());
     set->setPointColor(colors->ChartPointColor());
-    control.setCaption(ChartCaption(field, g.repository->Fields()->Item(field)->FieldName()));
+    control.setCaption(ChartCaption(field, viewer.repository->Fields()->Item(field)->FieldName()));
     control.setDataFieldIndex(field);
     control.setSelectionIndex(range);
-    control.setCurrentRecord(frame.viewer.currentRecord);
+    control.setCurrentRecord(viewer.currentRecord);
     control.setRightMarginType(kAutoMargin);
 }
 
 void CompareScreen::ShowCompareStats() {
-    const ViewerState& g = TheViewerState();
     jxcharts::qt::CompareStats& panel = screens_.CompareStats1();
     CompareStatsValues values;
     values.VariationText = panel.VariationText();
     values.AveragesText = panel.AveragesText();
-    FillCompareStats(*g.repository, g.currentField, g.compareField, values);
+    FillCompareStats(*viewer_.repository, viewer_.currentField, viewer_.compareField, values);
     panel.setfDiff(values.fDiff);
     panel.setfCalc(values.fCalc);
     panel.setfTable(values.fTable);

@@ -55,36 +55,36 @@ void Skipping(const std::function<void()>& step) {
 void ScreenSet::InitControlChart() {
     const DisabledWindow disabled(window_);
     MainFrame& frame = Frame();
-    ViewerState& g = TheViewerState();
     frame.state.Menu("mnuPrint").enabled = true;
     jxcharts::qt::ControlChart& chart = ControlChart(1);
-    LoadChartNavigationItems(*chart.NavigationItems());
-    g.repository->setCurrentField(g.currentField);
+    LoadChartNavigationItems(*chart.NavigationItems(), viewer_);
+    viewer_.repository->setCurrentField(viewer_.currentField);
 
     chart.setMultiLine(false);
-    chart.setShowTickMarks(frame.viewer.tickMarks);
+    chart.setShowTickMarks(viewer_.tickMarks);
     chart.DataSets()->Clear();
-    chart.DataSets()->Add("", g.currentField, 0, 0);
+    chart.DataSets()->Add("", viewer_.currentField, 0, 0);
     const jxcharts::ChartDataSetPtr set = chart.DataSets()->Item(vb::Variant(1));
     set->setVisible(true);
-    const jxrep::jxChartColorsPtr colors =
-        frame.state.Menu("mnuGreyScale").checked ? GetGreyScaleColors() : g.repository->ApplicationColors();
+    const jxrep::jxChartColorsPtr colors = frame.state.Menu("mnuGreyScale").checked
+                                               ? GetGreyScaleColors()
+                                               : viewer_.repository->ApplicationColors();
     set->setLineColor(colors->ChartLineColor());
     set->setPointColor(colors->ChartPointColor());
-    const jxrep::jxDataFieldPtr field = g.repository->Fields()->Item(g.currentField);
-    chart.setCaption(ChartCaption(g.currentField, field->FieldName()));
-    chart.setDataFieldIndex(g.currentField);
+    const jxrep::jxDataFieldPtr field = viewer_.repository->Fields()->Item(viewer_.currentField);
+    chart.setCaption(ChartCaption(viewer_.currentField, field->FieldName()));
+    chart.setDataFieldIndex(viewer_.currentField);
     chart.setSelectionIndex(kWorkingRange);
     chart.setRightMarginType(kAutoMargin);
     chart.setShowCalculatedLimits(false);
     chart.setShowAnnotationTop(true);
-    chart.setCurrentRecord(g.repository->CurrentRecord());
-    if (field->CalculationType() == jxrep::jxCalcTypeXBar) frame.viewer.rangeDisplay = true;
-    frame.SetRangeDisplay(frame.viewer.rangeDisplay);
+    chart.setCurrentRecord(viewer_.repository->CurrentRecord());
+    if (field->CalculationType() == jxrep::jxCalcTypeXBar) viewer_.rangeDisplay = true;
+    frame.SetRangeDisplay(viewer_.rangeDisplay);
     chart.Refresh();
 
     Histogram1_->setBandLabelType(kBandValues);
-    Histogram1_->setDataFieldIndex(g.currentField);
+    Histogram1_->setDataFieldIndex(viewer_.currentField);
     Histogram1_->setPrimarySelection(kWorkingRange);
     Histogram1_->setSecondaryField(0);
     Histogram1_->setSecondarySelection(kWorkingRange);
@@ -99,23 +99,22 @@ void ScreenSet::InitControlChart() {
 }
 
 void ScreenSet::InitElevator() {
-    const ViewerState& g = TheViewerState();
     Elevator1_->ClearStats();
-    for (const ElevatorRow& row : ElevatorRows(*g.repository, g.currentField))
+    for (const ElevatorRow& row : ElevatorRows(*viewer_.repository, viewer_.currentField))
         Elevator1_->AddStat(row.caption, row.value, Histogram1_->PercentAbove(row.limit),
                             Histogram1_->PercentBelow(row.limit));
     Elevator1_->AutoSizeColumns();
-    Elevator1_->setRepository(g.repository);
-    Elevator1_->setDataFieldIndex(g.currentField);
+    Elevator1_->setRepository(viewer_.repository);
+    Elevator1_->setDataFieldIndex(viewer_.currentField);
 }
 
 void ScreenSet::InitStatBox() {
-    const ViewerState& g = TheViewerState();
     Skipping([&] {
-        if (!StatBox1_->Repository()) StatBox1_->setRepository(g.repository);
+        if (!StatBox1_->Repository()) StatBox1_->setRepository(viewer_.repository);
     });
     Skipping([&] {
-        ApplyStatColumns(*StatBox1_->StatColumns(), StatBoxColumnSet(g.currentField), g.currentField, true);
+        ApplyStatColumns(*StatBox1_->StatColumns(), StatBoxColumnSet(viewer_.currentField),
+                         viewer_.currentField, true);
     });
     Skipping([&] { StatBox1_->hide(); });
     Skipping([&] { StatBox1_->setAutoSizeType(kAutoSizeColumnData); });
@@ -124,9 +123,8 @@ void ScreenSet::InitStatBox() {
 }
 
 void ScreenSet::InitRelateStatBox() {
-    const ViewerState& g = TheViewerState();
-    ApplyStatColumns(*StatBox1_->StatColumns(), RelateStatBoxColumnSet(g.currentField, g.compareField), 0,
-                     false);
+    ApplyStatColumns(*StatBox1_->StatColumns(),
+                     RelateStatBoxColumnSet(viewer_.currentField, viewer_.compareField), 0, false);
     StatBox1_->hide();
     StatBox1_->setAutoSizeType(kAutoSizeColumnData);
     StatBox1_->Refresh();
@@ -134,10 +132,10 @@ void ScreenSet::InitRelateStatBox() {
 }
 
 void ScreenSet::InitCompareStatBox() {
-    const ViewerState& g = TheViewerState();
-    ApplyStatColumns(*StatBox1_->StatColumns(),
-                     CompareStatBoxColumnSet(g.currentField, g.compareField, g.repository->Compare()), 0,
-                     false);
+    ApplyStatColumns(
+        *StatBox1_->StatColumns(),
+        CompareStatBoxColumnSet(viewer_.currentField, viewer_.compareField, viewer_.repository->Compare()), 0,
+        false);
     StatBox1_->hide();
     StatBox1_->setAutoSizeType(kAutoSizeColumnData);
     StatBox1_->Refresh();
@@ -145,27 +143,26 @@ void ScreenSet::InitCompareStatBox() {
 }
 
 void ScreenSet::SetMethodPanel() {
-    viewer::SetMethodPanel(Frame().state);
+    viewer::SetMethodPanel(Frame().state, viewer_);
 }
 
 void ScreenSet::LoadNavigationItems() {
     jxcharts::qt::Navigation& navigation = window_.Navigation1();
-    viewer::LoadNavigationItems(*navigation.NavigationItems(), *TheViewerState().repository);
+    viewer::LoadNavigationItems(*navigation.NavigationItems(), *viewer_.repository);
     navigation.Refresh();
 }
 
 void ScreenSet::Navigation1_ItemChanged(const jxcharts::NavigationItemPtr& item) {
-    ViewerState& g = TheViewerState();
-    if (item->RelativeIndex() == g.currentField) return;
+    if (item->RelativeIndex() == viewer_.currentField) return;
     MainFrame& frame = Frame();
-    frame.viewer.navigationIndex = item->CollectionIndex();
-    g.currentField = item->RelativeIndex();
-    if (g.currentScreen == jxselect::scrLogSheet && g.currentField >= 1) {
+    viewer_.navigationIndex = item->CollectionIndex();
+    viewer_.currentField = item->RelativeIndex();
+    if (viewer_.currentScreen == jxselect::scrLogSheet && viewer_.currentField >= 1) {
         if (frame.screens.ShowLogSheetRecord) frame.screens.ShowLogSheetRecord();
         SetMethodPanel();
         UpdateRuleTip();
         if (window_.VSFlexGrid1().isVisible()) window_.VSFlexGrid1().setFocus();
-    } else if (g.currentScreen == jxselect::scrTrieto) {
+    } else if (viewer_.currentScreen == jxselect::scrTrieto) {
         if (frame.screens.InitTrieto) frame.screens.InitTrieto();
     }
     Sync();

@@ -52,9 +52,8 @@ int Lines(const std::string& text) {
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-bool Writable() {
-    const ViewerState& g = TheViewerState();
-    return g.repository && g.select && !g.select->ReadOnly();
+bool Writable(const ViewerState& viewer) {
+    return viewer.repository && viewer.select && !viewer.select->ReadOnly();
 }
 
 void Ignoring(const std::function<void()>& statement) {
@@ -74,9 +73,10 @@ jxcharts::NavigationItemPtr ItemOfField(jxcharts::NavigationItems& items, int32_
 
 }  // namespace
 
-LogSheet::LogSheet(ScreenSet& screens) : QObject(&screens), screens_(screens), grid_(&Grid()) {
+LogSheet::LogSheet(ScreenSet& screens, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer), grid_(&Grid()) {
     jxgrid::Grid& grid = Grid();
-    InstallLogSheetDrawing(grid, [] { return TheViewerState().classicColor; });
+    InstallLogSheetDrawing(grid, viewer_, [this] { return viewer_.classicColor; });
     grid.viewport()->setMouseTracking(true);
     connections_.push_back(grid.DblClick.Subscribe([this] { VSFlexGrid1_DblClick(); }));
     connections_.push_back(
@@ -111,7 +111,6 @@ void LogSheet::UpdateRuleTip() {
 void LogSheet::InitLogSheet() {
     frmMain& window = screens_.Window();
     MainFrame& frame = screens_.Frame();
-    ViewerState& g = TheViewerState();
     trace::DebugPrint(kModule, kInitProcedure, "Begin InitLogSheet");
     frame.state.waitCursor = true;
     frame.state.Button("Range").enabled = false;
@@ -119,7 +118,7 @@ void LogSheet::InitLogSheet() {
     try {
         ScreenSplash splash(window, 0, kProgressSteps);
         splash.Step(kBuilding, 0);
-        g.logHeaderRows = 1;
+        viewer_.logHeaderRows = 1;
         splash.Step(1);
         screens_.LoadNavigationItems();
         splash.Step(2);
@@ -127,8 +126,8 @@ void LogSheet::InitLogSheet() {
         jxgrid::Grid& grid = Grid();
         jxgrid::GridModel& model = grid.Model();
         model.SetDataSource(nullptr);
-        source_ = std::make_unique<FlexDataSource>();
-        jxrep::JxRepository& repository = *g.repository;
+        source_ = std::make_unique<FlexDataSource>(viewer_);
+        jxrep::JxRepository& repository = *viewer_.repository;
         const int32_t fields = repository.Fields()->Count();
         model.SetFixedCols(0);
         model.SetCols(fields);
@@ -138,7 +137,7 @@ void LogSheet::InitLogSheet() {
         // Binding names the last fixed row after the source's (empty) field names: the headers follow it.
         model.SetDataSource(source_.get());
         BuildHeaders();
-        model.SetRowHidden(kTargetRow, !frame.viewer.showTarget);
+        model.SetRowHidden(kTargetRow, !viewer_.showTarget);
         splash.Step(3);
         FitHeaderHeights();
         splash.Step(4);
@@ -147,9 +146,9 @@ void LogSheet::InitLogSheet() {
                                                                    model.TextMatrix(0, col), col + 1)) +
                                        kExtraWidthTwips);
         splash.Step(5);
-        if (g.currentField == 0 || g.currentField > fields) {
-            g.currentField = repository.LockVar() + 1;
-            if (g.currentField > fields) g.currentField = fields;
+        if (viewer_.currentField == 0 || viewer_.currentField > fields) {
+            viewer_.currentField = repository.LockVar() + 1;
+            if (viewer_.currentField > fields) viewer_.currentField = fields;
         }
         grid.SetExtendLastCol(fields > 0 &&
                               !jxcharts::IsNumericField(repository.FieldAt(fields)->FieldType()));
@@ -170,7 +169,7 @@ void LogSheet::InitLogSheet() {
 }
 
 void LogSheet::BuildHeaders() {
-    jxrep::JxRepository& repository = *TheViewerState().repository;
+    jxrep::JxRepository& repository = *viewer_.repository;
     jxgrid::GridModel& model = Grid().Model();
     const int32_t fields = repository.Fields()->Count();
     if (fields == 0) return;
@@ -219,35 +218,34 @@ void LogSheet::SetLogSheetColumnWidths() {
 
 void LogSheet::ShowLogSheetRecord() {
     MainFrame& frame = screens_.Frame();
-    ViewerState& g = TheViewerState();
-    if (!g.repository) return;
-    jxrep::JxRepository& repository = *g.repository;
+    if (!viewer_.repository) return;
+    jxrep::JxRepository& repository = *viewer_.repository;
     jxgrid::Grid& grid = Grid();
     const int fixed = grid.Model().FixedRows();
     Ignoring([&] {
-        if (frame.viewer.currentRecord == 0 && repository.CurrentRecord() == 0) {
+        if (viewer_.currentRecord == 0 && repository.CurrentRecord() == 0) {
             repository.setCurrentRecord(repository.RecordCount());
-            frame.viewer.currentRecord = repository.CurrentRecord();
+            viewer_.currentRecord = repository.CurrentRecord();
         }
     });
-    if (frame.viewer.currentRecord == 0) return;
+    if (viewer_.currentRecord == 0) return;
     int row = 0;
     Ignoring([&] {
-        row = std::min(fixed + frame.viewer.currentRecord - 1, grid.Model().Rows() - 1);
-        g.currentField = std::min(g.currentField, grid.Model().Cols());
-        frame.viewer.currentRecord = row - fixed + 1;
+        row = std::min(fixed + viewer_.currentRecord - 1, grid.Model().Rows() - 1);
+        viewer_.currentField = std::min(viewer_.currentField, grid.Model().Cols());
+        viewer_.currentRecord = row - fixed + 1;
     });
-    Ignoring([&] { repository.setCurrentRecord(frame.viewer.currentRecord); });
-    Ignoring([&] { repository.setCurrentField(g.currentField); });
+    Ignoring([&] { repository.setCurrentRecord(viewer_.currentRecord); });
+    Ignoring([&] { repository.setCurrentField(viewer_.currentField); });
     Ignoring([&] {
-        const int col = g.currentField - 1;
+        const int col = viewer_.currentField - 1;
         grid.Select(row, col, row, col);
         grid.ShowCell(row, col);
         grid.setFocus();
     });
     Ignoring([&] {
         jxcharts::qt::Navigation& navigation = screens_.Window().Navigation1();
-        navigation.setSelectedItem(ItemOfField(*navigation.NavigationItems(), g.currentField));
+        navigation.setSelectedItem(ItemOfField(*navigation.NavigationItems(), viewer_.currentField));
     });
     Ignoring([&] { frame.ShowRecordInfo(); });
     Ignoring([&] { UpdateRuleTip(); });
@@ -256,30 +254,30 @@ void LogSheet::ShowLogSheetRecord() {
 
 void LogSheet::CopyLogSheet(bool includeHeaders) {
     jxqt::ClearClipboard();
-    jxqt::SetClipboardText(LogSheetCopyText(includeHeaders, TheViewerState().logHeaderRows));
+    jxqt::SetClipboardText(LogSheetCopyText(viewer_, includeHeaders, viewer_.logHeaderRows));
     ui::MsgBox(kCopied, ui::vbInformation, kCopyTitle);
 }
 
 void LogSheet::VSFlexGrid1_DblClick() {
-    if (!Writable()) return;
+    if (!Writable(viewer_)) return;
     jxgrid::Grid& grid = Grid();
     const int fixed = grid.Model().FixedRows();
     if (grid.MouseCol() < 0 || grid.MouseRow() < fixed) return;
     MainFrame& frame = screens_.Frame();
-    frame.viewer.currentRecord = grid.MouseRow() - fixed + 1;
-    TheViewerState().currentField = grid.MouseCol() + 1;
+    viewer_.currentRecord = grid.MouseRow() - fixed + 1;
+    viewer_.currentField = grid.MouseCol() + 1;
     ShowLogSheetRecord();
     frame.RecordCommand(kEditRecord);
     screens_.Window().Sync();
 }
 
 void LogSheet::VSFlexGrid1_MouseUp(int button) {
-    if (button != kRightButton || !Writable()) return;
+    if (button != kRightButton || !Writable(viewer_)) return;
     jxgrid::Grid& grid = Grid();
     const int fixed = grid.Model().FixedRows();
     if (grid.MouseCol() < 0 || grid.MouseRow() < 1) return;
-    TheViewerState().currentField = grid.MouseCol() + 1;
-    if (grid.MouseRow() >= fixed) screens_.Frame().viewer.currentRecord = grid.MouseRow() - fixed + 1;
+    viewer_.currentField = grid.MouseCol() + 1;
+    if (grid.MouseRow() >= fixed) viewer_.currentRecord = grid.MouseRow() - fixed + 1;
     ShowLogSheetRecord();
     ShowRecordMenu();
 }
@@ -288,7 +286,7 @@ void LogSheet::ShowRecordMenu() {
     frmMain& window = screens_.Window();
     MainFrame& frame = window.Frame();
     jxgrid::Grid& grid = Grid();
-    const bool records = TheViewerState().repository->RecordCount() != 0;
+    const bool records = viewer_.repository->RecordCount() != 0;
     for (const char* item : {"mnuDeleteRecord", "mnuEditRecord", "mnuCopyRecord", "mnuInsertRecord"})
         frame.state.Menu(item).enabled = records;
     window.Sync();
@@ -313,20 +311,19 @@ void LogSheet::ShowRecordMenu() {
 
 void LogSheet::VSFlexGrid1_RowColChange() {
     MainFrame& frame = screens_.Frame();
-    ViewerState& g = TheViewerState();
     jxgrid::Grid& grid = Grid();
     jxcharts::qt::Navigation& navigation = screens_.Window().Navigation1();
     jxcharts::NavigationItems& items = *navigation.NavigationItems();
-    if (items.Count() > 0 && g.currentField > 0) {
-        if (navigation.SelectedItem() && grid.ColSel() + 1 != g.currentField && grid.ColSel() >= 0) {
-            g.currentField = grid.ColSel() + 1;
-            if (g.repository) g.repository->setCurrentField(g.currentField);
-            frame.viewer.navigationIndex = navigation.SelectedItem()->CollectionIndex();
+    if (items.Count() > 0 && viewer_.currentField > 0) {
+        if (navigation.SelectedItem() && grid.ColSel() + 1 != viewer_.currentField && grid.ColSel() >= 0) {
+            viewer_.currentField = grid.ColSel() + 1;
+            if (viewer_.repository) viewer_.repository->setCurrentField(viewer_.currentField);
+            viewer_.navigationIndex = navigation.SelectedItem()->CollectionIndex();
         }
-        navigation.setSelectedItem(ItemOfField(items, g.currentField));
+        navigation.setSelectedItem(ItemOfField(items, viewer_.currentField));
     }
-    if (g.repository) {
-        g.repository->setCurrentRecord(frame.viewer.currentRecord);
+    if (viewer_.repository) {
+        viewer_.repository->setCurrentRecord(viewer_.currentRecord);
         frame.ShowRecordInfo();
     }
     screens_.SetMethodPanel();

@@ -8,11 +8,13 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 class ScreenSet;
 
 class RelateScreen : public QObject {
 public:
-    explicit RelateScreen(ScreenSet& screens);
+    RelateScreen(ScreenSet& screens, ViewerState& viewer);
 
     void InitRelateChart();
     // Fills correlatedFields and correlatedFieldCount.
@@ -23,6 +25,7 @@ private:
     void BuildRelateChart();
 
     ScreenSet& screens_;
+    ViewerState& viewer_;
     std::vector<CorrelationField> correlated_;
 };
 

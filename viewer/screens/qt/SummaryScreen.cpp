@@ -22,8 +22,8 @@ constexpr const char* kRangeButton = "Range";
 
 }  // namespace
 
-SummaryScreen::SummaryScreen(ScreenSet& screens, TempRepositoryChart& recent)
-    : QObject(&screens), screens_(screens), recent_(recent) {
+SummaryScreen::SummaryScreen(ScreenSet& screens, TempRepositoryChart& recent, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer), recent_(recent) {
     screens_.Frame().screens.InitSummary = [this] { InitSummary(); };
     jxcharts::qt::Summary& list = screens_.Summary1();
     connections_.push_back(
@@ -33,7 +33,7 @@ SummaryScreen::SummaryScreen(ScreenSet& screens, TempRepositoryChart& recent)
 }
 
 void SummaryScreen::InitSummary() {
-    if (!TheViewerState().repository) return;
+    if (!viewer_.repository) return;
     WithWindowDisabled(screens_, [this] { BuildSummary(); });
 }
 
@@ -45,13 +45,12 @@ void SummaryScreen::UnbindRecentChart() {
 }
 
 void SummaryScreen::BuildSummary() {
-    ViewerState& g = TheViewerState();
-    CompleteWorkingRange(*g.repository);
+    CompleteWorkingRange(*viewer_.repository);
     jxcharts::qt::Summary& list = screens_.Summary1();
-    list.setRepository(g.repository);
+    list.setRepository(viewer_.repository);
     list.setSelection(kRankedRange);
     screens_.Frame().state.Button(kRangeButton).enabled = false;
-    if (g.summaryDisplay == kRulesChartStats) {
+    if (viewer_.summaryDisplay == kRulesChartStats) {
         jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
         chart.setShowNavigationControl(false);
         chart.setShowAxisBar(true);
@@ -71,11 +70,10 @@ void SummaryScreen::BuildSummary() {
 
 void SummaryScreen::Summary1_FieldClick(int32_t FieldIndex) {
     if (FieldIndex == 0) return;
-    ViewerState& g = TheViewerState();
-    g.currentField = static_cast<int16_t>(FieldIndex);
-    if (!g.repository) return;
-    g.repository->setCurrentField(g.currentField);
-    if (g.summaryDisplay != kRulesOnly) {
+    viewer_.currentField = static_cast<int16_t>(FieldIndex);
+    if (!viewer_.repository) return;
+    viewer_.repository->setCurrentField(viewer_.currentField);
+    if (viewer_.summaryDisplay != kRulesOnly) {
         recent_.Build(RecentLimitPolicy::Summary);
         recent_.Show();
         screens_.InitStatBox();
@@ -87,12 +85,10 @@ void SummaryScreen::Summary1_FieldClick(int32_t FieldIndex) {
 
 void SummaryScreen::Summary1_SymbolClick(int32_t Index) {
     jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
-    if (TheViewerState().summaryDisplay != kRulesChartStats || !chart.Repository() ||
-        !TheViewerState().repository)
-        return;
-    chart.SetCursorIndex(SummarySymbolCursor(chart.Repository()->RecordCount(), Index,
-                                             TheViewerState().repository->RecordCount()),
-                         true);
+    if (viewer_.summaryDisplay != kRulesChartStats || !chart.Repository() || !viewer_.repository) return;
+    chart.SetCursorIndex(
+        SummarySymbolCursor(chart.Repository()->RecordCount(), Index, viewer_.repository->RecordCount()),
+        true);
 }
 
 }  // namespace viewer

@@ -56,10 +56,10 @@ TEST(FilterClass, ListOutsideTheItemsRaises9) {
 
 TEST(FilterClass, TheViewerHoldsOne) {
     ResetViewerState();
-    EXPECT_EQ(CurrentFilter(), nullptr);
-    FilterClass& made = CurrentOrNewFilter();
-    EXPECT_EQ(CurrentFilter(), &made);
-    EXPECT_EQ(&CurrentOrNewFilter(), &made);
+    EXPECT_EQ(CurrentFilter(TheViewerState()), nullptr);
+    FilterClass& made = CurrentOrNewFilter(TheViewerState());
+    EXPECT_EQ(CurrentFilter(TheViewerState()), &made);
+    EXPECT_EQ(&CurrentOrNewFilter(TheViewerState()), &made);
     ResetViewerState();
 }
 

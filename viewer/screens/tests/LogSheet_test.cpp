@@ -144,7 +144,7 @@ TEST(LogSheetTip, DueWhenTheTextDoesNotShow) {
 
 TEST_F(LogSheet, CopyTextWithHeaders) {
     testing::SetRange(*repository, 2, 2, 3);
-    EXPECT_EQ(LogSheetCopyText(true, 1),
+    EXPECT_EQ(LogSheetCopyText(TheViewerState(), true, 1),
               "Date YYYY-MM-DD\tTime HH:MM:SS\tWidth \tLine Speed\r\n"
               "2024-03-06\t11:00:00\t13.50\t6\r\n"
               "2024-03-07\t12:05:00\t9.00\t7");
@@ -152,16 +152,17 @@ TEST_F(LogSheet, CopyTextWithHeaders) {
 
 TEST_F(LogSheet, CopyTextWithoutHeadersAndUnsetRange) {
     testing::SetRange(*repository, 2, 1, 3);
-    const std::string text = LogSheetCopyText(false, 1);
+    const std::string text = LogSheetCopyText(TheViewerState(), false, 1);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     EXPECT_EQ(text.substr(text.size() - 6), "9.00\t7");
     testing::SetRange(*repository, 2, 0, 0);
-    EXPECT_EQ(LogSheetCopyText(true, 1), "Date YYYY-MM-DD\tTime HH:MM:SS\tWidth \tLine Speed");
-    EXPECT_EQ(LogSheetCopyText(false, 1), "");
+    EXPECT_EQ(LogSheetCopyText(TheViewerState(), true, 1),
+              "Date YYYY-MM-DD\tTime HH:MM:SS\tWidth \tLine Speed");
+    EXPECT_EQ(LogSheetCopyText(TheViewerState(), false, 1), "");
 }
 
 TEST_F(LogSheet, DataSourceAnswersFromTheOpenRepository) {
-    FlexDataSource source;
+    FlexDataSource source{TheViewerState()};
     EXPECT_EQ(source.GetFieldCount(), 4);
     EXPECT_EQ(source.GetRecordCount(), 3);
     EXPECT_EQ(source.GetData(0, 0), "2024-03-05");

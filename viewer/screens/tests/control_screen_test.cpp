@@ -18,7 +18,7 @@ protected:
     void TearDown() override { ResetViewerState(); }
     int32_t LoadFrom(int32_t current) {
         TheViewerState().currentField = current;
-        LoadChartNavigationItems(items);
+        LoadChartNavigationItems(items, TheViewerState());
         return TheViewerState().currentField;
     }
     std::shared_ptr<jxrep::JxRepository> repository;
@@ -68,24 +68,24 @@ TEST_F(ControlScreenTest, MethodPanelTexts) {
         repository->Fields()
             ->Item(vb::Variant(5))
             ->setLimitMethod(static_cast<jxrep::jxLimitMethodConstants>(method));
-        SetMethodPanel(state);
+        SetMethodPanel(state, TheViewerState());
         EXPECT_EQ(state.Panel("Method").text, texts[method]);
     }
     // An unknown method and no field leave the previous text.
     repository->Fields()->Item(vb::Variant(5))->setLimitMethod(static_cast<jxrep::jxLimitMethodConstants>(6));
-    SetMethodPanel(state);
+    SetMethodPanel(state, TheViewerState());
     EXPECT_EQ(state.Panel("Method").text, texts[5]);
     repository->Fields()->Item(vb::Variant(5))->setLimitMethod(jxrep::jxLimitsBasedOnPopulation);
     TheViewerState().currentField = 0;
-    SetMethodPanel(state);
+    SetMethodPanel(state, TheViewerState());
     EXPECT_EQ(state.Panel("Method").text, texts[5]);
 }
 
 TEST_F(ControlScreenTest, FieldByVariableNumber) {
     repository->Fields()->Item(vb::Variant(6))->setVariableNo(12);
     repository->Fields()->Item(vb::Variant(7))->setVariableNo(12);
-    EXPECT_EQ(GetFieldIndexByVariableNo(12), 6);
-    EXPECT_EQ(GetFieldIndexByVariableNo(40), 0);
+    EXPECT_EQ(GetFieldIndexByVariableNo(TheViewerState(), 12), 6);
+    EXPECT_EQ(GetFieldIndexByVariableNo(TheViewerState(), 40), 0);
 }
 
 TEST_F(ControlScreenTest, FixedLimitsGiveRowsWithTheirCaptions) {

@@ -57,7 +57,7 @@ TEST_F(ControlSetupTest, BindsAndReleasesInOrderWithTraces) {
     setenv("JX_TRACE", file.c_str(), 1);
     trace::ResetForTesting();
     TheViewerState().repository = std::make_shared<jxrep::JxRepository>();
-    InitControls(controls);
+    InitControls(controls, TheViewerState());
     EXPECT_EQ(controls.calls, (std::vector<std::string>{"HatChart1", "Trieto1", "ControlChart1",
                                                         "ControlChart2", "Histogram1", "StatBox1",
                                                         "ScatterPlot1", "Prioritize1", "Summary1"}));
@@ -93,7 +93,7 @@ TEST_F(ControlSetupTest, FontsGoToTheTwentyTargetsInOrder) {
     for (bool tip : {false, true}) {
         controls.calls.clear();
         controls.tipLoaded = tip;
-        SetControlFonts(controls);
+        SetControlFonts(controls, TheViewerState());
         std::vector<std::string> expected = {
             "Navigation1",   "frmMain",       "ControlChart1",    "ControlChart2",    "ControlChart3",
             "ControlChart4", "Histogram1",    "ScatterPlot1",     "VSFlexGrid1",      "StatBox1",
@@ -134,14 +134,14 @@ TEST_F(ControlSetupTest, ScreenTableRunsOneInitialiser) {
     for (int32_t screen = 0; screen < static_cast<int32_t>(expected.size()); ++screen) {
         ran.clear();
         TheViewerState().currentScreen = static_cast<jxselect::jxScreenTypes>(screen);
-        InitCurrentScreen(screens);
+        InitCurrentScreen(screens, TheViewerState());
         EXPECT_EQ(ran, expected[static_cast<size_t>(screen)]) << "screen " << screen;
     }
 }
 
 TEST_F(ControlSetupTest, EmptyEntryRunsNothing) {
     TheViewerState().currentScreen = jxselect::scrRelate;
-    EXPECT_NO_THROW(InitCurrentScreen(ScreenEntryPoints{}));
+    EXPECT_NO_THROW(InitCurrentScreen(ScreenEntryPoints{}, TheViewerState()));
 }
 
 }  // namespace

@@ -40,12 +40,12 @@ TEST_F(RuleTipTest, WhatTheTipDoes) {
     for (const Case& c : {Case{5, RuleTipAction::show}, Case{7, RuleTipAction::hide},
                           Case{0, RuleTipAction::keep}, Case{99, RuleTipAction::hide}}) {
         TheViewerState().currentField = c.field;
-        EXPECT_EQ(RuleTipFor().action, c.action) << "field " << c.field;
+        EXPECT_EQ(RuleTipFor(TheViewerState()).action, c.action) << "field " << c.field;
     }
     TheViewerState().currentField = 5;
-    EXPECT_EQ(RuleTipFor().text, "Rule R3: Run of 7 above target");
+    EXPECT_EQ(RuleTipFor(TheViewerState()).text, "Rule R3: Run of 7 above target");
     TheViewerState().repository.reset();
-    EXPECT_EQ(RuleTipFor().action, RuleTipAction::keep);
+    EXPECT_EQ(RuleTipFor(TheViewerState()).action, RuleTipAction::keep);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ void frmMain::Load() {
     if (Installer()) Installer()(*this);
     ConnectCommands();
     frame_.Form_Load();
-    TheViewerState().toolbarHeight =
+    frame_.viewer.toolbarHeight =
         static_cast<int32_t>(std::lround(tbrMain_->sizeHint().height() * TwipsPerPixelY()));
     qApp->installEventFilter(this);
     connect(&clock_, &QTimer::timeout, this, [this] { ShowClock(); });
@@ -438,7 +438,7 @@ void frmMain::Sync() {
     SyncPanels();
     Navigation1_->setVisible(s.navigationVisible);
     Navigation1_->setEnabled(s.navigationEnabled);
-    VSFlexGrid1_->setVisible(TheViewerState().currentScreen == jxselect::scrLogSheet);
+    VSFlexGrid1_->setVisible(frame_.viewer.currentScreen == jxselect::scrLogSheet);
     ArrangeControls();
 }
 
@@ -550,12 +550,12 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     QtMainWindow::resizeEvent(event);
     if (isMinimized()) return;
     ArrangeControls();
-    if (TheViewerState().currentScreen == jxselect::scrLogSheet && frame_.screens.ShowLogSheetRecord)
+    if (frame_.viewer.currentScreen == jxselect::scrLogSheet && frame_.screens.ShowLogSheetRecord)
         frame_.screens.ShowLogSheetRecord();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    emit closing(TheViewerState().repository != nullptr);
+    emit closing(frame_.viewer.repository != nullptr);
     Guarded("Form_QueryUnload", [&] { frame_.Form_QueryUnload(); });
     connections_.clear();
     const QRect normal = jxqt::NormalFrameRect(*this);

@@ -24,10 +24,10 @@ constexpr const char* kCopiedTitle = "Copy Report";
 }  // namespace
 
 void frmMain::mnuSaveAsBitmap_Click() {
-    const std::string applicationFile = TheViewerState().select->JXaccess()->Filename();
+    const std::string applicationFile = frame_.viewer.select->JXaccess()->Filename();
     const std::string path =
         GetSaveImageName(effectiveWinId(), ProgramFolder(),
-                         ImageFileName(applicationFile, TheViewerState().currentScreen), kSaveImageTitle);
+                         ImageFileName(applicationFile, frame_.viewer.currentScreen), kSaveImageTitle);
     if (path.empty()) return;
     ui::DoEvents();
     CopyWindowToClipboard(*ssSplit_);

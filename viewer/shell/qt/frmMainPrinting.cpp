@@ -41,12 +41,12 @@ void frmMain::ShowPrintSetup() {
 
 bool frmMain::PrintCurrentScreen() {
     ui::DoEvents();
-    const ViewerState& g = TheViewerState();
     jxqt::Printer& printer = jxqt::Printer::Current();
     const int16_t orientation = printer.Orientation();
-    const std::string name = g.currentScreen == jxselect::scrLogSheet ? g.appTitle : PrintDocumentName();
+    const std::string name =
+        frame_.viewer.currentScreen == jxselect::scrLogSheet ? frame_.viewer.appTitle : PrintDocumentName();
     bool printed = false;
-    if (g.currentScreen == jxselect::scrLogSheet) {
+    if (frame_.viewer.currentScreen == jxselect::scrLogSheet) {
         jxqt::WaitCursor wait;
         jxgrid::PrintSettings settings;
         settings.documentName = name;
@@ -54,10 +54,11 @@ bool frmMain::PrintCurrentScreen() {
         settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom =
             kMarginTwips;
         printed = VSFlexGrid1_->PrintGrid(settings, printer.Begin(settings.documentName));
-    } else if (g.currentScreen == jxselect::scrReport) {
+    } else if (frame_.viewer.currentScreen == jxselect::scrReport) {
         jxqt::WaitCursor wait;
         printed = frame_.screens.printReport && frame_.screens.printReport(false, orientation, name);
-    } else if (g.currentScreen == jxselect::scrTrieto && g.hideTrietoInterval == kTrietoIntervalHidden) {
+    } else if (frame_.viewer.currentScreen == jxselect::scrTrieto &&
+               frame_.viewer.hideTrietoInterval == kTrietoIntervalHidden) {
         jxqt::WaitCursor wait;
         printed = frame_.screens.printTrieto && frame_.screens.printTrieto(false, orientation, name);
     } else {
@@ -70,7 +71,7 @@ bool frmMain::PrintCurrentScreen() {
 }
 
 bool frmMain::PrintScreenPicture() {
-    const int32_t screen = TheViewerState().currentScreen;
+    const int32_t screen = frame_.viewer.currentScreen;
     const std::string name = PrintDocumentName();
     // The cursor bar stays off the printed charts; Relate shows both on the first chart's record.
     std::vector<jxcharts::qt::ControlChart*> cursored;

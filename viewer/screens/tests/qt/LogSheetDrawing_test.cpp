@@ -51,7 +51,7 @@ protected:
         model.SetColAlignment(0, jxgrid::gridAlignLeftCenter);
         model.SetColAlignment(1, jxgrid::gridAlignRightCenter);
         model.SetColWidth(1, 900);
-        InstallLogSheetDrawing(grid, [this] { return classic; });
+        InstallLogSheetDrawing(grid, TheViewerState(), [this] { return classic; });
         grid.show();
     }
     void TearDown() override { ResetViewerState(); }
@@ -62,7 +62,7 @@ protected:
     }
     QApplication& app = jxtesting::App();  // before the grid
     std::shared_ptr<jxrep::JxRepository> repository;
-    FlexDataSource source;
+    FlexDataSource source{TheViewerState()};
     jxgrid::Grid grid;
     bool classic = false;
 };

@@ -144,7 +144,7 @@ TEST_F(PrioritizeScreenTest, AFilterWithoutListedVariablesEmptiesThePanes) {
     Open();
     ShowPrioritize(kDiameter);
     ASSERT_TRUE(RecentChart().Repository());
-    FilterClass& filter = CurrentOrNewFilter();
+    FilterClass& filter = CurrentOrNewFilter(TheViewerState());
     filter.AddItem(1);  // the date field is never listed
     window->Frame().screens.InitPrioritize();
     EXPECT_EQ(List().PrioritizeItems()->Count(), 0);
