@@ -61,7 +61,7 @@ void TakeOverOpenedApplication(const viewer::Application& app) {
     g.select = app.SelectObject();
     g.appTitle = g.repository->Title();
     g.appFile = app.filename();
-    viewer::RefreshRepository();
+    viewer::RefreshRepository(viewer::TheViewerState());
 }
 
 // The engine of a closed application must go before the next one opens.

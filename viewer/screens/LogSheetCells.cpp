@@ -94,8 +94,8 @@ std::string LogSheetCopyText(const ViewerState& viewer, bool includeHeaders, int
         return text;
     };
     if (includeHeaders) {
-        lines.push_back(line([headerRows](int32_t index) {
-            return vb::Replace(GetFieldHeader(static_cast<int16_t>(index), headerRows), "_", " ");
+        lines.push_back(line([&repository, headerRows](int32_t index) {
+            return vb::Replace(GetFieldHeader(repository, static_cast<int16_t>(index), headerRows), "_", " ");
         }));
     }
     const jxrep::jxTibSelectionPtr working = repository.TibSelections()->Item(vb::Variant(2));

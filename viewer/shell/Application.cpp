@@ -163,9 +163,9 @@ bool Application::OpenApplication(const std::string& filename) {
         if (!step([&] {
                 if (TheViewerState().directoryListNamed) {
                     TheViewerState().openAtStart = true;
-                    name = ShowOpenDialog(TheViewerState().directoryList);
+                    name = ShowOpenDialog(TheViewerState(), TheViewerState().directoryList);
                 } else {
-                    name = ShowOpenDialog("");
+                    name = ShowOpenDialog(TheViewerState(), "");
                 }
                 cancelled = name.empty();
             }))

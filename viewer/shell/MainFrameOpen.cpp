@@ -81,7 +81,7 @@ void MainFrame::RefreshRepository() {
         state.waitCursor = !on;
     };
     if (window.decorateProgress) window.decorateProgress(progress);
-    viewer::RefreshRepository(progress);
+    viewer::RefreshRepository(viewer, progress);
 }
 
 void MainFrame::LoadScriptMenus() {
@@ -179,7 +179,7 @@ void MainFrame::CloseApplication() {
 }
 
 void MainFrame::SetWindowCaption() {
-    state.caption = WindowCaption();
+    state.caption = WindowCaption(viewer);
 }
 
 void MainFrame::RefreshRateChecks() {

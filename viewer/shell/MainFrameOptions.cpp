@@ -52,7 +52,7 @@ void MainFrame::mnuDisplaySummary_Click(int16_t display) {
     CheckOneOf({"mnuDisplaySummaryNormal", "mnuDisplaySummaryRules"},
                display == 0 ? "mnuDisplaySummaryNormal" : "mnuDisplaySummaryRules");
     SelectTab(*TabIndexOfKey("Summary"));
-    SaveDisplayOptions();
+    SaveDisplayOptions(viewer);
 }
 
 void MainFrame::ControlChartStyle_Click(int32_t style) {

@@ -22,7 +22,7 @@ void MainFrame::mnuDisplayPrioritize_Click(int16_t display) {
     viewer.prioritizeDisplay = display;
     CheckPrioritizeDisplay();
     SelectTab(*TabIndexOfKey("Prioritize"));
-    SaveDisplayOptions();
+    SaveDisplayOptions(viewer);
 }
 
 void MainFrame::PrioritizeMode_Click(PrioritizeMode mode) {
@@ -32,7 +32,7 @@ void MainFrame::PrioritizeMode_Click(PrioritizeMode mode) {
     if (hatChart && viewer.prioritizeDisplay == kParetoOnly) {
         viewer.prioritizeDisplay = kParetoChartStats;
         Call(screens.InitSplitter);
-        SaveDisplayOptions();
+        SaveDisplayOptions(viewer);
         CheckPrioritizeDisplay();
     }
     if (viewer.currentScreen != jxselect::scrPrioritize) {

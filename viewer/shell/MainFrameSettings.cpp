@@ -109,7 +109,7 @@ void MainFrame::mnuChooseUpdateFont_Click() {
 
 void MainFrame::mnuClassicColorScheme_Click() {
     viewer.classicColor = !viewer.classicColor;
-    SaveClassicColor();
+    SaveClassicColor(viewer);
     state.Menu("mnuClassicColorScheme").checked = viewer.classicColor;
     Controls().RefreshGrid();
 }

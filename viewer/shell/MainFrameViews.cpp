@@ -99,7 +99,8 @@ void MainFrame::SelectView(int32_t tab) {
 }
 
 void MainFrame::ShowRecordInfo() {
-    if (const auto text = RecordInfoText(viewer.currentRecord)) state.Panel("RecordInfo").text = *text;
+    if (const auto text = RecordInfoText(viewer, viewer.currentRecord))
+        state.Panel("RecordInfo").text = *text;
 }
 
 void MainFrame::SetStatusDataViewIcon(bool zoomed, bool filtered) {

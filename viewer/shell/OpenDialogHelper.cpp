@@ -10,18 +10,18 @@ constexpr const char* kOpenCaption = "Begin - Open Application";
 
 }  // namespace
 
-std::string ShowOpenDialog(const std::string& fileName) {
+std::string ShowOpenDialog(ViewerState& viewer, const std::string& fileName) {
     OpenDialogSettings settings;
     settings.flags = 0;
     settings.WindowCaption = kOpenCaption;
     settings.AppTitle = ProgramTitle();
-    settings.InitialPath = TheViewerState().defaultFolder;
+    settings.InitialPath = viewer.defaultFolder;
     settings.ShowVariables = false;
     settings.FileName = fileName;
     const auto& show = InstalledWindowHooks().showOpenDialog;
     const OpenDialogChoice choice = show ? show(settings) : OpenDialogChoice{};
-    TheViewerState().defaultFolder = choice.Path;
-    TheViewerState().accessFlags = choice.AccessFlags;
+    viewer.defaultFolder = choice.Path;
+    viewer.accessFlags = choice.AccessFlags;
     return choice.FileName;
 }
 

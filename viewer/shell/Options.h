@@ -9,6 +9,8 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 // "Font" (general) or "Font2" (add/edit).
 void ReadFontOption(const std::string& name, jxcharts::StdFont& font);
 void SaveFontOption(const std::string& name, const jxcharts::StdFont& font);
@@ -23,11 +25,11 @@ void ReadWindowPlacement(const ScreenTwips& screen, int32_t& left, int32_t& top,
 void SaveWindowPlacement(int32_t left, int32_t top, int32_t width, int32_t height, int32_t state);
 
 // prioritizeDisplay and summaryDisplay.
-void ReadDisplayOptions();
-void SaveDisplayOptions();
+void ReadDisplayOptions(ViewerState& viewer);
+void SaveDisplayOptions(const ViewerState& viewer);
 // refreshRate.
-void ReadRefreshRate();
-void SaveRefreshRate();
+void ReadRefreshRate(ViewerState& viewer);
+void SaveRefreshRate(const ViewerState& viewer);
 
 // The stored text, "" when missing.
 std::string ReadDateFormat();
@@ -40,7 +42,7 @@ std::string ReadTextOption(const std::string& name);
 
 bool ReadClassicColor();
 // Writes classicColor.
-bool SaveClassicColor();
+bool SaveClassicColor(const ViewerState& viewer);
 
 // Whether the value "Debug" exists under the product's key, whatever it holds.
 bool ReadDebugFlag(const std::string& product);

@@ -7,10 +7,9 @@
 
 namespace viewer {
 
-std::string PrintDocumentName() {
-    const ViewerState& g = TheViewerState();
-    std::string name = g.repository ? g.repository->Title() : std::string();
-    const std::string view = g.select ? g.select->CurrentViewName() : std::string();
+std::string PrintDocumentName(const ViewerState& viewer) {
+    std::string name = viewer.repository ? viewer.repository->Title() : std::string();
+    const std::string view = viewer.select ? viewer.select->CurrentViewName() : std::string();
     if (!view.empty()) name += " - " + view;
     return name + "   " + vb::DateToString(vb::Now());
 }

@@ -118,8 +118,8 @@ StartupResult Main(const StartupEnvironment& environment) {
         ApplyCommandLine(ReadCommandLine(arguments.commandLine, g.defaultFolder, FileExists));
         ReadFontOption("Font", g.generalFont);
         ReadFontOption("Font2", g.updateFont);
-        ReadDisplayOptions();
-        ReadRefreshRate();
+        ReadDisplayOptions(g);
+        ReadRefreshRate(g);
         g.classicColor = ReadClassicColor();
         ReadWindowPlacement(environment.screen, g.windowLeft, g.windowTop, g.windowWidth, g.windowHeight,
                             g.windowState);

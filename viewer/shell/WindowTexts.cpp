@@ -6,24 +6,23 @@
 
 namespace viewer {
 
-std::string WindowCaption() {
+std::string WindowCaption(ViewerState& viewer) {
     const std::string title = ProgramTitle();
     try {
-        ViewerState& g = TheViewerState();
-        if (!g.select) return title;
-        g.viewName = g.select->CurrentViewName();
-        std::string caption = title + " - " + g.appTitle;
-        if (!g.viewName.empty()) caption += " [" + g.viewName + "]";
+        if (!viewer.select) return title;
+        viewer.viewName = viewer.select->CurrentViewName();
+        std::string caption = title + " - " + viewer.appTitle;
+        if (!viewer.viewName.empty()) caption += " [" + viewer.viewName + "]";
         return caption;
     } catch (...) {
         return title;
     }
 }
 
-std::optional<std::string> RecordInfoText(int32_t currentRecord) {
-    if (!TheViewerState().repository) return std::nullopt;
+std::optional<std::string> RecordInfoText(const ViewerState& viewer, int32_t currentRecord) {
+    if (!viewer.repository) return std::nullopt;
     return "Record " + std::to_string(currentRecord) + " of " +
-           std::to_string(TheViewerState().repository->RecordCount());
+           std::to_string(viewer.repository->RecordCount());
 }
 
 }  // namespace viewer

@@ -137,17 +137,17 @@ TEST_F(FieldHelpersTest, HeadersForTwoRowsAndNone) {
     const std::tuple<int16_t, int16_t, std::string> headers[] = {
         {2, 2, "Width_"},         {3, 2, "Part_Width_"}, {4, 2, "A_B_C"},  {1, 2, "Date_YYYY-MM-DD"},
         {1, 0, "DateYYYY-MM-DD"}, {2, 0, "Width"},       {2, 3, "Width__"}};
-    for (const auto& [index, rows, text] : headers) EXPECT_EQ(GetFieldHeader(index, rows), text);
+    for (const auto& [index, rows, text] : headers) EXPECT_EQ(GetFieldHeader(*repository, index, rows), text);
 }
 
 TEST_F(FieldHelpersTest, NumericAndChartable) {
     const std::tuple<int32_t, bool, bool> kinds[] = {
         {1, false, false}, {2, true, false}, {3, true, true}, {4, false, false}, {5, true, true}};
     for (const auto& [index, numeric, chartable] : kinds) {
-        EXPECT_EQ(IsNumericField(index), numeric) << index;
-        EXPECT_EQ(IsChartable(index), chartable) << index;
+        EXPECT_EQ(IsNumericField(*repository, index), numeric) << index;
+        EXPECT_EQ(IsChartable(*repository, index), chartable) << index;
     }
-    EXPECT_THROW(IsNumericField(6), vb::Error);
+    EXPECT_THROW(IsNumericField(*repository, 6), vb::Error);
 }
 
 TEST_F(FieldHelpersTest, ColumnWidthMeasuresCaptionLinesAndTheLast201Records) {
@@ -161,6 +161,7 @@ TEST_F(FieldHelpersTest, ColumnWidthMeasuresCaptionLinesAndTheLast201Records) {
         Fill(c.records);
         std::vector<std::string> measured;
         const double width = GetColumnWidth(
+            *repository,
             [&](const std::string& text) {
                 measured.push_back(text);
                 return 10.0 * static_cast<double>(text.size());
@@ -171,8 +172,12 @@ TEST_F(FieldHelpersTest, ColumnWidthMeasuresCaptionLinesAndTheLast201Records) {
         EXPECT_EQ(measured[0], " A ");
         EXPECT_EQ(measured[2], " XXX ");
     }
-    EXPECT_EQ(GetColumnWidth([](const std::string&) { return 5.0; }, "x", 0), 0);
-    EXPECT_EQ(GetColumnWidth([](const std::string&) { return 5.0; }, "x", 6), 0);
+    EXPECT_EQ(GetColumnWidth(
+                  *repository, [](const std::string&) { return 5.0; }, "x", 0),
+              0);
+    EXPECT_EQ(GetColumnWidth(
+                  *repository, [](const std::string&) { return 5.0; }, "x", 6),
+              0);
 }
 
 TEST(PrintPlacement, ThePictureKeepsItsProportionsInsideNinetyPercentCentred) {

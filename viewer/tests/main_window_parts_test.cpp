@@ -169,7 +169,7 @@ TEST_F(OpenedSampleTest, RefreshFindsTheNumericFieldsAndEndsWithTheWindowEnabled
     };
     progress.step = [&](int32_t position) { shown.push_back("step " + std::to_string(position)); };
     progress.close = [&] { shown.push_back("close"); };
-    RefreshRepository(progress);
+    RefreshRepository(TheViewerState(), progress);
     EXPECT_EQ(TheViewerState().numericFields, (std::vector<int32_t>{0, 4, 5, 6, 7}));
     EXPECT_EQ(TheViewerState().numericFieldCount, 4);
     EXPECT_EQ(TheViewerState().chartableFieldCount, 4);
@@ -194,18 +194,19 @@ TEST_F(OpenedSampleTest, AFailingRefreshStillEnablesTheWindow) {
     RefreshProgress progress;
     progress.setWindowEnabled = [&](bool on) { enabled.push_back(on); };
     progress.step = [](int32_t) { throw vb::Error(vb::err::OutOfMemory); };
-    EXPECT_THROW(RefreshRepository(progress), vb::Error);
+    EXPECT_THROW(RefreshRepository(TheViewerState(), progress), vb::Error);
     EXPECT_EQ(enabled, (std::vector<bool>{false, true}));
 }
 
 TEST_F(OpenedSampleTest, CaptionAndRecordTextOfTheOpenApplication) {
-    EXPECT_EQ(WindowCaption(), "JX 5 - Line 1 - Shaft machining");
+    EXPECT_EQ(WindowCaption(TheViewerState()), "JX 5 - Line 1 - Shaft machining");
     EXPECT_EQ(TheViewerState().viewName, "");
-    EXPECT_EQ(RecordInfoText(7), "Record 7 of " + std::to_string(TheViewerState().repository->RecordCount()));
+    EXPECT_EQ(RecordInfoText(TheViewerState(), 7),
+              "Record 7 of " + std::to_string(TheViewerState().repository->RecordCount()));
     TheViewerState().select.reset();
     TheViewerState().repository.reset();
-    EXPECT_EQ(WindowCaption(), "JX 5");
-    EXPECT_FALSE(RecordInfoText(7));
+    EXPECT_EQ(WindowCaption(TheViewerState()), "JX 5");
+    EXPECT_FALSE(RecordInfoText(TheViewerState(), 7));
 }
 
 TEST_F(OpenedSampleTest, TheViewsMenuListsTheSavedViewsAfterItsFixedEntries) {
@@ -226,7 +227,7 @@ TEST_F(OpenedSampleTest, TheViewsMenuListsTheSavedViewsAfterItsFixedEntries) {
     withViews.push_back("V2|&2 - Shift B|Shift B");
     EXPECT_EQ(texts(), withViews);
     select.setCurrentViewName("Shift B");
-    EXPECT_EQ(WindowCaption(), "JX 5 - Line 1 - Shaft machining [Shift B]");
+    EXPECT_EQ(WindowCaption(TheViewerState()), "JX 5 - Line 1 - Shaft machining [Shift B]");
     EXPECT_EQ(TheViewerState().viewName, "Shift B");
 }
 

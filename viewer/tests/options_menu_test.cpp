@@ -257,7 +257,7 @@ TEST_F(OptionsMenuTest, SummaryDisplayIsCheckedStoredAndShown) {
     EXPECT_FALSE(Checked("mnuDisplaySummaryNormal"));
     EXPECT_EQ(frame->state.selectedTab, *TabIndexOfKey("Summary"));
     TheViewerState().summaryDisplay = 0;
-    ReadDisplayOptions();
+    ReadDisplayOptions(TheViewerState());
     EXPECT_EQ(TheViewerState().summaryDisplay, 1);
 }
 

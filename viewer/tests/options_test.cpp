@@ -49,8 +49,8 @@ TEST_F(OptionsTest, FirstStartWithAnEmptyStore) {
         EXPECT_TRUE(f.Bold);
         EXPECT_FALSE(f.Italic);
     }
-    ReadDisplayOptions();
-    ReadRefreshRate();
+    ReadDisplayOptions(TheViewerState());
+    ReadRefreshRate(TheViewerState());
     EXPECT_EQ(TheViewerState().prioritizeDisplay, 0);
     EXPECT_EQ(TheViewerState().summaryDisplay, 0);
     EXPECT_EQ(TheViewerState().refreshRate, 0);
@@ -63,18 +63,18 @@ TEST_F(OptionsTest, FirstStartWithAnEmptyStore) {
 
 TEST_F(OptionsTest, StoredValuesAndTheirRules) {
     Store("\\Options", "ClassicColor", "False");
-    ReadRefreshRate();
+    ReadRefreshRate(TheViewerState());
     EXPECT_EQ(TheViewerState().refreshRate, 10);
     EXPECT_FALSE(ReadClassicColor());
     Store("\\Options", "RefreshRate", "300");
-    ReadRefreshRate();
+    ReadRefreshRate(TheViewerState());
     EXPECT_EQ(TheViewerState().refreshRate, 300);
     Store("\\Options", "ClassicColor", "maybe");
     EXPECT_TRUE(ReadClassicColor());
 
     Store("\\Options\\Prioritize", "Display", "5");
     Store("\\Options\\Summary", "Display", "1");
-    ReadDisplayOptions();
+    ReadDisplayOptions(TheViewerState());
     EXPECT_EQ(TheViewerState().prioritizeDisplay, 0);
     EXPECT_EQ(TheViewerState().summaryDisplay, 1);
 
@@ -88,7 +88,7 @@ TEST_F(OptionsTest, WithoutAPrioritizeKeyTheSummaryValueIsNotRead) {
     TheViewerState().prioritizeDisplay = 1;
     TheViewerState().summaryDisplay = 1;
     Store("\\Options\\Summary", "Display", "0");
-    ReadDisplayOptions();
+    ReadDisplayOptions(TheViewerState());
     EXPECT_EQ(TheViewerState().prioritizeDisplay, 1);
     EXPECT_EQ(TheViewerState().summaryDisplay, 1);
 }
@@ -195,9 +195,9 @@ TEST_F(OptionsTest, DisplayAndRatesAreWrittenAsText) {
     TheViewerState().prioritizeDisplay = 1;
     TheViewerState().refreshRate = 1800;
     TheViewerState().classicColor = false;
-    SaveDisplayOptions();
-    SaveRefreshRate();
-    EXPECT_TRUE(SaveClassicColor());
+    SaveDisplayOptions(TheViewerState());
+    SaveRefreshRate(TheViewerState());
+    EXPECT_TRUE(SaveClassicColor(TheViewerState()));
     EXPECT_EQ(registry::OpenKey(Key("\\Options\\Prioritize"))->QueryString("Display"), "1");
     EXPECT_EQ(registry::OpenKey(Key("\\Options\\Summary"))->QueryString("Display"), "0");
     EXPECT_EQ(registry::OpenKey(Key("\\Options"))->QueryString("RefreshRate"), "1800");

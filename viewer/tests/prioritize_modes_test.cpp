@@ -70,7 +70,7 @@ TEST_F(PrioritizeModesTest, HatChartUnderParetoOnlyBringsBackTheChartPane) {
     EXPECT_TRUE(Checked("mnuDisplayPrioritizeNormal"));
     EXPECT_FALSE(Checked("mnuDisplayPrioritizePareto"));
     TheViewerState().prioritizeDisplay = 1;
-    ReadDisplayOptions();
+    ReadDisplayOptions(TheViewerState());
     EXPECT_EQ(TheViewerState().prioritizeDisplay, 0);
 }
 

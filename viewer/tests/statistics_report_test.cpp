@@ -68,7 +68,7 @@ TEST_F(StatisticsReportTest, TheCommandReplacesTheChosenFileAndSaysWhere) {
     const std::string path = (temp / "report.csv").string();
     temp.Write("report.csv", "old report\r\n");
     ui::headless::QueueAnswer(ui::Answer::Text(path));
-    SaveStatisticsReport(0);
+    SaveStatisticsReport(TheViewerState(), 0);
     EXPECT_EQ(temp.Read("report.csv"),
               "JX 5012,03/07/2024,14:05:09\r\nV_Name,N,Avg\r\nv12 - Line Speed,20,\r\n");
     const std::vector<ui::Shown>& log = ui::headless::Log();
@@ -84,7 +84,7 @@ TEST_F(StatisticsReportTest, TheCommandReplacesTheChosenFileAndSaysWhere) {
 
 TEST_F(StatisticsReportTest, CancellingTheDialogWritesNothing) {
     TheViewerState().repository = repository;
-    SaveStatisticsReport(0);
+    SaveStatisticsReport(TheViewerState(), 0);
     EXPECT_TRUE(Prompts().empty());
 }
 

@@ -142,7 +142,7 @@ void LogSheet::InitLogSheet() {
         FitHeaderHeights();
         splash.Step(4);
         for (int32_t col = 0; col < fields; ++col)
-            model.SetColWidth(col, static_cast<int>(GetColumnWidth(TwipsMeasure(window),
+            model.SetColWidth(col, static_cast<int>(GetColumnWidth(repository, TwipsMeasure(window),
                                                                    model.TextMatrix(0, col), col + 1)) +
                                        kExtraWidthTwips);
         splash.Step(5);
@@ -213,7 +213,8 @@ void LogSheet::SetLogSheetColumnWidths() {
     jxgrid::GridModel& model = Grid().Model();
     const TextMeasure measure = TwipsMeasure(screens_.Window());
     for (int col = 0; col < model.Cols(); ++col)
-        model.SetColWidth(col, static_cast<int>(GetColumnWidth(measure, model.TextMatrix(0, col), col + 1)));
+        model.SetColWidth(col, static_cast<int>(GetColumnWidth(*viewer_.repository, measure,
+                                                               model.TextMatrix(0, col), col + 1)));
 }
 
 void LogSheet::ShowLogSheetRecord() {

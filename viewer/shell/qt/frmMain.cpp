@@ -144,7 +144,7 @@ void frmMain::Load() {
     frame_.window.ShowVariableInfo = [this] { actions_.at("mnuViewVarInfo")->trigger(); };
     frame_.window.nativeId = [this] { return static_cast<uint64_t>(effectiveWinId()); };
     frame_.window.PrintCurrentScreen = [this] { PrintCurrentScreen(); };
-    frame_.window.showVariableInfoWindow = [this] { ShowVarInfoWindow(this); };
+    frame_.window.showVariableInfoWindow = [this] { ShowVarInfoWindow(frame_.viewer, this); };
     if (Installer()) Installer()(*this);
     ConnectCommands();
     frame_.Form_Load();
@@ -213,7 +213,7 @@ void frmMain::ConnectCommands() {
     command("mnuSaveView", [this] { frame_.mnuSaveView_Click(); });
     command("mnuSaveReport", [this] { frame_.mnuSaveReport_Click(); });
     command("mnuProperties", [this] {
-        frmAppProps properties(this);
+        frmAppProps properties(frame_.viewer, this);
         properties.move(jxqt::CentredPosition(properties.size(), this));
         if (ApplicationObject()) properties.setfilename(ApplicationObject()->filename());
         jxqt::RunModal(properties);
@@ -253,14 +253,15 @@ void frmMain::ConnectCommands() {
     command("mnuSaveAsBitmap", [this] { mnuSaveAsBitmap_Click(); });
     command("mnuCopyScreen", [this] { mnuCopyScreen_Click(); });
     command("mnuSaveAsWebDoc", [this] { ShowWebDocument(*this); });
-    command("mnuReportStats", [this] { SaveStatisticsReport(effectiveWinId()); });
+    command("mnuReportStats", [this] { SaveStatisticsReport(frame_.viewer, effectiveWinId()); });
     ConnectOptions(command);
     command("mnuShortCutOnDesktop",
-            [] { mnuShortCutOnDesktop_Click(RunningProgram(), CreateDesktopShortcut); });
+            [this] { mnuShortCutOnDesktop_Click(frame_.viewer, RunningProgram(), CreateDesktopShortcut); });
     command("mnuShortcutInJXLaunch", [this] {
-        mnuShortcutInJXLaunch_Click(RunningProgram(), isMaximized()   ? kMaximised
-                                                      : isMinimized() ? kMinimised
-                                                                      : 0);
+        mnuShortcutInJXLaunch_Click(frame_.viewer, RunningProgram(),
+                                    isMaximized()   ? kMaximised
+                                    : isMinimized() ? kMinimised
+                                                    : 0);
     });
 }
 
@@ -565,7 +566,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
                         static_cast<int32_t>(std::lround(normal.width() * tpx)),
                         static_cast<int32_t>(std::lround(normal.height() * tpy)),
                         isMaximized() ? kMaximised : 0);
-    SaveRefreshRate();
+    SaveRefreshRate(frame_.viewer);
     clock_.stop();
     qApp->removeEventFilter(this);
     event->accept();

@@ -43,8 +43,9 @@ bool frmMain::PrintCurrentScreen() {
     ui::DoEvents();
     jxqt::Printer& printer = jxqt::Printer::Current();
     const int16_t orientation = printer.Orientation();
-    const std::string name =
-        frame_.viewer.currentScreen == jxselect::scrLogSheet ? frame_.viewer.appTitle : PrintDocumentName();
+    const std::string name = frame_.viewer.currentScreen == jxselect::scrLogSheet
+                                 ? frame_.viewer.appTitle
+                                 : PrintDocumentName(frame_.viewer);
     bool printed = false;
     if (frame_.viewer.currentScreen == jxselect::scrLogSheet) {
         jxqt::WaitCursor wait;
@@ -72,7 +73,7 @@ bool frmMain::PrintCurrentScreen() {
 
 bool frmMain::PrintScreenPicture() {
     const int32_t screen = frame_.viewer.currentScreen;
-    const std::string name = PrintDocumentName();
+    const std::string name = PrintDocumentName(frame_.viewer);
     // The cursor bar stays off the printed charts; Relate shows both on the first chart's record.
     std::vector<jxcharts::qt::ControlChart*> cursored;
     if (screen == jxselect::scrControl || screen == jxselect::scrCompare) cursored = {ControlCharts_[0]};

@@ -37,7 +37,7 @@ ui::HelpRequest Help(ui::HelpCommand command, uint64_t owner) {
 
 }  // namespace
 
-frmVarInfo::frmVarInfo(QWidget* mainWindow) : QDialog(mainWindow) {
+frmVarInfo::frmVarInfo(ViewerState& viewer, QWidget* mainWindow) : QDialog(mainWindow), viewer_(viewer) {
     setObjectName("frmVarInfo");
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -61,19 +61,17 @@ frmVarInfo::frmVarInfo(QWidget* mainWindow) : QDialog(mainWindow) {
     connect(help_, &QPushButton::clicked, this,
             [this] { ui::ShowHelp(Help(ui::HelpCommand::context, effectiveWinId())); });
     if (mainWindow) move(jxqt::CentredPosition(size(), mainWindow));
-
-    ViewerState& g = TheViewerState();
     jxcharts::NavigationItems& items = *navigation_->NavigationItems();
-    for (const VariableEntry& entry : VariableEntries(*g.repository))
+    for (const VariableEntry& entry : VariableEntries(*viewer_.repository))
         items.Add(entry.key, entry.caption, 0, entry.relativeIndex);
     navigation_->Refresh();
-    if (g.currentField >= 1 && g.currentField <= items.Count())
-        navigation_->setSelectedItem(items.Item(vb::Variant(g.currentField)));
-    ShowField(g.currentField);
+    if (viewer_.currentField >= 1 && viewer_.currentField <= items.Count())
+        navigation_->setSelectedItem(items.Item(vb::Variant(viewer_.currentField)));
+    ShowField(viewer_.currentField);
     navigation_->ItemChanged.Connect([this](const jxcharts::NavigationItemPtr& item) {
         const int32_t field = item->RelativeIndex();
         ShowField(field);
-        TheViewerState().currentField = field;
+        viewer_.currentField = field;
     });
 }
 
@@ -82,16 +80,15 @@ frmVarInfo::~frmVarInfo() {
 }
 
 void frmVarInfo::ShowField(int32_t field) {
-    ViewerState& g = TheViewerState();
-    if (field < 1 || field > g.repository->Fields()->Count()) return;
-    BringStatisticsUpToDate(*g.repository, field);
+    if (field < 1 || field > viewer_.repository->Fields()->Count()) return;
+    BringStatisticsUpToDate(*viewer_.repository, field);
     // The control refuses a field while it has no popup folder.
-    varInfo_->setPopupDirectory(GetFilePath(g.select->Filename()));
-    varInfo_->setSourceField(g.repository->Fields()->Item(field));
+    varInfo_->setPopupDirectory(GetFilePath(viewer_.select->Filename()));
+    varInfo_->setSourceField(viewer_.repository->Fields()->Item(field));
 }
 
-void ShowVarInfoWindow(QWidget* mainWindow) {
-    frmVarInfo window(mainWindow);
+void ShowVarInfoWindow(ViewerState& viewer, QWidget* mainWindow) {
+    frmVarInfo window(viewer, mainWindow);
     jxqt::RunModal(window);
 }
 

@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, TheVariableInformationWindowStepsThroughTheVariables) {
     TheViewerState().repository->Fields()->Item(fields)->Selections()->Item(2)->Statistics()->setStatsInvalid(
         true);
     {
-        frmVarInfo info(window);
+        frmVarInfo info(TheViewerState(), window);
         EXPECT_EQ(info.windowTitle(), "Variable Information");
         jxcharts::NavigationItems& items = *info.Navigation1().NavigationItems();
         ASSERT_EQ(items.Count(), fields);

@@ -29,7 +29,7 @@ TEST_F(OpenDialogTest, TheRealDialogIsOfferedWithTheViewersCaptionAndACancelEmpt
     TheViewerState().accessFlags = "R";
     QString caption;
     jxqt::SetModalDriverForTesting([&](QDialog& shown) { caption = shown.windowTitle(); });
-    EXPECT_EQ(ShowOpenDialog(""), "");
+    EXPECT_EQ(ShowOpenDialog(TheViewerState(), ""), "");
     EXPECT_TRUE(caption.startsWith("Begin - Open Application")) << caption.toStdString();
     EXPECT_EQ(TheViewerState().defaultFolder, "");
     EXPECT_EQ(TheViewerState().accessFlags, "");
