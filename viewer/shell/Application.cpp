@@ -77,13 +77,13 @@ Application::~Application() {
 }
 
 void Application::Place() {
-    const ViewerState& g = TheViewerState();
+    const ViewerState& viewer = TheViewerState();
     const double tx = window_.TwipsPerPixelX(), ty = window_.TwipsPerPixelY();
-    window_.PlaceHidden(Pixels(g.windowLeft, tx), Pixels(g.windowTop, ty), Pixels(g.windowWidth, tx),
-                        Pixels(g.windowHeight, ty));
+    window_.PlaceHidden(Pixels(viewer.windowLeft, tx), Pixels(viewer.windowTop, ty),
+                        Pixels(viewer.windowWidth, tx), Pixels(viewer.windowHeight, ty));
     window_.Show();
     // A stored minimised state is never restored.
-    if (window_.IsNormal() && g.windowState == 2) window_.Maximize();
+    if (window_.IsNormal() && viewer.windowState == 2) window_.Maximize();
 }
 
 void Application::setSelectObject(std::shared_ptr<jxselect::JXselect> value) {

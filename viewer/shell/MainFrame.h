@@ -100,7 +100,8 @@ public:
     void setControls(FrameControls* controls) { controls_ = controls; }
     StandInControls standIns;
 
-    std::unique_ptr<RefreshTrigger> mobjJxRefresh;
+    // The open application's data-file watch; null while none is open.
+    std::unique_ptr<RefreshTrigger> refreshWatch;
 
     const std::shared_ptr<Application>& ApplicationObject() const { return mobjApplicationObject; }
     void setApplicationObject(std::shared_ptr<Application> application);

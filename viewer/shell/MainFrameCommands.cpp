@@ -45,7 +45,7 @@ void MainFrame::UpdateRuleTip() {
 void MainFrame::mnuOpenApplication_Click() {
     HideRuleTip();
     ui::DoEvents();
-    if (mobjJxRefresh) mobjJxRefresh->setEnabled(false);
+    if (refreshWatch) refreshWatch->setEnabled(false);
     const bool failed = mobjApplicationObject->OpenApplication("");
     if (!failed) UpdateRuleTip();
     ResetRefreshTrigger();

@@ -132,7 +132,7 @@ void MainFrame::Form_Load() {
 }
 
 void MainFrame::Form_QueryUnload() {
-    mobjJxRefresh.reset();
+    refreshWatch.reset();
     if (mobjApplicationObject) mobjApplicationObject->CloseApplication();
     setApplicationObject(nullptr);
 }

@@ -104,8 +104,8 @@ void MainFrame::LoadScriptMenus() {
 
 void MainFrame::LoadApplication() {
     if (!viewer.repository) return;
-    if (mobjJxRefresh) mobjJxRefresh->setEnabled(false);
-    mobjJxRefresh.reset();
+    if (refreshWatch) refreshWatch->setEnabled(false);
+    refreshWatch.reset();
     viewer.defaultFolder = GetFilePath(viewer.appFile);
     LoadScriptMenus();
     for (ToolbarButtonState& button : state.buttons) button.enabled = true;
@@ -148,7 +148,7 @@ void MainFrame::CloseApplication() {
     if (viewer.repository) viewer.repository->setTibSelections(nullptr);
     viewer.select.reset();
     viewer.repository.reset();
-    mobjJxRefresh.reset();
+    refreshWatch.reset();
     viewer.filterClass = nullptr;
     Call(screens.releaseTempRepository);
     SetWindowCaption();
@@ -199,8 +199,8 @@ void MainFrame::StartRefreshTrigger() {
     trigger->setfilename(access->Filename() + kDataFileExtension);
     trigger->setLastWriteTime(viewer.select->LastJXDstamp());
     trigger->FileChanged.Connect([this] { mobjJxRefresh_FileChanged(); });
-    mobjJxRefresh = std::move(trigger);
-    mobjJxRefresh->setEnabled(true);
+    refreshWatch = std::move(trigger);
+    refreshWatch->setEnabled(true);
 }
 
 void MainFrame::mobjJxRefresh_FileChanged() {
@@ -209,17 +209,17 @@ void MainFrame::mobjJxRefresh_FileChanged() {
         if (!active || viewer.currentScreen == jxselect::scrAdd) return;
         RefreshAfterFileChange();
         SetCurrentScreen(viewer.currentScreen);
-        if (mobjJxRefresh) mobjJxRefresh->setLastWriteTime(mobjJxRefresh->LastReadTime());
+        if (refreshWatch) refreshWatch->setLastWriteTime(refreshWatch->LastReadTime());
     } catch (...) {
         // The change stays pending and is seen again at the next check.
     }
 }
 
 void MainFrame::ResetRefreshTrigger() {
-    if (!mobjJxRefresh) return;
-    mobjJxRefresh->setEnabled(false);
-    mobjJxRefresh->setLastWriteTime(viewer.select->LastJXDstamp());
-    mobjJxRefresh->setEnabled(true);
+    if (!refreshWatch) return;
+    refreshWatch->setEnabled(false);
+    refreshWatch->setLastWriteTime(viewer.select->LastJXDstamp());
+    refreshWatch->setEnabled(true);
 }
 
 }  // namespace viewer

@@ -41,25 +41,25 @@ void UncheckFirstRate(FrameState& state) {
 }  // namespace
 
 void MainFrame::mnuRefreshRate_Click(int index) {
-    if (!mobjJxRefresh || index < 0 || static_cast<size_t>(index) >= kRefreshRates.size()) return;
+    if (!refreshWatch || index < 0 || static_cast<size_t>(index) >= kRefreshRates.size()) return;
     UncheckFirstRate(state);
     state.Menu("mnuRefreshNever").checked = false;
-    mobjJxRefresh->setInterval(kRefreshRates[static_cast<size_t>(index)]);
+    refreshWatch->setInterval(kRefreshRates[static_cast<size_t>(index)]);
     state.Menu(ArrayItem(kRateItems, index)).checked = true;
-    viewer.refreshRate = mobjJxRefresh->Interval();
+    viewer.refreshRate = refreshWatch->Interval();
 }
 
 void MainFrame::mnuRefreshNever_Click() {
-    if (!mobjJxRefresh) return;
+    if (!refreshWatch) return;
     UncheckFirstRate(state);
     MenuItem& never = state.Menu("mnuRefreshNever");
     never.checked = !never.checked;
     if (never.checked) {
-        mobjJxRefresh->setInterval(0);
+        refreshWatch->setInterval(0);
         viewer.refreshRate = 0;
         return;
     }
-    mobjJxRefresh->setInterval(viewer.refreshRate);
+    refreshWatch->setInterval(viewer.refreshRate);
     for (size_t i = 0; i < kRefreshRates.size(); ++i)
         if (kRefreshRates[i] == viewer.refreshRate)
             state.Menu(ArrayItem(kRateItems, static_cast<int>(i))).checked = true;

@@ -24,7 +24,7 @@ constexpr int kTrietoIntervalPane = 3;
 }  // namespace
 
 void MainFrame::EnableWatch() {
-    if (mobjJxRefresh) mobjJxRefresh->setEnabled(true);
+    if (refreshWatch) refreshWatch->setEnabled(true);
 }
 
 void MainFrame::HideRangeControls() {
@@ -63,7 +63,7 @@ void MainFrame::tabMain_Click() {
     EnableControls(true);
     state.Menu("mnuPrint").enabled = false;
     state.Menu("mnuCopyData").enabled = false;
-    if (mobjJxRefresh) mobjJxRefresh->setEnabled(false);
+    if (refreshWatch) refreshWatch->setEnabled(false);
     const auto refuse = [this] {
         SelectTab(std::stoi(state.tabTag));
         EnableWatch();

@@ -44,24 +44,24 @@ void ShowStartupError(const std::exception& e) {
 }
 
 void ApplyCommandLine(const CommandLineResult& r) {
-    ViewerState& g = TheViewerState();
-    g.appFile = r.appFile;
-    g.viewName = r.viewName;
-    g.defaultFolder = r.defaultFolder;
-    g.openAtStart = r.openAtStart;
-    g.directoryListNamed = r.directoryListNamed;
-    g.directoryList = r.directoryList;
+    ViewerState& viewer = TheViewerState();
+    viewer.appFile = r.appFile;
+    viewer.viewName = r.viewName;
+    viewer.defaultFolder = r.defaultFolder;
+    viewer.openAtStart = r.openAtStart;
+    viewer.directoryListNamed = r.directoryListNamed;
+    viewer.directoryList = r.directoryList;
 }
 
 void OpenAtStart(Application& application) {
-    const ViewerState& g = TheViewerState();
-    if (g.directoryListNamed) {
+    const ViewerState& viewer = TheViewerState();
+    if (viewer.directoryListNamed) {
         application.setViewName("");
         application.setfilename("");
         application.OpenApplication("");
-    } else if (g.openAtStart) {
-        application.setViewName(g.viewName);
-        application.OpenApplication(g.appFile);
+    } else if (viewer.openAtStart) {
+        application.setViewName(viewer.viewName);
+        application.OpenApplication(viewer.appFile);
     } else {
         application.setViewName("");
         application.OpenApplication("");
@@ -108,21 +108,21 @@ StartupResult Main(const StartupEnvironment& environment) {
         return result;
     }
     try {
-        ViewerState& g = TheViewerState();
-        g.defaultFolder = CurrentFolder();
-        if (g.defaultFolder.empty())
-            g.defaultFolder = files::WithTrailingSeparator(ProgramFolder()) + kSamplesFolder;
-        g.appFile.clear();
-        g.viewName.clear();
-        g.openAtStart = g.directoryListNamed = false;
-        ApplyCommandLine(ReadCommandLine(arguments.commandLine, g.defaultFolder, FileExists));
-        ReadFontOption("Font", g.generalFont);
-        ReadFontOption("Font2", g.updateFont);
-        ReadDisplayOptions(g);
-        ReadRefreshRate(g);
-        g.classicColor = ReadClassicColor();
-        ReadWindowPlacement(environment.screen, g.windowLeft, g.windowTop, g.windowWidth, g.windowHeight,
-                            g.windowState);
+        ViewerState& viewer = TheViewerState();
+        viewer.defaultFolder = CurrentFolder();
+        if (viewer.defaultFolder.empty())
+            viewer.defaultFolder = files::WithTrailingSeparator(ProgramFolder()) + kSamplesFolder;
+        viewer.appFile.clear();
+        viewer.viewName.clear();
+        viewer.openAtStart = viewer.directoryListNamed = false;
+        ApplyCommandLine(ReadCommandLine(arguments.commandLine, viewer.defaultFolder, FileExists));
+        ReadFontOption("Font", viewer.generalFont);
+        ReadFontOption("Font2", viewer.updateFont);
+        ReadDisplayOptions(viewer);
+        ReadRefreshRate(viewer);
+        viewer.classicColor = ReadClassicColor();
+        ReadWindowPlacement(environment.screen, viewer.windowLeft, viewer.windowTop, viewer.windowWidth,
+                            viewer.windowHeight, viewer.windowState);
         const std::shared_ptr<Application> application = Application::Create(environment.makeMainWindow());
         OpenAtStart(*application);
     } catch (const std::exception& e) {

@@ -50,8 +50,8 @@ TEST_F(CommandsTest, OpenApplicationHidesTheRuleTipAndUpdatesItOnlyAfterAnOpen) 
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "hide");
     EXPECT_EQ(calls.back(), "update");
-    ASSERT_TRUE(frame->mobjJxRefresh);
-    EXPECT_TRUE(frame->mobjJxRefresh->Enabled());
+    ASSERT_TRUE(frame->refreshWatch);
+    EXPECT_TRUE(frame->refreshWatch->Enabled());
 }
 
 TEST_F(CommandsTest, ARecentEntryThatOpensMovesToTheTop) {
@@ -87,8 +87,8 @@ TEST_F(CommandsTest, SaveViewAsOpensTheSavedApplicationInPlaceOfTheOld) {
     EXPECT_EQ(g.appTitle, "Line 1 - Shaft machining -");
     EXPECT_EQ(frame->state.caption, "JX 5 - Line 1 - Shaft machining -");
     EXPECT_EQ(g.select->Filename(), AppFolder() + "/Saved");
-    ASSERT_TRUE(frame->mobjJxRefresh);
-    EXPECT_EQ(frame->mobjJxRefresh->filename(), g.select->JXaccess()->Filename() + ".JXD");
+    ASSERT_TRUE(frame->refreshWatch);
+    EXPECT_EQ(frame->refreshWatch->filename(), g.select->JXaccess()->Filename() + ".JXD");
     EXPECT_EQ(g.select->JXaccess()->RecordCount(), shown);
     EXPECT_TRUE(Prompts().empty());
 }

@@ -116,10 +116,10 @@ TEST_F(MainFrameTest, OpeningTheSampleFillsTheFrameAndClosingEmptiesIt) {
     EXPECT_TRUE(s.Menu("mnuOptionsCompareSingle").checked);
     EXPECT_TRUE(s.tabsEnabled);
     EXPECT_EQ(s.selectedTab, 1);
-    ASSERT_TRUE(frame->mobjJxRefresh);
+    ASSERT_TRUE(frame->refreshWatch);
     // The Log Sheet's switch leaves the watch off.
-    EXPECT_FALSE(frame->mobjJxRefresh->Enabled());
-    EXPECT_EQ(frame->mobjJxRefresh->filename(), g.select->JXaccess()->Filename() + ".JXD");
+    EXPECT_FALSE(frame->refreshWatch->Enabled());
+    EXPECT_EQ(frame->refreshWatch->filename(), g.select->JXaccess()->Filename() + ".JXD");
 
     app->CloseApplication();
     EXPECT_EQ(s.caption, "JX 5");
@@ -128,7 +128,7 @@ TEST_F(MainFrameTest, OpeningTheSampleFillsTheFrameAndClosingEmptiesIt) {
     EXPECT_FALSE(s.Menu("mnuEdit").visible);
     EXPECT_FALSE(s.Menu("mnuPrint").enabled);
     EXPECT_FALSE(s.tabsEnabled);
-    EXPECT_FALSE(frame->mobjJxRefresh);
+    EXPECT_FALSE(frame->refreshWatch);
     EXPECT_FALSE(g.select);
 }
 
@@ -182,7 +182,7 @@ TEST_F(MainFrameTest, EachTabRunsItsBranchInOrder) {
         EXPECT_EQ(frame->state.tabs[static_cast<size_t>(frame->state.selectedTab - 1)].key, c.key);
         EXPECT_FALSE(frame->viewer.screenChanging);
         const bool watchOff = std::string(c.key) == "Log" || std::string(c.key) == "Trieto";
-        EXPECT_EQ(frame->mobjJxRefresh->Enabled(), !watchOff);
+        EXPECT_EQ(frame->refreshWatch->Enabled(), !watchOff);
     }
 }
 
@@ -404,18 +404,18 @@ TEST_F(MainFrameTest, AChangedDataFileWaitsForTheMainWindowAndTheLogSheet) {
     Open();
     bool active = false;
     frame->window.isActive = [&active] { return active; };
-    RefreshTrigger& watch = *frame->mobjJxRefresh;
+    RefreshTrigger& watch = *frame->refreshWatch;
     watch.setLastReadTime("2030-01-01 00:00:00");
     watch.FileChanged.Raise();
     EXPECT_NE(watch.LastWriteTime(), watch.LastReadTime());
     active = true;
     frame->SelectTab(*TabIndexOfKey("Add"));
     watch.FileChanged.Raise();
-    EXPECT_NE(frame->mobjJxRefresh->LastWriteTime(), "2030-01-01 00:00:00");
+    EXPECT_NE(frame->refreshWatch->LastWriteTime(), "2030-01-01 00:00:00");
     frame->SelectTab(1);
     calls.clear();
-    frame->mobjJxRefresh->FileChanged.Raise();
-    EXPECT_EQ(frame->mobjJxRefresh->LastWriteTime(), "2030-01-01 00:00:00");
+    frame->refreshWatch->FileChanged.Raise();
+    EXPECT_EQ(frame->refreshWatch->LastWriteTime(), "2030-01-01 00:00:00");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "InitLogSheet"), calls.end());
 }
 
@@ -431,9 +431,9 @@ TEST_F(MainFrameTest, ARecordAddedInTheSecondOfTheLastReadShowsAtTheNextCheck) {
     vb::SetClockForTesting(start);
     Open();
     frame->window.isActive = [] { return true; };
-    frame->mobjJxRefresh->setInterval(1);
-    frame->mobjJxRefresh->setEnabled(true);
-    const std::string shown = frame->mobjJxRefresh->LastWriteTime();
+    frame->refreshWatch->setInterval(1);
+    frame->refreshWatch->setEnabled(true);
+    const std::string shown = frame->refreshWatch->LastWriteTime();
     {
         jxaccess::JXaccess writer;
         writer.setOpenMode(jxaccess::FileUpdate);
@@ -455,8 +455,8 @@ TEST_F(MainFrameTest, ARecordAddedInTheSecondOfTheLastReadShowsAtTheNextCheck) {
     // The first tick starts the watch's clock, the second checks, and half a second later the view
     // runs again, once.
     EXPECT_EQ(refreshes, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1}));
-    EXPECT_NE(frame->mobjJxRefresh->LastWriteTime(), shown);
-    EXPECT_EQ(frame->mobjJxRefresh->LastWriteTime(), TheViewerState().select->LastJXDstamp());
+    EXPECT_NE(frame->refreshWatch->LastWriteTime(), shown);
+    EXPECT_EQ(frame->refreshWatch->LastWriteTime(), TheViewerState().select->LastJXDstamp());
     EXPECT_EQ(TheViewerState().select->LastJXDstamp(), files::fileStampText(AppPath(".jxd")));
 }
 
@@ -488,7 +488,7 @@ TEST_F(MainFrameTest, TheStoredRefreshRateChecksItsItem) {
         for (const auto& [name, item] : frame->state.menus)
             if (item.checked && name.rfind("mnuRefresh", 0) == 0) checked.push_back(name);
         EXPECT_EQ(checked, *c.checked ? std::vector<std::string>{c.checked} : std::vector<std::string>{});
-        EXPECT_EQ(frame->mobjJxRefresh->Interval(), c.rate);
+        EXPECT_EQ(frame->refreshWatch->Interval(), c.rate);
     }
 }
 

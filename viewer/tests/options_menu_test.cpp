@@ -44,7 +44,7 @@ TEST_F(OptionsMenuTest, EachRateItemSetsItsIntervalAndChecksOnlyItself) {
     const int32_t seconds[] = {1, 5, 10, 30, 60, 300, 600, 1800};
     for (int item = 0; item < 8; ++item) {
         frame->mnuRefreshRate_Click(item);
-        EXPECT_EQ(frame->mobjJxRefresh->Interval(), seconds[item]) << item;
+        EXPECT_EQ(frame->refreshWatch->Interval(), seconds[item]) << item;
         EXPECT_EQ(TheViewerState().refreshRate, seconds[item]) << item;
         EXPECT_EQ(CheckedRates(), std::vector<int>{item});
         EXPECT_FALSE(Checked("mnuRefreshNever"));
@@ -52,31 +52,31 @@ TEST_F(OptionsMenuTest, EachRateItemSetsItsIntervalAndChecksOnlyItself) {
     // The checked item chosen again stays checked at its interval.
     frame->mnuRefreshRate_Click(7);
     EXPECT_EQ(CheckedRates(), std::vector<int>{7});
-    EXPECT_EQ(frame->mobjJxRefresh->Interval(), 1800);
+    EXPECT_EQ(frame->refreshWatch->Interval(), 1800);
 }
 
 TEST_F(OptionsMenuTest, NeverStopsTheWatchAndTurnedOffGoesBackToTheStoredRate) {
     frame->mnuRefreshRate_Click(3);
     frame->mnuRefreshNever_Click();
     EXPECT_TRUE(Checked("mnuRefreshNever"));
-    EXPECT_EQ(frame->mobjJxRefresh->Interval(), 0);
+    EXPECT_EQ(frame->refreshWatch->Interval(), 0);
     EXPECT_EQ(TheViewerState().refreshRate, 0);
     EXPECT_TRUE(CheckedRates().empty());
     // Off again: the rate is 0 now, so no item is checked and the watch stays still.
     frame->mnuRefreshNever_Click();
     EXPECT_FALSE(Checked("mnuRefreshNever"));
-    EXPECT_EQ(frame->mobjJxRefresh->Interval(), 0);
+    EXPECT_EQ(frame->refreshWatch->Interval(), 0);
     EXPECT_TRUE(CheckedRates().empty());
     // Off with a rate kept: its interval and item.
     frame->mnuRefreshNever_Click();
     TheViewerState().refreshRate = 300;
     frame->mnuRefreshNever_Click();
-    EXPECT_EQ(frame->mobjJxRefresh->Interval(), 300);
+    EXPECT_EQ(frame->refreshWatch->Interval(), 300);
     EXPECT_EQ(CheckedRates(), std::vector<int>{5});
 }
 
 TEST_F(OptionsMenuTest, NeverWithoutAWatchDoesNothing) {
-    frame->mobjJxRefresh.reset();
+    frame->refreshWatch.reset();
     const bool before = Checked("mnuRefreshNever");
     TheViewerState().refreshRate = 30;
     frame->mnuRefreshNever_Click();

@@ -294,7 +294,7 @@ void LogSheet::ShowRecordMenu() {
     const QRect cell = grid.CellRect(grid.Row(), grid.Col());
     const QPoint at =
         grid.Row() >= 0 && !cell.isEmpty() ? grid.viewport()->mapToGlobal(cell.bottomLeft()) : QCursor::pos();
-    if (frame.mobjJxRefresh) frame.mobjJxRefresh->setEnabled(false);
+    if (frame.refreshWatch) frame.refreshWatch->setEnabled(false);
     if (frame.screens.ruleTipHide) frame.screens.ruleTipHide();
     auto* menu = window.findChild<QMenu*>("mnuUpdate");
     if (!menu) return;
@@ -303,7 +303,7 @@ void LogSheet::ShowRecordMenu() {
         menu, &QMenu::aboutToHide, this,
         [this] {
             MainFrame& shown = screens_.Frame();
-            if (shown.mobjJxRefresh) shown.mobjJxRefresh->setEnabled(true);
+            if (shown.refreshWatch) shown.refreshWatch->setEnabled(true);
             UpdateRuleTip();
         },
         Qt::SingleShotConnection);

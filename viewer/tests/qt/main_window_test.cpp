@@ -419,7 +419,7 @@ TEST_F(MainWindowTest, OptionsItemsReachTheWindowsChartsAndLogSheet) {
     Action("mnuFreezeCol")->trigger();
     EXPECT_EQ(LogSheet()->Model().FrozenCols(), 4);
     Action("mnuRefreshRate(4)")->trigger();
-    EXPECT_EQ(window->Frame().mobjJxRefresh->Interval(), 60);
+    EXPECT_EQ(window->Frame().refreshWatch->Interval(), 60);
     EXPECT_TRUE(Action("mnuRefreshRate(4)")->isChecked());
     Action("mnuRefreshNever")->trigger();
     EXPECT_TRUE(Action("mnuRefreshNever")->isChecked());

@@ -177,17 +177,17 @@ TEST_F(LogSheetWindowTest, TheRecordMenuSwitchesTheWatchOffOnlyWhileItIsOpen) {
     Open();
     Show(jxselect::scrLogSheet);
     MainFrame& frame = window->Frame();
-    ASSERT_TRUE(frame.mobjJxRefresh);
-    frame.mobjJxRefresh->setEnabled(true);
+    ASSERT_TRUE(frame.refreshWatch);
+    frame.refreshWatch->setEnabled(true);
     Click(Qt::RightButton, kFixed + 1, 1);
     ASSERT_TRUE(RecordMenu());
     EXPECT_TRUE(RecordMenu()->isVisible());
-    EXPECT_FALSE(frame.mobjJxRefresh->Enabled());
+    EXPECT_FALSE(frame.refreshWatch->Enabled());
     EXPECT_EQ(frame.viewer.currentRecord, 2);
     EXPECT_EQ(TheViewerState().currentField, 2);
     EXPECT_TRUE(frame.state.Menu("mnuEditRecord").enabled);
     RecordMenu()->hide();
-    EXPECT_TRUE(frame.mobjJxRefresh->Enabled());
+    EXPECT_TRUE(frame.refreshWatch->Enabled());
 }
 
 TEST_F(LogSheetWindowTest, TheRecordMenuOfARecordlessViewOffersOnlyAdd) {
