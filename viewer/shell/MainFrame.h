@@ -85,7 +85,7 @@ struct FrameWindow {
 
 class MainFrame {
 public:
-    // The frame works on `viewer`, which outlives it.
+    // The frame works on `viewer`, which outlives it; the window settings in it start anew.
     explicit MainFrame(ViewerState& viewer);
     ~MainFrame();
     MainFrame(const MainFrame&) = delete;

@@ -41,6 +41,7 @@ std::string StyleItem(const std::string& prefix, int32_t style) {
 }  // namespace
 
 MainFrame::MainFrame(ViewerState& viewer) : viewer(viewer) {
+    static_cast<WindowSettings&>(viewer) = WindowSettings{};
     state.menus = DesignedMenus();
     for (const ToolbarButton& button : kToolbarButtons)
         state.buttons.push_back(

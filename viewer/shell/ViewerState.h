@@ -20,11 +20,34 @@ namespace viewer {
 
 using jxselect::jxScreenTypes;
 
+// The main window's settings that its screens share; a main window starts from these values.
+struct WindowSettings {
+    // The current record, a 1-based repository row.
+    int32_t currentRecord = 0;
+    int32_t navigationIndex = 0;
+    // A screen switch is running: a second one does not start meanwhile.
+    bool screenChanging = false;
+    // The next tab click records the Log Sheet tab as the tab to return to.
+    bool returnToLog = false;
+    // The range chart shows on the Control screen.
+    bool rangeDisplay = false;
+    // The log sheet shows its target row.
+    bool showTarget = true;
+    // X-axis labels on the control chart.
+    bool tickMarks = false;
+    // The Compare screen compares two variables.
+    bool compareTwo = false;
+    // The last update on the Add screen was cancelled.
+    bool updateCancelled = false;
+    // The end of an update is selecting the next tab; keys are swallowed meanwhile.
+    bool switchingTab = false;
+};
+
 // What the viewer's parts share while it runs: the open application, the screen and variables
 // shown, the command line's answers, the options kept in the registry and the main window's
-// settings that the screens read and write. The program makes one and hands it to the main frame
-// and the screens; the script boundary reaches the same one through TheViewerState().
-struct ViewerState {
+// settings that the screens read and write. The program's start hands it to the main window, whose
+// frame hands it to the screens; the script boundary reaches the same one through TheViewerState().
+struct ViewerState : WindowSettings {
     // The open application's selection engine and repository; null while none is open.
     std::shared_ptr<jxselect::JXselect> select;
     std::shared_ptr<jxrep::JxRepository> repository;
@@ -73,27 +96,6 @@ struct ViewerState {
     vb::ObjectPtr filterClass;
     int32_t correlatedFieldCount = 0;
     std::vector<int32_t> correlatedFields;
-
-    // The main window's settings shared by its screens.
-    // The current record, a 1-based repository row.
-    int32_t currentRecord = 0;
-    int32_t navigationIndex = 0;
-    // A screen switch is running: a second one does not start meanwhile.
-    bool screenChanging = false;
-    // The next tab click records the Log Sheet tab as the tab to return to.
-    bool returnToLog = false;
-    // The range chart shows on the Control screen.
-    bool rangeDisplay = false;
-    // The log sheet shows its target row.
-    bool showTarget = true;
-    // X-axis labels on the control chart.
-    bool tickMarks = false;
-    // The Compare screen compares two variables.
-    bool compareTwo = false;
-    // The last update on the Add screen was cancelled.
-    bool updateCancelled = false;
-    // The end of an update is selecting the next tab; keys are swallowed meanwhile.
-    bool switchingTab = false;
 };
 
 // The running viewer's one state, for what is made without a window to ask: the script-visible
