@@ -20,7 +20,7 @@
 #include "viewer/screens/qt/LogSheet.h"
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace {
@@ -76,17 +76,17 @@ void BM_LogSheetAgainstEngineRead(benchmark::State& state) {
     jxtesting::App();
     ui::headless::SetQuiet(true);
     const std::string app = jxbench::WriteApplication("jx-logsheet-bench", kRecords, 8, 0);
-    viewer::ResetGlobals();
+    viewer::ResetViewerState();
     viewer::InstallScreens();
-    viewer::G().glngWinWidth = 12000;
-    viewer::G().glngWinHeight = 8000;
-    auto window = std::make_unique<viewer::frmMain>();
+    viewer::TheViewerState().windowWidth = 12000;
+    viewer::TheViewerState().windowHeight = 8000;
+    auto window = std::make_unique<viewer::frmMain>(viewer::TheViewerState());
     const std::shared_ptr<viewer::Application> application = viewer::Application::Create(*window);
     if (application->OpenApplication(app + ".jxt")) {
         state.SkipWithError("the application did not open");
         return;
     }
-    viewer::G().gobjRepository = RepositoryOfEveryRecord(app);
+    viewer::TheViewerState().repository = RepositoryOfEveryRecord(app);
     window->show();
     viewer::ScreenSet& screens = *viewer::ScreensOf(*window);
     jxgrid::Grid& grid = window->VSFlexGrid1();
@@ -98,19 +98,20 @@ void BM_LogSheetAgainstEngineRead(benchmark::State& state) {
         sheet = std::min(sheet, jxbench::Seconds([&] {
                              screens.LogSheet().InitLogSheet();
                              Paint(grid);
-                             window->Frame().mlngCurrentRecord = viewer::G().gobjRepository->RecordCount();
+                             window->Frame().viewer.currentRecord =
+                                 viewer::TheViewerState().repository->RecordCount();
                              screens.LogSheet().ShowLogSheetRecord();
                              Paint(grid);
                          }));
-        window->Frame().mlngCurrentRecord = 1;
+        window->Frame().viewer.currentRecord = 1;
         screens.LogSheet().ShowLogSheetRecord();
         first = std::min(first, jxbench::Seconds([&] { Paint(grid); }));
-        window->Frame().mlngCurrentRecord = viewer::G().gobjRepository->RecordCount();
+        window->Frame().viewer.currentRecord = viewer::TheViewerState().repository->RecordCount();
         screens.LogSheet().ShowLogSheetRecord();
         last = std::min(last, jxbench::Seconds([&] { Paint(grid); }));
     }
     benchmark::DoNotOptimize(sink);
-    state.counters["records"] = static_cast<double>(viewer::G().gobjRepository->RecordCount());
+    state.counters["records"] = static_cast<double>(viewer::TheViewerState().repository->RecordCount());
     state.counters["sheet_rows"] = grid.Model().Rows();
     state.counters["sheet_vs_read"] = sheet / read;       // goal: at most 1
     state.counters["last_vs_first_page"] = last / first;  // goal: at most 1.5

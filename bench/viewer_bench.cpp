@@ -14,9 +14,9 @@
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainWindow.h"
 #include "viewer/shell/RepositoryRefresh.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace {
 
@@ -56,18 +56,18 @@ public:
 
 // The main window's part of an open: the shared objects taken over and the statistics computed.
 void TakeOverOpenedApplication(const viewer::Application& app) {
-    viewer::Globals& g = viewer::G();
-    g.gobjRepository = app.RepositoryObject();
-    g.gobjSelect = app.SelectObject();
-    g.gstrAppTitle = g.gobjRepository->Title();
-    g.gstrAppFile = app.filename();
-    viewer::RefreshRepository();
+    viewer::ViewerState& g = viewer::TheViewerState();
+    g.repository = app.RepositoryObject();
+    g.select = app.SelectObject();
+    g.appTitle = g.repository->Title();
+    g.appFile = app.filename();
+    viewer::RefreshRepository(viewer::TheViewerState());
 }
 
 // The engine of a closed application must go before the next one opens.
 void ReleaseSharedObjects() {
-    viewer::G().gobjSelect.reset();
-    viewer::G().gobjRepository.reset();
+    viewer::TheViewerState().select.reset();
+    viewer::TheViewerState().repository.reset();
 }
 
 // Into a new repository, as the open executes its view.
@@ -89,13 +89,13 @@ void BM_OpenApplicationAgainstViewAndStatistics(benchmark::State& state) {
     for (auto _ : state) {
         bestOpen = std::min(bestOpen, jxbench::Seconds([&] { app->OpenApplication(path); }));
         bestDirect = std::min(bestDirect, jxbench::Seconds([&] { DirectRefresh(*app->SelectObject()); }));
-        benchmark::DoNotOptimize(viewer::G().gintNumericFieldCount);
+        benchmark::DoNotOptimize(viewer::TheViewerState().numericFieldCount);
     }
     state.counters["open_vs_direct"] = bestOpen / bestDirect;
-    state.counters["numeric_fields"] = viewer::G().gintNumericFieldCount;
+    state.counters["numeric_fields"] = viewer::TheViewerState().numericFieldCount;
     state.counters["records"] = app->RepositoryObject()->RecordCount();
     app->CloseApplication();
-    viewer::ResetGlobals();
+    viewer::ResetViewerState();
     window.held.reset();
 }
 BENCHMARK(BM_OpenApplicationAgainstViewAndStatistics)

@@ -21,9 +21,9 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/shell/CommandLine.h"
 #include "viewer/shell/FileNames.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/Startup.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ShellWindows.h"
 #include "viewer/shell/qt/frmMain.h"
 
@@ -100,7 +100,7 @@ static int Run(int& argc, char** argv) {
     environment.screen = ScreenSize();
     viewer::frmMain* window = nullptr;
     environment.makeMainWindow = [&window]() -> viewer::MainWindow& {
-        window = new viewer::frmMain;
+        window = new viewer::frmMain(viewer::TheViewerState());
         window->setAttribute(Qt::WA_DeleteOnClose);
         return *window;
     };
@@ -109,7 +109,7 @@ static int Run(int& argc, char** argv) {
 
     const bool headless = !jxqt::HasDisplay();
     const std::string named = viewer::NamedFile(given.commandLine);
-    if (headless && !named.empty() && !viewer::G().gobjSelect) {
+    if (headless && !named.empty() && !viewer::TheViewerState().select) {
         std::cerr << kProgramName << ": cannot open " << named << ": " << OpenFailure(named) << "\n";
         window->close();
         return kNoApplicationStatus;
@@ -119,14 +119,15 @@ static int Run(int& argc, char** argv) {
     if (headless && !printFile.empty()) window->resize(kHeadlessWindowSize);
 
     // Only an open application has screens to choose.
-    const bool open = viewer::G().gobjSelect != nullptr;
+    const bool open = viewer::TheViewerState().select != nullptr;
     const std::string screenKey = OptionValue(started.runOptions, kScreenOption);
     const auto tab = viewer::TabIndexOfKey(screenKey);
     bool shown = true;
     if (tab && open) {
         window->Frame().SelectTab(*tab);
         window->Sync();
-        shown = viewer::G().gintCurrentScreen == viewer::kScreenTabs[static_cast<size_t>(*tab - 1)].screen;
+        shown = viewer::TheViewerState().currentScreen ==
+                viewer::kScreenTabs[static_cast<size_t>(*tab - 1)].screen;
         if (!shown) std::cerr << kProgramName << ": the " << screenKey << " screen could not be shown\n";
     }
     bool printed = printFile.empty();

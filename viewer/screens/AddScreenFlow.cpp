@@ -4,7 +4,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -28,12 +28,11 @@ bool AddScreenRangeReady(jxrep::JxRepository& repository) {
     return true;
 }
 
-std::vector<int32_t> NumericFieldsInOrder() {
-    const Globals& g = G();
+std::vector<int32_t> NumericFieldsInOrder(const ViewerState& viewer) {
     std::vector<int32_t> fields;
-    for (int32_t i = 1; i <= g.gintNumericFieldCount && i < static_cast<int32_t>(g.arrNumericFields.size());
-         ++i)
-        fields.push_back(g.arrNumericFields[static_cast<size_t>(i)]);
+    for (int32_t i = 1;
+         i <= viewer.numericFieldCount && i < static_cast<int32_t>(viewer.numericFields.size()); ++i)
+        fields.push_back(viewer.numericFields[static_cast<size_t>(i)]);
     return fields;
 }
 

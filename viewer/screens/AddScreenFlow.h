@@ -11,13 +11,15 @@ class JxRepository;
 
 namespace viewer {
 
+struct ViewerState;
+
 // An entry works on every record: when range 2 does not cover them, the user is asked to reset it.
 // Yes sets range 2 to 1..RecordCount and answers true; any other answer changes nothing and
 // answers false. A range that covers every record asks nothing and answers true.
 bool AddScreenRangeReady(jxrep::JxRepository& repository);
 
-// arrNumericFields(1 .. gintNumericFieldCount) of the open application, in order.
-std::vector<int32_t> NumericFieldsInOrder();
+// numericFields(1 .. numericFieldCount) of the open application, in order.
+std::vector<int32_t> NumericFieldsInOrder(const ViewerState& viewer);
 
 // The rule statistic's definition is visible; a repository without that definition has none.
 bool RuleStatisticVisible(const jxrep::JxRepository& repository);

@@ -2,8 +2,8 @@
 
 #include "platform/ui/Ui.h"
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -17,15 +17,15 @@ constexpr const char* kTwoVariablesWarning =
 }  // namespace
 
 bool ChooseCompareFields(MainFrame& frame, jxrep::JxRepository& repository, const FieldTest& chartable) {
-    Globals& g = G();
+    ViewerState& viewer = frame.viewer;
     const int32_t fields = repository.Fields()->Count();
     const bool twoVariables = !repository.Compare();
-    g.gintCurrentField = ChooseCompareCurrentField(g.gintCurrentField, fields, chartable);
-    g.gintCompareField =
-        ChooseCompareField(twoVariables, g.gintCurrentField, g.gintCompareField, fields, chartable);
-    if (!twoVariables || g.gintCompareField != g.gintCurrentField) return twoVariables;
+    viewer.currentField = ChooseCompareCurrentField(viewer.currentField, fields, chartable);
+    viewer.compareField =
+        ChooseCompareField(twoVariables, viewer.currentField, viewer.compareField, fields, chartable);
+    if (!twoVariables || viewer.compareField != viewer.currentField) return twoVariables;
     ui::MsgBox(kTwoVariablesWarning, ui::vbExclamation, kWarningTitle);
-    frame.mblnCompareTwo = false;
+    viewer.compareTwo = false;
     repository.setCompare(true);
     frame.state.Menu("mnuOptionsCompareSingle").checked = true;
     frame.state.Menu("mnuOptionsCompareDouble").checked = false;

@@ -11,7 +11,7 @@ namespace viewer {
 
 class MainFrame;
 
-// Moves gintCurrentField onto a chartable field and chooses gintCompareField by the repository's
+// Moves currentField onto a chartable field and chooses compareField by the repository's
 // Compare (True: single variable). Two variables without a second field warn once and switch the
 // frame to single variable as its menu item does, without rebuilding. Answers the mode in force.
 bool ChooseCompareFields(MainFrame& frame, jxrep::JxRepository& repository, const FieldTest& chartable);

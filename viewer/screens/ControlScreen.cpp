@@ -6,7 +6,7 @@
 #include "viewer/screens/ControlSetup.h"
 #include "viewer/screens/RecordRanges.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -41,29 +41,28 @@ bool IsFieldIndex(int32_t field, int32_t count) {
 
 }  // namespace
 
-void LoadChartNavigationItems(jxcharts::NavigationItems& items) {
-    Globals& g = G();
+void LoadChartNavigationItems(jxcharts::NavigationItems& items, ViewerState& viewer) {
     items.Clear();
     std::vector<int32_t> chartable;
-    for (int32_t i = 1; i <= g.gintNumericFieldCount; ++i) {
-        const int32_t field = g.arrNumericFields.at(static_cast<size_t>(i));
-        if (!IsChartable(field)) continue;
+    for (int32_t i = 1; i <= viewer.numericFieldCount; ++i) {
+        const int32_t field = viewer.numericFields.at(static_cast<size_t>(i));
+        if (!IsChartable(*viewer.repository, field)) continue;
         chartable.push_back(field);
         const jxcharts::NavigationItemPtr item = items.Add("", "", 0, 0);
-        item->setCaption(BlanksForUnderscores(g.gobjRepository->Fields()->Item(field)->FieldName()));
+        item->setCaption(BlanksForUnderscores(viewer.repository->Fields()->Item(field)->FieldName()));
         item->setRelativeIndex(static_cast<int16_t>(field));
     }
-    const int32_t count = g.gobjRepository->Fields()->Count();
-    if (IsFieldIndex(g.gintCurrentField, count)) {
-        const int32_t start = g.gintCurrentField;
+    const int32_t count = viewer.repository->Fields()->Count();
+    if (IsFieldIndex(viewer.currentField, count)) {
+        const int32_t start = viewer.currentField;
         int32_t field = start;
-        while (!IsChartable(field)) {
+        while (!IsChartable(*viewer.repository, field)) {
             field = field % count + 1;
             if (field == start) break;
         }
-        g.gintCurrentField = field;
+        viewer.currentField = field;
     } else if (!chartable.empty()) {
-        g.gintCurrentField = chartable.front();
+        viewer.currentField = chartable.front();
     }
 }
 
@@ -72,15 +71,15 @@ std::optional<std::string> MethodPanelText(int32_t limitMethod) {
     return kMethodTexts[static_cast<size_t>(limitMethod)];
 }
 
-void SetMethodPanel(FrameState& state) {
-    const Globals& g = G();
-    if (!g.gobjRepository || !IsFieldIndex(g.gintCurrentField, g.gobjRepository->Fields()->Count())) return;
-    const auto text = MethodPanelText(g.gobjRepository->Fields()->Item(g.gintCurrentField)->LimitMethod());
+void SetMethodPanel(FrameState& state, const ViewerState& viewer) {
+    if (!viewer.repository || !IsFieldIndex(viewer.currentField, viewer.repository->Fields()->Count()))
+        return;
+    const auto text = MethodPanelText(viewer.repository->Fields()->Item(viewer.currentField)->LimitMethod());
     if (text) state.Panel(kMethodPanel).text = *text;
 }
 
-int32_t GetFieldIndexByVariableNo(int32_t variableNo) {
-    for (const auto& field : *G().gobjRepository->Fields())
+int32_t GetFieldIndexByVariableNo(const ViewerState& viewer, int32_t variableNo) {
+    for (const auto& field : *viewer.repository->Fields())
         if (field->VariableNo() == variableNo) return field->Index();
     return 0;
 }

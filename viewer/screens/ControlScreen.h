@@ -13,16 +13,18 @@
 
 namespace viewer {
 
-// The chartable numeric fields into the list, then gintCurrentField moved onto a chartable field.
-void LoadChartNavigationItems(jxcharts::NavigationItems& items);
+struct ViewerState;
+
+// The chartable numeric fields into the list, then currentField moved onto a chartable field.
+void LoadChartNavigationItems(jxcharts::NavigationItems& items, ViewerState& viewer);
 
 // The panel text of a limit method, none for an unknown one.
 std::optional<std::string> MethodPanelText(int32_t limitMethod);
-// The "Method" panel for gintCurrentField; left as it is without a field or a known method.
-void SetMethodPanel(FrameState& state);
+// The "Method" panel for currentField; left as it is without a field or a known method.
+void SetMethodPanel(FrameState& state, const ViewerState& viewer);
 
 // The Index of the first field with that variable number, 0 when none has it.
-int32_t GetFieldIndexByVariableNo(int32_t variableNo);
+int32_t GetFieldIndexByVariableNo(const ViewerState& viewer, int32_t variableNo);
 
 // One row of the limit table: a non-blank limit of the field, in the order USL to LSL.
 struct ElevatorRow {

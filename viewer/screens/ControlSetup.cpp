@@ -5,7 +5,7 @@
 #include "platform/trace/Trace.h"
 #include "platform/vb/Strings.h"
 #include "select/ViewSettings.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -42,8 +42,8 @@ constexpr const char* kUpdateControl = "JXupdateControl1";
 
 }  // namespace
 
-void InitControls(SetupControls& controls) {
-    const jxrep::JxRepositoryPtr& repository = G().gobjRepository;
+void InitControls(SetupControls& controls, const ViewerState& viewer) {
+    const jxrep::JxRepositoryPtr& repository = viewer.repository;
     for (const char* control : kBound) {
         trace::DebugPrint(kModule, "InitControls", std::string("Before ") + control);
         controls.setRepository(control, repository);
@@ -58,13 +58,12 @@ void TerminateControls(SetupControls& controls) {
     }
 }
 
-void SetControlFonts(SetupControls& controls) {
-    const Globals& g = G();
+void SetControlFonts(SetupControls& controls, const ViewerState& viewer) {
     for (const char* control : kFontTargets) {
-        controls.setFont(control, g.gfntGeneral);
-        if (std::string_view(control) == kUpdateControl) controls.setUpdateFont(g.gfntUpdate);
+        controls.setFont(control, viewer.generalFont);
+        if (std::string_view(control) == kUpdateControl) controls.setUpdateFont(viewer.updateFont);
     }
-    if (controls.ruleTipLoaded()) controls.setRuleTipFont(g.gfntGeneral);
+    if (controls.ruleTipLoaded()) controls.setRuleTipFont(viewer.generalFont);
 }
 
 std::function<void()> ScreenEntryPoints::*ScreenInitialiser(int32_t screen) {
@@ -81,8 +80,8 @@ std::function<void()> ScreenEntryPoints::*ScreenInitialiser(int32_t screen) {
     }
 }
 
-void InitCurrentScreen(const ScreenEntryPoints& screens) {
-    const auto initialiser = ScreenInitialiser(G().gintCurrentScreen);
+void InitCurrentScreen(const ScreenEntryPoints& screens, const ViewerState& viewer) {
+    const auto initialiser = ScreenInitialiser(viewer.currentScreen);
     if (initialiser && screens.*initialiser) (screens.*initialiser)();
 }
 

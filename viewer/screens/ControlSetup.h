@@ -10,6 +10,8 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 // The main window's controls by name, as the set-up reaches them.
 class SetupControls {
 public:
@@ -22,13 +24,13 @@ public:
     virtual void setRuleTipFont(const jxcharts::StdFont& font) = 0;
 };
 
-void InitControls(SetupControls& controls);
+void InitControls(SetupControls& controls, const ViewerState& viewer);
 void TerminateControls(SetupControls& controls);
-void SetControlFonts(SetupControls& controls);
+void SetControlFonts(SetupControls& controls, const ViewerState& viewer);
 
 // The initialiser of a screen value; nullptr for Summary and values without a screen.
 std::function<void()> ScreenEntryPoints::*ScreenInitialiser(int32_t screen);
-void InitCurrentScreen(const ScreenEntryPoints& screens);
+void InitCurrentScreen(const ScreenEntryPoints& screens, const ViewerState& viewer);
 
 // Every field of the repository, captioned with blanks for "_"; the caller refreshes the bar.
 void LoadNavigationItems(jxcharts::NavigationItems& items, jxrep::JxRepository& repository);

@@ -1,7 +1,7 @@
 #include "viewer/screens/FilterClass.h"
 
 #include "platform/vb/Error.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -36,14 +36,14 @@ void FilterClass::setList(int16_t Index, int16_t value) {
     items_[Position(Index)] = value;
 }
 
-FilterClass* CurrentFilter() {
-    return dynamic_cast<FilterClass*>(G().gobjFilterClass.get());
+FilterClass* CurrentFilter(const ViewerState& viewer) {
+    return dynamic_cast<FilterClass*>(viewer.filterClass.get());
 }
 
-FilterClass& CurrentOrNewFilter() {
-    if (FilterClass* filter = CurrentFilter()) return *filter;
+FilterClass& CurrentOrNewFilter(ViewerState& viewer) {
+    if (FilterClass* filter = CurrentFilter(viewer)) return *filter;
     auto filter = std::make_shared<FilterClass>();
-    G().gobjFilterClass = filter;
+    viewer.filterClass = filter;
     return *filter;
 }
 

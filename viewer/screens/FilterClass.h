@@ -1,6 +1,6 @@
 #pragma once
 // The Prioritize screen's variable filter: the picked field indexes in the order the filter dialog
-// listed them, and the search that found them. The viewer holds at most one (G().gobjFilterClass).
+// listed them, and the search that found them. The viewer holds at most one (ViewerState::filterClass).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +9,8 @@
 #include "platform/vb/Variant.h"
 
 namespace viewer {
+
+struct ViewerState;
 
 class FilterClass : public vb::Object {
 public:
@@ -38,8 +40,8 @@ private:
 };
 
 // The viewer's filter, or none.
-FilterClass* CurrentFilter();
+FilterClass* CurrentFilter(const ViewerState& viewer);
 // The viewer's filter, made when there is none.
-FilterClass& CurrentOrNewFilter();
+FilterClass& CurrentOrNewFilter(ViewerState& viewer);
 
 }  // namespace viewer

@@ -9,8 +9,12 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 class FlexDataSource : public jxgrid::GridDataSource {
 public:
+    explicit FlexDataSource(const ViewerState& viewer) : viewer_(viewer) {}
+
     int32_t GetFieldCount() const;
     int32_t GetRecordCount() const;
     // The header texts come from the grid's own fixed rows.
@@ -25,6 +29,9 @@ public:
     int RecordCount() const override { return GetRecordCount(); }
     std::string FieldName(int field) const override { return GetFieldName(field); }
     std::string Data(int field, int record) const override { return GetData(field, record); }
+
+private:
+    const ViewerState& viewer_;
 };
 
 }  // namespace viewer

@@ -9,7 +9,7 @@
 #include "repository/JxRepository.h"
 #include "viewer/shell/ColorHelpers.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -81,8 +81,8 @@ bool LogSheetTipDue(double cellLeft, double cellWidth, double textWidth, double 
     return cellLeft + textWidth > visibleWidth;
 }
 
-std::string LogSheetCopyText(bool includeHeaders, int16_t headerRows) {
-    jxrep::JxRepository& repository = *G().gobjRepository;
+std::string LogSheetCopyText(const ViewerState& viewer, bool includeHeaders, int16_t headerRows) {
+    jxrep::JxRepository& repository = *viewer.repository;
     const int32_t fields = repository.Fields()->Count();
     std::vector<std::string> lines;
     auto line = [fields](auto&& cell) {
@@ -94,8 +94,8 @@ std::string LogSheetCopyText(bool includeHeaders, int16_t headerRows) {
         return text;
     };
     if (includeHeaders) {
-        lines.push_back(line([headerRows](int32_t index) {
-            return vb::Replace(GetFieldHeader(static_cast<int16_t>(index), headerRows), "_", " ");
+        lines.push_back(line([&repository, headerRows](int32_t index) {
+            return vb::Replace(GetFieldHeader(repository, static_cast<int16_t>(index), headerRows), "_", " ");
         }));
     }
     const jxrep::jxTibSelectionPtr working = repository.TibSelections()->Item(vb::Variant(2));

@@ -12,6 +12,8 @@ class JxRepository;
 
 namespace viewer {
 
+struct ViewerState;
+
 inline constexpr int32_t kLogSheetFixedRows = 3;
 inline constexpr int32_t kLogSheetHeaderBackColor = 0xD2D2A5;
 
@@ -44,6 +46,6 @@ bool LogSheetTipDue(double cellLeft, double cellWidth, double textWidth, double 
 // Range 2's records of the open application as TAB-separated lines joined by CR LF, without a
 // break after the last line; with headers, first the line of the field headers (GetFieldHeader in
 // `headerRows` lines, "_" shown as blanks).
-std::string LogSheetCopyText(bool includeHeaders, int16_t headerRows);
+std::string LogSheetCopyText(const ViewerState& viewer, bool includeHeaders, int16_t headerRows);
 
 }  // namespace viewer

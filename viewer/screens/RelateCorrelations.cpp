@@ -9,7 +9,7 @@
 #include "platform/vb/Format.h"
 #include "repository/JxRepository.h"
 #include "repository/jxChartColors.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {

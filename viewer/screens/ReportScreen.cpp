@@ -6,8 +6,8 @@
 #include "repository/JxRepository.h"
 #include "viewer/screens/RecordRanges.h"
 #include "viewer/screens/ReportChoice.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -21,15 +21,15 @@ std::string TabKeyAt(const FrameState& state, const std::string& tag) {
 }  // namespace
 
 void InitReport(MainFrame& frame, ReportTarget& report) {
-    const Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
-    jxselect::JXselect& select = *g.gobjSelect;
+    const ViewerState& viewer = frame.viewer;
+    jxrep::JxRepository& repository = *viewer.repository;
+    jxselect::JXselect& select = *viewer.select;
     RecalculateStaleWorkingStatistics(repository);
     switch (ReportKindForTab(TabKeyAt(frame.state, frame.state.tabTag))) {
         case ReportKind::Relationship: report.ShowRelationshipReport(repository, select); break;
         case ReportKind::Comparison:
-            report.ShowComparisonReport(repository, select, g.gintCurrentField, kFirstRange,
-                                        g.gintCompareField, kSecondRange);
+            report.ShowComparisonReport(repository, select, viewer.currentField, kFirstRange,
+                                        viewer.compareField, kSecondRange);
             break;
         case ReportKind::Summary: report.ShowSummaryReport(repository, select); break;
         case ReportKind::Statistics: report.ShowReport(repository, select); break;

@@ -13,9 +13,9 @@
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "viewer/shell/FileNames.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainWindow.h"
 #include "viewer/shell/OpenDialogHelper.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/WindowHooks.h"
 
 namespace viewer {
@@ -77,13 +77,13 @@ Application::~Application() {
 }
 
 void Application::Place() {
-    const Globals& g = G();
+    const ViewerState& viewer = TheViewerState();
     const double tx = window_.TwipsPerPixelX(), ty = window_.TwipsPerPixelY();
-    window_.PlaceHidden(Pixels(g.glngWinLeft, tx), Pixels(g.glngWinTop, ty), Pixels(g.glngWinWidth, tx),
-                        Pixels(g.glngWinHeight, ty));
+    window_.PlaceHidden(Pixels(viewer.windowLeft, tx), Pixels(viewer.windowTop, ty),
+                        Pixels(viewer.windowWidth, tx), Pixels(viewer.windowHeight, ty));
     window_.Show();
     // A stored minimised state is never restored.
-    if (window_.IsNormal() && g.glngWinState == 2) window_.Maximize();
+    if (window_.IsNormal() && viewer.windowState == 2) window_.Maximize();
 }
 
 void Application::setSelectObject(std::shared_ptr<jxselect::JXselect> value) {
@@ -108,7 +108,8 @@ void Application::ReleaseRefusedObjects() {
 }
 
 void Application::ApplyAccessFlags() {
-    if (select_ && !select_->ReadOnly() && vb::UCase(G().gstrAccessFlags) == "R") select_->setReadOnly(true);
+    if (select_ && !select_->ReadOnly() && vb::UCase(TheViewerState().accessFlags) == "R")
+        select_->setReadOnly(true);
 }
 
 void Application::ExecuteView(jxselect::JXselect& select) {
@@ -160,11 +161,11 @@ bool Application::OpenApplication(const std::string& filename) {
     if (name.empty()) {
         bool cancelled = false;
         if (!step([&] {
-                if (G().gblnDirFile) {
-                    G().gblnOpenAtStart = true;
-                    name = ShowOpenDialog(G().gstrDirFile);
+                if (TheViewerState().directoryListNamed) {
+                    TheViewerState().openAtStart = true;
+                    name = ShowOpenDialog(TheViewerState(), TheViewerState().directoryList);
                 } else {
-                    name = ShowOpenDialog("");
+                    name = ShowOpenDialog(TheViewerState(), "");
                 }
                 cancelled = name.empty();
             }))

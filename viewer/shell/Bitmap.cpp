@@ -3,7 +3,7 @@
 #include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {

@@ -8,10 +8,10 @@ namespace viewer {
 namespace {
 
 void Forget(CommandLineResult& r) {
-    r.gstrAppFile.clear();
-    r.gstrViewName.clear();
-    r.gblnDirFile = false;
-    r.gblnOpenAtStart = false;
+    r.appFile.clear();
+    r.viewName.clear();
+    r.directoryListNamed = false;
+    r.openAtStart = false;
 }
 
 constexpr const char* kPrintOption = "--print";
@@ -27,7 +27,7 @@ std::string Unquoted(std::string text) {
 CommandLineResult ReadCommandLine(const std::string& text, const std::string& defaultFolder,
                                   const FileTest& fileExists) {
     CommandLineResult r;
-    r.gstrDefaultFolder = defaultFolder;
+    r.defaultFolder = defaultFolder;
     std::string line = vb::Trim(text);
     if (!line.empty() && line.front() == '"') line.erase(0, 1);
     if (!line.empty() && line.back() == '"') line.pop_back();
@@ -43,22 +43,22 @@ CommandLineResult ReadCommandLine(const std::string& text, const std::string& de
     const std::string extension =
         vb::UCase(filePart.size() >= 4 ? filePart.substr(filePart.size() - 4) : filePart);
     if (extension == ".JXT" || extension == ".JXD" || extension == ".JXI") {
-        r.gstrAppFile = filePart.substr(0, filePart.size() - 4);
-        r.gstrViewName = viewPart;
-        r.gblnOpenAtStart = true;
-        r.gstrDefaultFolder = GetFilePath(r.gstrAppFile);
+        r.appFile = filePart.substr(0, filePart.size() - 4);
+        r.viewName = viewPart;
+        r.openAtStart = true;
+        r.defaultFolder = GetFilePath(r.appFile);
         r.testedName = filePart;
     } else if (extension == ".DIR") {
-        r.gstrDirFile = filePart;
-        r.gblnDirFile = true;
-        r.gblnOpenAtStart = true;
+        r.directoryList = filePart;
+        r.directoryListNamed = true;
+        r.openAtStart = true;
         r.testedName = filePart;
     } else if (filePart.size() >= 5 && filePart[filePart.size() - 5] == '.') {
         return r;  // another four-letter extension is not an application
     } else {
-        r.gstrAppFile = filePart;
-        r.gstrViewName = viewPart;
-        r.gblnOpenAtStart = true;
+        r.appFile = filePart;
+        r.viewName = viewPart;
+        r.openAtStart = true;
         r.testedName = filePart + ".JXT";
     }
     if (!fileExists(r.testedName)) Forget(r);

@@ -9,12 +9,12 @@ namespace viewer {
 
 // What the command line asks for; the six globals it fills.
 struct CommandLineResult {
-    std::string gstrAppFile;
-    std::string gstrViewName;
-    std::string gstrDefaultFolder;
-    bool gblnOpenAtStart = false;
-    bool gblnDirFile = false;
-    std::string gstrDirFile;
+    std::string appFile;
+    std::string viewName;
+    std::string defaultFolder;
+    bool openAtStart = false;
+    bool directoryListNamed = false;
+    std::string directoryList;
     // The name whose existence decided the open ("" when none was tested).
     std::string testedName;
 };

@@ -5,15 +5,14 @@
 #include "charts/chart_module/Scale.h"
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
 
 namespace viewer {
 namespace {
 
 constexpr int32_t kMeasuredRecords = 201;
 
-jxrep::jxDataFieldPtr FieldAt(int32_t index) {
-    return G().gobjRepository->Fields()->Item(vb::Variant(static_cast<int32_t>(index)));
+jxrep::jxDataFieldPtr FieldAt(jxrep::JxRepository& repository, int32_t index) {
+    return repository.Fields()->Item(vb::Variant(static_cast<int32_t>(index)));
 }
 
 double Padded(const TextMeasure& measure, const std::string& text) {
@@ -22,17 +21,17 @@ double Padded(const TextMeasure& measure, const std::string& text) {
 
 }  // namespace
 
-bool IsNumericField(int32_t index) {
-    return jxcharts::IsNumericField(FieldAt(index)->FieldType());
+bool IsNumericField(jxrep::JxRepository& repository, int32_t index) {
+    return jxcharts::IsNumericField(FieldAt(repository, index)->FieldType());
 }
 
-bool IsChartable(int32_t index) {
-    const jxrep::jxDataFieldPtr field = FieldAt(index);
+bool IsChartable(jxrep::JxRepository& repository, int32_t index) {
+    const jxrep::jxDataFieldPtr field = FieldAt(repository, index);
     return jxcharts::IsChartable(field->FieldType(), field->Limits());
 }
 
-std::string GetFieldHeader(int16_t index, int16_t rows) {
-    const jxrep::jxDataFieldPtr field = FieldAt(index);
+std::string GetFieldHeader(jxrep::JxRepository& repository, int16_t index, int16_t rows) {
+    const jxrep::jxDataFieldPtr field = FieldAt(repository, index);
     std::string header = field->FieldName();
     if (rows > 0) {
         auto parts = [&header] { return static_cast<int>(vb::Split(header, "_").size()); };
@@ -45,8 +44,8 @@ std::string GetFieldHeader(int16_t index, int16_t rows) {
     return header;
 }
 
-double GetColumnWidth(const TextMeasure& measure, const std::string& caption, int32_t index) {
-    jxrep::JxRepository& repository = *G().gobjRepository;
+double GetColumnWidth(jxrep::JxRepository& repository, const TextMeasure& measure, const std::string& caption,
+                      int32_t index) {
     if (index < 1 || index > repository.Fields()->Count()) return 0;
     double widest = 0;
     for (const std::string& line : vb::Split(caption, "\r\n"))

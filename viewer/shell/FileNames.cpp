@@ -5,7 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {

@@ -17,6 +17,7 @@
 #include "viewer/shell/PrioritizeModes.h"
 #include "viewer/shell/RefreshTrigger.h"
 #include "viewer/shell/RepositoryRefresh.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 
@@ -84,11 +85,13 @@ struct FrameWindow {
 
 class MainFrame {
 public:
-    MainFrame();
+    // The frame works on `viewer`, which outlives it; the window settings in it start anew.
+    explicit MainFrame(ViewerState& viewer);
     ~MainFrame();
     MainFrame(const MainFrame&) = delete;
     MainFrame& operator=(const MainFrame&) = delete;
 
+    ViewerState& viewer;
     FrameState state;
     ScreenEntryPoints screens;
     FrameWindow window;
@@ -97,18 +100,8 @@ public:
     void setControls(FrameControls* controls) { controls_ = controls; }
     StandInControls standIns;
 
-    // Members as the window keeps them.
-    int32_t mlngCurrentRecord = 0;
-    int32_t mintNavigationIndex = 0;
-    bool mblnScreenChanging = false;
-    bool mblnReturnToLog = false;
-    bool mblnRangeDisplay = false;
-    bool mblnShowTarget = true;
-    bool mblnTickMarks = false;
-    bool mblnCompareTwo = false;
-    bool mblnUpdateCancelled = false;
-    bool mblnSwitchingTab = false;
-    std::unique_ptr<RefreshTrigger> mobjJxRefresh;
+    // The open application's data-file watch; null while none is open.
+    std::unique_ptr<RefreshTrigger> refreshWatch;
 
     const std::shared_ptr<Application>& ApplicationObject() const { return mobjApplicationObject; }
     void setApplicationObject(std::shared_ptr<Application> application);

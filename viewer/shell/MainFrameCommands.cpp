@@ -5,10 +5,10 @@
 #include "select/JXselect.h"
 #include "viewer/shell/Application.h"
 #include "viewer/shell/FileNames.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/SaveDialogs.h"
 #include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -45,7 +45,7 @@ void MainFrame::UpdateRuleTip() {
 void MainFrame::mnuOpenApplication_Click() {
     HideRuleTip();
     ui::DoEvents();
-    if (mobjJxRefresh) mobjJxRefresh->setEnabled(false);
+    if (refreshWatch) refreshWatch->setEnabled(false);
     const bool failed = mobjApplicationObject->OpenApplication("");
     if (!failed) UpdateRuleTip();
     ResetRefreshTrigger();
@@ -56,7 +56,7 @@ void MainFrame::mnuCloseApplication_Click() {
 }
 
 void MainFrame::mnuRecentFiles_Click(int index) {
-    const std::vector<std::string>& recent = G().gcolRecentFiles;
+    const std::vector<std::string>& recent = viewer.recentFiles;
     if (index < 0 || static_cast<size_t>(index) >= recent.size()) return;
     const std::string file = recent[static_cast<size_t>(index)];
     if (mobjApplicationObject->OpenApplication(file)) return;
@@ -72,12 +72,11 @@ void MainFrame::mnuLoadRecords_Click() {
 }
 
 void MainFrame::mnuSaveView_Click() {
-    Globals& g = G();
     const uint64_t owner = window.nativeId ? window.nativeId() : 0;
-    const std::string name = GetSaveApplicationName(owner, g.gstrDefaultFolder, "", kSaveViewTitle);
+    const std::string name = GetSaveApplicationName(owner, viewer.defaultFolder, "", kSaveViewTitle);
     if (name.empty() || !CanWriteFile(name)) return;
-    g.gobjRepository->setTitle(g.gobjRepository->Title() + " - " + g.gobjSelect->CurrentViewName());
-    g.gobjSelect->SaveRepository(g.gobjRepository, name);
+    viewer.repository->setTitle(viewer.repository->Title() + " - " + viewer.select->CurrentViewName());
+    viewer.select->SaveRepository(viewer.repository, name);
     // The saved application replaces the old one everywhere: engine, repository, watch and title.
     mobjApplicationObject->setViewName("");
     mobjApplicationObject->OpenApplication(name);
@@ -89,7 +88,7 @@ std::string MainFrame::ShowSaveReportDialog() {
     request.filter = kReportFilter;
     request.defaultExt = kReportDefaultExt;
     request.title = kReportDialogTitle;
-    request.initialDir = G().gstrDefaultFolder;
+    request.initialDir = viewer.defaultFolder;
     request.mustExist = false;
     // An existing report is asked about by the command: replaced or appended to.
     request.overwritePrompt = false;
@@ -114,7 +113,7 @@ void MainFrame::mnuSaveReport_Click() {
 }
 
 void MainFrame::mnuCopyData_Click() {
-    switch (G().gintCurrentScreen) {
+    switch (viewer.currentScreen) {
         case jxselect::scrLogSheet: {
             const int answer =
                 ui::MsgBox(kHeadersQuestion, ui::vbYesNoCancel | ui::vbQuestion, kHeadersTitle);
@@ -136,14 +135,13 @@ void MainFrame::mnuCopyData_Click() {
 void MainFrame::mnuScriptMacro_Click(int index) {
     const auto it = state.menus.find(ArrayItem("mnuScriptMacro", index));
     if (it == state.menus.end() || it->second.tag.empty()) return;
-    Globals& g = G();
     state.waitCursor = true;
     struct Restore {
         FrameState& state;
         ~Restore() { state.waitCursor = false; }
     } restore{state};
     // The entry keeps the procedure's own name: its caption has lost the "MENU" part.
-    g.gobjSelect->ExecuteScriptModule(it->second.tag, g.gobjSelect, g.gobjRepository);
+    viewer.select->ExecuteScriptModule(it->second.tag, viewer.select, viewer.repository);
 }
 
 void MainFrame::RecordCommand(int32_t action) {

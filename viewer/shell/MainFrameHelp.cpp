@@ -2,8 +2,8 @@
 // the variable information window.
 #include "platform/ui/Ui.h"
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -37,12 +37,11 @@ void MainFrame::mnuHelpIndex_Click() {
 }
 
 void MainFrame::ShowUserHelp() {
-    Globals& g = G();
-    if (g.gintCurrentScreen == jxselect::scrAdd) g.gintCurrentField = state.updateCurrentCol;
-    if (!g.gobjRepository || g.gintCurrentField <= 0 ||
-        g.gintCurrentField > g.gobjRepository->Fields()->Count())
+    if (viewer.currentScreen == jxselect::scrAdd) viewer.currentField = state.updateCurrentCol;
+    if (!viewer.repository || viewer.currentField <= 0 ||
+        viewer.currentField > viewer.repository->Fields()->Count())
         return;
-    const std::string file = g.gobjRepository->Fields()->Item(g.gintCurrentField)->HelpFile();
+    const std::string file = viewer.repository->Fields()->Item(viewer.currentField)->HelpFile();
     if (file.empty()) {
         ui::MsgBox(kNoUserHelp, ui::vbInformation, kUserHelpTitle);
         return;
@@ -50,17 +49,16 @@ void MainFrame::ShowUserHelp() {
     ui::ShellOpenRequest request;
     request.verb = kOpenVerb;
     request.file = file;
-    request.folder = g.gstrDefaultFolder;
+    request.folder = viewer.defaultFolder;
     const std::string refusal = ShellRefusal(ui::ShellOpen(request), file);
     if (!refusal.empty()) ui::MsgBox(refusal, ui::vbExclamation, kUserHelpTitle);
 }
 
 void MainFrame::ShowVariableInfo() {
     const bool tip = HideRuleTip();
-    Globals& g = G();
-    if (g.gintCurrentScreen == jxselect::scrAdd) g.gintCurrentField = state.updateCurrentCol;
-    if (g.gintCurrentField != 0) Call(window.showVariableInfoWindow);
-    switch (g.gintCurrentScreen) {
+    if (viewer.currentScreen == jxselect::scrAdd) viewer.currentField = state.updateCurrentCol;
+    if (viewer.currentField != 0) Call(window.showVariableInfoWindow);
+    switch (viewer.currentScreen) {
         case jxselect::scrLogSheet: Call(screens.ShowLogSheetRecord); break;
         case jxselect::scrPrioritize: Call(screens.InitPrioritize); break;
         case jxselect::scrControl: Call(screens.InitControlChart); break;

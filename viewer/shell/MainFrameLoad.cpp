@@ -5,13 +5,13 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/MenuTree.h"
 #include "viewer/shell/Options.h"
 #include "viewer/shell/PrioritizeModes.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/StatusPanels.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -40,7 +40,8 @@ std::string StyleItem(const std::string& prefix, int32_t style) {
 
 }  // namespace
 
-MainFrame::MainFrame() {
+MainFrame::MainFrame(ViewerState& viewer) : viewer(viewer) {
+    static_cast<WindowSettings&>(viewer) = WindowSettings{};
     state.menus = DesignedMenus();
     for (const ToolbarButton& button : kToolbarButtons)
         state.buttons.push_back(
@@ -68,7 +69,6 @@ void MainFrame::setApplicationObject(std::shared_ptr<Application> application) {
 }
 
 void MainFrame::Form_Load() {
-    Globals& g = G();
     std::string source = "frmMain";
     try {
         SetWindowCaption();
@@ -78,8 +78,8 @@ void MainFrame::Form_Load() {
             if (key != "HELP" && key != "OPEN") button.enabled = false;
         }
         state.updateAction = kActionAdd;
-        g.gblnDebug = ReadDebugFlag(kDebugProduct);
-        state.Menu("mnuReportStats").visible = g.gblnDebug;
+        viewer.debug = ReadDebugFlag(kDebugProduct);
+        state.Menu("mnuReportStats").visible = viewer.debug;
         Controls().setShowNavigationControl(1, true);
         Controls().setShowNavigationControl(2, true);
         // The screen starts in the Out of Spec. mode.
@@ -87,16 +87,17 @@ void MainFrame::Form_Load() {
         ApplyColumnSet(state.Prioritize1, PrioritizeMode::OutOfSpec);
         state.Menu("mnuRangeDisplayOn").checked = false;
         state.Menu("mnuControlTickMarks").checked = false;
-        mblnTickMarks = false;
-        mblnCompareTwo = false;
+        viewer.tickMarks = false;
+        viewer.compareTwo = false;
         const ChartLook look = Controls().Look(1);
         state.Menu(StyleItem("mnuRangeChart", look.RangeChartStyle)).checked = true;
         state.Menu(StyleItem("mnuControlChart", look.ControlChartStyle)).checked = true;
-        state.Menu(g.gintSummaryDisplay != 0 ? "mnuDisplaySummaryRules" : "mnuDisplaySummaryNormal").checked =
-            true;
-        state.Menu(g.gintPrioritizeDisplay != 0 ? "mnuDisplayPrioritizePareto" : "mnuDisplayPrioritizeNormal")
+        state.Menu(viewer.summaryDisplay != 0 ? "mnuDisplaySummaryRules" : "mnuDisplaySummaryNormal")
             .checked = true;
-        g.gintHideTrietoInterval = 0;
+        state
+            .Menu(viewer.prioritizeDisplay != 0 ? "mnuDisplayPrioritizePareto" : "mnuDisplayPrioritizeNormal")
+            .checked = true;
+        viewer.hideTrietoInterval = 0;
         state.Menu("mnuTrietoShowInterval").visible = true;
         state.Menu("mnuTrietoShowInterval").checked = true;
         for (MenuItem* width : state.MenuArray("mnuLineWidthNum"))
@@ -104,7 +105,7 @@ void MainFrame::Form_Load() {
                 width->checked = true;
                 break;
             }
-        state.Menu("mnuClassicColorScheme").checked = g.gblnClassicColor;
+        state.Menu("mnuClassicColorScheme").checked = viewer.classicColor;
         const std::string about = "About " + ProgramTitle();
         state.Menu("mnuAbout").caption = about;
         for (ButtonMenuItem& entry : state.Button("Help").menu)
@@ -112,16 +113,16 @@ void MainFrame::Form_Load() {
         state.tabs.push_back({kAddKey, "&Add"});
         state.tabsEnabled = false;
         if (window.gridBackColor) Controls().setGridBackColor(window.gridBackColor());
-        mblnShowTarget = true;
+        viewer.showTarget = true;
         // Rule Violations starts On.
         Call(screens.ruleTipLoad);
         Call(screens.SetControlFonts);
         LoadRecentMenu();
-        g.gintCurrentScreen = jxselect::scrLogSheet;
+        viewer.currentScreen = jxselect::scrLogSheet;
         Call(screens.InitSplitter);
         if (screens.setPaneControlsEnabled) screens.setPaneControlsEnabled(false);
         Controls().FormatGridHeader(kHeaderBack, kCentreTop, {"Date", "Time"});
-        mblnReturnToLog = false;
+        viewer.returnToLog = false;
     } catch (const vb::Error& e) {
         if (!e.Source().empty()) source = e.Source();
         ui::MsgBox("An error has occurred in " + source + ".\r\n" + e.Description(), ui::vbOKOnly,
@@ -132,7 +133,7 @@ void MainFrame::Form_Load() {
 }
 
 void MainFrame::Form_QueryUnload() {
-    mobjJxRefresh.reset();
+    refreshWatch.reset();
     if (mobjApplicationObject) mobjApplicationObject->CloseApplication();
     setApplicationObject(nullptr);
 }

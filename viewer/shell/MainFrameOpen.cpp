@@ -9,11 +9,11 @@
 #include "viewer/shell/Application.h"
 #include "viewer/shell/FieldHelpers.h"
 #include "viewer/shell/FileNames.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/RecentList.h"
 #include "viewer/shell/RepositoryRefresh.h"
 #include "viewer/shell/ScriptMenus.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/WindowTexts.h"
 
 namespace viewer {
@@ -25,26 +25,25 @@ constexpr const char* kCommandLineItems[] = {"mnuLoadRecords",    "mnuSaveView",
                                              "mnuCreateShortcut", "mnuPrint",    "mnuPrintSetup",
                                              "mnuProperties"};
 
-jxselect::jxScreenTypes ScreenToShow() {
-    const int32_t wanted = G().gobjSelect ? G().gobjSelect->ReturnScreen() : jxselect::scrDefault;
-    return wanted == jxselect::scrDefault ? G().gintCurrentScreen
+jxselect::jxScreenTypes ScreenToShow(const ViewerState& viewer) {
+    const int32_t wanted = viewer.select ? viewer.select->ReturnScreen() : jxselect::scrDefault;
+    return wanted == jxselect::scrDefault ? viewer.currentScreen
                                           : static_cast<jxselect::jxScreenTypes>(wanted);
 }
 
 }  // namespace
 
 void MainFrame::OnOpenApplication() {
-    Globals& g = G();
     Application& app = *mobjApplicationObject;
-    g.gobjRepository = app.RepositoryObject();
-    g.gobjSelect = app.SelectObject();
-    g.gstrAppTitle = g.gobjRepository ? g.gobjRepository->Title() : "";
-    g.gstrAppFile = app.filename();
-    g.gobjFilterClass = nullptr;
-    if (g.gobjRepository) RefreshRepository();
+    viewer.repository = app.RepositoryObject();
+    viewer.select = app.SelectObject();
+    viewer.appTitle = viewer.repository ? viewer.repository->Title() : "";
+    viewer.appFile = app.filename();
+    viewer.filterClass = nullptr;
+    if (viewer.repository) RefreshRepository();
     SetStatusDataViewIcon(false, false);
     LoadApplication();
-    SetCurrentScreen(ScreenToShow());
+    SetCurrentScreen(ScreenToShow(viewer));
 }
 
 void MainFrame::OnCloseApplication() {
@@ -52,9 +51,8 @@ void MainFrame::OnCloseApplication() {
 }
 
 void MainFrame::OnRepositoryChange() {
-    Globals& g = G();
-    g.gintCurrentField = 0;
-    g.gintCompareField = 0;
+    viewer.currentField = 0;
+    viewer.compareField = 0;
     SetWindowCaption();
     ShowRecordInfo();
     RefreshRepository();
@@ -62,17 +60,17 @@ void MainFrame::OnRepositoryChange() {
     CountViewFilterRows();
     Call(screens.InitControls);
     SetStatusDataViewIcon(mobjApplicationObject->Zoomed(), mobjApplicationObject->Filtered());
-    SetCurrentScreen(ScreenToShow());
+    SetCurrentScreen(ScreenToShow(viewer));
 }
 
 void MainFrame::OnZoom() {
     SetStatusDataViewIcon(mobjApplicationObject->Zoomed(), mobjApplicationObject->Filtered());
-    SetCurrentScreen(G().gintCurrentScreen);
+    SetCurrentScreen(viewer.currentScreen);
 }
 
 void MainFrame::OnFilter() {
     SetStatusDataViewIcon(mobjApplicationObject->Zoomed(), mobjApplicationObject->Filtered());
-    SetCurrentScreen(G().gintCurrentScreen);
+    SetCurrentScreen(viewer.currentScreen);
     ShowRecordInfo();
 }
 
@@ -83,7 +81,7 @@ void MainFrame::RefreshRepository() {
         state.waitCursor = !on;
     };
     if (window.decorateProgress) window.decorateProgress(progress);
-    viewer::RefreshRepository(progress);
+    viewer::RefreshRepository(viewer, progress);
 }
 
 void MainFrame::LoadScriptMenus() {
@@ -93,7 +91,7 @@ void MainFrame::LoadScriptMenus() {
     MenuItem& first = state.Menu(ArrayItem("mnuScriptMacro", 0));
     first.caption.clear();
     first.tag.clear();
-    const std::vector<ScriptMenuEntry> entries = ScriptMenuEntries(G().gobjSelect->GetScriptModules());
+    const std::vector<ScriptMenuEntry> entries = ScriptMenuEntries(viewer.select->GetScriptModules());
     for (size_t i = 0; i < entries.size(); ++i) {
         MenuItem& item = state.menus[ArrayItem("mnuScriptMacro", static_cast<int>(i))];
         item.caption = entries[i].caption;
@@ -105,30 +103,29 @@ void MainFrame::LoadScriptMenus() {
 }
 
 void MainFrame::LoadApplication() {
-    Globals& g = G();
-    if (!g.gobjRepository) return;
-    if (mobjJxRefresh) mobjJxRefresh->setEnabled(false);
-    mobjJxRefresh.reset();
-    g.gstrDefaultFolder = GetFilePath(g.gstrAppFile);
+    if (!viewer.repository) return;
+    if (refreshWatch) refreshWatch->setEnabled(false);
+    refreshWatch.reset();
+    viewer.defaultFolder = GetFilePath(viewer.appFile);
     LoadScriptMenus();
     for (ToolbarButtonState& button : state.buttons) button.enabled = true;
     openButtonLocked_ = false;
     state.Menu("mnuEdit").visible = true;
     state.Menu("mnuOptions").visible = true;
     for (const char* name : kCommandLineItems) state.Menu(name).enabled = true;
-    if (g.gblnOpenAtStart && !g.gblnDirFile) {
+    if (viewer.openAtStart && !viewer.directoryListNamed) {
         state.Menu("mnuOpenApplication").enabled = false;
         state.Button("Open").enabled = false;
         openItemLocked_ = openButtonLocked_ = true;
     }
-    if (!g.gblnOpenAtStart) PutRecentFirst(g.gcolRecentFiles, g.gstrAppFile);
-    g.gblnOpenAtStart = false;
-    if (!g.gblnDirFile) {
-        KeepRecent(g.gcolRecentFiles, kRecentKept);
+    if (!viewer.openAtStart) PutRecentFirst(viewer.recentFiles, viewer.appFile);
+    viewer.openAtStart = false;
+    if (!viewer.directoryListNamed) {
+        KeepRecent(viewer.recentFiles, kRecentKept);
         LoadRecentMenu();
     }
-    mblnCompareTwo = false;
-    g.gobjRepository->setCompare(true);
+    viewer.compareTwo = false;
+    viewer.repository->setCompare(true);
     state.Menu("mnuOptionsCompareSingle").checked = true;
     state.Menu("mnuOptionsCompareDouble").checked = false;
     SetWindowCaption();
@@ -138,37 +135,36 @@ void MainFrame::LoadApplication() {
     state.tabsEnabled = true;
     Controls().setGridEnabled(true);
     state.navigationEnabled = true;
-    g.gintCurrentField = g.gobjRepository->LockVar() + 1;
-    mlngCurrentRecord = g.gobjRepository->RecordCount();
-    state.panels[0].text = g.gobjSelect->ReadOnly() ? kReadOnlyView : g.gstrAppFile;
+    viewer.currentField = viewer.repository->LockVar() + 1;
+    viewer.currentRecord = viewer.repository->RecordCount();
+    state.panels[0].text = viewer.select->ReadOnly() ? kReadOnlyView : viewer.appFile;
     CountViewFilterRows();
     StartRefreshTrigger();
     if (screens.ruleTipLoaded && screens.ruleTipLoaded()) Call(screens.ruleTipUpdate);
 }
 
 void MainFrame::CloseApplication() {
-    Globals& g = G();
     Call(screens.TerminateControls);
-    if (g.gobjRepository) g.gobjRepository->setTibSelections(nullptr);
-    g.gobjSelect.reset();
-    g.gobjRepository.reset();
-    mobjJxRefresh.reset();
-    g.gobjFilterClass = nullptr;
+    if (viewer.repository) viewer.repository->setTibSelections(nullptr);
+    viewer.select.reset();
+    viewer.repository.reset();
+    refreshWatch.reset();
+    viewer.filterClass = nullptr;
     Call(screens.releaseTempRepository);
     SetWindowCaption();
     for (size_t i = 0; i < 3; ++i) state.panels[i].text.clear();
     for (int chart = 1; chart <= 3; ++chart) Controls().ClearNavigationItems(chart);
     Call(screens.clearNavigation);
     Controls().ClearGrid();
-    g.gintLogHeaderRows = 0;
-    g.gintNumericFieldCount = 0;
-    g.arrNumericFields.assign(1, 0);
-    g.gintCorrelatedFieldCount = 0;
-    g.gintCurrentScreen = jxselect::scrLogSheet;
-    g.gstrAppTitle.clear();
-    g.gstrAppFile.clear();
-    g.gstrDefaultFolder.clear();
-    g.gstrViewName.clear();
+    viewer.logHeaderRows = 0;
+    viewer.numericFieldCount = 0;
+    viewer.numericFields.assign(1, 0);
+    viewer.correlatedFieldCount = 0;
+    viewer.currentScreen = jxselect::scrLogSheet;
+    viewer.appTitle.clear();
+    viewer.appFile.clear();
+    viewer.defaultFolder.clear();
+    viewer.viewName.clear();
     for (ToolbarButtonState& button : state.buttons) {
         const std::string key = vb::UCase(button.key);
         if (key != "HELP" && key != "OPEN") button.enabled = false;
@@ -183,13 +179,13 @@ void MainFrame::CloseApplication() {
 }
 
 void MainFrame::SetWindowCaption() {
-    state.caption = WindowCaption();
+    state.caption = WindowCaption(viewer);
 }
 
 void MainFrame::RefreshRateChecks() {
     state.Menu("mnuRefreshNever").checked = false;
     for (MenuItem* item : state.MenuArray("mnuRefreshRate")) item->checked = false;
-    const RefreshRateCheck check = CheckedRefreshItem(G().glngRefreshRate);
+    const RefreshRateCheck check = CheckedRefreshItem(viewer.refreshRate);
     if (check.never) state.Menu("mnuRefreshNever").checked = true;
     if (check.rateItem >= 0) state.Menu(ArrayItem("mnuRefreshRate", check.rateItem)).checked = true;
 }
@@ -197,33 +193,33 @@ void MainFrame::RefreshRateChecks() {
 void MainFrame::StartRefreshTrigger() {
     auto trigger = std::make_unique<RefreshTrigger>();
     trigger->setEnabled(false);
-    trigger->setInterval(G().glngRefreshRate);
+    trigger->setInterval(viewer.refreshRate);
     RefreshRateChecks();
-    const auto access = G().gobjSelect->JXaccess();
+    const auto access = viewer.select->JXaccess();
     trigger->setfilename(access->Filename() + kDataFileExtension);
-    trigger->setLastWriteTime(G().gobjSelect->LastJXDstamp());
+    trigger->setLastWriteTime(viewer.select->LastJXDstamp());
     trigger->FileChanged.Connect([this] { mobjJxRefresh_FileChanged(); });
-    mobjJxRefresh = std::move(trigger);
-    mobjJxRefresh->setEnabled(true);
+    refreshWatch = std::move(trigger);
+    refreshWatch->setEnabled(true);
 }
 
 void MainFrame::mobjJxRefresh_FileChanged() {
     try {
         const bool active = !window.isActive || window.isActive();
-        if (!active || G().gintCurrentScreen == jxselect::scrAdd) return;
+        if (!active || viewer.currentScreen == jxselect::scrAdd) return;
         RefreshAfterFileChange();
-        SetCurrentScreen(G().gintCurrentScreen);
-        if (mobjJxRefresh) mobjJxRefresh->setLastWriteTime(mobjJxRefresh->LastReadTime());
+        SetCurrentScreen(viewer.currentScreen);
+        if (refreshWatch) refreshWatch->setLastWriteTime(refreshWatch->LastReadTime());
     } catch (...) {
         // The change stays pending and is seen again at the next check.
     }
 }
 
 void MainFrame::ResetRefreshTrigger() {
-    if (!mobjJxRefresh) return;
-    mobjJxRefresh->setEnabled(false);
-    mobjJxRefresh->setLastWriteTime(G().gobjSelect->LastJXDstamp());
-    mobjJxRefresh->setEnabled(true);
+    if (!refreshWatch) return;
+    refreshWatch->setEnabled(false);
+    refreshWatch->setLastWriteTime(viewer.select->LastJXDstamp());
+    refreshWatch->setEnabled(true);
 }
 
 }  // namespace viewer

@@ -3,10 +3,10 @@
 
 #include "charts/control_chart/ChartEnums.h"
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/Options.h"
 #include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -22,7 +22,7 @@ void MainFrame::CheckOneOf(std::initializer_list<const char*> items, const char*
 }
 
 void MainFrame::RedrawCharts(bool rangeOnly) {
-    switch (G().gintCurrentScreen) {
+    switch (viewer.currentScreen) {
         case jxselect::scrControl:
         case jxselect::scrCompare: Controls().Refresh(1); break;
         case jxselect::scrRelate:
@@ -42,17 +42,17 @@ void MainFrame::mnuFreezeCol_Click() {
 }
 
 void MainFrame::mnuLogShowTarget_Click() {
-    mblnShowTarget = !mblnShowTarget;
-    Controls().setGridRowHidden(kTargetRow, !mblnShowTarget);
-    state.Menu("mnuLogShowTarget").checked = mblnShowTarget;
+    viewer.showTarget = !viewer.showTarget;
+    Controls().setGridRowHidden(kTargetRow, !viewer.showTarget);
+    state.Menu("mnuLogShowTarget").checked = viewer.showTarget;
 }
 
 void MainFrame::mnuDisplaySummary_Click(int16_t display) {
-    G().gintSummaryDisplay = display;
+    viewer.summaryDisplay = display;
     CheckOneOf({"mnuDisplaySummaryNormal", "mnuDisplaySummaryRules"},
                display == 0 ? "mnuDisplaySummaryNormal" : "mnuDisplaySummaryRules");
     SelectTab(*TabIndexOfKey("Summary"));
-    SaveDisplayOptions();
+    SaveDisplayOptions(viewer);
 }
 
 void MainFrame::ControlChartStyle_Click(int32_t style) {
@@ -77,9 +77,9 @@ void MainFrame::ApplyChartStyle(int32_t ChartLook::*member, const std::string& i
 }
 
 void MainFrame::mnuRangeDisplayOn_Click() {
-    mblnRangeDisplay = !mblnRangeDisplay;
-    SetRangeDisplay(mblnRangeDisplay);
-    if (G().gintCurrentScreen == jxselect::scrControl) Controls().Refresh(1);
+    viewer.rangeDisplay = !viewer.rangeDisplay;
+    SetRangeDisplay(viewer.rangeDisplay);
+    if (viewer.currentScreen == jxselect::scrControl) Controls().Refresh(1);
 }
 
 void MainFrame::mnuLineWidthNum_Click(int index) {
@@ -97,32 +97,30 @@ void MainFrame::mnuLineWidthNum_Click(int index) {
 }
 
 void MainFrame::mnuControlTickMarks_Click() {
-    mblnTickMarks = !mblnTickMarks;
-    state.Menu("mnuControlTickMarks").checked = mblnTickMarks;
+    viewer.tickMarks = !viewer.tickMarks;
+    state.Menu("mnuControlTickMarks").checked = viewer.tickMarks;
     RefreshScreen();
 }
 
 void MainFrame::mnuOptionsCompare_Click(bool twoVariables) {
-    Globals& g = G();
-    mblnCompareTwo = twoVariables;
-    if (g.gobjRepository) g.gobjRepository->setCompare(!twoVariables);
+    viewer.compareTwo = twoVariables;
+    if (viewer.repository) viewer.repository->setCompare(!twoVariables);
     CheckOneOf({"mnuOptionsCompareSingle", "mnuOptionsCompareDouble"},
                twoVariables ? "mnuOptionsCompareDouble" : "mnuOptionsCompareSingle");
-    if (g.gintCurrentScreen == jxselect::scrCompare) SetCurrentScreen(jxselect::scrCompare);
+    if (viewer.currentScreen == jxselect::scrCompare) SetCurrentScreen(jxselect::scrCompare);
 }
 
 void MainFrame::mnuTrietoShowPercents_Click() {
     state.trietoShowPercents = !state.trietoShowPercents;
     state.Menu("mnuTrietoShowPercents").checked = state.trietoShowPercents;
-    if (G().gintCurrentScreen == jxselect::scrTrieto) Call(screens.InitTrieto);
+    if (viewer.currentScreen == jxselect::scrTrieto) Call(screens.InitTrieto);
 }
 
 void MainFrame::mnuTrietoShowInterval_Click() {
-    Globals& g = G();
-    const bool show = g.gintHideTrietoInterval != 0;
-    g.gintHideTrietoInterval = show ? 0 : 1;
+    const bool show = viewer.hideTrietoInterval != 0;
+    viewer.hideTrietoInterval = show ? 0 : 1;
     state.Menu("mnuTrietoShowInterval").checked = show;
-    if (g.gintCurrentScreen == jxselect::scrTrieto) SelectTab(*TabIndexOfKey("Trieto"));
+    if (viewer.currentScreen == jxselect::scrTrieto) SelectTab(*TabIndexOfKey("Trieto"));
 }
 
 }  // namespace viewer

@@ -1,8 +1,8 @@
 // Options > Prioritize: the screen's two layouts and its five ranking modes.
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/Options.h"
 #include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -13,34 +13,33 @@ constexpr int16_t kParetoOnly = 1;
 }  // namespace
 
 void MainFrame::CheckPrioritizeDisplay() {
-    const bool normal = G().gintPrioritizeDisplay == kParetoChartStats;
+    const bool normal = viewer.prioritizeDisplay == kParetoChartStats;
     state.Menu("mnuDisplayPrioritizeNormal").checked = normal;
     state.Menu("mnuDisplayPrioritizePareto").checked = !normal;
 }
 
 void MainFrame::mnuDisplayPrioritize_Click(int16_t display) {
-    G().gintPrioritizeDisplay = display;
+    viewer.prioritizeDisplay = display;
     CheckPrioritizeDisplay();
     SelectTab(*TabIndexOfKey("Prioritize"));
-    SaveDisplayOptions();
+    SaveDisplayOptions(viewer);
 }
 
 void MainFrame::PrioritizeMode_Click(PrioritizeMode mode) {
-    Globals& g = G();
     ApplyColumnSet(state.Prioritize1, mode);
     const bool hatChart = mode == PrioritizeMode::HatChart;
     // The hat chart needs the chart pane.
-    if (hatChart && g.gintPrioritizeDisplay == kParetoOnly) {
-        g.gintPrioritizeDisplay = kParetoChartStats;
+    if (hatChart && viewer.prioritizeDisplay == kParetoOnly) {
+        viewer.prioritizeDisplay = kParetoChartStats;
         Call(screens.InitSplitter);
-        SaveDisplayOptions();
+        SaveDisplayOptions(viewer);
         CheckPrioritizeDisplay();
     }
-    if (g.gintCurrentScreen != jxselect::scrPrioritize) {
+    if (viewer.currentScreen != jxselect::scrPrioritize) {
         SelectTab(*TabIndexOfKey("Prioritize"));
         return;
     }
-    if (g.gintPrioritizeDisplay == kParetoChartStats && screens.SwapChartPane)
+    if (viewer.prioritizeDisplay == kParetoChartStats && screens.SwapChartPane)
         screens.SwapChartPane(hatChart);
     Call(screens.InitPrioritize);
 }

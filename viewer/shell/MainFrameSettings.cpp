@@ -6,9 +6,9 @@
 #include "repository/basRegistry.h"
 #include "viewer/shell/Application.h"
 #include "viewer/shell/ColorHelpers.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/Options.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -41,28 +41,27 @@ void UncheckFirstRate(FrameState& state) {
 }  // namespace
 
 void MainFrame::mnuRefreshRate_Click(int index) {
-    if (!mobjJxRefresh || index < 0 || static_cast<size_t>(index) >= kRefreshRates.size()) return;
+    if (!refreshWatch || index < 0 || static_cast<size_t>(index) >= kRefreshRates.size()) return;
     UncheckFirstRate(state);
     state.Menu("mnuRefreshNever").checked = false;
-    mobjJxRefresh->setInterval(kRefreshRates[static_cast<size_t>(index)]);
+    refreshWatch->setInterval(kRefreshRates[static_cast<size_t>(index)]);
     state.Menu(ArrayItem(kRateItems, index)).checked = true;
-    G().glngRefreshRate = mobjJxRefresh->Interval();
+    viewer.refreshRate = refreshWatch->Interval();
 }
 
 void MainFrame::mnuRefreshNever_Click() {
-    if (!mobjJxRefresh) return;
-    Globals& g = G();
+    if (!refreshWatch) return;
     UncheckFirstRate(state);
     MenuItem& never = state.Menu("mnuRefreshNever");
     never.checked = !never.checked;
     if (never.checked) {
-        mobjJxRefresh->setInterval(0);
-        g.glngRefreshRate = 0;
+        refreshWatch->setInterval(0);
+        viewer.refreshRate = 0;
         return;
     }
-    mobjJxRefresh->setInterval(g.glngRefreshRate);
+    refreshWatch->setInterval(viewer.refreshRate);
     for (size_t i = 0; i < kRefreshRates.size(); ++i)
-        if (kRefreshRates[i] == g.glngRefreshRate)
+        if (kRefreshRates[i] == viewer.refreshRate)
             state.Menu(ArrayItem(kRateItems, static_cast<int>(i))).checked = true;
 }
 
@@ -74,9 +73,8 @@ void MainFrame::mnuRuleViolations_Click(bool on) {
 
 void MainFrame::mnuDateTimeFormats_Click() {
     Call(window.showDateTimeDialog);
-    Globals& g = G();
-    if (g.gobjRepository) {
-        jxrep::JxRepository& repository = *g.gobjRepository;
+    if (viewer.repository) {
+        jxrep::JxRepository& repository = *viewer.repository;
         repository.setDateFormat(OrDefault(ReadDateFormat(), jxrep::DefaultDateFormat));
         repository.setTimeFormat(OrDefault(ReadTimeFormat(), jxrep::DefaultTimeFormat));
         const jxrep::jxDataFieldsPtr& fields = repository.Fields();
@@ -99,20 +97,20 @@ bool MainFrame::ChooseFont(const char* title, jxcharts::StdFont& font, const cha
 }
 
 void MainFrame::mnuChooseGeneralFont_Click() {
-    if (!ChooseFont(kGeneralFontTitle, G().gfntGeneral, kGeneralFontName)) return;
+    if (!ChooseFont(kGeneralFontTitle, viewer.generalFont, kGeneralFontName)) return;
     Call(screens.SetControlFonts);
     Call(screens.InitCurrentScreen);
 }
 
 void MainFrame::mnuChooseUpdateFont_Click() {
-    if (ChooseFont(kUpdateFontTitle, G().gfntUpdate, kUpdateFontName)) state.updateFont2 = G().gfntUpdate;
+    if (ChooseFont(kUpdateFontTitle, viewer.updateFont, kUpdateFontName))
+        state.updateFont2 = viewer.updateFont;
 }
 
 void MainFrame::mnuClassicColorScheme_Click() {
-    Globals& g = G();
-    g.gblnClassicColor = !g.gblnClassicColor;
-    SaveClassicColor();
-    state.Menu("mnuClassicColorScheme").checked = g.gblnClassicColor;
+    viewer.classicColor = !viewer.classicColor;
+    SaveClassicColor(viewer);
+    state.Menu("mnuClassicColorScheme").checked = viewer.classicColor;
     Controls().RefreshGrid();
 }
 
@@ -138,8 +136,8 @@ void MainFrame::mnuZoomIn_Click() {
 
 void MainFrame::mnuZoomOut_Click() {
     RefreshCurrentView();
-    mblnReturnToLog = true;
-    SetCurrentScreen(G().gintCurrentScreen);
+    viewer.returnToLog = true;
+    SetCurrentScreen(viewer.currentScreen);
 }
 
 }  // namespace viewer

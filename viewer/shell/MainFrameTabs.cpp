@@ -7,9 +7,9 @@
 #include "select/JXselect.h"
 #include "viewer/shell/Application.h"
 #include "viewer/shell/FilterRows.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -24,7 +24,7 @@ constexpr int kTrietoIntervalPane = 3;
 }  // namespace
 
 void MainFrame::EnableWatch() {
-    if (mobjJxRefresh) mobjJxRefresh->setEnabled(true);
+    if (refreshWatch) refreshWatch->setEnabled(true);
 }
 
 void MainFrame::HideRangeControls() {
@@ -34,17 +34,17 @@ void MainFrame::HideRangeControls() {
 }
 
 bool MainFrame::tabMain_BeforeClick(bool leaving) {
-    if (mblnScreenChanging) return false;
+    if (viewer.screenChanging) return false;
     if (screens.setPaneControlsEnabled) screens.setPaneControlsEnabled(false);
-    if (mblnReturnToLog) {
+    if (viewer.returnToLog) {
         state.tabTag = std::to_string(*TabIndexOfKey("Log"));
-        mblnReturnToLog = false;
+        viewer.returnToLog = false;
     } else {
         state.tabTag = std::to_string(state.selectedTab);
         if (leaving && state.selectedTab == 1 && screens.logSheetRow) {
             const int32_t fixed = screens.logSheetFixedRows ? screens.logSheetFixedRows() : 0;
-            mlngCurrentRecord = screens.logSheetRow() - fixed + 1;
-            if (G().gobjRepository) G().gobjRepository->setCurrentRecord(mlngCurrentRecord);
+            viewer.currentRecord = screens.logSheetRow() - fixed + 1;
+            if (viewer.repository) viewer.repository->setCurrentRecord(viewer.currentRecord);
         }
     }
     return true;
@@ -58,27 +58,26 @@ void MainFrame::SelectTab(int index) {
 }
 
 void MainFrame::tabMain_Click() {
-    if (mblnScreenChanging) return;
-    Globals& g = G();
+    if (viewer.screenChanging) return;
     std::string key = vb::UCase(state.tabs[static_cast<size_t>(state.selectedTab - 1)].key);
     EnableControls(true);
     state.Menu("mnuPrint").enabled = false;
     state.Menu("mnuCopyData").enabled = false;
-    if (mobjJxRefresh) mobjJxRefresh->setEnabled(false);
+    if (refreshWatch) refreshWatch->setEnabled(false);
     const auto refuse = [this] {
         SelectTab(std::stoi(state.tabTag));
         EnableWatch();
     };
-    if (key == "ADD" && g.gobjSelect && g.gobjSelect->ReadOnly()) {
+    if (key == "ADD" && viewer.select && viewer.select->ReadOnly()) {
         ui::MsgBox(kCannotUpdate, ui::vbInformation, ProgramTitle());
         return refuse();
     }
-    if (key == "RELATE" && g.gintNumericFieldCount == 1) {
+    if (key == "RELATE" && viewer.numericFieldCount == 1) {
         ui::MsgBox(kRelateNeedsTwo, ui::vbExclamation, ProgramTitle());
         return refuse();
     }
     if ((key == "PRIORITIZE" || key == "COMPARE" || key == "RELATE" || key == "CONTROL") &&
-        g.gintChartableFieldCount == 0) {
+        viewer.chartableFieldCount == 0) {
         ui::MsgBox(kNoChartable, ui::vbExclamation, kNoChartableTitle);
         SelectTab(1);
         EnableWatch();
@@ -86,10 +85,10 @@ void MainFrame::tabMain_Click() {
     }
     state.waitCursor = true;
     state.Menu("mnuFreezeCol").enabled = state.selectedTab == 1;
-    if (g.gobjRepository) g.gobjRepository->setCompare(false);
+    if (viewer.repository) viewer.repository->setCompare(false);
     state.Menu("mnuSaveReport").enabled = false;
     Controls().ClearDataSets(1);
-    if (key != "ADD") mblnScreenChanging = true;
+    if (key != "ADD") viewer.screenChanging = true;
     RunBranch(key);
     if (key == "ADD" && addRefused_) {
         addRefused_ = false;
@@ -98,7 +97,7 @@ void MainFrame::tabMain_Click() {
     if (screens.setPaneControlsEnabled) screens.setPaneControlsEnabled(true);
     if (screens.focusPane) {
         if (key == "TRIETO") {
-            if (g.gintHideTrietoInterval == 0) screens.focusPane(kTrietoIntervalPane);
+            if (viewer.hideTrietoInterval == 0) screens.focusPane(kTrietoIntervalPane);
         } else {
             screens.focusPane(1);
         }
@@ -106,12 +105,11 @@ void MainFrame::tabMain_Click() {
     if (key == "LOG") Call(screens.ShowLogSheetRecord);
     state.waitCursor = false;
     ui::DoEvents();
-    mblnScreenChanging = false;
+    viewer.screenChanging = false;
 }
 
 void MainFrame::RunBranch(const std::string& key) {
-    Globals& g = G();
-    auto screen = [&g](jxselect::jxScreenTypes s) { g.gintCurrentScreen = s; };
+    auto screen = [this](jxselect::jxScreenTypes s) { viewer.currentScreen = s; };
     auto events = [] { ui::DoEvents(); };
     auto print = [this] { state.Menu("mnuPrint").enabled = true; };
     if (key == "LOG") {
@@ -122,7 +120,7 @@ void MainFrame::RunBranch(const std::string& key) {
         screen(jxselect::scrLogSheet);
         Call(screens.InitSplitter);
         const auto left = TabIndexOfKey("Add");
-        if (state.tabTag == std::to_string(*left) && !mblnUpdateCancelled) {
+        if (state.tabTag == std::to_string(*left) && !viewer.updateCancelled) {
             RefreshRepository();
             ResetRefreshTrigger();
         }
@@ -169,7 +167,7 @@ void MainFrame::RunBranch(const std::string& key) {
         EnableWatch();
     } else if (key == "COMPARE") {
         HideRangeControls();
-        if (g.gobjRepository) g.gobjRepository->setCompare(!mblnCompareTwo);
+        if (viewer.repository) viewer.repository->setCompare(!viewer.compareTwo);
         screen(jxselect::scrCompare);
         Call(screens.InitCompareChart);
         Call(screens.ArrangeControls);
@@ -190,12 +188,12 @@ void MainFrame::RunBranch(const std::string& key) {
         EnableWatch();
     } else if (key == "TRIETO") {
         HideRangeControls();
-        if (g.gobjRepository) g.gobjRepository->setCompare(false);
+        if (viewer.repository) viewer.repository->setCompare(false);
         screen(jxselect::scrTrieto);
         Call(screens.ArrangeControls);
         Call(screens.InitSplitter);
         events();
-        state.trietoField = g.gintCurrentField;
+        state.trietoField = viewer.currentField;
         Call(screens.InitTrieto);
         print();
         state.Menu("mnuCopyData").enabled = true;
@@ -207,7 +205,7 @@ void MainFrame::RunBranch(const std::string& key) {
         events();
         EnableControls(false);
         const std::string letter = ActionLetter(state.updateAction);
-        if (!g.gobjSelect || !g.gobjSelect->CheckSecurity(letter)) {
+        if (!viewer.select || !viewer.select->CheckSecurity(letter)) {
             state.tabs[static_cast<size_t>(*TabIndexOfKey("Add") - 1)].caption = "Add";
             addRefused_ = true;
             SelectTab(std::stoi(state.tabTag));
@@ -241,23 +239,21 @@ void MainFrame::EnableControls(bool enable) {
 }
 
 void MainFrame::RefreshCurrentView() {
-    Globals& g = G();
     // Every filter row the Trieto screen added goes, whether or not it removed records.
-    RemoveAddedFilterRows(*g.gobjSelect->Where(), viewFilterRows_);
+    RemoveAddedFilterRows(*viewer.select->Where(), viewFilterRows_);
     mobjApplicationObject->setFilterCount(0);
-    g.gobjSelect->Refresh(g.gobjRepository, false);
-    if (!g.gobjSelect->ReadOnly() && vb::UCase(g.gstrAccessFlags) == "R") g.gobjSelect->setReadOnly(true);
+    viewer.select->Refresh(viewer.repository, false);
+    if (!viewer.select->ReadOnly() && vb::UCase(viewer.accessFlags) == "R") viewer.select->setReadOnly(true);
     CountViewFilterRows();
     SetStatusDataViewIcon(false, false);
     ShowRefreshedView();
 }
 
 void MainFrame::RefreshAfterFileChange() {
-    Globals& g = G();
     // Zoomed or filtered rows, or filter rows the Trieto screen added, go with a whole execution.
     const bool asExecuted = !mobjApplicationObject->Zoomed() && !mobjApplicationObject->Filtered() &&
-                            g.gobjSelect->Where()->Count() == viewFilterRows_;
-    if (!asExecuted || !g.gobjSelect->RefreshAppended(g.gobjRepository)) {
+                            viewer.select->Where()->Count() == viewFilterRows_;
+    if (!asExecuted || !viewer.select->RefreshAppended(viewer.repository)) {
         RefreshCurrentView();
         return;
     }
@@ -273,15 +269,14 @@ void MainFrame::ShowRefreshedView() {
 }
 
 void MainFrame::CountViewFilterRows() {
-    viewFilterRows_ = G().gobjSelect ? G().gobjSelect->Where()->Count() : 0;
+    viewFilterRows_ = viewer.select ? viewer.select->Where()->Count() : 0;
 }
 
 void MainFrame::RefreshScreen() {
-    Globals& g = G();
-    auto single = [&g] {
-        if (g.gobjRepository) g.gobjRepository->setCompare(false);
+    auto single = [this] {
+        if (viewer.repository) viewer.repository->setCompare(false);
     };
-    switch (g.gintCurrentScreen) {
+    switch (viewer.currentScreen) {
         case jxselect::scrLogSheet: single(), Call(screens.InitLogSheet); break;
         case jxselect::scrPrioritize: single(), Call(screens.InitPrioritize); break;
         case jxselect::scrControl: single(), Call(screens.InitControlChart); break;
@@ -295,7 +290,6 @@ void MainFrame::RefreshScreen() {
 
 void MainFrame::tbrMain_ButtonClick(const std::string& buttonKey) {
     const std::string key = vb::UCase(buttonKey);
-    Globals& g = G();
     if (key == "OPEN") {
         Call(window.openApplicationCommand);
     } else if (key == "VIEWS" || key == "FILTER") {
@@ -303,12 +297,12 @@ void MainFrame::tbrMain_ButtonClick(const std::string& buttonKey) {
     } else if (key == "ZOOM") {
         mobjApplicationObject->Zoom();
     } else if (key == "REFRESH") {
-        if (g.gintCurrentScreen == jxselect::scrAdd) {
+        if (viewer.currentScreen == jxselect::scrAdd) {
             ui::MsgBox(kNoRefreshInUpdate, ui::vbOKOnly, ProgramTitle());
             return;
         }
         RefreshCurrentView();
-        SetCurrentScreen(g.gintCurrentScreen);
+        SetCurrentScreen(viewer.currentScreen);
         state.Button("Refresh").image = "Refresh";
     } else if (key == "PRINT") {
         Call(window.PrintCurrentScreen);
@@ -317,9 +311,9 @@ void MainFrame::tbrMain_ButtonClick(const std::string& buttonKey) {
     } else if (key == "QINFO") {
         ShowUserHelp();
     } else if (key == "RANGE") {
-        mblnRangeDisplay = state.Button("Range").pressed;
-        SetRangeDisplay(mblnRangeDisplay);
-        if (g.gintCurrentScreen == jxselect::scrControl) Controls().Refresh(1);
+        viewer.rangeDisplay = state.Button("Range").pressed;
+        SetRangeDisplay(viewer.rangeDisplay);
+        if (viewer.currentScreen == jxselect::scrControl) Controls().Refresh(1);
     } else if (key == "HELP") {
         Call(window.helpContents);
     }
@@ -331,19 +325,18 @@ void MainFrame::tbrMain_ButtonDropDown(const std::string& key) {
 
 void MainFrame::tbrMain_ButtonMenuClick(const std::string& buttonKey, const std::string& entryKey) {
     const std::string button = vb::UCase(buttonKey), entry = vb::UCase(entryKey);
-    Globals& g = G();
     if (button == "VIEWS") {
-        mblnReturnToLog = true;
+        viewer.returnToLog = true;
         if (entry == "BMVIEWSMENU") {
             SelectViewIfAllowed(kSelectTabViews);
         } else if (entry == "BMREFRESHVIEW") {
             RefreshCurrentView();
-            mblnReturnToLog = true;
-            SetCurrentScreen(g.gintCurrentScreen);
+            viewer.returnToLog = true;
+            SetCurrentScreen(viewer.currentScreen);
         } else if (entry == "BMDEFAULTVIEW") {
-            g.gstrViewName.clear();
+            viewer.viewName.clear();
             ResetRefreshTrigger();
-            mblnReturnToLog = true;
+            viewer.returnToLog = true;
             mobjApplicationObject->LoadView("");
             SetWindowCaption();
         } else {
@@ -358,8 +351,8 @@ void MainFrame::tbrMain_ButtonMenuClick(const std::string& buttonKey, const std:
             mobjApplicationObject->Zoom();
         } else if (entry == "ZOOMOUT") {
             RefreshCurrentView();
-            mblnReturnToLog = true;
-            SetCurrentScreen(g.gintCurrentScreen);
+            viewer.returnToLog = true;
+            SetCurrentScreen(viewer.currentScreen);
         }
     } else if (button == "HELP") {
         if (entry == "BMHELPCONTENTS") Call(window.helpContents);
@@ -381,9 +374,9 @@ void MainFrame::SetRangeDisplay(bool on) {
 }
 
 bool MainFrame::Form_KeyPress(char key) {
-    if (mblnSwitchingTab) return true;
+    if (viewer.switchingTab) return true;
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
-    if (upper == 'V' && G().gintCurrentScreen != jxselect::scrAdd) {
+    if (upper == 'V' && viewer.currentScreen != jxselect::scrAdd) {
         Call(window.ShowVariableInfo);
         return true;
     }

@@ -3,9 +3,9 @@
 #include "platform/vb/Error.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/RecentList.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/ViewsMenu.h"
 #include "viewer/shell/WindowTexts.h"
 
@@ -37,12 +37,11 @@ void MainFrame::LoadRecentMenu() {
         state.menus.erase(ArrayItem("mnuRecentFiles", static_cast<int>(i - 1)));
     MenuItem& first = state.Menu(ArrayItem("mnuRecentFiles", 0));
     first.visible = false;
-    Globals& g = G();
-    g.gcolRecentFiles = ReadRecentList();
-    for (size_t i = 1; i <= g.gcolRecentFiles.size(); ++i) {
+    viewer.recentFiles = ReadRecentList();
+    for (size_t i = 1; i <= viewer.recentFiles.size(); ++i) {
         MenuItem& item = state.menus[ArrayItem("mnuRecentFiles", static_cast<int>(i - 1))];
         item.visible = true;
-        item.caption = RecentMenuCaption(i, g.gcolRecentFiles[i - 1]);
+        item.caption = RecentMenuCaption(i, viewer.recentFiles[i - 1]);
         item.tag = std::to_string(i);
     }
 }
@@ -50,47 +49,47 @@ void MainFrame::LoadRecentMenu() {
 void MainFrame::LoadViews() {
     std::vector<ButtonMenuItem>& menu = state.Button("Views").menu;
     menu.clear();
-    if (!G().gobjSelect) return;
-    for (const ViewsMenuEntry& entry : ViewsMenuEntries(*G().gobjSelect->JXaccess()))
+    if (!viewer.select) return;
+    for (const ViewsMenuEntry& entry : ViewsMenuEntries(*viewer.select->JXaccess()))
         menu.push_back({entry.key, entry.text, entry.tag});
 }
 
 void MainFrame::SelectViewIfAllowed(int32_t tab) {
-    if (G().gobjSelect && G().gobjSelect->CheckSecurity(kViewsFunction)) SelectView(tab);
+    if (viewer.select && viewer.select->CheckSecurity(kViewsFunction)) SelectView(tab);
 }
 
 void MainFrame::SelectView(int32_t tab) {
-    Globals& g = G();
     const bool tip = screens.ruleTipLoaded && screens.ruleTipLoaded();
     try {
         if (tip) Call(screens.ruleTipHide);
         {
             DisabledWindow disabled(state);
-            g.gobjSelect->Show(g.gobjRepository, tab);
+            viewer.select->Show(viewer.repository, tab);
         }
-        if (g.gobjSelect->Cancel()) {
+        if (viewer.select->Cancel()) {
             if (tip) Call(screens.ruleTipUpdate);
             return;
         }
         // A view run from the wizard must not open a read-only application for writing.
-        if (!g.gobjSelect->ReadOnly() && vb::UCase(g.gstrAccessFlags) == "R") g.gobjSelect->setReadOnly(true);
+        if (!viewer.select->ReadOnly() && vb::UCase(viewer.accessFlags) == "R")
+            viewer.select->setReadOnly(true);
         CountViewFilterRows();
         SetWindowCaption();
         Call(screens.TerminateControls);
-        g.gintCurrentField = 0;
-        g.gintCompareField = 0;
-        g.gobjFilterClass = nullptr;
-        if (g.gobjRepository) {
+        viewer.currentField = 0;
+        viewer.compareField = 0;
+        viewer.filterClass = nullptr;
+        if (viewer.repository) {
             RefreshRepository();
             ResetRefreshTrigger();
         }
         Call(screens.InitControls);
-        mlngCurrentRecord = g.gobjRepository->RecordCount();
+        viewer.currentRecord = viewer.repository->RecordCount();
         ShowRecordInfo();
-        mblnReturnToLog = true;
-        const int32_t wanted = g.gobjSelect->ReturnScreen();
-        SetCurrentScreen(wanted == jxselect::scrDefault ? g.gintCurrentScreen : wanted);
-        state.panels[0].text = g.gstrAppFile + (g.gobjSelect->ReadOnly() ? kReadOnlySuffix : "");
+        viewer.returnToLog = true;
+        const int32_t wanted = viewer.select->ReturnScreen();
+        SetCurrentScreen(wanted == jxselect::scrDefault ? viewer.currentScreen : wanted);
+        state.panels[0].text = viewer.appFile + (viewer.select->ReadOnly() ? kReadOnlySuffix : "");
         SetStatusDataViewIcon(false, false);
         if (tip) Call(screens.ruleTipUpdate);
     } catch (const vb::Error& e) {
@@ -100,7 +99,8 @@ void MainFrame::SelectView(int32_t tab) {
 }
 
 void MainFrame::ShowRecordInfo() {
-    if (const auto text = RecordInfoText(mlngCurrentRecord)) state.Panel("RecordInfo").text = *text;
+    if (const auto text = RecordInfoText(viewer, viewer.currentRecord))
+        state.Panel("RecordInfo").text = *text;
 }
 
 void MainFrame::SetStatusDataViewIcon(bool zoomed, bool filtered) {

@@ -4,9 +4,11 @@
 
 namespace viewer {
 
-// Offers the dialog in gstrDefaultFolder, listing the directory list `fileName` names (or "");
-// answers the chosen file, "" after a cancel. The dialog's folder becomes gstrDefaultFolder and
-// its access flags gstrAccessFlags.
-std::string ShowOpenDialog(const std::string& fileName);
+struct ViewerState;
+
+// Offers the dialog in defaultFolder, listing the directory list `fileName` names (or "");
+// answers the chosen file, "" after a cancel. The dialog's folder becomes defaultFolder and
+// its access flags accessFlags.
+std::string ShowOpenDialog(ViewerState& viewer, const std::string& fileName);
 
 }  // namespace viewer

@@ -7,7 +7,7 @@
 #include "platform/vb/Rounding.h"
 #include "platform/vb/Strings.h"
 #include "repository/basRegistry.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/basRegistry.h"
 
 namespace viewer {
@@ -155,30 +155,30 @@ void SaveWindowPlacement(int32_t left, int32_t top, int32_t width, int32_t heigh
            key.Write("State", std::to_string(state)));
 }
 
-void ReadDisplayOptions() {
+void ReadDisplayOptions(ViewerState& viewer) {
     {
         OpenedKey prioritize = OpenedKey::ForRead(kPrioritize);
         if (!prioritize.IsOpen()) return;
-        G().gintPrioritizeDisplay = ReadDisplay(prioritize);
+        viewer.prioritizeDisplay = ReadDisplay(prioritize);
     }
     OpenedKey summary = OpenedKey::ForRead(kSummary);
-    if (summary.IsOpen()) G().gintSummaryDisplay = ReadDisplay(summary);
+    if (summary.IsOpen()) viewer.summaryDisplay = ReadDisplay(summary);
 }
 
-void SaveDisplayOptions() {
-    OpenedKey::ForWrite(kPrioritize).Write("Display", std::to_string(G().gintPrioritizeDisplay));
-    OpenedKey::ForWrite(kSummary).Write("Display", std::to_string(G().gintSummaryDisplay));
+void SaveDisplayOptions(const ViewerState& viewer) {
+    OpenedKey::ForWrite(kPrioritize).Write("Display", std::to_string(viewer.prioritizeDisplay));
+    OpenedKey::ForWrite(kSummary).Write("Display", std::to_string(viewer.summaryDisplay));
 }
 
-void ReadRefreshRate() {
+void ReadRefreshRate(ViewerState& viewer) {
     OpenedKey key = OpenedKey::ForRead(kOptions);
     if (!key.IsOpen()) return;
     std::optional<std::string> text = key.Read("RefreshRate");
-    G().glngRefreshRate = text ? WholeNumber(*text) : kDefaultRefreshRate;
+    viewer.refreshRate = text ? WholeNumber(*text) : kDefaultRefreshRate;
 }
 
-void SaveRefreshRate() {
-    OpenedKey::ForWrite(kOptions).Write("RefreshRate", std::to_string(G().glngRefreshRate));
+void SaveRefreshRate(const ViewerState& viewer) {
+    OpenedKey::ForWrite(kOptions).Write("RefreshRate", std::to_string(viewer.refreshRate));
 }
 
 std::string ReadDateFormat() {
@@ -202,8 +202,8 @@ bool ReadClassicColor() {
     return text ? BooleanOf(*text).value_or(true) : true;
 }
 
-bool SaveClassicColor() {
-    return OpenedKey::ForWrite(kOptions).Write("ClassicColor", BooleanText(G().gblnClassicColor));
+bool SaveClassicColor(const ViewerState& viewer) {
+    return OpenedKey::ForWrite(kOptions).Write("ClassicColor", BooleanText(viewer.classicColor));
 }
 
 bool ReadDebugFlag(const std::string& product) {

@@ -9,6 +9,8 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 // "Font" (general) or "Font2" (add/edit).
 void ReadFontOption(const std::string& name, jxcharts::StdFont& font);
 void SaveFontOption(const std::string& name, const jxcharts::StdFont& font);
@@ -22,12 +24,12 @@ void ReadWindowPlacement(const ScreenTwips& screen, int32_t& left, int32_t& top,
                          int32_t& height, int32_t& state);
 void SaveWindowPlacement(int32_t left, int32_t top, int32_t width, int32_t height, int32_t state);
 
-// gintPrioritizeDisplay and gintSummaryDisplay.
-void ReadDisplayOptions();
-void SaveDisplayOptions();
-// glngRefreshRate.
-void ReadRefreshRate();
-void SaveRefreshRate();
+// prioritizeDisplay and summaryDisplay.
+void ReadDisplayOptions(ViewerState& viewer);
+void SaveDisplayOptions(const ViewerState& viewer);
+// refreshRate.
+void ReadRefreshRate(ViewerState& viewer);
+void SaveRefreshRate(const ViewerState& viewer);
 
 // The stored text, "" when missing.
 std::string ReadDateFormat();
@@ -39,8 +41,8 @@ bool SaveTimeFormat(const std::string& text);
 std::string ReadTextOption(const std::string& name);
 
 bool ReadClassicColor();
-// Writes gblnClassicColor.
-bool SaveClassicColor();
+// Writes classicColor.
+bool SaveClassicColor(const ViewerState& viewer);
 
 // Whether the value "Debug" exists under the product's key, whatever it holds.
 bool ReadDebugFlag(const std::string& product);

@@ -3,14 +3,13 @@
 #include "platform/vb/DateTime.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 
-std::string PrintDocumentName() {
-    const Globals& g = G();
-    std::string name = g.gobjRepository ? g.gobjRepository->Title() : std::string();
-    const std::string view = g.gobjSelect ? g.gobjSelect->CurrentViewName() : std::string();
+std::string PrintDocumentName(const ViewerState& viewer) {
+    std::string name = viewer.repository ? viewer.repository->Title() : std::string();
+    const std::string view = viewer.select ? viewer.select->CurrentViewName() : std::string();
     if (!view.empty()) name += " - " + view;
     return name + "   " + vb::DateToString(vb::Now());
 }

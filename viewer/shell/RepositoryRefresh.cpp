@@ -3,7 +3,7 @@
 #include "platform/ui/Ui.h"
 #include "repository/JxRepository.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -30,29 +30,28 @@ private:
 
 }  // namespace
 
-void RefreshRepository(const RefreshProgress& progress) {
-    Globals& g = G();
+void RefreshRepository(ViewerState& viewer, const RefreshProgress& progress) {
     BusyWindow busy(progress);
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    jxrep::JxRepository& repository = *viewer.repository;
     const auto fields = repository.Fields();
     const int32_t count = fields->Count();
-    if (progress.show) progress.show(count, g.gstrAppFile + kCalculating);
+    if (progress.show) progress.show(count, viewer.appFile + kCalculating);
     ui::DoEvents();
-    g.gintNumericFieldCount = 0;
-    g.gintChartableFieldCount = 0;
-    g.arrNumericFields.assign(static_cast<size_t>(count) + 1, 0);
+    viewer.numericFieldCount = 0;
+    viewer.chartableFieldCount = 0;
+    viewer.numericFields.assign(static_cast<size_t>(count) + 1, 0);
     int32_t found = 0;
     for (int32_t index = 1; index <= count; ++index) {
-        if (!IsNumericField(index)) continue;
-        g.arrNumericFields[static_cast<size_t>(++found)] = index;
+        if (!IsNumericField(repository, index)) continue;
+        viewer.numericFields[static_cast<size_t>(++found)] = index;
         repository.CalcStatistics(static_cast<int16_t>(index), kWorkingRange);
-        if (IsChartable(index)) ++g.gintChartableFieldCount;
-        if (g.gblnDebug) repository.CalcRangeStats(static_cast<int16_t>(index), kWorkingRange);
+        if (IsChartable(repository, index)) ++viewer.chartableFieldCount;
+        if (viewer.debug) repository.CalcRangeStats(static_cast<int16_t>(index), kWorkingRange);
         if (progress.step) progress.step(index);
         ui::DoEvents();
     }
-    if (found > 0) g.arrNumericFields.resize(static_cast<size_t>(found) + 1);
-    g.gintNumericFieldCount = found;
+    if (found > 0) viewer.numericFields.resize(static_cast<size_t>(found) + 1);
+    viewer.numericFieldCount = found;
 }
 
 }  // namespace viewer

@@ -7,6 +7,8 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 // What the refresh shows while it works; empty members do nothing.
 struct RefreshProgress {
     // The window disabled (false) or enabled again (true), with the wait cursor while disabled.
@@ -17,9 +19,9 @@ struct RefreshProgress {
     std::function<void()> close;
 };
 
-// Fills arrNumericFields, gintNumericFieldCount and gintChartableFieldCount and computes
-// CalcStatistics of range 2 (and CalcRangeStats with gblnDebug) of every numeric field. The
+// Fills numericFields, numericFieldCount and chartableFieldCount and computes
+// CalcStatistics of range 2 (and CalcRangeStats with debug) of every numeric field. The
 // window is enabled again and the progress closed on every way out.
-void RefreshRepository(const RefreshProgress& progress = {});
+void RefreshRepository(ViewerState& viewer, const RefreshProgress& progress = {});
 
 }  // namespace viewer

@@ -5,7 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "select/JXselect.h"
 #include "viewer/launch/LaunchList.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -29,15 +29,16 @@ ApplicationShortcut ShortcutFor(const std::string& program, const std::string& f
     return {program, filename + "[" + view + "]", title + " [" + view + "]"};
 }
 
-ApplicationShortcut OpenApplicationShortcut(const std::string& program) {
-    const auto& select = G().gobjSelect;
+ApplicationShortcut OpenApplicationShortcut(const ViewerState& viewer, const std::string& program) {
+    const auto& select = viewer.select;
     const auto access = select->JXaccess();
     return ShortcutFor(program, access->Filename(), access->Title(), select->CurrentViewName());
 }
 
-void mnuShortCutOnDesktop_Click(const std::string& program, const DesktopShortcutMaker& make) {
-    const ApplicationShortcut shortcut = OpenApplicationShortcut(program);
-    const bool made = make(shortcut.program, G().gstrDefaultFolder, shortcut.argument, shortcut.name);
+void mnuShortCutOnDesktop_Click(const ViewerState& viewer, const std::string& program,
+                                const DesktopShortcutMaker& make) {
+    const ApplicationShortcut shortcut = OpenApplicationShortcut(viewer, program);
+    const bool made = make(shortcut.program, viewer.defaultFolder, shortcut.argument, shortcut.name);
     if (made)
         ui::MsgBox("Desktop shortcut, " + shortcut.name + ", created successfully.", ui::vbInformation,
                    kDesktopTitle);
@@ -46,14 +47,14 @@ void mnuShortCutOnDesktop_Click(const std::string& program, const DesktopShortcu
                    kDesktopTitle);
 }
 
-void mnuShortcutInJXLaunch_Click(const std::string& program, int32_t windowState) {
+void mnuShortcutInJXLaunch_Click(const ViewerState& viewer, const std::string& program, int32_t windowState) {
     jxlaunch::LaunchList list;
     if (list.IsLocked(InProgramFolder(kLockFile)) != 0) {
         ui::MsgBox(kLocked, ui::vbExclamation, kLockedTitle);
         return;
     }
     list.setListFile(InProgramFolder(kListFile));
-    const ApplicationShortcut shortcut = OpenApplicationShortcut(program);
+    const ApplicationShortcut shortcut = OpenApplicationShortcut(viewer, program);
     list.Add(shortcut.name, shortcut.program, shortcut.argument, windowState, kLauncherFlag);
     list.Save();
 }

@@ -12,7 +12,7 @@
 #include "viewer/shell/Application.h"
 #include "viewer/shell/CommandLine.h"
 #include "viewer/shell/FileNames.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -44,24 +44,24 @@ void ShowStartupError(const std::exception& e) {
 }
 
 void ApplyCommandLine(const CommandLineResult& r) {
-    Globals& g = G();
-    g.gstrAppFile = r.gstrAppFile;
-    g.gstrViewName = r.gstrViewName;
-    g.gstrDefaultFolder = r.gstrDefaultFolder;
-    g.gblnOpenAtStart = r.gblnOpenAtStart;
-    g.gblnDirFile = r.gblnDirFile;
-    g.gstrDirFile = r.gstrDirFile;
+    ViewerState& viewer = TheViewerState();
+    viewer.appFile = r.appFile;
+    viewer.viewName = r.viewName;
+    viewer.defaultFolder = r.defaultFolder;
+    viewer.openAtStart = r.openAtStart;
+    viewer.directoryListNamed = r.directoryListNamed;
+    viewer.directoryList = r.directoryList;
 }
 
 void OpenAtStart(Application& application) {
-    const Globals& g = G();
-    if (g.gblnDirFile) {
+    const ViewerState& viewer = TheViewerState();
+    if (viewer.directoryListNamed) {
         application.setViewName("");
         application.setfilename("");
         application.OpenApplication("");
-    } else if (g.gblnOpenAtStart) {
-        application.setViewName(g.gstrViewName);
-        application.OpenApplication(g.gstrAppFile);
+    } else if (viewer.openAtStart) {
+        application.setViewName(viewer.viewName);
+        application.OpenApplication(viewer.appFile);
     } else {
         application.setViewName("");
         application.OpenApplication("");
@@ -108,21 +108,21 @@ StartupResult Main(const StartupEnvironment& environment) {
         return result;
     }
     try {
-        Globals& g = G();
-        g.gstrDefaultFolder = CurrentFolder();
-        if (g.gstrDefaultFolder.empty())
-            g.gstrDefaultFolder = files::WithTrailingSeparator(ProgramFolder()) + kSamplesFolder;
-        g.gstrAppFile.clear();
-        g.gstrViewName.clear();
-        g.gblnOpenAtStart = g.gblnDirFile = false;
-        ApplyCommandLine(ReadCommandLine(arguments.commandLine, g.gstrDefaultFolder, FileExists));
-        ReadFontOption("Font", g.gfntGeneral);
-        ReadFontOption("Font2", g.gfntUpdate);
-        ReadDisplayOptions();
-        ReadRefreshRate();
-        g.gblnClassicColor = ReadClassicColor();
-        ReadWindowPlacement(environment.screen, g.glngWinLeft, g.glngWinTop, g.glngWinWidth, g.glngWinHeight,
-                            g.glngWinState);
+        ViewerState& viewer = TheViewerState();
+        viewer.defaultFolder = CurrentFolder();
+        if (viewer.defaultFolder.empty())
+            viewer.defaultFolder = files::WithTrailingSeparator(ProgramFolder()) + kSamplesFolder;
+        viewer.appFile.clear();
+        viewer.viewName.clear();
+        viewer.openAtStart = viewer.directoryListNamed = false;
+        ApplyCommandLine(ReadCommandLine(arguments.commandLine, viewer.defaultFolder, FileExists));
+        ReadFontOption("Font", viewer.generalFont);
+        ReadFontOption("Font2", viewer.updateFont);
+        ReadDisplayOptions(viewer);
+        ReadRefreshRate(viewer);
+        viewer.classicColor = ReadClassicColor();
+        ReadWindowPlacement(environment.screen, viewer.windowLeft, viewer.windowTop, viewer.windowWidth,
+                            viewer.windowHeight, viewer.windowState);
         const std::shared_ptr<Application> application = Application::Create(environment.makeMainWindow());
         OpenAtStart(*application);
     } catch (const std::exception& e) {

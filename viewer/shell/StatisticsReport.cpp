@@ -65,13 +65,13 @@ std::string StatisticsReportText(jxrep::JxRepository& repository, const ProgramV
     return text;
 }
 
-void SaveStatisticsReport(uint64_t owner) {
+void SaveStatisticsReport(const ViewerState& viewer, uint64_t owner) {
     const std::string folder = ProgramFolder();
     const std::string path =
         GetSaveReportName(owner, folder, DefaultStatisticsReportName(Version()), kDialogTitle);
     if (path.empty()) return;
     // Built whole before the old report is replaced: a failure leaves that one as it was.
-    const std::string text = StatisticsReportText(*G().gobjRepository, Version(), vb::Now());
+    const std::string text = StatisticsReportText(*viewer.repository, Version(), vb::Now());
     files::replaceFile(path, text, kSource);
     ui::MsgBox("Statistics report written to '" + path + "'", ui::vbInformation, kDoneTitle);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace jxrep {
 class JxRepository;
@@ -17,6 +17,6 @@ std::string DefaultStatisticsReportName(const ProgramVersion& version);
 // are marked invalid. A field holding a comma or a double quote is quoted, so columns stay put.
 std::string StatisticsReportText(jxrep::JxRepository& repository, const ProgramVersion& version, double now);
 // Asks for the file, writes the report over it whole and says where it went.
-void SaveStatisticsReport(uint64_t owner);
+void SaveStatisticsReport(const ViewerState& viewer, uint64_t owner);
 
 }  // namespace viewer

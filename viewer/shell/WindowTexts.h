@@ -6,10 +6,12 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 // "JX 5 - <title> [<view>]", without the brackets when no view is loaded, the program title alone
-// with no application or on any error. Takes the engine's view name into gstrViewName.
-std::string WindowCaption();
+// with no application or on any error. Takes the engine's view name into viewName.
+std::string WindowCaption(ViewerState& viewer);
 // "Record n of count"; nothing while no repository is open.
-std::optional<std::string> RecordInfoText(int32_t currentRecord);
+std::optional<std::string> RecordInfoText(const ViewerState& viewer, int32_t currentRecord);
 
 }  // namespace viewer

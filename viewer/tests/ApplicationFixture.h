@@ -7,7 +7,7 @@
 
 #include "platform/ui/Ui.h"
 #include "testing/TempFolder.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/WindowHooks.h"
 
 namespace viewer::testing {
@@ -16,7 +16,7 @@ class SampleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         startFolder_ = std::filesystem::current_path();
-        ResetGlobals();
+        ResetViewerState();
         SetVersionForTesting({5, 0, 12});
         InstallWindowHooks({});
         ui::headless::Clear();
@@ -29,7 +29,7 @@ protected:
     void TearDown() override {
         std::filesystem::current_path(startFolder_);
         InstallWindowHooks({});
-        ResetGlobals();
+        ResetViewerState();
         ui::headless::Clear();
         ui::headless::SetQuiet(false);
     }

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         SampleFixture::SetUp();
         app = Application::Create(window);
-        frame = std::make_unique<MainFrame>();
+        frame = std::make_unique<MainFrame>(TheViewerState());
         frame->setApplicationObject(app);
         Record();
     }

@@ -32,10 +32,10 @@ class ApplicationTest : public testing::SampleFixture {
 protected:
     void SetUp() override {
         SampleFixture::SetUp();
-        G().glngWinLeft = 4800;
-        G().glngWinTop = 2700;
-        G().glngWinWidth = 19200;
-        G().glngWinHeight = 10800;
+        TheViewerState().windowLeft = 4800;
+        TheViewerState().windowTop = 2700;
+        TheViewerState().windowWidth = 19200;
+        TheViewerState().windowHeight = 10800;
         app = Application::Create(window);
         for (auto [event, name] : {std::pair{&app->OnOpenApplication, "Open"},
                                    {&app->OnCloseApplication, "Close"},
@@ -72,7 +72,7 @@ TEST_F(ApplicationTest, StoredStateMaximisesOnlyANormalWindowAndOnlyForTwo) {
     };
     for (const Case c :
          {Case{2, true, true}, Case{2, false, false}, Case{1, true, false}, Case{0, true, false}}) {
-        G().glngWinState = c.state;
+        TheViewerState().windowState = c.state;
         FakeMainWindow other;
         other.normal = c.normal;
         Application::Create(other);
@@ -99,14 +99,14 @@ TEST_F(ApplicationTest, ACancelledDialogChangesNothing) {
     EXPECT_TRUE(app->OpenApplication(""));
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(app->SelectObject(), select);
-    EXPECT_EQ(G().gstrDefaultFolder, "");
+    EXPECT_EQ(TheViewerState().defaultFolder, "");
     EXPECT_TRUE(window.enabled);
 }
 
 TEST_F(ApplicationTest, TheDialogListsTheDirFileAndItsReadOnlyChoiceHolds) {
-    G().gblnDirFile = true;
-    G().gstrDirFile = "C:\\Lists\\Plant.DIR";
-    G().gstrDefaultFolder = "C:\\Start\\";
+    TheViewerState().directoryListNamed = true;
+    TheViewerState().directoryList = "C:\\Lists\\Plant.DIR";
+    TheViewerState().defaultFolder = "C:\\Start\\";
     OpenDialogSettings asked;
     InstallWindowHooks({[&](const OpenDialogSettings& s) {
                             asked = s;
@@ -119,8 +119,8 @@ TEST_F(ApplicationTest, TheDialogListsTheDirFileAndItsReadOnlyChoiceHolds) {
     EXPECT_EQ(asked.AppTitle, "JX 5");
     EXPECT_EQ(asked.InitialPath, "C:\\Start\\");
     EXPECT_FALSE(asked.ShowVariables);
-    EXPECT_TRUE(G().gblnOpenAtStart);
-    EXPECT_EQ(G().gstrDefaultFolder, AppFolder());
+    EXPECT_TRUE(TheViewerState().openAtStart);
+    EXPECT_EQ(TheViewerState().defaultFolder, AppFolder());
     EXPECT_TRUE(app->SelectObject()->ReadOnly());
     app->LoadView("");
     EXPECT_TRUE(app->SelectObject()->ReadOnly());

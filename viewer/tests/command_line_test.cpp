@@ -18,27 +18,27 @@ const std::string kStartFolder = "C:\\Work\\";
 
 CommandLineResult Opens(std::string app, std::string view, std::string folder, std::string tested) {
     CommandLineResult r;
-    r.gstrAppFile = std::move(app);
-    r.gstrViewName = std::move(view);
-    r.gstrDefaultFolder = std::move(folder);
-    r.gblnOpenAtStart = true;
+    r.appFile = std::move(app);
+    r.viewName = std::move(view);
+    r.defaultFolder = std::move(folder);
+    r.openAtStart = true;
     r.testedName = std::move(tested);
     return r;
 }
 
 CommandLineResult Nothing(std::string folder, std::string tested) {
     CommandLineResult r;
-    r.gstrDefaultFolder = std::move(folder);
+    r.defaultFolder = std::move(folder);
     r.testedName = std::move(tested);
     return r;
 }
 
 CommandLineResult DirList(std::string dir) {
     CommandLineResult r;
-    r.gstrDefaultFolder = kStartFolder;
-    r.gblnOpenAtStart = true;
-    r.gblnDirFile = true;
-    r.gstrDirFile = dir;
+    r.defaultFolder = kStartFolder;
+    r.openAtStart = true;
+    r.directoryListNamed = true;
+    r.directoryList = dir;
     r.testedName = dir;
     return r;
 }
@@ -93,12 +93,12 @@ TEST(ReadCommandLine, EveryCaseGivesItsSixResultsAndTestsItsName) {
             tested.push_back(path);
             return c.existing.contains(path);
         });
-        EXPECT_EQ(r.gstrAppFile, c.expected.gstrAppFile);
-        EXPECT_EQ(r.gstrViewName, c.expected.gstrViewName);
-        EXPECT_EQ(r.gstrDefaultFolder, c.expected.gstrDefaultFolder);
-        EXPECT_EQ(r.gblnOpenAtStart, c.expected.gblnOpenAtStart);
-        EXPECT_EQ(r.gblnDirFile, c.expected.gblnDirFile);
-        EXPECT_EQ(r.gstrDirFile, c.expected.gstrDirFile);
+        EXPECT_EQ(r.appFile, c.expected.appFile);
+        EXPECT_EQ(r.viewName, c.expected.viewName);
+        EXPECT_EQ(r.defaultFolder, c.expected.defaultFolder);
+        EXPECT_EQ(r.openAtStart, c.expected.openAtStart);
+        EXPECT_EQ(r.directoryListNamed, c.expected.directoryListNamed);
+        EXPECT_EQ(r.directoryList, c.expected.directoryList);
         EXPECT_EQ(r.testedName, c.expected.testedName);
         if (c.expected.testedName.empty())
             EXPECT_TRUE(tested.empty());

@@ -5,10 +5,10 @@
 #include "repository/JxRepository.h"
 #include "select/EngineSteps.h"
 #include "select/JXselect.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/RecentList.h"
 #include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/WindowHooks.h"
 #include "viewer/tests/FrameFixture.h"
 
@@ -46,12 +46,12 @@ TEST_F(CommandsTest, OpenApplicationHidesTheRuleTipAndUpdatesItOnlyAfterAnOpen) 
     calls.clear();
     chosen = AppPath();
     frame->mnuOpenApplication_Click();
-    ASSERT_TRUE(G().gobjSelect);
+    ASSERT_TRUE(TheViewerState().select);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "hide");
     EXPECT_EQ(calls.back(), "update");
-    ASSERT_TRUE(frame->mobjJxRefresh);
-    EXPECT_TRUE(frame->mobjJxRefresh->Enabled());
+    ASSERT_TRUE(frame->refreshWatch);
+    EXPECT_TRUE(frame->refreshWatch->Enabled());
 }
 
 TEST_F(CommandsTest, ARecentEntryThatOpensMovesToTheTop) {
@@ -59,7 +59,7 @@ TEST_F(CommandsTest, ARecentEntryThatOpensMovesToTheTop) {
     StoreRecent({other, AppPath()});
     frame->Form_Load();
     frame->mnuRecentFiles_Click(1);
-    ASSERT_TRUE(G().gobjSelect);
+    ASSERT_TRUE(TheViewerState().select);
     EXPECT_EQ(ReadRecentList(), (std::vector<std::string>{AppPath(), other}));
     EXPECT_EQ(RecentMenu(), (std::vector<std::string>{"&1 " + AppPath(), "&2 " + other}));
 }
@@ -69,7 +69,7 @@ TEST_F(CommandsTest, ARecentEntryThatFailsLeavesTheListAsItWas) {
     StoreRecent({AppPath(), missing});
     frame->Form_Load();
     frame->mnuRecentFiles_Click(1);
-    EXPECT_FALSE(G().gobjSelect);
+    EXPECT_FALSE(TheViewerState().select);
     EXPECT_EQ(ReadRecentList(), (std::vector<std::string>{AppPath(), missing}));
     EXPECT_EQ(RecentMenu(), (std::vector<std::string>{"&1 " + AppPath(), "&2 " + missing}));
 }
@@ -77,19 +77,19 @@ TEST_F(CommandsTest, ARecentEntryThatFailsLeavesTheListAsItWas) {
 TEST_F(CommandsTest, SaveViewAsOpensTheSavedApplicationInPlaceOfTheOld) {
     Open();
     const std::string saved = AppFolder() + "/Saved.JXT";
-    const int32_t shown = G().gobjRepository->RecordCount();
+    const int32_t shown = TheViewerState().repository->RecordCount();
     ui::headless::QueueAnswer(ui::Answer::Text(saved));
     frame->mnuSaveView_Click();
-    Globals& g = G();
+    ViewerState& g = TheViewerState();
     // The view name is empty: the title ends in " - ", which the template stores without its blank.
     EXPECT_NE(temp.Read("apps/Saved.jxt").find("TITLE        = Line 1 - Shaft machining -\r\n"),
               std::string::npos);
-    EXPECT_EQ(g.gstrAppTitle, "Line 1 - Shaft machining -");
+    EXPECT_EQ(g.appTitle, "Line 1 - Shaft machining -");
     EXPECT_EQ(frame->state.caption, "JX 5 - Line 1 - Shaft machining -");
-    EXPECT_EQ(g.gobjSelect->Filename(), AppFolder() + "/Saved");
-    ASSERT_TRUE(frame->mobjJxRefresh);
-    EXPECT_EQ(frame->mobjJxRefresh->filename(), g.gobjSelect->JXaccess()->Filename() + ".JXD");
-    EXPECT_EQ(g.gobjSelect->JXaccess()->RecordCount(), shown);
+    EXPECT_EQ(g.select->Filename(), AppFolder() + "/Saved");
+    ASSERT_TRUE(frame->refreshWatch);
+    EXPECT_EQ(frame->refreshWatch->filename(), g.select->JXaccess()->Filename() + ".JXD");
+    EXPECT_EQ(g.select->JXaccess()->RecordCount(), shown);
     EXPECT_TRUE(Prompts().empty());
 }
 
@@ -99,7 +99,7 @@ TEST_F(CommandsTest, SaveViewAsOntoAnExistingFileWritesAndSaysNothing) {
     ui::headless::QueueAnswer(ui::Answer::Text(AppPath()));
     frame->mnuSaveView_Click();
     EXPECT_EQ(temp.Read("apps/Line1.jxt"), before);
-    EXPECT_EQ(G().gstrAppTitle, "Line 1 - Shaft machining");
+    EXPECT_EQ(TheViewerState().appTitle, "Line 1 - Shaft machining");
     EXPECT_TRUE(Prompts().empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(CommandsTest, SaveReportAsAsksAboutAnExistingReport) {
     frame->mnuSaveReport_Click();
     ASSERT_EQ(ui::headless::Log().size(), 1u);
     EXPECT_EQ(ui::headless::Log()[0].title, "Save Report As...");
-    EXPECT_EQ(ui::headless::Log()[0].folder, G().gstrDefaultFolder);
+    EXPECT_EQ(ui::headless::Log()[0].folder, TheViewerState().defaultFolder);
 }
 
 TEST_F(CommandsTest, CopyDataCopiesWhatEachScreenHas) {
@@ -168,7 +168,7 @@ TEST_F(CommandsTest, CopyDataCopiesWhatEachScreenHas) {
     for (const Case& c : cases) {
         copied.clear();
         ui::headless::Clear();
-        G().gintCurrentScreen = c.screen;
+        TheViewerState().currentScreen = c.screen;
         ui::headless::QueueAnswer(ui::Answer::Button(c.answer));
         frame->mnuCopyData_Click();
         EXPECT_EQ(copied, c.copied) << c.screen;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/tests/FrameFixture.h"
 
 namespace viewer {
@@ -23,7 +23,7 @@ protected:
         return opened;
     }
     void GiveHelpFile(int32_t field, const std::string& file) {
-        G().gobjRepository->Fields()->Item(field)->setHelpFile(file);
+        TheViewerState().repository->Fields()->Item(field)->setHelpFile(file);
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(HelpTest, TheHelpButtonAndItsEntriesReachTheHelpHook) {
 
 TEST_F(HelpTest, UserHelpTellsWhyTheShellCouldNotOpenTheDocument) {
     Open();
-    G().gintCurrentField = 4;
+    TheViewerState().currentField = 4;
     GiveHelpFile(4, "speed.pdf");
     struct Case {
         int answer;
@@ -78,12 +78,12 @@ TEST_F(HelpTest, UserHelpWithoutADocumentOrAFieldSaysSoOrNothing) {
     const Case cases[] = {
         {0, {}},
         {-1, {}},
-        {G().gobjRepository->Fields()->Count() + 1, {}},
+        {TheViewerState().repository->Fields()->Count() + 1, {}},
         {4, {"User Help|User help unavailable."}},
     };
     for (const Case& c : cases) {
         ui::headless::Clear();
-        G().gintCurrentField = c.field;
+        TheViewerState().currentField = c.field;
         frame->ShowUserHelp();
         EXPECT_EQ(Prompts(), c.prompts) << c.field;
         EXPECT_TRUE(Opened().empty()) << c.field;
@@ -93,8 +93,8 @@ TEST_F(HelpTest, UserHelpWithoutADocumentOrAFieldSaysSoOrNothing) {
 TEST_F(HelpTest, OnTheAddScreenUserHelpFollowsTheEntryControlsColumn) {
     Open();
     GiveHelpFile(5, "width.htm");
-    G().gintCurrentField = 4;
-    G().gintCurrentScreen = jxselect::scrAdd;
+    TheViewerState().currentField = 4;
+    TheViewerState().currentScreen = jxselect::scrAdd;
     frame->state.updateCurrentCol = 5;
     ui::ShellOpenRequest asked;
     ui::Hooks hooks;
@@ -105,10 +105,10 @@ TEST_F(HelpTest, OnTheAddScreenUserHelpFollowsTheEntryControlsColumn) {
     ui::InstallHooks(hooks);
     frame->ShowUserHelp();
     ui::RemoveHooks();
-    EXPECT_EQ(G().gintCurrentField, 5);
+    EXPECT_EQ(TheViewerState().currentField, 5);
     EXPECT_EQ(asked.file, "width.htm");
     EXPECT_EQ(asked.verb, "OPEN");
-    EXPECT_EQ(asked.folder, G().gstrDefaultFolder);
+    EXPECT_EQ(asked.folder, TheViewerState().defaultFolder);
     EXPECT_FALSE(asked.folder.empty());
     EXPECT_EQ(asked.show, 1);
 }

@@ -9,9 +9,9 @@
 #include "viewer/shell/ColorHelpers.h"
 #include "viewer/shell/FieldHelpers.h"
 #include "viewer/shell/FileNames.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/PrintPlacement.h"
 #include "viewer/shell/SaveDialogs.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -117,8 +117,8 @@ jxrep::jxChartLimits& NoLimits(jxrep::jxDataField& field) {
 class FieldHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
-        G().gobjRepository = repository;
+        ResetViewerState();
+        TheViewerState().repository = repository;
         auto& fields = *repository->Fields();
         fields.Add("Date", jxrep::jxDateTime, 10)->setFormatString("YYYY-MM-DD");
         NoLimits(*fields.Add("Width", jxrep::jxNumeric, 8, 2));
@@ -126,7 +126,7 @@ protected:
         NoLimits(*fields.Add("A_B_C", jxrep::jxText, 8)).setUSLType(jxrep::JXLT_FIXED);
         NoLimits(*fields.Add("Calc", jxrep::jxCalculated, 8)).setLCLType(jxrep::JXLT_CALCULATED);
     }
-    void TearDown() override { ResetGlobals(); }
+    void TearDown() override { ResetViewerState(); }
     void Fill(int32_t records) {
         for (int32_t r = 1; r <= records; ++r) repository->SetValue(r, 4, {vb::Variant(std::string(3, 'x'))});
     }
@@ -137,17 +137,17 @@ TEST_F(FieldHelpersTest, HeadersForTwoRowsAndNone) {
     const std::tuple<int16_t, int16_t, std::string> headers[] = {
         {2, 2, "Width_"},         {3, 2, "Part_Width_"}, {4, 2, "A_B_C"},  {1, 2, "Date_YYYY-MM-DD"},
         {1, 0, "DateYYYY-MM-DD"}, {2, 0, "Width"},       {2, 3, "Width__"}};
-    for (const auto& [index, rows, text] : headers) EXPECT_EQ(GetFieldHeader(index, rows), text);
+    for (const auto& [index, rows, text] : headers) EXPECT_EQ(GetFieldHeader(*repository, index, rows), text);
 }
 
 TEST_F(FieldHelpersTest, NumericAndChartable) {
     const std::tuple<int32_t, bool, bool> kinds[] = {
         {1, false, false}, {2, true, false}, {3, true, true}, {4, false, false}, {5, true, true}};
     for (const auto& [index, numeric, chartable] : kinds) {
-        EXPECT_EQ(IsNumericField(index), numeric) << index;
-        EXPECT_EQ(IsChartable(index), chartable) << index;
+        EXPECT_EQ(IsNumericField(*repository, index), numeric) << index;
+        EXPECT_EQ(IsChartable(*repository, index), chartable) << index;
     }
-    EXPECT_THROW(IsNumericField(6), vb::Error);
+    EXPECT_THROW(IsNumericField(*repository, 6), vb::Error);
 }
 
 TEST_F(FieldHelpersTest, ColumnWidthMeasuresCaptionLinesAndTheLast201Records) {
@@ -161,6 +161,7 @@ TEST_F(FieldHelpersTest, ColumnWidthMeasuresCaptionLinesAndTheLast201Records) {
         Fill(c.records);
         std::vector<std::string> measured;
         const double width = GetColumnWidth(
+            *repository,
             [&](const std::string& text) {
                 measured.push_back(text);
                 return 10.0 * static_cast<double>(text.size());
@@ -171,8 +172,12 @@ TEST_F(FieldHelpersTest, ColumnWidthMeasuresCaptionLinesAndTheLast201Records) {
         EXPECT_EQ(measured[0], " A ");
         EXPECT_EQ(measured[2], " XXX ");
     }
-    EXPECT_EQ(GetColumnWidth([](const std::string&) { return 5.0; }, "x", 0), 0);
-    EXPECT_EQ(GetColumnWidth([](const std::string&) { return 5.0; }, "x", 6), 0);
+    EXPECT_EQ(GetColumnWidth(
+                  *repository, [](const std::string&) { return 5.0; }, "x", 0),
+              0);
+    EXPECT_EQ(GetColumnWidth(
+                  *repository, [](const std::string&) { return 5.0; }, "x", 6),
+              0);
 }
 
 TEST(PrintPlacement, ThePictureKeepsItsProportionsInsideNinetyPercentCentred) {

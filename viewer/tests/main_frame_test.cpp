@@ -13,9 +13,9 @@
 #include "select/EngineSteps.h"
 #include "select/JXselect.h"
 #include "select/ViewCollections.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/tests/FrameFixture.h"
 
 namespace viewer {
@@ -79,7 +79,7 @@ TEST_F(MainFrameTest, StyleAndWidthChecksFollowTheFirstControlChart) {
         {{2, 1, 5}, "mnuControlChartBars", "mnuRangeChartLines"},
     };
     for (const Case& c : cases) {
-        MainFrame loaded;
+        MainFrame loaded{TheViewerState()};
         loaded.standIns.Chart(1).look = c.look;
         loaded.Form_Load();
         std::vector<std::string> checked;
@@ -97,29 +97,29 @@ TEST_F(MainFrameTest, TheDebugFlagShowsReportStats) {
     registry::CreateKey(std::string(jxrep::ProductKey)).SetString("Debug", "1");
     frame->Form_Load();
     EXPECT_TRUE(frame->state.Menu("mnuReportStats").visible);
-    EXPECT_TRUE(G().gblnDebug);
+    EXPECT_TRUE(TheViewerState().debug);
 }
 
 TEST_F(MainFrameTest, OpeningTheSampleFillsTheFrameAndClosingEmptiesIt) {
     Open();
     FrameState& s = frame->state;
-    Globals& g = G();
+    ViewerState& g = TheViewerState();
     EXPECT_EQ(s.caption, "JX 5 - Line 1 - Shaft machining");
-    EXPECT_EQ(s.panels[0].text, g.gstrAppFile);
-    EXPECT_EQ(g.arrNumericFields, (std::vector<int32_t>{0, 4, 5, 6, 7}));
-    EXPECT_EQ(g.gintChartableFieldCount, 4);
-    EXPECT_EQ(g.gintCurrentField, 3);
-    EXPECT_EQ(frame->mlngCurrentRecord, g.gobjRepository->RecordCount());
+    EXPECT_EQ(s.panels[0].text, g.appFile);
+    EXPECT_EQ(g.numericFields, (std::vector<int32_t>{0, 4, 5, 6, 7}));
+    EXPECT_EQ(g.chartableFieldCount, 4);
+    EXPECT_EQ(g.currentField, 3);
+    EXPECT_EQ(frame->viewer.currentRecord, g.repository->RecordCount());
     EXPECT_TRUE(s.Menu("mnuEdit").visible);
     EXPECT_TRUE(s.Menu("mnuOptions").visible);
     EXPECT_FALSE(s.Menu("mnuMacros").visible);
     EXPECT_TRUE(s.Menu("mnuOptionsCompareSingle").checked);
     EXPECT_TRUE(s.tabsEnabled);
     EXPECT_EQ(s.selectedTab, 1);
-    ASSERT_TRUE(frame->mobjJxRefresh);
+    ASSERT_TRUE(frame->refreshWatch);
     // The Log Sheet's switch leaves the watch off.
-    EXPECT_FALSE(frame->mobjJxRefresh->Enabled());
-    EXPECT_EQ(frame->mobjJxRefresh->filename(), g.gobjSelect->JXaccess()->Filename() + ".JXD");
+    EXPECT_FALSE(frame->refreshWatch->Enabled());
+    EXPECT_EQ(frame->refreshWatch->filename(), g.select->JXaccess()->Filename() + ".JXD");
 
     app->CloseApplication();
     EXPECT_EQ(s.caption, "JX 5");
@@ -128,13 +128,13 @@ TEST_F(MainFrameTest, OpeningTheSampleFillsTheFrameAndClosingEmptiesIt) {
     EXPECT_FALSE(s.Menu("mnuEdit").visible);
     EXPECT_FALSE(s.Menu("mnuPrint").enabled);
     EXPECT_FALSE(s.tabsEnabled);
-    EXPECT_FALSE(frame->mobjJxRefresh);
-    EXPECT_FALSE(g.gobjSelect);
+    EXPECT_FALSE(frame->refreshWatch);
+    EXPECT_FALSE(g.select);
 }
 
 TEST_F(MainFrameTest, ACommandLineOpenLocksOpenApplicationForTheRun) {
     frame->Form_Load();
-    G().gblnOpenAtStart = true;
+    TheViewerState().openAtStart = true;
     ASSERT_FALSE(app->OpenApplication(AppPath()));
     EXPECT_FALSE(frame->state.Button("Open").enabled);
     EXPECT_FALSE(frame->state.Menu("mnuOpenApplication").enabled);
@@ -180,23 +180,23 @@ TEST_F(MainFrameTest, EachTabRunsItsBranchInOrder) {
         frame->SelectTab(*TabIndexOfKey(c.key));
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(frame->state.tabs[static_cast<size_t>(frame->state.selectedTab - 1)].key, c.key);
-        EXPECT_FALSE(frame->mblnScreenChanging);
+        EXPECT_FALSE(frame->viewer.screenChanging);
         const bool watchOff = std::string(c.key) == "Log" || std::string(c.key) == "Trieto";
-        EXPECT_EQ(frame->mobjJxRefresh->Enabled(), !watchOff);
+        EXPECT_EQ(frame->refreshWatch->Enabled(), !watchOff);
     }
 }
 
 TEST_F(MainFrameTest, RefusedSwitchesReturnToThePreviousTab) {
     Open();
     frame->SelectTab(*TabIndexOfKey("Report"));
-    G().gintNumericFieldCount = 1;
+    TheViewerState().numericFieldCount = 1;
     calls.clear();
     frame->SelectTab(*TabIndexOfKey("Relate"));
     EXPECT_EQ(frame->state.tabs[static_cast<size_t>(frame->state.selectedTab - 1)].key, "Report");
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "InitRelateChart"), 0);
     EXPECT_EQ(Prompts().back(), "JX 5|Relationship screen requires a numeric field count greater than 1.");
 
-    G().gobjSelect->setReadOnly(true);
+    TheViewerState().select->setReadOnly(true);
     frame->SelectTab(*TabIndexOfKey("Add"));
     EXPECT_EQ(Prompts().back(), "JX 5|Cannot update current view.");
     EXPECT_EQ(frame->state.tabs[static_cast<size_t>(frame->state.selectedTab - 1)].key, "Report");
@@ -204,7 +204,7 @@ TEST_F(MainFrameTest, RefusedSwitchesReturnToThePreviousTab) {
 
 TEST_F(MainFrameTest, WithoutChartableFieldsTheChartTabsEndOnTheLogSheet) {
     Open();
-    G().gintChartableFieldCount = 0;
+    TheViewerState().chartableFieldCount = 0;
     for (const char* key : {"Prioritize", "Compare", "Relate", "Control"}) {
         SCOPED_TRACE(key);
         ui::headless::Clear();
@@ -271,13 +271,13 @@ TEST_F(MainFrameTest, LetterKeys) {
     EXPECT_TRUE(frame->Form_KeyPress('b'));
     EXPECT_EQ(calls, std::vector<std::string>{"OpenApplication"});
     EXPECT_TRUE(frame->Form_KeyPress('o'));
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrReport);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrReport);
     EXPECT_FALSE(frame->Form_KeyPress('x'));
     frame->SelectTab(*TabIndexOfKey("Add"));
     calls.clear();
     EXPECT_FALSE(frame->Form_KeyPress('v'));
     EXPECT_TRUE(calls.empty());
-    frame->mblnSwitchingTab = true;
+    frame->viewer.switchingTab = true;
     EXPECT_TRUE(frame->Form_KeyPress('z'));
 }
 
@@ -311,7 +311,7 @@ TEST_F(MainFrameTest, RefreshOnTheAddScreenOnlyTellsTheUser) {
 
 TEST_F(MainFrameTest, RefreshRemovesEveryAddedFilterRow) {
     Open();
-    jxselect::WhereTypes& where = *G().gobjSelect->Where();
+    jxselect::WhereTypes& where = *TheViewerState().select->Where();
     const int32_t own = where.Count();
     for (const char* value : {"A", "B", "C"}) where.Add(1, "", 3, "<>", value, "");
     app->setFilterCount(2);
@@ -322,7 +322,7 @@ TEST_F(MainFrameTest, RefreshRemovesEveryAddedFilterRow) {
 
 TEST_F(MainFrameTest, ZoomInShowsTheIconAndZoomOutHidesBoth) {
     Open();
-    jxrep::JxRepository& rep = *G().gobjRepository;
+    jxrep::JxRepository& rep = *TheViewerState().repository;
     rep.TibSelections()->Item(2)->setStartIndex(10);
     rep.TibSelections()->Item(2)->setEndIndex(20);
     frame->tbrMain_ButtonMenuClick("Zoom", "ZoomIn");
@@ -343,10 +343,10 @@ TEST_F(MainFrameTest, StatusBarTextsAndTooltips) {
     EXPECT_EQ(tips, (std::vector<std::string>{"Current Open Application Name", "Current Record Information",
                                               "Current Limit Method", "Zoomed", "Filtered",
                                               "Current System Date", "Current System Time"}));
-    frame->mlngCurrentRecord = 7;
+    frame->viewer.currentRecord = 7;
     frame->ShowRecordInfo();
     EXPECT_EQ(frame->state.Panel("RecordInfo").text,
-              "Record 7 of " + std::to_string(G().gobjRepository->RecordCount()));
+              "Record 7 of " + std::to_string(TheViewerState().repository->RecordCount()));
 }
 
 TEST_F(MainFrameTest, TheRecentMenuFollowsTheDialogsList) {
@@ -374,12 +374,12 @@ TEST_F(MainFrameTest, TheViewWizardsOutcomes) {
     jxselect::SetWizardWindow([&next](jxselect::JXselect& select) {
         if (next.raise) throw vb::Error(vb::err::OutOfMemory, "wizard", "Out of memory");
         if (next.run) {
-            select.Refresh(G().gobjRepository, false);
+            select.Refresh(TheViewerState().repository, false);
             select.setReturnScreen(next.returnScreen);
         }
     });
-    G().gstrAccessFlags = "R";
-    G().gobjSelect->setReadOnly(true);
+    TheViewerState().accessFlags = "R";
+    TheViewerState().select->setReadOnly(true);
 
     next = {false, false, jxselect::scrDefault};
     calls.clear();
@@ -389,9 +389,9 @@ TEST_F(MainFrameTest, TheViewWizardsOutcomes) {
 
     next = {true, false, jxselect::scrControl};
     frame->SelectView(0);
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrControl);
-    EXPECT_EQ(frame->state.panels[0].text, G().gstrAppFile + " [Read-Only View]");
-    EXPECT_TRUE(G().gobjSelect->ReadOnly());
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrControl);
+    EXPECT_EQ(frame->state.panels[0].text, TheViewerState().appFile + " [Read-Only View]");
+    EXPECT_TRUE(TheViewerState().select->ReadOnly());
 
     next = {false, true, jxselect::scrDefault};
     frame->SelectView(0);
@@ -404,18 +404,18 @@ TEST_F(MainFrameTest, AChangedDataFileWaitsForTheMainWindowAndTheLogSheet) {
     Open();
     bool active = false;
     frame->window.isActive = [&active] { return active; };
-    RefreshTrigger& watch = *frame->mobjJxRefresh;
+    RefreshTrigger& watch = *frame->refreshWatch;
     watch.setLastReadTime("2030-01-01 00:00:00");
     watch.FileChanged.Raise();
     EXPECT_NE(watch.LastWriteTime(), watch.LastReadTime());
     active = true;
     frame->SelectTab(*TabIndexOfKey("Add"));
     watch.FileChanged.Raise();
-    EXPECT_NE(frame->mobjJxRefresh->LastWriteTime(), "2030-01-01 00:00:00");
+    EXPECT_NE(frame->refreshWatch->LastWriteTime(), "2030-01-01 00:00:00");
     frame->SelectTab(1);
     calls.clear();
-    frame->mobjJxRefresh->FileChanged.Raise();
-    EXPECT_EQ(frame->mobjJxRefresh->LastWriteTime(), "2030-01-01 00:00:00");
+    frame->refreshWatch->FileChanged.Raise();
+    EXPECT_EQ(frame->refreshWatch->LastWriteTime(), "2030-01-01 00:00:00");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "InitLogSheet"), calls.end());
 }
 
@@ -431,9 +431,9 @@ TEST_F(MainFrameTest, ARecordAddedInTheSecondOfTheLastReadShowsAtTheNextCheck) {
     vb::SetClockForTesting(start);
     Open();
     frame->window.isActive = [] { return true; };
-    frame->mobjJxRefresh->setInterval(1);
-    frame->mobjJxRefresh->setEnabled(true);
-    const std::string shown = frame->mobjJxRefresh->LastWriteTime();
+    frame->refreshWatch->setInterval(1);
+    frame->refreshWatch->setEnabled(true);
+    const std::string shown = frame->refreshWatch->LastWriteTime();
     {
         jxaccess::JXaccess writer;
         writer.setOpenMode(jxaccess::FileUpdate);
@@ -455,9 +455,9 @@ TEST_F(MainFrameTest, ARecordAddedInTheSecondOfTheLastReadShowsAtTheNextCheck) {
     // The first tick starts the watch's clock, the second checks, and half a second later the view
     // runs again, once.
     EXPECT_EQ(refreshes, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1}));
-    EXPECT_NE(frame->mobjJxRefresh->LastWriteTime(), shown);
-    EXPECT_EQ(frame->mobjJxRefresh->LastWriteTime(), G().gobjSelect->LastJXDstamp());
-    EXPECT_EQ(G().gobjSelect->LastJXDstamp(), files::fileStampText(AppPath(".jxd")));
+    EXPECT_NE(frame->refreshWatch->LastWriteTime(), shown);
+    EXPECT_EQ(frame->refreshWatch->LastWriteTime(), TheViewerState().select->LastJXDstamp());
+    EXPECT_EQ(TheViewerState().select->LastJXDstamp(), files::fileStampText(AppPath(".jxd")));
 }
 
 TEST_F(MainFrameTest, AFailingLoadStepEndsTheLoadWithItsMessage) {
@@ -482,13 +482,13 @@ TEST_F(MainFrameTest, TheStoredRefreshRateChecksItsItem) {
     frame->Form_Load();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
-        G().glngRefreshRate = c.rate;
+        TheViewerState().refreshRate = c.rate;
         ASSERT_FALSE(app->OpenApplication(AppPath()));
         std::vector<std::string> checked;
         for (const auto& [name, item] : frame->state.menus)
             if (item.checked && name.rfind("mnuRefresh", 0) == 0) checked.push_back(name);
         EXPECT_EQ(checked, *c.checked ? std::vector<std::string>{c.checked} : std::vector<std::string>{});
-        EXPECT_EQ(frame->mobjJxRefresh->Interval(), c.rate);
+        EXPECT_EQ(frame->refreshWatch->Interval(), c.rate);
     }
 }
 

@@ -144,14 +144,14 @@ protected:
         SampleFixture::SetUp();
         app = Application::Create(window);
         ASSERT_FALSE(app->OpenApplication(AppPath()));
-        G().gobjSelect = app->SelectObject();
-        G().gobjRepository = app->RepositoryObject();
-        G().gstrAppFile = app->filename();
-        G().gstrAppTitle = G().gobjRepository->Title();
+        TheViewerState().select = app->SelectObject();
+        TheViewerState().repository = app->RepositoryObject();
+        TheViewerState().appFile = app->filename();
+        TheViewerState().appTitle = TheViewerState().repository->Title();
     }
     void TearDown() override {
-        G().gobjSelect.reset();
-        G().gobjRepository.reset();
+        TheViewerState().select.reset();
+        TheViewerState().repository.reset();
         window.held.reset();
         app.reset();
         SampleFixture::TearDown();
@@ -169,19 +169,23 @@ TEST_F(OpenedSampleTest, RefreshFindsTheNumericFieldsAndEndsWithTheWindowEnabled
     };
     progress.step = [&](int32_t position) { shown.push_back("step " + std::to_string(position)); };
     progress.close = [&] { shown.push_back("close"); };
-    RefreshRepository(progress);
-    EXPECT_EQ(G().arrNumericFields, (std::vector<int32_t>{0, 4, 5, 6, 7}));
-    EXPECT_EQ(G().gintNumericFieldCount, 4);
-    EXPECT_EQ(G().gintChartableFieldCount, 4);
-    const int32_t fields = G().gobjRepository->Fields()->Count();
+    RefreshRepository(TheViewerState(), progress);
+    EXPECT_EQ(TheViewerState().numericFields, (std::vector<int32_t>{0, 4, 5, 6, 7}));
+    EXPECT_EQ(TheViewerState().numericFieldCount, 4);
+    EXPECT_EQ(TheViewerState().chartableFieldCount, 4);
+    const int32_t fields = TheViewerState().repository->Fields()->Count();
     EXPECT_EQ(shown.front(), "disabled");
-    EXPECT_EQ(shown[1],
-              "show " + std::to_string(fields) + " " + G().gstrAppFile + "\r\n...Calculating Statistics");
+    EXPECT_EQ(shown[1], "show " + std::to_string(fields) + " " + TheViewerState().appFile +
+                            "\r\n...Calculating Statistics");
     EXPECT_EQ(shown[2], "step 4");
     EXPECT_EQ((std::vector<std::string>(shown.end() - 2, shown.end())),
               (std::vector<std::string>{"close", "enabled"}));
-    const auto stats =
-        G().gobjRepository->Fields()->Item(vb::Variant(int32_t{4}))->Selections()->Item(2)->Statistics();
+    const auto stats = TheViewerState()
+                           .repository->Fields()
+                           ->Item(vb::Variant(int32_t{4}))
+                           ->Selections()
+                           ->Item(2)
+                           ->Statistics();
     EXPECT_FALSE(stats->StatsInvalid());
 }
 
@@ -190,22 +194,23 @@ TEST_F(OpenedSampleTest, AFailingRefreshStillEnablesTheWindow) {
     RefreshProgress progress;
     progress.setWindowEnabled = [&](bool on) { enabled.push_back(on); };
     progress.step = [](int32_t) { throw vb::Error(vb::err::OutOfMemory); };
-    EXPECT_THROW(RefreshRepository(progress), vb::Error);
+    EXPECT_THROW(RefreshRepository(TheViewerState(), progress), vb::Error);
     EXPECT_EQ(enabled, (std::vector<bool>{false, true}));
 }
 
 TEST_F(OpenedSampleTest, CaptionAndRecordTextOfTheOpenApplication) {
-    EXPECT_EQ(WindowCaption(), "JX 5 - Line 1 - Shaft machining");
-    EXPECT_EQ(G().gstrViewName, "");
-    EXPECT_EQ(RecordInfoText(7), "Record 7 of " + std::to_string(G().gobjRepository->RecordCount()));
-    G().gobjSelect.reset();
-    G().gobjRepository.reset();
-    EXPECT_EQ(WindowCaption(), "JX 5");
-    EXPECT_FALSE(RecordInfoText(7));
+    EXPECT_EQ(WindowCaption(TheViewerState()), "JX 5 - Line 1 - Shaft machining");
+    EXPECT_EQ(TheViewerState().viewName, "");
+    EXPECT_EQ(RecordInfoText(TheViewerState(), 7),
+              "Record 7 of " + std::to_string(TheViewerState().repository->RecordCount()));
+    TheViewerState().select.reset();
+    TheViewerState().repository.reset();
+    EXPECT_EQ(WindowCaption(TheViewerState()), "JX 5");
+    EXPECT_FALSE(RecordInfoText(TheViewerState(), 7));
 }
 
 TEST_F(OpenedSampleTest, TheViewsMenuListsTheSavedViewsAfterItsFixedEntries) {
-    jxselect::JXselect& select = *G().gobjSelect;
+    jxselect::JXselect& select = *TheViewerState().select;
     auto texts = [&select] {
         std::vector<std::string> got;
         for (const ViewsMenuEntry& e : ViewsMenuEntries(*select.JXaccess()))
@@ -222,8 +227,8 @@ TEST_F(OpenedSampleTest, TheViewsMenuListsTheSavedViewsAfterItsFixedEntries) {
     withViews.push_back("V2|&2 - Shift B|Shift B");
     EXPECT_EQ(texts(), withViews);
     select.setCurrentViewName("Shift B");
-    EXPECT_EQ(WindowCaption(), "JX 5 - Line 1 - Shaft machining [Shift B]");
-    EXPECT_EQ(G().gstrViewName, "Shift B");
+    EXPECT_EQ(WindowCaption(TheViewerState()), "JX 5 - Line 1 - Shaft machining [Shift B]");
+    EXPECT_EQ(TheViewerState().viewName, "Shift B");
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "repository/JxRepository.h"
 #include "repository/jxDataFields.h"
 #include "select/JXselect.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/Options.h"
 #include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/tests/FrameFixture.h"
 
 namespace viewer {
@@ -44,44 +44,44 @@ TEST_F(OptionsMenuTest, EachRateItemSetsItsIntervalAndChecksOnlyItself) {
     const int32_t seconds[] = {1, 5, 10, 30, 60, 300, 600, 1800};
     for (int item = 0; item < 8; ++item) {
         frame->mnuRefreshRate_Click(item);
-        EXPECT_EQ(frame->mobjJxRefresh->Interval(), seconds[item]) << item;
-        EXPECT_EQ(G().glngRefreshRate, seconds[item]) << item;
+        EXPECT_EQ(frame->refreshWatch->Interval(), seconds[item]) << item;
+        EXPECT_EQ(TheViewerState().refreshRate, seconds[item]) << item;
         EXPECT_EQ(CheckedRates(), std::vector<int>{item});
         EXPECT_FALSE(Checked("mnuRefreshNever"));
     }
     // The checked item chosen again stays checked at its interval.
     frame->mnuRefreshRate_Click(7);
     EXPECT_EQ(CheckedRates(), std::vector<int>{7});
-    EXPECT_EQ(frame->mobjJxRefresh->Interval(), 1800);
+    EXPECT_EQ(frame->refreshWatch->Interval(), 1800);
 }
 
 TEST_F(OptionsMenuTest, NeverStopsTheWatchAndTurnedOffGoesBackToTheStoredRate) {
     frame->mnuRefreshRate_Click(3);
     frame->mnuRefreshNever_Click();
     EXPECT_TRUE(Checked("mnuRefreshNever"));
-    EXPECT_EQ(frame->mobjJxRefresh->Interval(), 0);
-    EXPECT_EQ(G().glngRefreshRate, 0);
+    EXPECT_EQ(frame->refreshWatch->Interval(), 0);
+    EXPECT_EQ(TheViewerState().refreshRate, 0);
     EXPECT_TRUE(CheckedRates().empty());
     // Off again: the rate is 0 now, so no item is checked and the watch stays still.
     frame->mnuRefreshNever_Click();
     EXPECT_FALSE(Checked("mnuRefreshNever"));
-    EXPECT_EQ(frame->mobjJxRefresh->Interval(), 0);
+    EXPECT_EQ(frame->refreshWatch->Interval(), 0);
     EXPECT_TRUE(CheckedRates().empty());
     // Off with a rate kept: its interval and item.
     frame->mnuRefreshNever_Click();
-    G().glngRefreshRate = 300;
+    TheViewerState().refreshRate = 300;
     frame->mnuRefreshNever_Click();
-    EXPECT_EQ(frame->mobjJxRefresh->Interval(), 300);
+    EXPECT_EQ(frame->refreshWatch->Interval(), 300);
     EXPECT_EQ(CheckedRates(), std::vector<int>{5});
 }
 
 TEST_F(OptionsMenuTest, NeverWithoutAWatchDoesNothing) {
-    frame->mobjJxRefresh.reset();
+    frame->refreshWatch.reset();
     const bool before = Checked("mnuRefreshNever");
-    G().glngRefreshRate = 30;
+    TheViewerState().refreshRate = 30;
     frame->mnuRefreshNever_Click();
     EXPECT_EQ(Checked("mnuRefreshNever"), before);
-    EXPECT_EQ(G().glngRefreshRate, 30);
+    EXPECT_EQ(TheViewerState().refreshRate, 30);
 }
 
 TEST_F(OptionsMenuTest, ShowTargetTwiceRestoresTheRowAndTheCheck) {
@@ -92,7 +92,7 @@ TEST_F(OptionsMenuTest, ShowTargetTwiceRestoresTheRowAndTheCheck) {
     frame->mnuLogShowTarget_Click();
     EXPECT_FALSE(Controls().VSFlexGrid1.hiddenRows.at(1));
     EXPECT_TRUE(Checked("mnuLogShowTarget"));
-    EXPECT_TRUE(frame->mblnShowTarget);
+    EXPECT_TRUE(frame->viewer.showTarget);
 }
 
 TEST_F(OptionsMenuTest, FreezeColumnKeepsTheSelectionsLastColumnInView) {
@@ -103,7 +103,7 @@ TEST_F(OptionsMenuTest, FreezeColumnKeepsTheSelectionsLastColumnInView) {
 }
 
 TEST_F(OptionsMenuTest, LineWidthReachesAllThreeChartsOnAnyScreen) {
-    G().gintCurrentScreen = jxselect::scrPrioritize;
+    TheViewerState().currentScreen = jxselect::scrPrioritize;
     frame->mnuLineWidthNum_Click(4);
     for (int chart = 1; chart <= 3; ++chart) EXPECT_EQ(Controls().Chart(chart).look.LineWidth, 5) << chart;
     const std::vector<MenuItem*> widths = frame->state.MenuArray("mnuLineWidthNum");
@@ -123,7 +123,7 @@ TEST_F(OptionsMenuTest, ChartStylesReachAllChartsAndRedrawWhatTheScreenShows) {
         {jxselect::scrReport, {0, 0, 0}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        G().gintCurrentScreen = c.screen;
+        TheViewerState().currentScreen = c.screen;
         ResetRefreshes();
         frame->ControlChartStyle_Click(jxcharts::CSC_BARS);
         EXPECT_EQ(Refreshes(), c.controlRedraws) << c.screen;
@@ -159,9 +159,9 @@ TEST_F(OptionsMenuTest, GreyScaleOnThenOffGivesTheSevenControlsTheGreySetThenNot
 }
 
 TEST_F(OptionsMenuTest, ClassicColorSchemeIsStoredAndRedrawsTheLogSheet) {
-    const bool before = G().gblnClassicColor;
+    const bool before = TheViewerState().classicColor;
     frame->mnuClassicColorScheme_Click();
-    EXPECT_EQ(G().gblnClassicColor, !before);
+    EXPECT_EQ(TheViewerState().classicColor, !before);
     EXPECT_EQ(ReadClassicColor(), !before);
     EXPECT_EQ(Checked("mnuClassicColorScheme"), !before);
     EXPECT_EQ(Controls().VSFlexGrid1.refreshes, 1);
@@ -176,18 +176,18 @@ TEST_F(OptionsMenuTest, AChosenFontIsAppliedAndStoredAndCancelChangesNothing) {
     };
     frame->screens.SetControlFonts = [this] { calls.push_back("SetControlFonts"); };
     frame->screens.InitCurrentScreen = [this] { calls.push_back("InitCurrentScreen"); };
-    const jxcharts::StdFont general = G().gfntGeneral;
-    const jxcharts::StdFont update = G().gfntUpdate;
+    const jxcharts::StdFont general = TheViewerState().generalFont;
+    const jxcharts::StdFont update = TheViewerState().updateFont;
     frame->mnuChooseGeneralFont_Click();
     frame->mnuChooseUpdateFont_Click();
     EXPECT_EQ(titles, (std::vector<std::string>{"Choose Global Font", "Choose Add/Edit Font"}));
-    EXPECT_EQ(G().gfntGeneral, general);
-    EXPECT_EQ(G().gfntUpdate, update);
+    EXPECT_EQ(TheViewerState().generalFont, general);
+    EXPECT_EQ(TheViewerState().updateFont, update);
     EXPECT_TRUE(calls.empty());
 
     answer = jxcharts::StdFont{"Courier New", 12, true, false, false, false};
     frame->mnuChooseGeneralFont_Click();
-    EXPECT_EQ(G().gfntGeneral, *answer);
+    EXPECT_EQ(TheViewerState().generalFont, *answer);
     EXPECT_EQ(calls, (std::vector<std::string>{"SetControlFonts", "InitCurrentScreen"}));
     jxcharts::StdFont stored;
     ReadFontOption("Font", stored);
@@ -195,14 +195,14 @@ TEST_F(OptionsMenuTest, AChosenFontIsAppliedAndStoredAndCancelChangesNothing) {
 
     answer = jxcharts::StdFont{"Times New Roman", 10, false, true, false, false};
     frame->mnuChooseUpdateFont_Click();
-    EXPECT_EQ(G().gfntUpdate, *answer);
+    EXPECT_EQ(TheViewerState().updateFont, *answer);
     EXPECT_EQ(frame->state.updateFont2, *answer);
     ReadFontOption("Font2", stored);
     EXPECT_EQ(stored, *answer);
 }
 
 TEST_F(OptionsMenuTest, DateTimeFormatsReachTheRepositoryAndTheDateAndTimeFields) {
-    jxrep::JxRepository& repository = *G().gobjRepository;
+    jxrep::JxRepository& repository = *TheViewerState().repository;
     // Cancelled with nothing stored: the formats the repository starts with, not empty ones.
     frame->window.showDateTimeDialog = [] {};
     frame->mnuDateTimeFormats_Click();
@@ -225,15 +225,15 @@ TEST_F(OptionsMenuTest, DateTimeFormatsReachTheRepositoryAndTheDateAndTimeFields
 
 TEST_F(OptionsMenuTest, CompareModesSetTheRepositoryAndRebuildOnlyTheCompareScreen) {
     frame->mnuOptionsCompare_Click(true);
-    EXPECT_TRUE(frame->mblnCompareTwo);
-    EXPECT_FALSE(G().gobjRepository->Compare());
+    EXPECT_TRUE(frame->viewer.compareTwo);
+    EXPECT_FALSE(TheViewerState().repository->Compare());
     EXPECT_TRUE(Checked("mnuOptionsCompareDouble"));
     EXPECT_FALSE(Checked("mnuOptionsCompareSingle"));
     EXPECT_TRUE(calls.empty());
     frame->SelectTab(*TabIndexOfKey("Compare"));
     calls.clear();
     frame->mnuOptionsCompare_Click(false);
-    EXPECT_FALSE(frame->mblnCompareTwo);
+    EXPECT_FALSE(frame->viewer.compareTwo);
     EXPECT_TRUE(Checked("mnuOptionsCompareSingle"));
     EXPECT_FALSE(Checked("mnuOptionsCompareDouble"));
     EXPECT_NE(std::find(calls.begin(), calls.end(), "InitCompareChart"), calls.end());
@@ -241,13 +241,13 @@ TEST_F(OptionsMenuTest, CompareModesSetTheRepositoryAndRebuildOnlyTheCompareScre
 
 TEST_F(OptionsMenuTest, TrietoSwitchesChangeOnlyTheSwitchAwayFromTheirScreen) {
     frame->mnuTrietoShowInterval_Click();
-    EXPECT_EQ(G().gintHideTrietoInterval, 1);
+    EXPECT_EQ(TheViewerState().hideTrietoInterval, 1);
     EXPECT_FALSE(Checked("mnuTrietoShowInterval"));
     frame->mnuTrietoShowPercents_Click();
     EXPECT_EQ(frame->state.trietoShowPercents, Checked("mnuTrietoShowPercents"));
     EXPECT_TRUE(calls.empty());
     frame->mnuTrietoShowInterval_Click();
-    EXPECT_EQ(G().gintHideTrietoInterval, 0);
+    EXPECT_EQ(TheViewerState().hideTrietoInterval, 0);
     EXPECT_TRUE(Checked("mnuTrietoShowInterval"));
 }
 
@@ -256,9 +256,9 @@ TEST_F(OptionsMenuTest, SummaryDisplayIsCheckedStoredAndShown) {
     EXPECT_TRUE(Checked("mnuDisplaySummaryRules"));
     EXPECT_FALSE(Checked("mnuDisplaySummaryNormal"));
     EXPECT_EQ(frame->state.selectedTab, *TabIndexOfKey("Summary"));
-    G().gintSummaryDisplay = 0;
-    ReadDisplayOptions();
-    EXPECT_EQ(G().gintSummaryDisplay, 1);
+    TheViewerState().summaryDisplay = 0;
+    ReadDisplayOptions(TheViewerState());
+    EXPECT_EQ(TheViewerState().summaryDisplay, 1);
 }
 
 TEST_F(OptionsMenuTest, RuleViolationsLoadAndUnloadTheTip) {
@@ -274,13 +274,13 @@ TEST_F(OptionsMenuTest, RuleViolationsLoadAndUnloadTheTip) {
 }
 
 TEST_F(OptionsMenuTest, RangeOnTurnsOverAndRedrawsOnlyTheControlScreen) {
-    G().gintCurrentScreen = jxselect::scrReport;
+    TheViewerState().currentScreen = jxselect::scrReport;
     frame->mnuRangeDisplayOn_Click();
-    EXPECT_TRUE(frame->mblnRangeDisplay);
+    EXPECT_TRUE(frame->viewer.rangeDisplay);
     EXPECT_TRUE(Controls().Chart(1).ShowRangeChart);
     EXPECT_TRUE(Checked("mnuRangeDisplayOn"));
     EXPECT_EQ(Refreshes()[0], 0);
-    G().gintCurrentScreen = jxselect::scrControl;
+    TheViewerState().currentScreen = jxselect::scrControl;
     frame->mnuRangeDisplayOn_Click();
     EXPECT_FALSE(Controls().Chart(1).ShowRangeChart);
     EXPECT_FALSE(Checked("mnuRangeDisplayOn"));
@@ -289,10 +289,10 @@ TEST_F(OptionsMenuTest, RangeOnTurnsOverAndRedrawsOnlyTheControlScreen) {
 
 TEST_F(OptionsMenuTest, AxisLabelsTurnOverAndRebuildTheScreen) {
     frame->mnuControlTickMarks_Click();
-    EXPECT_TRUE(frame->mblnTickMarks);
+    EXPECT_TRUE(frame->viewer.tickMarks);
     EXPECT_TRUE(Checked("mnuControlTickMarks"));
     frame->mnuControlTickMarks_Click();
-    EXPECT_FALSE(frame->mblnTickMarks);
+    EXPECT_FALSE(frame->viewer.tickMarks);
     EXPECT_FALSE(Checked("mnuControlTickMarks"));
     EXPECT_EQ(calls, (std::vector<std::string>{"InitLogSheet", "InitLogSheet"}));
 }

@@ -6,7 +6,7 @@
 #include "repository/JxRepository.h"
 #include "repository/basRegistry.h"
 #include "testing/TempFolder.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/basRegistry.h"
 
 namespace viewer {
@@ -33,8 +33,8 @@ Placement ReadPlacement() {
 
 class OptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
+    void SetUp() override { ResetViewerState(); }
+    void TearDown() override { ResetViewerState(); }
     jxtest::TempFolder temp;
 };
 
@@ -49,11 +49,11 @@ TEST_F(OptionsTest, FirstStartWithAnEmptyStore) {
         EXPECT_TRUE(f.Bold);
         EXPECT_FALSE(f.Italic);
     }
-    ReadDisplayOptions();
-    ReadRefreshRate();
-    EXPECT_EQ(G().gintPrioritizeDisplay, 0);
-    EXPECT_EQ(G().gintSummaryDisplay, 0);
-    EXPECT_EQ(G().glngRefreshRate, 0);
+    ReadDisplayOptions(TheViewerState());
+    ReadRefreshRate(TheViewerState());
+    EXPECT_EQ(TheViewerState().prioritizeDisplay, 0);
+    EXPECT_EQ(TheViewerState().summaryDisplay, 0);
+    EXPECT_EQ(TheViewerState().refreshRate, 0);
     EXPECT_TRUE(ReadClassicColor());
     EXPECT_EQ(ReadPlacement(), (Placement{4800, 2700, 19200, 10800, 0}));
     EXPECT_FALSE(ReadDebugFlag("JX50"));
@@ -63,20 +63,20 @@ TEST_F(OptionsTest, FirstStartWithAnEmptyStore) {
 
 TEST_F(OptionsTest, StoredValuesAndTheirRules) {
     Store("\\Options", "ClassicColor", "False");
-    ReadRefreshRate();
-    EXPECT_EQ(G().glngRefreshRate, 10);
+    ReadRefreshRate(TheViewerState());
+    EXPECT_EQ(TheViewerState().refreshRate, 10);
     EXPECT_FALSE(ReadClassicColor());
     Store("\\Options", "RefreshRate", "300");
-    ReadRefreshRate();
-    EXPECT_EQ(G().glngRefreshRate, 300);
+    ReadRefreshRate(TheViewerState());
+    EXPECT_EQ(TheViewerState().refreshRate, 300);
     Store("\\Options", "ClassicColor", "maybe");
     EXPECT_TRUE(ReadClassicColor());
 
     Store("\\Options\\Prioritize", "Display", "5");
     Store("\\Options\\Summary", "Display", "1");
-    ReadDisplayOptions();
-    EXPECT_EQ(G().gintPrioritizeDisplay, 0);
-    EXPECT_EQ(G().gintSummaryDisplay, 1);
+    ReadDisplayOptions(TheViewerState());
+    EXPECT_EQ(TheViewerState().prioritizeDisplay, 0);
+    EXPECT_EQ(TheViewerState().summaryDisplay, 1);
 
     Store("\\Options", "DateFormat", std::string(260, 'Y'));
     EXPECT_EQ(ReadDateFormat(), "");
@@ -85,12 +85,12 @@ TEST_F(OptionsTest, StoredValuesAndTheirRules) {
 }
 
 TEST_F(OptionsTest, WithoutAPrioritizeKeyTheSummaryValueIsNotRead) {
-    G().gintPrioritizeDisplay = 1;
-    G().gintSummaryDisplay = 1;
+    TheViewerState().prioritizeDisplay = 1;
+    TheViewerState().summaryDisplay = 1;
     Store("\\Options\\Summary", "Display", "0");
-    ReadDisplayOptions();
-    EXPECT_EQ(G().gintPrioritizeDisplay, 1);
-    EXPECT_EQ(G().gintSummaryDisplay, 1);
+    ReadDisplayOptions(TheViewerState());
+    EXPECT_EQ(TheViewerState().prioritizeDisplay, 1);
+    EXPECT_EQ(TheViewerState().summaryDisplay, 1);
 }
 
 TEST_F(OptionsTest, FontValuesStopAtTheFirstMissingOrUnreadable) {
@@ -192,12 +192,12 @@ TEST_F(OptionsTest, SavedDateFormatIsWhatANewRepositoryReads) {
 }
 
 TEST_F(OptionsTest, DisplayAndRatesAreWrittenAsText) {
-    G().gintPrioritizeDisplay = 1;
-    G().glngRefreshRate = 1800;
-    G().gblnClassicColor = false;
-    SaveDisplayOptions();
-    SaveRefreshRate();
-    EXPECT_TRUE(SaveClassicColor());
+    TheViewerState().prioritizeDisplay = 1;
+    TheViewerState().refreshRate = 1800;
+    TheViewerState().classicColor = false;
+    SaveDisplayOptions(TheViewerState());
+    SaveRefreshRate(TheViewerState());
+    EXPECT_TRUE(SaveClassicColor(TheViewerState()));
     EXPECT_EQ(registry::OpenKey(Key("\\Options\\Prioritize"))->QueryString("Display"), "1");
     EXPECT_EQ(registry::OpenKey(Key("\\Options\\Summary"))->QueryString("Display"), "0");
     EXPECT_EQ(registry::OpenKey(Key("\\Options"))->QueryString("RefreshRate"), "1800");

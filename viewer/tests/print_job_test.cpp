@@ -2,8 +2,8 @@
 
 #include "platform/vb/DateTime.h"
 #include "select/JXselect.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/PrintJob.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/tests/FrameFixture.h"
 
 namespace viewer {
@@ -26,9 +26,10 @@ TEST_F(PrintJobTest, TheDocumentNameIsTheTitleTheViewAndTheTime) {
     }
     Open();
     vb::SetClockForTesting(vb::DateSerial(2024, 3, 7) + vb::TimeSerial(14, 5, 9));
-    EXPECT_EQ(PrintDocumentName(), "Line 1 - Shaft machining   2024-03-07 14:05:09");
+    EXPECT_EQ(PrintDocumentName(TheViewerState()), "Line 1 - Shaft machining   2024-03-07 14:05:09");
     app->LoadView("Shift A");
-    EXPECT_EQ(PrintDocumentName(), "Line 1 - Shaft machining - Shift A   2024-03-07 14:05:09");
+    EXPECT_EQ(PrintDocumentName(TheViewerState()),
+              "Line 1 - Shaft machining - Shift A   2024-03-07 14:05:09");
 }
 
 TEST(PrintHeading, EachPictureScreenHasItsHeadingAndAddNone) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/Options.h"
 #include "viewer/shell/PrioritizeModes.h"
 #include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/tests/FrameFixture.h"
 
 namespace viewer {
@@ -66,12 +66,12 @@ TEST_F(PrioritizeModesTest, HatChartUnderParetoOnlyBringsBackTheChartPane) {
     ShowPrioritize();
     frame->PrioritizeMode_Click(PrioritizeMode::HatChart);
     EXPECT_EQ(calls, (std::vector<std::string>{"InitSplitter", "HatChart1", "InitPrioritize"}));
-    EXPECT_EQ(G().gintPrioritizeDisplay, 0);
+    EXPECT_EQ(TheViewerState().prioritizeDisplay, 0);
     EXPECT_TRUE(Checked("mnuDisplayPrioritizeNormal"));
     EXPECT_FALSE(Checked("mnuDisplayPrioritizePareto"));
-    G().gintPrioritizeDisplay = 1;
-    ReadDisplayOptions();
-    EXPECT_EQ(G().gintPrioritizeDisplay, 0);
+    TheViewerState().prioritizeDisplay = 1;
+    ReadDisplayOptions(TheViewerState());
+    EXPECT_EQ(TheViewerState().prioritizeDisplay, 0);
 }
 
 TEST_F(PrioritizeModesTest, ParetoOnlyLeavesThePanesAndNoModeIsChecked) {
@@ -89,7 +89,7 @@ TEST_F(PrioritizeModesTest, AModeOnAnotherScreenSelectsPrioritizeWithItsColumnsS
     std::vector<std::string> columnsWhenBuilt;
     frame->screens.InitPrioritize = [&] { columnsWhenBuilt = Columns(frame->state.Prioritize1); };
     frame->PrioritizeMode_Click(PrioritizeMode::SixSigma);
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrPrioritize);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrPrioritize);
     ASSERT_EQ(columnsWhenBuilt.size(), 3u);
     EXPECT_EQ(columnsWhenBuilt[0].substr(0, 5), "37/2/");
 }

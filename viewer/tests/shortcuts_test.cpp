@@ -6,7 +6,7 @@
 #include "platform/fs/Path.h"
 #include "select/JXselect.h"
 #include "viewer/launch/LaunchList.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/tests/FrameFixture.h"
 
 namespace viewer {
@@ -25,7 +25,7 @@ protected:
         app->setViewName("Shift A");
         Open();
     }
-    std::string Filename() const { return G().gobjSelect->JXaccess()->Filename(); }
+    std::string Filename() const { return TheViewerState().select->JXaccess()->Filename(); }
     std::string ProgramFile(const std::string& name) const {
         return files::WithTrailingSeparator(ProgramFolder()) + name;
     }
@@ -52,14 +52,15 @@ TEST_F(ShortcutsTest, OnDesktopMakesTheEntryAndSaysHowItWent) {
     for (const bool made : {true, false}) {
         ui::headless::Clear();
         std::vector<std::string> asked;
-        mnuShortCutOnDesktop_Click("/opt/jx/JX", [&](const std::string& target, const std::string& folder,
-                                                     const std::string& argument, const std::string& name) {
-            asked = {target, folder, argument, name};
-            return made;
-        });
+        mnuShortCutOnDesktop_Click(TheViewerState(), "/opt/jx/JX",
+                                   [&](const std::string& target, const std::string& folder,
+                                       const std::string& argument, const std::string& name) {
+                                       asked = {target, folder, argument, name};
+                                       return made;
+                                   });
         EXPECT_EQ(asked,
-                  (std::vector<std::string>{"/opt/jx/JX", G().gstrDefaultFolder, Filename() + "[Shift A]",
-                                            "Line 1 - Shaft machining [Shift A]"}));
+                  (std::vector<std::string>{"/opt/jx/JX", TheViewerState().defaultFolder,
+                                            Filename() + "[Shift A]", "Line 1 - Shaft machining [Shift A]"}));
         ASSERT_EQ(ui::headless::Log().size(), 1u);
         EXPECT_EQ(ui::headless::Log()[0].style, made ? ui::vbInformation : ui::vbCritical);
         EXPECT_EQ(Prompts(),
@@ -74,7 +75,7 @@ TEST_F(ShortcutsTest, OnDesktopMakesTheEntryAndSaysHowItWent) {
 TEST_F(ShortcutsTest, InJXLaunchAddsTheEntryWithTheWindowState) {
     Open();
     temp.Write("program/jxlaunch.ijx", "[Entry1]\r\nCaption=Plant 3\r\n");
-    mnuShortcutInJXLaunch_Click("/opt/jx/JX", 2);
+    mnuShortcutInJXLaunch_Click(TheViewerState(), "/opt/jx/JX", 2);
     EXPECT_TRUE(Prompts().empty());
     jxlaunch::LaunchList list;
     list.setListFile(ProgramFile("jxlaunch.ijx"));
@@ -91,7 +92,7 @@ TEST_F(ShortcutsTest, ALockedLauncherListIsLeftAlone) {
     Open();
     temp.Write("program/jxlaunch.ijx", "[Entry1]\r\nCaption=Plant 3\r\n");
     temp.Write("program/jxlaunch.LOK", "");
-    mnuShortcutInJXLaunch_Click("/opt/jx/JX", 0);
+    mnuShortcutInJXLaunch_Click(TheViewerState(), "/opt/jx/JX", 0);
     EXPECT_EQ(Prompts(),
               std::vector<std::string>{"Create Shortcut Error|Unable to save changes to JXLaunch. The "
                                        "file is locked by another process."});

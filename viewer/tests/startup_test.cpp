@@ -33,7 +33,7 @@ protected:
         environment.screen = {28800, 16200};
         environment.makeMainWindow = [this]() -> MainWindow& {
             made = true;
-            widthWhenMade = G().glngWinWidth;
+            widthWhenMade = TheViewerState().windowWidth;
             return window;
         };
         return Main(environment);
@@ -65,8 +65,8 @@ TEST_F(StartupTest, OptionsAreReadBeforeTheWindowIsMadeAndPlaced) {
     EXPECT_EQ(widthWhenMade, 9000);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"Load", "setApplicationObject",
                                                       "PlaceHidden 10 10 600 500", "Show", "Maximize"}));
-    EXPECT_EQ(G().gfntGeneral.Size, 11.25);
-    EXPECT_TRUE(G().gblnClassicColor);
+    EXPECT_EQ(TheViewerState().generalFont.Size, 11.25);
+    EXPECT_TRUE(TheViewerState().classicColor);
     EXPECT_EQ(dialogFileNames, std::vector<std::string>{""});
     EXPECT_EQ(App().SelectObject(), nullptr);
 }
@@ -76,7 +76,7 @@ TEST_F(StartupTest, ADirListIsGivenToTheDialog) {
     RecordDialog();
     Start({list, "[ignored]"});
     EXPECT_EQ(dialogFileNames, std::vector<std::string>{list});
-    EXPECT_TRUE(G().gblnDirFile);
+    EXPECT_TRUE(TheViewerState().directoryListNamed);
     EXPECT_EQ(App().ViewName(), "");
 }
 
@@ -94,7 +94,7 @@ TEST_F(StartupTest, ANamedApplicationOpensWithItsView) {
     ASSERT_NE(App().SelectObject(), nullptr);
     EXPECT_EQ(App().ViewName(), "Shift A");
     EXPECT_EQ(App().SelectObject()->CurrentViewName(), "Shift A");
-    EXPECT_EQ(G().gstrDefaultFolder, AppFolder() + "/");
+    EXPECT_EQ(TheViewerState().defaultFolder, AppFolder() + "/");
     EXPECT_TRUE(Prompts().empty());
 }
 

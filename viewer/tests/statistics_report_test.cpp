@@ -64,11 +64,11 @@ TEST_F(StatisticsReportTest, StatisticsMarkedInvalidAreComputedFirst) {
 
 TEST_F(StatisticsReportTest, TheCommandReplacesTheChosenFileAndSaysWhere) {
     AddField("Line_Speed", 12, "20");
-    G().gobjRepository = repository;
+    TheViewerState().repository = repository;
     const std::string path = (temp / "report.csv").string();
     temp.Write("report.csv", "old report\r\n");
     ui::headless::QueueAnswer(ui::Answer::Text(path));
-    SaveStatisticsReport(0);
+    SaveStatisticsReport(TheViewerState(), 0);
     EXPECT_EQ(temp.Read("report.csv"),
               "JX 5012,03/07/2024,14:05:09\r\nV_Name,N,Avg\r\nv12 - Line Speed,20,\r\n");
     const std::vector<ui::Shown>& log = ui::headless::Log();
@@ -83,8 +83,8 @@ TEST_F(StatisticsReportTest, TheCommandReplacesTheChosenFileAndSaysWhere) {
 }
 
 TEST_F(StatisticsReportTest, CancellingTheDialogWritesNothing) {
-    G().gobjRepository = repository;
-    SaveStatisticsReport(0);
+    TheViewerState().repository = repository;
+    SaveStatisticsReport(TheViewerState(), 0);
     EXPECT_TRUE(Prompts().empty());
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/vb/Conversions.h"
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/VariableInfo.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/tests/FrameFixture.h"
 
 namespace viewer {
@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         frame->window.showVariableInfoWindow = [this] {
-            calls.push_back("window " + std::to_string(G().gintCurrentField));
+            calls.push_back("window " + std::to_string(TheViewerState().currentField));
         };
         frame->screens.ShowLogSheetRecord = [this] { calls.push_back("ShowLogSheetRecord"); };
     }
@@ -34,7 +34,7 @@ TEST(VariableEntries, OnePerFieldWithBlanksForUnderscores) {
 
 TEST_F(VariableInfoTest, StatisticsAreComputedOnlyWhenMarkedInvalid) {
     Open();
-    jxrep::JxRepository& repository = *G().gobjRepository;
+    jxrep::JxRepository& repository = *TheViewerState().repository;
     const jxrep::jxStatisticsPtr& statistics =
         repository.Fields()->Item(4)->Selections()->Item(2)->Statistics();
     statistics->Item(jxrep::DST_NUMPOINTS)->setValue(vb::Variant(-1.0));
@@ -66,8 +66,8 @@ TEST_F(VariableInfoTest, TheWindowOpensForACurrentVariableAndTheScreenIsRebuiltA
     };
     for (const Case& c : cases) {
         calls.clear();
-        G().gintCurrentScreen = c.screen;
-        G().gintCurrentField = c.field;
+        TheViewerState().currentScreen = c.screen;
+        TheViewerState().currentField = c.field;
         frame->state.updateCurrentCol = c.entryColumn;
         frame->ShowVariableInfo();
         EXPECT_EQ(calls, c.calls) << c.screen << " " << c.field;

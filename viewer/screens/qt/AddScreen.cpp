@@ -13,8 +13,8 @@
 #include "viewer/screens/ControlSetup.h"
 #include "viewer/screens/RecordRanges.h"
 #include "viewer/screens/qt/ScreenSet.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -40,7 +40,8 @@ void ShowRuleDisplay(jxcharts::qt::Prioritize& list) {
 
 }  // namespace
 
-AddScreen::AddScreen(ScreenSet& screens) : QObject(&screens), screens_(screens) {
+AddScreen::AddScreen(ScreenSet& screens, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer) {
     screens_.Frame().screens.InitAdd = [this] { InitAdd(); };
     connect(
         &screens_.JXupdateControl1(), &jxupdate::qt::JXupdateControl::UpdateComplete, this,
@@ -54,9 +55,8 @@ void AddScreen::SelectPreviousTab() {
 void AddScreen::InitAdd() {
     frmMain& window = screens_.Window();
     MainFrame& frame = screens_.Frame();
-    const Globals& g = G();
     window.setEnabled(false);
-    if (!AddScreenRangeReady(*g.gobjRepository)) {
+    if (!AddScreenRangeReady(*viewer_.repository)) {
         window.setEnabled(true);
         SelectPreviousTab();
         window.Sync();
@@ -67,13 +67,13 @@ void AddScreen::InitAdd() {
     jxupdate::qt::JXupdateControl& control = screens_.JXupdateControl1();
     // The record command's action.
     control.setAction(static_cast<int16_t>(frame.state.updateAction));
-    control.setRepository(g.gobjRepository);
-    control.setJXselect(g.gobjSelect);
-    control.setCurrentRow(frame.mlngCurrentRecord);
-    control.setCurrentCol(g.gintCurrentField);
+    control.setRepository(viewer_.repository);
+    control.setJXselect(viewer_.select);
+    control.setCurrentRow(viewer_.currentRecord);
+    control.setCurrentCol(viewer_.currentField);
     control.setEnabled(true);
     control.setVisible(true);
-    control.setClassicColor(g.gblnClassicColor);
+    control.setClassicColor(viewer_.classicColor);
     updateCompleted_ = false;
     // A refused entry leaves the window and the tab strip usable.
     const auto reopenWindow = [&] {
@@ -101,13 +101,12 @@ void AddScreen::InitAdd() {
 void AddScreen::JXupdateControl1_UpdateComplete(bool Cancel, bool NeedsRefresh) {
     frmMain& window = screens_.Window();
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
     updateCompleted_ = true;
     frame.state.waitCursor = true;
     frame.state.tabs[static_cast<size_t>(*TabIndexOfKey(kAddKey) - 1)].caption = kAddCaption;
     jxupdate::qt::JXupdateControl& control = screens_.JXupdateControl1();
-    frame.mlngCurrentRecord = control.State().CurrentRow;
-    frame.mblnUpdateCancelled = Cancel;
+    viewer_.currentRecord = control.State().CurrentRow;
+    viewer_.updateCancelled = Cancel;
     UpdateOutcome outcome;
     outcome.Cancel = Cancel;
     outcome.Action = control.State().Action;
@@ -117,26 +116,28 @@ void AddScreen::JXupdateControl1_UpdateComplete(bool Cancel, bool NeedsRefresh) 
                    ? frame.state.tabs[static_cast<size_t>(index - 1)].key
                    : std::string();
     }();
-    outcome.WasLastRecord = frame.mlngCurrentRecord == g.gobjRepository->RecordCount();
+    outcome.WasLastRecord = viewer_.currentRecord == viewer_.repository->RecordCount();
     if (NeedsRefresh) {
-        g.gobjSelect->Refresh(g.gobjRepository, false);
-        if (!g.gobjSelect->ReadOnly() && vb::UCase(g.gstrAccessFlags) == "R") g.gobjSelect->setReadOnly(true);
+        viewer_.select->Refresh(viewer_.repository, false);
+        if (!viewer_.select->ReadOnly() && vb::UCase(viewer_.accessFlags) == "R")
+            viewer_.select->setReadOnly(true);
         frame.RefreshRepository();
-        viewer::InitControls(screens_);
+        viewer::InitControls(screens_, viewer_);
     }
-    const std::vector<int32_t> numeric = NumericFieldsInOrder();
+    const std::vector<int32_t> numeric = NumericFieldsInOrder(viewer_);
     for (int32_t field : numeric)
-        g.gobjRepository->CalcStatistics(static_cast<int16_t>(field), kWorkingRange);
-    const bool ruleViolated = UpdateMayAddRuleViolation(outcome) && RuleStatisticVisible(*g.gobjRepository) &&
-                              FirstRuleViolationField(*g.gobjRepository, numeric) != 0;
+        viewer_.repository->CalcStatistics(static_cast<int16_t>(field), kWorkingRange);
+    const bool ruleViolated = UpdateMayAddRuleViolation(outcome) &&
+                              RuleStatisticVisible(*viewer_.repository) &&
+                              FirstRuleViolationField(*viewer_.repository, numeric) != 0;
     const std::string next = NextTabAfterUpdate(outcome, ruleViolated);
     if (vb::UCase(next) == "PRIORITIZE") ShowRuleDisplay(screens_.Prioritize1());
     frame.ResetRefreshTrigger();
     control.State().Action = jxupdate::jxAction_Add;
     frame.state.updateAction = jxupdate::jxAction_Add;
-    frame.mblnSwitchingTab = true;
+    viewer_.switchingTab = true;
     if (const auto tab = TabIndexOfKey(next)) frame.SelectTab(*tab);
-    frame.mblnSwitchingTab = false;
+    viewer_.switchingTab = false;
     frame.state.waitCursor = false;
     window.Sync();
 }

@@ -5,11 +5,13 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 class ScreenSet;
 
 class AddScreen : public QObject {
 public:
-    explicit AddScreen(ScreenSet& screens);
+    AddScreen(ScreenSet& screens, ViewerState& viewer);
 
     void InitAdd();
     void JXupdateControl1_UpdateComplete(bool Cancel, bool NeedsRefresh);
@@ -19,6 +21,7 @@ private:
     void SelectPreviousTab();
 
     ScreenSet& screens_;
+    ViewerState& viewer_;
     // Set by UpdateComplete, which may run inside Display.
     bool updateCompleted_ = false;
 };

@@ -14,7 +14,7 @@
 #include "viewer/screens/SplitterLayout.h"
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/frmRuleDesc.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -25,8 +25,8 @@ constexpr int16_t kLeftButton = 1;
 constexpr int32_t kAxisForeColor = 0xFFFFFF;
 constexpr int kStatColumnLower = 4;
 
-bool On(jxselect::jxScreenTypes screen) {
-    return G().gintCurrentScreen == screen;
+bool On(const ViewerState& viewer, jxselect::jxScreenTypes screen) {
+    return viewer.currentScreen == screen;
 }
 
 void Run(const std::function<void()>& entry) {
@@ -73,45 +73,44 @@ void ScreenSet::ConnectChartEvents() {
         StatBox1_->Refresh();
     }));
     keep(HatChart1_->FieldClicked.Subscribe([this](int32_t index) {
-        G().gintCurrentField = index;
+        viewer_.currentField = index;
         Run(Frame().screens.SetPrioritizeSortField);
         Sync();
     }));
     keep(Histogram1_->MouseDown.Subscribe([this](int16_t& button, int16_t&, float&, float&) {
-        if (button == kLeftButton && On(jxselect::scrControl)) SwapStatisticsPane(true);
+        if (button == kLeftButton && On(viewer_, jxselect::scrControl)) SwapStatisticsPane(true);
     }));
     keep(Histogram1_->MouseUp.Subscribe([this](int16_t&, int16_t&, float&, float&) {
-        if (On(jxselect::scrControl)) SwapStatisticsPane(false);
+        if (On(viewer_, jxselect::scrControl)) SwapStatisticsPane(false);
     }));
     keep(Histogram1_->OnCursorBarMove.Subscribe([this](int16_t bar, int32_t frequency, double position,
                                                        double above, double below, double scaleMax,
                                                        double& scaleMin) {
-        if (G().gobjRepository && !G().gobjRepository->Compare())
+        if (viewer_.repository && !viewer_.repository->Compare())
             Elevator1_->DrawElevatorBar(bar, frequency, position, above, below, scaleMax, scaleMin);
     }));
 }
 
 void ScreenSet::ControlChart1_FieldChanged(int16_t collectionIndex, int16_t relativeIndex) {
     MainFrame& frame = Frame();
-    Globals& g = G();
     const auto current = [&] {
-        frame.mintNavigationIndex = collectionIndex;
-        g.gintCurrentField = relativeIndex;
-        if (g.gobjRepository) g.gobjRepository->setCurrentField(g.gintCurrentField);
+        viewer_.navigationIndex = collectionIndex;
+        viewer_.currentField = relativeIndex;
+        if (viewer_.repository) viewer_.repository->setCurrentField(viewer_.currentField);
     };
-    if (On(jxselect::scrControl)) {
+    if (On(viewer_, jxselect::scrControl)) {
         current();
         InitControlChart();
         SetMethodPanel();
         UpdateRuleTip();
         FocusChart1();
         Histogram1_->ClearHighlight(false);
-    } else if (On(jxselect::scrRelate) || On(jxselect::scrCompare)) {
+    } else if (On(viewer_, jxselect::scrRelate) || On(viewer_, jxselect::scrCompare)) {
         current();
-        if (On(jxselect::scrRelate)) {
+        if (On(viewer_, jxselect::scrRelate)) {
             Run(frame.screens.InitRelateChart);
         } else {
-            g.gintCompareField = relativeIndex;
+            viewer_.compareField = relativeIndex;
             Run(frame.screens.InitCompareChart);
         }
         SetMethodPanel();
@@ -122,20 +121,19 @@ void ScreenSet::ControlChart1_FieldChanged(int16_t collectionIndex, int16_t rela
 }
 
 void ScreenSet::ControlChart2_FieldChanged(int16_t relativeIndex) {
-    Globals& g = G();
-    g.gintCompareField = relativeIndex;
-    if (On(jxselect::scrRelate)) {
+    viewer_.compareField = relativeIndex;
+    if (On(viewer_, jxselect::scrRelate)) {
         jxcharts::qt::ControlChart& chart = ControlChart(2);
         const jxcharts::ChartDataSetPtr set = chart.DataSets()->Item(vb::Variant(1));
-        set->setDataFieldIndex(g.gintCompareField);
+        set->setDataFieldIndex(viewer_.compareField);
         set->setVisible(true);
-        set->setLineColor(g.gobjRepository->ApplicationColors()->ChartLineColor());
-        set->setPointColor(g.gobjRepository->ApplicationColors()->ChartPointColor());
-        StatBox1_->StatColumns()->Item(vb::Variant(kStatColumnLower))->setFieldIndex(g.gintCompareField);
-        ScatterPlot1_->setyField(g.gintCompareField);
+        set->setLineColor(viewer_.repository->ApplicationColors()->ChartLineColor());
+        set->setPointColor(viewer_.repository->ApplicationColors()->ChartPointColor());
+        StatBox1_->StatColumns()->Item(vb::Variant(kStatColumnLower))->setFieldIndex(viewer_.compareField);
+        ScatterPlot1_->setyField(viewer_.compareField);
         StatBox1_->Refresh();
         ScatterPlot1_->Refresh();
-    } else if (On(jxselect::scrCompare)) {
+    } else if (On(viewer_, jxselect::scrCompare)) {
         Run(Frame().screens.InitCompareChart);
     }
     Sync();
@@ -154,19 +152,19 @@ void ScreenSet::ControlChart1_SelectionChanged() {
         UpdateRuleTip();
         FocusChart1();
     };
-    if (On(jxselect::scrControl) || On(jxselect::scrCompare)) {
-        frame.mlngCurrentRecord = chart.CurrentRecord();
-        chart.SetCursorIndex(frame.mlngCurrentRecord, false);
+    if (On(viewer_, jxselect::scrControl) || On(viewer_, jxselect::scrCompare)) {
+        viewer_.currentRecord = chart.CurrentRecord();
+        chart.SetCursorIndex(viewer_.currentRecord, false);
         Histogram1_->Refresh();
         statistics();
-        if (On(jxselect::scrCompare)) Run(frame.screens.ShowCompareStats);
+        if (On(viewer_, jxselect::scrCompare)) Run(frame.screens.ShowCompareStats);
         tip();
-    } else if (On(jxselect::scrRelate)) {
-        frame.mlngCurrentRecord = chart.CurrentRecord();
+    } else if (On(viewer_, jxselect::scrRelate)) {
+        viewer_.currentRecord = chart.CurrentRecord();
         Run(frame.screens.InitRelateChart);
-        chart.SetCursorIndex(frame.mlngCurrentRecord, false);
+        chart.SetCursorIndex(viewer_.currentRecord, false);
         ControlChart(2).Refresh();
-        ControlChart(2).SetCursorIndex(frame.mlngCurrentRecord, false);
+        ControlChart(2).SetCursorIndex(viewer_.currentRecord, false);
         statistics();
         ScatterPlot1_->Refresh();
         tip();
@@ -176,15 +174,15 @@ void ScreenSet::ControlChart1_SelectionChanged() {
 
 void ScreenSet::ControlChart2_SelectionChanged() {
     MainFrame& frame = Frame();
-    if (On(jxselect::scrRelate)) {
-        frame.mlngCurrentRecord = ControlChart(2).CurrentRecord();
-        ControlChart(1).setCurrentRecord(frame.mlngCurrentRecord);
+    if (On(viewer_, jxselect::scrRelate)) {
+        viewer_.currentRecord = ControlChart(2).CurrentRecord();
+        ControlChart(1).setCurrentRecord(viewer_.currentRecord);
         ControlChart(1).Refresh();
         StatBox1_->Refresh();
         ScatterPlot1_->Refresh();
-    } else if (On(jxselect::scrCompare)) {
-        frame.mlngCurrentRecord = ControlChart(2).CurrentRecord();
-        ControlChart(2).SetCursorIndex(frame.mlngCurrentRecord, false);
+    } else if (On(viewer_, jxselect::scrCompare)) {
+        viewer_.currentRecord = ControlChart(2).CurrentRecord();
+        ControlChart(2).SetCursorIndex(viewer_.currentRecord, false);
         Histogram1_->Refresh();
         StatBox1_->Refresh();
         Run(frame.screens.ShowCompareStats);
@@ -194,59 +192,56 @@ void ScreenSet::ControlChart2_SelectionChanged() {
 
 void ScreenSet::RecordChanged(int chart, int32_t record, int32_t total) {
     MainFrame& frame = Frame();
-    const Globals& g = G();
-    if (!frame.mblnScreenChanging) {
+    if (!viewer_.screenChanging) {
         frame.state.Panel(kRecordPanel).text = RecordInfoText(record, total);
-        frame.mlngCurrentRecord = record;
+        viewer_.currentRecord = record;
     }
-    if (g.gobjRepository) g.gobjRepository->setCurrentRecord(record);
+    if (viewer_.repository) viewer_.repository->setCurrentRecord(record);
     const bool secondary = chart == 2;
-    if (On(jxselect::scrRelate)) {
+    if (On(viewer_, jxselect::scrRelate)) {
         jxcharts::qt::ControlChart& other = ControlChart(secondary ? 1 : 2);
         if (other.Repository() && other.CurrentRecord() != record) {
-            other.setCurrentRecord(frame.mlngCurrentRecord);
-            other.SetCursorIndex(frame.mlngCurrentRecord, true);
-            ScatterPlot1_->HighlightPoint(frame.mlngCurrentRecord);
+            other.setCurrentRecord(viewer_.currentRecord);
+            other.SetCursorIndex(viewer_.currentRecord, true);
+            ScatterPlot1_->HighlightPoint(viewer_.currentRecord);
         }
     } else if (Histogram1_->Repository()) {
         Histogram1_->ClearHighlight(secondary);
-        Histogram1_->HighlightBar(frame.mlngCurrentRecord, secondary);
+        Histogram1_->HighlightBar(viewer_.currentRecord, secondary);
     }
     Sync();
 }
 
 void ScreenSet::BeforeSelectionChange(int chart, int16_t tibIndex, int32_t newIndex, bool& cancel) {
-    const Globals& g = G();
-    if (!On(jxselect::scrCompare) || !g.gobjRepository) return;
-    if (!AcceptCompareMarker(chart, tibIndex, newIndex, g.gintCurrentField == g.gintCompareField,
-                             *g.gobjRepository->TibSelections()))
+    if (!On(viewer_, jxselect::scrCompare) || !viewer_.repository) return;
+    if (!AcceptCompareMarker(chart, tibIndex, newIndex, viewer_.currentField == viewer_.compareField,
+                             *viewer_.repository->TibSelections()))
         cancel = true;
 }
 
 void ScreenSet::BeforeDrawAxis(int chart, int32_t& backColor, int32_t& foreColor) {
-    const Globals& g = G();
-    if (!On(jxselect::scrCompare) || !g.gobjRepository || g.gobjRepository->Compare()) return;
-    const jxrep::jxChartColorsPtr& colors = g.gobjRepository->ApplicationColors();
+    if (!On(viewer_, jxselect::scrCompare) || !viewer_.repository || viewer_.repository->Compare()) return;
+    const jxrep::jxChartColorsPtr& colors = viewer_.repository->ApplicationColors();
     backColor = chart == 1 ? colors->ChartLineColor() : colors->ChartPointColor();
     foreColor = kAxisForeColor;
 }
 
 void ScreenSet::ControlChart1_KeyDown(int16_t keyCode) {
-    if (!G().gobjRepository) return;
+    if (!viewer_.repository) return;
     jxcharts::qt::ControlChart& chart = ControlChart(1);
-    const int32_t record = ArrowKeyRecord(keyCode, chart.CurrentRecord(), G().gobjRepository->RecordCount());
+    const int32_t record = ArrowKeyRecord(keyCode, chart.CurrentRecord(), viewer_.repository->RecordCount());
     if (record != 0) chart.SetCursorIndex(record, true);
 }
 
 void ScreenSet::ChartMouseDown(int chart) {
-    if (!On(jxselect::scrRelate)) return;
+    if (!On(viewer_, jxselect::scrRelate)) return;
     jxcharts::qt::ControlChart& other = ControlChart(chart == 1 ? 2 : 1);
     other.setCurrentRecord(ControlChart(chart).CurrentRecord());
     other.SetCursorIndex(other.CurrentRecord(), true);
 }
 
 void ScreenSet::ChartMouseUp(int chart) {
-    if (On(jxselect::scrRelate)) {
+    if (On(viewer_, jxselect::scrRelate)) {
         jxcharts::qt::ControlChart& other = ControlChart(chart == 1 ? 2 : 1);
         other.SetCursorIndex(other.CurrentRecord(), false);
     } else if (Histogram1_->Repository()) {
@@ -255,7 +250,7 @@ void ScreenSet::ChartMouseUp(int chart) {
 }
 
 void ScreenSet::ControlChart2_CursorBarMove(int32_t index) {
-    if (On(jxselect::scrRelate) && ControlChart(1).CurrentRecord() != index)
+    if (On(viewer_, jxselect::scrRelate) && ControlChart(1).CurrentRecord() != index)
         ControlChart(1).SetCursorIndex(index, true);
 }
 

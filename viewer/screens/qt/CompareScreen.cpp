@@ -13,7 +13,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/shell/ColorHelpers.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -24,7 +24,8 @@ constexpr int32_t kAutoMargin = 0;
 
 }  // namespace
 
-CompareScreen::CompareScreen(ScreenSet& screens) : QObject(&screens), screens_(screens) {
+CompareScreen::CompareScreen(ScreenSet& screens, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer) {
     ScreenEntryPoints& entries = screens_.Frame().screens;
     entries.InitCompareChart = [this] { InitCompareChart(); };
     entries.ShowCompareStats = [this] { ShowCompareStats(); };
@@ -44,8 +45,7 @@ void CompareScreen::InitCompareChart() {
 
 void CompareScreen::BuildCompareChart() {
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    jxrep::JxRepository& repository = *viewer_.repository;
     jxcharts::qt::ControlChart& chart1 = screens_.ControlChart(1);
     jxcharts::qt::ControlChart& chart2 = screens_.ControlChart(2);
     const bool twoAsked = !repository.Compare();
@@ -60,39 +60,40 @@ void CompareScreen::BuildCompareChart() {
         chart2.setShowAnnotationTop(false);
         chart2.NavigationItems()->Clear();
     }
-    const bool two = ChooseCompareFields(frame, repository, [](int32_t field) { return IsChartable(field); });
+    const bool two = ChooseCompareFields(
+        frame, repository, [this](int32_t field) { return IsChartable(*viewer_.repository, field); });
 
-    LoadChartNavigationItems(*chart1.NavigationItems());
+    LoadChartNavigationItems(*chart1.NavigationItems(), viewer_);
     if (two) {
         // Added afresh rather than removed, so that every item's collection index is its position.
         const jxcharts::NavigationItems& all = *chart1.NavigationItems();
         jxcharts::NavigationItems& items = *chart2.NavigationItems();
         for (int32_t i = 1; i <= all.Count(); ++i) {
             const jxcharts::NavigationItemPtr item = all.Item(vb::Variant(i));
-            if (item->RelativeIndex() != g.gintCurrentField)
+            if (item->RelativeIndex() != viewer_.currentField)
                 items.Add("", item->Caption(), 0, 0)->setRelativeIndex(item->RelativeIndex());
         }
     }
-    repository.setCurrentField(g.gintCurrentField);
+    repository.setCurrentField(viewer_.currentField);
     SplitCompareRanges(repository, two);
-    SetUpFieldChart(screens_, 1, g.gintCurrentField, two ? kFirstRange : kWorkingRange);
-    if (two) SetUpFieldChart(screens_, 2, g.gintCompareField, kSecondRange);
+    SetUpFieldChart(screens_, 1, viewer_.currentField, two ? kFirstRange : kWorkingRange);
+    if (two) SetUpFieldChart(screens_, 2, viewer_.compareField, kSecondRange);
     chart1.Refresh();
     if (two) chart2.Refresh();
 
     jxcharts::qt::Histogram& histogram = screens_.Histogram1();
-    histogram.setDataFieldIndex(g.gintCurrentField);
+    histogram.setDataFieldIndex(viewer_.currentField);
     histogram.setPrimarySelection(kFirstRange);
-    histogram.setSecondaryField(g.gintCompareField);
+    histogram.setSecondaryField(viewer_.compareField);
     histogram.setSecondarySelection(kSecondRange);
     histogram.Refresh();
 
     screens_.InitCompareStatBox();
     ShowCompareStats();
     frame.state.Button("Range").enabled = false;
-    if (frame.mlngCurrentRecord > 0 && frame.mlngCurrentRecord <= repository.RecordCount()) {
-        chart1.SetCursorIndex(frame.mlngCurrentRecord, true);
-        if (two) chart2.SetCursorIndex(frame.mlngCurrentRecord, true);
+    if (viewer_.currentRecord > 0 && viewer_.currentRecord <= repository.RecordCount()) {
+        chart1.SetCursorIndex(viewer_.currentRecord, true);
+        if (two) chart2.SetCursorIndex(viewer_.currentRecord, true);
     }
     chart1.setTibsEnabled(true);
     if (two) chart2.setTibsEnabled(true);
@@ -101,8 +102,8 @@ void CompareScreen::BuildCompareChart() {
 }
 
 void SetUpFieldChart(ScreenSet& screens, int chart, int32_t field, int16_t range) {
-    const Globals& g = G();
     MainFrame& frame = screens.Frame();
+    const ViewerState& viewer = screens.Viewer();
     jxcharts::qt::ControlChart& control = screens.ControlChart(chart);
     control.setMultiLine(false);
     control.DataSets()->Clear();
@@ -111,23 +112,22 @@ void SetUpFieldChart(ScreenSet& screens, int chart, int32_t field, int16_t range
     set->setVisible(true);
     const jxrep::jxChartColorsPtr colors = frame.state.Menu("mnuGreyScale").checked
                                                ? GetGreyScaleColors()
-                                               : g.gobjRepository->ApplicationColors();
+                                               : viewer.repository->ApplicationColors();
     set->setLineColor(colors->ChartLineColor());
     set->setPointColor(colors->ChartPointColor());
-    control.setCaption(ChartCaption(field, g.gobjRepository->Fields()->Item(field)->FieldName()));
+    control.setCaption(ChartCaption(field, viewer.repository->Fields()->Item(field)->FieldName()));
     control.setDataFieldIndex(field);
     control.setSelectionIndex(range);
-    control.setCurrentRecord(frame.mlngCurrentRecord);
+    control.setCurrentRecord(viewer.currentRecord);
     control.setRightMarginType(kAutoMargin);
 }
 
 void CompareScreen::ShowCompareStats() {
-    const Globals& g = G();
     jxcharts::qt::CompareStats& panel = screens_.CompareStats1();
     CompareStatsValues values;
     values.VariationText = panel.VariationText();
     values.AveragesText = panel.AveragesText();
-    FillCompareStats(*g.gobjRepository, g.gintCurrentField, g.gintCompareField, values);
+    FillCompareStats(*viewer_.repository, viewer_.currentField, viewer_.compareField, values);
     panel.setfDiff(values.fDiff);
     panel.setfCalc(values.fCalc);
     panel.setfTable(values.fTable);

@@ -6,6 +6,8 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 class ScreenSet;
 
 // One chart of the Compare or Relate screen over a field and a range: a single visible data set
@@ -14,7 +16,7 @@ void SetUpFieldChart(ScreenSet& screens, int chart, int32_t field, int16_t range
 
 class CompareScreen : public QObject {
 public:
-    explicit CompareScreen(ScreenSet& screens);
+    CompareScreen(ScreenSet& screens, ViewerState& viewer);
 
     void InitCompareChart();
     void ShowCompareStats();
@@ -23,6 +25,7 @@ private:
     void BuildCompareChart();
 
     ScreenSet& screens_;
+    ViewerState& viewer_;
 };
 
 }  // namespace viewer

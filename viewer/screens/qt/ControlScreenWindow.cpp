@@ -16,7 +16,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/frmRuleDesc.h"
 #include "viewer/shell/ColorHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -55,37 +55,36 @@ void Skipping(const std::function<void()>& step) {
 void ScreenSet::InitControlChart() {
     const DisabledWindow disabled(window_);
     MainFrame& frame = Frame();
-    Globals& g = G();
     frame.state.Menu("mnuPrint").enabled = true;
     jxcharts::qt::ControlChart& chart = ControlChart(1);
-    LoadChartNavigationItems(*chart.NavigationItems());
-    g.gobjRepository->setCurrentField(g.gintCurrentField);
+    LoadChartNavigationItems(*chart.NavigationItems(), viewer_);
+    viewer_.repository->setCurrentField(viewer_.currentField);
 
     chart.setMultiLine(false);
-    chart.setShowTickMarks(frame.mblnTickMarks);
+    chart.setShowTickMarks(viewer_.tickMarks);
     chart.DataSets()->Clear();
-    chart.DataSets()->Add("", g.gintCurrentField, 0, 0);
+    chart.DataSets()->Add("", viewer_.currentField, 0, 0);
     const jxcharts::ChartDataSetPtr set = chart.DataSets()->Item(vb::Variant(1));
     set->setVisible(true);
     const jxrep::jxChartColorsPtr colors = frame.state.Menu("mnuGreyScale").checked
                                                ? GetGreyScaleColors()
-                                               : g.gobjRepository->ApplicationColors();
+                                               : viewer_.repository->ApplicationColors();
     set->setLineColor(colors->ChartLineColor());
     set->setPointColor(colors->ChartPointColor());
-    const jxrep::jxDataFieldPtr field = g.gobjRepository->Fields()->Item(g.gintCurrentField);
-    chart.setCaption(ChartCaption(g.gintCurrentField, field->FieldName()));
-    chart.setDataFieldIndex(g.gintCurrentField);
+    const jxrep::jxDataFieldPtr field = viewer_.repository->Fields()->Item(viewer_.currentField);
+    chart.setCaption(ChartCaption(viewer_.currentField, field->FieldName()));
+    chart.setDataFieldIndex(viewer_.currentField);
     chart.setSelectionIndex(kWorkingRange);
     chart.setRightMarginType(kAutoMargin);
     chart.setShowCalculatedLimits(false);
     chart.setShowAnnotationTop(true);
-    chart.setCurrentRecord(g.gobjRepository->CurrentRecord());
-    if (field->CalculationType() == jxrep::jxCalcTypeXBar) frame.mblnRangeDisplay = true;
-    frame.SetRangeDisplay(frame.mblnRangeDisplay);
+    chart.setCurrentRecord(viewer_.repository->CurrentRecord());
+    if (field->CalculationType() == jxrep::jxCalcTypeXBar) viewer_.rangeDisplay = true;
+    frame.SetRangeDisplay(viewer_.rangeDisplay);
     chart.Refresh();
 
     Histogram1_->setBandLabelType(kBandValues);
-    Histogram1_->setDataFieldIndex(g.gintCurrentField);
+    Histogram1_->setDataFieldIndex(viewer_.currentField);
     Histogram1_->setPrimarySelection(kWorkingRange);
     Histogram1_->setSecondaryField(0);
     Histogram1_->setSecondarySelection(kWorkingRange);
@@ -100,24 +99,22 @@ void ScreenSet::InitControlChart() {
 }
 
 void ScreenSet::InitElevator() {
-    const Globals& g = G();
     Elevator1_->ClearStats();
-    for (const ElevatorRow& row : ElevatorRows(*g.gobjRepository, g.gintCurrentField))
+    for (const ElevatorRow& row : ElevatorRows(*viewer_.repository, viewer_.currentField))
         Elevator1_->AddStat(row.caption, row.value, Histogram1_->PercentAbove(row.limit),
                             Histogram1_->PercentBelow(row.limit));
     Elevator1_->AutoSizeColumns();
-    Elevator1_->setRepository(g.gobjRepository);
-    Elevator1_->setDataFieldIndex(g.gintCurrentField);
+    Elevator1_->setRepository(viewer_.repository);
+    Elevator1_->setDataFieldIndex(viewer_.currentField);
 }
 
 void ScreenSet::InitStatBox() {
-    const Globals& g = G();
     Skipping([&] {
-        if (!StatBox1_->Repository()) StatBox1_->setRepository(g.gobjRepository);
+        if (!StatBox1_->Repository()) StatBox1_->setRepository(viewer_.repository);
     });
     Skipping([&] {
-        ApplyStatColumns(*StatBox1_->StatColumns(), StatBoxColumnSet(g.gintCurrentField), g.gintCurrentField,
-                         true);
+        ApplyStatColumns(*StatBox1_->StatColumns(), StatBoxColumnSet(viewer_.currentField),
+                         viewer_.currentField, true);
     });
     Skipping([&] { StatBox1_->hide(); });
     Skipping([&] { StatBox1_->setAutoSizeType(kAutoSizeColumnData); });
@@ -126,9 +123,8 @@ void ScreenSet::InitStatBox() {
 }
 
 void ScreenSet::InitRelateStatBox() {
-    const Globals& g = G();
     ApplyStatColumns(*StatBox1_->StatColumns(),
-                     RelateStatBoxColumnSet(g.gintCurrentField, g.gintCompareField), 0, false);
+                     RelateStatBoxColumnSet(viewer_.currentField, viewer_.compareField), 0, false);
     StatBox1_->hide();
     StatBox1_->setAutoSizeType(kAutoSizeColumnData);
     StatBox1_->Refresh();
@@ -136,10 +132,9 @@ void ScreenSet::InitRelateStatBox() {
 }
 
 void ScreenSet::InitCompareStatBox() {
-    const Globals& g = G();
     ApplyStatColumns(
         *StatBox1_->StatColumns(),
-        CompareStatBoxColumnSet(g.gintCurrentField, g.gintCompareField, g.gobjRepository->Compare()), 0,
+        CompareStatBoxColumnSet(viewer_.currentField, viewer_.compareField, viewer_.repository->Compare()), 0,
         false);
     StatBox1_->hide();
     StatBox1_->setAutoSizeType(kAutoSizeColumnData);
@@ -148,27 +143,26 @@ void ScreenSet::InitCompareStatBox() {
 }
 
 void ScreenSet::SetMethodPanel() {
-    viewer::SetMethodPanel(Frame().state);
+    viewer::SetMethodPanel(Frame().state, viewer_);
 }
 
 void ScreenSet::LoadNavigationItems() {
     jxcharts::qt::Navigation& navigation = window_.Navigation1();
-    viewer::LoadNavigationItems(*navigation.NavigationItems(), *G().gobjRepository);
+    viewer::LoadNavigationItems(*navigation.NavigationItems(), *viewer_.repository);
     navigation.Refresh();
 }
 
 void ScreenSet::Navigation1_ItemChanged(const jxcharts::NavigationItemPtr& item) {
-    Globals& g = G();
-    if (item->RelativeIndex() == g.gintCurrentField) return;
+    if (item->RelativeIndex() == viewer_.currentField) return;
     MainFrame& frame = Frame();
-    frame.mintNavigationIndex = item->CollectionIndex();
-    g.gintCurrentField = item->RelativeIndex();
-    if (g.gintCurrentScreen == jxselect::scrLogSheet && g.gintCurrentField >= 1) {
+    viewer_.navigationIndex = item->CollectionIndex();
+    viewer_.currentField = item->RelativeIndex();
+    if (viewer_.currentScreen == jxselect::scrLogSheet && viewer_.currentField >= 1) {
         if (frame.screens.ShowLogSheetRecord) frame.screens.ShowLogSheetRecord();
         SetMethodPanel();
         UpdateRuleTip();
         if (window_.VSFlexGrid1().isVisible()) window_.VSFlexGrid1().setFocus();
-    } else if (g.gintCurrentScreen == jxselect::scrTrieto) {
+    } else if (viewer_.currentScreen == jxselect::scrTrieto) {
         if (frame.screens.InitTrieto) frame.screens.InitTrieto();
     }
     Sync();

@@ -53,9 +53,10 @@ QPushButton* AddButton(QWidget& owner, const char* name, const char* text, int t
 
 }  // namespace
 
-frmFilter::frmFilter(jxrep::JxRepository& repository, QWidget* owner)
+frmFilter::frmFilter(jxrep::JxRepository& repository, ViewerState& viewer, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      repository_(repository) {
+      repository_(repository),
+      viewer_(viewer) {
     setObjectName("frmFilter");
     setWindowTitle(kCaption);
     setFixedSize(jxselect::Px(kWidthTwips), jxselect::Px(kHeightTwips));
@@ -85,7 +86,7 @@ frmFilter::frmFilter(jxrep::JxRepository& repository, QWidget* owner)
     cmdSelect_ = AddButton(*this, "cmdSelect", kSelectCaption, 1800);
 
     // The stored choice comes back, but every variable has to be checked again.
-    const FilterClass* filter = CurrentFilter();
+    const FilterClass* filter = CurrentFilter(viewer_);
     cboLookIn_->setCurrentIndex(filter ? filter->FilterOption() : 0);
     txtLookFor_->setText(QString::fromStdString(filter ? filter->Criteria() : std::string()));
     Search();
@@ -144,13 +145,13 @@ void frmFilter::cmdOk_Click() {
         ui::MsgBox(*refusal, ui::vbExclamation | ui::vbOKOnly, kCaption);
         return;
     }
-    StoreFilterChoice(CurrentOrNewFilter(), static_cast<int16_t>(cboLookIn_->currentIndex()),
+    StoreFilterChoice(CurrentOrNewFilter(viewer_), static_cast<int16_t>(cboLookIn_->currentIndex()),
                       txtLookFor_->text().toStdString(), checked);
     accept();
 }
 
-void ShowFilterDialog(jxrep::JxRepository& repository, QWidget* owner) {
-    frmFilter dialog(repository, owner);
+void ShowFilterDialog(jxrep::JxRepository& repository, ViewerState& viewer, QWidget* owner) {
+    frmFilter dialog(repository, viewer, owner);
     if (owner) {
         const QPoint centre = owner->geometry().center();
         dialog.move(centre.x() - dialog.width() / 2, centre.y() - dialog.height() / 2);

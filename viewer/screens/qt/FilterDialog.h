@@ -14,9 +14,12 @@ class JxRepository;
 
 namespace viewer {
 
+struct ViewerState;
+
 class frmFilter : public QDialog {
 public:
-    explicit frmFilter(jxrep::JxRepository& repository, QWidget* owner = nullptr);
+    // The stored choice is the filter `viewer` holds, and an accepted choice goes there.
+    frmFilter(jxrep::JxRepository& repository, ViewerState& viewer, QWidget* owner = nullptr);
 
     QComboBox& cboLookIn() { return *cboLookIn_; }
     QLineEdit& txtLookFor() { return *txtLookFor_; }
@@ -34,6 +37,7 @@ private:
     void cmdOk_Click();
 
     jxrep::JxRepository& repository_;
+    ViewerState& viewer_;
     QComboBox* cboLookIn_ = nullptr;
     QLineEdit* txtLookFor_ = nullptr;
     QListWidget* lstResults_ = nullptr;
@@ -43,6 +47,6 @@ private:
 };
 
 // Runs the dialog modally, centred on its owner; the viewer's filter is what the user confirmed.
-void ShowFilterDialog(jxrep::JxRepository& repository, QWidget* owner);
+void ShowFilterDialog(jxrep::JxRepository& repository, ViewerState& viewer, QWidget* owner);
 
 }  // namespace viewer

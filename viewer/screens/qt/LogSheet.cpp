@@ -24,7 +24,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/ScreenSplash.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/frmMain.h"
 
@@ -60,9 +60,8 @@ int Lines(const std::string& text) {
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-bool Writable() {
-    const Globals& g = G();
-    return g.gobjRepository && g.gobjSelect && !g.gobjSelect->ReadOnly();
+bool Writable(const ViewerState& viewer) {
+    return viewer.repository && viewer.select && !viewer.select->ReadOnly();
 }
 
 void Ignoring(const std::function<void()>& statement) {
@@ -82,9 +81,10 @@ jxcharts::NavigationItemPtr ItemOfField(jxcharts::NavigationItems& items, int32_
 
 }  // namespace
 
-LogSheet::LogSheet(ScreenSet& screens) : QObject(&screens), screens_(screens), grid_(&Grid()) {
+LogSheet::LogSheet(ScreenSet& screens, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer), grid_(&Grid()) {
     jxgrid::Grid& grid = Grid();
-    InstallLogSheetDrawing(grid, [] { return G().gblnClassicColor; });
+    InstallLogSheetDrawing(grid, viewer_, [this] { return viewer_.classicColor; });
     grid.viewport()->setMouseTracking(true);
     connections_.push_back(grid.DblClick.Subscribe([this] { VSFlexGrid1_DblClick(); }));
     connections_.push_back(
@@ -119,7 +119,6 @@ void LogSheet::UpdateRuleTip() {
 void LogSheet::InitLogSheet() {
     frmMain& window = screens_.Window();
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
     trace::DebugPrint(kModule, kInitProcedure, "Begin InitLogSheet");
     frame.state.waitCursor = true;
     frame.state.Button("Range").enabled = false;
@@ -127,7 +126,7 @@ void LogSheet::InitLogSheet() {
     try {
         ScreenSplash splash(window, 0, kProgressSteps);
         splash.Step(kBuilding, 0);
-        g.gintLogHeaderRows = 1;
+        viewer_.logHeaderRows = 1;
         splash.Step(1);
         screens_.LoadNavigationItems();
         splash.Step(2);
@@ -135,8 +134,8 @@ void LogSheet::InitLogSheet() {
         jxgrid::Grid& grid = Grid();
         jxgrid::GridModel& model = grid.Model();
         model.SetDataSource(nullptr);
-        source_ = std::make_unique<FlexDataSource>();
-        jxrep::JxRepository& repository = *g.gobjRepository;
+        source_ = std::make_unique<FlexDataSource>(viewer_);
+        jxrep::JxRepository& repository = *viewer_.repository;
         const int32_t fields = repository.Fields()->Count();
         model.SetFixedCols(0);
         model.SetCols(fields);
@@ -146,18 +145,18 @@ void LogSheet::InitLogSheet() {
         // Binding names the last fixed row after the source's (empty) field names: the headers follow it.
         model.SetDataSource(source_.get());
         BuildHeaders();
-        model.SetRowHidden(kTargetRow, !frame.mblnShowTarget);
+        model.SetRowHidden(kTargetRow, !viewer_.showTarget);
         splash.Step(3);
         FitHeaderHeights();
         splash.Step(4);
         for (int32_t col = 0; col < fields; ++col)
-            model.SetColWidth(col, static_cast<int>(GetColumnWidth(TwipsMeasure(window),
+            model.SetColWidth(col, static_cast<int>(GetColumnWidth(repository, TwipsMeasure(window),
                                                                    HeadingLines(model, col), col + 1)) +
                                        kExtraWidthTwips);
         splash.Step(5);
-        if (g.gintCurrentField == 0 || g.gintCurrentField > fields) {
-            g.gintCurrentField = repository.LockVar() + 1;
-            if (g.gintCurrentField > fields) g.gintCurrentField = fields;
+        if (viewer_.currentField == 0 || viewer_.currentField > fields) {
+            viewer_.currentField = repository.LockVar() + 1;
+            if (viewer_.currentField > fields) viewer_.currentField = fields;
         }
         grid.SetExtendLastCol(fields > 0 &&
                               !jxcharts::IsNumericField(repository.FieldAt(fields)->FieldType()));
@@ -178,7 +177,7 @@ void LogSheet::InitLogSheet() {
 }
 
 void LogSheet::BuildHeaders() {
-    jxrep::JxRepository& repository = *G().gobjRepository;
+    jxrep::JxRepository& repository = *viewer_.repository;
     jxgrid::GridModel& model = Grid().Model();
     const int32_t fields = repository.Fields()->Count();
     if (fields == 0) return;
@@ -222,40 +221,40 @@ void LogSheet::SetLogSheetColumnWidths() {
     jxgrid::GridModel& model = Grid().Model();
     const TextMeasure measure = TwipsMeasure(screens_.Window());
     for (int col = 0; col < model.Cols(); ++col)
-        model.SetColWidth(col, static_cast<int>(GetColumnWidth(measure, HeadingLines(model, col), col + 1)));
+        model.SetColWidth(col, static_cast<int>(GetColumnWidth(*viewer_.repository, measure,
+                                                               HeadingLines(model, col), col + 1)));
 }
 
 void LogSheet::ShowLogSheetRecord() {
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
-    if (!g.gobjRepository) return;
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    if (!viewer_.repository) return;
+    jxrep::JxRepository& repository = *viewer_.repository;
     jxgrid::Grid& grid = Grid();
     const int fixed = grid.Model().FixedRows();
     Ignoring([&] {
-        if (frame.mlngCurrentRecord == 0 && repository.CurrentRecord() == 0) {
+        if (viewer_.currentRecord == 0 && repository.CurrentRecord() == 0) {
             repository.setCurrentRecord(repository.RecordCount());
-            frame.mlngCurrentRecord = repository.CurrentRecord();
+            viewer_.currentRecord = repository.CurrentRecord();
         }
     });
-    if (frame.mlngCurrentRecord == 0) return;
+    if (viewer_.currentRecord == 0) return;
     int row = 0;
     Ignoring([&] {
-        row = std::min(fixed + frame.mlngCurrentRecord - 1, grid.Model().Rows() - 1);
-        g.gintCurrentField = std::min(g.gintCurrentField, grid.Model().Cols());
-        frame.mlngCurrentRecord = row - fixed + 1;
+        row = std::min(fixed + viewer_.currentRecord - 1, grid.Model().Rows() - 1);
+        viewer_.currentField = std::min(viewer_.currentField, grid.Model().Cols());
+        viewer_.currentRecord = row - fixed + 1;
     });
-    Ignoring([&] { repository.setCurrentRecord(frame.mlngCurrentRecord); });
-    Ignoring([&] { repository.setCurrentField(g.gintCurrentField); });
+    Ignoring([&] { repository.setCurrentRecord(viewer_.currentRecord); });
+    Ignoring([&] { repository.setCurrentField(viewer_.currentField); });
     Ignoring([&] {
-        const int col = g.gintCurrentField - 1;
+        const int col = viewer_.currentField - 1;
         grid.Select(row, col, row, col);
         grid.ShowCell(row, col);
         grid.setFocus();
     });
     Ignoring([&] {
         jxcharts::qt::Navigation& navigation = screens_.Window().Navigation1();
-        navigation.setSelectedItem(ItemOfField(*navigation.NavigationItems(), g.gintCurrentField));
+        navigation.setSelectedItem(ItemOfField(*navigation.NavigationItems(), viewer_.currentField));
     });
     Ignoring([&] { frame.ShowRecordInfo(); });
     Ignoring([&] { UpdateRuleTip(); });
@@ -264,30 +263,30 @@ void LogSheet::ShowLogSheetRecord() {
 
 void LogSheet::CopyLogSheet(bool includeHeaders) {
     jxqt::ClearClipboard();
-    jxqt::SetClipboardText(LogSheetCopyText(includeHeaders, G().gintLogHeaderRows));
+    jxqt::SetClipboardText(LogSheetCopyText(viewer_, includeHeaders, viewer_.logHeaderRows));
     ui::MsgBox(kCopied, ui::vbInformation, kCopyTitle);
 }
 
 void LogSheet::VSFlexGrid1_DblClick() {
-    if (!Writable()) return;
+    if (!Writable(viewer_)) return;
     jxgrid::Grid& grid = Grid();
     const int fixed = grid.Model().FixedRows();
     if (grid.MouseCol() < 0 || grid.MouseRow() < fixed) return;
     MainFrame& frame = screens_.Frame();
-    frame.mlngCurrentRecord = grid.MouseRow() - fixed + 1;
-    G().gintCurrentField = grid.MouseCol() + 1;
+    viewer_.currentRecord = grid.MouseRow() - fixed + 1;
+    viewer_.currentField = grid.MouseCol() + 1;
     ShowLogSheetRecord();
     frame.RecordCommand(kEditRecord);
     screens_.Window().Sync();
 }
 
 void LogSheet::VSFlexGrid1_MouseUp(int button) {
-    if (button != kRightButton || !Writable()) return;
+    if (button != kRightButton || !Writable(viewer_)) return;
     jxgrid::Grid& grid = Grid();
     const int fixed = grid.Model().FixedRows();
     if (grid.MouseCol() < 0 || grid.MouseRow() < 1) return;
-    G().gintCurrentField = grid.MouseCol() + 1;
-    if (grid.MouseRow() >= fixed) screens_.Frame().mlngCurrentRecord = grid.MouseRow() - fixed + 1;
+    viewer_.currentField = grid.MouseCol() + 1;
+    if (grid.MouseRow() >= fixed) viewer_.currentRecord = grid.MouseRow() - fixed + 1;
     ShowLogSheetRecord();
     ShowRecordMenu();
 }
@@ -296,14 +295,14 @@ void LogSheet::ShowRecordMenu() {
     frmMain& window = screens_.Window();
     MainFrame& frame = window.Frame();
     jxgrid::Grid& grid = Grid();
-    const bool records = G().gobjRepository->RecordCount() != 0;
+    const bool records = viewer_.repository->RecordCount() != 0;
     for (const char* item : {"mnuDeleteRecord", "mnuEditRecord", "mnuCopyRecord", "mnuInsertRecord"})
         frame.state.Menu(item).enabled = records;
     window.Sync();
     const QRect cell = grid.CellRect(grid.Row(), grid.Col());
     const QPoint at =
         grid.Row() >= 0 && !cell.isEmpty() ? grid.viewport()->mapToGlobal(cell.bottomLeft()) : QCursor::pos();
-    if (frame.mobjJxRefresh) frame.mobjJxRefresh->setEnabled(false);
+    if (frame.refreshWatch) frame.refreshWatch->setEnabled(false);
     if (frame.screens.ruleTipHide) frame.screens.ruleTipHide();
     auto* menu = window.findChild<QMenu*>("mnuUpdate");
     if (!menu) return;
@@ -312,7 +311,7 @@ void LogSheet::ShowRecordMenu() {
         menu, &QMenu::aboutToHide, this,
         [this] {
             MainFrame& shown = screens_.Frame();
-            if (shown.mobjJxRefresh) shown.mobjJxRefresh->setEnabled(true);
+            if (shown.refreshWatch) shown.refreshWatch->setEnabled(true);
             UpdateRuleTip();
         },
         Qt::SingleShotConnection);
@@ -321,20 +320,19 @@ void LogSheet::ShowRecordMenu() {
 
 void LogSheet::VSFlexGrid1_RowColChange() {
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
     jxgrid::Grid& grid = Grid();
     jxcharts::qt::Navigation& navigation = screens_.Window().Navigation1();
     jxcharts::NavigationItems& items = *navigation.NavigationItems();
-    if (items.Count() > 0 && g.gintCurrentField > 0) {
-        if (navigation.SelectedItem() && grid.ColSel() + 1 != g.gintCurrentField && grid.ColSel() >= 0) {
-            g.gintCurrentField = grid.ColSel() + 1;
-            if (g.gobjRepository) g.gobjRepository->setCurrentField(g.gintCurrentField);
-            frame.mintNavigationIndex = navigation.SelectedItem()->CollectionIndex();
+    if (items.Count() > 0 && viewer_.currentField > 0) {
+        if (navigation.SelectedItem() && grid.ColSel() + 1 != viewer_.currentField && grid.ColSel() >= 0) {
+            viewer_.currentField = grid.ColSel() + 1;
+            if (viewer_.repository) viewer_.repository->setCurrentField(viewer_.currentField);
+            viewer_.navigationIndex = navigation.SelectedItem()->CollectionIndex();
         }
-        navigation.setSelectedItem(ItemOfField(items, g.gintCurrentField));
+        navigation.setSelectedItem(ItemOfField(items, viewer_.currentField));
     }
-    if (g.gobjRepository) {
-        g.gobjRepository->setCurrentRecord(frame.mlngCurrentRecord);
+    if (viewer_.repository) {
+        viewer_.repository->setCurrentRecord(viewer_.currentRecord);
         frame.ShowRecordInfo();
     }
     screens_.SetMethodPanel();

@@ -15,12 +15,14 @@ class Grid;
 
 namespace viewer {
 
+struct ViewerState;
+
 class FlexDataSource;
 class ScreenSet;
 
 class LogSheet : public QObject {
 public:
-    explicit LogSheet(ScreenSet& screens);
+    LogSheet(ScreenSet& screens, ViewerState& viewer);
     ~LogSheet() override;
 
     void InitLogSheet();
@@ -43,6 +45,7 @@ private:
     void UpdateRuleTip();
 
     ScreenSet& screens_;
+    ViewerState& viewer_;
     QPointer<jxgrid::Grid> grid_;
     std::unique_ptr<FlexDataSource> source_;
     jxqt::cToolTip toolTip_;

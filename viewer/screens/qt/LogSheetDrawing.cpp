@@ -7,7 +7,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "repository/JxRepository.h"
 #include "viewer/screens/LogSheetCells.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -15,9 +15,8 @@ namespace {
 constexpr int kInset = 1;
 constexpr int kTextMargin = 2;
 
-void DrawCell(jxgrid::Grid& grid, QPainter& painter, int row, int col, const QRect& cellRect, bool classic,
-              bool& done) {
-    jxrep::JxRepository* repository = G().gobjRepository.get();
+void DrawCell(jxgrid::Grid& grid, QPainter& painter, int row, int col, const QRect& cellRect,
+              jxrep::JxRepository* repository, bool classic, bool& done) {
     if (!repository) return;
     const std::optional<int32_t> color = LogSheetCellColor(*repository, row, col, classic);
     if (!color) return;
@@ -38,10 +37,11 @@ void DrawCell(jxgrid::Grid& grid, QPainter& painter, int row, int col, const QRe
 
 }  // namespace
 
-void InstallLogSheetDrawing(jxgrid::Grid& grid, std::function<bool()> classicColor) {
-    grid.SetOwnerDraw([&grid, classicColor = std::move(classicColor)](QPainter& painter, int row, int col,
-                                                                      const QRect& rect, bool& done) {
-        DrawCell(grid, painter, row, col, rect, classicColor(), done);
+void InstallLogSheetDrawing(jxgrid::Grid& grid, const ViewerState& viewer,
+                            std::function<bool()> classicColor) {
+    grid.SetOwnerDraw([&grid, &viewer, classicColor = std::move(classicColor)](
+                          QPainter& painter, int row, int col, const QRect& rect, bool& done) {
+        DrawCell(grid, painter, row, col, rect, viewer.repository.get(), classicColor(), done);
     });
 }
 

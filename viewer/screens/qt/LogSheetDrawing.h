@@ -9,8 +9,12 @@ class Grid;
 
 namespace viewer {
 
-// Sets the grid's owner-draw callback; `classicColor` is asked at every paint (the option can
-// change between paints). Header rows and cells beyond the records stay the grid's.
-void InstallLogSheetDrawing(jxgrid::Grid& grid, std::function<bool()> classicColor);
+struct ViewerState;
+
+// Sets the grid's owner-draw callback over the repository `viewer` holds at paint time;
+// `classicColor` is asked at every paint (the option can change between paints). Header rows and
+// cells beyond the records stay the grid's.
+void InstallLogSheetDrawing(jxgrid::Grid& grid, const ViewerState& viewer,
+                            std::function<bool()> classicColor);
 
 }  // namespace viewer

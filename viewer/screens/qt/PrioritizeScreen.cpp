@@ -17,7 +17,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/TempRepositoryChart.h"
 #include "viewer/shell/ColorHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -41,14 +41,14 @@ bool SameColumns(const PrioritizeStandIn& a, const PrioritizeStandIn& b) {
     return true;
 }
 
-bool ParetoOnly() {
-    return G().gintPrioritizeDisplay == kParetoOnly;
+bool ParetoOnly(const ViewerState& viewer) {
+    return viewer.prioritizeDisplay == kParetoOnly;
 }
 
 }  // namespace
 
-PrioritizeScreen::PrioritizeScreen(ScreenSet& screens, TempRepositoryChart& recent)
-    : QObject(&screens), screens_(screens), recent_(recent) {
+PrioritizeScreen::PrioritizeScreen(ScreenSet& screens, TempRepositoryChart& recent, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer), recent_(recent) {
     ScreenEntryPoints& entries = screens_.Frame().screens;
     entries.InitPrioritize = [this] { InitPrioritize(); };
     entries.SetPrioritizeSortField = [this] { SetPrioritizeSortField(); };
@@ -66,17 +66,16 @@ void PrioritizeScreen::ConnectEvents() {
 }
 
 void PrioritizeScreen::InitPrioritize() {
-    if (!G().gobjRepository) return;
+    if (!viewer_.repository) return;
     WithWindowDisabled(screens_, [this] { BuildPrioritize(); });
 }
 
 void PrioritizeScreen::BuildPrioritize() {
-    Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    jxrep::JxRepository& repository = *viewer_.repository;
     jxcharts::qt::Prioritize& list = screens_.Prioritize1();
     jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
     CompleteWorkingRange(repository);
-    list.setRepository(g.gobjRepository);
+    list.setRepository(viewer_.repository);
     screens_.Frame().state.Button(kRangeButton).enabled = false;
     if (chart.Repository()) {
         chart.setDataFieldIndex(0);
@@ -90,7 +89,7 @@ void PrioritizeScreen::BuildPrioritize() {
     if (list.PrioritizeItems()->Count() == 0) Prioritize1_OnRefreshComplete();
     list.setVisible(true);
     SetPrioritizeSortField();
-    if (!ParetoOnly()) CheckChartPane();
+    if (!ParetoOnly(viewer_)) CheckChartPane();
 }
 
 void PrioritizeScreen::ApplyColumnCommands() {
@@ -125,7 +124,7 @@ void PrioritizeScreen::ApplyColumnCommands() {
 void PrioritizeScreen::LoadItems() {
     const jxcharts::PrioritizeItemsPtr& items = screens_.Prioritize1().PrioritizeItems();
     items->Clear();
-    for (const int32_t field : PrioritizeFieldIndexes(*G().gobjRepository, CurrentFilter()))
+    for (const int32_t field : PrioritizeFieldIndexes(*viewer_.repository, CurrentFilter(viewer_)))
         items->Add("")->setDataFieldIndex(field);
 }
 
@@ -147,7 +146,7 @@ void PrioritizeScreen::CheckChartPane() {
         screens_.StatBox1().Refresh();
     } else if (PaneHoldsHatChart()) {
         jxcharts::qt::HatChart& hatChart = screens_.HatChart1();
-        if (!hatChart.Repository()) hatChart.setRepository(G().gobjRepository);
+        if (!hatChart.Repository()) hatChart.setRepository(viewer_.repository);
         hatChart.setSelectionIndex(kRankedRange);
         hatChart.Refresh();
     }
@@ -155,7 +154,7 @@ void PrioritizeScreen::CheckChartPane() {
 
 void PrioritizeScreen::SetPrioritizeSortField() {
     jxcharts::qt::Prioritize& list = screens_.Prioritize1();
-    if (ListedCount() != 0) list.setSortFieldIndex(G().gintCurrentField);
+    if (ListedCount() != 0) list.setSortFieldIndex(viewer_.currentField);
 }
 
 int32_t PrioritizeScreen::ListedCount() {
@@ -199,7 +198,7 @@ void PrioritizeScreen::ShowRecentChart() {
     set->setVisible(true);
     const jxrep::jxChartColorsPtr colors = screens_.Frame().state.Menu("mnuGreyScale").checked
                                                ? GetGreyScaleColors()
-                                               : G().gobjRepository->ApplicationColors();
+                                               : viewer_.repository->ApplicationColors();
     set->setLineColor(colors->ChartLineColor());
     set->setPointColor(colors->ChartPointColor());
     recent_.Show();
@@ -214,16 +213,15 @@ void PrioritizeScreen::ClearStatBox() {
 }
 
 void PrioritizeScreen::Prioritize1_FieldClick(int32_t FieldIndex) {
-    Globals& g = G();
-    g.gintCurrentField = static_cast<int16_t>(FieldIndex);
-    if (!g.gobjRepository) return;
-    g.gobjRepository->setCurrentField(g.gintCurrentField);
-    if (!ParetoOnly()) {
+    viewer_.currentField = static_cast<int16_t>(FieldIndex);
+    if (!viewer_.repository) return;
+    viewer_.repository->setCurrentField(viewer_.currentField);
+    if (!ParetoOnly(viewer_)) {
         if (screens_.Window().ssSplit().Count() <= 1) return;
         if (PaneHoldsHatChart()) {
             jxcharts::qt::HatChart& hatChart = screens_.HatChart1();
-            if (!hatChart.Repository()) hatChart.setRepository(g.gobjRepository);
-            hatChart.setDataFieldIndex(g.gintCurrentField);
+            if (!hatChart.Repository()) hatChart.setRepository(viewer_.repository);
+            hatChart.setDataFieldIndex(viewer_.currentField);
             hatChart.Refresh();
             screens_.InitStatBox();
             return;
@@ -237,7 +235,7 @@ void PrioritizeScreen::Prioritize1_FieldClick(int32_t FieldIndex) {
 }
 
 void PrioritizeScreen::Prioritize1_OnRefreshComplete() {
-    if (ParetoOnly() || PaneEmpty()) return;
+    if (ParetoOnly(viewer_) || PaneEmpty()) return;
     const bool hat = HasHatChartColumns();
     if (hat && PaneHoldsControlChart()) SwapChartPane(true);
     if (!hat && PaneHoldsHatChart()) SwapChartPane(false);
@@ -253,15 +251,15 @@ void PrioritizeScreen::Prioritize1_OnRefreshComplete() {
 }
 
 void PrioritizeScreen::Prioritize1_StatChanged() {
-    if (ParetoOnly() || PaneEmpty()) return;
+    if (ParetoOnly(viewer_) || PaneEmpty()) return;
     const bool hat = HasHatChartColumns();
     if (hat && PaneHoldsControlChart()) SwapChartPane(true);
     if (!hat && PaneHoldsHatChart()) SwapChartPane(false);
 }
 
 void PrioritizeScreen::Prioritize1_FilterClicked() {
-    if (!G().gobjRepository) return;
-    ShowFilterDialog(*G().gobjRepository, &screens_.Window());
+    if (!viewer_.repository) return;
+    ShowFilterDialog(*viewer_.repository, viewer_, &screens_.Window());
     InitPrioritize();
 }
 

@@ -11,12 +11,14 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 class ScreenSet;
 class TempRepositoryChart;
 
 class PrioritizeScreen : public QObject {
 public:
-    PrioritizeScreen(ScreenSet& screens, TempRepositoryChart& recent);
+    PrioritizeScreen(ScreenSet& screens, TempRepositoryChart& recent, ViewerState& viewer);
 
     void InitPrioritize();
     void SetPrioritizeSortField();
@@ -45,6 +47,7 @@ private:
     void Prioritize1_FilterClicked();
 
     ScreenSet& screens_;
+    ViewerState& viewer_;
     TempRepositoryChart& recent_;
     PrioritizeStandIn appliedColumns_;
     bool columnsApplied_ = false;

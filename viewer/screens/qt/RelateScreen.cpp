@@ -14,7 +14,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/ScreenSplash.h"
 #include "viewer/shell/FieldHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -25,19 +25,20 @@ constexpr int32_t kCustomMargin = 1;
 
 }  // namespace
 
-RelateScreen::RelateScreen(ScreenSet& screens) : QObject(&screens), screens_(screens) {
+RelateScreen::RelateScreen(ScreenSet& screens, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer) {
     screens_.Frame().screens.InitRelateChart = [this] { InitRelateChart(); };
 }
 
 void RelateScreen::LoadCorrelations(int32_t FieldIndex) {
-    Globals& g = G();
-    const std::vector<int32_t> numeric = NumericFieldsInOrder();
-    correlated_ = viewer::LoadCorrelations(*g.gobjRepository, FieldIndex, numeric,
-                                           [](int32_t field) { return IsChartable(field); });
-    g.gintCorrelatedFieldCount = static_cast<int32_t>(correlated_.size());
-    g.arrCorrelatedFields.clear();
+    const std::vector<int32_t> numeric = NumericFieldsInOrder(viewer_);
+    correlated_ = viewer::LoadCorrelations(*viewer_.repository, FieldIndex, numeric, [this](int32_t field) {
+        return IsChartable(*viewer_.repository, field);
+    });
+    viewer_.correlatedFieldCount = static_cast<int32_t>(correlated_.size());
+    viewer_.correlatedFields.clear();
     for (const CorrelationField& correlation : correlated_)
-        g.arrCorrelatedFields.push_back(correlation.FieldNumber);
+        viewer_.correlatedFields.push_back(correlation.FieldNumber);
 }
 
 void RelateScreen::InitRelateChart() {
@@ -56,8 +57,7 @@ void RelateScreen::InitRelateChart() {
 void RelateScreen::BuildRelateChart() {
     frmMain& window = screens_.Window();
     MainFrame& frame = screens_.Frame();
-    Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    jxrep::JxRepository& repository = *viewer_.repository;
     jxcharts::qt::ControlChart& chart1 = screens_.ControlChart(1);
     jxcharts::qt::ControlChart& chart2 = screens_.ControlChart(2);
     window.setEnabled(false);
@@ -71,10 +71,10 @@ void RelateScreen::BuildRelateChart() {
 
     ScreenSplash splash(window, 1, kLastStep);
     splash.Step("Preparing Relationship Chart...", 1);
-    LoadChartNavigationItems(*chart1.NavigationItems());
-    repository.setCurrentField(g.gintCurrentField);
+    LoadChartNavigationItems(*chart1.NavigationItems(), viewer_);
+    repository.setCurrentField(viewer_.currentField);
     splash.Step("Sorting Correlations...", 2);
-    LoadCorrelations(g.gintCurrentField);
+    LoadCorrelations(viewer_.currentField);
     splash.Step("Loading Correlated Fields...", 3);
 
     jxcharts::NavigationItems& items = *chart2.NavigationItems();
@@ -86,14 +86,14 @@ void RelateScreen::BuildRelateChart() {
             entry.BaseValue, static_cast<int16_t>(entry.RelativeIndex));
         item->setBaseValueColor(entry.BaseValueColor);
     }
-    if (items.Count() > 0) g.gintCompareField = items.Item(vb::Variant(1))->RelativeIndex();
+    if (items.Count() > 0) viewer_.compareField = items.Item(vb::Variant(1))->RelativeIndex();
 
-    SetUpFieldChart(screens_, 1, g.gintCurrentField, kWorkingRange);
-    if (g.gintCompareField != 0 && g.gintCompareField != chart2.DataFieldIndex())
-        SetUpFieldChart(screens_, 2, g.gintCompareField, kWorkingRange);
+    SetUpFieldChart(screens_, 1, viewer_.currentField, kWorkingRange);
+    if (viewer_.compareField != 0 && viewer_.compareField != chart2.DataFieldIndex())
+        SetUpFieldChart(screens_, 2, viewer_.compareField, kWorkingRange);
     jxcharts::qt::ScatterPlot& scatter = screens_.ScatterPlot1();
-    scatter.setxField(g.gintCurrentField);
-    scatter.setyField(g.gintCompareField);
+    scatter.setxField(viewer_.currentField);
+    scatter.setyField(viewer_.compareField);
     scatter.setSelectionIndex(kWorkingRange);
 
     const float margin1 = chart1.GetRightMarginWidth();
@@ -103,8 +103,8 @@ void RelateScreen::BuildRelateChart() {
     const float margin = margin1 > margin2 ? margin1 : margin2;
     chart1.setRightMarginWidth(margin);
     chart2.setRightMarginWidth(margin);
-    chart1.setCurrentRecord(frame.mlngCurrentRecord);
-    chart2.setCurrentRecord(frame.mlngCurrentRecord);
+    chart1.setCurrentRecord(viewer_.currentRecord);
+    chart2.setCurrentRecord(viewer_.currentRecord);
 
     splash.Step("Refreshing " + chart1.Caption() + "...", 4);
     chart1.Refresh();
@@ -115,7 +115,7 @@ void RelateScreen::BuildRelateChart() {
     ui::DoEvents();
     splash.Step("Refreshing Statistics Box...", 6);
     screens_.InitRelateStatBox();
-    if (g.gintCurrentField != 0 && g.gintCompareField != 0) {
+    if (viewer_.currentField != 0 && viewer_.compareField != 0) {
         splash.Step("Refreshing Scatter Plot...", 7);
         scatter.Refresh();
     }

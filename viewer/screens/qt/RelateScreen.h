@@ -8,14 +8,16 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 class ScreenSet;
 
 class RelateScreen : public QObject {
 public:
-    explicit RelateScreen(ScreenSet& screens);
+    RelateScreen(ScreenSet& screens, ViewerState& viewer);
 
     void InitRelateChart();
-    // Fills arrCorrelatedFields and gintCorrelatedFieldCount.
+    // Fills correlatedFields and correlatedFieldCount.
     void LoadCorrelations(int32_t FieldIndex);
     const std::vector<CorrelationField>& CorrelatedFields() const { return correlated_; }
 
@@ -23,6 +25,7 @@ private:
     void BuildRelateChart();
 
     ScreenSet& screens_;
+    ViewerState& viewer_;
     std::vector<CorrelationField> correlated_;
 };
 

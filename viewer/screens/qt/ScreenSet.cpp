@@ -37,7 +37,7 @@
 #include "viewer/screens/qt/TrietoScreen.h"
 #include "viewer/screens/qt/frmRuleDesc.h"
 #include "viewer/screens/qt/frmStats.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -62,21 +62,21 @@ QFont WidgetFont(const jxcharts::StdFont& font, const QWidget& widget) {
 
 }  // namespace
 
-ScreenSet::ScreenSet(frmMain& window) : QObject(&window), window_(window) {
+ScreenSet::ScreenSet(frmMain& window) : QObject(&window), window_(window), viewer_(window.Frame().viewer) {
     setObjectName(kScreensName);
     MakeControls();
     ConnectEntryPoints();
     ConnectChartEvents();
     // The Prioritize and Summary screens share the recent chart.
-    auto* recent = new TempRepositoryChart(*this);
-    new PrioritizeScreen(*this, *recent);
-    new SummaryScreen(*this, *recent);
-    new TrietoScreen(*this);
-    logSheet_ = new viewer::LogSheet(*this);
-    new CompareScreen(*this);
-    new RelateScreen(*this);
+    auto* recent = new TempRepositoryChart(*this, viewer_);
+    new PrioritizeScreen(*this, *recent, viewer_);
+    new SummaryScreen(*this, *recent, viewer_);
+    new TrietoScreen(*this, viewer_);
+    logSheet_ = new viewer::LogSheet(*this, viewer_);
+    new CompareScreen(*this, viewer_);
+    new RelateScreen(*this, viewer_);
     ConnectReportScreen(*this);
-    new AddScreen(*this);
+    new AddScreen(*this, viewer_);
 }
 
 ScreenSet::~ScreenSet() = default;
@@ -120,11 +120,11 @@ void ScreenSet::ConnectEntryPoints() {
     ScreenEntryPoints& screens = Frame().screens;
     screens.InitSplitter = [this] { InitSplitter(); };
     screens.InitControlChart = [this] { InitControlChart(); };
-    screens.InitControls = [this] { viewer::InitControls(*this); };
+    screens.InitControls = [this] { viewer::InitControls(*this, viewer_); };
     screens.TerminateControls = [this] { viewer::TerminateControls(*this); };
-    screens.SetControlFonts = [this] { viewer::SetControlFonts(*this); };
+    screens.SetControlFonts = [this] { viewer::SetControlFonts(*this, viewer_); };
     screens.SetMethodPanel = [this] { SetMethodPanel(); };
-    screens.InitCurrentScreen = [this] { viewer::InitCurrentScreen(Frame().screens); };
+    screens.InitCurrentScreen = [this] { viewer::InitCurrentScreen(Frame().screens, viewer_); };
     screens.ruleTipLoaded = [this] { return ruleTipLoaded(); };
     screens.ruleTipUpdate = [this] { UpdateRuleTip(); };
     screens.ruleTipHide = [this] {
@@ -157,13 +157,12 @@ void ScreenSet::ConnectEntryPoints() {
 }
 
 void ScreenSet::InitSplitter() {
-    const Globals& g = G();
     SplitterInputs inputs;
-    inputs.screen = g.gintCurrentScreen;
-    inputs.prioritizeDisplay = g.gintPrioritizeDisplay;
-    inputs.summaryDisplay = g.gintSummaryDisplay;
-    inputs.hideTrietoInterval = g.gintHideTrietoInterval;
-    inputs.compare = g.gobjRepository && g.gobjRepository->Compare();
+    inputs.screen = viewer_.currentScreen;
+    inputs.prioritizeDisplay = viewer_.prioritizeDisplay;
+    inputs.summaryDisplay = viewer_.summaryDisplay;
+    inputs.hideTrietoInterval = viewer_.hideTrietoInterval;
+    inputs.compare = viewer_.repository && viewer_.repository->Compare();
     inputs.compareStatsHeight = static_cast<int32_t>(CompareStats1_->ControlHeightMax());
     inputs.twipsPerPixelY = window_.TwipsPerPixelY();
     SplitterPanes panes(window_.ssSplit(), [this](const std::string& name) { return Control(name); });
@@ -234,7 +233,7 @@ bool ScreenSet::ruleTipLoaded() const {
 }
 
 void ScreenSet::LoadRuleTip() {
-    if (!ruleTip_) ruleTip_ = new frmRuleDesc(window_);
+    if (!ruleTip_) ruleTip_ = new frmRuleDesc(window_, viewer_);
 }
 
 void ScreenSet::UnloadRuleTip() {
@@ -242,7 +241,7 @@ void ScreenSet::UnloadRuleTip() {
 }
 
 void ScreenSet::ShowStatistics() {
-    ShowStatsChooser(window_);
+    ShowStatsChooser(window_, viewer_);
 }
 
 void ScreenSet::UpdateRuleTip() {
@@ -251,7 +250,7 @@ void ScreenSet::UpdateRuleTip() {
 
 bool ScreenSet::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Histogram1_ && event->type() == QEvent::Leave &&
-        G().gintCurrentScreen == jxselect::scrControl)
+        viewer_.currentScreen == jxselect::scrControl)
         SwapStatisticsPane(false);
     return QObject::eventFilter(watched, event);
 }

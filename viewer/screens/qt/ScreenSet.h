@@ -39,6 +39,7 @@ class frmMain;
 class frmRuleDesc;
 class LogSheet;
 class MainFrame;
+struct ViewerState;
 
 class ScreenSet : public QObject, public SetupControls {
 public:
@@ -47,6 +48,8 @@ public:
 
     frmMain& Window() { return window_; }
     MainFrame& Frame();
+    // The viewer's state the screens read and write, the one the window's frame works on.
+    ViewerState& Viewer() { return viewer_; }
     // A control of the window by its name; nullptr for none.
     QWidget* Control(const std::string& name) const;
     jxcharts::qt::ControlChart& ControlChart(int chart);
@@ -116,6 +119,7 @@ private:
     void FocusChart1();
 
     frmMain& window_;
+    ViewerState& viewer_;
     jxcharts::qt::Histogram* Histogram1_ = nullptr;
     jxcharts::qt::Histogram* Histogram2_ = nullptr;
     jxcharts::qt::StatBox* StatBox1_ = nullptr;

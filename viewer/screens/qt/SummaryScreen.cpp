@@ -8,7 +8,7 @@
 #include "viewer/screens/TempRepository.h"
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/TempRepositoryChart.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -22,8 +22,8 @@ constexpr const char* kRangeButton = "Range";
 
 }  // namespace
 
-SummaryScreen::SummaryScreen(ScreenSet& screens, TempRepositoryChart& recent)
-    : QObject(&screens), screens_(screens), recent_(recent) {
+SummaryScreen::SummaryScreen(ScreenSet& screens, TempRepositoryChart& recent, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer), recent_(recent) {
     screens_.Frame().screens.InitSummary = [this] { InitSummary(); };
     jxcharts::qt::Summary& list = screens_.Summary1();
     connections_.push_back(
@@ -33,7 +33,7 @@ SummaryScreen::SummaryScreen(ScreenSet& screens, TempRepositoryChart& recent)
 }
 
 void SummaryScreen::InitSummary() {
-    if (!G().gobjRepository) return;
+    if (!viewer_.repository) return;
     WithWindowDisabled(screens_, [this] { BuildSummary(); });
 }
 
@@ -45,13 +45,12 @@ void SummaryScreen::UnbindRecentChart() {
 }
 
 void SummaryScreen::BuildSummary() {
-    Globals& g = G();
-    CompleteWorkingRange(*g.gobjRepository);
+    CompleteWorkingRange(*viewer_.repository);
     jxcharts::qt::Summary& list = screens_.Summary1();
-    list.setRepository(g.gobjRepository);
+    list.setRepository(viewer_.repository);
     list.setSelection(kRankedRange);
     screens_.Frame().state.Button(kRangeButton).enabled = false;
-    if (g.gintSummaryDisplay == kRulesChartStats) {
+    if (viewer_.summaryDisplay == kRulesChartStats) {
         jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
         chart.setShowNavigationControl(false);
         chart.setShowAxisBar(true);
@@ -71,11 +70,10 @@ void SummaryScreen::BuildSummary() {
 
 void SummaryScreen::Summary1_FieldClick(int32_t FieldIndex) {
     if (FieldIndex == 0) return;
-    Globals& g = G();
-    g.gintCurrentField = static_cast<int16_t>(FieldIndex);
-    if (!g.gobjRepository) return;
-    g.gobjRepository->setCurrentField(g.gintCurrentField);
-    if (g.gintSummaryDisplay != kRulesOnly) {
+    viewer_.currentField = static_cast<int16_t>(FieldIndex);
+    if (!viewer_.repository) return;
+    viewer_.repository->setCurrentField(viewer_.currentField);
+    if (viewer_.summaryDisplay != kRulesOnly) {
         recent_.Build(RecentLimitPolicy::Summary);
         recent_.Show();
         screens_.InitStatBox();
@@ -87,9 +85,9 @@ void SummaryScreen::Summary1_FieldClick(int32_t FieldIndex) {
 
 void SummaryScreen::Summary1_SymbolClick(int32_t Index) {
     jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
-    if (G().gintSummaryDisplay != kRulesChartStats || !chart.Repository() || !G().gobjRepository) return;
+    if (viewer_.summaryDisplay != kRulesChartStats || !chart.Repository() || !viewer_.repository) return;
     chart.SetCursorIndex(
-        SummarySymbolCursor(chart.Repository()->RecordCount(), Index, G().gobjRepository->RecordCount()),
+        SummarySymbolCursor(chart.Repository()->RecordCount(), Index, viewer_.repository->RecordCount()),
         true);
 }
 

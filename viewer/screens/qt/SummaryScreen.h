@@ -10,12 +10,14 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 class ScreenSet;
 class TempRepositoryChart;
 
 class SummaryScreen : public QObject {
 public:
-    SummaryScreen(ScreenSet& screens, TempRepositoryChart& recent);
+    SummaryScreen(ScreenSet& screens, TempRepositoryChart& recent, ViewerState& viewer);
 
     void InitSummary();
 
@@ -26,6 +28,7 @@ private:
     void Summary1_SymbolClick(int32_t Index);
 
     ScreenSet& screens_;
+    ViewerState& viewer_;
     TempRepositoryChart& recent_;
     std::vector<com::EventConnection> connections_;
 };

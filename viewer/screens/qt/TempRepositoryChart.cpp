@@ -3,7 +3,7 @@
 #include "charts/control_chart/qt/ControlChart.h"
 #include "viewer/screens/ControlSetup.h"
 #include "viewer/screens/qt/ScreenSet.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -30,7 +30,8 @@ void WithWindowDisabled(ScreenSet& screens, const std::function<void()>& build) 
     SetWindowEnabled(screens, true);
 }
 
-TempRepositoryChart::TempRepositoryChart(ScreenSet& screens) : QObject(&screens), screens_(screens) {
+TempRepositoryChart::TempRepositoryChart(ScreenSet& screens, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer) {
     screens_.Frame().screens.releaseTempRepository = [this] { repository_.reset(); };
     // The small chart's design: no bar of variables, no range markers.
     jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
@@ -41,9 +42,8 @@ TempRepositoryChart::TempRepositoryChart(ScreenSet& screens) : QObject(&screens)
 }
 
 void TempRepositoryChart::Build(RecentLimitPolicy policy) {
-    const Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
-    const int32_t field = g.gintCurrentField;
+    jxrep::JxRepository& repository = *viewer_.repository;
+    const int32_t field = viewer_.currentField;
     jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
     chart.setCaption(ChartCaption(field, repository.Fields()->Item(field)->FieldName()));
     repository_ = BuildTempRepository(repository, field, policy);

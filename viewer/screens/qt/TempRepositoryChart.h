@@ -10,6 +10,8 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 class ScreenSet;
 
 // Runs a screen's build with the main window disabled; the window is usable again however the
@@ -18,7 +20,7 @@ void WithWindowDisabled(ScreenSet& screens, const std::function<void()>& build);
 
 class TempRepositoryChart : public QObject {
 public:
-    explicit TempRepositoryChart(ScreenSet& screens);
+    TempRepositoryChart(ScreenSet& screens, ViewerState& viewer);
 
     // Captions ControlChart3 for the current field and binds it to a new repository of that field.
     void Build(RecentLimitPolicy policy);
@@ -28,6 +30,7 @@ public:
 
 private:
     ScreenSet& screens_;
+    ViewerState& viewer_;
     jxrep::JxRepositoryPtr repository_;
 };
 

@@ -23,7 +23,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/TempRepositoryChart.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 #include "viewer/shell/qt/frmPacifier.h"
 
@@ -44,9 +44,9 @@ bool IsEditableCell(jxgrid::Grid& grid, int row, int col) {
     return vb::CStr(model.CellData(row, col)) == kEditableCellData;
 }
 
-IntervalCalendar CalendarOfView() {
+IntervalCalendar CalendarOfView(const ViewerState& viewer) {
     IntervalCalendar calendar;
-    const auto& select = G().gobjSelect;
+    const auto& select = viewer.select;
     if (!select) return calendar;
     calendar.ShiftStart = select->ShiftStart();
     calendar.PlusMinus = select->PlusMinus();
@@ -77,7 +77,8 @@ private:
 
 }  // namespace
 
-TrietoScreen::TrietoScreen(ScreenSet& screens) : QObject(&screens), screens_(screens) {
+TrietoScreen::TrietoScreen(ScreenSet& screens, ViewerState& viewer)
+    : QObject(&screens), screens_(screens), viewer_(viewer) {
     screens_.Frame().screens.InitTrieto = [this] { InitTrieto(); };
     ConnectTrieto();
     ConnectChart();
@@ -126,22 +127,21 @@ void TrietoScreen::ConnectGrid() {
 }
 
 void TrietoScreen::InitTrieto() {
-    if (!G().gobjRepository) return;
+    if (!viewer_.repository) return;
     WithWindowDisabled(screens_, [this] { BuildTrieto(); });
 }
 
 void TrietoScreen::BuildTrieto() {
-    Globals& g = G();
-    jxrep::JxRepository& repository = *g.gobjRepository;
+    jxrep::JxRepository& repository = *viewer_.repository;
     jxcharts::qt::Trieto& trieto = screens_.Trieto1();
-    trieto.setRepository(g.gobjRepository);
-    g.gintCurrentField = static_cast<int16_t>(
-        FieldAfterLockedFields(g.gintCurrentField, repository.LockVar(), repository.Fields()->Count()));
-    trieto.setDataFieldIndex(g.gintCurrentField);
-    const auto access = g.gobjSelect ? g.gobjSelect->JXaccess() : nullptr;
-    trieto.setAttrUnits(access ? GetFieldIndexByVariableNo(access->AttrUnits()) : 0);
-    trieto.setAttrWeight(access ? GetFieldIndexByVariableNo(access->AttrWeight()) : 0);
-    trieto.setAttrDowntime(access ? GetFieldIndexByVariableNo(access->AttrDowntime()) : 0);
+    trieto.setRepository(viewer_.repository);
+    viewer_.currentField = static_cast<int16_t>(
+        FieldAfterLockedFields(viewer_.currentField, repository.LockVar(), repository.Fields()->Count()));
+    trieto.setDataFieldIndex(viewer_.currentField);
+    const auto access = viewer_.select ? viewer_.select->JXaccess() : nullptr;
+    trieto.setAttrUnits(access ? GetFieldIndexByVariableNo(viewer_, access->AttrUnits()) : 0);
+    trieto.setAttrWeight(access ? GetFieldIndexByVariableNo(viewer_, access->AttrWeight()) : 0);
+    trieto.setAttrDowntime(access ? GetFieldIndexByVariableNo(viewer_, access->AttrDowntime()) : 0);
     trieto.Refresh();
     if (repository.RecordCount() == 0) return;
     IntervalType_ = kFirstIntervalType;
@@ -153,7 +153,7 @@ void TrietoScreen::RebuildIntervals() {
 }
 
 void TrietoScreen::InitTrietoIntervals(const vb::Variant& Value) {
-    if (!screens_.Frame().state.Menu(kShowIntervalMenu).checked || !G().gobjRepository) return;
+    if (!screens_.Frame().state.Menu(kShowIntervalMenu).checked || !viewer_.repository) return;
     gate_.Request(Value, [this](const vb::Variant& value) { BuildIntervals(value); });
 }
 
@@ -175,12 +175,12 @@ void TrietoScreen::BuildIntervals(const vb::Variant& Value) {
         IntervalRequest request;
         request.Value = Value;
         request.Kind = IntervalKindOf(IntervalType_);
-        request.Calendar = CalendarOfView();
+        request.Calendar = CalendarOfView(viewer_);
         request.DataFieldIndex = trieto.DataFieldIndex();
         request.AttrUnits = trieto.AttrUnits();
         request.AttrWeight = trieto.AttrWeight();
         PacifierProgress progress(*pacifier);
-        intervals_ = BuildIntervalRepository(*G().gobjRepository, request, progress);
+        intervals_ = BuildIntervalRepository(*viewer_.repository, request, progress);
         if (pacifier) pacifier->Unload();
         SetUpIntervalChart(Value);
         SetUpIntervalHistogram();
@@ -239,7 +239,7 @@ void TrietoScreen::SetUpIntervalHistogram() {
 void TrietoScreen::ShowIntervalStats() {
     if (!intervals_) return;
     const jxcharts::qt::ControlChart& chart = screens_.ControlChart(4);
-    const auto access = G().gobjSelect ? G().gobjSelect->JXaccess() : nullptr;
+    const auto access = viewer_.select ? viewer_.select->JXaccess() : nullptr;
     ShowIntervalStatsRows(
         screens_.vsfgIntervalStats(),
         IntervalStatsRowsOf(*intervals_, chart.CurrentRecord(), chart.DataFieldIndex(), IntervalType_,
@@ -247,19 +247,17 @@ void TrietoScreen::ShowIntervalStats() {
 }
 
 void TrietoScreen::Trieto1_Filter(int32_t SourceField, const vb::Variant& SourceValue, bool Include) {
-    Globals& g = G();
-    if (!g.gobjRepository || !g.gobjSelect) return;
+    if (!viewer_.repository || !viewer_.select) return;
     const std::shared_ptr<Application>& application = screens_.Frame().ApplicationObject();
-    ApplyTrietoFilter(*g.gobjSelect->Where(), *g.gobjRepository, SourceField, SourceValue, Include, [&] {
+    ApplyTrietoFilter(*viewer_.select->Where(), *viewer_.repository, SourceField, SourceValue, Include, [&] {
         if (application) application->Filter(SourceField, SourceValue, Include);
     });
 }
 
 void TrietoScreen::Trieto1_FieldChanged(int32_t NewFieldIndex) {
-    Globals& g = G();
-    g.gintCurrentField = static_cast<int16_t>(NewFieldIndex);
-    if (!g.gobjRepository) return;
-    g.gobjRepository->setCurrentField(g.gintCurrentField);
+    viewer_.currentField = static_cast<int16_t>(NewFieldIndex);
+    if (!viewer_.repository) return;
+    viewer_.repository->setCurrentField(viewer_.currentField);
     RebuildIntervals();
 }
 
@@ -289,7 +287,7 @@ void TrietoScreen::vsfgIntervalStats_Click() {
 }
 
 void TrietoScreen::vsfgIntervalStats_AfterEdit(int row, int col) {
-    if (!G().gobjRepository || G().gobjRepository->RecordCount() == 0) return;
+    if (!viewer_.repository || viewer_.repository->RecordCount() == 0) return;
     const std::string chosen = screens_.vsfgIntervalStats().Model().TextMatrix(row, col);
     if (!IntervalKindChanged(chosen, IntervalType_)) return;
     IntervalType_ = chosen;

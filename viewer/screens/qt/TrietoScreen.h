@@ -15,12 +15,14 @@
 
 namespace viewer {
 
+struct ViewerState;
+
 class ScreenSet;
 class frmPacifier;
 
 class TrietoScreen : public QObject {
 public:
-    explicit TrietoScreen(ScreenSet& screens);
+    TrietoScreen(ScreenSet& screens, ViewerState& viewer);
 
     void InitTrieto();
     // Rebuilds the interval analysis for Value (nothing while the interval chart is switched off).
@@ -48,6 +50,7 @@ private:
     void vsfgIntervalStats_MouseMove();
 
     ScreenSet& screens_;
+    ViewerState& viewer_;
     std::string IntervalType_;
     jxrep::JxRepositoryPtr intervals_;
     IntervalBuildGate gate_;

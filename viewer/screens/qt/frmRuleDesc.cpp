@@ -11,7 +11,7 @@
 #include "platform/qt/Colors.h"
 #include "platform/qt/Text.h"
 #include "viewer/screens/RuleTip.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -26,8 +26,10 @@ constexpr int kBorder = 1;
 
 }  // namespace
 
-frmRuleDesc::frmRuleDesc(frmMain& owner)
-    : QFrame(&owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), owner_(owner) {
+frmRuleDesc::frmRuleDesc(frmMain& owner, const ViewerState& viewer)
+    : QFrame(&owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      owner_(owner),
+      viewer_(viewer) {
     setObjectName("frmRuleDesc");
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -48,7 +50,7 @@ frmRuleDesc::frmRuleDesc(frmMain& owner)
     layout->addWidget(text_);
     loadWidth_ = static_cast<int>(std::lround(kLoadWidthTwips / owner_.TwipsPerPixelX()));
     resize(loadWidth_, static_cast<int>(std::lround(kLoadHeightTwips / owner_.TwipsPerPixelY())));
-    setGeneralFont(G().gfntGeneral);
+    setGeneralFont(viewer_.generalFont);
     PlaceWindow();
     connect(&timer_, &QTimer::timeout, this, [this] { PlaceWindow(); });
     timer_.start(kTimerMs);
@@ -67,7 +69,7 @@ QString frmRuleDesc::Text() const {
 void frmRuleDesc::Update() {
     RuleTipContent content;
     try {
-        content = RuleTipFor();
+        content = RuleTipFor(viewer_);
     } catch (const std::exception&) {
         return;
     }
@@ -97,7 +99,7 @@ void frmRuleDesc::PlaceWindow() {
     const int captionAndFrame = inner.top() - outer.top();
     const int frame = outer.bottom() - inner.bottom();
     const int menu = owner_.MenuBar().isVisible() ? owner_.MenuBar().height() : 0;
-    const int toolbar = static_cast<int>(std::lround(G().glngToolbarHeight / owner_.TwipsPerPixelY()));
+    const int toolbar = static_cast<int>(std::lround(viewer_.toolbarHeight / owner_.TwipsPerPixelY()));
     const int tipHeight = frame + menu + toolbar;
     setGeometry(outer.right() + 1 - width(), outer.top() + captionAndFrame, width(), std::max(1, tipHeight));
     if (isVisible()) raise();

@@ -12,10 +12,11 @@ class QLabel;
 namespace viewer {
 
 class frmMain;
+struct ViewerState;
 
 class frmRuleDesc : public QFrame {
 public:
-    explicit frmRuleDesc(frmMain& owner);
+    frmRuleDesc(frmMain& owner, const ViewerState& viewer);
 
     void Update();
     void setGeneralFont(const jxcharts::StdFont& font);
@@ -32,6 +33,7 @@ private:
     void PlaceWindow();
 
     frmMain& owner_;
+    const ViewerState& viewer_;
     QLabel* text_ = nullptr;
     QTimer timer_;
     jxcharts::StdFont font_;

@@ -5,7 +5,7 @@
 #include "charts/statlist/qt/StatList.h"
 #include "platform/qt/RunModal.h"
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
 namespace viewer {
@@ -23,7 +23,8 @@ int Pixels(double twips, double twipsPerPixel) {
 
 }  // namespace
 
-frmStats::frmStats(frmMain& owner) : QDialog(&owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+frmStats::frmStats(frmMain& owner, const ViewerState& viewer)
+    : QDialog(&owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmStats");
     setWindowTitle(kCaption);
     setModal(true);
@@ -34,12 +35,12 @@ frmStats::frmStats(frmMain& owner) : QDialog(&owner, Qt::Dialog | Qt::MSWindowsF
     StatList1_->setGeometry(0, 0, Pixels(kListWidthTwips, tx), Pixels(kListHeightTwips, ty));
     const QRect main = owner.frameGeometry();
     move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
-    StatList1_->setStatProps(G().gobjRepository->StatProps());
+    StatList1_->setStatProps(viewer.repository->StatProps());
     StatList1_->UnloadControl.Connect([this] { accept(); });
 }
 
-void ShowStatsChooser(frmMain& owner) {
-    frmStats chooser(owner);
+void ShowStatsChooser(frmMain& owner, const ViewerState& viewer) {
+    frmStats chooser(owner, viewer);
     jxqt::RunModal(chooser);
 }
 

@@ -10,10 +10,11 @@ class StatList;
 namespace viewer {
 
 class frmMain;
+struct ViewerState;
 
 class frmStats : public QDialog {
 public:
-    explicit frmStats(frmMain& owner);
+    frmStats(frmMain& owner, const ViewerState& viewer);
     jxcharts::qt::StatList& StatList1() { return *StatList1_; }
 
 private:
@@ -21,6 +22,6 @@ private:
 };
 
 // Shows the chooser modally.
-void ShowStatsChooser(frmMain& owner);
+void ShowStatsChooser(frmMain& owner, const ViewerState& viewer);
 
 }  // namespace viewer

@@ -5,7 +5,7 @@
 #include "platform/vb/Error.h"
 #include "viewer/screens/FilterSearch.h"
 #include "viewer/screens/tests/SmallRepository.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -55,12 +55,12 @@ TEST(FilterClass, ListOutsideTheItemsRaises9) {
 }
 
 TEST(FilterClass, TheViewerHoldsOne) {
-    ResetGlobals();
-    EXPECT_EQ(CurrentFilter(), nullptr);
-    FilterClass& made = CurrentOrNewFilter();
-    EXPECT_EQ(CurrentFilter(), &made);
-    EXPECT_EQ(&CurrentOrNewFilter(), &made);
-    ResetGlobals();
+    ResetViewerState();
+    EXPECT_EQ(CurrentFilter(TheViewerState()), nullptr);
+    FilterClass& made = CurrentOrNewFilter(TheViewerState());
+    EXPECT_EQ(CurrentFilter(TheViewerState()), &made);
+    EXPECT_EQ(&CurrentOrNewFilter(TheViewerState()), &made);
+    ResetViewerState();
 }
 
 // f1 Date, f2 Time, f3 Bore_Depth (Machining, mm), f4 Width (no category), f5 Line_Speed (Line),

@@ -4,7 +4,7 @@
 #include "viewer/screens/LogSheetCells.h"
 #include "viewer/screens/tests/SmallRepository.h"
 #include "viewer/shell/ColorHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 class LogSheet : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        ResetViewerState();
         repository = testing::MakeRepository({{"Date", jxrep::jxDateTime},
                                               {"Time", jxrep::jxDateTime},
                                               {"Width", jxrep::jxNumeric, 2},
@@ -36,9 +36,9 @@ protected:
         for (auto set : {&jxrep::jxChartLimits::setUWLType, &jxrep::jxChartLimits::setLWLType})
             (limits.*set)(jxrep::JXLT_BLANK);
         testing::BlankLimits(*repository->FieldAt(4)->Limits());
-        G().gobjRepository = repository;
+        TheViewerState().repository = repository;
     }
-    void TearDown() override { ResetGlobals(); }
+    void TearDown() override { ResetViewerState(); }
     std::shared_ptr<jxrep::JxRepository> repository;
 };
 
@@ -144,7 +144,7 @@ TEST(LogSheetTip, DueWhenTheTextDoesNotShow) {
 
 TEST_F(LogSheet, CopyTextWithHeaders) {
     testing::SetRange(*repository, 2, 2, 3);
-    EXPECT_EQ(LogSheetCopyText(true, 1),
+    EXPECT_EQ(LogSheetCopyText(TheViewerState(), true, 1),
               "Date YYYY-MM-DD\tTime HH:MM:SS\tWidth \tLine Speed\r\n"
               "2024-03-06\t11:00:00\t13.50\t6\r\n"
               "2024-03-07\t12:05:00\t9.00\t7");
@@ -152,16 +152,17 @@ TEST_F(LogSheet, CopyTextWithHeaders) {
 
 TEST_F(LogSheet, CopyTextWithoutHeadersAndUnsetRange) {
     testing::SetRange(*repository, 2, 1, 3);
-    const std::string text = LogSheetCopyText(false, 1);
+    const std::string text = LogSheetCopyText(TheViewerState(), false, 1);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     EXPECT_EQ(text.substr(text.size() - 6), "9.00\t7");
     testing::SetRange(*repository, 2, 0, 0);
-    EXPECT_EQ(LogSheetCopyText(true, 1), "Date YYYY-MM-DD\tTime HH:MM:SS\tWidth \tLine Speed");
-    EXPECT_EQ(LogSheetCopyText(false, 1), "");
+    EXPECT_EQ(LogSheetCopyText(TheViewerState(), true, 1),
+              "Date YYYY-MM-DD\tTime HH:MM:SS\tWidth \tLine Speed");
+    EXPECT_EQ(LogSheetCopyText(TheViewerState(), false, 1), "");
 }
 
 TEST_F(LogSheet, DataSourceAnswersFromTheOpenRepository) {
-    FlexDataSource source;
+    FlexDataSource source{TheViewerState()};
     EXPECT_EQ(source.GetFieldCount(), 4);
     EXPECT_EQ(source.GetRecordCount(), 3);
     EXPECT_EQ(source.GetData(0, 0), "2024-03-05");
@@ -175,9 +176,9 @@ TEST_F(LogSheet, DataSourceAnswersFromTheOpenRepository) {
     EXPECT_EQ(repository->GetFormattedData(1, 3), "10.00");
 
     // Every answer reads the repository of the moment.
-    G().gobjRepository = testing::MakeRepository({{"Only"}}, {{vb::Variant(1.0)}});
+    TheViewerState().repository = testing::MakeRepository({{"Only"}}, {{vb::Variant(1.0)}});
     EXPECT_EQ(source.GetFieldCount(), 1);
-    G().gobjRepository = nullptr;
+    TheViewerState().repository = nullptr;
     jxgrid::GridDataSource& grid = source;
     EXPECT_EQ(grid.FieldCount(), 0);
     EXPECT_EQ(grid.RecordCount(), 0);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "repository/JxRepository.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer::testing {
 
@@ -30,10 +30,10 @@ inline std::shared_ptr<jxrep::JxRepository> MakeScreenRepository() {
         BlankLimits(*fields.Add(name, jxrep::jxNumeric, 8, 2)->Limits());
     fields.Item(vb::Variant(5))->Limits()->setUSLType(jxrep::JXLT_FIXED);
     fields.Item(vb::Variant(7))->Limits()->setUCLType(jxrep::JXLT_CALCULATED);
-    Globals& g = G();
-    g.gobjRepository = repository;
-    g.arrNumericFields = {0, 4, 5, 6, 7};
-    g.gintNumericFieldCount = 4;
+    ViewerState& g = TheViewerState();
+    g.repository = repository;
+    g.numericFields = {0, 4, 5, 6, 7};
+    g.numericFieldCount = 4;
     return repository;
 }
 

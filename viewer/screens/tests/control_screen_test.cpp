@@ -12,14 +12,14 @@ namespace {
 class ControlScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        ResetViewerState();
         repository = testing::MakeScreenRepository();
     }
-    void TearDown() override { ResetGlobals(); }
+    void TearDown() override { ResetViewerState(); }
     int32_t LoadFrom(int32_t current) {
-        G().gintCurrentField = current;
-        LoadChartNavigationItems(items);
-        return G().gintCurrentField;
+        TheViewerState().currentField = current;
+        LoadChartNavigationItems(items, TheViewerState());
+        return TheViewerState().currentField;
     }
     std::shared_ptr<jxrep::JxRepository> repository;
     jxcharts::NavigationItems items;
@@ -63,29 +63,29 @@ TEST_F(ControlScreenTest, MethodPanelTexts) {
     const char* texts[] = {" Limits Based on Population ",    " Limits Based on Moving Range Estimate ",
                            " Limits Based on Low Variation ", " Limits Based on High Variation ",
                            " Limits Based on Low Average ",   " Limits Based on High Average "};
-    G().gintCurrentField = 5;
+    TheViewerState().currentField = 5;
     for (int method = 0; method < 6; ++method) {
         repository->Fields()
             ->Item(vb::Variant(5))
             ->setLimitMethod(static_cast<jxrep::jxLimitMethodConstants>(method));
-        SetMethodPanel(state);
+        SetMethodPanel(state, TheViewerState());
         EXPECT_EQ(state.Panel("Method").text, texts[method]);
     }
     // An unknown method and no field leave the previous text.
     repository->Fields()->Item(vb::Variant(5))->setLimitMethod(static_cast<jxrep::jxLimitMethodConstants>(6));
-    SetMethodPanel(state);
+    SetMethodPanel(state, TheViewerState());
     EXPECT_EQ(state.Panel("Method").text, texts[5]);
     repository->Fields()->Item(vb::Variant(5))->setLimitMethod(jxrep::jxLimitsBasedOnPopulation);
-    G().gintCurrentField = 0;
-    SetMethodPanel(state);
+    TheViewerState().currentField = 0;
+    SetMethodPanel(state, TheViewerState());
     EXPECT_EQ(state.Panel("Method").text, texts[5]);
 }
 
 TEST_F(ControlScreenTest, FieldByVariableNumber) {
     repository->Fields()->Item(vb::Variant(6))->setVariableNo(12);
     repository->Fields()->Item(vb::Variant(7))->setVariableNo(12);
-    EXPECT_EQ(GetFieldIndexByVariableNo(12), 6);
-    EXPECT_EQ(GetFieldIndexByVariableNo(40), 0);
+    EXPECT_EQ(GetFieldIndexByVariableNo(TheViewerState(), 12), 6);
+    EXPECT_EQ(GetFieldIndexByVariableNo(TheViewerState(), 40), 0);
 }
 
 TEST_F(ControlScreenTest, FixedLimitsGiveRowsWithTheirCaptions) {

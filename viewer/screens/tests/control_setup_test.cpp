@@ -8,7 +8,7 @@
 #include "select/ViewSettings.h"
 #include "testing/TempFolder.h"
 #include "viewer/screens/ControlSetup.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -42,9 +42,9 @@ public:
 
 class ControlSetupTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGlobals(); }
+    void SetUp() override { ResetViewerState(); }
     void TearDown() override {
-        ResetGlobals();
+        ResetViewerState();
         unsetenv("JX_TRACE");
         trace::ResetForTesting();
     }
@@ -56,12 +56,13 @@ TEST_F(ControlSetupTest, BindsAndReleasesInOrderWithTraces) {
     const auto file = temp / "trace.log";
     setenv("JX_TRACE", file.c_str(), 1);
     trace::ResetForTesting();
-    G().gobjRepository = std::make_shared<jxrep::JxRepository>();
-    InitControls(controls);
+    TheViewerState().repository = std::make_shared<jxrep::JxRepository>();
+    InitControls(controls, TheViewerState());
     EXPECT_EQ(controls.calls, (std::vector<std::string>{"HatChart1", "Trieto1", "ControlChart1",
                                                         "ControlChart2", "Histogram1", "StatBox1",
                                                         "ScatterPlot1", "Prioritize1", "Summary1"}));
-    for (const auto& [control, repository] : controls.repositories) EXPECT_EQ(repository, G().gobjRepository);
+    for (const auto& [control, repository] : controls.repositories)
+        EXPECT_EQ(repository, TheViewerState().repository);
     controls.calls.clear();
     TerminateControls(controls);
     EXPECT_EQ(controls.calls,
@@ -87,12 +88,12 @@ TEST_F(ControlSetupTest, BindsAndReleasesInOrderWithTraces) {
 }
 
 TEST_F(ControlSetupTest, FontsGoToTheTwentyTargetsInOrder) {
-    G().gfntGeneral = {"Courier New", 11};
-    G().gfntUpdate = {"Arial", 14};
+    TheViewerState().generalFont = {"Courier New", 11};
+    TheViewerState().updateFont = {"Arial", 14};
     for (bool tip : {false, true}) {
         controls.calls.clear();
         controls.tipLoaded = tip;
-        SetControlFonts(controls);
+        SetControlFonts(controls, TheViewerState());
         std::vector<std::string> expected = {
             "Navigation1",   "frmMain",       "ControlChart1",    "ControlChart2",    "ControlChart3",
             "ControlChart4", "Histogram1",    "ScatterPlot1",     "VSFlexGrid1",      "StatBox1",
@@ -101,8 +102,9 @@ TEST_F(ControlSetupTest, FontsGoToTheTwentyTargetsInOrder) {
         if (tip) expected.push_back("frmRuleDesc");
         EXPECT_EQ(controls.calls, expected);
     }
-    for (const auto& [control, font] : controls.fonts) EXPECT_EQ(font, G().gfntGeneral) << control;
-    EXPECT_EQ(controls.font2, G().gfntUpdate);
+    for (const auto& [control, font] : controls.fonts)
+        EXPECT_EQ(font, TheViewerState().generalFont) << control;
+    EXPECT_EQ(controls.font2, TheViewerState().updateFont);
 }
 
 TEST_F(ControlSetupTest, ScreenTableRunsOneInitialiser) {
@@ -131,15 +133,15 @@ TEST_F(ControlSetupTest, ScreenTableRunsOneInitialiser) {
                                                             {}};
     for (int32_t screen = 0; screen < static_cast<int32_t>(expected.size()); ++screen) {
         ran.clear();
-        G().gintCurrentScreen = static_cast<jxselect::jxScreenTypes>(screen);
-        InitCurrentScreen(screens);
+        TheViewerState().currentScreen = static_cast<jxselect::jxScreenTypes>(screen);
+        InitCurrentScreen(screens, TheViewerState());
         EXPECT_EQ(ran, expected[static_cast<size_t>(screen)]) << "screen " << screen;
     }
 }
 
 TEST_F(ControlSetupTest, EmptyEntryRunsNothing) {
-    G().gintCurrentScreen = jxselect::scrRelate;
-    EXPECT_NO_THROW(InitCurrentScreen(ScreenEntryPoints{}));
+    TheViewerState().currentScreen = jxselect::scrRelate;
+    EXPECT_NO_THROW(InitCurrentScreen(ScreenEntryPoints{}, TheViewerState()));
 }
 
 }  // namespace

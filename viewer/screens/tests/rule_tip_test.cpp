@@ -9,10 +9,10 @@ namespace {
 class RuleTipTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        ResetViewerState();
         repository = testing::MakeScreenRepository();
     }
-    void TearDown() override { ResetGlobals(); }
+    void TearDown() override { ResetViewerState(); }
     void Violate(int32_t field) {
         auto rule = std::make_shared<jxrep::jxRule>();
         rule->setName("R3");
@@ -39,13 +39,13 @@ TEST_F(RuleTipTest, WhatTheTipDoes) {
     };
     for (const Case& c : {Case{5, RuleTipAction::show}, Case{7, RuleTipAction::hide},
                           Case{0, RuleTipAction::keep}, Case{99, RuleTipAction::hide}}) {
-        G().gintCurrentField = c.field;
-        EXPECT_EQ(RuleTipFor().action, c.action) << "field " << c.field;
+        TheViewerState().currentField = c.field;
+        EXPECT_EQ(RuleTipFor(TheViewerState()).action, c.action) << "field " << c.field;
     }
-    G().gintCurrentField = 5;
-    EXPECT_EQ(RuleTipFor().text, "Rule R3: Run of 7 above target");
-    G().gobjRepository.reset();
-    EXPECT_EQ(RuleTipFor().action, RuleTipAction::keep);
+    TheViewerState().currentField = 5;
+    EXPECT_EQ(RuleTipFor(TheViewerState()).text, "Rule R3: Run of 7 above target");
+    TheViewerState().repository.reset();
+    EXPECT_EQ(RuleTipFor(TheViewerState()).action, RuleTipAction::keep);
 }
 
 }  // namespace

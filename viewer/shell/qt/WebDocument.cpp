@@ -17,7 +17,7 @@
 #include "select/JXselect.h"
 #include "tool/qt/Html.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/WebDocument.h"
 #include "viewer/shell/qt/Jpeg.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
@@ -41,11 +41,10 @@ std::string VersionText() {
            std::to_string(version.revision);
 }
 
-std::string FilterText() {
-    const Globals& g = G();
-    const std::shared_ptr<jxaccess::JXaccess> access = g.gobjSelect->JXaccess();
+std::string FilterText(const ViewerState& viewer) {
+    const std::shared_ptr<jxaccess::JXaccess> access = viewer.select->JXaccess();
     const std::shared_ptr<jxaccess::Fields> fields = access->Fields();
-    return WebFilterText(g.gobjSelect->BegDateTime(), g.gobjSelect->EndDateTime(), *access->Filter(),
+    return WebFilterText(viewer.select->BegDateTime(), viewer.select->EndDateTime(), *access->Filter(),
                          [&](int16_t number) { return fields->Item(number)->Name(); });
 }
 
@@ -68,12 +67,13 @@ std::string GetLogSheetHtml(frmMain& window) {
     double twips = 0;
     for (int col = 0; col < grid.Cols(); ++col) twips += grid.ColWidth(col);
     const auto pixels = static_cast<int32_t>(std::lround(twips / window.TwipsPerPixelX()));
-    return LogSheetHtml(*G().gobjRepository, pixels, G().gblnClassicColor);
+    const ViewerState& viewer = window.Frame().viewer;
+    return LogSheetHtml(*viewer.repository, pixels, viewer.classicColor);
 }
 
 void ShowWebDocument(frmMain& window) {
-    const Globals& g = G();
-    const int32_t screen = g.gintCurrentScreen;
+    const ViewerState& viewer = window.Frame().viewer;
+    const int32_t screen = viewer.currentScreen;
     WebPageValues values;
     values.screenName = WebScreenName(screen);
     if (values.screenName.empty()) return;
@@ -83,8 +83,8 @@ void ShowWebDocument(frmMain& window) {
 
     jxtool::Html html;
     values.applicationFile = window.Frame().ApplicationObject()->filename();
-    values.title = g.gobjRepository->Title();
-    values.viewName = g.gobjSelect->CurrentViewName();
+    values.title = viewer.repository->Title();
+    values.viewName = viewer.select->CurrentViewName();
     const std::string pictureFolder = files::WithTrailingSeparator(html.TempFilePath());
     values.programFolder = ProgramFolder();
     values.version = VersionText();
@@ -99,7 +99,7 @@ void ShowWebDocument(frmMain& window) {
     ui::DoEvents();
     window.setFocus();
     if (IsPictureScreen(screen)) values.screenData = PictureData(window, pictureFolder, html.TempFilename());
-    values.filter = FilterText();
+    values.filter = FilterText(viewer);
 
     if (!templateFile.empty()) {
         html.LoadFromFile(templateFile);

@@ -8,7 +8,7 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/Banner.h"
 #include "viewer/shell/qt/ProgressWindow.h"
 

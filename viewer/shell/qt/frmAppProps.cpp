@@ -11,7 +11,7 @@
 #include "platform/qt/Text.h"
 #include "select/JXselect.h"
 #include "viewer/shell/AppProperties.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/Banner.h"
 
 namespace viewer {
@@ -41,9 +41,10 @@ void Show(QLineEdit& box, const std::string& text) {
 
 }  // namespace
 
-frmAppProps::frmAppProps(QWidget* owner)
+frmAppProps::frmAppProps(const ViewerState& viewer, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
+      viewer_(viewer),
       filename_box_(LockedBox("txtFilename", this)),
       pathName_(LockedBox("txtPathName", this)),
       appTitle_(LockedBox("txtAppTitle", this)),
@@ -120,8 +121,8 @@ void frmAppProps::LoadProperties() {
         Show(*pathName_, names.folder);
     });
     OnItsOwn([&] {
-        if (!G().gobjSelect) return;
-        const auto access = G().gobjSelect->JXaccess();
+        if (!viewer_.select) return;
+        const auto access = viewer_.select->JXaccess();
         Show(*appTitle_, access->Title());
         Show(*numRecords_, std::to_string(access->RecordCount()));
         Show(*numFields_, std::to_string(access->Fields()->Count()));

@@ -10,10 +10,12 @@ class QPushButton;
 
 namespace viewer {
 
+struct ViewerState;
+
 class frmAppProps : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAppProps(QWidget* owner);
+    frmAppProps(const ViewerState& viewer, QWidget* owner);
 
     const std::string& filename() const { return filename_; }
     // Stores the name and fills the window.
@@ -35,6 +37,7 @@ public:
     QPushButton& cmdClose() { return *close_; }
 
 private:
+    const ViewerState& viewer_;
     std::string filename_;
     QLineEdit* filename_box_;
     QLineEdit* pathName_;

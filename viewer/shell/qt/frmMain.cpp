@@ -28,13 +28,13 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/MainLayout.h"
 #include "viewer/shell/MenuTree.h"
 #include "viewer/shell/Options.h"
 #include "viewer/shell/Shortcuts.h"
 #include "viewer/shell/StatisticsReport.h"
 #include "viewer/shell/StatusPanels.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/ToolbarImages.h"
 #include "viewer/shell/qt/WebDocument.h"
@@ -90,7 +90,7 @@ QMenuBar& frmMain::MenuBar() const {
     return *menuBar();
 }
 
-frmMain::frmMain(QWidget* parent) : QtMainWindow(parent) {
+frmMain::frmMain(ViewerState& viewer, QWidget* parent) : QtMainWindow(parent), frame_(viewer) {
     setObjectName("frmMain");
 }
 
@@ -144,11 +144,11 @@ void frmMain::Load() {
     frame_.window.ShowVariableInfo = [this] { actions_.at("mnuViewVarInfo")->trigger(); };
     frame_.window.nativeId = [this] { return static_cast<uint64_t>(effectiveWinId()); };
     frame_.window.PrintCurrentScreen = [this] { PrintCurrentScreen(); };
-    frame_.window.showVariableInfoWindow = [this] { ShowVarInfoWindow(this); };
+    frame_.window.showVariableInfoWindow = [this] { ShowVarInfoWindow(frame_.viewer, this); };
     if (Installer()) Installer()(*this);
     ConnectCommands();
     frame_.Form_Load();
-    G().glngToolbarHeight =
+    frame_.viewer.toolbarHeight =
         static_cast<int32_t>(std::lround(tbrMain_->sizeHint().height() * TwipsPerPixelY()));
     qApp->installEventFilter(this);
     connect(&clock_, &QTimer::timeout, this, [this] { ShowClock(); });
@@ -213,7 +213,7 @@ void frmMain::ConnectCommands() {
     command("mnuSaveView", [this] { frame_.mnuSaveView_Click(); });
     command("mnuSaveReport", [this] { frame_.mnuSaveReport_Click(); });
     command("mnuProperties", [this] {
-        frmAppProps properties(this);
+        frmAppProps properties(frame_.viewer, this);
         properties.move(jxqt::CentredPosition(properties.size(), this));
         if (ApplicationObject()) properties.setfilename(ApplicationObject()->filename());
         jxqt::RunModal(properties);
@@ -253,14 +253,15 @@ void frmMain::ConnectCommands() {
     command("mnuSaveAsBitmap", [this] { mnuSaveAsBitmap_Click(); });
     command("mnuCopyScreen", [this] { mnuCopyScreen_Click(); });
     command("mnuSaveAsWebDoc", [this] { ShowWebDocument(*this); });
-    command("mnuReportStats", [this] { SaveStatisticsReport(effectiveWinId()); });
+    command("mnuReportStats", [this] { SaveStatisticsReport(frame_.viewer, effectiveWinId()); });
     ConnectOptions(command);
     command("mnuShortCutOnDesktop",
-            [] { mnuShortCutOnDesktop_Click(RunningProgram(), CreateDesktopShortcut); });
+            [this] { mnuShortCutOnDesktop_Click(frame_.viewer, RunningProgram(), CreateDesktopShortcut); });
     command("mnuShortcutInJXLaunch", [this] {
-        mnuShortcutInJXLaunch_Click(RunningProgram(), isMaximized()   ? kMaximised
-                                                      : isMinimized() ? kMinimised
-                                                                      : 0);
+        mnuShortcutInJXLaunch_Click(frame_.viewer, RunningProgram(),
+                                    isMaximized()   ? kMaximised
+                                    : isMinimized() ? kMinimised
+                                                    : 0);
     });
 }
 
@@ -438,7 +439,7 @@ void frmMain::Sync() {
     SyncPanels();
     Navigation1_->setVisible(s.navigationVisible);
     Navigation1_->setEnabled(s.navigationEnabled);
-    VSFlexGrid1_->setVisible(G().gintCurrentScreen == jxselect::scrLogSheet);
+    VSFlexGrid1_->setVisible(frame_.viewer.currentScreen == jxselect::scrLogSheet);
     ArrangeControls();
 }
 
@@ -550,12 +551,12 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     QtMainWindow::resizeEvent(event);
     if (isMinimized()) return;
     ArrangeControls();
-    if (G().gintCurrentScreen == jxselect::scrLogSheet && frame_.screens.ShowLogSheetRecord)
+    if (frame_.viewer.currentScreen == jxselect::scrLogSheet && frame_.screens.ShowLogSheetRecord)
         frame_.screens.ShowLogSheetRecord();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    emit closing(G().gobjRepository != nullptr);
+    emit closing(frame_.viewer.repository != nullptr);
     Guarded("Form_QueryUnload", [&] { frame_.Form_QueryUnload(); });
     connections_.clear();
     const QRect normal = jxqt::NormalFrameRect(*this);
@@ -565,7 +566,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
                         static_cast<int32_t>(std::lround(normal.width() * tpx)),
                         static_cast<int32_t>(std::lround(normal.height() * tpy)),
                         isMaximized() ? kMaximised : 0);
-    SaveRefreshRate();
+    SaveRefreshRate(frame_.viewer);
     clock_.stop();
     qApp->removeEventFilter(this);
     event->accept();

@@ -38,7 +38,7 @@ namespace viewer {
 class frmMain : public QtMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit frmMain(ViewerState& viewer, QWidget* parent = nullptr);
     ~frmMain() override;
 
     void Load() override;

@@ -6,9 +6,9 @@
 #include "platform/qt/Splitter.h"
 #include "platform/ui/Ui.h"
 #include "select/JXselect.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/ImageExport.h"
 #include "viewer/shell/SaveDialogs.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/Jpeg.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/frmMain.h"
@@ -24,10 +24,10 @@ constexpr const char* kCopiedTitle = "Copy Report";
 }  // namespace
 
 void frmMain::mnuSaveAsBitmap_Click() {
-    const std::string applicationFile = G().gobjSelect->JXaccess()->Filename();
+    const std::string applicationFile = frame_.viewer.select->JXaccess()->Filename();
     const std::string path =
         GetSaveImageName(effectiveWinId(), ProgramFolder(),
-                         ImageFileName(applicationFile, G().gintCurrentScreen), kSaveImageTitle);
+                         ImageFileName(applicationFile, frame_.viewer.currentScreen), kSaveImageTitle);
     if (path.empty()) return;
     ui::DoEvents();
     CopyWindowToClipboard(*ssSplit_);

@@ -8,8 +8,8 @@
 #include "platform/qt/WaitCursor.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/PrintJob.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/frmMain.h"
 
@@ -41,13 +41,13 @@ void frmMain::ShowPrintSetup() {
 
 bool frmMain::PrintCurrentScreen() {
     ui::DoEvents();
-    const Globals& g = G();
     jxqt::Printer& printer = jxqt::Printer::Current();
     const int16_t orientation = printer.Orientation();
-    const std::string name =
-        g.gintCurrentScreen == jxselect::scrLogSheet ? g.gstrAppTitle : PrintDocumentName();
+    const std::string name = frame_.viewer.currentScreen == jxselect::scrLogSheet
+                                 ? frame_.viewer.appTitle
+                                 : PrintDocumentName(frame_.viewer);
     bool printed = false;
-    if (g.gintCurrentScreen == jxselect::scrLogSheet) {
+    if (frame_.viewer.currentScreen == jxselect::scrLogSheet) {
         jxqt::WaitCursor wait;
         jxgrid::PrintSettings settings;
         settings.documentName = name;
@@ -55,11 +55,11 @@ bool frmMain::PrintCurrentScreen() {
         settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom =
             kMarginTwips;
         printed = VSFlexGrid1_->PrintGrid(settings, printer.Begin(settings.documentName));
-    } else if (g.gintCurrentScreen == jxselect::scrReport) {
+    } else if (frame_.viewer.currentScreen == jxselect::scrReport) {
         jxqt::WaitCursor wait;
         printed = frame_.screens.printReport && frame_.screens.printReport(false, orientation, name);
-    } else if (g.gintCurrentScreen == jxselect::scrTrieto &&
-               g.gintHideTrietoInterval == kTrietoIntervalHidden) {
+    } else if (frame_.viewer.currentScreen == jxselect::scrTrieto &&
+               frame_.viewer.hideTrietoInterval == kTrietoIntervalHidden) {
         jxqt::WaitCursor wait;
         printed = frame_.screens.printTrieto && frame_.screens.printTrieto(false, orientation, name);
     } else {
@@ -72,8 +72,8 @@ bool frmMain::PrintCurrentScreen() {
 }
 
 bool frmMain::PrintScreenPicture() {
-    const int32_t screen = G().gintCurrentScreen;
-    const std::string name = PrintDocumentName();
+    const int32_t screen = frame_.viewer.currentScreen;
+    const std::string name = PrintDocumentName(frame_.viewer);
     // The cursor bar stays off the printed charts; Relate shows both on the first chart's record.
     std::vector<jxcharts::qt::ControlChart*> cursored;
     if (screen == jxselect::scrControl || screen == jxselect::scrCompare) cursored = {ControlCharts_[0]};

@@ -6,7 +6,7 @@
 #include "platform/qt/Pacifier.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/Banner.h"
 
 namespace viewer {

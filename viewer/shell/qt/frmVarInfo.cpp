@@ -11,8 +11,8 @@
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "viewer/shell/FileNames.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/VariableInfo.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -37,7 +37,7 @@ ui::HelpRequest Help(ui::HelpCommand command, uint64_t owner) {
 
 }  // namespace
 
-frmVarInfo::frmVarInfo(QWidget* mainWindow) : QDialog(mainWindow) {
+frmVarInfo::frmVarInfo(ViewerState& viewer, QWidget* mainWindow) : QDialog(mainWindow), viewer_(viewer) {
     setObjectName("frmVarInfo");
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -61,19 +61,17 @@ frmVarInfo::frmVarInfo(QWidget* mainWindow) : QDialog(mainWindow) {
     connect(help_, &QPushButton::clicked, this,
             [this] { ui::ShowHelp(Help(ui::HelpCommand::context, effectiveWinId())); });
     if (mainWindow) move(jxqt::CentredPosition(size(), mainWindow));
-
-    Globals& g = G();
     jxcharts::NavigationItems& items = *navigation_->NavigationItems();
-    for (const VariableEntry& entry : VariableEntries(*g.gobjRepository))
+    for (const VariableEntry& entry : VariableEntries(*viewer_.repository))
         items.Add(entry.key, entry.caption, 0, entry.relativeIndex);
     navigation_->Refresh();
-    if (g.gintCurrentField >= 1 && g.gintCurrentField <= items.Count())
-        navigation_->setSelectedItem(items.Item(vb::Variant(g.gintCurrentField)));
-    ShowField(g.gintCurrentField);
+    if (viewer_.currentField >= 1 && viewer_.currentField <= items.Count())
+        navigation_->setSelectedItem(items.Item(vb::Variant(viewer_.currentField)));
+    ShowField(viewer_.currentField);
     navigation_->ItemChanged.Connect([this](const jxcharts::NavigationItemPtr& item) {
         const int32_t field = item->RelativeIndex();
         ShowField(field);
-        G().gintCurrentField = field;
+        viewer_.currentField = field;
     });
 }
 
@@ -82,16 +80,15 @@ frmVarInfo::~frmVarInfo() {
 }
 
 void frmVarInfo::ShowField(int32_t field) {
-    Globals& g = G();
-    if (field < 1 || field > g.gobjRepository->Fields()->Count()) return;
-    BringStatisticsUpToDate(*g.gobjRepository, field);
+    if (field < 1 || field > viewer_.repository->Fields()->Count()) return;
+    BringStatisticsUpToDate(*viewer_.repository, field);
     // The control refuses a field while it has no popup folder.
-    varInfo_->setPopupDirectory(GetFilePath(g.gobjSelect->Filename()));
-    varInfo_->setSourceField(g.gobjRepository->Fields()->Item(field));
+    varInfo_->setPopupDirectory(GetFilePath(viewer_.select->Filename()));
+    varInfo_->setSourceField(viewer_.repository->Fields()->Item(field));
 }
 
-void ShowVarInfoWindow(QWidget* mainWindow) {
-    frmVarInfo window(mainWindow);
+void ShowVarInfoWindow(ViewerState& viewer, QWidget* mainWindow) {
+    frmVarInfo window(viewer, mainWindow);
     jxqt::RunModal(window);
 }
 

@@ -14,11 +14,14 @@ class ucVarInfo;
 
 namespace viewer {
 
+struct ViewerState;
+
 class frmVarInfo : public QDialog {
     Q_OBJECT
 public:
-    // Loads the window for gintCurrentField, centred over the main window.
-    explicit frmVarInfo(QWidget* mainWindow);
+    // Loads the window for currentField, centred over the main window.
+    // Shows the variables of the application `viewer` holds and makes the chosen one current.
+    frmVarInfo(ViewerState& viewer, QWidget* mainWindow);
     ~frmVarInfo() override;
 
     jxcharts::qt::Navigation& Navigation1() { return *navigation_; }
@@ -27,6 +30,7 @@ public:
     QPushButton& cmdOK() { return *ok_; }
 
 private:
+    ViewerState& viewer_;
     // Shows a field: its statistics when invalid, the popup folder, then the field.
     void ShowField(int32_t field);
 
@@ -37,6 +41,6 @@ private:
 };
 
 // Opens the window modally over the main window and returns when it has unloaded.
-void ShowVarInfoWindow(QWidget* mainWindow);
+void ShowVarInfoWindow(ViewerState& viewer, QWidget* mainWindow);
 
 }  // namespace viewer

@@ -32,10 +32,10 @@
 #include "testing/QtTesting.h"
 #include "viewer/launch/LaunchList.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/Options.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/ToolbarButtons.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ToolbarImages.h"
 #include "viewer/shell/qt/frmMain.h"
 #include "viewer/shell/qt/frmVarInfo.h"
@@ -49,9 +49,9 @@ protected:
     MainWindowTest() : app_(jxtesting::App()) {}
     void SetUp() override {
         SampleFixture::SetUp();
-        G().glngWinWidth = 12000;
-        G().glngWinHeight = 8000;
-        window = new frmMain;
+        TheViewerState().windowWidth = 12000;
+        TheViewerState().windowHeight = 8000;
+        window = new frmMain(TheViewerState());
         application = Application::Create(*window);
     }
     void TearDown() override {
@@ -72,10 +72,10 @@ protected:
         window->close();
         delete window;
         application.reset();
-        Globals& g = G();
-        ReadWindowPlacement({30000, 20000}, g.glngWinLeft, g.glngWinTop, g.glngWinWidth, g.glngWinHeight,
-                            g.glngWinState);
-        window = new frmMain;
+        ViewerState& g = TheViewerState();
+        ReadWindowPlacement({30000, 20000}, g.windowLeft, g.windowTop, g.windowWidth, g.windowHeight,
+                            g.windowState);
+        window = new frmMain(TheViewerState());
         application = Application::Create(*window);
         QTest::qWait(20);
     }
@@ -149,7 +149,7 @@ TEST_F(MainWindowTest, TheOpenSampleFillsTheWindowAndATabClickSwitches) {
     EXPECT_TRUE(Button("Views")->isEnabled());
     EXPECT_TRUE(Action("mnuEdit")->isVisible());
     const QLabel* panel1 = window->findChild<QLabel*>("panel1");
-    EXPECT_EQ(panel1->text().toStdString(), G().gstrAppFile);
+    EXPECT_EQ(panel1->text().toStdString(), TheViewerState().appFile);
     auto* navigation = window->findChild<jxcharts::qt::Navigation*>("Navigation1");
     EXPECT_FALSE(navigation->isHidden());
     EXPECT_TRUE(LogSheet()->isEnabled());
@@ -159,14 +159,14 @@ TEST_F(MainWindowTest, TheOpenSampleFillsTheWindowAndATabClickSwitches) {
     QTest::qWait(50);
     jxtesting::Screenshot(*window, "viewer_main_open.png");
     QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(7).center());
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrReport);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrReport);
     EXPECT_EQ(Tabs()->currentIndex(), 7);
     QTest::keyClick(window, Qt::Key_C);
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrControl);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrControl);
     EXPECT_TRUE(navigation->isHidden());
     QTest::keyClick(window, Qt::Key_O);
     QTest::keyClick(window, Qt::Key_O);
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrReport);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrReport);
     application->CloseApplication();
     EXPECT_EQ(window->windowTitle(), "JX 5");
     EXPECT_FALSE(Tabs()->isEnabled());
@@ -209,8 +209,8 @@ TEST_F(MainWindowTest, AnExecutableHelpDocumentIsNotOpened) {
     const std::filesystem::path program = temp / "apps" / "help.sh";
     std::ofstream(program) << "#!/bin/sh\n";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    G().gintCurrentField = 4;
-    G().gobjRepository->Fields()->Item(4)->setHelpFile("help.sh");
+    TheViewerState().currentField = 4;
+    TheViewerState().repository->Fields()->Item(4)->setHelpFile("help.sh");
     ui::Hooks hooks;
     hooks.shellOpen = jxqt::OpenWithDesktop;
     ui::InstallHooks(hooks);
@@ -247,7 +247,8 @@ TEST_F(MainWindowTest, SaveImageAsWritesABitmapOrAJpegOfTheScreenArea) {
         Action("mnuSaveAsBitmap")->trigger();
         ASSERT_FALSE(ui::headless::Log().empty());
         EXPECT_EQ(ui::headless::Log()[0].title, "Save Image As...");
-        EXPECT_EQ(ui::headless::Log()[0].prompt, G().gobjSelect->JXaccess()->Filename() + " - Log Sheet");
+        EXPECT_EQ(ui::headless::Log()[0].prompt,
+                  TheViewerState().select->JXaccess()->Filename() + " - Log Sheet");
         const std::string bytes = temp.Read(name);
         const bool bitmap = std::string(name).find(".jpg") == std::string::npos;
         EXPECT_EQ(bytes.substr(0, 2), bitmap ? "BM" : "\xFF\xD8") << name;
@@ -335,7 +336,7 @@ TEST_F(MainWindowTest, TheReportAndAHiddenIntervalTrietoPrintThroughTheirControl
     window->Frame().SelectTab(*TabIndexOfKey("Report"));
     Action("mnuPrint")->trigger();
     window->Frame().SelectTab(*TabIndexOfKey("Trieto"));
-    G().gintHideTrietoInterval = 1;
+    TheViewerState().hideTrietoInterval = 1;
     Action("mnuPrint")->trigger();
     ui::RemoveHooks();
     EXPECT_EQ(printed, (std::vector<std::string>{"report|direct|2|Line 1 - Shaft machining   ",
@@ -345,11 +346,12 @@ TEST_F(MainWindowTest, TheReportAndAHiddenIntervalTrietoPrintThroughTheirControl
 
 TEST_F(MainWindowTest, TheVariableInformationWindowStepsThroughTheVariables) {
     ASSERT_FALSE(application->OpenApplication(AppPath()));
-    const int32_t fields = G().gobjRepository->Fields()->Count();
-    G().gintCurrentField = fields;
-    G().gobjRepository->Fields()->Item(fields)->Selections()->Item(2)->Statistics()->setStatsInvalid(true);
+    const int32_t fields = TheViewerState().repository->Fields()->Count();
+    TheViewerState().currentField = fields;
+    TheViewerState().repository->Fields()->Item(fields)->Selections()->Item(2)->Statistics()->setStatsInvalid(
+        true);
     {
-        frmVarInfo info(window);
+        frmVarInfo info(TheViewerState(), window);
         EXPECT_EQ(info.windowTitle(), "Variable Information");
         jxcharts::NavigationItems& items = *info.Navigation1().NavigationItems();
         ASSERT_EQ(items.Count(), fields);
@@ -359,14 +361,19 @@ TEST_F(MainWindowTest, TheVariableInformationWindowStepsThroughTheVariables) {
         EXPECT_FALSE(info.ucVarInfo1().PopupDirectory().empty());
         ASSERT_TRUE(info.ucVarInfo1().SourceField());
         EXPECT_EQ(info.ucVarInfo1().SourceField()->Name(), "Ratio");
-        EXPECT_FALSE(
-            G().gobjRepository->Fields()->Item(fields)->Selections()->Item(2)->Statistics()->StatsInvalid());
+        EXPECT_FALSE(TheViewerState()
+                         .repository->Fields()
+                         ->Item(fields)
+                         ->Selections()
+                         ->Item(2)
+                         ->Statistics()
+                         ->StatsInvalid());
         info.show();
         QTest::qWait(30);
         jxtesting::Screenshot(info, "viewer_variable_info.png");
         // Right from the last variable wraps to the first, which becomes the current one.
         info.Navigation1().ClickRight();
-        EXPECT_EQ(G().gintCurrentField, 1);
+        EXPECT_EQ(TheViewerState().currentField, 1);
         EXPECT_EQ(info.ucVarInfo1().SourceField()->Name(), "Date");
         ui::headless::Clear();
         info.cmdHelp().click();
@@ -424,7 +431,7 @@ TEST_F(MainWindowTest, OptionsItemsReachTheWindowsChartsAndLogSheet) {
     Action("mnuFreezeCol")->trigger();
     EXPECT_EQ(LogSheet()->Model().FrozenCols(), 4);
     Action("mnuRefreshRate(4)")->trigger();
-    EXPECT_EQ(window->Frame().mobjJxRefresh->Interval(), 60);
+    EXPECT_EQ(window->Frame().refreshWatch->Interval(), 60);
     EXPECT_TRUE(Action("mnuRefreshRate(4)")->isChecked());
     Action("mnuRefreshNever")->trigger();
     EXPECT_TRUE(Action("mnuRefreshNever")->isChecked());

@@ -25,14 +25,14 @@ protected:
 };
 
 TEST_F(OpenDialogTest, TheRealDialogIsOfferedWithTheViewersCaptionAndACancelEmptiesTheFolder) {
-    G().gstrDefaultFolder = AppFolder();
-    G().gstrAccessFlags = "R";
+    TheViewerState().defaultFolder = AppFolder();
+    TheViewerState().accessFlags = "R";
     QString caption;
     jxqt::SetModalDriverForTesting([&](QDialog& shown) { caption = shown.windowTitle(); });
-    EXPECT_EQ(ShowOpenDialog(""), "");
+    EXPECT_EQ(ShowOpenDialog(TheViewerState(), ""), "");
     EXPECT_TRUE(caption.startsWith("Begin - Open Application")) << caption.toStdString();
-    EXPECT_EQ(G().gstrDefaultFolder, "");
-    EXPECT_EQ(G().gstrAccessFlags, "");
+    EXPECT_EQ(TheViewerState().defaultFolder, "");
+    EXPECT_EQ(TheViewerState().accessFlags, "");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/qt/Pacifier.h"
 #include "platform/ui/Ui.h"
 #include "testing/QtTesting.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmAbout.h"
 #include "viewer/shell/qt/frmPacifier.h"
 #include "viewer/shell/qt/frmSplash.h"

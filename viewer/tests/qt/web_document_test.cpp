@@ -16,7 +16,7 @@
 #include "select/JXselect.h"
 #include "testing/QtTesting.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 #include "viewer/tests/ApplicationFixture.h"
 
@@ -28,9 +28,9 @@ protected:
     WebDocumentTest() : app_(jxtesting::App()) {}
     void SetUp() override {
         SampleFixture::SetUp();
-        G().glngWinWidth = 12000;
-        G().glngWinHeight = 8000;
-        window = std::make_unique<frmMain>();
+        TheViewerState().windowWidth = 12000;
+        TheViewerState().windowHeight = 8000;
+        window = std::make_unique<frmMain>(TheViewerState());
         application = Application::Create(*window);
         ASSERT_FALSE(application->OpenApplication(AppPath()));
         window->show();
@@ -85,7 +85,7 @@ private:
 
 TEST_F(WebDocumentTest, TheApplicationsOwnTemplateGetsTheViewAndTheScreen) {
     temp.Write("apps/LINE1.HTM", "%viewname% on %SCREENNAME%|%TemplateFile%|%Version%");
-    G().gobjSelect->setCurrentViewName("Shift A");
+    TheViewerState().select->setCurrentViewName("Shift A");
     window->Frame().SetCurrentScreen(jxselect::scrControl);
     Run();
     ASSERT_FALSE(OpenedArchive().empty());
@@ -118,7 +118,7 @@ TEST_F(WebDocumentTest, APictureScreenEmbedsItsPictureWithAClosedQuotedTag) {
 
 TEST_F(WebDocumentTest, LogSheetCellsAreEscapedAndTheirTokensReplaced) {
     temp.Write("apps/LINE1.HTM", "%ScreenData%");
-    G().gobjRepository->SetValue(1, 3, {vb::Variant(std::string("%Version% <script>"))});
+    TheViewerState().repository->SetValue(1, 3, {vb::Variant(std::string("%Version% <script>"))});
     window->Frame().SetCurrentScreen(jxselect::scrLogSheet);
     Run();
     const std::string page = Page();
@@ -131,20 +131,20 @@ TEST_F(WebDocumentTest, LogSheetCellsAreEscapedAndTheirTokensReplaced) {
 TEST_F(WebDocumentTest, WithoutItsOwnTemplateTheProgramsShippedOneIsUsed) {
     window->Frame().SetCurrentScreen(jxselect::scrLogSheet);
     Run();
-    EXPECT_NE(Page().find("<title>" + G().gobjRepository->Title()), std::string::npos);
+    EXPECT_NE(Page().find("<title>" + TheViewerState().repository->Title()), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_regular_file(files::WithTrailingSeparator(ProgramFolder()) + "JX.HTM"));
 }
 
 TEST_F(WebDocumentTest, TheReportsOwnPageGoesInAsItIsWithItsTokensReplaced) {
     temp.Write("apps/LINE1.HTM", "<h1>%ScreenName%</h1>%ScreenData%");
     window->Frame().screens.reportHtml = [] { return std::string("<p>%Version%</p>"); };
-    G().gintCurrentScreen = jxselect::scrReport;
+    TheViewerState().currentScreen = jxselect::scrReport;
     Run();
     EXPECT_EQ(Page(), "<h1>Report</h1><p>5.0.12</p>\r\n");
 }
 
 TEST_F(WebDocumentTest, TheAddScreenMakesNoPage) {
-    G().gintCurrentScreen = jxselect::scrAdd;
+    TheViewerState().currentScreen = jxselect::scrAdd;
     Run();
     EXPECT_EQ(OpenedArchive(), "");
 }

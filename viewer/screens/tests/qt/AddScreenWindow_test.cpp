@@ -17,14 +17,14 @@ constexpr const char* kQuestion =
 
 class AddScreenWindowTest : public testing::ScreenWindowFixture {
 protected:
-    jxrep::JxRepository& Repository() { return *G().gobjRepository; }
+    jxrep::JxRepository& Repository() { return *TheViewerState().repository; }
     jxupdate::qt::JXupdateControl& Control() { return screens->JXupdateControl1(); }
     const std::string& AddCaption() {
         return window->Frame().state.tabs[static_cast<size_t>(*TabIndexOfKey("Add") - 1)].caption;
     }
     void OpenWritable() {
         Open();
-        G().gobjSelect->setReadOnly(false);
+        TheViewerState().select->setReadOnly(false);
         Show(jxselect::scrControl);
     }
     void Answer(int button) {
@@ -44,7 +44,7 @@ TEST_F(AddScreenWindowTest, NoKeepsTheRangeAndGoesBack) {
     EXPECT_EQ(ui::headless::Log()[0].prompt, kQuestion);
     EXPECT_EQ(ui::headless::Log()[0].title, "Update");
     EXPECT_EQ(testing::Range(Repository(), 2), std::make_pair(2, Repository().RecordCount()));
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrControl);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrControl);
     EXPECT_TRUE(window->isEnabled());
 }
 
@@ -52,15 +52,15 @@ TEST_F(AddScreenWindowTest, YesResetsTheRangeAndOpensTheEntry) {
     OpenWritable();
     testing::SetRange(Repository(), 2, 2, Repository().RecordCount());
     Answer(ui::vbYes);
-    window->Frame().mlngCurrentRecord = 3;
-    G().gintCurrentField = 4;
+    window->Frame().viewer.currentRecord = 3;
+    TheViewerState().currentField = 4;
     window->Frame().RecordCommand(2);
     EXPECT_EQ(testing::Range(Repository(), 2), std::make_pair(1, Repository().RecordCount()));
-    ASSERT_EQ(G().gintCurrentScreen, jxselect::scrAdd)
+    ASSERT_EQ(TheViewerState().currentScreen, jxselect::scrAdd)
         << (ui::headless::Log().empty() ? "" : ui::headless::Log().back().prompt);
     EXPECT_EQ(Control().State().CurrentRow, 3);
     EXPECT_EQ(Control().State().CurrentCol, 4);
-    EXPECT_EQ(Control().State().Repository, G().gobjRepository);
+    EXPECT_EQ(Control().State().Repository, TheViewerState().repository);
     EXPECT_FALSE(window->Frame().state.tabsEnabled);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(Control().isVisible());
@@ -69,12 +69,12 @@ TEST_F(AddScreenWindowTest, YesResetsTheRangeAndOpensTheEntry) {
 
 TEST_F(AddScreenWindowTest, ACancelledEntryGoesBackAndASavedOneToTheLogSheet) {
     OpenWritable();
-    window->Frame().mlngCurrentRecord = 3;
+    window->Frame().viewer.currentRecord = 3;
     window->Frame().RecordCommand(2);
-    ASSERT_EQ(G().gintCurrentScreen, jxselect::scrAdd);
+    ASSERT_EQ(TheViewerState().currentScreen, jxselect::scrAdd);
     emit Control().UpdateComplete(true, false);
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrControl);
-    EXPECT_TRUE(window->Frame().mblnUpdateCancelled);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrControl);
+    EXPECT_TRUE(window->Frame().viewer.updateCancelled);
     EXPECT_EQ(AddCaption(), "&Add");
     EXPECT_EQ(Control().State().Action, 1);
     EXPECT_EQ(window->Frame().state.updateAction, 1);
@@ -82,17 +82,17 @@ TEST_F(AddScreenWindowTest, ACancelledEntryGoesBackAndASavedOneToTheLogSheet) {
     window->Frame().RecordCommand(2);
     Control().State().CurrentRow = 5;
     emit Control().UpdateComplete(false, false);
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrLogSheet);
-    EXPECT_EQ(window->Frame().mlngCurrentRecord, 5);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrLogSheet);
+    EXPECT_EQ(window->Frame().viewer.currentRecord, 5);
     EXPECT_TRUE(window->Frame().state.tabsEnabled);
 }
 
 TEST_F(AddScreenWindowTest, AFailingDisplayLeavesTheWindowAndTabsUsable) {
     OpenWritable();
-    G().gobjSelect->setReadOnly(false);
-    window->Frame().mlngCurrentRecord = 3;
+    TheViewerState().select->setReadOnly(false);
+    window->Frame().viewer.currentRecord = 3;
     window->Frame().RecordCommand(2);
-    ASSERT_EQ(G().gintCurrentScreen, jxselect::scrAdd);
+    ASSERT_EQ(TheViewerState().currentScreen, jxselect::scrAdd);
     // No action: the control refuses to open and shows its own message.
     window->Frame().state.updateAction = 0;
     ui::headless::Clear();
@@ -106,9 +106,9 @@ TEST_F(AddScreenWindowTest, AFailingDisplayLeavesTheWindowAndTabsUsable) {
 
 TEST_F(AddScreenWindowTest, AnErrorOtherThanTheControlsRefusalsGoesToTheCaller) {
     OpenWritable();
-    window->Frame().mlngCurrentRecord = 3;
+    window->Frame().viewer.currentRecord = 3;
     window->Frame().RecordCommand(2);
-    ASSERT_EQ(G().gintCurrentScreen, jxselect::scrAdd);
+    ASSERT_EQ(TheViewerState().currentScreen, jxselect::scrAdd);
     // A new record reads the input files through their servers, and none is registered here.
     window->Frame().state.updateAction = 1;
     ui::headless::Clear();

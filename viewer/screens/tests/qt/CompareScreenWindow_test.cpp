@@ -22,11 +22,11 @@ constexpr int32_t kLength = 5;
 
 class CompareScreenWindowTest : public testing::ScreenWindowFixture {
 protected:
-    jxrep::JxRepository& Repository() { return *G().gobjRepository; }
+    jxrep::JxRepository& Repository() { return *TheViewerState().repository; }
     void ShowCompare(bool twoVariables, int32_t current, int32_t compare = 0) {
-        window->Frame().mblnCompareTwo = twoVariables;
-        G().gintCurrentField = current;
-        G().gintCompareField = compare;
+        window->Frame().viewer.compareTwo = twoVariables;
+        TheViewerState().currentField = current;
+        TheViewerState().compareField = compare;
         Show(jxselect::scrCompare);
     }
     std::pair<int32_t, int32_t> Range(int16_t index) { return testing::Range(Repository(), index); }
@@ -46,7 +46,7 @@ TEST_F(CompareScreenWindowTest, SingleVariableComparesTwoHalvesThatMeet) {
     EXPECT_EQ(chart.SelectionIndex(), 2);
     EXPECT_EQ(screens->Histogram1().DataFieldIndex(), kDiameter);
     EXPECT_EQ(screens->Histogram1().SecondaryField(), kDiameter);
-    EXPECT_EQ(G().gintCompareField, kDiameter);
+    EXPECT_EQ(TheViewerState().compareField, kDiameter);
     EXPECT_TRUE(chart.TibsEnabled());
     EXPECT_FALSE(window->Frame().state.Button("Range").enabled);
     // The verdicts are those of ranges 3 and 4.

@@ -12,7 +12,7 @@
 #include "testing/QtTesting.h"
 #include "viewer/screens/FilterClass.h"
 #include "viewer/screens/tests/SmallRepository.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -23,7 +23,7 @@ class FilterDialogTest : public ::testing::Test {
 protected:
     FilterDialogTest() { jxtesting::App(); }
     void SetUp() override {
-        ResetGlobals();
+        ResetViewerState();
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
         repository = testing::MakeRepository({{"Date", jxrep::jxDateTime},
@@ -44,7 +44,7 @@ protected:
         jxqt::SetModalDriverForTesting({});
         ui::headless::Clear();
         ui::headless::SetQuiet(false);
-        ResetGlobals();
+        ResetViewerState();
     }
     static std::vector<std::string> Entries(frmFilter& dialog) {
         std::vector<std::string> entries;
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(FilterDialogTest, SearchesOnEveryChoiceAndText) {
-    frmFilter dialog(*repository);
+    frmFilter dialog(*repository, TheViewerState());
     EXPECT_EQ(dialog.windowTitle(), "Filter");
     ASSERT_EQ(dialog.cboLookIn().count(), 3);
     EXPECT_EQ(dialog.cboLookIn().itemText(2), "Unit of Measure");
@@ -89,7 +89,7 @@ TEST_F(FilterDialogTest, ShowsItsTextsWhole) {
 }
 
 TEST_F(FilterDialogTest, SelectUnselectInvertsEveryCheck) {
-    frmFilter dialog(*repository);
+    frmFilter dialog(*repository, TheViewerState());
     Check(dialog, {1, 3});
     dialog.cmdSelect().click();
     EXPECT_EQ(Entries(dialog),
@@ -98,7 +98,7 @@ TEST_F(FilterDialogTest, SelectUnselectInvertsEveryCheck) {
 }
 
 TEST_F(FilterDialogTest, OkRefusesEmptyListsAndNoChecks) {
-    frmFilter dialog(*repository);
+    frmFilter dialog(*repository, TheViewerState());
     dialog.txtLookFor().setText("nothing like it");
     dialog.cmdOk().click();
     EXPECT_EQ(LastMessage(), "Filter|The filter criteria did not return any results.");
@@ -107,7 +107,7 @@ TEST_F(FilterDialogTest, OkRefusesEmptyListsAndNoChecks) {
     dialog.cmdOk().click();
     EXPECT_EQ(LastMessage(), "Filter|No variables have been selected from the list of filtered variables.");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(CurrentFilter(), nullptr);
+    EXPECT_EQ(CurrentFilter(TheViewerState()), nullptr);
 }
 
 TEST_F(FilterDialogTest, OkStoresTheChoiceAndReopeningShowsIt) {
@@ -117,11 +117,11 @@ TEST_F(FilterDialogTest, OkStoresTheChoiceAndReopeningShowsIt) {
         Check(dialog, {1});
         dialog.cmdOk().click();
     });
-    ShowFilterDialog(*repository, nullptr);
-    ASSERT_NE(CurrentFilter(), nullptr);
-    EXPECT_EQ(CurrentFilter()->FilterOption(), 1);
-    EXPECT_EQ(CurrentFilter()->ItemCount(), 1);
-    EXPECT_EQ(CurrentFilter()->List(1), 4);
+    ShowFilterDialog(*repository, TheViewerState(), nullptr);
+    ASSERT_NE(CurrentFilter(TheViewerState()), nullptr);
+    EXPECT_EQ(CurrentFilter(TheViewerState())->FilterOption(), 1);
+    EXPECT_EQ(CurrentFilter(TheViewerState())->ItemCount(), 1);
+    EXPECT_EQ(CurrentFilter(TheViewerState())->List(1), 4);
 
     // Reopened: the stored search, nothing checked; Cancel keeps the filter.
     jxqt::SetModalDriverForTesting([](QDialog& shown) {
@@ -131,14 +131,14 @@ TEST_F(FilterDialogTest, OkStoresTheChoiceAndReopeningShowsIt) {
         Check(dialog, {0});
         dialog.cmdCancel().click();
     });
-    ShowFilterDialog(*repository, nullptr);
-    EXPECT_EQ(CurrentFilter()->ItemCount(), 1);
-    EXPECT_EQ(CurrentFilter()->List(1), 4);
+    ShowFilterDialog(*repository, TheViewerState(), nullptr);
+    EXPECT_EQ(CurrentFilter(TheViewerState())->ItemCount(), 1);
+    EXPECT_EQ(CurrentFilter(TheViewerState())->List(1), 4);
 
     // The close box changes nothing either.
     jxqt::SetModalDriverForTesting([](QDialog& shown) { shown.close(); });
-    ShowFilterDialog(*repository, nullptr);
-    EXPECT_EQ(CurrentFilter()->List(1), 4);
+    ShowFilterDialog(*repository, TheViewerState(), nullptr);
+    EXPECT_EQ(CurrentFilter(TheViewerState())->List(1), 4);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "viewer/screens/LogSheetCells.h"
 #include "viewer/screens/tests/SmallRepository.h"
 #include "viewer/shell/ColorHelpers.h"
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 class LogSheetDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        ResetViewerState();
         repository = testing::MakeRepository({{"Date", jxrep::jxDateTime}, {"Width", jxrep::jxNumeric, 2}},
                                              {{testing::At(2024, 3, 5, 0), vb::Variant(10.0)},
                                               {testing::At(2024, 3, 6, 0), vb::Variant(13.5)},
@@ -34,7 +34,7 @@ protected:
         limits.setLCLType(jxrep::JXLT_FIXED);
         limits.setLCL(8);
         testing::SetRange(*repository, 2, 2, 4);
-        G().gobjRepository = repository;
+        TheViewerState().repository = repository;
 
         grid.resize(240, 160);
         jxgrid::GridModel& model = grid.Model();
@@ -51,10 +51,10 @@ protected:
         model.SetColAlignment(0, jxgrid::gridAlignLeftCenter);
         model.SetColAlignment(1, jxgrid::gridAlignRightCenter);
         model.SetColWidth(1, 900);
-        InstallLogSheetDrawing(grid, [this] { return classic; });
+        InstallLogSheetDrawing(grid, TheViewerState(), [this] { return classic; });
         grid.show();
     }
-    void TearDown() override { ResetGlobals(); }
+    void TearDown() override { ResetViewerState(); }
     // The colour just inside the cell's left edge, where no text is drawn.
     QColor EdgeColour(const QImage& image, int row, int col) {
         const QRect rect = grid.CellRect(row, col);
@@ -62,7 +62,7 @@ protected:
     }
     QApplication& app = jxtesting::App();  // before the grid
     std::shared_ptr<jxrep::JxRepository> repository;
-    FlexDataSource source;
+    FlexDataSource source{TheViewerState()};
     jxgrid::Grid grid;
     bool classic = false;
 };

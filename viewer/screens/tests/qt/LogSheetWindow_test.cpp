@@ -24,7 +24,7 @@ constexpr int kFixed = 3;
 
 class LogSheetWindowTest : public testing::ScreenWindowFixture {
 protected:
-    jxrep::JxRepository& Repository() { return *G().gobjRepository; }
+    jxrep::JxRepository& Repository() { return *TheViewerState().repository; }
     jxgrid::Grid& Grid() { return window->VSFlexGrid1(); }
     QPoint CellCentre(int row, int col) {
         Grid().ShowCell(row, col);
@@ -73,7 +73,7 @@ TEST_F(LogSheetWindowTest, BuildsTheHeaderRowsOverTheRecords) {
             << col;
     }
     EXPECT_EQ(model.TextMatrix(kFixed, 0), Repository().GetFormattedData(1, 1));
-    EXPECT_EQ(G().gintLogHeaderRows, 1);
+    EXPECT_EQ(TheViewerState().logHeaderRows, 1);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(frmSplash::Loaded(), nullptr);
     // Every line of the longest name has room in row 0.
@@ -87,7 +87,7 @@ TEST_F(LogSheetWindowTest, BuildsTheHeaderRowsOverTheRecords) {
 
 TEST_F(LogSheetWindowTest, TheModernSchemeFillsTheCellsWithFadedColours) {
     Open();
-    G().gblnClassicColor = false;
+    TheViewerState().classicColor = false;
     Show(jxselect::scrLogSheet);
     Screenshot("screens_log_sheet_faded.png");
     const QImage shot = Grid().grab().toImage();
@@ -100,7 +100,7 @@ TEST_F(LogSheetWindowTest, TheModernSchemeFillsTheCellsWithFadedColours) {
 
 TEST_F(LogSheetWindowTest, ShowTargetOffHidesTheTargetRowOnly) {
     Open();
-    window->Frame().mblnShowTarget = false;
+    window->Frame().viewer.showTarget = false;
     Show(jxselect::scrLogSheet);
     EXPECT_TRUE(Grid().Model().RowHidden(1));
     EXPECT_EQ(Grid().Model().TextMatrix(kFixed, 1), Repository().GetFormattedData(1, 2));
@@ -114,17 +114,17 @@ TEST_F(LogSheetWindowTest, AnUnsetCurrentFieldStartsAfterTheFrozenColumns) {
     };
     for (const Case& c : {Case{2, 0, 3}, Case{1, fields + 4, 2}, Case{fields, 0, fields}}) {
         Repository().setLockVar(c.lockVar);
-        G().gintCurrentField = c.current;
+        TheViewerState().currentField = c.current;
         screens->LogSheet().InitLogSheet();
-        EXPECT_EQ(G().gintCurrentField, c.expected) << c.lockVar << " " << c.current;
+        EXPECT_EQ(TheViewerState().currentField, c.expected) << c.lockVar << " " << c.current;
     }
 }
 
 TEST_F(LogSheetWindowTest, ShowLogSheetRecordMakesTheRecordAndFieldCurrent) {
     Open();
     Show(jxselect::scrLogSheet);
-    window->Frame().mlngCurrentRecord = 4;
-    G().gintCurrentField = 3;
+    window->Frame().viewer.currentRecord = 4;
+    TheViewerState().currentField = 3;
     screens->LogSheet().ShowLogSheetRecord();
     EXPECT_EQ(Grid().Row(), kFixed + 3);
     EXPECT_EQ(Grid().Col(), 2);
@@ -133,9 +133,9 @@ TEST_F(LogSheetWindowTest, ShowLogSheetRecordMakesTheRecordAndFieldCurrent) {
     ASSERT_TRUE(window->Navigation1().SelectedItem());
     EXPECT_EQ(window->Navigation1().SelectedItem()->RelativeIndex(), 3);
     // A record beyond the last goes to the last.
-    window->Frame().mlngCurrentRecord = Repository().RecordCount() + 10;
+    window->Frame().viewer.currentRecord = Repository().RecordCount() + 10;
     screens->LogSheet().ShowLogSheetRecord();
-    EXPECT_EQ(window->Frame().mlngCurrentRecord, Repository().RecordCount());
+    EXPECT_EQ(window->Frame().viewer.currentRecord, Repository().RecordCount());
 }
 
 TEST_F(LogSheetWindowTest, AnOpenedApplicationStartsOnItsNewestRecord) {
@@ -143,56 +143,56 @@ TEST_F(LogSheetWindowTest, AnOpenedApplicationStartsOnItsNewestRecord) {
     MainFrame& frame = window->Frame();
     const int32_t last = Repository().RecordCount();
     ASSERT_GT(last, 2);
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrLogSheet);
-    EXPECT_EQ(frame.mlngCurrentRecord, last);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrLogSheet);
+    EXPECT_EQ(frame.viewer.currentRecord, last);
     EXPECT_EQ(Grid().Row(), kFixed + last - 1);
     EXPECT_EQ(frame.state.Panel("RecordInfo").text,
               "Record " + std::to_string(last) + " of " + std::to_string(last));
     // Selecting the Log Sheet again keeps the record; leaving it takes the grid's row.
     Grid().SetRow(kFixed + 4);
     frame.SetCurrentScreen(jxselect::scrLogSheet);
-    EXPECT_EQ(frame.mlngCurrentRecord, last);
+    EXPECT_EQ(frame.viewer.currentRecord, last);
     Grid().SetRow(kFixed + 4);
     Show(jxselect::scrReport);
-    EXPECT_EQ(frame.mlngCurrentRecord, 5);
+    EXPECT_EQ(frame.viewer.currentRecord, 5);
 }
 
 TEST_F(LogSheetWindowTest, DoubleClickEditsThatRecordUnlessTheViewIsReadOnly) {
     Open();
     Show(jxselect::scrLogSheet);
-    G().gobjSelect->setReadOnly(true);
+    TheViewerState().select->setReadOnly(true);
     DoubleClick(kFixed + 2, 2);
     EXPECT_NE(window->Frame().state.updateAction, 2);
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrLogSheet);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrLogSheet);
 
-    G().gobjSelect->setReadOnly(false);
+    TheViewerState().select->setReadOnly(false);
     DoubleClick(kFixed + 2, 2);
-    EXPECT_EQ(window->Frame().mlngCurrentRecord, 3);
-    EXPECT_EQ(G().gintCurrentField, 3);
+    EXPECT_EQ(window->Frame().viewer.currentRecord, 3);
+    EXPECT_EQ(TheViewerState().currentField, 3);
     EXPECT_EQ(window->Frame().state.updateAction, 2);
-    EXPECT_EQ(G().gintCurrentScreen, jxselect::scrAdd);
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrAdd);
 }
 
 TEST_F(LogSheetWindowTest, TheRecordMenuSwitchesTheWatchOffOnlyWhileItIsOpen) {
     Open();
     Show(jxselect::scrLogSheet);
     MainFrame& frame = window->Frame();
-    ASSERT_TRUE(frame.mobjJxRefresh);
-    frame.mobjJxRefresh->setEnabled(true);
+    ASSERT_TRUE(frame.refreshWatch);
+    frame.refreshWatch->setEnabled(true);
     Click(Qt::RightButton, kFixed + 1, 1);
     ASSERT_TRUE(RecordMenu());
     EXPECT_TRUE(RecordMenu()->isVisible());
-    EXPECT_FALSE(frame.mobjJxRefresh->Enabled());
-    EXPECT_EQ(frame.mlngCurrentRecord, 2);
-    EXPECT_EQ(G().gintCurrentField, 2);
+    EXPECT_FALSE(frame.refreshWatch->Enabled());
+    EXPECT_EQ(frame.viewer.currentRecord, 2);
+    EXPECT_EQ(TheViewerState().currentField, 2);
     EXPECT_TRUE(frame.state.Menu("mnuEditRecord").enabled);
     RecordMenu()->hide();
-    EXPECT_TRUE(frame.mobjJxRefresh->Enabled());
+    EXPECT_TRUE(frame.refreshWatch->Enabled());
 }
 
 TEST_F(LogSheetWindowTest, TheRecordMenuOfARecordlessViewOffersOnlyAdd) {
     Open();
-    G().gobjRepository =
+    TheViewerState().repository =
         testing::MakeRepository({{"Date", jxrep::jxDateTime}, {"Width", jxrep::jxNumeric, 2}}, {});
     Show(jxselect::scrLogSheet);
     EXPECT_EQ(Grid().Model().Rows(), kFixed);
@@ -243,12 +243,12 @@ TEST_F(LogSheetWindowTest, ANarrowCellWithALongTextGetsATip) {
 TEST_F(LogSheetWindowTest, PickingAVariableMovesTheCurrentColumnAndKeepsTheRow) {
     Open();
     Show(jxselect::scrLogSheet);
-    window->Frame().mlngCurrentRecord = 5;
-    G().gintCurrentField = 2;
+    window->Frame().viewer.currentRecord = 5;
+    TheViewerState().currentField = 2;
     screens->LogSheet().ShowLogSheetRecord();
     auto item = window->Navigation1().NavigationItems()->Item(vb::Variant(4));
     window->Navigation1().ItemChanged.Raise(item);
-    EXPECT_EQ(G().gintCurrentField, item->RelativeIndex());
+    EXPECT_EQ(TheViewerState().currentField, item->RelativeIndex());
     EXPECT_EQ(Grid().Col(), item->RelativeIndex() - 1);
     EXPECT_EQ(Grid().Row(), kFixed + 4);
 }

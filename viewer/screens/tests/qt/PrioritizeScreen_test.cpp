@@ -33,7 +33,7 @@ protected:
     jxcharts::qt::Prioritize& List() { return screens->Prioritize1(); }
     jxcharts::qt::ControlChart& RecentChart() { return window->ControlChart(3); }
     void ShowPrioritize(int32_t field) {
-        G().gintCurrentField = field;
+        TheViewerState().currentField = field;
         Show(jxselect::scrPrioritize);
     }
     void Pick(int32_t field) { List().FieldClick.Raise(1, field); }
@@ -54,11 +54,11 @@ TEST_F(PrioritizeScreenTest, RanksTheVariablesBesideTheRecentChart) {
     EXPECT_EQ(PaneControl(1), "ControlChart3");
     EXPECT_EQ(PaneControl(2), "StatBox1");
     EXPECT_GT(List().ItemCount(), 1);
-    EXPECT_EQ(G().gintCurrentField, kDiameter);
-    EXPECT_EQ(G().gobjRepository->CurrentField(), kDiameter);
+    EXPECT_EQ(TheViewerState().currentField, kDiameter);
+    EXPECT_EQ(TheViewerState().repository->CurrentField(), kDiameter);
     EXPECT_EQ(RecentChart().Caption(), "v4 - Diameter");
     ASSERT_TRUE(RecentChart().Repository());
-    EXPECT_NE(RecentChart().Repository(), G().gobjRepository);
+    EXPECT_NE(RecentChart().Repository(), TheViewerState().repository);
     EXPECT_LE(RecentChart().Repository()->RecordCount(), 21);
     EXPECT_EQ(RecentChart().DataFieldIndex(), 1);
     EXPECT_FALSE(window->findChild<QToolButton*>("Range")->isEnabled());
@@ -74,7 +74,7 @@ TEST_F(PrioritizeScreenTest, RanksTheVariablesBesideTheRecentChart) {
     Screenshot("screens_prioritize_chart.png");
 
     Pick(kLength);
-    EXPECT_EQ(G().gintCurrentField, kLength);
+    EXPECT_EQ(TheViewerState().currentField, kLength);
     EXPECT_EQ(RecentChart().Caption(), "v5 - Length");
 }
 
@@ -88,12 +88,12 @@ TEST_F(PrioritizeScreenTest, TheListRaisesItsEventsInTheNestedOrder) {
 
 TEST_F(PrioritizeScreenTest, ParetoOnlyPicksMoveOnlyTheVariable) {
     Open();
-    G().gintPrioritizeDisplay = kParetoOnly;
+    TheViewerState().prioritizeDisplay = kParetoOnly;
     ShowPrioritize(kDiameter);
     EXPECT_EQ(window->ssSplit().Count(), 1);
     EXPECT_EQ(PaneControl(0), "Prioritize1");
     Pick(kLength);
-    EXPECT_EQ(G().gintCurrentField, kLength);
+    EXPECT_EQ(TheViewerState().currentField, kLength);
     EXPECT_FALSE(RecentChart().Repository());
     Screenshot("screens_prioritize_pareto_only.png");
 }
@@ -113,7 +113,7 @@ TEST_F(PrioritizeScreenTest, HatChartColumnsPutTheHatChartIntoThePane) {
     Screenshot("screens_prioritize_hat_chart.png");
 
     screens->HatChart1().FieldClicked.Raise(kDiameter);
-    EXPECT_EQ(G().gintCurrentField, kDiameter);
+    EXPECT_EQ(TheViewerState().currentField, kDiameter);
     EXPECT_EQ(List().SortFieldIndex(), kDiameter);
     EXPECT_EQ(screens->HatChart1().DataFieldIndex(), kDiameter);
 
@@ -144,7 +144,7 @@ TEST_F(PrioritizeScreenTest, AFilterWithoutListedVariablesEmptiesThePanes) {
     Open();
     ShowPrioritize(kDiameter);
     ASSERT_TRUE(RecentChart().Repository());
-    FilterClass& filter = CurrentOrNewFilter();
+    FilterClass& filter = CurrentOrNewFilter(TheViewerState());
     filter.AddItem(1);  // the date field is never listed
     window->Frame().screens.InitPrioritize();
     EXPECT_EQ(List().PrioritizeItems()->Count(), 0);
@@ -178,7 +178,7 @@ TEST_F(PrioritizeScreenTest, FilterVariablesRebuildsTheListAfterOkAndCancel) {
         EXPECT_EQ(dialogs, 1);
         EXPECT_EQ(List().ItemCount(), c.expected) << c.ok;
     }
-    EXPECT_EQ(G().gintCurrentField, kLength);
+    EXPECT_EQ(TheViewerState().currentField, kLength);
 }
 
 TEST_F(PrioritizeScreenTest, AHiddenRuleStatisticLetsColumnsTakeTheVisibleStatistics) {
@@ -186,10 +186,10 @@ TEST_F(PrioritizeScreenTest, AHiddenRuleStatisticLetsColumnsTakeTheVisibleStatis
     ShowPrioritize(kDiameter);
     window->Frame().PrioritizeMode_Click(PrioritizeMode::MaxAvgMin);
     // Only Cp and Cpk stay visible, Cp first; the rule statistic is hidden.
-    for (const auto& definition : *G().gobjRepository->StatProps())
+    for (const auto& definition : *TheViewerState().repository->StatProps())
         definition->setVisible(definition->StatType() == jxrep::DST_CP ||
                                definition->StatType() == jxrep::DST_CPK);
-    G().gobjRepository->StatProps()->MoveItem(jxrep::DST_CP, 1);
+    TheViewerState().repository->StatProps()->MoveItem(jxrep::DST_CP, 1);
     EXPECT_NO_THROW(window->Frame().screens.InitPrioritize());
     EXPECT_TRUE(window->isEnabled());
     const auto& columns = *List().PrioritizeColumns();
@@ -208,7 +208,7 @@ TEST_F(PrioritizeScreenTest, AMissingRuleDefinitionCountsAsHidden) {
         ++position;
     }
     definitions->Remove(vb::Variant(position));
-    G().gobjRepository->setStatProps(definitions);
+    TheViewerState().repository->setStatProps(definitions);
     EXPECT_NO_THROW(window->Frame().screens.InitPrioritize());
     EXPECT_TRUE(window->isEnabled());
     int32_t firstVisible = 0;
@@ -231,7 +231,7 @@ TEST_F(PrioritizeScreenTest, AStatisticsSetSmallerThanTheLastOneKeepsTheListWork
         ++position;
     }
     for (auto it = others.rbegin(); it != others.rend(); ++it) definitions->Remove(vb::Variant(*it));
-    G().gobjRepository->setStatProps(definitions);
+    TheViewerState().repository->setStatProps(definitions);
     EXPECT_NO_THROW(window->Frame().screens.InitPrioritize());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_GT(List().ItemCount(), 0);

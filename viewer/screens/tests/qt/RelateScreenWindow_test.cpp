@@ -20,13 +20,13 @@ class RelateScreenWindowTest : public testing::ScreenWindowFixture {};
 
 TEST_F(RelateScreenWindowTest, ListsTheCorrelatedVariablesStrongestFirst) {
     Open();
-    G().gintCurrentField = kDiameter;
+    TheViewerState().currentField = kDiameter;
     Show(jxselect::scrRelate);
     jxcharts::qt::ControlChart& chart1 = window->ControlChart(1);
     jxcharts::qt::ControlChart& chart2 = window->ControlChart(2);
     jxcharts::NavigationItems& items = *chart2.NavigationItems();
     ASSERT_GT(items.Count(), 1);
-    EXPECT_EQ(G().gintCorrelatedFieldCount, items.Count());
+    EXPECT_EQ(TheViewerState().correlatedFieldCount, items.Count());
     bool significantPart = true;
     double previous = 1e9;
     for (int32_t i = 1; i <= items.Count(); ++i) {
@@ -44,14 +44,14 @@ TEST_F(RelateScreenWindowTest, ListsTheCorrelatedVariablesStrongestFirst) {
         EXPECT_LE(std::abs(item->BaseValue()), previous) << i;
         previous = std::abs(item->BaseValue());
     }
-    EXPECT_EQ(G().gintCompareField, items.Item(vb::Variant(1))->RelativeIndex());
-    EXPECT_EQ(chart2.DataFieldIndex(), G().gintCompareField);
+    EXPECT_EQ(TheViewerState().compareField, items.Item(vb::Variant(1))->RelativeIndex());
+    EXPECT_EQ(chart2.DataFieldIndex(), TheViewerState().compareField);
     EXPECT_EQ(chart1.DataFieldIndex(), kDiameter);
     EXPECT_TRUE(chart2.ShowBaseValue());
     EXPECT_EQ(chart1.RightMarginType(), 1);
     EXPECT_EQ(chart1.RightMarginWidth(), chart2.RightMarginWidth());
     EXPECT_EQ(screens->ScatterPlot1().xField(), kDiameter);
-    EXPECT_EQ(screens->ScatterPlot1().yField(), G().gintCompareField);
+    EXPECT_EQ(screens->ScatterPlot1().yField(), TheViewerState().compareField);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(frmSplash::Loaded(), nullptr);
     Screenshot("screens_relate.png");

@@ -40,8 +40,8 @@ protected:
 
 TEST_F(ReportScreenWindowTest, TheTabLeftChoosesTheReport) {
     Open();
-    G().gintCurrentField = 4;
-    G().gintCompareField = 5;
+    TheViewerState().currentField = 4;
+    TheViewerState().compareField = 5;
     const struct {
         const char* tab;
         const char* call;
@@ -60,8 +60,8 @@ TEST_F(ReportScreenWindowTest, TheTabLeftChoosesTheReport) {
 TEST_F(ReportScreenWindowTest, OnlyStaleStatisticsAreComputedFirst) {
     Open();
     auto statistics = [](int32_t field) {
-        return G()
-            .gobjRepository->Fields()
+        return TheViewerState()
+            .repository->Fields()
             ->Item(vb::Variant(field))
             ->Selections()
             ->Item(vb::Variant(2))
@@ -85,7 +85,7 @@ TEST_F(ReportScreenWindowTest, AFailingReportLeavesTheWindowUsable) {
 
 TEST_F(ReportScreenWindowTest, TheReportScreenShowsTheStatisticsReport) {
     Open();
-    G().gintCurrentField = 4;
+    TheViewerState().currentField = 4;
     Show(jxselect::scrControl);
     Show(jxselect::scrReport);
     EXPECT_TRUE(screens->Control("JXreportControl1")->isVisible());
@@ -95,7 +95,7 @@ TEST_F(ReportScreenWindowTest, TheReportScreenShowsTheStatisticsReport) {
 
 TEST_F(ReportScreenWindowTest, TheFrameReachesTheShownReportsPage) {
     Open();
-    G().gintCurrentField = 4;
+    TheViewerState().currentField = 4;
     Show(jxselect::scrControl);
     Show(jxselect::scrReport);
     const ScreenEntryPoints& entry = window->Frame().screens;

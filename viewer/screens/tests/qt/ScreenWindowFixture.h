@@ -8,8 +8,8 @@
 #include "testing/QtTesting.h"
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/shell/Application.h"
-#include "viewer/shell/Globals.h"
 #include "viewer/shell/ScreenTabs.h"
+#include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 #include "viewer/tests/ApplicationFixture.h"
 
@@ -21,9 +21,9 @@ protected:
     void SetUp() override {
         SampleFixture::SetUp();
         InstallScreens();
-        G().glngWinWidth = 12000;
-        G().glngWinHeight = 8000;
-        window = new frmMain;
+        TheViewerState().windowWidth = 12000;
+        TheViewerState().windowHeight = 8000;
+        window = new frmMain(TheViewerState());
         application = Application::Create(*window);
         screens = ScreensOf(*window);
         ASSERT_TRUE(screens);

@@ -19,7 +19,7 @@ protected:
     jxcharts::qt::ControlChart& RecentChart() { return window->ControlChart(3); }
     void Pick(int32_t field) { List().FieldClick.Raise(1, field); }
     void EndRangeAt(int32_t record) {
-        G().gobjRepository->TibSelections()->Item(vb::Variant(2))->setEndIndex(record);
+        TheViewerState().repository->TibSelections()->Item(vb::Variant(2))->setEndIndex(record);
     }
     // Where the cursor stands after a symbol press, and where it stands on chart point `point`.
     std::pair<float, float> CursorAfter(int32_t symbol, int32_t point) {
@@ -38,8 +38,8 @@ TEST_F(SummaryScreenTest, APickShowsTheRecentRecordsAndStatistics) {
     EXPECT_EQ(PaneControl(1), "ControlChart3");
     EXPECT_EQ(PaneControl(2), "StatBox1");
     Pick(kDiameter);
-    EXPECT_EQ(G().gintCurrentField, kDiameter);
-    EXPECT_EQ(G().gobjRepository->CurrentField(), kDiameter);
+    EXPECT_EQ(TheViewerState().currentField, kDiameter);
+    EXPECT_EQ(TheViewerState().repository->CurrentField(), kDiameter);
     EXPECT_EQ(RecentChart().Caption(), "v4 - Diameter");
     ASSERT_TRUE(RecentChart().Repository());
     EXPECT_EQ(RecentChart().Repository()->RecordCount(), 21);
@@ -52,7 +52,7 @@ TEST_F(SummaryScreenTest, APickShowsTheRecentRecordsAndStatistics) {
 TEST_F(SummaryScreenTest, ASymbolPressMovesTheCursorToItsRecord) {
     Open();
     Show(jxselect::scrSummary);
-    ASSERT_EQ(G().gobjRepository->RecordCount(), 100);
+    ASSERT_EQ(TheViewerState().repository->RecordCount(), 100);
     Pick(kDiameter);
     struct Case {
         int32_t symbol;
@@ -79,17 +79,17 @@ TEST_F(SummaryScreenTest, TheHeaderRowChangesNothing) {
     Show(jxselect::scrSummary);
     Pick(kLength);
     List().FieldClick.Raise(0, 0);
-    EXPECT_EQ(G().gintCurrentField, kLength);
+    EXPECT_EQ(TheViewerState().currentField, kLength);
     EXPECT_EQ(RecentChart().Caption(), "v5 - Length");
 }
 
 TEST_F(SummaryScreenTest, RulesOnlyPicksMoveOnlyTheVariable) {
     Open();
-    G().gintSummaryDisplay = kRulesOnly;
+    TheViewerState().summaryDisplay = kRulesOnly;
     Show(jxselect::scrSummary);
     EXPECT_EQ(window->ssSplit().Count(), 1);
     Pick(kLength);
-    EXPECT_EQ(G().gintCurrentField, kLength);
+    EXPECT_EQ(TheViewerState().currentField, kLength);
     EXPECT_FALSE(RecentChart().Repository());
     List().SymbolClick.Raise(100);
     EXPECT_EQ(RecentChart().CursorX(), -1);

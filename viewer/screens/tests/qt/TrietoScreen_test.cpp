@@ -31,7 +31,7 @@ protected:
     jxcharts::qt::ControlChart& IntervalChart() { return window->ControlChart(4); }
     jxgrid::Grid& Grid() { return screens->vsfgIntervalStats(); }
     void ShowTrieto(int32_t field) {
-        G().gintCurrentField = field;
+        TheViewerState().currentField = field;
         Show(jxselect::scrTrieto);
     }
     void ChooseKind(const std::string& kind) {
@@ -44,7 +44,7 @@ TEST_F(TrietoScreenTest, BreaksTheFieldDownBesideItsIntervals) {
     Open();
     ShowTrieto(0);
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(G().gintCurrentField, kLockedFields + 1);
+    EXPECT_EQ(TheViewerState().currentField, kLockedFields + 1);
     EXPECT_EQ(Trieto().DataFieldIndex(), kLockedFields + 1);
     ASSERT_TRUE(IntervalChart().Repository());
     EXPECT_EQ(IntervalChart().DataFieldIndex(), 3);
@@ -78,7 +78,7 @@ TEST_F(TrietoScreenTest, TheVariableListShowsItsFieldWhole) {
 TEST_F(TrietoScreenTest, WithoutTheIntervalChartNoAnalysisRuns) {
     Open();
     window->Frame().state.Menu("mnuTrietoShowInterval").checked = false;
-    G().gintHideTrietoInterval = 1;
+    TheViewerState().hideTrietoInterval = 1;
     ShowTrieto(kDiameter);
     EXPECT_EQ(Trieto().DataFieldIndex(), kDiameter);
     EXPECT_FALSE(IntervalChart().Repository());
@@ -111,11 +111,11 @@ TEST_F(TrietoScreenTest, OnlyTheKindCellTakesTheCursorAndAnotherKindRebuilds) {
 TEST_F(TrietoScreenTest, ALiveValueAddressNeverBecomesAFilter) {
     Open();
     ShowTrieto(kDiameter);
-    const int32_t rows = G().gobjSelect->Where()->Count();
-    const int32_t records = G().gobjRepository->RecordCount();
+    const int32_t rows = TheViewerState().select->Where()->Count();
+    const int32_t records = TheViewerState().repository->RecordCount();
     Trieto().Filter.Raise(kDiameter, vb::Variant(std::string("@gauge.txt")), true);
-    EXPECT_EQ(G().gobjSelect->Where()->Count(), rows);
-    EXPECT_EQ(G().gobjRepository->RecordCount(), records);
+    EXPECT_EQ(TheViewerState().select->Where()->Count(), rows);
+    EXPECT_EQ(TheViewerState().repository->RecordCount(), records);
     ASSERT_FALSE(ui::headless::Log().empty());
     EXPECT_EQ(ui::headless::Log().back().title, "Trieto");
 }

@@ -23,9 +23,9 @@ constexpr int32_t kLength = 5;
 class ControlScreenWindowTest : public testing::ScreenWindowFixture {
 protected:
     jxcharts::qt::ControlChart& Chart() { return window->ControlChart(1); }
-    jxrep::JxRepository& Repository() { return *G().gobjRepository; }
+    jxrep::JxRepository& Repository() { return *TheViewerState().repository; }
     void ShowControl(int32_t field) {
-        G().gintCurrentField = field;
+        TheViewerState().currentField = field;
         Show(jxselect::scrControl);
     }
 };
@@ -66,14 +66,14 @@ TEST_F(ControlScreenWindowTest, GreyScaleColoursTheDataSet) {
 
 TEST_F(ControlScreenWindowTest, AnXBarFieldTurnsTheRangeChartOnAndAPlainOneKeepsIt) {
     Open();
-    window->Frame().mblnRangeDisplay = false;
+    window->Frame().viewer.rangeDisplay = false;
     Repository().Fields()->Item(vb::Variant(kLength))->SetCalculationType(jxrep::jxCalcTypeXBar);
     ShowControl(kLength);
-    EXPECT_TRUE(window->Frame().mblnRangeDisplay);
+    EXPECT_TRUE(window->Frame().viewer.rangeDisplay);
     EXPECT_TRUE(Chart().ShowRangeChart());
-    G().gintCurrentField = kDiameter;
+    TheViewerState().currentField = kDiameter;
     screens->InitControlChart();
-    EXPECT_TRUE(window->Frame().mblnRangeDisplay);
+    EXPECT_TRUE(window->Frame().viewer.rangeDisplay);
     EXPECT_TRUE(Chart().ShowRangeChart());
 }
 
@@ -123,13 +123,13 @@ TEST_F(ControlScreenWindowTest, RecordChangesReachTheStatusBarAndTheRepository) 
     MainFrame& frame = window->Frame();
     Chart().RecordChanged.Raise(17, 294);
     EXPECT_EQ(frame.state.Panel("RecordInfo").text, "Record 17 of 294");
-    EXPECT_EQ(frame.mlngCurrentRecord, 17);
+    EXPECT_EQ(frame.viewer.currentRecord, 17);
     EXPECT_EQ(Repository().CurrentRecord(), 17);
-    frame.mblnScreenChanging = true;
+    frame.viewer.screenChanging = true;
     Chart().RecordChanged.Raise(20, 294);
-    frame.mblnScreenChanging = false;
+    frame.viewer.screenChanging = false;
     EXPECT_EQ(frame.state.Panel("RecordInfo").text, "Record 17 of 294");
-    EXPECT_EQ(frame.mlngCurrentRecord, 17);
+    EXPECT_EQ(frame.viewer.currentRecord, 17);
     EXPECT_EQ(Repository().CurrentRecord(), 20);
 }
 
@@ -165,8 +165,8 @@ TEST_F(ControlScreenWindowTest, APickInTheChartsBarRebuildsTheScreen) {
     Open();
     ShowControl(kDiameter);
     Chart().FieldChanged.Raise(int16_t{2}, int16_t{kLength});
-    EXPECT_EQ(G().gintCurrentField, kLength);
-    EXPECT_EQ(window->Frame().mintNavigationIndex, 2);
+    EXPECT_EQ(TheViewerState().currentField, kLength);
+    EXPECT_EQ(window->Frame().viewer.navigationIndex, 2);
     EXPECT_EQ(Chart().Caption(), "v5 - Length");
     EXPECT_EQ(screens->Histogram1().DataFieldIndex(), kLength);
 }
@@ -176,7 +176,7 @@ TEST_F(ControlScreenWindowTest, AFieldClickOnTheHatChartSortsPrioritize) {
     int sorts = 0;
     window->Frame().screens.SetPrioritizeSortField = [&] {
         ++sorts;
-        EXPECT_EQ(G().gintCurrentField, kLength);
+        EXPECT_EQ(TheViewerState().currentField, kLength);
     };
     screens->HatChart1().FieldClicked.Raise(kLength);
     EXPECT_EQ(sorts, 1);
@@ -189,7 +189,7 @@ TEST_F(ControlScreenWindowTest, ThePickInTheLogSheetsBarMovesTheVariable) {
     std::vector<std::string> calls;
     frame.screens.ShowLogSheetRecord = [&] { calls.push_back("ShowLogSheetRecord"); };
     frame.screens.InitTrieto = [&] { calls.push_back("InitTrieto"); };
-    G().gintCurrentField = kDiameter;
+    TheViewerState().currentField = kDiameter;
     auto item = std::make_shared<jxcharts::NavigationItem>();
     item->setRelativeIndex(kDiameter);
     item->setCollectionIndex(3);
@@ -198,11 +198,11 @@ TEST_F(ControlScreenWindowTest, ThePickInTheLogSheetsBarMovesTheVariable) {
     frame.state.Panel("Method").text.clear();
     item->setRelativeIndex(kLength);
     window->Navigation1().ItemChanged.Raise(item);
-    EXPECT_EQ(G().gintCurrentField, kLength);
-    EXPECT_EQ(frame.mintNavigationIndex, 3);
+    EXPECT_EQ(TheViewerState().currentField, kLength);
+    EXPECT_EQ(frame.viewer.navigationIndex, 3);
     EXPECT_EQ(calls, std::vector<std::string>{"ShowLogSheetRecord"});
     EXPECT_EQ(frame.state.Panel("Method").text, " Limits Based on Population ");
-    G().gintCurrentScreen = jxselect::scrTrieto;
+    TheViewerState().currentScreen = jxselect::scrTrieto;
     item->setRelativeIndex(kDiameter);
     window->Navigation1().ItemChanged.Raise(item);
     EXPECT_EQ(calls, (std::vector<std::string>{"ShowLogSheetRecord", "InitTrieto"}));

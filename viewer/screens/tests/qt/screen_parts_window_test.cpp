@@ -32,7 +32,7 @@ protected:
         jxqt::SetModalDriverForTesting({});
         ScreenWindowFixture::TearDown();
     }
-    jxrep::JxRepository& Repository() { return *G().gobjRepository; }
+    jxrep::JxRepository& Repository() { return *TheViewerState().repository; }
     void Violate(int32_t field, bool violated) {
         std::shared_ptr<jxrep::jxRule> rule;
         if (violated) {
@@ -65,7 +65,7 @@ TEST_F(ScreenPartsWindowTest, RelateThenLogSheetLeavesTheGridAlone) {
 
 TEST_F(ScreenPartsWindowTest, ControlPanesTakeTheirShareOfTheSplitter) {
     Open();
-    G().gintCurrentField = kDiameter;
+    TheViewerState().currentField = kDiameter;
     Show(jxselect::scrControl);
     jxqt::Splitter& split = window->ssSplit();
     const double pixel = window->TwipsPerPixelY();
@@ -88,8 +88,8 @@ TEST_F(ScreenPartsWindowTest, SetUpBindsReleasesAndLeavesTheOthers) {
     window->Frame().screens.InitControls();
     EXPECT_EQ(window->ControlChart(3).Repository(), other);
     EXPECT_EQ(screens->Elevator1().Repository(), other);
-    EXPECT_EQ(screens->HatChart1().Repository(), G().gobjRepository);
-    EXPECT_EQ(screens->ScatterPlot1().Repository(), G().gobjRepository);
+    EXPECT_EQ(screens->HatChart1().Repository(), TheViewerState().repository);
+    EXPECT_EQ(screens->ScatterPlot1().Repository(), TheViewerState().repository);
     window->ControlChart(4).setRepository(other);
     application->CloseApplication();
     for (int chart = 1; chart <= 4; ++chart) EXPECT_FALSE(window->ControlChart(chart).Repository()) << chart;
@@ -99,12 +99,12 @@ TEST_F(ScreenPartsWindowTest, SetUpBindsReleasesAndLeavesTheOthers) {
 
 TEST_F(ScreenPartsWindowTest, TheStatisticsBoxGetsTheRepositoryAndTheControlColumns) {
     Open();
-    G().gintCurrentField = kDiameter;
+    TheViewerState().currentField = kDiameter;
     screens->InitCompareStatBox();
     ASSERT_EQ(screens->StatBox1().StatColumns()->Count(), 5);
     screens->StatBox1().setRepository(nullptr);
     screens->InitStatBox();
-    EXPECT_EQ(screens->StatBox1().Repository(), G().gobjRepository);
+    EXPECT_EQ(screens->StatBox1().Repository(), TheViewerState().repository);
     ASSERT_EQ(screens->StatBox1().StatColumns()->Count(), 3);
     EXPECT_EQ(screens->StatBox1().StatColumns()->Item(vb::Variant(3))->Caption(), "Value");
     EXPECT_EQ(screens->StatBox1().AutoSizeType(), 1);
@@ -132,29 +132,30 @@ TEST_F(ScreenPartsWindowTest, OpeningAndClosingTraceTheBindingsInOrder) {
 
 TEST_F(ScreenPartsWindowTest, AGeneralFontReachesEveryTarget) {
     Open();
-    G().gfntGeneral = {"DejaVu Serif", 11};
-    G().gfntUpdate = {"DejaVu Sans", 13};
+    TheViewerState().generalFont = {"DejaVu Serif", 11};
+    TheViewerState().updateFont = {"DejaVu Sans", 13};
     window->Frame().screens.SetControlFonts();
-    for (int chart = 1; chart <= 4; ++chart) EXPECT_EQ(window->ControlChart(chart).Font(), G().gfntGeneral);
-    EXPECT_EQ(screens->Histogram1().Font(), G().gfntGeneral);
-    EXPECT_EQ(screens->StatBox1().Font(), G().gfntGeneral);
-    EXPECT_EQ(screens->CompareStats1().Font(), G().gfntGeneral);
-    EXPECT_EQ(screens->HatChart1().Font(), G().gfntGeneral);
-    EXPECT_EQ(screens->JXupdateControl1().Font(), G().gfntGeneral);
-    EXPECT_EQ(screens->JXupdateControl1().Font2(), G().gfntUpdate);
+    for (int chart = 1; chart <= 4; ++chart)
+        EXPECT_EQ(window->ControlChart(chart).Font(), TheViewerState().generalFont);
+    EXPECT_EQ(screens->Histogram1().Font(), TheViewerState().generalFont);
+    EXPECT_EQ(screens->StatBox1().Font(), TheViewerState().generalFont);
+    EXPECT_EQ(screens->CompareStats1().Font(), TheViewerState().generalFont);
+    EXPECT_EQ(screens->HatChart1().Font(), TheViewerState().generalFont);
+    EXPECT_EQ(screens->JXupdateControl1().Font(), TheViewerState().generalFont);
+    EXPECT_EQ(screens->JXupdateControl1().Font2(), TheViewerState().updateFont);
     ASSERT_TRUE(screens->mfrmRuleDesc());
-    EXPECT_EQ(screens->mfrmRuleDesc()->GeneralFont(), G().gfntGeneral);
+    EXPECT_EQ(screens->mfrmRuleDesc()->GeneralFont(), TheViewerState().generalFont);
     EXPECT_EQ(window->VSFlexGrid1().font().family(), "DejaVu Serif");
     EXPECT_EQ(screens->Control("vsfgIntervalStats")->font().family(), "DejaVu Serif");
     // Histogram2 is not a target.
     EXPECT_NE(dynamic_cast<jxcharts::qt::Histogram*>(screens->Control("Histogram2"))->Font(),
-              G().gfntGeneral);
+              TheViewerState().generalFont);
 }
 
 TEST_F(ScreenPartsWindowTest, TheRuleTipNamesTheViolatedRuleBesideTheWindow) {
     Open();
     window->show();
-    G().gintCurrentField = kDiameter;
+    TheViewerState().currentField = kDiameter;
     Show(jxselect::scrControl);
     frmRuleDesc* tip = screens->mfrmRuleDesc();
     ASSERT_TRUE(tip);
@@ -182,10 +183,10 @@ TEST_F(ScreenPartsWindowTest, TheRuleTipNamesTheViolatedRuleBesideTheWindow) {
     screens->UpdateRuleTip();
     EXPECT_TRUE(tip->isVisible());
     // Field 0 leaves it as it is; no violation hides it.
-    G().gintCurrentField = 0;
+    TheViewerState().currentField = 0;
     screens->UpdateRuleTip();
     EXPECT_TRUE(tip->isVisible());
-    G().gintCurrentField = kDiameter;
+    TheViewerState().currentField = kDiameter;
     Violate(kDiameter, false);
     screens->UpdateRuleTip();
     EXPECT_FALSE(tip->isVisible());
@@ -194,7 +195,7 @@ TEST_F(ScreenPartsWindowTest, TheRuleTipNamesTheViolatedRuleBesideTheWindow) {
 TEST_F(ScreenPartsWindowTest, AMinimisedWindowHidesTheTipUntilTheNextUpdate) {
     Open();
     window->show();
-    G().gintCurrentField = kDiameter;
+    TheViewerState().currentField = kDiameter;
     Violate(kDiameter, true);
     frmRuleDesc* tip = screens->mfrmRuleDesc();
     screens->UpdateRuleTip();
@@ -252,7 +253,7 @@ std::vector<std::string> Rows(jxcharts::qt::StatBox& box) {
 
 TEST_F(ScreenPartsWindowTest, OkWithANewOrderReordersTheStatisticsBox) {
     Open();
-    G().gintCurrentField = kDiameter;
+    TheViewerState().currentField = kDiameter;
     Show(jxselect::scrControl);
     const std::vector<std::string> before = Rows(screens->StatBox1());
     ASSERT_GE(before.size(), 2u);
@@ -300,11 +301,11 @@ TEST_F(ScreenPartsWindowTest, EveryScreenShowsItsTextsWhole) {
         jxtesting::ExpectLegible(*window, std::string("screens_") + name);
     }
     // The record entry opens from the control screen of a writable application.
-    G().gobjSelect->setReadOnly(false);
+    TheViewerState().select->setReadOnly(false);
     Show(jxselect::scrControl);
     window->Frame().mlngCurrentRecord = 3;
     window->Frame().RecordCommand(2);
-    ASSERT_EQ(G().gintCurrentScreen, jxselect::scrAdd);
+    ASSERT_EQ(TheViewerState().currentScreen, jxselect::scrAdd);
     jxtesting::ExpectLegible(*window, "screens_add");
 }
 

@@ -1,4 +1,4 @@
-#include "viewer/shell/Globals.h"
+#include "viewer/shell/ViewerState.h"
 
 #include <optional>
 
@@ -19,13 +19,13 @@ std::optional<ProgramVersion>& VersionOverride() {
 
 }  // namespace
 
-Globals& G() {
-    static Globals globals;
-    return globals;
+ViewerState& TheViewerState() {
+    static ViewerState state;
+    return state;
 }
 
-void ResetGlobals() {
-    G() = Globals{};
+void ResetViewerState() {
+    TheViewerState() = ViewerState{};
 }
 
 ProgramVersion Version() {
