@@ -16,6 +16,7 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/qt/grid/GridPrinter.h"
 #include "platform/ui/Ui.h"
@@ -23,7 +24,6 @@
 #include "setup/appl/FileCommands.h"
 #include "setup/appl/GridDetails.h"
 #include "setup/appl/VarListEngine.h"
-#include "setup/appl/qt/ScreenTwips.h"
 #include "setup/appl/qt/VariableInfoDialog.h"
 #include "setup/appl/qt/frmReplace.h"
 
@@ -200,16 +200,16 @@ void ApplPages::Arrange() {
     jxgrid::Grid& list = window_->grdVarList();
     if (list.Model().Cols() == 1) FitListColumn();
     const QRect listRect = list.geometry();
-    const int buttonSize = ScreenPixels(375);
-    const int below = listRect.bottom() + ScreenPixels(60);
-    orderLabel_->setGeometry(listRect.left(), below, ScreenPixels(700), buttonSize);
-    orderUp_->setGeometry(listRect.left() + ScreenPixels(720), below, buttonSize, buttonSize);
-    orderDown_->setGeometry(listRect.left() + ScreenPixels(720) + buttonSize + ScreenPixels(60), below,
-                            buttonSize, buttonSize);
-    multipleVars_->setGeometry(orderDown_->geometry().right() + ScreenPixels(240), below, ScreenPixels(2000),
-                               buttonSize);
-    varInfo_->setGeometry(listRect.right() + ScreenPixels(120), 0, ScreenPixels(varInfo_->MaxWidth()),
-                          list.parentWidget()->height());
+    const int buttonSize = jxqt::TwipsToPixels(375);
+    const int below = listRect.bottom() + jxqt::TwipsToPixels(60);
+    orderLabel_->setGeometry(listRect.left(), below, jxqt::TwipsToPixels(700), buttonSize);
+    orderUp_->setGeometry(listRect.left() + jxqt::TwipsToPixels(720), below, buttonSize, buttonSize);
+    orderDown_->setGeometry(listRect.left() + jxqt::TwipsToPixels(720) + buttonSize + jxqt::TwipsToPixels(60),
+                            below, buttonSize, buttonSize);
+    multipleVars_->setGeometry(orderDown_->geometry().right() + jxqt::TwipsToPixels(240), below,
+                               jxqt::TwipsToPixels(2000), buttonSize);
+    varInfo_->setGeometry(listRect.right() + jxqt::TwipsToPixels(120), 0,
+                          jxqt::TwipsToPixels(varInfo_->MaxWidth()), list.parentWidget()->height());
 }
 
 void ApplPages::Load_Array() {
@@ -262,8 +262,7 @@ void ApplPages::FillList(const std::vector<std::string>& rows) {
 
 void ApplPages::FitListColumn() {
     jxgrid::Grid& list = window_->grdVarList();
-    list.Model().SetColWidth(
-        0, static_cast<int>(jxqt::PixelsToTwips(list.viewport()->width(), jxqt::ScreenDpi())));
+    list.Model().SetColWidth(0, static_cast<int>(jxqt::PixelsToTwips(list.viewport()->width())));
 }
 
 int ApplPages::CurrentRow() const {
