@@ -37,10 +37,10 @@ void WriteStoredPlacement(std::string_view keyPath, const PlacementValues& value
                           std::string_view stateName) {
     try {
         Key key = CreateKey(keyPath);
+        key.SetString("Height", std::to_string(values.height));
         key.SetString("Left", std::to_string(values.left));
         key.SetString("Top", std::to_string(values.top));
         key.SetString("Width", std::to_string(values.width));
-        key.SetString("Height", std::to_string(values.height));
         key.SetString(stateName, std::to_string(values.state));
     } catch (const vb::Error&) {
         // Left as it was.

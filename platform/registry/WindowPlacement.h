@@ -17,7 +17,8 @@ StoredPlacement ReadStoredPlacement(std::string_view keyPath, std::string_view s
 struct PlacementValues {
     int left = 0, top = 0, width = 0, height = 0, state = 0;
 };
-// Creates the key when missing and writes the five values. A store that cannot be written is left as
+// Creates the key when missing and writes the five values ("Height", "Left", "Top", "Width", then the
+// state: a new key lists them in that order). A store that cannot be written is left as
 // it was, silently: placement is a convenience, and must not fail the window's close.
 void WriteStoredPlacement(std::string_view keyPath, const PlacementValues& values,
                           std::string_view stateName);

@@ -1,6 +1,5 @@
 // The popup editor's layout in twips (both views, the level buttons' staircase) and its printing.
 #include <QFontMetrics>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <algorithm>

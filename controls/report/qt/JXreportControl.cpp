@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QFontMetrics>
 #include <QLocale>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QToolTip>
 

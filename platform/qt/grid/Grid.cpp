@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>

@@ -144,7 +144,9 @@ TEST(Printer, ThePrintDialogDecidesOnlyWhereSomeoneAnswersIt) {
         QPrinter* device = printer.Choose("Report", nullptr, c.ask);
         jxqt::SetModalDriverForTesting(nullptr);
         EXPECT_EQ(device != nullptr, c.printed);
-        if (device) EXPECT_EQ(device, &printer.Device());
+        if (device) {
+            EXPECT_EQ(device, &printer.Device());
+        }
         EXPECT_EQ(printer.Device().outputFileName(), "/tmp/chosen.pdf");
         EXPECT_EQ(printer.Device().docName(), "Report");
     }

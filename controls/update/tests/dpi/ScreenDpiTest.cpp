@@ -44,7 +44,17 @@ TEST_F(EntryControlAt144Dpi, DesignIsLaidOutByTheScreensDpi) {
 
 TEST_F(EntryControlAt144Dpi, PanesKeepTheirMinimumWidthInTwips) {
     JXupdateControl control;
-    control.resize(1400, 700);
+    auto& grid = control.Grid().Model();
+    grid.SetCols(3);
+    grid.SetRows(3);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    const char* rows[][3] = {
+        {"", "Variable", "Value"}, {"1", "Diameter", "10.02"}, {"2", "Operator", "ANNA"}};
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col) grid.SetTextMatrix(r, col, rows[r][col]);
+    control.Grid().SetExtendLastCol(true);
+    control.resize(1140, 570);
     control.show();
     QApplication::processEvents();
     // The buttons stay inside the edit pane at this dpi too.
