@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 
 #include "controls/update/qt/JXupdateControl.h"
 #include "platform/qt/Units.h"
@@ -42,8 +43,9 @@ TEST_F(EntryControlAt144Dpi, DesignIsLaidOutByTheScreensDpi) {
     for (const Case& c : cases) EXPECT_EQ(c.widget->geometry(), c.pixels) << c.name;
 }
 
-TEST_F(EntryControlAt144Dpi, PanesKeepTheirMinimumWidthInTwips) {
+TEST_F(EntryControlAt144Dpi, PanesAreLaidOutInTwipsOfThisScreen) {
     JXupdateControl control;
+    control.InitNew();
     auto& grid = control.Grid().Model();
     grid.SetCols(3);
     grid.SetRows(3);
@@ -56,12 +58,15 @@ TEST_F(EntryControlAt144Dpi, PanesKeepTheirMinimumWidthInTwips) {
     control.Grid().SetExtendLastCol(true);
     control.resize(1140, 570);
     control.show();
-    QApplication::processEvents();
-    // The buttons stay inside the edit pane at this dpi too.
-    const QWidget* pane = control.cmdSave()->parentWidget();
-    EXPECT_LE(control.cmdSave()->geometry().right(), pane->width());
-    EXPECT_GT(control.Grid().width(), 0);
-    EXPECT_LE(control.Grid().geometry().right(), pane->width());
+    (void)QTest::qWaitForWindowExposed(&control);
+    control.ResizePanes();
+    // The grid fills its pane less its margin; the buttons stand under it, Save at its right edge.
+    const QWidget* pane = control.Grid().parentWidget();
+    EXPECT_EQ(control.Grid().x() + control.Grid().width(), pane->width() - control.Grid().x());
+    EXPECT_EQ(control.cmdSave()->x() + control.cmdSave()->width(),
+              control.Grid().x() + control.Grid().width());
+    EXPECT_EQ(control.cmdCancel()->y(), control.Grid().y() + control.Grid().height() + control.Grid().x());
+    EXPECT_LE(control.cmdCancel()->x() + control.cmdCancel()->width(), control.cmdPrevValue()->x());
     jxtesting::Screenshot(control, "entry_control_144dpi.png");
 }
 
