@@ -13,6 +13,13 @@
 
 namespace jxtesting {
 
+// Makes the test program's screen one of `dpi` logical dots an inch, with Qt's own scaling off, so
+// that what converts by the screen's dpi shows it; call before the application is made.
+inline void UseScreenDpi(int dpi) {
+    qputenv("QT_FONT_DPI", QByteArray::number(dpi));
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
 inline QApplication& App() {
     static int argc = 1;
     static char name[] = "jx_window_tests";

@@ -13,7 +13,6 @@
 
 #include "capture/core/ProgramState.h"
 #include "capture/core/basFunctions.h"
-#include "capture/window/Layout.h"
 #include "capture/window/MainLook.h"
 #include "capture/window/frmDeviceSettings.h"
 #include "capture/window/frmMain.h"
@@ -53,21 +52,21 @@ void PaintRow(jxgrid::GridModel& model, int row, uint32_t color) {
 
 void frmMain::BuildPanel(QWidget& area) {
     panel_ = new QFrame(&area);
-    PlaceTwips(*panel_, 0, 4860, 6735, 2400);
+    jxqt::PlaceInTwips(*panel_, 0, 4860, 6735, 2400);
     panel_->hide();
     showHex_ = new QCheckBox("Show hex values", panel_);
-    PlaceTwips(*showHex_, 120, 0, 2175, 285);
+    jxqt::PlaceInTwips(*showHex_, 120, 0, 2175, 285);
     status_ = new QLabel(kWaitingFirst, panel_);
     status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(*status_, 3000, 0, 3735, 285);
+    jxqt::PlaceInTwips(*status_, 3000, 0, 3735, 285);
     grid_ = new jxgrid::Grid(panel_);
-    PlaceTwips(*grid_, 120, 330, 6615, 1500);
+    jxqt::PlaceInTwips(*grid_, 120, 330, 6615, 1500);
     initialize_ = new QPushButton("Initialize", panel_);
-    PlaceTwips(*initialize_, 120, 1920, 1215, 375);
+    jxqt::PlaceInTwips(*initialize_, 120, 1920, 1215, 375);
     send_ = new QPushButton("Send", panel_);
-    PlaceTwips(*send_, 1440, 1920, 1215, 375);
+    jxqt::PlaceInTwips(*send_, 1440, 1920, 1215, 375);
     reset_ = new QPushButton("Reset", panel_);
-    PlaceTwips(*reset_, 2760, 1920, 1215, 375);
+    jxqt::PlaceInTwips(*reset_, 2760, 1920, 1215, 375);
     connect(showHex_, &QCheckBox::toggled, this, [this](bool shown) {
         grid_->Model().SetRowHidden(kHighDigitRow, !shown);
         grid_->Model().SetRowHidden(kLowDigitRow, !shown);
@@ -178,8 +177,7 @@ void frmMain::DisplayReceivedText(const std::string& text) {
     for (char c : std::string_view("0123456789ABCDEF.+")) shown.insert(c);
     int widest = 0;
     for (char c : shown) widest = std::max(widest, grid_->TextWidth(std::string(1, c), grid_->Look().font));
-    const int width =
-        static_cast<int>(jxqt::PixelsToTwips(widest + 2 * jxgrid::kCellPadding + 2, jxqt::ScreenDpi()));
+    const int width = static_cast<int>(jxqt::PixelsToTwips(widest + 2 * jxgrid::kCellPadding + 2));
     model.SetDefaultSizes(model.DefaultRowHeight(), width);
     model.SetCols(count);
     for (int p = 0; p < count; ++p) {

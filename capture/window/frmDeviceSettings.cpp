@@ -16,10 +16,10 @@
 
 #include "capture/core/ProgramState.h"
 #include "capture/core/basFunctions.h"
-#include "capture/window/Layout.h"
 #include "capture/window/LeaveCheck.h"
 #include "capture/window/NumericKeys.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -92,7 +92,7 @@ frmDeviceSettings::frmDeviceSettings(QWidget* owner) : QDialog(owner) {
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsPx(5175), TwipsPx(5370));
+    setFixedSize(jxqt::TwipsToPixels(5175), jxqt::TwipsToPixels(5370));
     Build();
     Load();
 }
@@ -101,7 +101,7 @@ void frmDeviceSettings::Build() {
     tabs_ = new QTabBar(this);
     tabs_->addTab("General");
     tabs_->addTab("Settings");
-    PlaceTwips(*tabs_, 120, 120, 4935, 330);
+    jxqt::PlaceInTwips(*tabs_, 120, 120, 4935, 330);
     for (int i = 0; i < 2; ++i) {
         pages_[i] = new QFrame(this);
         pages_[i]->setFrameShape(QFrame::StyledPanel);
@@ -111,9 +111,9 @@ void frmDeviceSettings::Build() {
     BuildSettingsPage(*pages_[kSettings]);
     ok_ = new QPushButton("OK", this);
     ok_->setDefault(true);
-    PlaceTwips(*ok_, 2520, 4860, 1215, 375);
+    jxqt::PlaceInTwips(*ok_, 2520, 4860, 1215, 375);
     cancel_ = new QPushButton("Cancel", this);
-    PlaceTwips(*cancel_, 3840, 4860, 1215, 375);
+    jxqt::PlaceInTwips(*cancel_, 3840, 4860, 1215, 375);
     connect(ok_, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index); });
@@ -132,8 +132,8 @@ void frmDeviceSettings::BuildGeneralPage(QFrame& page) {
     int top = 120;
     auto row = [&](const char* label, QWidget* control, int height = 285) {
         auto* caption = new QLabel(label, &page);
-        PlaceTwips(*caption, 120, top + 30, 1560, 255);
-        PlaceTwips(*control, 1680, top, 3015, height);
+        jxqt::PlaceInTwips(*caption, 120, top + 30, 1560, 255);
+        jxqt::PlaceInTwips(*control, 1680, top, 3015, height);
         top += 345;
         return control;
     };
@@ -156,9 +156,9 @@ void frmDeviceSettings::BuildSettingsPage(QFrame& page) {
     int top = 240;
     auto row = [&](const char* label, QComboBox*& list) {
         auto* caption = new QLabel(label, &page);
-        PlaceTwips(*caption, 240, top + 45, 1575, 255);
+        jxqt::PlaceInTwips(*caption, 240, top + 45, 1575, 255);
         list = new QComboBox(&page);
-        PlaceTwips(*list, 1920, top, 2055, 315);
+        jxqt::PlaceInTwips(*list, 1920, top, 2055, 315);
         top += 480;
     };
     row("Port number :", port_);
@@ -167,15 +167,15 @@ void frmDeviceSettings::BuildSettingsPage(QFrame& page) {
     row("Data bits :", dataBits_);
     row("Stop bits :", stopBits_);
     auto* caption = new QLabel("Timeout :", &page);
-    PlaceTwips(*caption, 240, top + 300, 1575, 255);
+    jxqt::PlaceInTwips(*caption, 240, top + 300, 1575, 255);
     sliderLabel_ = new QLabel(&page);
     sliderLabel_->setAlignment(Qt::AlignCenter);
-    PlaceTwips(*sliderLabel_, 1920, top, 2055, 255);
+    jxqt::PlaceInTwips(*sliderLabel_, 1920, top, 2055, 255);
     slider_ = new QSlider(Qt::Horizontal, &page);
     slider_->setRange(0, kSliderMax);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setTickInterval(5);
-    PlaceTwips(*slider_, 1800, top + 255, 2295, 420);
+    jxqt::PlaceInTwips(*slider_, 1800, top + 255, 2295, 420);
     for (int n = 1; n <= kPortCount; ++n) port_->addItem("COM" + QString::number(n));
     Fill(*baud_, kBaudRates);
     Fill(*parity_, kParities);
@@ -235,7 +235,8 @@ void frmDeviceSettings::Load() {
 
 void frmDeviceSettings::ShowPage(int index) {
     QFrame& page = *pages_[index];
-    page.setGeometry(QRect(tabs_->x(), tabs_->geometry().bottom() + 1, tabs_->width(), TwipsPx(4290)));
+    page.setGeometry(
+        QRect(tabs_->x(), tabs_->geometry().bottom() + 1, tabs_->width(), jxqt::TwipsToPixels(4290)));
     page.show();
     page.raise();
     pages_[1 - index]->hide();

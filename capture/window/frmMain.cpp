@@ -16,11 +16,11 @@
 #include <QToolButton>
 
 #include "capture/core/ProgramState.h"
-#include "capture/window/Layout.h"
 #include "capture/window/LeaveCheck.h"
 #include "capture/window/MainLook.h"
 #include "capture/window/NumericKeys.h"
 #include "platform/qt/SerialPort.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/EventLoop.h"
 
@@ -52,7 +52,7 @@ frmMain::frmMain(std::string programFolder) : programFolder_(std::move(programFo
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - TwipsPx(kOpenHeightTwips)) / 2);
+             area.top() + (area.height() - jxqt::TwipsToPixels(kOpenHeightTwips)) / 2);
     }
     ResetGrid();
     ResetHighlight();
@@ -73,8 +73,8 @@ frmMain::~frmMain() {
 }
 
 void frmMain::SetHeight(int twips) {
-    setFixedSize(TwipsPx(kWidthTwips - 120),
-                 TwipsPx(twips - kNonClientTwips) + menuBar()->sizeHint().height());
+    setFixedSize(jxqt::TwipsToPixels(kWidthTwips - 120),
+                 jxqt::TwipsToPixels(twips - kNonClientTwips) + menuBar()->sizeHint().height());
 }
 
 void frmMain::Build() {
@@ -83,10 +83,10 @@ void frmMain::Build() {
     BuildMenus();
     BuildToolButtons(*area);
     list_ = new QListWidget(area);
-    PlaceTwips(*list_, 120, 540, 2175, 3615);
+    jxqt::PlaceInTwips(*list_, 120, 540, 2175, 3615);
     BuildProperties(*area);
     advanced_ = new QPushButton("Advanced", area);
-    PlaceTwips(*advanced_, 5535, 4440, 1200, 375);
+    jxqt::PlaceInTwips(*advanced_, 5535, 4440, 1200, 375);
     BuildPanel(*area);
     ConnectEditing();
 }
@@ -125,11 +125,11 @@ void frmMain::BuildToolButtons(QWidget& area) {
     moveDown_ = PictureButton(area, QStyle::SP_ArrowDown, "Move Down");
     int left = 120;
     for (QToolButton* button : {open_, save_, settings_, new_, delete_}) {
-        PlaceTwips(*button, left, 60, 390, 390);
+        jxqt::PlaceInTwips(*button, left, 60, 390, 390);
         left += button == settings_ ? 540 : 420;
     }
-    PlaceTwips(*moveUp_, 2340, 1800, 390, 390);
-    PlaceTwips(*moveDown_, 2340, 2280, 390, 390);
+    jxqt::PlaceInTwips(*moveUp_, 2340, 1800, 390, 390);
+    jxqt::PlaceInTwips(*moveDown_, 2340, 2280, 390, 390);
     connect(open_, &QToolButton::clicked, this, [this] { OpenConfiguration(); });
     connect(save_, &QToolButton::clicked, this, [this] { Save(); });
     connect(settings_, &QToolButton::clicked, this, [this] { ShowDeviceSettings(); });
@@ -143,17 +143,17 @@ void frmMain::BuildToolButtons(QWidget& area) {
 
 void frmMain::BuildProperties(QWidget& area) {
     properties_ = new QGroupBox("Field Properties", &area);
-    PlaceTwips(*properties_, 2820, 420, 3915, 3735);
+    jxqt::PlaceInTwips(*properties_, 2820, 420, 3915, 3735);
     QWidget& frame = *properties_;
     auto label = [&](const char* text, int top) {
         auto* caption = new QLabel(text, &frame);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceTwips(*caption, 60, top, 1140, 285);
+        jxqt::PlaceInTwips(*caption, 60, top, 1140, 285);
         return caption;
     };
     auto box = [&](int index, int top, int width = 2400) {
         boxes_[static_cast<size_t>(index)] = new QLineEdit(&frame);
-        PlaceTwips(*boxes_[static_cast<size_t>(index)], 1260, top, width, 285);
+        jxqt::PlaceInTwips(*boxes_[static_cast<size_t>(index)], 1260, top, width, 285);
     };
     label("Name :", 300);
     box(kFieldName, 300);
@@ -161,10 +161,10 @@ void frmMain::BuildProperties(QWidget& area) {
     type_ = new QComboBox(&frame);
     type_->addItem("Text");
     type_->addItem("Numeric");
-    PlaceTwips(*type_, 1260, 645, 1455, 315);
+    jxqt::PlaceInTwips(*type_, 1260, 645, 1455, 315);
     label("Required :", 1020);
     required_ = new QCheckBox("Required", &frame);
-    PlaceTwips(*required_, 1260, 1020, 1455, 285);
+    jxqt::PlaceInTwips(*required_, 1260, 1020, 1455, 285);
     label("Max Value :", 1380);
     box(kMaxValue, 1380, 1215);
     label("Min Value :", 1740);
@@ -173,10 +173,10 @@ void frmMain::BuildProperties(QWidget& area) {
     tabs_->addTab("Absolute");
     tabs_->addTab("Relative");
     tabs_->setExpanding(false);
-    PlaceTwips(*tabs_, 120, 2100, 3675, 330);
+    jxqt::PlaceInTwips(*tabs_, 120, 2100, 3675, 330);
     auto* page = new QFrame(&frame);
     page->setFrameShape(QFrame::StyledPanel);
-    PlaceTwips(*page, 120, 2420, 3675, 1215);
+    jxqt::PlaceInTwips(*page, 120, 2420, 3675, 1215);
     page->lower();
     label("Find Text :", 2520);
     box(kFindText, 2520, 1935);
@@ -189,9 +189,9 @@ void frmMain::BuildProperties(QWidget& area) {
     for (int index = kFindText; index <= kLength; ++index)
         boxes_[static_cast<size_t>(index)]->setReadOnly(true);
     optFindText_ = new QRadioButton(&frame);
-    PlaceTwips(*optFindText_, 3300, 2520, 285, 285);
+    jxqt::PlaceInTwips(*optFindText_, 3300, 2520, 285, 285);
     optSelStart_ = new QRadioButton(&frame);
-    PlaceTwips(*optSelStart_, 3300, 3120, 285, 285);
+    jxqt::PlaceInTwips(*optSelStart_, 3300, 3120, 285, 285);
     optSelStart_->setChecked(true);
 }
 

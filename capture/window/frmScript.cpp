@@ -7,8 +7,8 @@
 
 #include "capture/core/ProgramState.h"
 #include "capture/core/ScriptGenerator.h"
-#include "capture/window/Layout.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/qt/Units.h"
 
 namespace jxcapture {
 namespace {
@@ -32,7 +32,7 @@ std::string SelectedText(const QPlainTextEdit& box) {
 
 frmScript::frmScript(QWidget* owner) : QDialog(owner) {
     setWindowTitle(kCaption);
-    resize(TwipsPx(9600), TwipsPx(6600));
+    resize(jxqt::TwipsToPixels(9600), jxqt::TwipsToPixels(6600));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* menus = new QMenuBar(this);

@@ -5,15 +5,12 @@
 
 namespace jxcharts::qt {
 
-PdfDocument::PdfDocument(const QString& path, Size size, int32_t dpi) : printer_(QPrinter::HighResolution) {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(path);
-    printer_.setResolution(dpi);
-    printer_.setFullPage(true);
-    printer_.setPageMargins(QMarginsF(0, 0, 0, 0));
-    printer_.setPageSize(QPageSize(QSizeF(size.cx * 72.0 / dpi, size.cy * 72.0 / dpi), QPageSize::Point,
-                                   QString(), QPageSize::ExactMatch));
-    open_ = painter_.begin(&printer_);
+PdfDocument::PdfDocument(const QString& path, Size size, int32_t dpi) : writer_(path), path_(path) {
+    writer_.setResolution(dpi);
+    writer_.setPageLayout(QPageLayout(QPageSize(QSizeF(size.cx * 72.0 / dpi, size.cy * 72.0 / dpi),
+                                                QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    open_ = painter_.begin(&writer_);
     surface_ = std::make_unique<QtPainterSurface>(painter_);
 }
 
@@ -22,13 +19,13 @@ PdfDocument::~PdfDocument() {
 }
 
 void PdfDocument::NewPage() {
-    if (open_) printer_.newPage();
+    if (open_) writer_.newPage();
 }
 
 bool PdfDocument::Finish() {
     if (!open_) return false;
     open_ = false;
-    return painter_.end() && QFileInfo(printer_.outputFileName()).size() > 0;
+    return painter_.end() && QFileInfo(path_).size() > 0;
 }
 
 SvgDocument::SvgDocument(const QString& path, Size size, int32_t dpi) {

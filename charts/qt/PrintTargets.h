@@ -1,8 +1,9 @@
 #pragma once
-// Drawing into files: a PDF through the printer device (one page per NewPage) and an SVG
-// picture, the form in which the system writes a chart's metafile.
+// Drawing into files: a PDF of the picture's own page size (one page per NewPage; a print goes
+// through the process printer instead) and an SVG picture, the form in which the system writes a
+// chart's metafile.
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QString>
 #include <QSvgGenerator>
 #include <memory>
@@ -28,7 +29,8 @@ public:
     bool Finish();
 
 private:
-    QPrinter printer_;
+    QPdfWriter writer_;
+    QString path_;
     QPainter painter_;
     std::unique_ptr<QtPainterSurface> surface_;
     bool open_ = false;

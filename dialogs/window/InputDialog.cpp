@@ -6,13 +6,7 @@
 #include "platform/vb/Rounding.h"
 
 namespace jxdlg {
-namespace {
-
-int32_t ToTwips(int pixels) {
-    return static_cast<int32_t>(vb::RoundHalfEven(jxqt::PixelsToTwips(pixels, jxqt::ScreenDpi())));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 InputDialog::InputDialog() = default;
 InputDialog::~InputDialog() = default;
@@ -39,10 +33,10 @@ void InputDialog::ShowDialog(float x, float y) {
 }
 
 int32_t InputDialog::Width() {
-    return ToTwips(LoadedWindow().width());
+    return jxqt::PixelsToWholeTwips(LoadedWindow().width());
 }
 int32_t InputDialog::Height() {
-    return ToTwips(LoadedWindow().height());
+    return jxqt::PixelsToWholeTwips(LoadedWindow().height());
 }
 
 const com::MemberTable<InputDialog>& InputDialog::Members() {

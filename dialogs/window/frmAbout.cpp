@@ -31,10 +31,6 @@ constexpr std::array<const char*, 6> kCompanyLines = {
 constexpr const char* kWebAddress = "https://www.tarvenic.example";
 constexpr const char* kMailAddress = "support@tarvenic.example";
 
-int Px(int twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
 QPixmap BannerPicture() {
     QImage image(kBannerPixels, QImage::Format_RGB888);
     QPainter painter(&image);
@@ -142,18 +138,22 @@ void frmAbout::OpenMail() {
 // The box is as wide as its banner; the labels stack below it with the OK button at the foot.
 void frmAbout::Arrange() {
     const int inner = banner_->width();
-    setFixedSize(inner, Px(kDesignHeight));
+    setFixedSize(inner, jxqt::TwipsToPixels(kDesignHeight));
     banner_->move(0, 0);
-    title_->setGeometry(0, banner_->height() + Px(kGap), inner, Px(375));
-    version_->setGeometry(0, title_->geometry().bottom() + 1 + Px(kGap), inner, Px(255));
+    title_->setGeometry(0, banner_->height() + jxqt::TwipsToPixels(kGap), inner, jxqt::TwipsToPixels(375));
+    version_->setGeometry(0, title_->geometry().bottom() + 1 + jxqt::TwipsToPixels(kGap), inner,
+                          jxqt::TwipsToPixels(255));
     const int half = inner / 2;
-    company_->setGeometry(half, version_->geometry().bottom() + 1 + Px(kGap), half - Px(50), Px(1335));
-    website_->setGeometry(half, company_->geometry().bottom() + 1 + Px(kGap), half - Px(50), Px(255));
-    email_->setGeometry(half, website_->geometry().bottom() + 1 + Px(kGap), half - Px(50), Px(255));
-    const QSize button(Px(1215), Px(495));
-    ok_->setGeometry((inner - button.width()) / 2, height() - (button.height() + Px(50)), button.width(),
-                     button.height());
-    lineTop_ = ok_->y() - Px(kGap);
+    company_->setGeometry(half, version_->geometry().bottom() + 1 + jxqt::TwipsToPixels(kGap),
+                          half - jxqt::TwipsToPixels(50), jxqt::TwipsToPixels(1335));
+    website_->setGeometry(half, company_->geometry().bottom() + 1 + jxqt::TwipsToPixels(kGap),
+                          half - jxqt::TwipsToPixels(50), jxqt::TwipsToPixels(255));
+    email_->setGeometry(half, website_->geometry().bottom() + 1 + jxqt::TwipsToPixels(kGap),
+                        half - jxqt::TwipsToPixels(50), jxqt::TwipsToPixels(255));
+    const QSize button(jxqt::TwipsToPixels(1215), jxqt::TwipsToPixels(495));
+    ok_->setGeometry((inner - button.width()) / 2, height() - (button.height() + jxqt::TwipsToPixels(50)),
+                     button.width(), button.height());
+    lineTop_ = ok_->y() - jxqt::TwipsToPixels(kGap);
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
@@ -168,9 +168,10 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(Px(kGap), lineTop_, width() - Px(200), lineTop_);
+    painter.drawLine(jxqt::TwipsToPixels(kGap), lineTop_, width() - jxqt::TwipsToPixels(200), lineTop_);
     painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(Px(kGap), lineTop_ + 1, width() - Px(200), lineTop_ + 1);
+    painter.drawLine(jxqt::TwipsToPixels(kGap), lineTop_ + 1, width() - jxqt::TwipsToPixels(200),
+                     lineTop_ + 1);
 }
 
 }  // namespace jxdlg

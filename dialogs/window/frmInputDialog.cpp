@@ -20,17 +20,6 @@ constexpr int kWidthTwips = 5430;
 constexpr int kHeightWithOptions = 3105;
 constexpr int kHeightWithoutOptions = 2130;
 
-// Places a control at (left, top) with a size, all in twips, as the window was designed.
-void Place(QWidget& control, int left, int top, int width, int height) {
-    double dpi = jxqt::ScreenDpi();
-    control.setGeometry(jxqt::TwipsToPixels(left, dpi), jxqt::TwipsToPixels(top, dpi),
-                        jxqt::TwipsToPixels(width, dpi), jxqt::TwipsToPixels(height, dpi));
-}
-
-int ToPixels(int twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
 }  // namespace
 
 frmInputDialog::frmInputDialog(InputDialog& owner)
@@ -43,7 +32,7 @@ frmInputDialog::frmInputDialog(InputDialog& owner)
     lblPrompt_->setWordWrap(true);
     lblPrompt_->setTextFormat(Qt::PlainText);
     lblPrompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(*lblPrompt_, 120, 120, 4095, 975);
+    jxqt::PlaceInTwips(*lblPrompt_, 120, 120, 4095, 975);
 
     cboInput_ = new QComboBox(this);
     cboInput_->setObjectName("cboInput");
@@ -51,19 +40,19 @@ frmInputDialog::frmInputDialog(InputDialog& owner)
     cboInput_->setInsertPolicy(QComboBox::NoInsert);
     // Enter keeps the letter case just typed instead of taking a recent text that differs in case.
     cboInput_->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    Place(*cboInput_, 120, 1320, 5175, cboInput_->sizeHint().height() * 15);
+    jxqt::PlaceInTwips(*cboInput_, 120, 1320, 5175, jxqt::PixelsToWholeTwips(cboInput_->sizeHint().height()));
     cboInput_->setFixedHeight(cboInput_->sizeHint().height());
 
     fraOptions_ = new QGroupBox("Options", this);
     fraOptions_->setObjectName("fraOptions");
-    Place(*fraOptions_, 120, 1800, 5175, 735);
+    jxqt::PlaceInTwips(*fraOptions_, 120, 1800, 5175, 735);
     optIncluded_ = new QRadioButton("Include values", fraOptions_);
     optIncluded_->setObjectName("optIncluded");
-    Place(*optIncluded_, 120, 240, 2535, 375);
+    jxqt::PlaceInTwips(*optIncluded_, 120, 240, 2535, 375);
     optIncluded_->setChecked(true);
     optExcluded_ = new QRadioButton("Exclude values", fraOptions_);
     optExcluded_->setObjectName("optExcluded");
-    Place(*optExcluded_, 2520, 240, 2535, 375);
+    jxqt::PlaceInTwips(*optExcluded_, 2520, 240, 2535, 375);
     // The choice is the caller's at once, whatever button ends the prompt.
     connect(optExcluded_, &QRadioButton::clicked, this, [this] { owner_.setExcluded(true); });
     connect(optIncluded_, &QRadioButton::clicked, this, [this] { owner_.setExcluded(false); });
@@ -71,12 +60,12 @@ frmInputDialog::frmInputDialog(InputDialog& owner)
     cmdOk_ = new QPushButton("OK", this);
     cmdOk_->setObjectName("cmdOk");
     cmdOk_->setDefault(true);
-    Place(*cmdOk_, 4440, 120, 855, 375);
+    jxqt::PlaceInTwips(*cmdOk_, 4440, 120, 855, 375);
     connect(cmdOk_, &QPushButton::clicked, this, &frmInputDialog::cmdOk_Click);
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);
-    Place(*cmdCancel_, 4440, 600, 855, 375);
+    jxqt::PlaceInTwips(*cmdCancel_, 4440, 600, 855, 375);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmInputDialog::cmdCancel_Click);
 }
 
@@ -87,8 +76,8 @@ void frmInputDialog::Load() {
     lblPrompt_->setText(jxqt::FromAnsi(owner_.Prompt()));
     cboInput_->setEditText(jxqt::FromAnsi(owner_.DefaultText()));
     fraOptions_->setVisible(owner_.ShowOptions());
-    setFixedSize(ToPixels(kWidthTwips),
-                 ToPixels(owner_.ShowOptions() ? kHeightWithOptions : kHeightWithoutOptions));
+    setFixedSize(jxqt::TwipsToPixels(kWidthTwips),
+                 jxqt::TwipsToPixels(owner_.ShowOptions() ? kHeightWithOptions : kHeightWithoutOptions));
     (owner_.Excluded() ? optExcluded_ : optIncluded_)->setChecked(true);
     cmdCancel_->setVisible(owner_.ShowCancel());
 }

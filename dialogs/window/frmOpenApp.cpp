@@ -55,10 +55,6 @@ const ToolbarButton kToolbarButtons[] = {
     {"Details", "Show as details", QStyle::SP_FileDialogDetailedView},
 };
 
-int ToPixels(int twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
 }  // namespace
 
 frmOpenApp::frmOpenApp(OpenDialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
@@ -74,13 +70,13 @@ frmOpenApp::~frmOpenApp() = default;
 
 void frmOpenApp::BuildControls() {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, ToPixels(60));
-    layout->setSpacing(ToPixels(60));
+    layout->setContentsMargins(0, 0, 0, jxqt::TwipsToPixels(60));
+    layout->setSpacing(jxqt::TwipsToPixels(60));
     layout->addWidget(BuildBanner());
 
     auto* tabArea = new QWidget(this);
     auto* tabLayout = new QVBoxLayout(tabArea);
-    tabLayout->setContentsMargins(ToPixels(60), 0, ToPixels(60), 0);
+    tabLayout->setContentsMargins(jxqt::TwipsToPixels(60), 0, jxqt::TwipsToPixels(60), 0);
     tabLayout->setSpacing(0);
     TabStrip1_ = new QTabBar(tabArea);
     TabStrip1_->setObjectName("TabStrip1");
@@ -142,7 +138,7 @@ QWidget* frmOpenApp::BuildBanner() {
     QPalette palette = banner->palette();
     palette.setColor(QPalette::Window, Qt::white);
     banner->setPalette(palette);
-    banner->setFixedHeight(ToPixels(kBannerHeightTwips));
+    banner->setFixedHeight(jxqt::TwipsToPixels(kBannerHeightTwips));
     auto* layout = new QHBoxLayout(banner);
     picBanner_ = new QLabel(banner);
     picBanner_->setPixmap(style()->standardIcon(QStyle::SP_DirOpenIcon).pixmap(48, 48));
@@ -188,7 +184,7 @@ QWidget* frmOpenApp::BuildToolbar() {
 QWidget* frmOpenApp::BuildButtons() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(ToPixels(120), 0, ToPixels(120), 0);
+    layout->setContentsMargins(jxqt::TwipsToPixels(120), 0, jxqt::TwipsToPixels(120), 0);
     chkShowDetails_ = new QCheckBox("Show Application Details", row);
     chkShowDetails_->setObjectName("chkShowDetails");
     connect(chkShowDetails_, &QCheckBox::clicked, this,

@@ -12,51 +12,43 @@
 #include "platform/qt/Units.h"
 
 namespace jxcom {
-namespace {
-
-QRect Twips(double left, double top, double width, double height) {
-    double dpi = jxqt::ScreenDpi();
-    return QRect(jxqt::TwipsToPixels(left, dpi), jxqt::TwipsToPixels(top, dpi),
-                 jxqt::TwipsToPixels(width, dpi), jxqt::TwipsToPixels(height, dpi));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 COMformWindow::COMformWindow(const COMform& form, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromLatin1(kCOMformCaption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    QRect frame = Twips(0, 0, 10740, 1920);
+    QRect frame = jxqt::TwipsRect(0, 0, 10740, 1920);
     setFixedSize(frame.size());
 
     auto* address = new QLabel(jxqt::FromAnsi(form.lblCOMaddress), this);
     address->setObjectName("lblCOMaddress");
     address->setFrameStyle(QFrame::Box | QFrame::Plain);
-    address->setGeometry(Twips(120, 120, 9135, 375));
+    address->setGeometry(jxqt::TwipsRect(120, 120, 9135, 375));
 
     result_ = new QLineEdit(jxqt::FromAnsi(form.txtCOMresult), this);
     result_->setObjectName("txtCOMresult");
     result_->setAlignment(Qt::AlignCenter);
     result_->setReadOnly(form.resultReadOnly);
-    result_->setGeometry(Twips(9240, 120, 1455, 375));
+    result_->setGeometry(jxqt::TwipsRect(9240, 120, 1455, 375));
 
     auto* message = new QLabel(jxqt::FromAnsi(form.lblErrorMsg), this);
     message->setObjectName("lblErrorMsg");
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     message->setStyleSheet("color: red;");
-    message->setGeometry(Twips(120, 600, 10575, 735));
+    message->setGeometry(jxqt::TwipsRect(120, 600, 10575, 735));
 
     retry_ = new QPushButton("Retry", this);
     retry_->setObjectName("cmdRetry");
     retry_->setDefault(true);
-    retry_->setGeometry(Twips(120, 1440, 1215, 375));
+    retry_->setGeometry(jxqt::TwipsRect(120, 1440, 1215, 375));
     cancel_ = new QPushButton("Cancel", this);
     cancel_->setObjectName("cmdCancel");
-    cancel_->setGeometry(Twips(1560, 1440, 1215, 375));
+    cancel_->setGeometry(jxqt::TwipsRect(1560, 1440, 1215, 375));
     accept_ = new QPushButton("Accept", this);
     accept_->setObjectName("cmdAccept");
-    accept_->setGeometry(Twips(9240, 1440, 1455, 375));
+    accept_->setGeometry(jxqt::TwipsRect(9240, 1440, 1455, 375));
     accept_->setVisible(form.acceptVisible);
 
     connect(retry_, &QPushButton::clicked, this, [this] { Close(FormButton::Retry); });

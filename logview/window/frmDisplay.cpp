@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -29,10 +27,6 @@ constexpr int kPrintMargin = 720;
 constexpr int kFrozenColumns = 3;
 constexpr int32_t kTipBack = 0xC00000, kTipText = 0xFFFFFF, kTipDelay = 300, kTipVisible = -1;
 
-int Px(double twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
 }  // namespace
 
 frmDisplay::frmDisplay(const AuditWindowContent& content)
@@ -56,10 +50,11 @@ frmDisplay::frmDisplay(const AuditWindowContent& content)
     layout->setMenuBar(menuBar);
     layout->addWidget(grdLog_);
     if (content.placed) {
-        setGeometry(Px(content.placement.left), Px(content.placement.top), Px(content.placement.width),
-                    Px(content.placement.height));
+        setGeometry(jxqt::TwipsToPixels(content.placement.left), jxqt::TwipsToPixels(content.placement.top),
+                    jxqt::TwipsToPixels(content.placement.width),
+                    jxqt::TwipsToPixels(content.placement.height));
     } else {
-        resize(Px(kDesignedWidth), Px(kDesignedHeight));
+        resize(jxqt::TwipsToPixels(kDesignedWidth), jxqt::TwipsToPixels(kDesignedHeight));
     }
     Fill();
     mouseMove_ = grdLog_->MouseMove.Subscribe(
@@ -108,7 +103,7 @@ void frmDisplay::Fill() {
     g.SetRedraw(true);
     g.AutoSize(0, grid_.Columns() - 1);
     // The outline's boxes and indents share column 0 with the action letter.
-    const int treeTwips = static_cast<int>(jxqt::PixelsToTwips(jxgrid::kTreeIndent * 3, jxqt::ScreenDpi()));
+    const int treeTwips = static_cast<int>(jxqt::PixelsToTwips(jxgrid::kTreeIndent * 3));
     m.SetColWidth(0, m.ColWidth(0) + treeTwips);
     if (content_.selectedColumn > 0 && content_.selectedColumn < grid_.Columns()) {
         g.Select(content_.selectedRow, content_.selectedColumn, content_.selectedRow,
@@ -137,14 +132,11 @@ void frmDisplay::ShowDetailFor(int row, int col) {
 }
 
 void frmDisplay::PrintGrid() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    jxqt::RunModal(dialog);
-    if (dialog.result() != QDialog::Accepted) return;
     jxgrid::PrintSettings settings;
     settings.documentName = windowTitle().toStdString();
     settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom = kPrintMargin;
-    grdLog_->PrintGrid(settings, printer);
+    settings.showDialog = true;
+    grdLog_->PrintGrid(settings);
 }
 
 void frmDisplay::CopyGridToClipboard() {
@@ -172,8 +164,8 @@ void InstallLogViewWindows() {
     windows.screenSize = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QSize size = screen ? screen->size() : QSize(1024, 768);
-        return std::pair<int, int>(static_cast<int>(jxqt::PixelsToTwips(size.width(), jxqt::ScreenDpi())),
-                                   static_cast<int>(jxqt::PixelsToTwips(size.height(), jxqt::ScreenDpi())));
+        return std::pair<int, int>(static_cast<int>(jxqt::PixelsToTwips(size.width())),
+                                   static_cast<int>(jxqt::PixelsToTwips(size.height())));
     };
     SetLogViewWindows(std::move(windows));
 }

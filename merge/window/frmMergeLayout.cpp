@@ -21,17 +21,10 @@ namespace {
 
 constexpr double kOrderLabelWidth = 2400, kOrderLabelHeight = 420, kOrderButtonWidth = 600;
 
-double Twips(int pixels) {
-    return jxqt::PixelsToTwips(pixels);
-}
-
-int Pixels(double twips) {
-    return jxqt::TwipsToPixels(twips);
-}
-
 // Places a control; `top` counts from the top of the toolbar, which the panes' parent lies below.
 void Place(QWidget& widget, const TwipsRect& r, int shift = 0) {
-    widget.setGeometry(Pixels(r.left), Pixels(r.top) - shift, Pixels(r.width), Pixels(r.height));
+    widget.setGeometry(jxqt::TwipsToPixels(r.left), jxqt::TwipsToPixels(r.top) - shift,
+                       jxqt::TwipsToPixels(r.width), jxqt::TwipsToPixels(r.height));
 }
 
 }  // namespace
@@ -41,12 +34,12 @@ void frmMerge::ResizeForm() {
     const QToolBar* toolbar = findChild<QToolBar*>();
     const int toolbarPixels = toolbar ? toolbar->height() : 0;
     LayoutInput in;
-    in.windowHeight = Twips(height());
-    in.innerWidth = Twips(centralWidget()->width());
-    in.toolbarHeight = Twips(toolbarPixels);
-    in.statusHeight = Twips(statusBar()->height());
-    in.innerHeight = in.toolbarHeight + Twips(centralWidget()->height()) + in.statusHeight;
-    in.removeCaptionWidth = Twips(remove_->fontMetrics().horizontalAdvance(remove_->text()));
+    in.windowHeight = jxqt::PixelsToTwips(height());
+    in.innerWidth = jxqt::PixelsToTwips(centralWidget()->width());
+    in.toolbarHeight = jxqt::PixelsToTwips(toolbarPixels);
+    in.statusHeight = jxqt::PixelsToTwips(statusBar()->height());
+    in.innerHeight = in.toolbarHeight + jxqt::PixelsToTwips(centralWidget()->height()) + in.statusHeight;
+    in.removeCaptionWidth = jxqt::PixelsToTwips(remove_->fontMetrics().horizontalAdvance(remove_->text()));
     in.orderLabelWidth = kOrderLabelWidth;
     in.orderLabelHeight = kOrderLabelHeight;
     in.orderUpWidth = kOrderButtonWidth;
@@ -54,7 +47,7 @@ void frmMerge::ResizeForm() {
     const MergeLayout out = jxmerge::ResizeForm(in);
     ratio_ = out.ratio;
     if (out.windowHeight > in.windowHeight) {
-        resize(width(), Pixels(out.windowHeight));
+        resize(width(), jxqt::TwipsToPixels(out.windowHeight));
         return;
     }
     Place(*imgSplit_, out.imgSplit, toolbarPixels);
@@ -70,8 +63,8 @@ void frmMerge::ResizeForm() {
 }
 
 void frmMerge::SplitterDropped(int position) {
-    const double innerWidth = Twips(centralWidget()->width());
-    ratio_ = ClampSplitter(Twips(position), innerWidth) / innerWidth;
+    const double innerWidth = jxqt::PixelsToTwips(centralWidget()->width());
+    ratio_ = ClampSplitter(jxqt::PixelsToTwips(position), innerWidth) / innerWidth;
     ResizeForm();
 }
 
@@ -79,8 +72,10 @@ void frmMerge::CenterFormOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
-    move(Pixels(CenteredOnScreen(Twips(area.width()), Twips(frameGeometry().width()))),
-         Pixels(CenteredOnScreen(Twips(area.height()), Twips(frameGeometry().height()))));
+    move(jxqt::TwipsToPixels(CenteredOnScreen(jxqt::PixelsToTwips(area.width()),
+                                              jxqt::PixelsToTwips(frameGeometry().width()))),
+         jxqt::TwipsToPixels(CenteredOnScreen(jxqt::PixelsToTwips(area.height()),
+                                              jxqt::PixelsToTwips(frameGeometry().height()))));
 }
 
 void frmMerge::resizeEvent(QResizeEvent* event) {

@@ -2,10 +2,12 @@
 
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 
 namespace jxqt {
@@ -64,6 +66,15 @@ QPrinter& Printer::Begin(const std::string& documentName) {
     device_->setOutputFileName(FromAnsi(files::NativePath(OutputFileFor(documentName))));
     Apply();
     return *device_;
+}
+
+QPrinter* Printer::Choose(const std::string& documentName, QWidget* owner, bool ask) {
+    QPrinter& device = Begin(documentName);
+    if (!ask) return &device;
+    QPrintDialog dialog(&device, owner);
+    const bool answered = RunModal(dialog);
+    if (answered && dialog.result() != QDialog::Accepted) return nullptr;
+    return &device;
 }
 
 int16_t Printer::OrientationFor(QSize picture) const {

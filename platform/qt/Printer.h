@@ -10,6 +10,7 @@
 
 class QPdfWriter;
 class QPrinter;
+class QWidget;
 
 namespace jxqt {
 
@@ -38,6 +39,10 @@ public:
     std::string OutputFileFor(const std::string& documentName) const;
     // The device set up for a document; a painter opened on it writes the file.
     QPrinter& Begin(const std::string& documentName);
+    // The device set up for a document; with `ask`, after the print dialog over `owner` let the user
+    // choose the printer and page, and none when the user cancelled. Without a display, and no one
+    // to answer the dialog, the document prints to its file unasked.
+    QPrinter* Choose(const std::string& documentName, QWidget* owner, bool ask = true);
     QPrinter& Device();
     // A PDF writer onto the document's file with this printer's page and resolution at the
     // orientation; what is painted on it keeps its texts as text.

@@ -21,10 +21,10 @@ void SetModalDriverForTesting(ModalDriver driver) {
     Driver() = std::move(driver);
 }
 
-void RunModal(QDialog& dialog) {
+bool RunModal(QDialog& dialog) {
     if (HasDisplay() && !Driver()) {
         dialog.exec();
-        return;
+        return true;
     }
     QPointer<QDialog> guard(&dialog);
     dialog.setModal(true);
@@ -36,7 +36,9 @@ void RunModal(QDialog& dialog) {
         std::fprintf(stderr, "[Window] %s: closed, no display\n",
                      dialog.windowTitle().toLocal8Bit().constData());
     }
-    if (guard && guard->isVisible()) guard->close();
+    const bool answered = !guard || !guard->isVisible();
+    if (!answered) guard->close();
+    return answered;
 }
 
 }  // namespace jxqt

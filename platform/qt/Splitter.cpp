@@ -8,16 +8,7 @@
 #include "platform/vb/Error.h"
 
 namespace jxqt {
-namespace {
-
-int Pixels(double twips) {
-    return TwipsToPixels(twips, ScreenDpi());
-}
-double Twips(int pixels) {
-    return PixelsToTwips(pixels, ScreenDpi());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Splitter::Splitter(QWidget* parent) : QWidget(parent), controls_(1) {
     setObjectName("Splitter");
@@ -66,43 +57,43 @@ void Splitter::setControl(int pane, QWidget* control) {
 }
 
 double Splitter::Width() const {
-    return Twips(width());
+    return PixelsToTwips(width());
 }
 double Splitter::Height() const {
-    return Twips(height());
+    return PixelsToTwips(height());
 }
 double Splitter::PaneWidth(int pane) const {
     Sync();
-    return Twips(layout_.Rect(pane).width);
+    return PixelsToTwips(layout_.Rect(pane).width);
 }
 double Splitter::PaneHeight(int pane) const {
     Sync();
-    return Twips(layout_.Rect(pane).height);
+    return PixelsToTwips(layout_.Rect(pane).height);
 }
 
 void Splitter::setPaneWidth(int pane, double twips) {
     Sync();
-    layout_.setPaneWidth(pane, Pixels(twips));
+    layout_.setPaneWidth(pane, TwipsToPixels(twips));
     Arrange();
 }
 
 void Splitter::setPaneHeight(int pane, double twips) {
     Sync();
-    layout_.setPaneHeight(pane, Pixels(twips));
+    layout_.setPaneHeight(pane, TwipsToPixels(twips));
     Arrange();
 }
 
 double Splitter::MinWidth(int pane) const {
-    return Twips(layout_.MinWidth(pane));
+    return PixelsToTwips(layout_.MinWidth(pane));
 }
 double Splitter::MinHeight(int pane) const {
-    return Twips(layout_.MinHeight(pane));
+    return PixelsToTwips(layout_.MinHeight(pane));
 }
 void Splitter::setMinWidth(int pane, double twips) {
-    layout_.setMinWidth(pane, Pixels(twips));
+    layout_.setMinWidth(pane, TwipsToPixels(twips));
 }
 void Splitter::setMinHeight(int pane, double twips) {
-    layout_.setMinHeight(pane, Pixels(twips));
+    layout_.setMinHeight(pane, TwipsToPixels(twips));
 }
 
 void Splitter::setBarWidth(int pixels) {

@@ -1,7 +1,8 @@
 #pragma once
 // A window's place, size and state kept in the settings store, so every window of the system opens
 // where the user left it. Values are decimal texts in twips: "Left", "Top", "Width", "Height" and
-// a state value (0 normal, 1 minimised, 2 maximised), "WindowState" unless the caller names another.
+// a state value (0 normal, 1 minimised, 2 maximised), "WindowState" unless the caller names another;
+// the store's side, for windows without Qt too, is platform/registry/WindowPlacement.h.
 #include <QRect>
 #include <QSize>
 #include <string_view>

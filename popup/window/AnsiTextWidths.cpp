@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/grid/CellPainter.h"
-#include "popup/window/TwipsPlace.h"
 
 namespace popupwin {
 
@@ -17,7 +17,7 @@ AnsiTextWidths::AnsiTextWidths(const QFont& font) {
 double AnsiTextWidths::Twips(const std::string& text) const {
     int pixels = 2 * jxgrid::kCellPadding + 1;
     for (const char c : text) pixels += advance_[static_cast<unsigned char>(c)];
-    return popupwin::Twips(pixels);
+    return jxqt::PixelsToTwips(pixels);
 }
 
 }  // namespace popupwin

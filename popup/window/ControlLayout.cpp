@@ -1,6 +1,5 @@
 // The popup editor's layout in twips (both views, the level buttons' staircase) and its printing.
 #include <QFontMetrics>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <algorithm>
@@ -9,10 +8,10 @@
 #include "platform/qt/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "popup/window/PopupControlEdit.h"
-#include "popup/window/TwipsPlace.h"
 
 namespace popupwin {
 namespace {
@@ -45,27 +44,27 @@ void Step_(Step step) {
 }
 
 double Left(const QWidget& w) {
-    return Twips(w.x());
+    return jxqt::PixelsToTwips(w.x());
 }
 double Top(const QWidget& w) {
-    return Twips(w.y());
+    return jxqt::PixelsToTwips(w.y());
 }
 double Width(const QWidget& w) {
-    return Twips(w.width());
+    return jxqt::PixelsToTwips(w.width());
 }
 double Height(const QWidget& w) {
-    return Twips(w.height());
+    return jxqt::PixelsToTwips(w.height());
 }
 
 // A grid at the right of a column of buttons stacked from 100,315 in its frame.
 void LayoutButtonColumn(QWidget& frame, const std::vector<QWidget*>& buttons, QWidget& grid) {
     double top = kButtonHeight;
     for (QWidget* button : buttons) {
-        Place(*button, 100, top, kDesignButtonWidth, kButtonHeight);
+        jxqt::PlaceInTwips(*button, 100, top, kDesignButtonWidth, kButtonHeight);
         top += kButtonHeight;
     }
     const double left = 100 + kDesignButtonWidth + 100;
-    Place(grid, left, kButtonHeight, Width(frame) - left - 100, Height(frame) - 400);
+    jxqt::PlaceInTwips(grid, left, kButtonHeight, Width(frame) - left - 100, Height(frame) - 400);
 }
 
 // "F<k> - <question>" with trailing blanks that move its centred text towards the button's left
@@ -75,10 +74,10 @@ std::string PaddedCaption(const std::string& caption, const QPushButton& button,
     const QFontMetrics metrics(button.font());
     const int frame = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
                       button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-    const double room = buttonWidth - 20 - Twips(2 * frame);
+    const double room = buttonWidth - 20 - jxqt::PixelsToTwips(2 * frame);
     const auto wider = [&](int spaces) {
         const QString text = jxqt::FromAnsi(caption + std::string(static_cast<size_t>(spaces), ' '));
-        return Twips(metrics.horizontalAdvance(text)) > room;
+        return jxqt::PixelsToTwips(metrics.horizontalAdvance(text)) > room;
     };
     // The width grows with every blank, so the first count that is wider is found by halving.
     constexpr int kMostBlanks = 1 << 16;
@@ -100,31 +99,32 @@ std::string PaddedCaption(const std::string& caption, const QPushButton& button,
 void PopupControlEdit::ResizeControls() {
     Start("ResizeControls");
     Step_([&] {
-        Place(*tbsJXPopup, kMargin, kMargin, Twips(width()) - 2 * kMargin, Twips(height()) - 2 * kMargin);
+        jxqt::PlaceInTwips(*tbsJXPopup, kMargin, kMargin, jxqt::PixelsToTwips(width()) - 2 * kMargin,
+                           jxqt::PixelsToTwips(height()) - 2 * kMargin);
     });
-    const double tabRow = Twips(tbsJXPopup->TabRowHeight());
+    const double tabRow = jxqt::PixelsToTwips(tbsJXPopup->TabRowHeight());
     Step_([&] {
-        Place(*fraImportExport, Left(*tbsJXPopup) + kMargin, Top(*tbsJXPopup) + tabRow + kMargin,
-              Width(*tbsJXPopup) - 100, kImportHeight);
+        jxqt::PlaceInTwips(*fraImportExport, Left(*tbsJXPopup) + kMargin, Top(*tbsJXPopup) + tabRow + kMargin,
+                           Width(*tbsJXPopup) - 100, kImportHeight);
         const double left = (Width(*fraImportExport) - 3 * kImportButtonWidth) / 2;
         const double top = (kImportHeight - kButtonHeight) / 2;
-        Place(*cmdImport, left, top, kImportButtonWidth, kButtonHeight);
-        Place(*cmdExport, Width(*fraImportExport) - left - kImportButtonWidth, top, kImportButtonWidth,
-              kButtonHeight);
+        jxqt::PlaceInTwips(*cmdImport, left, top, kImportButtonWidth, kButtonHeight);
+        jxqt::PlaceInTwips(*cmdExport, Width(*fraImportExport) - left - kImportButtonWidth, top,
+                           kImportButtonWidth, kButtonHeight);
     });
     Step_([&] {
-        Place(*FraDataMode, Left(*fraImportExport),
-              Top(*fraImportExport) + Height(*fraImportExport) + kMargin, Width(*fraImportExport),
-              Height(*tbsJXPopup) - 200 - tabRow - Height(*fraImportExport));
+        jxqt::PlaceInTwips(
+            *FraDataMode, Left(*fraImportExport), Top(*fraImportExport) + Height(*fraImportExport) + kMargin,
+            Width(*fraImportExport), Height(*tbsJXPopup) - 200 - tabRow - Height(*fraImportExport));
     });
     Step_([&] { ResizeButtonFrame(); });
     Step_([&] {
-        Place(*DataGrid, 100, 100, Width(*FraDataMode) - 200,
-              Height(*FraDataMode) - 100 - Height(*fraButtons) - 200);
+        jxqt::PlaceInTwips(*DataGrid, 100, 100, Width(*FraDataMode) - 200,
+                           Height(*FraDataMode) - 100 - Height(*fraButtons) - 200);
     });
     Step_([&] {
-        Place(*fraDesignMode, Left(*FraDataMode), Top(*FraDataMode), Width(*FraDataMode),
-              Height(*FraDataMode));
+        jxqt::PlaceInTwips(*fraDesignMode, Left(*FraDataMode), Top(*FraDataMode), Width(*FraDataMode),
+                           Height(*FraDataMode));
         fraDesignMode->raise();
         LayoutDesignFrame(Width(*fraDesignMode), Height(*fraDesignMode));
     });
@@ -132,12 +132,12 @@ void PopupControlEdit::ResizeControls() {
 }
 
 void PopupControlEdit::LayoutDesignFrame(double width, double height) {
-    Place(*fraPopupTitle, 25, 0, width - 50, kTitleFrameHeight);
-    Place(*txtTitle, 350, 315, Width(*fraPopupTitle) - 700, 315);
+    jxqt::PlaceInTwips(*fraPopupTitle, 25, 0, width - 50, kTitleFrameHeight);
+    jxqt::PlaceInTwips(*txtTitle, 350, 315, Width(*fraPopupTitle) - 700, 315);
     const double levelsHeight = (height - kTitleFrameHeight) / 2 - 75;
-    Place(*fraQuestionLevels, 25, kTitleFrameHeight, width - 50, levelsHeight);
-    Place(*fraPopupFields, 25, kTitleFrameHeight + levelsHeight, width - 50,
-          height - kTitleFrameHeight - levelsHeight - 150);
+    jxqt::PlaceInTwips(*fraQuestionLevels, 25, kTitleFrameHeight, width - 50, levelsHeight);
+    jxqt::PlaceInTwips(*fraPopupFields, 25, kTitleFrameHeight + levelsHeight, width - 50,
+                       height - kTitleFrameHeight - levelsHeight - 150);
     LayoutButtonColumn(*fraQuestionLevels, {cmdAddLevels, cmdDeleteLevels}, *grdLevels);
     LayoutButtonColumn(*fraPopupFields, {cmdAddField, cmdDeleteField, cmdUp, cmdDown}, *grdFields);
 }
@@ -147,13 +147,14 @@ void PopupControlEdit::ResizeButtonFrame() {
     popup::PopupClass& current = popup::CurrentPopup();
     const int levels = std::max<int>(0, current.Levels());
     const double frameHeight = levels * kStairDown + 300;
-    Place(*fraButtons, 100, Height(*FraDataMode) - frameHeight, Width(*FraDataMode) - 200, frameHeight);
+    jxqt::PlaceInTwips(*fraButtons, 100, Height(*FraDataMode) - frameHeight, Width(*FraDataMode) - 200,
+                       frameHeight);
     lblAdd->adjustSize();
-    Place(*lblAdd, 100, 250, Width(*lblAdd), Height(*lblAdd));
-    Place(*fraStepDelete, Width(*fraButtons) - kStepWidth - 50, 150, kStepWidth, kStepHeight);
-    Place(*lblStep, 0, 30, 500, kButtonHeight);
-    Place(*cboStep, 550, 0, 900, kButtonHeight);
-    Place(*cmdDelete, 1550, 0, 1100, kButtonHeight);
+    jxqt::PlaceInTwips(*lblAdd, 100, 250, Width(*lblAdd), Height(*lblAdd));
+    jxqt::PlaceInTwips(*fraStepDelete, Width(*fraButtons) - kStepWidth - 50, 150, kStepWidth, kStepHeight);
+    jxqt::PlaceInTwips(*lblStep, 0, 30, 500, kButtonHeight);
+    jxqt::PlaceInTwips(*cboStep, 550, 0, 900, kButtonHeight);
+    jxqt::PlaceInTwips(*cmdDelete, 1550, 0, 1100, kButtonHeight);
     const double labelRight = Left(*lblAdd) + Width(*lblAdd);
     const double b = Width(*fraButtons) - (kStepWidth + 200 + labelRight);
     const size_t count = static_cast<size_t>(std::max(levels, 1));
@@ -175,8 +176,8 @@ void PopupControlEdit::ResizeButtonFrame() {
     }
     for (size_t i = 0; i < cmdAdd.size(); ++i) {
         QPushButton& button = *cmdAdd[i];
-        Place(button, labelRight + 100 + kStairRight * static_cast<double>(i),
-              200 + kStairDown * static_cast<double>(i), b, kButtonHeight);
+        jxqt::PlaceInTwips(button, labelRight + 100 + kStairRight * static_cast<double>(i),
+                           200 + kStairDown * static_cast<double>(i), b, kButtonHeight);
         button.setVisible(true);
         if (levels >= 1) {
             const int k = static_cast<int>(i) + 1;
@@ -188,15 +189,14 @@ void PopupControlEdit::ResizeButtonFrame() {
 }
 
 void PopupControlEdit::PrintPopupData() {
-    PrintTo(jxqt::Printer::Current().Begin(popup::CurrentPopup().Title()), true);
+    PrintTo(true);
 }
 
-bool PopupControlEdit::PrintTo(QPrinter& printer, bool showDialog) {
+bool PopupControlEdit::PrintTo(bool showDialog) {
     try {
-        if (showDialog && jxqt::HasDisplay()) {
-            QPrintDialog dialog(&printer, this);
-            if (dialog.exec() != QDialog::Accepted) return false;
-        }
+        QPrinter* device = jxqt::Printer::Current().Choose(popup::CurrentPopup().Title(), this, showDialog);
+        if (!device) return false;
+        QPrinter& printer = *device;
         jxgrid::PrintSettings settings;
         settings.documentName = popup::CurrentPopup().Title();
         settings.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape

@@ -1,6 +1,7 @@
 // The Data View of the popup editor: the answers as an outline tree under the title row, each row
 // showing its answer's own two key digits and values and carrying the answer's identity number.
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
@@ -10,7 +11,6 @@
 #include "popup/PopupKeys.h"
 #include "popup/window/AnsiTextWidths.h"
 #include "popup/window/PopupControlEdit.h"
-#include "popup/window/TwipsPlace.h"
 
 namespace popupwin {
 namespace {
@@ -123,7 +123,7 @@ void PopupControlEdit::LoadDataTree() {
     const auto measure = [&](const std::string& text, bool isBold) {
         return isBold ? bold.Twips(text) : plain.Twips(text);
     };
-    model.AutoSize(0, 0, true, static_cast<int>(Twips(deepest * jxgrid::kTreeIndent)), measure);
+    model.AutoSize(0, 0, true, static_cast<int>(jxqt::PixelsToTwips(deepest * jxgrid::kTreeIndent)), measure);
     if (n > 1) model.AutoSize(1, 1, true, 0, measure);
     model.SetColAlignment(0, jxgrid::gridAlignLeftCenter);
     if (DataGrid->Row() < kTitleRow) DataGrid->Select(kTitleRow, 0, kTitleRow, 0);

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Strings.h"
 #include "popup/window/PopupControlEdit.h"
-#include "popup/window/TwipsPlace.h"
 
 namespace popupwin {
 namespace {
@@ -109,10 +109,10 @@ void PopupControlEdit::HideDataFrame() {
 }
 
 void PopupControlEdit::FitFieldGridColumns() {
-    const double width = Twips(grdFields->viewport()->width());
+    const double width = jxqt::PixelsToTwips(grdFields->viewport()->width());
     grdFields->Model().SetColWidth(0, static_cast<int>(width * kNameColumnShare));
     grdFields->AutoSize(1, 1);
-    grdLevels->Model().SetColWidth(0, static_cast<int>(Twips(grdLevels->viewport()->width())));
+    grdLevels->Model().SetColWidth(0, static_cast<int>(jxqt::PixelsToTwips(grdLevels->viewport()->width())));
 }
 
 void PopupControlEdit::TitleChanged() {

@@ -18,14 +18,6 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kBannerWidth = 4800;
 
-int Px(double twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
-void Place(QWidget& widget, double left, double top, double width, double height) {
-    widget.setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
 // The library's banner: its name on a band of the suite's blue.
 QPixmap Banner(QSize size) {
     QPixmap pixmap(size);
@@ -39,7 +31,8 @@ QPixmap Banner(QSize size) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect().adjusted(Px(150), 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, "Jexline");
+    painter.drawText(pixmap.rect().adjusted(jxqt::TwipsToPixels(150), 0, 0, 0),
+                     Qt::AlignVCenter | Qt::AlignLeft, "Jexline");
     return pixmap;
 }
 
@@ -88,11 +81,11 @@ private:
 PacifierWindow::PacifierWindow() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName("frmPacifierJX");
     setStyleSheet("QDialog { background: white; }");
-    resize(Px(6000), Px(1980));
+    resize(jxqt::TwipsToPixels(6000), jxqt::TwipsToPixels(1980));
     trace::DebugPrint("frmPacifierJX", "Form_Load", "");
     image_ = new QLabel(this);
     image_->setObjectName("Image1");
-    Place(*image_, 0, 0, kBannerWidth, 768);
+    jxqt::PlaceInTwips(*image_, 0, 0, kBannerWidth, 768);
     image_->setPixmap(Banner(image_->size()));
     appName_ = new QLabel(this);
     appName_->setObjectName("lblAppName");
@@ -104,7 +97,7 @@ PacifierWindow::PacifierWindow() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWi
     appName_->setFont(nameFont);
     // Designed for a 6000-twip form that the load narrows to the banner's width: the name and the
     // progress keep their size but end at the narrowed form's right edge, so neither is cut off.
-    Place(*appName_, kBannerWidth - 1455, 480, 1455, 495);
+    jxqt::PlaceInTwips(*appName_, kBannerWidth - 1455, 480, 1455, 495);
     appName_->setText(kAppName);
     progress_ = new jxqt::ProgressAnimation(this);
     progress_->setObjectName("jxPacifier");
@@ -114,7 +107,7 @@ PacifierWindow::PacifierWindow() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWi
     QFont small("MS Sans Serif");
     small.setPointSizeF(7.8);
     progress_->setFont(small);
-    Place(*progress_, -15, 945, kBannerWidth + 15, 1095);
+    jxqt::PlaceInTwips(*progress_, -15, 945, kBannerWidth + 15, 1095);
     setFixedSize(image_->width(), height());
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->geometry();

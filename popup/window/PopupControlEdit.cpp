@@ -5,10 +5,10 @@
 #include <QFocusEvent>
 
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
 #include "popup/EditorSave.h"
 #include "popup/WorkbookFile.h"
-#include "popup/window/TwipsPlace.h"
 
 namespace popupwin {
 namespace {

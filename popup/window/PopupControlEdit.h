@@ -90,8 +90,9 @@ public:
 
     void ResizeControls();
     void ResizeButtonFrame();
-    // Prints onto `printer` (the print dialog's choice); false after the failure message.
-    bool PrintTo(QPrinter& printer, bool showDialog);
+    // Prints on the process printer, after the print dialog when `showDialog`; false when cancelled,
+    // or after the failure message.
+    bool PrintTo(bool showDialog);
 
     // The operations of the Data View's buttons, keys and menu.
     void CopyPopupItem();

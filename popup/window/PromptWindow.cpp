@@ -7,17 +7,7 @@
 #include "platform/qt/Units.h"
 
 namespace popupwin {
-namespace {
-
-int Px(double twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
-void Place(QWidget& widget, double left, double top, double width, double height) {
-    widget.setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 PromptWindow::PromptWindow(const PromptLayout& layout, std::function<bool(const std::string&)> ok,
                            std::function<void()> cancel, QWidget* owner)
@@ -27,25 +17,25 @@ PromptWindow::PromptWindow(const PromptLayout& layout, std::function<bool(const 
       cancel_(std::move(cancel)) {
     setObjectName(layout.objectName);
     setWindowTitle(jxqt::FromAnsi(layout.caption));
-    setFixedSize(Px(4560), Px(1380));
+    setFixedSize(jxqt::TwipsToPixels(4560), jxqt::TwipsToPixels(1380));
     auto* label = new QLabel(jxqt::FromAnsi(layout.label), this);
     label->setObjectName("lblInvalidKey");
     label->setWordWrap(true);
     QFont font = label->font();
     font.setBold(layout.boldLabel);
     label->setFont(font);
-    Place(*label, 120, 120, 3000, 600);
+    jxqt::PlaceInTwips(*label, 120, 120, 3000, 600);
     text_ = new QLineEdit(this);
     text_->setObjectName(layout.textName);
     text_->setMaxLength(layout.maxLength);
-    Place(*text_, 120, 840, 600, 315);
+    jxqt::PlaceInTwips(*text_, 120, 840, 600, 315);
     auto* okButton = new QPushButton("OK", this);
     okButton->setObjectName(layout.okName);
     okButton->setDefault(true);
-    Place(*okButton, 3240, 120, 1215, 375);
+    jxqt::PlaceInTwips(*okButton, 3240, 120, 1215, 375);
     auto* cancelButton = new QPushButton("Cancel", this);
     cancelButton->setObjectName(layout.cancelName);
-    Place(*cancelButton, 3240, 600, 1215, 375);
+    jxqt::PlaceInTwips(*cancelButton, 3240, 600, 1215, 375);
     connect(okButton, &QPushButton::clicked, this, [this] {
         if (ok_(jxqt::ToAnsi(text_->text()))) accept();
     });

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/vb/Conversions.h"
 #include "scheduler/window/BoldFont.h"
 #include "scheduler/window/GridScheme.h"
-#include "scheduler/window/Twips.h"
 
 namespace schedwin {
 
@@ -101,14 +101,14 @@ frmColumnPicker::frmColumnPicker(const ColumnPickerDesign& design, sched::Schedu
     lblOrder_->setObjectName("lblOrder");
     lblOrder_->setFrameShape(QFrame::Box);
     lblOrder_->setAlignment(Qt::AlignCenter);
-    lblOrder_->resize(Px(kOrderWidth), Px(kOrderHeight));
+    lblOrder_->resize(jxqt::TwipsToPixels(kOrderWidth), jxqt::TwipsToPixels(kOrderHeight));
     lblType_->adjustSize();
     cmdOrderDown_->setObjectName("cmdOrderDown");
     cmdOrderUp_->setObjectName("cmdOrderUp");
     cmdOrderDown_->setIcon(Arrow(false));
     cmdOrderUp_->setIcon(Arrow(true));
     for (QPushButton* arrow : {cmdOrderDown_, cmdOrderUp_}) {
-        arrow->resize(Px(kArrowWidth), Px(kArrowHeight));
+        arrow->resize(jxqt::TwipsToPixels(kArrowWidth), jxqt::TwipsToPixels(kArrowHeight));
         arrow->setAutoDefault(false);
     }
     lblINfo_->setObjectName("lblINfo");
@@ -119,7 +119,7 @@ frmColumnPicker::frmColumnPicker(const ColumnPickerDesign& design, sched::Schedu
     cmdDone_->setObjectName("cmdDone");
     cmdDone_->setAutoDefault(false);
     for (QPushButton* button : {cmdHelpOptions_, cmdDone_})
-        button->resize(Px(kButtonWidth), Px(kButtonHeight));
+        button->resize(jxqt::TwipsToPixels(kButtonWidth), jxqt::TwipsToPixels(kButtonHeight));
 
     grdreport_->SetSelectionMode(jxgrid::gridSelectionFree);
     // The list is sized to show every row.
@@ -182,10 +182,12 @@ void frmColumnPicker::Form_Load() {
     }
     grdreport_->AutoSize(kCheckCol, kTextCol);
     const double rowHeight = grid.Rows() > 0 ? grid.RowHeight(0) : grid.DefaultRowHeight();
-    panelHeight_ = Twips(lblOrder_->height()) + grid.Rows() * rowHeight + Twips(lblType_->height()) + 300;
-    panelWidth_ = Twips(lblOrder_->width()) + 150;
+    panelHeight_ = jxqt::PixelsToTwips(lblOrder_->height()) + grid.Rows() * rowHeight +
+                   jxqt::PixelsToTwips(lblType_->height()) + 300;
+    panelWidth_ = jxqt::PixelsToTwips(lblOrder_->width()) + 150;
     const QPoint topLeft = pos();
-    setFixedSize(Px(2 * panelWidth_ + 150), Px(Twips(cmdHelpOptions_->height()) + panelHeight_ + 600));
+    setFixedSize(jxqt::TwipsToPixels(2 * panelWidth_ + 150),
+                 jxqt::TwipsToPixels(jxqt::PixelsToTwips(cmdHelpOptions_->height()) + panelHeight_ + 600));
     move(topLeft);
     Form_Resize();
     if (grid.Rows() > 0) grdreport_->Select(0, kTextCol, 0, kTextCol);
@@ -200,20 +202,29 @@ void frmColumnPicker::resizeEvent(QResizeEvent* event) {
 void frmColumnPicker::Form_Resize() {
     const double w = panelWidth_;
     const double h = panelHeight_;
-    fraGrid_->setGeometry(Px(50), Px(25), Px(w), Px(h));
-    fraInfo_->setGeometry(Px(Twips(fraGrid_->width()) + 50), Px(25), Px(w), Px(h));
-    lblType_->setGeometry(Px(75), Px(150), Px(w - 150), lblType_->height());
+    fraGrid_->setGeometry(jxqt::TwipsToPixels(50), jxqt::TwipsToPixels(25), jxqt::TwipsToPixels(w),
+                          jxqt::TwipsToPixels(h));
+    fraInfo_->setGeometry(jxqt::TwipsToPixels(jxqt::PixelsToTwips(fraGrid_->width()) + 50),
+                          jxqt::TwipsToPixels(25), jxqt::TwipsToPixels(w), jxqt::TwipsToPixels(h));
+    lblType_->setGeometry(jxqt::TwipsToPixels(75), jxqt::TwipsToPixels(150), jxqt::TwipsToPixels(w - 150),
+                          lblType_->height());
     const jxgrid::GridModel& grid = grdreport_->Model();
     const double rowHeight = grid.Rows() > 0 ? grid.RowHeight(0) : grid.DefaultRowHeight();
-    grdreport_->setGeometry(Px(75), lblType_->y() + lblType_->height(), lblOrder_->width(),
-                            Px(grid.Rows() * rowHeight) + 2);
-    lblOrder_->move(Px(75), grdreport_->y() + grdreport_->height() + Px(50));
-    cmdOrderDown_->move(lblOrder_->x() + Px(30), lblOrder_->y() + Px(30) / 2);
-    cmdOrderUp_->move(lblOrder_->x() + Px(1560), lblOrder_->y() + Px(30) / 2);
-    lblINfo_->setGeometry(Px(150), Px(300), fraInfo_->width() - Px(300), fraInfo_->height() - Px(600));
+    grdreport_->setGeometry(jxqt::TwipsToPixels(75), lblType_->y() + lblType_->height(), lblOrder_->width(),
+                            jxqt::TwipsToPixels(grid.Rows() * rowHeight) + 2);
+    lblOrder_->move(jxqt::TwipsToPixels(75),
+                    grdreport_->y() + grdreport_->height() + jxqt::TwipsToPixels(50));
+    cmdOrderDown_->move(lblOrder_->x() + jxqt::TwipsToPixels(30),
+                        lblOrder_->y() + jxqt::TwipsToPixels(30) / 2);
+    cmdOrderUp_->move(lblOrder_->x() + jxqt::TwipsToPixels(1560),
+                      lblOrder_->y() + jxqt::TwipsToPixels(30) / 2);
+    lblINfo_->setGeometry(jxqt::TwipsToPixels(150), jxqt::TwipsToPixels(300),
+                          fraInfo_->width() - jxqt::TwipsToPixels(300),
+                          fraInfo_->height() - jxqt::TwipsToPixels(600));
     const int inner = height();
-    cmdHelpOptions_->move(Px(75), inner - (cmdHelpOptions_->height() + Px(50)));
-    cmdDone_->move(width() - (cmdDone_->width() + Px(75)), cmdHelpOptions_->y());
+    cmdHelpOptions_->move(jxqt::TwipsToPixels(75),
+                          inner - (cmdHelpOptions_->height() + jxqt::TwipsToPixels(50)));
+    cmdDone_->move(width() - (cmdDone_->width() + jxqt::TwipsToPixels(75)), cmdHelpOptions_->y());
     grdreport_->AutoSize(kCheckCol, kTextCol);
 }
 

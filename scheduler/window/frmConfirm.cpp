@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/qt/Units.h"
 #include "scheduler/TaskDeletion.h"
-#include "scheduler/window/Twips.h"
 
 namespace schedwin {
 
@@ -32,17 +32,19 @@ frmConfirm::frmConfirm(sched::JXScheduler& scheduler, sched::StatusGridView& gri
       cmdNo_(new QPushButton(QStringLiteral("&No"), this)) {
     setWindowTitle(QString::fromLatin1(kCaption));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Px(kWidth), Px(kHeight));
+    setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
     auto* lblMessage = new QLabel(QString::fromLatin1(kQuestion), this);
     QFont font = lblMessage->font();
     font.setPointSizeF(kFontPoints);
     lblMessage->setFont(font);
     lblMessage->setAlignment(Qt::AlignCenter);
-    lblMessage->setGeometry(Px(kMargin), Px(kMargin), Px(kWidth - 2 * kMargin), Px(kButtonHeight));
-    const int buttonTop = Px(kHeight - kMargin - kButtonHeight);
-    cmdyes_->setGeometry(Px(kMargin * 4), buttonTop, Px(kButtonWidth), Px(kButtonHeight));
-    cmdNo_->setGeometry(Px(kWidth - kMargin * 4 - kButtonWidth), buttonTop, Px(kButtonWidth),
-                        Px(kButtonHeight));
+    lblMessage->setGeometry(jxqt::TwipsToPixels(kMargin), jxqt::TwipsToPixels(kMargin),
+                            jxqt::TwipsToPixels(kWidth - 2 * kMargin), jxqt::TwipsToPixels(kButtonHeight));
+    const int buttonTop = jxqt::TwipsToPixels(kHeight - kMargin - kButtonHeight);
+    cmdyes_->setGeometry(jxqt::TwipsToPixels(kMargin * 4), buttonTop, jxqt::TwipsToPixels(kButtonWidth),
+                         jxqt::TwipsToPixels(kButtonHeight));
+    cmdNo_->setGeometry(jxqt::TwipsToPixels(kWidth - kMargin * 4 - kButtonWidth), buttonTop,
+                        jxqt::TwipsToPixels(kButtonWidth), jxqt::TwipsToPixels(kButtonHeight));
     cmdNo_->setDefault(true);
     connect(cmdyes_, &QPushButton::clicked, this, &frmConfirm::cmdyes_Click);
     connect(cmdNo_, &QPushButton::clicked, this, &QDialog::close);

@@ -21,6 +21,7 @@
 #include "platform/fs/Folders.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/DateTime.h"
@@ -30,7 +31,6 @@
 #include "scheduler/FileDialogs.h"
 #include "scheduler/window/BoldFont.h"
 #include "scheduler/window/EditBox.h"
-#include "scheduler/window/Twips.h"
 
 namespace schedwin {
 
@@ -115,7 +115,8 @@ void AddLabelled(QVBoxLayout* column, QLabel* label, QWidget* input, QWidget* be
 
 QVBoxLayout* PageColumn(QFrame* page) {
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(Px(100), Px(60), Px(100), Px(60));
+    column->setContentsMargins(jxqt::TwipsToPixels(100), jxqt::TwipsToPixels(60), jxqt::TwipsToPixels(100),
+                               jxqt::TwipsToPixels(60));
     column->setSpacing(1);
     return column;
 }
@@ -180,7 +181,7 @@ frmEdit::frmEdit(sched::JXScheduler& scheduler, sched::StatusGridView& grid, QWi
     BuildButtons();
     InstallHandlers();
     const QPoint topLeft = pos();
-    resize(Px(kWidth), Px(kHeight));
+    resize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
     move(topLeft);
     const double today = std::floor(vb::Now());
     c_.txtStartDate.Value = today;
@@ -294,7 +295,7 @@ void frmEdit::BuildEventPage() {
     EditBox* parameters = Text(c_.txtParamEvent, "txtParamEvent", true);
     AddLabelled(column, Label("Parameters: [Optional]"), parameters,
                 BrowseButton("cmdbrowseParamsEvent", [this, parameters] { BrowseParameter(*parameters); }));
-    column->addSpacing(Px(60));
+    column->addSpacing(jxqt::TwipsToPixels(60));
     column->addWidget(Check(c_.chkPriorityEvent, "chkPriorityEvent", "Use High Priority for this Task"));
     column->addStretch();
 }
@@ -320,7 +321,8 @@ void frmEdit::BuildDowntimePage() {
 
 void frmEdit::BuildSchedulePage() {
     auto* column = new QVBoxLayout(fraSchedule_);
-    column->setContentsMargins(Px(100), Px(60), Px(100), Px(60));
+    column->setContentsMargins(jxqt::TwipsToPixels(100), jxqt::TwipsToPixels(60), jxqt::TwipsToPixels(100),
+                               jxqt::TwipsToPixels(60));
     auto* times = new QGridLayout;
     times->addWidget(Label("Start Time"), 0, 0);
     times->addWidget(Picker(c_.txtStartTime, "txtStartTime", false), 0, 1);
@@ -406,7 +408,7 @@ void frmEdit::BuildButtons() {
     cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel_->setObjectName("cmdCancel");
     for (QPushButton* button : {cmdHelpEdit_, cmdOK_, cmdCancel_})
-        button->resize(Px(kButtonWidth), Px(kButtonHeight));
+        button->resize(jxqt::TwipsToPixels(kButtonWidth), jxqt::TwipsToPixels(kButtonHeight));
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
@@ -484,16 +486,19 @@ void frmEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void frmEdit::ArrangeControls() {
-    const double w = Twips(width());
-    const double h = Twips(height());
-    tbsEdit_->setGeometry(Px(100), Px(100), Px(w - 200), Px(300));
-    const double tabWidth = vb::RoundHalfEven((Twips(tbsEdit_->width()) - 150) / 3);
-    tbsEdit_->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(Px(tabWidth)));
-    cmdOK_->move(Px(w - 2600), Px(h - 425));
-    cmdCancel_->move(Px(w - 1300), Px(h - 425));
-    cmdHelpEdit_->move(Px(100), Px(h - 425));
+    const double w = jxqt::PixelsToTwips(width());
+    const double h = jxqt::PixelsToTwips(height());
+    tbsEdit_->setGeometry(jxqt::TwipsToPixels(100), jxqt::TwipsToPixels(100), jxqt::TwipsToPixels(w - 200),
+                          jxqt::TwipsToPixels(300));
+    const double tabWidth = vb::RoundHalfEven((jxqt::PixelsToTwips(tbsEdit_->width()) - 150) / 3);
+    tbsEdit_->setStyleSheet(
+        QStringLiteral("QTabBar::tab { width: %1px; }").arg(jxqt::TwipsToPixels(tabWidth)));
+    cmdOK_->move(jxqt::TwipsToPixels(w - 2600), jxqt::TwipsToPixels(h - 425));
+    cmdCancel_->move(jxqt::TwipsToPixels(w - 1300), jxqt::TwipsToPixels(h - 425));
+    cmdHelpEdit_->move(jxqt::TwipsToPixels(100), jxqt::TwipsToPixels(h - 425));
     for (QFrame* page : {fraTask_, fraEvent_, fraDowntime_, fraSchedule_, fraOptions_}) {
-        page->setGeometry(Px(50), Px(400), Px(w - 100), Px(h - 900));
+        page->setGeometry(jxqt::TwipsToPixels(50), jxqt::TwipsToPixels(400), jxqt::TwipsToPixels(w - 100),
+                          jxqt::TwipsToPixels(h - 900));
     }
 }
 
@@ -501,9 +506,10 @@ void frmEdit::ShowPage(QFrame* page) {
     for (QFrame* other : {fraTask_, fraEvent_, fraDowntime_, fraSchedule_, fraOptions_}) {
         if (other != page) other->hide();
     }
-    const double w = Twips(width());
-    const double h = Twips(height());
-    page->setGeometry(Px(50), Px(400), Px(w - 100), Px(h - 900));
+    const double w = jxqt::PixelsToTwips(width());
+    const double h = jxqt::PixelsToTwips(height());
+    page->setGeometry(jxqt::TwipsToPixels(50), jxqt::TwipsToPixels(400), jxqt::TwipsToPixels(w - 100),
+                      jxqt::TwipsToPixels(h - 900));
     page->show();
 }
 

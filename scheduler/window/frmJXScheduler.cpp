@@ -56,13 +56,6 @@ QColor FromBgr(uint32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-int Px(double twips) {
-    return jxqt::TwipsToPixels(twips);
-}
-double Tw(int pixels) {
-    return jxqt::PixelsToTwips(pixels);
-}
-
 int16_t Clamped16(double twips) {
     return static_cast<int16_t>(std::clamp(vb::RoundHalfEven(twips), -32768.0, 32767.0));
 }
@@ -105,7 +98,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override {
         dragging_ = false;
         shadow_->hide();
-        owner_.ReleaseSplitter(Tw(shadow_->y()));
+        owner_.ReleaseSplitter(jxqt::PixelsToTwips(shadow_->y()));
     }
     void mouseDoubleClickEvent(QMouseEvent*) override { owner_.ResetSplitter(); }
 
@@ -139,7 +132,7 @@ frmJXScheduler::frmJXScheduler(sched::JXScheduler& scheduler,
     split_ = new SplitBar(*this, inner);
     BuildMenus();
     BuildStatusBar();
-    resize(Px(12276), Px(8832));
+    resize(jxqt::TwipsToPixels(12276), jxqt::TwipsToPixels(8832));
     scheduler_.logView = &logView_;
     tick_.showClock = [this](const std::string& time) {
         Panel(7).setText(QString::fromLatin1(time.c_str()));
@@ -326,29 +319,31 @@ void frmJXScheduler::Show() {
 }
 
 double frmJXScheduler::InnerWidthTwips() const {
-    return Tw(centralWidget()->width());
+    return jxqt::PixelsToTwips(centralWidget()->width());
 }
 
 double frmJXScheduler::InnerHeightTwips() const {
-    return Tw(centralWidget()->height() + (statusBar()->isVisible() ? statusBar()->height() : 0));
+    return jxqt::PixelsToTwips(centralWidget()->height() +
+                               (statusBar()->isVisible() ? statusBar()->height() : 0));
 }
 
 void frmJXScheduler::Arrange_Controls() {
-    const double statusBarTwips = Tw(statusBar()->height());
+    const double statusBarTwips = jxqt::PixelsToTwips(statusBar()->height());
     layout_ = sched::Arrange_Controls(layout_, InnerWidthTwips(), InnerHeightTwips(), scheduler_.Splitpercent,
                                       statusBarTwips);
     ApplyLayout();
     if (!scheduler_.LoadFlag) {
-        scheduler_.left = Clamped16(Tw(x()));
-        scheduler_.top = Clamped16(Tw(y()));
-        scheduler_.Width = Clamped16(Tw(width()));
-        scheduler_.Height = Clamped16(Tw(height()));
+        scheduler_.left = Clamped16(jxqt::PixelsToTwips(x()));
+        scheduler_.top = Clamped16(jxqt::PixelsToTwips(y()));
+        scheduler_.Width = Clamped16(jxqt::PixelsToTwips(width()));
+        scheduler_.Height = Clamped16(jxqt::PixelsToTwips(height()));
     }
 }
 
 void frmJXScheduler::ApplyLayout() {
     const auto place = [](QWidget* widget, const sched::TwipRect& r) {
-        widget->setGeometry(Px(r.left), Px(r.top), Px(r.width), Px(r.height));
+        widget->setGeometry(jxqt::TwipsToPixels(r.left), jxqt::TwipsToPixels(r.top),
+                            jxqt::TwipsToPixels(r.width), jxqt::TwipsToPixels(r.height));
     };
     place(split_, layout_.imgSplit);
     place(lblLog_, layout_.lblLog);
@@ -379,7 +374,8 @@ void frmJXScheduler::resizeEvent(QResizeEvent* event) {
 // size stayed, so both the resize and the state change arrange them.
 void frmJXScheduler::ArrangeAtItsSize() {
     if (scheduler_.flags.ShuttingDown || isMinimized()) return;
-    if (sched::ResizeArranges(Tw(width()), Tw(height()))) Arrange_Controls();
+    if (sched::ResizeArranges(jxqt::PixelsToTwips(width()), jxqt::PixelsToTwips(height())))
+        Arrange_Controls();
 }
 
 void frmJXScheduler::changeEvent(QEvent* event) {
@@ -469,10 +465,10 @@ void frmJXScheduler::Shutdown() {
     tick_.tmrScheduler.Stop();
     ui::DoEvents();
     if (windowState() == Qt::WindowNoState) {
-        scheduler_.top = Clamped16(Tw(y()));
-        scheduler_.left = Clamped16(Tw(x()));
-        scheduler_.Width = Clamped16(Tw(width()));
-        scheduler_.Height = Clamped16(Tw(height()));
+        scheduler_.top = Clamped16(jxqt::PixelsToTwips(y()));
+        scheduler_.left = Clamped16(jxqt::PixelsToTwips(x()));
+        scheduler_.Width = Clamped16(jxqt::PixelsToTwips(width()));
+        scheduler_.Height = Clamped16(jxqt::PixelsToTwips(height()));
     }
     tick_.RequestShutdown([this] {
         trace::DebugPrint("mGLobalMain", "UnloadAll", "Unload Procedure Started");

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "scheduler/window/Twips.h"
+#include "platform/qt/Units.h"
 
 namespace schedwin {
 
@@ -33,28 +33,30 @@ frmMsgBox::frmMsgBox(QWidget* owner)
     lblMessage_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
-    setFixedSize(Px(kDesignWidth), Px(kDesignHeight));
+    setFixedSize(jxqt::TwipsToPixels(kDesignWidth), jxqt::TwipsToPixels(kDesignHeight));
 }
 
 double frmMsgBox::MessageWidthTwips() const {
-    return Twips(QFontMetrics(lblMessage_->font()).horizontalAdvance(QString::fromStdString(Message)));
+    return jxqt::PixelsToTwips(
+        QFontMetrics(lblMessage_->font()).horizontalAdvance(QString::fromStdString(Message)));
 }
 
 void frmMsgBox::Pre_Load() {
-    setFixedSize(Px(MessageWidthTwips() + kWidthMargin), Px(kHeight));
+    setFixedSize(jxqt::TwipsToPixels(MessageWidthTwips() + kWidthMargin), jxqt::TwipsToPixels(kHeight));
     lblMessage_->setText(QString::fromStdString(Message));
     setWindowTitle(QString::fromLatin1(kCaption));
 }
 
 void frmMsgBox::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    const double inner = Twips(width());
+    const double inner = jxqt::PixelsToTwips(width());
     const double labelWidth = MessageWidthTwips() + kLabelMargin;
-    lblMessage_->setGeometry(Px((inner - labelWidth) / 2), Px(kLabelTop), Px(labelWidth),
-                             lblMessage_->sizeHint().height());
-    const double buttonLeft = (inner - Twips(cmdOK_->width())) / 2;
-    cmdOK_->setGeometry(Px(buttonLeft), Px(Twips(height()) - kButtonFromBottom), Px(kButtonWidth),
-                        cmdOK_->sizeHint().height());
+    lblMessage_->setGeometry(jxqt::TwipsToPixels((inner - labelWidth) / 2), jxqt::TwipsToPixels(kLabelTop),
+                             jxqt::TwipsToPixels(labelWidth), lblMessage_->sizeHint().height());
+    const double buttonLeft = (inner - jxqt::PixelsToTwips(cmdOK_->width())) / 2;
+    cmdOK_->setGeometry(jxqt::TwipsToPixels(buttonLeft),
+                        jxqt::TwipsToPixels(jxqt::PixelsToTwips(height()) - kButtonFromBottom),
+                        jxqt::TwipsToPixels(kButtonWidth), cmdOK_->sizeHint().height());
 }
 
 void frmMsgBox::changeEvent(QEvent* event) {

@@ -12,6 +12,7 @@
 
 #include "platform/fs/Folders.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
@@ -20,7 +21,6 @@
 #include "scheduler/window/BoldFont.h"
 #include "scheduler/window/ProgramPath.h"
 #include "scheduler/window/RegistryEdit.h"
-#include "scheduler/window/Twips.h"
 #include "scheduler/window/frmColumnPicker.h"
 
 namespace schedwin {
@@ -49,8 +49,9 @@ double NumberIn(const QLineEdit& box) {
 
 // The three groups share the dialog's height tightly.
 void Compact(QLayout& layout) {
-    layout.setContentsMargins(Px(90), Px(30), Px(90), Px(45));
-    layout.setSpacing(Px(30));
+    layout.setContentsMargins(jxqt::TwipsToPixels(90), jxqt::TwipsToPixels(30), jxqt::TwipsToPixels(90),
+                              jxqt::TwipsToPixels(45));
+    layout.setSpacing(jxqt::TwipsToPixels(30));
 }
 
 QPushButton* SmallButton(const char* name, const char* caption, QWidget* parent) {
@@ -72,10 +73,11 @@ frmOptions::frmOptions(sched::JXScheduler& scheduler, sched::LoopTimer& tmrSched
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(kCaption));
     setFont(BoldFont(kPoints));
-    setFixedSize(Px(kWidth), Px(kHeight));
+    setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(Px(120), Px(60), Px(120), Px(90));
-    column->setSpacing(Px(45));
+    column->setContentsMargins(jxqt::TwipsToPixels(120), jxqt::TwipsToPixels(60), jxqt::TwipsToPixels(120),
+                               jxqt::TwipsToPixels(90));
+    column->setSpacing(jxqt::TwipsToPixels(45));
 
     auto* fraGeneral = new QGroupBox(QStringLiteral("General Options"), this);
     fraGeneral->setObjectName("fraGeneral");

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
-#include "scheduler/window/Twips.h"
 
 namespace schedwin {
 
@@ -27,7 +27,7 @@ constexpr double kButtonHeight = 375;
 
 // The banner: the program's colours with its name.
 QPixmap Banner() {
-    QPixmap banner(Px(kWidth), Px(kBannerHeight));
+    QPixmap banner(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kBannerHeight));
     banner.fill(QColor(54, 49, 115));
     QPainter painter(&banner);
     painter.setPen(QColor(167, 254, 163));
@@ -65,8 +65,8 @@ frmSplash::frmSplash(sched::SchedulerFlags& flags)
     lblMessage_->setWordWrap(true);
     Line1_->setFrameShape(QFrame::HLine);
     Line1_->setFrameShadow(QFrame::Sunken);
-    cmdDisable_->resize(Px(kButtonWidth), Px(kButtonHeight));
-    resize(Px(kWidth), Px(kHeight));
+    cmdDisable_->resize(jxqt::TwipsToPixels(kButtonWidth), jxqt::TwipsToPixels(kButtonHeight));
+    resize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
     flags_.DisableAllTasks = false;
     tmrsplash_->setInterval(kSplashMilliseconds);
     tmrsplash_->setSingleShot(true);
@@ -92,12 +92,14 @@ void frmSplash::resizeEvent(QResizeEvent* event) {
     const int inner = width();
     Image1_->move(0, 0);
     const int titleHeight = lblAppTitle_->sizeHint().height();
-    lblAppTitle_->setGeometry(0, Image1_->height() + Px(100), inner, titleHeight);
-    lblMessage_->setGeometry(Px(100), lblAppTitle_->geometry().bottom() + 1 + Px(100), inner - Px(200),
-                             lblMessage_->heightForWidth(inner - Px(200)));
-    cmdDisable_->move((inner - cmdDisable_->width()) / 2, height() - Px(50) - cmdDisable_->height());
+    lblAppTitle_->setGeometry(0, Image1_->height() + jxqt::TwipsToPixels(100), inner, titleHeight);
+    lblMessage_->setGeometry(
+        jxqt::TwipsToPixels(100), lblAppTitle_->geometry().bottom() + 1 + jxqt::TwipsToPixels(100),
+        inner - jxqt::TwipsToPixels(200), lblMessage_->heightForWidth(inner - jxqt::TwipsToPixels(200)));
+    cmdDisable_->move((inner - cmdDisable_->width()) / 2,
+                      height() - jxqt::TwipsToPixels(50) - cmdDisable_->height());
     const int lineTop = (lblMessage_->geometry().bottom() + cmdDisable_->y()) / 2;
-    Line1_->setGeometry(Px(100), lineTop, inner - Px(300), 2);
+    Line1_->setGeometry(jxqt::TwipsToPixels(100), lineTop, inner - jxqt::TwipsToPixels(300), 2);
 }
 
 }  // namespace schedwin

@@ -19,7 +19,6 @@
 #include "select/ProgressWindow.h"
 #include "select/ViewPicker.h"
 #include "select/WizardFlow.h"
-#include "select/window/Twips.h"
 #include "select/window/frmPickView.h"
 #include "select/window/frmSelect.h"
 
@@ -72,38 +71,38 @@ void ShowPrompt(InputDialog& dialog, float x, float y) {
     PromptWindow window;
     window.setObjectName("frmInputDialog");
     window.setWindowTitle(jxqt::FromAnsi(settings.title));
-    window.setFixedSize(Px(InputDialog::kWidth), Px(dialog.Height()));
-    window.move(Px(x), Px(y));
+    window.setFixedSize(jxqt::TwipsToPixels(InputDialog::kWidth), jxqt::TwipsToPixels(dialog.Height()));
+    window.move(jxqt::TwipsToPixels(x), jxqt::TwipsToPixels(y));
 
     auto* prompt = new QLabel(jxqt::FromAnsi(settings.prompt), &window);
     prompt->setObjectName("lblPrompt");
     prompt->setTextFormat(Qt::PlainText);
     prompt->setWordWrap(true);
     prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(*prompt, 120, 120, 4095, 975);
+    jxqt::PlaceInTwips(*prompt, 120, 120, 4095, 975);
     auto* ok = new QPushButton("OK", &window);
     ok->setObjectName("cmdOk");
     ok->setDefault(true);
-    Place(*ok, 4440, 120, 855, 375);
+    jxqt::PlaceInTwips(*ok, 4440, 120, 855, 375);
     auto* cancel = new QPushButton("Cancel", &window);
     cancel->setObjectName("cmdCancel");
     cancel->setVisible(settings.showCancel);
     window.cancel = cancel;
-    Place(*cancel, 4440, 600, 855, 375);
+    jxqt::PlaceInTwips(*cancel, 4440, 600, 855, 375);
     auto* input = new ValueBox(dialog, &window);
     input->setObjectName("cboInput");
     input->setEditText(jxqt::FromAnsi(settings.defaultText));
-    Place(*input, 120, 1320, 5175, 315);
+    jxqt::PlaceInTwips(*input, 120, 1320, 5175, 315);
     auto* options = new QGroupBox("Options", &window);
     options->setObjectName("fraOptions");
     options->setVisible(settings.showOptions);
-    Place(*options, 120, 1800, 5175, 735);
+    jxqt::PlaceInTwips(*options, 120, 1800, 5175, 735);
     auto* included = new QRadioButton("Include values", options);
     included->setObjectName("optIncluded");
-    Place(*included, 120, 240, 2535, 375);
+    jxqt::PlaceInTwips(*included, 120, 240, 2535, 375);
     auto* excluded = new QRadioButton("Exclude values", options);
     excluded->setObjectName("optExcluded");
-    Place(*excluded, 2520, 240, 2535, 375);
+    jxqt::PlaceInTwips(*excluded, 2520, 240, 2535, 375);
     (settings.excluded ? excluded : included)->setChecked(true);
 
     QObject::connect(ok, &QPushButton::clicked, &window, [&] {
@@ -128,7 +127,7 @@ public:
     SplashWindow() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool) {
         setObjectName("frmSplash");
         setStyleSheet("background: white;");
-        setFixedSize(Px(6000), Px(2160));
+        setFixedSize(jxqt::TwipsToPixels(6000), jxqt::TwipsToPixels(2160));
         label_ = new QLabel(this);
         label_->setObjectName("lblAppName");
         label_->setAlignment(Qt::AlignCenter);
@@ -136,14 +135,14 @@ public:
         font.setPointSizeF(13.5);
         font.setBold(true);
         label_->setFont(font);
-        Place(*label_, 4440, 480, 1455, 375);
+        jxqt::PlaceInTwips(*label_, 4440, 480, 1455, 375);
         progress_ = new jxqt::JxPacifier(this);
         progress_->setObjectName("PacifierControl1");
         progress_->setBackColor(kWhite);
         QFont small("MS Sans Serif");
         small.setPointSizeF(8.25);
         progress_->setFont(small);
-        Place(*progress_, 0, 960, 6015, 1095);
+        jxqt::PlaceInTwips(*progress_, 0, 960, 6015, 1095);
         if (const QScreen* screen = QApplication::primaryScreen()) {
             const QRect area = screen->geometry();
             move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);

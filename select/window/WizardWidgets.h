@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/qt/Text.h"
-#include "select/window/Twips.h"
+#include "platform/qt/Units.h"
 
 namespace jxselect::wizard_widgets {
 
@@ -38,7 +38,7 @@ template <class T, class... Args>
 T* Make(QWidget* parent, const char* name, double x, double y, double w, double h, Args&&... args) {
     T* widget = new T(std::forward<Args>(args)..., parent);
     widget->setObjectName(name);
-    Place(*widget, x, y, w, h);
+    jxqt::PlaceInTwips(*widget, x, y, w, h);
     return widget;
 }
 
@@ -102,7 +102,7 @@ protected:
 inline QLabel* OrderLabel(QWidget* parent, const char* name, double x, double y, double h) {
     auto* label = new OrderCaption(parent);
     label->setObjectName(name);
-    Place(*label, x, y, 255, h);
+    jxqt::PlaceInTwips(*label, x, y, 255, h);
     return label;
 }
 

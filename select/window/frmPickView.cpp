@@ -7,8 +7,8 @@
 
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "select/ViewPicker.h"
-#include "select/window/Twips.h"
 
 namespace jxselect {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 QPushButton* AddButton(QDialog& window, const char* name, const char* caption, int left, int width) {
     auto* button = new QPushButton(caption, &window);
     button->setObjectName(name);
-    button->setGeometry(Px(left), Px(5280), Px(width), Px(375));
+    button->setGeometry(jxqt::TwipsToPixels(left), jxqt::TwipsToPixels(5280), jxqt::TwipsToPixels(width),
+                        jxqt::TwipsToPixels(375));
     return button;
 }
 
@@ -28,10 +29,10 @@ frmPickView::frmPickView(ViewPicker& picker, QWidget* owner)
       picker_(picker) {
     setObjectName("frmPickView");
     setWindowTitle(jxqt::FromAnsi(std::string(ViewPicker::kCaption)));
-    setFixedSize(Px(4995), Px(5700));
+    setFixedSize(jxqt::TwipsToPixels(4995), jxqt::TwipsToPixels(5700));
     gridView_ = new QListWidget(this);
     gridView_->setObjectName("GridView");
-    gridView_->setGeometry(0, 0, Px(4935), Px(5010));
+    gridView_->setGeometry(0, 0, jxqt::TwipsToPixels(4935), jxqt::TwipsToPixels(5010));
     for (const ViewPicker::Entry& entry : picker_.Entries()) {
         auto* item = new QListWidgetItem(jxqt::FromAnsi(entry.name), gridView_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/qt/RunModal.h"
-#include "select/window/Twips.h"
+#include "platform/qt/Units.h"
 
 namespace jxselect {
 namespace {
@@ -20,7 +20,7 @@ const QDate kDayZero(1899, 12, 30);
 frmPopCal::frmPopCal(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmPopCal");
-    setFixedSize(Px(2280), Px(2805));
+    setFixedSize(jxqt::TwipsToPixels(2280), jxqt::TwipsToPixels(2805));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(palette);
@@ -28,20 +28,22 @@ frmPopCal::frmPopCal(QWidget* owner)
 
     dateView_ = new QCalendarWidget(this);
     dateView_->setObjectName("DateView");
-    dateView_->setGeometry(0, 0, Px(2280), Px(2205));
+    dateView_->setGeometry(0, 0, jxqt::TwipsToPixels(2280), jxqt::TwipsToPixels(2205));
     dateView_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Three-letter day names do not fit the narrow columns.
     dateView_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     timeView_ = new QTimeEdit(this);
     timeView_->setObjectName("TimeView");
     timeView_->setDisplayFormat("HH:mm:ss");
-    timeView_->setGeometry(0, Px(2205), Px(2280), Px(285));
+    timeView_->setGeometry(0, jxqt::TwipsToPixels(2205), jxqt::TwipsToPixels(2280), jxqt::TwipsToPixels(285));
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cmdCancel");
-    cancel->setGeometry(Px(10), Px(2535), Px(852), Px(252));
+    cancel->setGeometry(jxqt::TwipsToPixels(10), jxqt::TwipsToPixels(2535), jxqt::TwipsToPixels(852),
+                        jxqt::TwipsToPixels(252));
     ok_ = new QPushButton("Ok", this);
     ok_->setObjectName("cmdOk");
-    ok_->setGeometry(Px(1410), Px(2535), Px(852), Px(252));
+    ok_->setGeometry(jxqt::TwipsToPixels(1410), jxqt::TwipsToPixels(2535), jxqt::TwipsToPixels(852),
+                     jxqt::TwipsToPixels(252));
     ok_->setDefault(true);
 
     connect(ok_, &QPushButton::clicked, this, [this] { ClickOk(); });
@@ -52,7 +54,7 @@ frmPopCal::frmPopCal(QWidget* owner)
 
 void frmPopCal::DisplayDialog(double initial, int32_t left, int32_t top, double& answer) {
     picked_ = initial;
-    move(Px(left), Px(top));
+    move(jxqt::TwipsToPixels(left), jxqt::TwipsToPixels(top));
     const double days = std::floor(initial);
     dateView_->setSelectedDate(kDayZero.addDays(static_cast<qint64>(days)));
     const int seconds = static_cast<int>(std::lround((initial - days) * kSecondsPerDay));

@@ -42,7 +42,7 @@ frmSelect::frmSelect()
                            Qt::WindowCloseButtonHint),
       flow_(std::make_unique<WizardFlow>()) {
     setObjectName("frmSelect");
-    setFixedSize(Px(8070), Px(6555));
+    setFixedSize(jxqt::TwipsToPixels(8070), jxqt::TwipsToPixels(6555));
     // The layout's twips were measured for a small dialog font.
     QFont small = font();
     small.setPointSizeF(kFontPoints);
@@ -164,8 +164,7 @@ void frmSelect::RefreshViews() {
 }
 
 int frmSelect::TextWidthTwips(const QString& text) const {
-    return static_cast<int>(
-        jxqt::PixelsToTwips(QFontMetrics(font()).horizontalAdvance(text), jxqt::ScreenDpi()));
+    return static_cast<int>(jxqt::PixelsToTwips(QFontMetrics(font()).horizontalAdvance(text)));
 }
 
 int frmSelect::GetColumnWidth(const std::string& name) const {

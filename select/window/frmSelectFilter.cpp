@@ -169,8 +169,7 @@ void frmSelect::BuildFilterTab(QWidget* tab) {
     m.SetCols(static_cast<int>(kWhereHeadings.size()));
     m.SetFixedRows(1);
     m.SetFixedCols(0);
-    const int rowHeight =
-        static_cast<int>(jxqt::PixelsToTwips(cboWhere_->sizeHint().height(), jxqt::ScreenDpi()));
+    const int rowHeight = static_cast<int>(jxqt::PixelsToTwips(cboWhere_->sizeHint().height()));
     for (int r = 0; r <= ViewWizard::kFilterRows; ++r) m.SetRowHeight(r, rowHeight);
     const std::array<const char*, 6> suffix = {"W", "W", "", "W", "", "WW"};
     int fixed = 0;
@@ -183,7 +182,7 @@ void frmSelect::BuildFilterTab(QWidget* tab) {
     // The width inside the frame and the vertical scroll bar, so that no horizontal one shows.
     const int inside = grdWhere_->width() - 2 * grdWhere_->frameWidth() -
                        grdWhere_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const double gridWidth = jxqt::PixelsToTwips(inside, jxqt::ScreenDpi());
+    const double gridWidth = jxqt::PixelsToTwips(inside);
     const int rest = static_cast<int>(std::lround(gridWidth - TextWidthTwips("W") - fixed)) / 2;
     m.SetColWidth(2, rest);
     m.SetColWidth(4, rest);

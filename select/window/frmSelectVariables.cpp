@@ -165,7 +165,7 @@ void frmSelect::RefreshFieldsGrid() {
     m.SetFixedRows(1);
     m.SetFixedCols(0);
     m.SetCols(columns.Count());
-    const double textHeight = jxqt::PixelsToTwips(QFontMetrics(font()).height(), jxqt::ScreenDpi());
+    const double textHeight = jxqt::PixelsToTwips(QFontMetrics(font()).height());
     m.SetRowHeight(1, static_cast<int>(std::lround(6.5 * textHeight)));
     const int current = Wizard().CurrentColumn();
     for (int k = 0; k < columns.Count(); ++k) {

@@ -17,8 +17,8 @@
 #include "controls/varinfo/qt/ucVarInfo.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "select/ViewState.h"
-#include "select/window/Twips.h"
 
 namespace jxselect {
 namespace {
@@ -51,7 +51,7 @@ frmVarInfo::frmVarInfo(int column, QWidget* owner)
       form_(column) {
     setObjectName("frmVarInfo");
     setWindowTitle(jxqt::FromAnsi(form_.Caption()));
-    setFixedSize(Px(kWidth), Px(kHeight));
+    setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
     // The captions are placed for the dialog font's size.
     QFont dialogFont = font();
     dialogFont.setPointSizeF(kFontPoints);
@@ -59,55 +59,55 @@ frmVarInfo::frmVarInfo(int column, QWidget* owner)
 
     varInfo_ = new jxvarinfo::qt::ucVarInfo(this);
     varInfo_->setObjectName("VarJXinfo");
-    Place(*varInfo_, 0, 0, 6375, 6855);
+    jxqt::PlaceInTwips(*varInfo_, 0, 0, 6375, 6855);
     varInfo_->setReadOnly(jxvarinfo::qt::kLimitedEditing);
     varInfo_->setPopupDirectory(RequireAccess().FilePath());
     varInfo_->setSourceField(form_.WorkingField());
 
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cmdCancel");
-    Place(*cancel, 0, 6960, 1455, 375);
+    jxqt::PlaceInTwips(*cancel, 0, 6960, 1455, 375);
     chkMultiple_ = new QCheckBox("Apply Changes to Other Variables", this);
     chkMultiple_->setObjectName("chkMultiple");
     // Wider than its designed 1800, 2895 so that this platform's font shows the whole caption.
-    Place(*chkMultiple_, 1470, 6960, 3300, 375);
+    jxqt::PlaceInTwips(*chkMultiple_, 1470, 6960, 3300, 375);
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("cmdOK");
     ok->setDefault(true);
-    Place(*ok, 4800, 6960, 1455, 375);
+    jxqt::PlaceInTwips(*ok, 4800, 6960, 1455, 375);
 
     auto* changes = new QGroupBox("Apply these Changes:", this);
     changes->setObjectName("frmChanges");
-    Place(*changes, 6360, 0, 3015, 2055);
+    jxqt::PlaceInTwips(*changes, 6360, 0, 3015, 2055);
     static constexpr std::array<const char*, VarInfoForm::kGroupCount> kGroupNames = {
         "chkMethod", "chkLimits", "chkCalcBlank", "chkRules", "chkReportType", "chkCategory", "chkUnits"};
     for (int g = 0; g < VarInfoForm::kGroupCount; ++g) {
         auto* box = new QCheckBox(jxqt::FromAnsi(std::string(VarInfoForm::kGroupCaptions[g])), changes);
         box->setObjectName(kGroupNames[static_cast<size_t>(g)]);
-        Place(*box, 120, 240 + 240 * g, 2775, 240);
+        jxqt::PlaceInTwips(*box, 120, 240 + 240 * g, 2775, 240);
         groups_[static_cast<size_t>(g)] = box;
     }
 
     auto* targets = new QGroupBox("To the following Variables:", this);
     targets->setObjectName("Frame3");
-    Place(*targets, 6360, 2160, 3015, 5175);
+    jxqt::PlaceInTwips(*targets, 6360, 2160, 3015, 5175);
     auto* lookInLabel = new QLabel("Look in...", targets);
-    Place(*lookInLabel, 120, 390, 840, 255);
+    jxqt::PlaceInTwips(*lookInLabel, 120, 390, 840, 255);
     cboLookIn_ = new QComboBox(targets);
     cboLookIn_->setObjectName("cboLookIn");
-    Place(*cboLookIn_, 960, 360, 1935, 315);
+    jxqt::PlaceInTwips(*cboLookIn_, 960, 360, 1935, 315);
     for (std::string_view text : VarInfoForm::kLookIn) cboLookIn_->addItem(jxqt::FromAnsi(std::string(text)));
     auto* forLabel = new QLabel("For...", targets);
-    Place(*forLabel, 120, 750, 840, 255);
+    jxqt::PlaceInTwips(*forLabel, 120, 750, 840, 255);
     txtFilter_ = new SelectAllOnFocus(targets);
     txtFilter_->setObjectName("txtFilter");
-    Place(*txtFilter_, 960, 720, 1935, 285);
+    jxqt::PlaceInTwips(*txtFilter_, 960, 720, 1935, 285);
     lstMultiple_ = new QListWidget(targets);
     lstMultiple_->setObjectName("lstMultiple");
-    Place(*lstMultiple_, 120, 1080, 2775, 3435);
+    jxqt::PlaceInTwips(*lstMultiple_, 120, 1080, 2775, 3435);
     auto* select = new QPushButton("Select/Unselect", targets);
     select->setObjectName("cmdSelect");
-    Place(*select, 1320, 4680, 1575, 375);
+    jxqt::PlaceInTwips(*select, 1320, 4680, 1575, 375);
 
     connect(cancel, &QPushButton::clicked, this, [this] {
         form_.ClickCancel();
@@ -157,7 +157,7 @@ void frmVarInfo::RefillList() {
 }
 
 void frmVarInfo::MultipleClicked(bool checked) {
-    setFixedSize(Px(kWidth + (checked ? kWidening : 0)), Px(kHeight));
+    setFixedSize(jxqt::TwipsToPixels(kWidth + (checked ? kWidening : 0)), jxqt::TwipsToPixels(kHeight));
     form_.SetMultiple(checked);
     RefillList();
     CentreOnScreen();

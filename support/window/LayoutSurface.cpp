@@ -9,12 +9,4 @@ void LayoutSurface::resizeEvent(QResizeEvent* event) {
     if (arrange_) arrange_();
 }
 
-int Px(double twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
-double Twips(int pixels) {
-    return jxqt::PixelsToTwips(pixels, jxqt::ScreenDpi());
-}
-
 }  // namespace support

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/qt/Units.h"
+
 namespace support {
 
 class LayoutSurface : public QWidget {
@@ -17,9 +19,5 @@ protected:
 private:
     std::function<void()> arrange_;
 };
-
-// Pixels for twips on the present screen, and back.
-int Px(double twips);
-double Twips(int pixels);
 
 }  // namespace support

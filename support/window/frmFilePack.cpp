@@ -67,10 +67,10 @@ frmFilePack::frmFilePack(QWidget* parent) : QWidget(parent, Qt::Window) {
     fralogo_->setObjectName("fralogo");
     fralogo_->setAutoFillBackground(true);
     Paint(fralogo_, QPalette::Window, Qt::white);
-    fralogo_->resize(fralogo_->width(), Px(kBannerHeight));
+    fralogo_->resize(fralogo_->width(), jxqt::TwipsToPixels(kBannerHeight));
     logo_ = new QLabel(fralogo_);
     logo_->setObjectName("imgLogo");
-    logo_->resize(Px(kLogoWidth), Px(kBannerHeight));
+    logo_->resize(jxqt::TwipsToPixels(kLogoWidth), jxqt::TwipsToPixels(kBannerHeight));
     logo_->setPixmap(BannerPicture(logo_->size()));
     fraright_ = new QFrame(fralogo_);
     fraright_->setObjectName("fraright");
@@ -136,7 +136,7 @@ frmFilePack::frmFilePack(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(folders_, &QTreeView::expanded, this, stopFollowing);
     connect(folders_, &QTreeView::collapsed, this, stopFollowing);
     connect(folders_, &QTreeView::clicked, this, stopFollowing);
-    resize(Px(kWidth), Px(kHeight));
+    resize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
 }
 
 frmFilePack::~frmFilePack() = default;
@@ -194,7 +194,7 @@ void frmFilePack::Load_Grid() {
                            })->level;
     const int extra =
         jxgrid::kTreeIndent * (deepest + 1) + MarkPicture(Mark::Selected).width() + 2 * jxgrid::kCellPadding;
-    m.SetColWidth(0, m.ColWidth(0) + static_cast<int>(Twips(extra)));
+    m.SetColWidth(0, m.ColWidth(0) + static_cast<int>(jxqt::PixelsToTwips(extra)));
 }
 
 void frmFilePack::ShowMarks() {
@@ -218,30 +218,41 @@ void frmFilePack::grdFiles_Mouseup(QPoint at) {
 void frmFilePack::Resize_Form() {
     trace::DebugPrint(kPackModule, "Resize_Form", "Start");
     if (isMinimized()) return;
-    const double inner = Twips(surface_->width()), innerHeight = Twips(surface_->height());
+    const double inner = jxqt::PixelsToTwips(surface_->width()),
+                 innerHeight = jxqt::PixelsToTwips(surface_->height());
     fralogo_->setGeometry(0, 0, surface_->width(), fralogo_->height());
-    const double bannerWidth = Twips(fralogo_->width()), bannerHeight = Twips(fralogo_->height());
+    const double bannerWidth = jxqt::PixelsToTwips(fralogo_->width()),
+                 bannerHeight = jxqt::PixelsToTwips(fralogo_->height());
     logo_->move(0, 0);
-    const double logoWidth = Twips(logo_->width());
-    fraright_->setGeometry(Px(logoWidth), 0, Px(bannerWidth - logoWidth), Px(kStripHeight));
+    const double logoWidth = jxqt::PixelsToTwips(logo_->width());
+    fraright_->setGeometry(jxqt::TwipsToPixels(logoWidth), 0, jxqt::TwipsToPixels(bannerWidth - logoWidth),
+                           jxqt::TwipsToPixels(kStripHeight));
     const double labelsTop = kStripHeight + 100;
-    help_->setGeometry(Px(bannerWidth - (2 * kLabelWidth + 300)), Px(labelsTop), Px(kLabelWidth),
-                       Px(kLabelHeight));
-    about_->setGeometry(help_->x() + help_->width() + Px(150), Px(labelsTop), Px(kLabelWidth),
-                        Px(kLabelHeight));
-    title_->setGeometry(0, Px(bannerHeight - kTitleHeight), Px(bannerWidth - 150), Px(kTitleHeight));
-    picTop_->setGeometry(0, Px(bannerHeight), surface_->width(), Px(25));
+    help_->setGeometry(jxqt::TwipsToPixels(bannerWidth - (2 * kLabelWidth + 300)),
+                       jxqt::TwipsToPixels(labelsTop), jxqt::TwipsToPixels(kLabelWidth),
+                       jxqt::TwipsToPixels(kLabelHeight));
+    about_->setGeometry(help_->x() + help_->width() + jxqt::TwipsToPixels(150),
+                        jxqt::TwipsToPixels(labelsTop), jxqt::TwipsToPixels(kLabelWidth),
+                        jxqt::TwipsToPixels(kLabelHeight));
+    title_->setGeometry(0, jxqt::TwipsToPixels(bannerHeight - kTitleHeight),
+                        jxqt::TwipsToPixels(bannerWidth - 150), jxqt::TwipsToPixels(kTitleHeight));
+    picTop_->setGeometry(0, jxqt::TwipsToPixels(bannerHeight), surface_->width(), jxqt::TwipsToPixels(25));
     const double paneTop = bannerHeight + 25;
     const double paneHeight = std::max(0.0, innerHeight - (paneTop + 700));
     const double splitLeft = inner * ratio_;
-    split_->setGeometry(Px(splitLeft), Px(paneTop), Px(kSplitWidth), Px(paneHeight));
-    folders_->setGeometry(0, Px(paneTop), Px(splitLeft), Px(paneHeight));
+    split_->setGeometry(jxqt::TwipsToPixels(splitLeft), jxqt::TwipsToPixels(paneTop),
+                        jxqt::TwipsToPixels(kSplitWidth), jxqt::TwipsToPixels(paneHeight));
+    folders_->setGeometry(0, jxqt::TwipsToPixels(paneTop), jxqt::TwipsToPixels(splitLeft),
+                          jxqt::TwipsToPixels(paneHeight));
     const int listLeft = split_->x() + split_->width();
-    grid_->setGeometry(listLeft, Px(paneTop), std::max(0, surface_->width() - listLeft), Px(paneHeight));
-    build_->setGeometry(Px(inner - (2 * kButtonWidth + 300)), Px(innerHeight - 600), Px(kButtonWidth),
-                        Px(kButtonHeight));
-    close_->setGeometry(Px(inner - kButtonWidth - 150), Px(innerHeight - 600), Px(kButtonWidth),
-                        Px(kButtonHeight));
+    grid_->setGeometry(listLeft, jxqt::TwipsToPixels(paneTop), std::max(0, surface_->width() - listLeft),
+                       jxqt::TwipsToPixels(paneHeight));
+    build_->setGeometry(jxqt::TwipsToPixels(inner - (2 * kButtonWidth + 300)),
+                        jxqt::TwipsToPixels(innerHeight - 600), jxqt::TwipsToPixels(kButtonWidth),
+                        jxqt::TwipsToPixels(kButtonHeight));
+    close_->setGeometry(jxqt::TwipsToPixels(inner - kButtonWidth - 150),
+                        jxqt::TwipsToPixels(innerHeight - 600), jxqt::TwipsToPixels(kButtonWidth),
+                        jxqt::TwipsToPixels(kButtonHeight));
 }
 
 bool frmFilePack::eventFilter(QObject* watched, QEvent* event) {
@@ -265,10 +276,10 @@ bool frmFilePack::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonRelease && dragging_) {
         dragging_ = false;
-        const double inner = Twips(surface_->width());
-        const double left = std::clamp(Twips(dragBar_->x()), double(kSplitMargin),
+        const double inner = jxqt::PixelsToTwips(surface_->width());
+        const double left = std::clamp(jxqt::PixelsToTwips(dragBar_->x()), double(kSplitMargin),
                                        std::max(double(kSplitMargin), inner - kSplitMargin));
-        split_->move(Px(left), split_->y());
+        split_->move(jxqt::TwipsToPixels(left), split_->y());
         ratio_ = inner > 0 ? left / inner : ratio_;
         dragBar_->hide();
         Resize_Form();

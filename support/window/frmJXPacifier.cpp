@@ -23,14 +23,14 @@ frmJXPacifier::frmJXPacifier(QWidget* parent)
       status_(new QLabel(this)) {
     setObjectName("frmJXPacifier");
     setWindowTitle(kVersionProgramTitle);
-    setFixedSize(Px(kWidth), Px(kHeight));
+    setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     auto* banner = new QLabel(this);
     banner->setObjectName("imgBanner");
-    banner->setGeometry(0, 0, Px(kBannerWidth), Px(kBannerHeight));
+    banner->setGeometry(0, 0, jxqt::TwipsToPixels(kBannerWidth), jxqt::TwipsToPixels(kBannerHeight));
     banner->setPixmap(BannerPicture(banner->size()));
     status_->setObjectName("lblStatus");
     QFont font = status_->font();

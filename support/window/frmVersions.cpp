@@ -99,7 +99,7 @@ frmVersions::frmVersions(const ProductFile& product, VersionsWindowSetup setup, 
     fraLeft_ = Band(surface_, "fraLeft");
     banner_ = new QLabel(surface_);
     banner_->setObjectName("imgBanner");
-    banner_->resize(Px(kBannerWidth), Px(kBannerHeight));
+    banner_->resize(jxqt::TwipsToPixels(kBannerWidth), jxqt::TwipsToPixels(kBannerHeight));
     banner_->setPixmap(BannerPicture(banner_->size()));
     fraright_ = Band(surface_, "fraright");
     product_ = BlueLabel(surface_, "lblproduct", kProductPoints);
@@ -116,7 +116,7 @@ frmVersions::frmVersions(const ProductFile& product, VersionsWindowSetup setup, 
     build_->setText(jxqt::FromAnsi(productFile_.Build));
     product_->adjustSize();
     build_->adjustSize();
-    resize(Px(kWidth), Px(kHeight));
+    resize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move((screen->geometry().width() - width()) / 2, (screen->geometry().height() - height()) / 2);
 }
@@ -166,16 +166,21 @@ void frmVersions::FormatGridITem(const ReportRow& item, int row) {
 // Each step stands alone: a control that cannot take its place keeps the one it had.
 void frmVersions::Arrange() {
     if (isMinimized()) return;
-    const double inner = Twips(surface_->width()), innerHeight = Twips(surface_->height());
-    const double bannerWidth = Twips(banner_->width()), bannerHeight = Twips(banner_->height());
+    const double inner = jxqt::PixelsToTwips(surface_->width()),
+                 innerHeight = jxqt::PixelsToTwips(surface_->height());
+    const double bannerWidth = jxqt::PixelsToTwips(banner_->width()),
+                 bannerHeight = jxqt::PixelsToTwips(banner_->height());
     double b = std::round((inner - bannerWidth) / 2);
     if (b < 0) b = 1;
-    fraLeft_->setGeometry(0, 0, Px(b), banner_->height());
-    banner_->move(Px(b), 0);
-    fraright_->setGeometry(Px(inner - (b + 15)), 0, Px(b + 25), banner_->height());
-    product_->setGeometry(0, Px(bannerHeight), surface_->width(), product_->height());
+    fraLeft_->setGeometry(0, 0, jxqt::TwipsToPixels(b), banner_->height());
+    banner_->move(jxqt::TwipsToPixels(b), 0);
+    fraright_->setGeometry(jxqt::TwipsToPixels(inner - (b + 15)), 0, jxqt::TwipsToPixels(b + 25),
+                           banner_->height());
+    product_->setGeometry(0, jxqt::TwipsToPixels(bannerHeight), surface_->width(), product_->height());
     build_->setGeometry(0, product_->geometry().bottom() + 1, surface_->width(), build_->height());
-    ok_->setGeometry(Px(-50), Px(innerHeight - (Twips(ok_->height()) + 100)), Px(20), Px(20));
+    ok_->setGeometry(jxqt::TwipsToPixels(-50),
+                     jxqt::TwipsToPixels(innerHeight - (jxqt::PixelsToTwips(ok_->height()) + 100)),
+                     jxqt::TwipsToPixels(20), jxqt::TwipsToPixels(20));
     const int top = build_->geometry().bottom() + 1;
     grid_->setGeometry(0, top, surface_->width(), std::max(0, surface_->height() - top));
 }

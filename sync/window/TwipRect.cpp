@@ -5,9 +5,7 @@
 namespace syncwin {
 
 QRect ToPixels(const TwipRect& rect) {
-    const double dpi = jxqt::ScreenDpi();
-    return {jxqt::TwipsToPixels(rect.left, dpi), jxqt::TwipsToPixels(rect.top, dpi),
-            jxqt::TwipsToPixels(rect.width, dpi), jxqt::TwipsToPixels(rect.height, dpi)};
+    return jxqt::TwipsRect(rect.left, rect.top, rect.width, rect.height);
 }
 
 double ClampSplitter(double drop, double extent, double margin) {

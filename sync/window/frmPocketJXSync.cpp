@@ -37,14 +37,6 @@ constexpr double kButtonWidthTwips = 2295;
 constexpr double kButtonHeightTwips = 375;
 constexpr int kClockMs = 1000;
 
-int Pixels(double twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
-double Twips(int pixels) {
-    return jxqt::PixelsToTwips(pixels, jxqt::ScreenDpi());
-}
-
 void ShowHelp(ui::HelpCommand command) {
     ui::HelpRequest request;
     request.file = files::ProgramDirectory() + "/" + kHelpFileName;
@@ -78,8 +70,8 @@ frmPocketJXSync::frmPocketJXSync(QWidget* parent)
       list_(*grdRecords_) {
     setWindowTitle(QString::fromLatin1(kCaption));
     setCentralWidget(client_);
-    setMinimumSize(Pixels(kMinWidthTwips), Pixels(kMinHeightTwips));
-    resize(Pixels(kWidthTwips), Pixels(kHeightTwips));
+    setMinimumSize(jxqt::TwipsToPixels(kMinWidthTwips), jxqt::TwipsToPixels(kMinHeightTwips));
+    resize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));
     client_->installEventFilter(this);
 
     txtLog_->setReadOnly(true);
@@ -102,7 +94,8 @@ frmPocketJXSync::frmPocketJXSync(QWidget* parent)
     connect(cmdRefresh_, &QPushButton::clicked, this, [] { Busy(jxsync::RefreshInfo); });
     grdRecords_->RowColChange.Connect([this] { CurrentCellChanged(); });
     grdRecords_->MouseUp.Connect([this](int, int, int x, int y) { ListMouseUp(QPoint(x, y)); });
-    connect(imgSplit_, &jxqt::SplitterBar::Dropped, this, [this](int top) { DropSplitter(Twips(top)); });
+    connect(imgSplit_, &jxqt::SplitterBar::Dropped, this,
+            [this](int top) { DropSplitter(jxqt::PixelsToTwips(top)); });
 
     // Form_Load
     cmdRemove_->setEnabled(false);
@@ -182,10 +175,10 @@ void frmPocketJXSync::AppendLog(const std::string& entry) {
 
 void frmPocketJXSync::ArrangeControls() {
     MainLayoutInput input;
-    input.clientWidth = Twips(client_->width());
-    input.clientHeight = Twips(client_->height());
+    input.clientWidth = jxqt::PixelsToTwips(client_->width());
+    input.clientHeight = jxqt::PixelsToTwips(client_->height());
     input.splitRatio = splitRatio_;
-    input.statusHeight = Twips(stsJX_->sizeHint().height());
+    input.statusHeight = jxqt::PixelsToTwips(stsJX_->sizeHint().height());
     input.buttonWidth = kButtonWidthTwips;
     input.buttonHeight = kButtonHeightTwips;
     const MainLayout at = syncwin::ArrangeControls(input);
@@ -204,7 +197,7 @@ void frmPocketJXSync::ArrangeControls() {
 }
 
 void frmPocketJXSync::DropSplitter(double topTwips) {
-    const double SH = Twips(client_->height());
+    const double SH = jxqt::PixelsToTwips(client_->height());
     const double top = ClampSplitter(topTwips, SH, kSplitMargin);
     if (SH > 0) splitRatio_ = top / SH;
     ArrangeControls();

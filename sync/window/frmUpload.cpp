@@ -20,9 +20,6 @@ constexpr const char* kNotAView = "please select a valid view";
 constexpr double kWidthTwips = 7545;
 constexpr double kHeightTwips = 3645;
 
-double Twips(int pixels) {
-    return jxqt::PixelsToTwips(pixels, jxqt::ScreenDpi());
-}
 }  // namespace
 
 frmUpload::frmUpload(QWidget* owner)
@@ -53,7 +50,8 @@ frmUpload::frmUpload(QWidget* owner)
     connect(tvTemplates_, &QTreeWidget::itemClicked, this, [this] { NodeClick(); });
     connect(tvTemplates_, &QTreeWidget::itemDoubleClicked, this, [this] { DblClick(); });
     connect(cmdGo_, &QPushButton::clicked, this, [this] { cmdGo_Click(); });
-    connect(imgSplit_, &jxqt::SplitterBar::Dropped, this, [this](int left) { DropSplitter(Twips(left)); });
+    connect(imgSplit_, &jxqt::SplitterBar::Dropped, this,
+            [this](int left) { DropSplitter(jxqt::PixelsToTwips(left)); });
     LayoutUploadWindow();
 }
 
@@ -95,7 +93,7 @@ void frmUpload::cmdGo_Click() {
 }
 
 void frmUpload::DropSplitter(double leftTwips) {
-    const double inner = Twips(width());
+    const double inner = jxqt::PixelsToTwips(width());
     const double left = ClampSplitter(leftTwips, inner, kUploadSplitMargin);
     if (inner > 0) split_ = left / inner;
     LayoutUploadWindow();
@@ -107,7 +105,8 @@ void frmUpload::resizeEvent(QResizeEvent* event) {
 }
 
 void frmUpload::LayoutUploadWindow() {
-    const UploadLayout at = syncwin::LayoutUploadWindow(Twips(width()), Twips(height()), split_);
+    const UploadLayout at =
+        syncwin::LayoutUploadWindow(jxqt::PixelsToTwips(width()), jxqt::PixelsToTwips(height()), split_);
     imgSplit_->setGeometry(ToPixels(at.imgSplit));
     FolderTree_->setGeometry(ToPixels(at.FolderTree));
     tvTemplates_->setGeometry(ToPixels(at.tvTemplates));

@@ -24,14 +24,6 @@ constexpr double kInnerWidth = 7365, kInnerHeight = 3525;
 constexpr double kButtonWidth = 1215, kButtonHeight = 375;
 constexpr double kTextGap = 150, kButtonGap = 75;
 
-int Px(double twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
-double Twips(int pixels) {
-    return jxqt::PixelsToTwips(pixels, jxqt::ScreenDpi());
-}
-
 }  // namespace
 
 frmEditKeywordFile::frmEditKeywordFile(const std::string& text)
@@ -49,7 +41,7 @@ frmEditKeywordFile::frmEditKeywordFile(const std::string& text)
     txtEditWindow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QPushButton* button : {cmdOk_, cmdCancel_}) {
         button->setAutoDefault(false);
-        button->resize(Px(kButtonWidth), Px(kButtonHeight));
+        button->resize(jxqt::TwipsToPixels(kButtonWidth), jxqt::TwipsToPixels(kButtonHeight));
     }
     setTabOrder(txtEditWindow_, cmdOk_);
     setTabOrder(cmdOk_, cmdCancel_);
@@ -64,7 +56,7 @@ frmEditKeywordFile::frmEditKeywordFile(const std::string& text)
 
 void frmEditKeywordFile::Form_Load() {
     cancelSave_ = true;
-    resize(Px(kInnerWidth), Px(kInnerHeight));
+    resize(jxqt::TwipsToPixels(kInnerWidth), jxqt::TwipsToPixels(kInnerHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         const int frameWidth = frameGeometry().width(), frameHeight = frameGeometry().height();
@@ -77,14 +69,16 @@ void frmEditKeywordFile::Form_Load() {
 
 // Each step places what it can: a window too small leaves the other steps to do theirs.
 void frmEditKeywordFile::Form_Resize() {
-    const double w = Twips(width()), h = Twips(height());
-    const double textHeight = h - Twips(cmdOk_->height()) - kTextGap;
-    if (textHeight >= 0) txtEditWindow_->setGeometry(0, 0, Px(w), Px(textHeight));
-    const double buttonTop = Twips(txtEditWindow_->height()) + kButtonGap;
-    const double okLeft = w - Twips(cmdOk_->width()) - kButtonGap;
-    if (okLeft >= 0) cmdOk_->move(Px(okLeft), Px(buttonTop));
-    const double cancelLeft = w - Twips(cmdOk_->width()) - Twips(cmdCancel_->width()) - kTextGap;
-    if (cancelLeft >= 0) cmdCancel_->move(Px(cancelLeft), Px(buttonTop));
+    const double w = jxqt::PixelsToTwips(width()), h = jxqt::PixelsToTwips(height());
+    const double textHeight = h - jxqt::PixelsToTwips(cmdOk_->height()) - kTextGap;
+    if (textHeight >= 0)
+        txtEditWindow_->setGeometry(0, 0, jxqt::TwipsToPixels(w), jxqt::TwipsToPixels(textHeight));
+    const double buttonTop = jxqt::PixelsToTwips(txtEditWindow_->height()) + kButtonGap;
+    const double okLeft = w - jxqt::PixelsToTwips(cmdOk_->width()) - kButtonGap;
+    if (okLeft >= 0) cmdOk_->move(jxqt::TwipsToPixels(okLeft), jxqt::TwipsToPixels(buttonTop));
+    const double cancelLeft =
+        w - jxqt::PixelsToTwips(cmdOk_->width()) - jxqt::PixelsToTwips(cmdCancel_->width()) - kTextGap;
+    if (cancelLeft >= 0) cmdCancel_->move(jxqt::TwipsToPixels(cancelLeft), jxqt::TwipsToPixels(buttonTop));
 }
 
 void frmEditKeywordFile::resizeEvent(QResizeEvent* event) {

@@ -30,9 +30,7 @@ public:
     }
     int Of(char c) {
         int& width = (*widths_)[static_cast<unsigned char>(c)];
-        if (width < 0)
-            width = static_cast<int>(
-                jxqt::PixelsToTwips(grid_.TextWidth(std::string(1, c), font_), jxqt::ScreenDpi()) + 0.5);
+        if (width < 0) width = jxqt::PixelsToWholeTwips(grid_.TextWidth(std::string(1, c), font_));
         return width;
     }
 

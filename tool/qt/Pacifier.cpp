@@ -1,8 +1,8 @@
 #include "tool/qt/Pacifier.h"
 
+#include "platform/qt/Units.h"
 #include "platform/vb/Conversions.h"
 #include "tool/qt/ProgressDisplay.h"
-#include "tool/qt/Twips.h"
 
 namespace jxtool {
 namespace {
@@ -15,7 +15,7 @@ Pacifier::Pacifier()
     : frmPacifier_(std::make_unique<QWidget>()), display_(std::make_unique<ProgressDisplay>()) {
     frmPacifier_->setObjectName("frmPacifier");
     frmPacifier_->setWindowTitle("Form1");
-    frmPacifier_->resize(Px(3750), Px(735));
+    frmPacifier_->resize(jxqt::TwipsToPixels(3750), jxqt::TwipsToPixels(735));
     tmrProgressCancel_ = new QTimer(frmPacifier_.get());
     tmrProgressCancel_->setObjectName("tmrProgressCancel");
     tmrProgressCancel_->setInterval(kCancelCheckMs);

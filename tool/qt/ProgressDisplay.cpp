@@ -7,7 +7,7 @@
 #include "platform/qt/Pacifier.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
-#include "tool/qt/Twips.h"
+#include "platform/qt/Units.h"
 
 namespace jxtool {
 namespace {
@@ -20,11 +20,11 @@ constexpr double kBarHeightTwips = 375;
 ProgressDisplay::ProgressDisplay()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("ProgressDisplay");
-    setFixedWidth(Px(kWidthTwips));
+    setFixedWidth(jxqt::TwipsToPixels(kWidthTwips));
     auto* layout = new QVBoxLayout(this);
     bar_ = new jxqt::JxPacifier(this);
     bar_->setObjectName("Progress");
-    bar_->setFixedHeight(Px(kBarHeightTwips));
+    bar_->setFixedHeight(jxqt::TwipsToPixels(kBarHeightTwips));
     layout->addWidget(bar_);
     lines_ = new QVBoxLayout;
     layout->addLayout(lines_);

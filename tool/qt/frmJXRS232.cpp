@@ -13,12 +13,12 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/SerialPort.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 #include "tool/qt/RS232.h"
-#include "tool/qt/Twips.h"
 
 namespace jxtool {
 namespace {
@@ -68,10 +68,6 @@ QFont NotesFont() {
     return font;
 }
 
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
-
 QToolButton* BarButton(QWidget* bar, const char* key, const QString& text, const QIcon& icon,
                        const char* tip) {
     auto* button = new QToolButton(bar);
@@ -93,7 +89,7 @@ QWidget* Bar(QWidget* parent, const char* name) {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    bar->resize(Px(kBarWidth), Px(kBarHeight));
+    bar->resize(jxqt::TwipsToPixels(kBarWidth), jxqt::TwipsToPixels(kBarHeight));
     bar->hide();
     return bar;
 }
@@ -117,7 +113,7 @@ frmJXRS232::frmJXRS232(RS232& owner)
         else
             breakFlag_ = true;
     });
-    setFixedSize(Px(kWindowWidth), Px(kDebugFrameTop + kBelowControls));
+    setFixedSize(jxqt::TwipsToPixels(kWindowWidth), jxqt::TwipsToPixels(kDebugFrameTop + kBelowControls));
     move(jxqt::CentredPosition(size(), nullptr));
     owner_.ApplyDefaults();
     tbrAccept_->hide();
@@ -129,32 +125,32 @@ frmJXRS232::~frmJXRS232() = default;
 void frmJXRS232::BuildControls() {
     fraNotes_ = new QGroupBox(kInstructions, this);
     fraNotes_->setObjectName("fraNotes");
-    fraNotes_->setGeometry(Twips(0, kNotesTop, kNotesWidth, kNotesHeight));
+    fraNotes_->setGeometry(jxqt::TwipsRect(0, kNotesTop, kNotesWidth, kNotesHeight));
     lblNotes_ = new QLabel(fraNotes_);
     lblNotes_->setObjectName("lblNotes");
     lblNotes_->setFont(NotesFont());
     lblNotes_->setWordWrap(true);
     lblNotes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblNotes_->setGeometry(Twips(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
+    lblNotes_->setGeometry(jxqt::TwipsRect(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
 
     grid_ = new jxgrid::Grid(this);
     grid_->setObjectName("Grid");
-    grid_->setGeometry(Twips(0, kGridTop, kGridWidth, kGridHeight));
+    grid_->setGeometry(jxqt::TwipsRect(0, kGridTop, kGridWidth, kGridHeight));
     grid_->Click.Connect([this] { GridClicked(); });
     grid_->MouseDown.Connect([this](int button, int, int x, int y) { GridMouseDown(button, x, y); });
 
     label1_ = new QLabel(kKeyHelp, this);
     label1_->setObjectName("Label1");
-    label1_->setGeometry(Twips(120, kButtonTop, kKeyHelpWidth, 255));
+    label1_->setGeometry(jxqt::TwipsRect(120, kButtonTop, kKeyHelpWidth, 255));
     cmdDebug_ = new QPushButton(kSimple, this);
     cmdDebug_->setObjectName("cmdDebug");
-    cmdDebug_->setGeometry(Twips(0, 6360, 1695, 375));
+    cmdDebug_->setGeometry(jxqt::TwipsRect(0, 6360, 1695, 375));
     cmdOk_ = new QPushButton("Ok", this);
     cmdOk_->setObjectName("cmdOk");
-    cmdOk_->setGeometry(Twips(kOkLeft, kButtonTop, kButtonWidth, kButtonHeight));
+    cmdOk_->setGeometry(jxqt::TwipsRect(kOkLeft, kButtonTop, kButtonWidth, kButtonHeight));
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setGeometry(Twips(kCancelLeft, kButtonTop, kButtonWidth, kButtonHeight));
+    cmdCancel_->setGeometry(jxqt::TwipsRect(kCancelLeft, kButtonTop, kButtonWidth, kButtonHeight));
     // Enter and Escape belong to the samples, never to a default button.
     for (QPushButton* button : {cmdDebug_, cmdOk_, cmdCancel_}) {
         button->setAutoDefault(false);
@@ -166,17 +162,18 @@ void frmJXRS232::BuildControls() {
 
     fraDebugWindow_ = new QGroupBox(this);
     fraDebugWindow_->setObjectName("fraDebugWindow");
-    fraDebugWindow_->setGeometry(Twips(0, kDebugFrameTop, kDebugFrameWidth, kDebugFrameHeight));
+    fraDebugWindow_->setGeometry(jxqt::TwipsRect(0, kDebugFrameTop, kDebugFrameWidth, kDebugFrameHeight));
     fraDebugWindow_->hide();
     debugGrid_ = new jxgrid::Grid(fraDebugWindow_);
     debugGrid_->setObjectName("DebugGrid");
-    debugGrid_->setGeometry(Twips(kDebugGridLeft, kDebugGridTop, kDebugGridWidth, kDebugGridHeight));
+    debugGrid_->setGeometry(
+        jxqt::TwipsRect(kDebugGridLeft, kDebugGridTop, kDebugGridWidth, kDebugGridHeight));
     // Its four rows always fit: only the characters scroll.
     debugGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     properties_ = new jxgrid::Grid(this);
     properties_->setObjectName("Properties");
-    properties_->setGeometry(Twips(9000, 1920, 2775, 3855));
+    properties_->setGeometry(jxqt::TwipsRect(9000, 1920, 2775, 3855));
     properties_->hide();
     properties_->Click.Connect([this] { properties_->hide(); });
     properties_->LostFocus.Connect([this] { properties_->hide(); });
@@ -214,15 +211,16 @@ void frmJXRS232::LayOutNotes() {
     if (!notes.empty()) {
         const int labelHeight = lblNotes_->heightForWidth(lblNotes_->width());
         lblNotes_->resize(lblNotes_->width(), labelHeight);
-        fraNotes_->resize(fraNotes_->width(), lblNotes_->y() + labelHeight + Px(kNotesGap));
+        fraNotes_->resize(fraNotes_->width(), lblNotes_->y() + labelHeight + jxqt::TwipsToPixels(kNotesGap));
         fraNotes_->show();
         gridTop = -1;
     } else {
         fraNotes_->hide();
     }
-    const int top = gridTop < 0 ? fraNotes_->geometry().bottom() + 1 + Px(kGridGap) : Px(gridTop);
-    const int bottom = Px(kButtonTop) - Px(kGridGap);
-    grid_->setGeometry(0, top, Px(kGridWidth), std::max(0, bottom - top));
+    const int top = gridTop < 0 ? fraNotes_->geometry().bottom() + 1 + jxqt::TwipsToPixels(kGridGap)
+                                : jxqt::TwipsToPixels(gridTop);
+    const int bottom = jxqt::TwipsToPixels(kButtonTop) - jxqt::TwipsToPixels(kGridGap);
+    grid_->setGeometry(0, top, jxqt::TwipsToPixels(kGridWidth), std::max(0, bottom - top));
 }
 
 void frmJXRS232::BuildSampleGrid() {
@@ -281,7 +279,8 @@ void frmJXRS232::ShowView(bool advanced) {
     if (grid_->isVisible()) grid_->setFocus();
     fraDebugWindow_->setVisible(advanced);
     cmdDebug_->setText(advanced ? kSimple : kAdvanced);
-    setFixedSize(Px(kWindowWidth), Px(kDebugFrameTop + (advanced ? kDebugFrameHeight : 0) + kBelowControls));
+    setFixedSize(jxqt::TwipsToPixels(kWindowWidth),
+                 jxqt::TwipsToPixels(kDebugFrameTop + (advanced ? kDebugFrameHeight : 0) + kBelowControls));
     owner_.setDebugWindow(advanced);
 }
 
@@ -298,7 +297,7 @@ void frmJXRS232::Unload() {
 void frmJXRS232::PlaceBar(QWidget* bar) {
     const QRect cell = grid_->CellRect(currentRow_, 0);
     const QPoint corner = grid_->viewport()->mapTo(this, cell.topLeft());
-    bar->move(corner + QPoint(Px(kBarMargin), Px(kBarMargin)));
+    bar->move(corner + QPoint(jxqt::TwipsToPixels(kBarMargin), jxqt::TwipsToPixels(kBarMargin)));
     bar->raise();
 }
 
@@ -439,8 +438,8 @@ void frmJXRS232::ShowFieldProperties(int field, int x, int y) {
     model.FormatRange({0, 0, model.Rows() - 1, 1},
                       [](jxgrid::CellFormat& c) { c.alignment = jxgrid::gridAlignLeftCenter; });
     properties_->AutoSize(0, 1);
-    const int width = Px(model.ColWidth(0)) + Px(model.ColWidth(1)) + 3;
-    const int height = kPropertiesRowsShown * Px(model.RowHeight(0)) + 3;
+    const int width = jxqt::TwipsToPixels(model.ColWidth(0)) + jxqt::TwipsToPixels(model.ColWidth(1)) + 3;
+    const int height = kPropertiesRowsShown * jxqt::TwipsToPixels(model.RowHeight(0)) + 3;
     properties_->resize(width, height);
     properties_->move(grid_->viewport()->mapTo(this, QPoint(x, y)));
     properties_->show();

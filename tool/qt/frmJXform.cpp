@@ -9,11 +9,10 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 #include "tool/qt/GridReportText.h"
-#include "tool/qt/PrinterChoice.h"
-#include "tool/qt/Twips.h"
 
 namespace jxtool {
 namespace {
@@ -26,7 +25,7 @@ constexpr int kMarginTwips = 720;
 
 frmJXform::frmJXform() : QDialog(nullptr, Qt::Window) {
     setObjectName("frmJXform");
-    resize(Px(8775), Px(7875));
+    resize(jxqt::TwipsToPixels(8775), jxqt::TwipsToPixels(7875));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -45,7 +44,7 @@ frmJXform::frmJXform() : QDialog(nullptr, Qt::Window) {
 
     picture1_ = new QLabel(this);
     picture1_->setObjectName("Picture1");
-    picture1_->setGeometry(0, menuBar_->height(), Px(2415), Px(615));
+    picture1_->setGeometry(0, menuBar_->height(), jxqt::TwipsToPixels(2415), jxqt::TwipsToPixels(615));
     picture1_->hide();
     grid_ = new jxgrid::Grid(this);
     grid_->setObjectName("Grid");
@@ -84,7 +83,8 @@ void frmJXform::PrintReport() {
     jxgrid::PrintSettings settings;
     settings.documentName = jxqt::ToAnsi(windowTitle());
     settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom = kMarginTwips;
-    if (QPrinter* printer = ChoosePrinter(settings.documentName, this)) grid_->PrintGrid(settings, *printer);
+    settings.showDialog = true;
+    grid_->PrintGrid(settings);
 }
 
 void frmJXform::PrintGridSelection() {

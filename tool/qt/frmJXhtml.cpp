@@ -13,12 +13,11 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
 #include "tool/html/HtmlText.h"
 #include "tool/html/WebArchive.h"
-#include "tool/qt/PrinterChoice.h"
-#include "tool/qt/Twips.h"
 
 namespace jxtool {
 namespace {
@@ -36,7 +35,7 @@ constexpr double kHeightTwips = 8580;
 
 frmJXhtml::frmJXhtml() : QDialog(nullptr, Qt::Window) {
     setObjectName("frmJXhtml");
-    resize(Px(kWidthTwips), Px(kHeightTwips));
+    resize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));
     move(jxqt::CentredPosition(size(), nullptr));
 
     auto* menuBar = new QMenuBar(this);
@@ -69,7 +68,7 @@ void frmJXhtml::ShowPage(const std::string& html, const std::string& basePath,
 
 void frmJXhtml::PrintPage() {
     ui::DoEvents();
-    if (QPrinter* printer = ChoosePrinter(jxqt::ToAnsi(windowTitle()), this))
+    if (QPrinter* printer = jxqt::Printer::Current().Choose(jxqt::ToAnsi(windowTitle()), this))
         webPage_->document()->print(printer);
 }
 

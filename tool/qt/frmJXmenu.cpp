@@ -7,7 +7,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
-#include "tool/qt/Twips.h"
+#include "platform/qt/Units.h"
 
 namespace jxtool {
 namespace {
@@ -37,7 +37,7 @@ frmJXmenu::frmJXmenu()
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmJXmenu");
     setWindowTitle("JXmenu");
-    setFixedSize(Px(kCreatedWidth), Px(kCreatedHeight));
+    setFixedSize(jxqt::TwipsToPixels(kCreatedWidth), jxqt::TwipsToPixels(kCreatedHeight));
     move(jxqt::CentredPosition(size(), nullptr));
 }
 
@@ -45,7 +45,8 @@ void frmJXmenu::AddItem(const std::string& caption) {
     auto* item = new QPushButton(jxqt::FromAnsi(caption), this);
     const int32_t number = static_cast<int32_t>(items_.size()) + 1;
     item->setObjectName(QString("cmdMenu%1").arg(number));
-    item->setGeometry(Px(kItemLeft), Px(ItemTop(items_.size())), Px(kItemWidth), Px(kItemHeight));
+    item->setGeometry(jxqt::TwipsToPixels(kItemLeft), jxqt::TwipsToPixels(ItemTop(items_.size())),
+                      jxqt::TwipsToPixels(kItemWidth), jxqt::TwipsToPixels(kItemHeight));
     QFont font("Arial", kItemFontPoints);
     font.setBold(true);
     item->setFont(font);
@@ -68,7 +69,7 @@ void frmJXmenu::ShowMenu(uint32_t backColor, uint32_t menuColor) {
     for (QPushButton* item : items_) item->setStyleSheet(BackgroundSheet(menuColor));
     const double lastTop = ItemTop(items_.empty() ? 0 : items_.size() - 1);
     const QPoint place = pos();
-    setFixedSize(width(), Px(lastTop + kItemHeight + kItemTop));
+    setFixedSize(width(), jxqt::TwipsToPixels(lastTop + kItemHeight + kItemTop));
     move(place);
     jxqt::RunModal(*this);
 }

@@ -11,10 +11,10 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/DateTime.h"
 #include "tool/qt/Secure.h"
-#include "tool/qt/Twips.h"
 
 namespace jxtool {
 namespace {
@@ -28,7 +28,7 @@ constexpr double kEdgeMargin = 200;
 
 QLabel* Label(QWidget* parent, const char* text, double left, double top) {
     auto* label = new QLabel(text, parent);
-    label->move(Px(left), Px(top));
+    label->move(jxqt::TwipsToPixels(left), jxqt::TwipsToPixels(top));
     label->adjustSize();
     return label;
 }
@@ -36,7 +36,8 @@ QLabel* Label(QWidget* parent, const char* text, double left, double top) {
 QLineEdit* Box(QWidget* parent, const char* name, double left, double top, bool hidden) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setGeometry(Px(left), Px(top), Px(kBoxWidth), Px(kBoxHeight));
+    box->setGeometry(jxqt::TwipsToPixels(left), jxqt::TwipsToPixels(top), jxqt::TwipsToPixels(kBoxWidth),
+                     jxqt::TwipsToPixels(kBoxHeight));
     if (hidden) box->setEchoMode(QLineEdit::Password);
     return box;
 }
@@ -44,7 +45,8 @@ QLineEdit* Box(QWidget* parent, const char* name, double left, double top, bool 
 QPushButton* Button(QWidget* parent, const char* name, const char* text, double left) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setGeometry(Px(left), Px(2160), Px(1215), Px(375));
+    button->setGeometry(jxqt::TwipsToPixels(left), jxqt::TwipsToPixels(2160), jxqt::TwipsToPixels(1215),
+                        jxqt::TwipsToPixels(375));
     // Enter is the dialog's own: it never presses a button by default.
     button->setAutoDefault(false);
     return button;
@@ -65,14 +67,14 @@ frmJXsecure::frmJXsecure(Secure& owner)
     txtPassword_ = Box(this, "txtPassword", kUserNameLeft, 1200, true);
     chkChangePassword_ = new QCheckBox("Check here to Change Password", this);
     chkChangePassword_->setObjectName("chkChangePassword");
-    chkChangePassword_->move(Px(720), Px(1680));
+    chkChangePassword_->move(jxqt::TwipsToPixels(720), jxqt::TwipsToPixels(1680));
     chkChangePassword_->adjustSize();
     cmdOk_ = Button(this, "cmdOk", "OK", 1440);
     QPushButton* cancel = Button(this, "cmdCancel", "Cancel", 2880);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(Px(4320), 0, 2, Px(kHeight));
+    line->setGeometry(jxqt::TwipsToPixels(4320), 0, 2, jxqt::TwipsToPixels(kHeight));
     Label(this, "New Password", 4440, 760);
     txtNewPassword1_ = Box(this, "txtNewPassword1", kNewPasswordLeft, 720, true);
     Label(this, "Again .......", 4440, 1240);
@@ -89,9 +91,9 @@ void frmJXsecure::ApplyChangePassword(bool ticked) {
     const double right = ticked ? kNewPasswordLeft + kBoxWidth : kUserNameLeft + kBoxWidth;
     // The check box's caption is wider in this platform's fonts than the boxes above it: the
     // narrow form still shows it whole.
-    const int width =
-        std::max(Px(right + kEdgeMargin), chkChangePassword_->geometry().right() + Px(kEdgeMargin));
-    setFixedSize(width, Px(kHeight));
+    const int width = std::max(jxqt::TwipsToPixels(right + kEdgeMargin),
+                               chkChangePassword_->geometry().right() + jxqt::TwipsToPixels(kEdgeMargin));
+    setFixedSize(width, jxqt::TwipsToPixels(kHeight));
     txtNewPassword1_->setEnabled(ticked);
     txtNewPassword2_->setEnabled(ticked);
     if (isVisible()) (ticked ? txtNewPassword1_ : txtPassword_)->setFocus();

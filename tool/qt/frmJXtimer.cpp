@@ -9,10 +9,10 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
 #include "tool/qt/Timer.h"
-#include "tool/qt/Twips.h"
 
 namespace jxtool {
 namespace {
@@ -26,7 +26,8 @@ const QColor kGreen(0, 192, 0);
 
 QLabel* Title(QWidget* parent, double top) {
     auto* label = new QLabel(parent);
-    label->setGeometry(Px(120), Px(top), Px(4692), Px(612));
+    label->setGeometry(jxqt::TwipsToPixels(120), jxqt::TwipsToPixels(top), jxqt::TwipsToPixels(4692),
+                       jxqt::TwipsToPixels(612));
     label->setAlignment(Qt::AlignCenter);
     QFont font("Arial");
     font.setPointSizeF(kTitlePoints);
@@ -36,10 +37,12 @@ QLabel* Title(QWidget* parent, double top) {
 
 QLabel* Value(QWidget* parent, double top) {
     auto* frame = new QLabel(parent);
-    frame->setGeometry(Px(120), Px(top), Px(4692), Px(1452));
+    frame->setGeometry(jxqt::TwipsToPixels(120), jxqt::TwipsToPixels(top), jxqt::TwipsToPixels(4692),
+                       jxqt::TwipsToPixels(1452));
     frame->setStyleSheet(QString("background-color: %1; border: 1px solid black;").arg(kDarkGreen.name()));
     auto* label = new QLabel(parent);
-    label->setGeometry(Px(240), Px(top + 120), Px(4452), Px(1212));
+    label->setGeometry(jxqt::TwipsToPixels(240), jxqt::TwipsToPixels(top + 120), jxqt::TwipsToPixels(4452),
+                       jxqt::TwipsToPixels(1212));
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QString("color: %1; background-color: %2; border: 1px solid black;")
                              .arg(kDarkGreen.name(), kGreen.name()));
@@ -86,7 +89,7 @@ frmJXtimer::frmJXtimer(Timer& owner)
       owner_(owner) {
     setObjectName("frmJXtimer");
     setWindowTitle("Jexline Timer Program");
-    setFixedSize(Px(4905), Px(5385));
+    setFixedSize(jxqt::TwipsToPixels(4905), jxqt::TwipsToPixels(5385));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -98,11 +101,13 @@ frmJXtimer::frmJXtimer(Timer& owner)
     lblFooterValue_ = Value(this, 3240);
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cmdCancel");
-    cancel->setGeometry(Px(120), Px(4800), Px(1332), Px(492));
+    cancel->setGeometry(jxqt::TwipsToPixels(120), jxqt::TwipsToPixels(4800), jxqt::TwipsToPixels(1332),
+                        jxqt::TwipsToPixels(492));
     cancel->setAutoDefault(false);
     cmdOk_ = new QPushButton("Ok", this);
     cmdOk_->setObjectName("cmdOk");
-    cmdOk_->setGeometry(Px(3480), Px(4800), Px(1332), Px(492));
+    cmdOk_->setGeometry(jxqt::TwipsToPixels(3480), jxqt::TwipsToPixels(4800), jxqt::TwipsToPixels(1332),
+                        jxqt::TwipsToPixels(492));
     cmdOk_->setDefault(true);
     connect(cmdOk_, &QPushButton::clicked, this, [this] { Finish(false); });
     connect(cancel, &QPushButton::clicked, this, [this] { Finish(true); });

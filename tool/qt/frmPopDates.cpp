@@ -9,9 +9,9 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "select/window/frmPopCal.h"
 #include "tool/qt/PopDates.h"
-#include "tool/qt/Twips.h"
 
 namespace jxtool {
 namespace {
@@ -24,13 +24,10 @@ constexpr double kEndTop = 480;
 constexpr double kRowHeight = 315;
 constexpr double kFontPoints = 7.5;
 
-double Twips(int pixels) {
-    return jxqt::PixelsToTwips(pixels, jxqt::ScreenDpi());
-}
-
 QLabel* Prompt(QWidget* parent, const char* text, double top) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(Px(120), Px(top), Px(3615), Px(kRowHeight));
+    label->setGeometry(jxqt::TwipsToPixels(120), jxqt::TwipsToPixels(top), jxqt::TwipsToPixels(3615),
+                       jxqt::TwipsToPixels(kRowHeight));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Box);
     label->setAutoFillBackground(true);
@@ -43,7 +40,8 @@ QLabel* Prompt(QWidget* parent, const char* text, double top) {
 QLineEdit* DateBox(QWidget* parent, const char* name, double top) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setGeometry(Px(kBoxLeft), Px(top), Px(2295), Px(kRowHeight));
+    box->setGeometry(jxqt::TwipsToPixels(kBoxLeft), jxqt::TwipsToPixels(top), jxqt::TwipsToPixels(2295),
+                     jxqt::TwipsToPixels(kRowHeight));
     box->setAlignment(Qt::AlignCenter);
     box->setReadOnly(true);
     return box;
@@ -52,7 +50,8 @@ QLineEdit* DateBox(QWidget* parent, const char* name, double top) {
 QPushButton* PickButton(QWidget* parent, const char* name, double top, double width, const char* tip) {
     auto* button = new QPushButton("v", parent);
     button->setObjectName(name);
-    button->setGeometry(Px(6000), Px(top), Px(width), Px(kRowHeight));
+    button->setGeometry(jxqt::TwipsToPixels(6000), jxqt::TwipsToPixels(top), jxqt::TwipsToPixels(width),
+                        jxqt::TwipsToPixels(kRowHeight));
     button->setToolTip(tip);
     button->setAutoDefault(false);
     return button;
@@ -70,7 +69,7 @@ frmPopDates::frmPopDates(PopDates& owner)
     QFont small = font();
     small.setPointSizeF(kFontPoints);
     setFont(small);
-    setFixedSize(Px(6330), Px(1440));
+    setFixedSize(jxqt::TwipsToPixels(6330), jxqt::TwipsToPixels(1440));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, jxqt::ToQColor(kBackColor));
@@ -86,11 +85,13 @@ frmPopDates::frmPopDates(PopDates& owner)
         PickButton(this, "cmdEndDate", kEndTop, 252, "Display a popup calendar to select a To date");
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setGeometry(Px(3720), Px(960), Px(975), Px(375));
+    cmdCancel_->setGeometry(jxqt::TwipsToPixels(3720), jxqt::TwipsToPixels(960), jxqt::TwipsToPixels(975),
+                            jxqt::TwipsToPixels(375));
     cmdCancel_->setAutoDefault(false);
     cmdOk_ = new QPushButton("Ok", this);
     cmdOk_->setObjectName("cmdOk");
-    cmdOk_->setGeometry(Px(5280), Px(960), Px(975), Px(375));
+    cmdOk_->setGeometry(jxqt::TwipsToPixels(5280), jxqt::TwipsToPixels(960), jxqt::TwipsToPixels(975),
+                        jxqt::TwipsToPixels(375));
     cmdOk_->setDefault(true);
 
     txtBegin_->installEventFilter(this);
@@ -113,8 +114,9 @@ void frmPopDates::ShowDates() {
 
 double frmPopDates::Pick(double current, const QLineEdit* box) {
     jxselect::frmPopCal calendar(this);
-    const int32_t left = static_cast<int32_t>(Twips(x()) + Twips(box->x()));
-    const int32_t top = static_cast<int32_t>(Twips(y()) + Twips(box->y()) + 2 * Twips(box->height()));
+    const int32_t left = static_cast<int32_t>(jxqt::PixelsToTwips(x()) + jxqt::PixelsToTwips(box->x()));
+    const int32_t top = static_cast<int32_t>(jxqt::PixelsToTwips(y()) + jxqt::PixelsToTwips(box->y()) +
+                                             2 * jxqt::PixelsToTwips(box->height()));
     double picked = current;
     calendar.DisplayDialog(current, left, top, picked);
     return picked;

@@ -7,16 +7,13 @@
 #include "platform/fs/Path.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
-#include "select/window/Twips.h"
 #include "utilities/CommandLine.h"
 
 namespace jxutil {
 namespace {
-
-using jxselect::Place;
-using jxselect::Px;
 
 constexpr const char* kStartFolder = "C:\\";
 constexpr double kPageWidth = 6615;
@@ -34,7 +31,7 @@ QLabel* AddBanner(QWidget& page, const QString& text, double x, double width, Qt
     font.setBold(true);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    Place(*label, x, 240, width, 375);
+    jxqt::PlaceInTwips(*label, x, 240, width, 375);
     return label;
 }
 
@@ -45,7 +42,7 @@ QPushButton* BrowseButton(QWidget& page, const char* name, double y) {
     font.setPointSizeF(9.75);
     font.setBold(true);
     button->setFont(font);
-    Place(*button, 6120, y, 372, kRowHeight);
+    jxqt::PlaceInTwips(*button, 6120, y, 372, kRowHeight);
     return button;
 }
 
@@ -74,7 +71,7 @@ WizardFrame::WizardFrame(const WizardLook& look)
       startFolder_(kStartFolder) {
     loading_ = true;
     setWindowTitle(QString::fromLatin1(look.caption));
-    setFixedSize(Px(look.width), Px(look.height));
+    setFixedSize(jxqt::TwipsToPixels(look.width), jxqt::TwipsToPixels(look.height));
     QFont small = font();
     small.setPointSizeF(8.25);
     setFont(small);
@@ -82,7 +79,7 @@ WizardFrame::WizardFrame(const WizardLook& look)
     for (int page = 1; page <= look.pages; ++page) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QString("fraStep%1").arg(page));
-        Place(*frame, 0, 0, kPageWidth, kPageHeight);
+        jxqt::PlaceInTwips(*frame, 0, 0, kPageWidth, kPageHeight);
         AddBanner(*frame, title, 120, 5055, Qt::AlignLeft)->setObjectName("lblTitle");
         AddBanner(*frame, QString("Step %1 ").arg(page), 5160, 1335, Qt::AlignRight)
             ->setObjectName("lblStep");
@@ -90,7 +87,7 @@ WizardFrame::WizardFrame(const WizardLook& look)
         help->setObjectName("lblHelpText");
         help->setWordWrap(true);
         help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Place(*help, 120, 720, 6375, 2250);
+        jxqt::PlaceInTwips(*help, 120, 720, 6375, 2250);
         frame->hide();
         pages_.push_back(frame);
         help_.push_back(help);
@@ -100,13 +97,13 @@ WizardFrame::WizardFrame(const WizardLook& look)
     const QString kind = QString::fromLatin1(procedureKind_);
     optNew_ = new QRadioButton("Create a New " + kind + " Procedure", &first);
     optNew_->setObjectName("optNew" + kind);
-    Place(*optNew_, 240, 3000, 5775, kRowHeight);
+    jxqt::PlaceInTwips(*optNew_, 240, 3000, 5775, kRowHeight);
     optOld_ = new QRadioButton("Load an Existing " + kind + " Procedure", &first);
     optOld_->setObjectName("optOld" + kind);
-    Place(*optOld_, 240, 3330, 5775, kRowHeight);
+    jxqt::PlaceInTwips(*optOld_, 240, 3330, 5775, kRowHeight);
     procedure_ = new QLineEdit(&first);
     procedure_->setObjectName("txtINIfilename");
-    Place(*procedure_, kBoxLeft, 3690, kBoxWidth, kRowHeight);
+    jxqt::PlaceInTwips(*procedure_, kBoxLeft, 3690, kBoxWidth, kRowHeight);
     procedureBrowse_ = BrowseButton(first, "cmdINIbrowse", 3690);
     optNew_->setChecked(true);
     ChooseProcedureKind();
@@ -125,7 +122,7 @@ WizardFrame::WizardFrame(const WizardLook& look)
     auto addButton = [this](const char* name, const char* caption, double x) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(name);
-        Place(*button, x, 4680, 1215, 375);
+        jxqt::PlaceInTwips(*button, x, 4680, 1215, 375);
         return button;
     };
     close_ = addButton("cmdClose", "Close", 120);
@@ -248,9 +245,9 @@ void WizardFrame::RunDisabled(const std::function<void()>& run, const std::funct
 void WizardFrame::AddFieldRow(int page, double y, const char* label, QWidget& box) {
     QFrame& frame = fraStep(page);
     auto* caption = new QLabel(label, &frame);
-    Place(*caption, 120, y, 1455, kRowHeight);
+    jxqt::PlaceInTwips(*caption, 120, y, 1455, kRowHeight);
     box.setParent(&frame);
-    Place(box, kBoxLeft, y, kBoxWidth, kRowHeight);
+    jxqt::PlaceInTwips(box, kBoxLeft, y, kBoxWidth, kRowHeight);
 }
 
 QPushButton* WizardFrame::AddBrowseRow(int page, double y, const char* label, QWidget& box,
@@ -262,7 +259,7 @@ QPushButton* WizardFrame::AddBrowseRow(int page, double y, const char* label, QW
 QPushButton* WizardFrame::AddPageButton(int page, double x, const char* name, const char* caption) {
     auto* button = new QPushButton(caption, &fraStep(page));
     button->setObjectName(name);
-    Place(*button, x, 3960, 1215, 375);
+    jxqt::PlaceInTwips(*button, x, 3960, 1215, 375);
     return button;
 }
 

@@ -5,14 +5,12 @@
 
 #include "platform/fs/Path.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
-#include "select/window/Twips.h"
 
 namespace jxutil {
 namespace {
-
-using jxselect::Place;
 
 constexpr WizardLook kLook{"JXUTIL EXPORT", "Export", "EXP", 4, 6600, 5100, true};
 constexpr const char* kOutputSuffix = ".csv";
@@ -121,15 +119,15 @@ frmJXexport::frmJXexport(ExportClass& engine)
     output_ = FixedList("cboOutput", {kOutputs[0], kOutputs[1]});
     AddFieldRow(3, 3960, "Output Option", *output_);
     // The help text ends above the first row of its page.
-    lblHelpText(3).resize(lblHelpText(3).width(), jxselect::Px(2880 - 720 - 60));
+    lblHelpText(3).resize(lblHelpText(3).width(), jxqt::TwipsToPixels(2880 - 720 - 60));
 
     openAfter_ = new QCheckBox("Open File After Exporting", &fraStep(4));
     openAfter_->setObjectName("chkOpenAfterExport");
-    Place(*openAfter_, 240, 4080, 3375, 300);
+    jxqt::PlaceInTwips(*openAfter_, 240, 4080, 3375, 300);
     save_ = AddPageButton(4, 3840, "cmdSave", "Save As");
     run_ = AddPageButton(4, 5160, "cmdExport", "Export");
     // The summary runs down to the buttons.
-    lblHelpText(4).resize(lblHelpText(4).width(), jxselect::Px(3900 - 720));
+    lblHelpText(4).resize(lblHelpText(4).width(), jxqt::TwipsToPixels(3900 - 720));
     setHelpText(1, kPage1Help);
     setHelpText(2, kPage2Help);
     setHelpText(3, kPage3Help);

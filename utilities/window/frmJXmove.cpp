@@ -6,15 +6,13 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
-#include "select/window/Twips.h"
 #include "utilities/CommandLine.h"
 #include "utilities/window/TemplateViews.h"
 
 namespace jxutil {
 namespace {
-
-using jxselect::Place;
 
 constexpr WizardLook kLook{"JXUTIL MOVE", "Move", "MOV", 4, 6600, 5100, false};
 constexpr const char* kArchiveSuffix = "_Archive.jxt";
@@ -61,13 +59,13 @@ frmJXmove::frmJXmove(MoveClass& engine)
     auto* keep = new QFrame(&fraStep(3));
     keep->setObjectName("Frame1");
     keep->setFrameShape(QFrame::StyledPanel);
-    Place(*keep, 120, 2520, 6375, 975);
+    jxqt::PlaceInTwips(*keep, 120, 2520, 6375, 975);
     keepSelected_ = new QRadioButton(kKeepSelected, keep);
     keepSelected_->setObjectName("optKeepSelected");
-    Place(*keepSelected_, 120, 120, 6135, 300);
+    jxqt::PlaceInTwips(*keepSelected_, 120, 120, 6135, 300);
     keepUnselected_ = new QRadioButton(kKeepUnselected, keep);
     keepUnselected_->setObjectName("optKeepUnselected");
-    Place(*keepUnselected_, 120, 540, 6135, 300);
+    jxqt::PlaceInTwips(*keepUnselected_, 120, 540, 6135, 300);
     keepSelected_->setChecked(true);
     archive_ = new QLineEdit;
     archive_->setObjectName("txtArchive");

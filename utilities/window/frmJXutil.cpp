@@ -5,15 +5,12 @@
 #include <QLabel>
 
 #include "platform/qt/QtDialogs.h"
-#include "select/window/Twips.h"
+#include "platform/qt/Units.h"
 #include "utilities/CommandLine.h"
 #include "utilities/UtilClass.h"
 
 namespace jxutil {
 namespace {
-
-using jxselect::Place;
-using jxselect::Px;
 
 constexpr double kWidth = 6975;
 constexpr double kHeight = 3420;
@@ -53,15 +50,15 @@ QPushButton* AddFrame(QWidget& menu, int order, const char* name, const char* ca
     auto* frame = new QFrame(&menu);
     frame->setObjectName(QString("Frame%1").arg(order + 1));
     frame->setFrameShape(QFrame::StyledPanel);
-    Place(*frame, 0, order * kFrameHeight, kWidth, kFrameHeight);
+    jxqt::PlaceInTwips(*frame, 0, order * kFrameHeight, kWidth, kFrameHeight);
     auto* button = new QPushButton(QString::fromLatin1(caption), frame);
     button->setObjectName(name);
-    Place(*button, kButtonLeft, (kFrameHeight - kButtonHeight) / 2, kButtonWidth, kButtonHeight);
+    jxqt::PlaceInTwips(*button, kButtonLeft, (kFrameHeight - kButtonHeight) / 2, kButtonWidth, kButtonHeight);
     auto* label = new QLabel(QString::fromLatin1(text), frame);
     label->setObjectName(QString("Label%1").arg(order + 1));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Place(*label, kLabelLeft, 0, kWidth - kLabelLeft - kButtonLeft, kFrameHeight);
+    jxqt::PlaceInTwips(*label, kLabelLeft, 0, kWidth - kLabelLeft - kButtonLeft, kFrameHeight);
     return button;
 }
 
@@ -81,7 +78,7 @@ frmJXutil::frmJXutil()
                            Qt::WindowCloseButtonHint) {
     setObjectName("frmJXutil");
     setWindowTitle(MenuCaption());
-    setFixedSize(Px(kWidth), Px(kHeight));
+    setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
     export_ = AddFrame(*this, 0, "cmdExport", "EXPORT", kExportLabel);
     move_ = AddFrame(*this, 1, "cmdMove", "MOVE", kMoveLabel);
     reorg_ = AddFrame(*this, 2, "cmdReorg", "REORG", kReorgLabel);

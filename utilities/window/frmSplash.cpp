@@ -5,15 +5,12 @@
 
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
-#include "select/window/Twips.h"
+#include "platform/qt/Units.h"
 #include "utilities/CommandLine.h"
 #include "utilities/UtilityProgress.h"
 
 namespace jxutil {
 namespace {
-
-using jxselect::Place;
-using jxselect::Px;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 
@@ -44,13 +41,13 @@ frmSplash::frmSplash()
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setFixedSize(Px(6000), Px(2160));
+    setFixedSize(jxqt::TwipsToPixels(6000), jxqt::TwipsToPixels(2160));
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Image1");
     picture->setStyleSheet(
         "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0a246a, stop:1 #a6caf0);");
-    Place(*picture, 0, 0, 6000, 960);
+    jxqt::PlaceInTwips(*picture, 0, 0, 6000, 960);
 
     appName_ = new QLabel(QString::fromLatin1(kProgramName), this);
     appName_->setObjectName("lblAppName");
@@ -61,7 +58,7 @@ frmSplash::frmSplash()
     title.setPointSizeF(13.5);
     title.setBold(true);
     appName_->setFont(title);
-    Place(*appName_, 4440, 480, 1455, 375);
+    jxqt::PlaceInTwips(*appName_, 4440, 480, 1455, 375);
 
     progress_ = new jxqt::ProgressAnimation(this);
     progress_->setObjectName("PacifierControl1");
@@ -71,7 +68,7 @@ frmSplash::frmSplash()
     QFont status("MS Sans Serif");
     status.setPointSizeF(8.25);
     progress_->setFont(status);
-    Place(*progress_, 0, 960, 6015, 1095);
+    jxqt::PlaceInTwips(*progress_, 0, 960, 6015, 1095);
 
     move(jxqt::CentredPosition(size(), nullptr));
 }

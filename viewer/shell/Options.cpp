@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/registry/WindowPlacement.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Rounding.h"
 #include "platform/vb/Strings.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kOptions = "\\Options";
 constexpr const char* kWindow = "\\Window";
+constexpr const char* kStateName = "State";
 constexpr const char* kPrioritize = "\\Options\\Prioritize";
 constexpr const char* kSummary = "\\Options\\Summary";
 constexpr const char* kProductsKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarvenic\\Products\\";
@@ -128,16 +130,12 @@ void SaveFontOption(const std::string& name, const jxcharts::StdFont& font) {
 void ReadWindowPlacement(const ScreenTwips& screen, int32_t& left, int32_t& top, int32_t& width,
                          int32_t& height, int32_t& state) {
     left = top = width = height = state = 0;
-    {
-        OpenedKey key = OpenedKey::ForRead(kWindow);
-        int32_t* targets[] = {&left, &top, &width, &height, &state};
-        const char* names[] = {"Left", "Top", "Width", "Height", "State"};
-        for (size_t i = 0; key.IsOpen() && i < std::size(names); ++i) {
-            std::optional<std::string> text = key.Read(names[i]);
-            if (!text) break;
-            *targets[i] = WholeNumber(*text);
-        }
-    }
+    // The values count up to the first one missing.
+    const registry::StoredPlacement stored = registry::ReadStoredPlacement(KeyPath(kWindow), kStateName);
+    const std::optional<int>* values[] = {&stored.left, &stored.top, &stored.width, &stored.height,
+                                          &stored.state};
+    int32_t* targets[] = {&left, &top, &width, &height, &state};
+    for (size_t i = 0; i < std::size(values) && values[i]->has_value(); ++i) *targets[i] = **values[i];
     // A refitted size is centred too, so a first start and a window too big for this screen both
     // come back in the middle.
     const int32_t fittedWidth = Fitted(width, screen.width), fittedHeight = Fitted(height, screen.height);
@@ -149,10 +147,7 @@ void ReadWindowPlacement(const ScreenTwips& screen, int32_t& left, int32_t& top,
 }
 
 void SaveWindowPlacement(int32_t left, int32_t top, int32_t width, int32_t height, int32_t state) {
-    OpenedKey key = OpenedKey::ForWrite(kWindow);
-    (void)(key.Write("Left", std::to_string(left)) && key.Write("Top", std::to_string(top)) &&
-           key.Write("Width", std::to_string(width)) && key.Write("Height", std::to_string(height)) &&
-           key.Write("State", std::to_string(state)));
+    registry::WriteStoredPlacement(KeyPath(kWindow), {left, top, width, height, state}, kStateName);
 }
 
 void ReadDisplayOptions(ViewerState& viewer) {

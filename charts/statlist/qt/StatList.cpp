@@ -25,12 +25,6 @@ constexpr const char* kCancelCaption = "Cancel";
 constexpr std::string_view kNotSaved = "The chosen statistics could not be saved in ";
 constexpr int kStatTypeRole = Qt::UserRole;
 
-// A child laid out in twips.
-void Place(QWidget& child, int left, int top, int width, int height) {
-    child.setGeometry(jxqt::TwipsToPixels(left), jxqt::TwipsToPixels(top), jxqt::TwipsToPixels(width),
-                      jxqt::TwipsToPixels(height));
-}
-
 QListWidget* NewList(QWidget* parent, bool sorted) {
     auto* list = new QListWidget(parent);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -64,17 +58,17 @@ StatList::StatList(QWidget* parent)
     cmdDown_->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     cmdOk_ = new QPushButton(kOkCaption, this);
     cmdCancel_ = new QPushButton(kCancelCaption, this);
-    Place(*available, 120, 120, 3015, 255);
-    Place(*lstStats_, 120, 360, 3015, 3960);
-    Place(*cmdAdd_, 3240, 1800, 1215, 375);
-    Place(*cmdRemove_, 3240, 2280, 1215, 375);
-    Place(*selected, 4560, 120, 3015, 255);
-    Place(*lstSelStats_, 4560, 360, 3015, 3960);
-    Place(*cmdUp_, 7800, 1680, 375, 375);
-    Place(*order, 7680, 2160, 615, 255);
-    Place(*cmdDown_, 7800, 2520, 375, 375);
-    Place(*cmdOk_, 5880, 4440, 1095, 375);
-    Place(*cmdCancel_, 7080, 4440, 1095, 375);
+    jxqt::PlaceInTwips(*available, 120, 120, 3015, 255);
+    jxqt::PlaceInTwips(*lstStats_, 120, 360, 3015, 3960);
+    jxqt::PlaceInTwips(*cmdAdd_, 3240, 1800, 1215, 375);
+    jxqt::PlaceInTwips(*cmdRemove_, 3240, 2280, 1215, 375);
+    jxqt::PlaceInTwips(*selected, 4560, 120, 3015, 255);
+    jxqt::PlaceInTwips(*lstSelStats_, 4560, 360, 3015, 3960);
+    jxqt::PlaceInTwips(*cmdUp_, 7800, 1680, 375, 375);
+    jxqt::PlaceInTwips(*order, 7680, 2160, 615, 255);
+    jxqt::PlaceInTwips(*cmdDown_, 7800, 2520, 375, 375);
+    jxqt::PlaceInTwips(*cmdOk_, 5880, 4440, 1095, 375);
+    jxqt::PlaceInTwips(*cmdCancel_, 7080, 4440, 1095, 375);
     connect(cmdAdd_, &QPushButton::clicked, this, [this] { Add(); });
     connect(cmdRemove_, &QPushButton::clicked, this, [this] { Remove(); });
     connect(cmdUp_, &QPushButton::clicked, this, [this] { Up(); });

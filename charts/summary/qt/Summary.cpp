@@ -175,15 +175,11 @@ void Summary::SymbolPress(int x, int y) {
 }
 
 void Summary::PrintControl(int32_t Orientation) {
-    PrintControl(Orientation, jxqt::Printer::Current().Begin({}));
-}
-
-void Summary::PrintControl(int32_t Orientation, QPrinter& printer) {
     auto& model = grid_->Model();
     if (model.Cols() > kSymbolColumn) model.SetColHidden(kSymbolColumn, true);
     jxgrid::PrintSettings settings;
     settings.orientation = Orientation;
-    grid_->PrintGrid(settings, printer);
+    grid_->PrintGrid(settings, jxqt::Printer::Current().Begin({}));
     if (model.Cols() > kSymbolColumn) model.SetColHidden(kSymbolColumn, false);
 }
 

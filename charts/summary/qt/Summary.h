@@ -38,7 +38,6 @@ public:
     // None installs a new default set.
     void setChartColors(jxrep::jxChartColorsPtr value);
     void PrintControl(int32_t Orientation);
-    void PrintControl(int32_t Orientation, QPrinter& printer);
     const StdFont& Font() const { return font_; }
     void setFont(const StdFont& font);
     int32_t BackColor() const;

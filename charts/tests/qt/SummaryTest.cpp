@@ -10,6 +10,7 @@
 #include "QtTestSupport.h"
 #include "charts/host/ControlSite.h"
 #include "charts/summary/qt/Summary.h"
+#include "platform/qt/Printer.h"
 #include "platform/script/ScriptHost.h"
 #include "platform/script/vbs/VBScriptEngine.h"
 #include "platform/vb/Conversions.h"
@@ -63,6 +64,7 @@ protected:
         summary().SymbolClick.Connect([this](int32_t index) { symbols_.push_back(index); });
     }
     void TearDown() override {
+        jxqt::Printer::Current().Reset();
         container_.Detach(*owned_);
         owned_.reset();
         ChartTest::TearDown();
@@ -170,11 +172,10 @@ TEST_F(SummaryTest, PrintsWithoutTheSymbolColumn) {
     Show();
     summary().Refresh();
     const QString path = testing::OutputPath("summary_print.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    jxqt::Printer::Current().setOutputFile(path.toStdString());
+    const QPrinter& printer = jxqt::Printer::Current().Device();
     bool hiddenWhilePrinting = false;
-    summary().PrintControl(2, printer);
+    summary().PrintControl(2);
     hiddenWhilePrinting = summary().Grid().Model().ColHidden(1);
     EXPECT_FALSE(hiddenWhilePrinting);
     QFile file(path);

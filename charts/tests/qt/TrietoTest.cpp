@@ -15,6 +15,7 @@
 #include "charts/host/ControlSite.h"
 #include "charts/trieto/qt/Trieto.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/qt/Printer.h"
 #include "platform/script/ScriptHost.h"
 #include "platform/script/vbs/VBScriptEngine.h"
 #include "platform/vb/Conversions.h"
@@ -57,6 +58,7 @@ protected:
         return *owned_;
     }
     void TearDown() override {
+        jxqt::Printer::Current().Reset();
         container_.Detach(trieto_);
         owned_.reset();
         ChartTest::TearDown();
@@ -248,10 +250,9 @@ TEST_F(TrietoTest, PrintsToAPdfUnderItsName) {
     Show();
     trieto_.Refresh();
     const QString path = testing::OutputPath("trieto_report.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    trieto_.PrintReport(false, 2, "Defects", printer);
+    jxqt::Printer::Current().setOutputFile(path.toStdString());
+    const QPrinter& printer = jxqt::Printer::Current().Device();
+    trieto_.PrintReport(false, 2, "Defects");
     EXPECT_EQ(printer.docName(), "Defects");
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     QFile file(path);

@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStyle>
@@ -57,14 +56,6 @@ std::shared_ptr<vb::Object> SortArrow(bool up) {
     painter.drawPolygon(triangle);
     painter.end();
     return std::make_shared<jxqt::Picture>(image);
-}
-
-int Pixels(double twips) {
-    return jxqt::TwipsToPixels(twips);
-}
-
-double Twips(int pixels) {
-    return jxqt::PixelsToTwips(pixels);
 }
 
 // Clears the loading mark on every way out of a refresh.
@@ -155,7 +146,8 @@ void Trieto::ApplyFont(const StdFont& font) {
     for (QComboBox* list : cboVariable_) list->setFont(qfont);
     txtFrequency_->setFont(qfont);
     if (grid_->Model().Rows() > 0)
-        grid_->Model().SetRowHeight(0, static_cast<int>(Twips(cboVariable_[0]->sizeHint().height() + 4)));
+        grid_->Model().SetRowHeight(
+            0, static_cast<int>(jxqt::PixelsToTwips(cboVariable_[0]->sizeHint().height() + 4)));
 }
 
 void Trieto::AmbientChanged(std::string_view name) {
@@ -277,7 +269,7 @@ void Trieto::BuildBreakdown(bool full) {
         }
         model.SetCellAlignment(static_cast<int>(r), kColumns - 1, jxgrid::gridAlignRightCenter);
     }
-    model.SetRowHeight(0, static_cast<int>(Twips(cboVariable_[0]->sizeHint().height() + 4)));
+    model.SetRowHeight(0, static_cast<int>(jxqt::PixelsToTwips(cboVariable_[0]->sizeHint().height() + 4)));
     if (full) SizeColumns();
     for (int c = 0; c < kColumns - 1; ++c)
         model.SetPicture(0, c, sortOrder_ == 1 ? imgSortAsc_ : imgSortDes_, jxgrid::gridAlignRightCenter);
@@ -328,7 +320,7 @@ void Trieto::SizeColumns() {
     const int listTwips = static_cast<int>(std::ceil(Twips(ListWidthFor(FieldList(1)) + kArrowPixels + 2)));
     if (model.ColWidth(0) < listTwips) model.SetColWidth(0, listTwips);
     grid_->AutoSize(4, 4);
-    double remaining = std::nearbyint(Twips(grid_->viewport()->width()) - model.ColWidth(0) -
+    double remaining = std::nearbyint(jxqt::PixelsToTwips(grid_->viewport()->width()) - model.ColWidth(0) -
                                       model.ColWidth(4) - kSizeSlackTwips);
     int n = 3;
     const int free = static_cast<int>(kArrowTwips + kFreeColumnTwips);
@@ -384,7 +376,8 @@ void Trieto::HeaderClick() {
     const int col = grid_->MouseCol();
     if (row != 0 || col < 0 || col > 3 || !paretoList_) return;
     const QRect cell = grid_->CellRect(0, col);
-    if (mouseDownX_ < cell.left() + cell.width() - kArrowPixels - Pixels(kArrowSlackTwips)) return;
+    if (mouseDownX_ < cell.left() + cell.width() - kArrowPixels - jxqt::TwipsToPixels(kArrowSlackTwips))
+        return;
     grid_->Model().SetBackColor(0, sortColumn_, jxqt::vbButtonFace);
     if (col == sortColumn_) sortOrder_ = sortOrder_ == 1 ? 0 : 1;
     sortColumn_ = col;
@@ -441,10 +434,6 @@ void Trieto::ClickGridAt(QPoint at, int button) {
 }
 
 bool Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName) {
-    return PrintReport(Setup, Orientation, DocName, jxqt::Printer::Current().Begin(DocName));
-}
-
-bool Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName, QPrinter& printer) {
     grid_->SetExtendLastCol(false);
     jxgrid::PrintSettings settings;
     settings.documentName =
@@ -454,13 +443,8 @@ bool Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& Doc
     settings.orientation = Orientation;
     settings.marginLeft = settings.marginRight = settings.marginTop = settings.marginBottom =
         kPrintMarginTwips;
-    bool print = true;
-    if (Setup) {
-        QPrintDialog dialog(&printer, this);
-        jxqt::RunModal(dialog);
-        print = !jxqt::HasDisplay() || dialog.result() == QDialog::Accepted;
-    }
-    const bool printed = print && grid_->PrintGrid(settings, printer);
+    QPrinter* printer = jxqt::Printer::Current().Choose(DocName, this, Setup);
+    const bool printed = printer && grid_->PrintGrid(settings, *printer);
     grid_->SetExtendLastCol(true);
     return printed;
 }

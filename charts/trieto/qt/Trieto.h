@@ -63,7 +63,6 @@ public:
     void Refresh();
     // On the process printer, or on one the caller set up; false when nothing printed.
     bool PrintReport(bool Setup, int32_t Orientation = 1, const std::string& DocName = "");
-    bool PrintReport(bool Setup, int32_t Orientation, const std::string& DocName, QPrinter& printer);
     void CopyReport();
 
     // Events, in the order hosts bind them.

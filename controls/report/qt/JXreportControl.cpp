@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QFontMetrics>
 #include <QLocale>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QToolTip>
 
@@ -17,6 +16,7 @@
 #include "platform/qt/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
 
@@ -26,13 +26,11 @@ namespace {
 constexpr const char* kTitle = "JXreport";
 constexpr const char* kInvalidExportType = "Error - Invalid Export File Type!";
 constexpr int kPrintMarginTwips = 720;
-constexpr double kTwipsPerPixel = 15;  // at 96 dpi
 }  // namespace
 
 JXreportControl::JXreportControl(QWidget* parent)
     : QWidget(parent), grid_(new jxgrid::Grid(this)), sheet_(grid_->Model()) {
-    resize(static_cast<int>(kDesignWidthTwips / kTwipsPerPixel),
-           static_cast<int>(kDesignHeightTwips / kTwipsPerPixel));
+    resize(jxqt::TwipsToPixels(kDesignWidthTwips), jxqt::TwipsToPixels(kDesignHeightTwips));
     grid_->setGeometry(rect());
     grid_->SetHighLight(jxgrid::gridHighlightNever);
     grid_->SetFocusRect(jxgrid::gridFocusNone);
@@ -99,12 +97,13 @@ void JXreportControl::ApplyFont(const jxcharts::StdFont& font) {
 
 void JXreportControl::BeginReport() {
     const QFontMetrics metrics(grid_->Look().font);
-    sheet_.textHeight = static_cast<int>(metrics.boundingRect(QStringLiteral("W")).height() * kTwipsPerPixel);
+    sheet_.textHeight = jxqt::PixelsToWholeTwips(metrics.boundingRect(QStringLiteral("W")).height());
     // Fitting hands single lines, all measured in the regular face; the grid keeps their widths, and
-    // a long report's other threads measure the same widths with font metrics of their own.
-    auto inTwips = [](std::function<int(const std::string&, bool)> pixels) {
-        return jxgrid::TextMeasure([pixels = std::move(pixels)](const std::string& line, bool) {
-            return pixels(line, false) * kTwipsPerPixel;
+    // a long report's other threads measure the same widths with font metrics of their own (and the
+    // screen's dpi read here, on the window's thread).
+    auto inTwips = [dpi = jxqt::ScreenDpi()](std::function<int(const std::string&, bool)> pixels) {
+        return jxgrid::TextMeasure([pixels = std::move(pixels), dpi](const std::string& line, bool) {
+            return jxqt::PixelsToTwips(pixels(line, false), dpi);
         });
     };
     sheet_.measure =
@@ -156,11 +155,6 @@ void JXreportControl::ShowRelationshipReport(jxrep::JxRepository& JXrep, jxselec
 }
 
 bool JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName) {
-    return PrintReport(Setup, Orientation, DocName, jxqt::Printer::Current().Begin(DocName));
-}
-
-bool JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::string& DocName,
-                                  QPrinter& printer) {
     if (state_.ReportKind < 1 || state_.ReportKind > 4) return false;
     grid_->SetExtendLastCol(state_.ReportKind == 3);
     jxgrid::PrintSettings settings;
@@ -170,12 +164,8 @@ bool JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::st
     settings.orientation = Orientation;
     settings.marginLeft = settings.marginRight = settings.marginTop = settings.marginBottom =
         kPrintMarginTwips;
-    if (Setup) {
-        QPrintDialog dialog(&printer, this);
-        jxqt::RunModal(dialog);
-        if (jxqt::HasDisplay() && dialog.result() != QDialog::Accepted) return false;
-    }
-    return grid_->PrintGrid(settings, printer);
+    QPrinter* printer = jxqt::Printer::Current().Choose(DocName, this, Setup);
+    return printer && grid_->PrintGrid(settings, *printer);
 }
 
 void JXreportControl::ExportReport(const std::string& Filename, const std::string& ExportType,

@@ -55,7 +55,6 @@ public:
     void ShowRelationshipReport(jxrep::JxRepository& JXrep, jxselect::JXselect& JXselect);
 
     // Printing onto a printer the caller set up (the one the user chose, a PDF file in tests).
-    bool PrintReport(bool Setup, int32_t Orientation, const std::string& DocName, QPrinter& printer);
     void WriteCSV(const std::string& Path, ExportOpenType Mode);
 
     int32_t ReportKind() const { return state_.ReportKind; }

@@ -15,6 +15,7 @@
 #include "controls/update/qt/JXupdateControl.h"
 #include "controls/update/qt/LongTextBox.h"
 #include "controls/update/qt/PopupControl.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/cToolTip.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
@@ -29,7 +30,6 @@ constexpr int kKeyF8 = 119;
 constexpr int kKeyF9 = 120;
 constexpr int kKeyF10 = 121;
 constexpr int kTipMarginTwips = 100;
-constexpr int kTwipsPerPixel = 15;
 constexpr int32_t kTipBack = Rgb(255, 255, 255);
 constexpr int kTipDelay = 300;
 constexpr int kWholeWindow = -1;
@@ -197,7 +197,8 @@ bool EntryGridEditing::FitsCell(int row) const {
     auto& grid = control_.Grid();
     const std::string widest(static_cast<size_t>(std::max(0, FieldLength(State(), row))), 'W');
     const QRect cell = grid.CellRect(row, kValueCol);
-    const int cellWidth = cell.isEmpty() ? grid.Model().ColWidth(kValueCol) / kTwipsPerPixel : cell.width();
+    const int cellWidth =
+        cell.isEmpty() ? jxqt::TwipsToPixels(grid.Model().ColWidth(kValueCol)) : cell.width();
     return grid.TextWidth(widest, OwnFont()) <= cellWidth;
 }
 
@@ -406,7 +407,7 @@ void EntryGridEditing::Grid_MouseMove(int x, int y) {
     if (hit.row < 1 || hit.row >= grid.Model().Rows() || hit.col < 1) return;
     const std::string text = grid.Model().TextMatrix(hit.row, hit.col);
     const QRect cell = grid.CellRect(hit.row, hit.col);
-    if (grid.TextWidth(text, OwnFont()) + kTipMarginTwips / kTwipsPerPixel <= cell.width()) return;
+    if (grid.TextWidth(text, OwnFont()) + jxqt::TwipsToPixels(kTipMarginTwips) <= cell.width()) return;
     toolTip_->setBkColor(kTipBack);
     toolTip_->setTxtColor(kBlack);
     toolTip_->setDelayTime(kTipDelay);

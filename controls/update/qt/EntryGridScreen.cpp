@@ -9,6 +9,7 @@
 #include "controls/update/EntryPanels.h"
 #include "controls/update/UpdateRoutines.h"
 #include "controls/update/qt/JXupdateControl.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 
 namespace jxupdate::qt {
@@ -69,7 +70,7 @@ void EntryGridScreen::SetupGrid(EntryState& state) {
         ColourValueCell(state, m);
     }
     grid.AutoSize(0, 1);
-    const int half = grid.width() * 15 / 2;
+    const int half = jxqt::PixelsToWholeTwips(grid.width()) / 2;
     if (model.ColWidth(0) + model.ColWidth(1) > half) model.SetColWidth(1, half - model.ColWidth(0));
     auto& look = grid.Look();
     look.backColorSel = static_cast<uint32_t>(state.Colors.NeutralColor);

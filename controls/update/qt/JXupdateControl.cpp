@@ -11,24 +11,23 @@
 #include "controls/update/qt/EntryGridEditing.h"
 #include "controls/update/qt/EntryGridScreen.h"
 #include "controls/update/qt/PopupControl.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/trace/Trace.h"
 
 namespace jxupdate::qt {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;  // at 96 dpi
 constexpr int kDesignWidthTwips = 9600;
 constexpr int kDesignHeightTwips = 5400;
 
 TwipsRect TwipsOf(const QWidget& w) {
-    return {w.x() * kTwipsPerPixel, w.y() * kTwipsPerPixel, w.width() * kTwipsPerPixel,
-            w.height() * kTwipsPerPixel};
+    return {jxqt::PixelsToWholeTwips(w.x()), jxqt::PixelsToWholeTwips(w.y()),
+            jxqt::PixelsToWholeTwips(w.width()), jxqt::PixelsToWholeTwips(w.height())};
 }
 
 void Place(QWidget& w, const TwipsRect& r) {
-    w.setGeometry(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
-                  r.height / kTwipsPerPixel);
+    w.setGeometry(jxqt::TwipsRect(r.left, r.top, r.width, r.height));
 }
 
 QPushButton* Button(const char* caption, QWidget* parent, const TwipsRect& design) {
@@ -80,7 +79,7 @@ JXupdateControl::JXupdateControl(QWidget* parent)
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     state_.Colors = ApplicationValueColors();
-    resize(kDesignWidthTwips / kTwipsPerPixel, kDesignHeightTwips / kTwipsPerPixel);
+    resize(jxqt::TwipsToPixels(kDesignWidthTwips), jxqt::TwipsToPixels(kDesignHeightTwips));
 }
 
 void JXupdateControl::Display() {
@@ -230,7 +229,7 @@ void JXupdateControl::DebugPrint(const std::string& ModuleName, const std::strin
 void JXupdateControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     splitter_->setGeometry(rect());
-    const int minimum = PaneMinimumWidth(Geometry()) / kTwipsPerPixel;
+    const int minimum = jxqt::TwipsToPixels(PaneMinimumWidth(Geometry()));
     fraEditWindow_->setMinimumWidth(minimum);
     fraNumeric_->setMinimumWidth(minimum);
     ResizePanes();
@@ -263,8 +262,11 @@ void JXupdateControl::ResizePanes() {
     }
     const int32_t fitted = g.gridColumn1;
     jxupdate::ResizePanes(
-        g, {fraEditWindow_->width() * kTwipsPerPixel, fraEditWindow_->height() * kTwipsPerPixel},
-        {fraNumeric_->width() * kTwipsPerPixel, fraNumeric_->height() * kTwipsPerPixel}, kTwipsPerPixel);
+        g,
+        {jxqt::PixelsToWholeTwips(fraEditWindow_->width()),
+         jxqt::PixelsToWholeTwips(fraEditWindow_->height())},
+        {jxqt::PixelsToWholeTwips(fraNumeric_->width()), jxqt::PixelsToWholeTwips(fraNumeric_->height())},
+        jxqt::PixelsToWholeTwips(1));
     Apply(g);
     if (grid_->Model().Cols() >= 2 && g.gridColumn1 != fitted) grid_->Model().SetColWidth(1, g.gridColumn1);
 }

@@ -15,6 +15,7 @@
 #include "controls/varinfo/TextRoutines.h"
 #include "controls/varinfo/VarInfoTrace.h"
 #include "controls/varinfo/qt/VarInfoWidgets.h"
+#include "platform/qt/Units.h"
 #include "platform/vb/Error.h"
 
 #define JX_STRINGIFY2(x) #x
@@ -45,7 +46,7 @@ ucVarInfo::ucVarInfo(QWidget* parent) : QWidget(parent) {
     BuildForm(*this);
     for (LimitRow& row : form_.limits) row.value->installEventFilter(this);
     form_.txtXRef->setAcceptDrops(true);
-    resize(MaxWidth() / kTwipsPerPixel, MaxHeight() / kTwipsPerPixel);
+    resize(jxqt::TwipsToPixels(MaxWidth()), jxqt::TwipsToPixels(MaxHeight()));
     form_.FraDev->hide();
 }
 

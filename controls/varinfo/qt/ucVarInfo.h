@@ -35,7 +35,6 @@ class OpenDialog;
 
 namespace jxvarinfo::qt {
 
-inline constexpr int kTwipsPerPixel = 15;
 // ReadOnly's three modes.
 inline constexpr int32_t kDisplayOnly = -1;
 inline constexpr int32_t kFullEditing = 0;

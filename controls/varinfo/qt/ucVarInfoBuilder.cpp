@@ -17,6 +17,7 @@
 #include "controls/varinfo/qt/VarInfoWidgets.h"
 #include "controls/varinfo/qt/ucVarInfo.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/vb/Strings.h"
 
 namespace jxvarinfo::qt {
@@ -24,14 +25,6 @@ namespace {
 
 constexpr int kOkWidthTwips = 1050;
 constexpr int kOkHeightTwips = 360;
-
-int Pixels(double twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
-void PlaceTwips(QWidget* widget, double left, double top, double width, double height) {
-    widget->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
-}
 
 }  // namespace
 
@@ -52,24 +45,25 @@ void ucVarInfo::Load_CalcBuilder() {
     const double W = builder->Twips().width;
     const double H = builder->Twips().height;
     const double listHeight = 0.6 * std::round(H - 100);
-    PlaceTwips(form_.lstFunctions, 50, 50, W - 100, listHeight);
+    jxqt::PlaceInTwips(*form_.lstFunctions, 50, 50, W - 100, listHeight);
     const double side = W / static_cast<double>(form_.cmdOperators.size());
     const double buttonsTop = 50 + listHeight;
     double left = 0;
     for (QPushButton* button : form_.cmdOperators) {
-        PlaceTwips(button, left, buttonsTop, side, side);
+        jxqt::PlaceInTwips(*button, left, buttonsTop, side, side);
         left = std::round(left + side);
     }
     const double boxTop = buttonsTop + side;
     const double boxHeight = H - boxTop - kOkHeightTwips;
-    PlaceTwips(form_.txtCalcField, 50, boxTop, W - 100, boxHeight);
+    jxqt::PlaceInTwips(*form_.txtCalcField, 50, boxTop, W - 100, boxHeight);
     const double okLeft = W - 2 * kOkWidthTwips - 200;
-    PlaceTwips(form_.cmdCalcOk, okLeft, boxTop + boxHeight, kOkWidthTwips, kOkHeightTwips);
-    PlaceTwips(form_.cmdCalcCancel, okLeft + kOkWidthTwips + 150, boxTop + boxHeight, kOkWidthTwips,
-               kOkHeightTwips);
-    const double labelTop = form_.lblCalc->y() * kTwipsPerPixel + form_.fraCalc->Twips().top - name.height;
+    jxqt::PlaceInTwips(*form_.cmdCalcOk, okLeft, boxTop + boxHeight, kOkWidthTwips, kOkHeightTwips);
+    jxqt::PlaceInTwips(*form_.cmdCalcCancel, okLeft + kOkWidthTwips + 150, boxTop + boxHeight, kOkWidthTwips,
+                       kOkHeightTwips);
+    const double labelTop =
+        jxqt::PixelsToWholeTwips(form_.lblCalc->y()) + form_.fraCalc->Twips().top - name.height;
     form_.lblCalcBuilder->adjustSize();
-    form_.lblCalcBuilder->move(Pixels(50), Pixels(labelTop));
+    form_.lblCalcBuilder->move(jxqt::TwipsToPixels(50), jxqt::TwipsToPixels(labelTop));
 
     Trace("Load_FunctionArray", "Start");
     Load_Function_List();

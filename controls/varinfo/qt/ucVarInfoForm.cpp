@@ -14,6 +14,7 @@
 #include "controls/varinfo/qt/VarInfoWidgets.h"
 #include "controls/varinfo/qt/ucVarInfo.h"
 #include "platform/qt/LabelRoom.h"
+#include "platform/qt/Units.h"
 
 namespace jxvarinfo::qt {
 namespace {
@@ -49,19 +50,19 @@ VarFrame::VarFrame(const char* name, int widthTwips, int heightTwips, QWidget* p
     setObjectName(name);
     twips_.width = widthTwips;
     twips_.height = heightTwips;
-    setGeometry(0, 0, widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
+    setGeometry(jxqt::TwipsRect(0, 0, widthTwips, heightTwips));
     hide();
 }
 
 void VarFrame::Place(int leftTwips, int topTwips) {
     twips_.left = leftTwips;
     twips_.top = topTwips;
-    move(leftTwips / kTwipsPerPixel, topTwips / kTwipsPerPixel);
+    move(jxqt::TwipsToPixels(leftTwips), jxqt::TwipsToPixels(topTwips));
 }
 
 void VarFrame::SetHeightTwips(int heightTwips) {
     twips_.height = heightTwips;
-    resize(width(), heightTwips / kTwipsPerPixel);
+    resize(width(), jxqt::TwipsToPixels(heightTwips));
 }
 
 // Builds every frame hidden, with its controls at their design places (pixels inside the frame).

@@ -15,6 +15,7 @@
 #include "controls/varinfo/qt/ucVarInfo.h"
 #include "engine/JXaccess.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/vb/Strings.h"
 
 namespace jxvarinfo::qt {
@@ -154,9 +155,9 @@ void ucVarInfo::Load_Rules(QTreeWidget& list, const std::string& letters) {
             if (HasRule(letters, n)) addRow(*rules(n));
     }
     // An empty list, or one of short rules, still shows its headings whole.
-    list.setColumnWidth(0, std::max(kRuleIdTwips / kTwipsPerPixel, list.header()->sectionSizeHint(0)));
+    list.setColumnWidth(0, std::max(jxqt::TwipsToPixels(kRuleIdTwips), list.header()->sectionSizeHint(0)));
     list.setColumnWidth(
-        1, std::max(widest + kDescMarginTwips / kTwipsPerPixel, list.header()->sectionSizeHint(1)));
+        1, std::max(widest + jxqt::TwipsToPixels(kDescMarginTwips), list.header()->sectionSizeHint(1)));
     togglingRule_ = false;
 }
 

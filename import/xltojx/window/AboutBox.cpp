@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "import/xltojx/Importer.h"
-#include "import/xltojx/window/Twips.h"
+#include "platform/qt/Units.h"
 
 namespace xltojx {
 namespace {
@@ -32,10 +32,10 @@ AboutBox::AboutBox(QWidget* owner)
     setModal(true);
     setPalette(QPalette(Qt::white));
     setAutoFillBackground(true);
-    setFixedSize(Px(6000), Px(4635));
+    setFixedSize(jxqt::TwipsToPixels(6000), jxqt::TwipsToPixels(4635));
     auto* banner = new QLabel("Jexline", this);
     banner->setObjectName("Image1");
-    banner->setGeometry(0, 0, width(), Px(kBannerTwips));
+    banner->setGeometry(0, 0, width(), jxqt::TwipsToPixels(kBannerTwips));
     banner->setStyleSheet("background-color: #003366; color: white; padding-left: 16px;");
     QFont bannerFont(kAboutFont);
     bannerFont.setPointSizeF(20);
@@ -47,13 +47,13 @@ AboutBox::AboutBox(QWidget* owner)
     titleFont.setBold(true);
     title_->setFont(titleFont);
     title_->setAlignment(Qt::AlignCenter);
-    title_->setGeometry(Place(120, 960, 5775, 375));
+    title_->setGeometry(jxqt::TwipsRect(120, 960, 5775, 375));
     version_->setObjectName("lblVersion");
     version_->setAlignment(Qt::AlignCenter);
-    version_->setGeometry(Place(120, 1320, 5775, 255));
+    version_->setGeometry(jxqt::TwipsRect(120, 1320, 5775, 255));
     ok_->setObjectName("cmdOk");
     ok_->setDefault(true);
-    ok_->setGeometry(Place(2385, 4080, 1215, 495));
+    ok_->setGeometry(jxqt::TwipsRect(2385, 4080, 1215, 495));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -68,11 +68,11 @@ QString AboutBox::VersionText() {
 void AboutBox::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    const int top = Px(kGrooveTop);
+    const int top = jxqt::TwipsToPixels(kGrooveTop);
     painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(Px(kGrooveLeft), top, Px(kGrooveRight), top);
+    painter.drawLine(jxqt::TwipsToPixels(kGrooveLeft), top, jxqt::TwipsToPixels(kGrooveRight), top);
     painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(Px(kGrooveLeft), top + 1, Px(kGrooveRight), top + 1);
+    painter.drawLine(jxqt::TwipsToPixels(kGrooveLeft), top + 1, jxqt::TwipsToPixels(kGrooveRight), top + 1);
 }
 
 }  // namespace xltojx

@@ -14,7 +14,6 @@
 
 #include "import/xltojx/ColumnLetters.h"
 #include "import/xltojx/window/DataBlockBox.h"
-#include "import/xltojx/window/Twips.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
 #include "platform/qt/LabelRoom.h"
@@ -51,7 +50,7 @@ JXXLTOJX::JXXLTOJX(WindowSetup setup, QWidget* parent)
     setWindowTitle(kWindowCaption);
     BuildControls();
     BuildMenus();
-    resize(Px(kWindowWidth), Px(kWindowHeight));
+    resize(jxqt::TwipsToPixels(kWindowWidth), jxqt::TwipsToPixels(kWindowHeight));
     state_.BusyPointer = [this](bool busy) { Busy(busy); };
 }
 
@@ -67,7 +66,7 @@ void JXXLTOJX::BuildControls() {
     setCentralWidget(inner);
     grid_ = new jxgrid::Grid(inner);
     grid_->setObjectName("Grid");
-    grid_->setGeometry(Place(0, 0, 6615, 5775));
+    grid_->setGeometry(jxqt::TwipsRect(0, 0, 6615, 5775));
     grid_->Model().SetRows(1);
     grid_->Model().SetCols(3);
     grid_->Model().SetFixedRows(1);
@@ -75,17 +74,17 @@ void JXXLTOJX::BuildControls() {
 
     fraOptions_ = new QGroupBox("Spreadsheet Settings", inner);
     fraOptions_->setObjectName("fraOptions");
-    fraOptions_->setGeometry(Place(6720, 0, 2535, 2655));
+    fraOptions_->setGeometry(jxqt::TwipsRect(6720, 0, 2535, 2655));
     const auto label = [&](const char* name, const char* caption, int top) {
         auto* l = new QLabel(caption, fraOptions_);
         l->setObjectName(name);
-        l->setGeometry(Place(120, top, 1095, 315));
+        l->setGeometry(jxqt::TwipsRect(120, top, 1095, 315));
         return l;
     };
     const auto list = [&](const char* name, int top) {
         auto* box = new QComboBox(fraOptions_);
         box->setObjectName(name);
-        box->setGeometry(Place(1080, top, 1335, 315));
+        box->setGeometry(jxqt::TwipsRect(1080, top, 1335, 315));
         return box;
     };
     QLabel* headerRow = label("Label1", "Header Row", 360);
@@ -102,11 +101,11 @@ void JXXLTOJX::BuildControls() {
         return box;
     };
     QLabel* dataBegins = label("Label5", "Data Begins", 1440);
-    cboDataBegCol_ = dataBox("cboDataBegCol", DataBox::BegCol, Place(1080, 1440, 615, 315));
-    cboDataBegRow_ = dataBox("cboDataBegRow", DataBox::BegRow, Place(1680, 1440, 735, 315));
+    cboDataBegCol_ = dataBox("cboDataBegCol", DataBox::BegCol, jxqt::TwipsRect(1080, 1440, 615, 315));
+    cboDataBegRow_ = dataBox("cboDataBegRow", DataBox::BegRow, jxqt::TwipsRect(1680, 1440, 735, 315));
     QLabel* dataEnds = label("Label7", "Data Ends", 1800);
-    cboDataEndCol_ = dataBox("cboDataEndCol", DataBox::EndCol, Place(1080, 1800, 615, 315));
-    cboDataEndRow_ = dataBox("cboDataEndRow", DataBox::EndRow, Place(1680, 1800, 735, 315));
+    cboDataEndCol_ = dataBox("cboDataEndCol", DataBox::EndCol, jxqt::TwipsRect(1080, 1800, 615, 315));
+    cboDataEndRow_ = dataBox("cboDataEndRow", DataBox::EndRow, jxqt::TwipsRect(1680, 1800, 735, 315));
     jxqt::MakeRoomForLabels({{headerRow, cboHeaderRow_},
                              {dateCol, cboDateCol_},
                              {timeCol, cboTimeCol_},
@@ -114,7 +113,7 @@ void JXXLTOJX::BuildControls() {
                              {dataEnds, cboDataEndCol_}});
     cmdReset_ = new QPushButton("Reset", fraOptions_);
     cmdReset_->setObjectName("cmdReset");
-    cmdReset_->setGeometry(Place(1080, 2160, 1335, 375));
+    cmdReset_->setGeometry(jxqt::TwipsRect(1080, 2160, 1335, 375));
     connect(cboHeaderRow_, &QComboBox::currentIndexChanged, this, [this] { OnHeaderChoice(); });
     connect(cboDateCol_, &QComboBox::currentIndexChanged, this, [this] { OnColumnChoice(); });
     connect(cboTimeCol_, &QComboBox::currentIndexChanged, this, [this] { OnColumnChoice(); });
@@ -122,11 +121,11 @@ void JXXLTOJX::BuildControls() {
 
     fraFunctions_ = new QGroupBox("Functions", inner);
     fraFunctions_->setObjectName("fraFunctions");
-    fraFunctions_->setGeometry(Place(6720, 3000, 2535, 2775));
+    fraFunctions_->setGeometry(jxqt::TwipsRect(6720, 3000, 2535, 2775));
     const auto button = [&](const char* name, const char* caption, int top, void (JXXLTOJX::*action)()) {
         auto* b = new QPushButton(caption, fraFunctions_);
         b->setObjectName(name);
-        b->setGeometry(Place(120, top, 2295, 375));
+        b->setGeometry(jxqt::TwipsRect(120, top, 2295, 375));
         connect(b, &QPushButton::clicked, this, action);
         return b;
     };
@@ -306,7 +305,7 @@ void JXXLTOJX::resizeEvent(QResizeEvent* event) {
     const QSize inner = centralWidget()->size();
     fraOptions_->move(inner.width() - fraOptions_->width(), fraOptions_->y());
     fraFunctions_->move(inner.width() - fraFunctions_->width(), fraFunctions_->y());
-    grid_->setGeometry(0, 0, std::max(fraOptions_->x() - Px(kGridGap), 0), inner.height());
+    grid_->setGeometry(0, 0, std::max(fraOptions_->x() - jxqt::TwipsToPixels(kGridGap), 0), inner.height());
 }
 
 }  // namespace xltojx

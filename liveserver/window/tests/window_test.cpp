@@ -28,7 +28,7 @@ TEST(COMformWindow, ShowsTheAttemptWithTheDesignedLayout) {
     App();
     jxcom::COMformWindow window(FailedRead());
     EXPECT_EQ(window.windowTitle(), "Jexline Communication Engine");
-    EXPECT_EQ(window.width(), jxqt::TwipsToPixels(10740, jxqt::ScreenDpi()));
+    EXPECT_EQ(window.width(), jxqt::TwipsToPixels(10740));
     auto* address = window.findChild<QLabel*>("lblCOMaddress");
     auto* message = window.findChild<QLabel*>("lblErrorMsg");
     ASSERT_TRUE(address && message);

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -42,7 +41,7 @@ void Grid::LookChanged() {
     setFont(look_.font);
     // The default row fits the font's line with a little air.
     const int lineHeight = QFontMetrics(look_.font).height() + 2 * kCellPadding;
-    const int twips = static_cast<int>(jxqt::PixelsToTwips(lineHeight, Scale().dpi) + 0.5);
+    const int twips = jxqt::PixelsToWholeTwips(lineHeight, Scale().dpi);
     model_.SetDefaultSizes(std::max(twips, 240), model_.DefaultColWidth());
 }
 
@@ -348,12 +347,8 @@ PaintOptions Grid::Options(bool withSelection) const {
 }
 
 bool Grid::PrintGrid(const PrintSettings& settings) {
-    QPrinter& printer = jxqt::Printer::Current().Begin(settings.documentName);
-    if (settings.showDialog && jxqt::HasDisplay()) {
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted) return false;
-    }
-    return PrintGrid(settings, printer);
+    QPrinter* printer = jxqt::Printer::Current().Choose(settings.documentName, this, settings.showDialog);
+    return printer && PrintGrid(settings, *printer);
 }
 
 bool Grid::PrintGrid(const PrintSettings& settings, QPrinter& printer) {

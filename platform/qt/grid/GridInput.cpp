@@ -94,7 +94,7 @@ void Grid::mouseMoveEvent(QMouseEvent* e) {
     if (resizingCol_ >= 0) {
         const QRect cell = CellRect(model_.FixedRows() - 1, resizingCol_);
         const int pixels = std::max(1, pos.x() - cell.left());
-        model_.SetColWidth(resizingCol_, static_cast<int>(jxqt::PixelsToTwips(pixels, Scale().dpi) + 0.5));
+        model_.SetColWidth(resizingCol_, jxqt::PixelsToWholeTwips(pixels, Scale().dpi));
         return;
     }
     viewport()->setCursor(allowResize_ && ColumnBorderAt(pos) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);

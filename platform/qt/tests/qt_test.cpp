@@ -27,6 +27,25 @@ TEST(Units, TwipsAndPixelsAtCommonDpis) {
     EXPECT_DOUBLE_EQ(jxqt::PixelsToTwips(320, 96), 4800);
 }
 
+TEST(Units, WholeTwipsRoundHalfToEvenAndRectanglesConvertEachSide) {
+    struct Case {
+        int pixels;
+        double dpi;
+        int twips;
+    };
+    const Case cases[] = {{1, 96, 15},  {1, 144, 10}, {7, 144, 70}, {1, 100, 14},
+                          {5, 100, 72}, {1, 192, 8},  {3, 192, 22}, {-2, 144, -20}};
+    for (const Case& c : cases)
+        EXPECT_EQ(jxqt::PixelsToWholeTwips(c.pixels, c.dpi), c.twips) << c.pixels << "@" << c.dpi;
+    EXPECT_DOUBLE_EQ(jxqt::TwipsPerPixel(144), 10);
+    EXPECT_EQ(jxqt::TwipsRect(120, 240, 1455, 375, 144), QRect(12, 24, 146, 38));
+    EXPECT_EQ(jxqt::TwipsRect(120, 240, 1455, 375, 96), QRect(8, 16, 97, 25));
+    App();
+    QWidget widget;
+    jxqt::PlaceInTwips(widget, 150, 150, -300, 450);  // a negative size counts as none
+    EXPECT_EQ(widget.geometry(), jxqt::TwipsRect(150, 150, 0, 450));
+}
+
 TEST(Colors, BgrValuesAndSystemColours) {
     App();
     EXPECT_EQ(jxqt::ToQColor(0x000000FF), QColor(255, 0, 0));

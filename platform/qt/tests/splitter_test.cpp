@@ -243,7 +243,7 @@ TEST_F(SplitterWidget, ThePaneEventReportsTheNewSizes) {
     auto* splitter = new jxqt::Splitter(&window_);
     splitter->setGeometry(0, 0, 604, 400);  // 600 to share and a bar of 4
     splitter->Split(0, SplitRight);
-    splitter->setPaneWidth(0, jxqt::PixelsToTwips(360, jxqt::ScreenDpi()));
+    splitter->setPaneWidth(0, jxqt::PixelsToTwips(360));
     std::vector<std::vector<double>> reported;
     QObject::connect(splitter, &jxqt::Splitter::PanesResized, [&] {
         reported.push_back({splitter->PaneWidth(0), splitter->PaneWidth(1), splitter->PaneHeight(0)});
@@ -252,7 +252,7 @@ TEST_F(SplitterWidget, ThePaneEventReportsTheNewSizes) {
     QApplication::processEvents();
     splitter->resize(304, 200);
     ASSERT_FALSE(reported.empty());
-    const double twipsPerPixel = jxqt::PixelsToTwips(1, jxqt::ScreenDpi());
+    const double twipsPerPixel = jxqt::PixelsToTwips(1);
     EXPECT_EQ(reported.back(),
               (std::vector<double>{180 * twipsPerPixel, 120 * twipsPerPixel, 200 * twipsPerPixel}));
     const size_t events = reported.size();

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/qt/Install.h"
 #include "platform/qt/Picture.h"
+#include "platform/qt/Printer.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
@@ -26,10 +29,6 @@ namespace {
 using qttest::App;
 
 constexpr const char* kKey = "HKEY_LOCAL_MACHINE\\Software\\Tarvenic\\Products\\Test\\Window";
-
-int Twips(int pixels) {
-    return static_cast<int>(jxqt::PixelsToTwips(pixels, jxqt::ScreenDpi()) + 0.5);
-}
 
 class Placement : public ::testing::Test {
 protected:
@@ -100,14 +99,14 @@ TEST_F(Placement, MaximisedWindowKeepsItsNormalRectangle) {
     EXPECT_NEAR(placement.height, 7000, 15);
     window.showNormal();
     QApplication::processEvents();
-    EXPECT_EQ(jxqt::PlacementOf(window).width, Twips(window.width()));
+    EXPECT_EQ(jxqt::PlacementOf(window).width, jxqt::PixelsToWholeTwips(window.width()));
 }
 
 TEST(RunModal, WithoutADisplayNothingWaits) {
     App();
     QDialog dialog;
     dialog.setWindowTitle("Ask");
-    jxqt::RunModal(dialog);
+    EXPECT_FALSE(jxqt::RunModal(dialog));  // closed for want of anyone to answer
     EXPECT_FALSE(dialog.isVisible());
 
     bool driven = false;
@@ -116,10 +115,42 @@ TEST(RunModal, WithoutADisplayNothingWaits) {
         shown.accept();
     });
     QDialog second;
-    jxqt::RunModal(second);
+    EXPECT_TRUE(jxqt::RunModal(second));
     jxqt::SetModalDriverForTesting(nullptr);
     EXPECT_TRUE(driven);
     EXPECT_EQ(second.result(), QDialog::Accepted);
+}
+
+TEST(Printer, ThePrintDialogDecidesOnlyWhereSomeoneAnswersIt) {
+    App();
+    struct Case {
+        const char* name;
+        bool ask;
+        std::function<void(QDialog&)> answer;  // none: no one there
+        bool printed;
+    };
+    const Case cases[] = {
+        {"NotAsked", false, [](QDialog& d) { d.reject(); }, true},
+        {"NoOneThere", true, nullptr, true},
+        {"Accepted", true, [](QDialog& d) { d.accept(); }, true},
+        {"Cancelled", true, [](QDialog& d) { d.reject(); }, false},
+        {"SomeOtherDialogsDriver", true, [](QDialog&) {}, true},
+    };
+    jxqt::Printer& printer = jxqt::Printer::Current();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer.setOutputFile("/tmp/chosen.pdf");
+        jxqt::SetModalDriverForTesting(c.answer);
+        QPrinter* device = printer.Choose("Report", nullptr, c.ask);
+        jxqt::SetModalDriverForTesting(nullptr);
+        EXPECT_EQ(device != nullptr, c.printed);
+        if (device) {
+            EXPECT_EQ(device, &printer.Device());
+        }
+        EXPECT_EQ(printer.Device().outputFileName(), "/tmp/chosen.pdf");
+        EXPECT_EQ(printer.Device().docName(), "Report");
+    }
+    printer.Reset();
 }
 
 TEST(QtEventLoop, CoreTimersTickOnTheQtLoop) {

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/Units.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/ui/Ui.h"
 #include "popup/tests/PopupFixtures.h"
 #include "popup/window/PopupControlEdit.h"
-#include "popup/window/TwipsPlace.h"
 #include "testing/TempFolder.h"
 
 namespace popupwintest {
@@ -38,8 +38,8 @@ protected:
         setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
         window = std::make_unique<QWidget>();
         control = new popupwin::PopupControlEdit(window.get());
-        window->resize(popupwin::Px(9000), popupwin::Px(7000));
-        control->setGeometry(0, 0, popupwin::Px(9000), popupwin::Px(7000));
+        window->resize(jxqt::TwipsToPixels(9000), jxqt::TwipsToPixels(7000));
+        control->setGeometry(0, 0, jxqt::TwipsToPixels(9000), jxqt::TwipsToPixels(7000));
         window->show();
     }
     void TearDown() override {

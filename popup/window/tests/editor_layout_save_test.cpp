@@ -11,16 +11,15 @@
 
 namespace {
 
-using popupwin::Px;
 using popupwintest::EditorTest;
 
 // A widget's place in its parent, in twips (one pixel of slack for the rounding).
 void ExpectPlace(const QWidget& widget, double left, double top, double width, double height) {
     const QRect place = widget.geometry();
-    EXPECT_NEAR(place.x(), Px(left), 1) << widget.objectName().toStdString();
-    EXPECT_NEAR(place.y(), Px(top), 1) << widget.objectName().toStdString();
-    EXPECT_NEAR(place.width(), Px(width), 1) << widget.objectName().toStdString();
-    EXPECT_NEAR(place.height(), Px(height), 1) << widget.objectName().toStdString();
+    EXPECT_NEAR(place.x(), jxqt::TwipsToPixels(left), 1) << widget.objectName().toStdString();
+    EXPECT_NEAR(place.y(), jxqt::TwipsToPixels(top), 1) << widget.objectName().toStdString();
+    EXPECT_NEAR(place.width(), jxqt::TwipsToPixels(width), 1) << widget.objectName().toStdString();
+    EXPECT_NEAR(place.height(), jxqt::TwipsToPixels(height), 1) << widget.objectName().toStdString();
 }
 
 class Layout : public EditorTest {};
@@ -28,7 +27,7 @@ class Layout : public EditorTest {};
 TEST_F(Layout, TheViewsAndTheLevelButtonsStandAtTheirPlaces) {
     WriteSet("three", {"Plant", "Line", "Cell"}, {});
     Open("three");
-    const double tabRow = popupwin::Twips(control->tbsJXPopup->TabRowHeight());
+    const double tabRow = jxqt::PixelsToTwips(control->tbsJXPopup->TabRowHeight());
     ExpectPlace(*control->tbsJXPopup, 50, 50, 8900, 6900);
     ExpectPlace(*control->fraImportExport, 100, 50 + tabRow + 50, 8800, 600);
     const double dataTop = 50 + tabRow + 50 + 600 + 50;
@@ -38,13 +37,13 @@ TEST_F(Layout, TheViewsAndTheLevelButtonsStandAtTheirPlaces) {
     const double buttonsHeight = 3 * 365 + 300;
     ExpectPlace(*control->fraButtons, 100, dataHeight - buttonsHeight, 8600, buttonsHeight);
     ExpectPlace(*control->DataGrid, 100, 100, 8600, dataHeight - 100 - buttonsHeight - 200);
-    const double labelRight = popupwin::Twips(control->lblAdd->x() + control->lblAdd->width());
-    const double b = 8600 - (popupwin::Twips(control->fraStepDelete->width()) + 200 + labelRight);
+    const double labelRight = jxqt::PixelsToTwips(control->lblAdd->x() + control->lblAdd->width());
+    const double b = 8600 - (jxqt::PixelsToTwips(control->fraStepDelete->width()) + 200 + labelRight);
     ASSERT_EQ(control->cmdAdd.size(), 3u);
     for (int k = 0; k < 3; ++k)
         ExpectPlace(*control->cmdAdd[k], labelRight + 100 + 250 * k, 200 + 365 * k, b, 315);
     EXPECT_EQ(control->fraStepDelete->x() + control->fraStepDelete->width(),
-              control->fraButtons->width() - Px(50));
+              control->fraButtons->width() - jxqt::TwipsToPixels(50));
 
     const std::string questions[] = {"Plant", "Line", "Cell"};
     for (int k = 0; k < 3; ++k) {
@@ -59,9 +58,9 @@ TEST_F(Layout, TheViewsAndTheLevelButtonsStandAtTheirPlaces) {
         const QFontMetrics metrics(button.font());
         const int frame = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
                           button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-        const double room = b - 20 - popupwin::Twips(2 * frame);
+        const double room = b - 20 - jxqt::PixelsToTwips(2 * frame);
         const auto width = [&](size_t spaces) {
-            return popupwin::Twips(
+            return jxqt::PixelsToTwips(
                 metrics.horizontalAdvance(jxqt::FromAnsi(bare + std::string(spaces, ' '))));
         };
         EXPECT_GT(blanks, 0u);
@@ -72,8 +71,8 @@ TEST_F(Layout, TheViewsAndTheLevelButtonsStandAtTheirPlaces) {
 
 TEST_F(Layout, TheDesignViewSplitsItsHeightBetweenLevelsAndFields) {
     control->OpenPopup(Folder(), "");
-    const double height = popupwin::Twips(control->fraDesignMode->height());
-    const double width = popupwin::Twips(control->fraDesignMode->width());
+    const double height = jxqt::PixelsToTwips(control->fraDesignMode->height());
+    const double width = jxqt::PixelsToTwips(control->fraDesignMode->width());
     ExpectPlace(*control->fraPopupTitle, 25, 0, width - 50, 800);
     ExpectPlace(*control->txtTitle, 350, 315, width - 50 - 700, 315);
     const double levels = (height - 800) / 2 - 75;
@@ -110,10 +109,8 @@ TEST_F(Printing, TheDataGridPrintsUnderThePopupsTitle) {
 TEST_F(Printing, APrinterThatFailsGivesThePrintMessageOnly) {
     WriteSet("three", {"Plant", "Line", "Cell"}, {{"10", {"Paint", "P"}}});
     Open("three");
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString((folder / "missing/folder/out.pdf").string()));
-    EXPECT_FALSE(control->PrintTo(printer, true));
+    jxqt::Printer::Current().setOutputFile((folder / "missing/folder/out.pdf").string());
+    EXPECT_FALSE(control->PrintTo(true));
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"Print Job Failed. Please make sure your printer is online and "
                                        "working."});

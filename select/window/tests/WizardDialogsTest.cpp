@@ -149,7 +149,7 @@ TEST_F(VarInfoWindowTest, ApplyWidensTheDialogAndCopiesTheCheckedGroups) {
         EXPECT_FALSE(w.isVisible());
     });
     ShowVarInfoDialog(3, nullptr);
-    EXPECT_EQ(wide - narrow, jxqt::TwipsToPixels(3115, jxqt::ScreenDpi()));
+    EXPECT_EQ(wide - narrow, jxqt::TwipsToPixels(3115));
     EXPECT_EQ(Column(5).Units(), "mm");
     EXPECT_EQ(Column(3).Name(), "Diameter");
 }

@@ -17,6 +17,7 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/qt/grid/GridPrinter.h"
 #include "platform/ui/Ui.h"
@@ -24,7 +25,6 @@
 #include "setup/appl/FileCommands.h"
 #include "setup/appl/GridDetails.h"
 #include "setup/appl/VarListEngine.h"
-#include "setup/appl/qt/ScreenTwips.h"
 #include "setup/appl/qt/VariableInfoDialog.h"
 #include "setup/appl/qt/frmReplace.h"
 
@@ -205,15 +205,15 @@ bool ApplPages::eventFilter(QObject* watched, QEvent* event) {
 void ApplPages::Arrange() {
     jxgrid::Grid& list = window_->grdVarList();
     const QWidget& page = *list.parentWidget();
-    const int margin = ScreenPixels(kOrderMarginTwips);
-    const int buttonSize = ScreenPixels(kOrderButtonTwips);
+    const int margin = jxqt::TwipsToPixels(kOrderMarginTwips);
+    const int buttonSize = jxqt::TwipsToPixels(kOrderButtonTwips);
     const int textWidth = orderLabel_->fontMetrics().horizontalAdvance(orderLabel_->text());
     const int labelWidth = 2 * (margin + buttonSize + margin) + textWidth;
     const int labelHeight = margin + buttonSize + margin;
     const int tabHeight = window_->tbsMode().tabRect(0).height();
-    const int editorWidth = ScreenPixels(varInfo_->MaxWidth());
-    const int listWidth = std::max(page.width() - editorWidth - ScreenPixels(200), labelWidth);
-    const int listHeight = std::max(page.height() - tabHeight - labelHeight - ScreenPixels(100), 0);
+    const int editorWidth = jxqt::TwipsToPixels(varInfo_->MaxWidth());
+    const int listWidth = std::max(page.width() - editorWidth - jxqt::TwipsToPixels(200), labelWidth);
+    const int listHeight = std::max(page.height() - tabHeight - labelHeight - jxqt::TwipsToPixels(100), 0);
     list.setGeometry(0, 0, listWidth, listHeight);
     if (list.Model().Cols() == 1) FitListColumn();
     const int labelLeft = (listWidth - labelWidth) / 2;
@@ -225,7 +225,7 @@ void ApplPages::Arrange() {
     const QSize check = multipleVars_->sizeHint();
     multipleVars_->setGeometry((listWidth - check.width()) / 2, buttonTop + buttonSize + margin,
                                check.width(), check.height());
-    varInfo_->setGeometry(listWidth + ScreenPixels(50), 0, editorWidth, page.height());
+    varInfo_->setGeometry(listWidth + jxqt::TwipsToPixels(50), 0, editorWidth, page.height());
 }
 
 void ApplPages::Load_Array() {
@@ -278,8 +278,7 @@ void ApplPages::FillList(const std::vector<std::string>& rows) {
 
 void ApplPages::FitListColumn() {
     jxgrid::Grid& list = window_->grdVarList();
-    list.Model().SetColWidth(
-        0, static_cast<int>(jxqt::PixelsToTwips(list.viewport()->width(), jxqt::ScreenDpi())));
+    list.Model().SetColWidth(0, static_cast<int>(jxqt::PixelsToTwips(list.viewport()->width())));
 }
 
 int ApplPages::CurrentRow() const {

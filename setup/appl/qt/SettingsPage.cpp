@@ -27,10 +27,6 @@ constexpr const char* kPickerTitle = "Select or Type a Filename";
 constexpr const char* kTimeMask = "99:99;_";
 constexpr int kCodeColumn = 2;
 
-int Px(int twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -280,40 +276,47 @@ void SettingsPage::PickFile() {
 
 void SettingsPage::ResizeSettings() {
     const int tabWidth = width();
-    const int listHeight = std::max(height() - Px(200), Px(600));
+    const int listHeight = std::max(height() - jxqt::TwipsToPixels(200), jxqt::TwipsToPixels(600));
     const int listWidth = tabWidth * 6 / 10;
-    grid_->setGeometry(Px(50), 0, listWidth, listHeight);
+    grid_->setGeometry(jxqt::TwipsToPixels(50), 0, listWidth, listHeight);
     jxgrid::GridModel& model = grid_->Model();
-    int firstCol = jxqt::PixelsToTwips(listWidth, jxqt::ScreenDpi()) - model.ColWidth(1) - 350;
+    int firstCol = jxqt::PixelsToTwips(listWidth) - model.ColWidth(1) - 350;
     if (firstCol > 0) model.SetColWidth(0, firstCol);
-    const int panelLeft = Px(50) + listWidth + Px(50);
-    const int panelWidth = std::max(tabWidth - listWidth - Px(150), Px(1500));
+    const int panelLeft = jxqt::TwipsToPixels(50) + listWidth + jxqt::TwipsToPixels(50);
+    const int panelWidth =
+        std::max(tabWidth - listWidth - jxqt::TwipsToPixels(150), jxqt::TwipsToPixels(1500));
     const int panelHeight = listHeight / 2;
     fraInput_->setGeometry(panelLeft, 0, panelWidth, panelHeight);
     fraHelp_->setGeometry(panelLeft, panelHeight, panelWidth, panelHeight);
-    txtHelp_->setGeometry(Px(200), Px(300), panelWidth - Px(400), panelHeight - Px(600));
+    txtHelp_->setGeometry(jxqt::TwipsToPixels(200), jxqt::TwipsToPixels(300),
+                          panelWidth - jxqt::TwipsToPixels(400), panelHeight - jxqt::TwipsToPixels(600));
 
     const int labelTop = panelHeight / 3;
-    lblInput_->setGeometry(Px(100), labelTop, panelWidth - Px(200), Px(250));
-    const int editTop = labelTop + Px(250);
-    const int editWidth = panelWidth - Px(500);
+    lblInput_->setGeometry(jxqt::TwipsToPixels(100), labelTop, panelWidth - jxqt::TwipsToPixels(200),
+                           jxqt::TwipsToPixels(250));
+    const int editTop = labelTop + jxqt::TwipsToPixels(250);
+    const int editWidth = panelWidth - jxqt::TwipsToPixels(500);
     for (QWidget* editor : {static_cast<QWidget*>(txtInput_), static_cast<QWidget*>(txtMaskInput_),
                             static_cast<QWidget*>(cboInput_)}) {
-        editor->setGeometry(Px(100), editTop, editWidth, Px(315));
+        editor->setGeometry(jxqt::TwipsToPixels(100), editTop, editWidth, jxqt::TwipsToPixels(315));
     }
-    cmdInput_->setGeometry(Px(100) + editWidth, editTop, Px(315), Px(315));
-    const QSize button(Px(1000), Px(375));
-    const int buttonTop = panelHeight - (button.height() + Px(100));
-    int buttonLeft = (panelWidth - 3 * button.width() - Px(100)) / 2;
+    cmdInput_->setGeometry(jxqt::TwipsToPixels(100) + editWidth, editTop, jxqt::TwipsToPixels(315),
+                           jxqt::TwipsToPixels(315));
+    const QSize button(jxqt::TwipsToPixels(1000), jxqt::TwipsToPixels(375));
+    const int buttonTop = panelHeight - (button.height() + jxqt::TwipsToPixels(100));
+    int buttonLeft = (panelWidth - 3 * button.width() - jxqt::TwipsToPixels(100)) / 2;
     for (QPushButton* b : {cmdPrevious_, cmdNext_, cmdReset_}) {
         b->setGeometry(buttonLeft, buttonTop, button.width(), button.height());
-        buttonLeft += button.width() + Px(50);
+        buttonLeft += button.width() + jxqt::TwipsToPixels(50);
     }
     if (lstSecurity_->isVisible()) {
-        lblInput_->move(Px(100), std::max(Px(250), labelTop - Px(250) - Px(50)));
-        const int listTop = lblInput_->geometry().bottom() + 1 + Px(50);
-        lstSecurity_->setGeometry(Px(100), listTop, editWidth,
-                                  std::max(buttonTop - listTop - Px(200), Px(600)));
+        lblInput_->move(jxqt::TwipsToPixels(100),
+                        std::max(jxqt::TwipsToPixels(250),
+                                 labelTop - jxqt::TwipsToPixels(250) - jxqt::TwipsToPixels(50)));
+        const int listTop = lblInput_->geometry().bottom() + 1 + jxqt::TwipsToPixels(50);
+        lstSecurity_->setGeometry(
+            jxqt::TwipsToPixels(100), listTop, editWidth,
+            std::max(buttonTop - listTop - jxqt::TwipsToPixels(200), jxqt::TwipsToPixels(600)));
     }
 }
 

@@ -14,9 +14,9 @@
 #include <algorithm>
 
 #include "controls/varinfo/qt/ucVarInfo.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 #include "setup/appl/PostValidate.h"
-#include "setup/appl/qt/ScreenTwips.h"
 
 namespace jxappl {
 namespace {
@@ -67,74 +67,79 @@ VariableInfoDialog::VariableInfoDialog(QWidget* owner, EditorState& state, Mode 
 
     varInfo_ = new jxvarinfo::qt::ucVarInfo(this);
     varInfo_->setObjectName("VarJXinfo");
-    const int controlWidth = ScreenPixels(varInfo_->MaxWidth());
-    varInfo_->setGeometry(ScreenPixels(kMarginTwips), ScreenPixels(kMarginTwips), controlWidth,
-                          ScreenPixels(kControlHeightTwips));
-    const int frameLeft = varInfo_->geometry().right() + ScreenPixels(kFrameGapTwips);
+    const int controlWidth = jxqt::TwipsToPixels(varInfo_->MaxWidth());
+    varInfo_->setGeometry(jxqt::TwipsToPixels(kMarginTwips), jxqt::TwipsToPixels(kMarginTwips), controlWidth,
+                          jxqt::TwipsToPixels(kControlHeightTwips));
+    const int frameLeft = varInfo_->geometry().right() + jxqt::TwipsToPixels(kFrameGapTwips);
 
     auto* changes = new QGroupBox(QStringLiteral("Apply these Changes:"), this);
     changes->setObjectName("frmChanges");
     // The frame is as wide as its widest caption needs in this platform's font.
-    frameWidth_ = ScreenPixels(kFrameTwips);
+    frameWidth_ = jxqt::TwipsToPixels(kFrameTwips);
     for (const GroupBox& g : kGroups) {
         if (g.multipleOnly && mode != Mode::Multiple) continue;
         auto* box = new QCheckBox(QString::fromLatin1(g.caption), changes);
         box->setObjectName(g.name);
-        frameWidth_ = std::max(frameWidth_, box->sizeHint().width() + ScreenPixels(135));
+        frameWidth_ = std::max(frameWidth_, box->sizeHint().width() + jxqt::TwipsToPixels(135));
         groups_.push_back(box);
         groupMembers_.push_back(g.member);
     }
-    int y = ScreenPixels(300);
+    int y = jxqt::TwipsToPixels(300);
     for (QCheckBox* box : groups_) {
-        box->setGeometry(ScreenPixels(60), y, frameWidth_ - ScreenPixels(75), ScreenPixels(300));
-        y += ScreenPixels(300);
+        box->setGeometry(jxqt::TwipsToPixels(60), y, frameWidth_ - jxqt::TwipsToPixels(75),
+                         jxqt::TwipsToPixels(300));
+        y += jxqt::TwipsToPixels(300);
     }
-    changes->setGeometry(frameLeft, ScreenPixels(kMarginTwips), frameWidth_, y + ScreenPixels(120));
+    changes->setGeometry(frameLeft, jxqt::TwipsToPixels(kMarginTwips), frameWidth_,
+                         y + jxqt::TwipsToPixels(120));
 
     auto* targets = new QGroupBox(QStringLiteral("To the following Variables:"), this);
     targets->setObjectName("Frame3");
-    const int targetsTop = changes->geometry().bottom() + ScreenPixels(120);
+    const int targetsTop = changes->geometry().bottom() + jxqt::TwipsToPixels(120);
     targets->setGeometry(frameLeft, targetsTop, frameWidth_, varInfo_->geometry().bottom() - targetsTop);
     auto* lookInLabel = new QLabel(QStringLiteral("Look in..."), targets);
-    lookInLabel->setGeometry(ScreenPixels(120), ScreenPixels(300), ScreenPixels(900), ScreenPixels(300));
+    lookInLabel->setGeometry(jxqt::TwipsToPixels(120), jxqt::TwipsToPixels(300), jxqt::TwipsToPixels(900),
+                             jxqt::TwipsToPixels(300));
     lookIn_ = new QComboBox(targets);
     lookIn_->setObjectName("cboLookIn");
-    lookIn_->setGeometry(ScreenPixels(1000), ScreenPixels(270), frameWidth_ - ScreenPixels(1120),
-                         ScreenPixels(330));
+    lookIn_->setGeometry(jxqt::TwipsToPixels(1000), jxqt::TwipsToPixels(270),
+                         frameWidth_ - jxqt::TwipsToPixels(1120), jxqt::TwipsToPixels(330));
     auto* forLabel = new QLabel(QStringLiteral("For..."), targets);
-    forLabel->setGeometry(ScreenPixels(120), ScreenPixels(700), ScreenPixels(900), ScreenPixels(300));
+    forLabel->setGeometry(jxqt::TwipsToPixels(120), jxqt::TwipsToPixels(700), jxqt::TwipsToPixels(900),
+                          jxqt::TwipsToPixels(300));
     filter_ = new QLineEdit(targets);
     filter_->setObjectName("txtFilter");
-    filter_->setGeometry(ScreenPixels(1000), ScreenPixels(670), frameWidth_ - ScreenPixels(1120),
-                         ScreenPixels(330));
+    filter_->setGeometry(jxqt::TwipsToPixels(1000), jxqt::TwipsToPixels(670),
+                         frameWidth_ - jxqt::TwipsToPixels(1120), jxqt::TwipsToPixels(330));
     list_ = new QListWidget(targets);
     list_->setObjectName("lstMultiple");
-    const int listTop = ScreenPixels(1100);
-    const int selectHeight = ScreenPixels(kButtonHeightTwips);
-    list_->setGeometry(ScreenPixels(120), listTop, frameWidth_ - ScreenPixels(240),
-                       targets->height() - listTop - selectHeight - ScreenPixels(240));
+    const int listTop = jxqt::TwipsToPixels(1100);
+    const int selectHeight = jxqt::TwipsToPixels(kButtonHeightTwips);
+    list_->setGeometry(jxqt::TwipsToPixels(120), listTop, frameWidth_ - jxqt::TwipsToPixels(240),
+                       targets->height() - listTop - selectHeight - jxqt::TwipsToPixels(240));
     select_ = new QPushButton(targets);
     select_->setObjectName("cmdSelect");
-    select_->setGeometry(ScreenPixels(120), list_->geometry().bottom() + ScreenPixels(100),
-                         frameWidth_ - ScreenPixels(240), selectHeight);
+    select_->setGeometry(jxqt::TwipsToPixels(120), list_->geometry().bottom() + jxqt::TwipsToPixels(100),
+                         frameWidth_ - jxqt::TwipsToPixels(240), selectHeight);
 
-    const int buttonsTop = varInfo_->geometry().bottom() + ScreenPixels(120);
+    const int buttonsTop = varInfo_->geometry().bottom() + jxqt::TwipsToPixels(120);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName("cmdCancel");
-    cancel_->setGeometry(ScreenPixels(kMarginTwips), buttonsTop, ScreenPixels(1095), selectHeight);
+    cancel_->setGeometry(jxqt::TwipsToPixels(kMarginTwips), buttonsTop, jxqt::TwipsToPixels(1095),
+                         selectHeight);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName("cmdOK");
     ok_->setDefault(true);
-    ok_->setGeometry(varInfo_->geometry().right() - ScreenPixels(1095), buttonsTop, ScreenPixels(1095),
-                     selectHeight);
+    ok_->setGeometry(varInfo_->geometry().right() - jxqt::TwipsToPixels(1095), buttonsTop,
+                     jxqt::TwipsToPixels(1095), selectHeight);
     multiple_ = new QCheckBox(QStringLiteral("Apply Changes to Other Variables"), this);
     multiple_->setObjectName("chkMultiple");
-    multiple_->setGeometry(cancel_->geometry().right() + ScreenPixels(240), buttonsTop,
-                           ok_->geometry().left() - cancel_->geometry().right() - ScreenPixels(360),
+    multiple_->setGeometry(cancel_->geometry().right() + jxqt::TwipsToPixels(240), buttonsTop,
+                           ok_->geometry().left() - cancel_->geometry().right() - jxqt::TwipsToPixels(360),
                            selectHeight);
     multiple_->setVisible(mode == Mode::GridView);
-    narrowWidth_ = varInfo_->geometry().right() + ScreenPixels(kMarginTwips);
-    setFixedSize(narrowWidth_, buttonsTop + selectHeight + ScreenPixels(kMarginTwips));
+    narrowWidth_ = varInfo_->geometry().right() + jxqt::TwipsToPixels(kMarginTwips);
+    setFixedSize(narrowWidth_, buttonsTop + selectHeight + jxqt::TwipsToPixels(kMarginTwips));
 
     // The widest name may be scrolled to sideways.
     const QFontMetrics metrics(list_->font());
@@ -186,7 +191,7 @@ VariableArray& VariableInfoDialog::Variables() const {
 }
 
 void VariableInfoDialog::Widen(bool wide) {
-    const int width = wide ? narrowWidth_ + frameWidth_ + ScreenPixels(kFrameGapTwips) : narrowWidth_;
+    const int width = wide ? narrowWidth_ + frameWidth_ + jxqt::TwipsToPixels(kFrameGapTwips) : narrowWidth_;
     setFixedSize(width, height());
 }
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/RunModal.h"
-#include "setup/appl/qt/ScreenTwips.h"
+#include "platform/qt/Units.h"
 
 namespace jxappl {
 namespace {
@@ -26,7 +26,7 @@ dlgDataSave::dlgDataSave(const std::string& recordsLabel, QWidget* owner) : QDia
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::CustomizeWindowHint);
-    setFixedSize(ScreenPixels(kWidthTwips), ScreenPixels(kHeightTwips));
+    setFixedSize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));
     QFont small = font();
     small.setPointSizeF(8);
     setFont(small);

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "platform/qt/RunModal.h"
-#include "setup/appl/qt/ScreenTwips.h"
+#include "platform/qt/Units.h"
 
 namespace jxappl {
 namespace {
@@ -55,14 +55,14 @@ dlgSaveFail::dlgSaveFail(const SaveFailForm& form, EditorState& state, QWidget* 
     saveAs_ = new QPushButton("Save As", this);
     cancel_ = new QPushButton("Cancel", this);
     for (QPushButton* button : {retry_, saveAs_, cancel_})
-        button->setFixedSize(ScreenPixels(kButtonWidthTwips), ScreenPixels(kButtonHeightTwips));
+        button->setFixedSize(jxqt::TwipsToPixels(kButtonWidthTwips), jxqt::TwipsToPixels(kButtonHeightTwips));
     connect(retry_, &QPushButton::clicked, this, [this] { Close(SaveFailChoice::Retry); });
     connect(cancel_, &QPushButton::clicked, this, [this] {
         state_.SaveCancel = true;
         Close(SaveFailChoice::Cancel);
     });
     connect(saveAs_, &QPushButton::clicked, this, &dlgSaveFail::SaveAs);
-    setFixedSize(ScreenPixels(kSaveFailWidthTwips), ScreenPixels(form.HeightTwips));
+    setFixedSize(jxqt::TwipsToPixels(kSaveFailWidthTwips), jxqt::TwipsToPixels(form.HeightTwips));
     if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
 }
 
@@ -78,12 +78,12 @@ void dlgSaveFail::SaveAs() {
 void dlgSaveFail::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int gap = static_cast<int>(std::nearbyint((width() - 3.0 * retry_->width()) / 4));
-    const int top = height() - (retry_->height() + ScreenPixels(kButtonMarginTwips));
+    const int top = height() - (retry_->height() + jxqt::TwipsToPixels(kButtonMarginTwips));
     retry_->move(gap, top);
     saveAs_->move(retry_->x() + retry_->width() + gap, top);
     cancel_->move(saveAs_->x() + saveAs_->width() + gap, top);
-    const int margin = ScreenPixels(120);
-    const int listHeight = users_->isVisibleTo(this) ? ScreenPixels(kListHeightTwips) : 0;
+    const int margin = jxqt::TwipsToPixels(120);
+    const int listHeight = users_->isVisibleTo(this) ? jxqt::TwipsToPixels(kListHeightTwips) : 0;
     const int frameBottom = top - margin - (listHeight > 0 ? listHeight + margin : 0);
     frame_->setGeometry(margin, margin, width() - 2 * margin, frameBottom - margin);
     if (listHeight > 0)

@@ -44,10 +44,6 @@ constexpr jxdlg::WebLink kWebPages[] = {
     {"&Frequently Asked Questions", "https://www.tarvenic.example/faq"},
 };
 
-int Px(int twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
 void OpenHelp(const std::string& file, ui::HelpCommand command, uint64_t owner) {
     ui::HelpRequest request;
     request.file = file;
@@ -73,7 +69,7 @@ frmJXApplications::frmJXApplications(EditorState& state, TemplateEngine& engine,
     flags_.IgnoreListSelect = false;
     mnuPrint_->setEnabled(false);
     flags_.SkipTabClick = true;
-    resize(Px(kDesignedTwips.width()), Px(kDesignedTwips.height()));
+    resize(jxqt::TwipsToPixels(kDesignedTwips.width()), jxqt::TwipsToPixels(kDesignedTwips.height()));
 }
 
 frmJXApplications::~frmJXApplications() = default;
@@ -426,12 +422,15 @@ void frmJXApplications::ResizeTab() {
     if (!area) return;
     const int tabHeight = tabs_->sizeHint().height();
     tabs_->setGeometry(0, 0, area->width(), tabHeight);
-    stack_->setGeometry(0, tabHeight, area->width(), std::max(area->height() - tabHeight - Px(50), 0));
+    stack_->setGeometry(0, tabHeight, area->width(),
+                        std::max(area->height() - tabHeight - jxqt::TwipsToPixels(50), 0));
     const int pageWidth = stack_->width();
     const int pageHeight = stack_->height();
     // The Variable View's page arranges its own controls when it is resized.
-    gridView_->setGeometry(0, Px(50), pageWidth - Px(100), pageHeight - Px(100));
-    script_->setGeometry(Px(50), 0, pageWidth - Px(100), pageHeight - Px(100));
+    gridView_->setGeometry(0, jxqt::TwipsToPixels(50), pageWidth - jxqt::TwipsToPixels(100),
+                           pageHeight - jxqt::TwipsToPixels(100));
+    script_->setGeometry(jxqt::TwipsToPixels(50), 0, pageWidth - jxqt::TwipsToPixels(100),
+                         pageHeight - jxqt::TwipsToPixels(100));
 }
 
 }  // namespace jxappl

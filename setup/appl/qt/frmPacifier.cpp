@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/qt/Units.h"
 #include "setup/appl/FileCommands.h"
-#include "setup/appl/qt/ScreenTwips.h"
 
 namespace jxappl {
 namespace {
@@ -23,7 +23,7 @@ constexpr int kBannerHeightTwips = 768;
 constexpr int kBarHeightTwips = 1095;
 
 QPixmap Banner() {
-    QPixmap banner(ScreenPixels(kBannerWidthTwips), ScreenPixels(kBannerHeightTwips));
+    QPixmap banner(jxqt::TwipsToPixels(kBannerWidthTwips), jxqt::TwipsToPixels(kBannerHeightTwips));
     QPainter painter(&banner);
     QLinearGradient gradient(0, 0, banner.width(), 0);
     gradient.setColorAt(0, QColor(0, 51, 128));
@@ -46,7 +46,7 @@ frmPacifier::frmPacifier(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Framele
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setFixedSize(ScreenPixels(kWidthTwips), ScreenPixels(kHeightTwips));
+    setFixedSize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));
     auto* banner = new QLabel(this);
     banner->setPixmap(Banner());
     banner->move(0, 0);
@@ -57,10 +57,11 @@ frmPacifier::frmPacifier(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Framele
     appName_->setFont(bold);
     appName_->setAlignment(Qt::AlignCenter);
     appName_->setGeometry(banner->pixmap().width(), 0, width() - banner->pixmap().width(),
-                          ScreenPixels(kBannerHeightTwips));
+                          jxqt::TwipsToPixels(kBannerHeightTwips));
     appName_->setWordWrap(true);
     auto* lower = new QWidget(this);
-    lower->setGeometry(0, height() - ScreenPixels(kBarHeightTwips), width(), ScreenPixels(kBarHeightTwips));
+    lower->setGeometry(0, height() - jxqt::TwipsToPixels(kBarHeightTwips), width(),
+                       jxqt::TwipsToPixels(kBarHeightTwips));
     auto* layout = new QVBoxLayout(lower);
     status_ = new QLabel(lower);
     status_->setAlignment(Qt::AlignCenter);

@@ -204,49 +204,52 @@ bool RulesScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RulesScreen::ResizeRuleTab() {
-    const int w = Twips(width()), h = Twips(height());
-    Place(*fraRulesList, 200, 50, w - 400, h - 2300);
-    Place(*FraRuleDetails, 200, 50 + (h - 2300) + 100, w - 400, 1900);
+    const int w = jxqt::PixelsToWholeTwips(width()), h = jxqt::PixelsToWholeTwips(height());
+    jxqt::PlaceInTwips(*fraRulesList, 200, 50, w - 400, h - 2300);
+    jxqt::PlaceInTwips(*FraRuleDetails, 200, 50 + (h - 2300) + 100, w - 400, 1900);
     ResizeRuleDetails();
     ResizeRuleList();
 }
 
 void RulesScreen::ResizeRuleList() {
-    const int w = Twips(fraRulesList->width()), h = Twips(fraRulesList->height());
+    const int w = jxqt::PixelsToWholeTwips(fraRulesList->width()),
+              h = jxqt::PixelsToWholeTwips(fraRulesList->height());
     const int arrowsWidth = 250;
     const int listWidth = w - 500;
     const int listHeight = h - 500 - 350;
-    Place(*lstRulesList, arrowsWidth + 200, 200, listWidth, listHeight);
-    Place(*cmdUpDown, 200, 200 + listHeight / 6, arrowsWidth, listHeight * 2 / 3);
-    Place(*fraRulesFunction, 200, 200 + listHeight + 50, listWidth, 550);
+    jxqt::PlaceInTwips(*lstRulesList, arrowsWidth + 200, 200, listWidth, listHeight);
+    jxqt::PlaceInTwips(*cmdUpDown, 200, 200 + listHeight / 6, arrowsWidth, listHeight * 2 / 3);
+    jxqt::PlaceInTwips(*fraRulesFunction, 200, 200 + listHeight + 50, listWidth, 550);
     fraRulesFunction->LayoutButtons(listWidth);
-    for (int col = 0; col < 5; ++col) lstRulesList->setColumnWidth(col, Px(900));
+    for (int col = 0; col < 5; ++col) lstRulesList->setColumnWidth(col, jxqt::TwipsToPixels(900));
 }
 
 void RulesScreen::ResizeRuleDetails() {
-    const int frameWidth = Twips(FraRuleDetails->width());
+    const int frameWidth = jxqt::PixelsToWholeTwips(FraRuleDetails->width());
     // The labels' width, or their text's where the font needs more.
     int labelWidth = kLabelWidth;
     for (QLabel* label : {lblCode, lblMin, lblMax, lblDescription, lblCondition, lblZone})
-        labelWidth = std::max(labelWidth, Twips(label->sizeHint().width()) + 60);
+        labelWidth = std::max(labelWidth, jxqt::PixelsToWholeTwips(label->sizeHint().width()) + 60);
     const int row1 = 200, row2 = row1 + kLineHeight + kRowGap, row3 = row2 + kLineHeight + kRowGap,
               row4 = row3 + kLineHeight + kRowGap;
     const int codeLeft = 200;
     const int minLeft = codeLeft + labelWidth + kBoxWidth + kRowGap;
     const int descLeft = minLeft + labelWidth + kBoxWidth + kRowGap;
-    Place(*lblCode, codeLeft, row1, labelWidth, kLineHeight);
-    Place(*txtCode, codeLeft + labelWidth, row1, kBoxWidth, kLineHeight);
-    Place(*lblMin, minLeft, row1, labelWidth, kLineHeight);
-    Place(*txtMin, minLeft + labelWidth, row1, kBoxWidth, kLineHeight);
-    Place(*lblMax, minLeft, row2, labelWidth, kLineHeight);
-    Place(*txtMax, minLeft + labelWidth, row2, kBoxWidth, kLineHeight);
+    jxqt::PlaceInTwips(*lblCode, codeLeft, row1, labelWidth, kLineHeight);
+    jxqt::PlaceInTwips(*txtCode, codeLeft + labelWidth, row1, kBoxWidth, kLineHeight);
+    jxqt::PlaceInTwips(*lblMin, minLeft, row1, labelWidth, kLineHeight);
+    jxqt::PlaceInTwips(*txtMin, minLeft + labelWidth, row1, kBoxWidth, kLineHeight);
+    jxqt::PlaceInTwips(*lblMax, minLeft, row2, labelWidth, kLineHeight);
+    jxqt::PlaceInTwips(*txtMax, minLeft + labelWidth, row2, kBoxWidth, kLineHeight);
     const int listRight = minLeft + labelWidth + kBoxWidth;
-    Place(*lblCondition, codeLeft, row3, labelWidth, kLineHeight);
-    Place(*cboCondition, codeLeft + labelWidth, row3, listRight - codeLeft - labelWidth, kLineHeight);
-    Place(*lblZone, codeLeft, row4, labelWidth, kLineHeight);
-    Place(*cboZone, codeLeft + labelWidth, row4, listRight - codeLeft - labelWidth, kLineHeight);
-    Place(*lblDescription, descLeft, row1, labelWidth, kLineHeight);
-    Place(*txtDescription, descLeft, row2, frameWidth - 100 - descLeft, row4 + kLineHeight - row2);
+    jxqt::PlaceInTwips(*lblCondition, codeLeft, row3, labelWidth, kLineHeight);
+    jxqt::PlaceInTwips(*cboCondition, codeLeft + labelWidth, row3, listRight - codeLeft - labelWidth,
+                       kLineHeight);
+    jxqt::PlaceInTwips(*lblZone, codeLeft, row4, labelWidth, kLineHeight);
+    jxqt::PlaceInTwips(*cboZone, codeLeft + labelWidth, row4, listRight - codeLeft - labelWidth, kLineHeight);
+    jxqt::PlaceInTwips(*lblDescription, descLeft, row1, labelWidth, kLineHeight);
+    jxqt::PlaceInTwips(*txtDescription, descLeft, row2, frameWidth - 100 - descLeft,
+                       row4 + kLineHeight - row2);
 }
 
 }  // namespace jxglobal

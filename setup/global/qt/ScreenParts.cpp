@@ -28,18 +28,6 @@ void OpenHelp(ui::HelpCommand command) {
 
 }  // namespace
 
-int Px(int twips) {
-    return jxqt::TwipsToPixels(std::max(0, twips), jxqt::ScreenDpi());
-}
-
-int Twips(int pixels) {
-    return static_cast<int>(std::lrint(jxqt::PixelsToTwips(pixels, jxqt::ScreenDpi())));
-}
-
-void Place(QWidget& widget, int left, int top, int width, int height) {
-    widget.setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
 ButtonFrame::ButtonFrame(QWidget* parent)
     : QFrame(parent),
       add(new QPushButton(QStringLiteral("Add"), this)),
@@ -52,10 +40,10 @@ ButtonFrame::ButtonFrame(QWidget* parent)
 
 void ButtonFrame::LayoutButtons(int buttonBaseTwips) {
     const int w = static_cast<int>(std::lrint(buttonBaseTwips / 9.0));
-    Place(*add, w, kButtonTop, w, kButtonHeight);
-    Place(*remove, 3 * w, kButtonTop, w, kButtonHeight);
-    Place(*save, 5 * w, kButtonTop, w, kButtonHeight);
-    Place(*help, 7 * w, kButtonTop, w, kButtonHeight);
+    jxqt::PlaceInTwips(*add, w, kButtonTop, w, kButtonHeight);
+    jxqt::PlaceInTwips(*remove, 3 * w, kButtonTop, w, kButtonHeight);
+    jxqt::PlaceInTwips(*save, 5 * w, kButtonTop, w, kButtonHeight);
+    jxqt::PlaceInTwips(*help, 7 * w, kButtonTop, w, kButtonHeight);
 }
 
 UpDownArrows::UpDownArrows(QWidget* parent)

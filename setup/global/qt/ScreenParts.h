@@ -1,20 +1,17 @@
 #pragma once
-// What the three screens of the global settings editor share: twips placement, the row of four
+// What the three screens of the global settings editor share: the row of four
 // buttons under each list, and the help file.
 #include <QFrame>
 #include <QPushButton>
 #include <QToolButton>
+
+#include "platform/qt/Units.h"
 
 namespace jxgrid {
 class Grid;
 }
 
 namespace jxglobal {
-
-int Px(int twips);
-int Twips(int pixels);
-// Moves and sizes a widget in twips relative to its parent; negative sizes count as 0.
-void Place(QWidget& widget, int left, int top, int width, int height);
 
 // "Add", "Delete", "Save" and "Help" at w, 3w, 5w and 7w, w being a ninth of `buttonBase`.
 class ButtonFrame : public QFrame {

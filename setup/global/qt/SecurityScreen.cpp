@@ -99,9 +99,9 @@ void SecurityScreen::LoadSecurity() {
 }
 
 void SecurityScreen::ResizeSecurity() {
-    const int w = Twips(width()), h = Twips(height());
-    Place(*fraSecurityFunctions, 200, h - 650, w - 400, 550);
-    Place(*grdSecurity, 200, 300, w - 400, h - 650 - 300);
+    const int w = jxqt::PixelsToWholeTwips(width()), h = jxqt::PixelsToWholeTwips(height());
+    jxqt::PlaceInTwips(*fraSecurityFunctions, 200, h - 650, w - 400, 550);
+    jxqt::PlaceInTwips(*grdSecurity, 200, 300, w - 400, h - 650 - 300);
     fraSecurityFunctions->LayoutButtons(w - 400);
     FitColumns();
 }
@@ -156,8 +156,9 @@ void SecurityScreen::OpenDatePicker() {
     const QRect cell = grdSecurity->CellRect(row, colExpiry);
     const QPoint gridAt = grdSecurity->viewport()->mapTo(parentWidget(), QPoint(0, 0));
     const QPoint corner = window()->frameGeometry().topLeft();
-    picker.move(corner.x() + Px(40) + gridAt.x() + cell.x(),
-                corner.y() + gridAt.y() + cell.y() + Px(315) + cell.height() + Px(335));
+    picker.move(corner.x() + jxqt::TwipsToPixels(40) + gridAt.x() + cell.x(),
+                corner.y() + gridAt.y() + cell.y() + jxqt::TwipsToPixels(315) + cell.height() +
+                    jxqt::TwipsToPixels(335));
     if (PickerDriver()) {
         picker.show();
         PickerDriver()(picker);

@@ -102,10 +102,10 @@ void UnitsScreen::LoadUnitsData() {
 }
 
 void UnitsScreen::ResizeUnits() {
-    const int w = Twips(width()), h = Twips(height());
-    Place(*UpDownUnits, 50, (h - h / 4) / 2, 250, h / 4);
-    Place(*fraUnitFunction, 300, h - 850, w - 500, 550);
-    Place(*grdUnits, 300, 200, w - 500, h - 850 - 200);
+    const int w = jxqt::PixelsToWholeTwips(width()), h = jxqt::PixelsToWholeTwips(height());
+    jxqt::PlaceInTwips(*UpDownUnits, 50, (h - h / 4) / 2, 250, h / 4);
+    jxqt::PlaceInTwips(*fraUnitFunction, 300, h - 850, w - 500, 550);
+    jxqt::PlaceInTwips(*grdUnits, 300, 200, w - 500, h - 850 - 200);
     fraUnitFunction->LayoutButtons(w - 500);
 }
 

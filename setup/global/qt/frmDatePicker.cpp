@@ -12,10 +12,10 @@ frmDatePicker::frmDatePicker(QWidget* owner, const std::string& cellText)
       dpJXSecurity(new QCalendarWidget(this)),
       cmdClear(new QPushButton(QStringLiteral("Clear"), this)),
       cmdcancel(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setFixedSize(Px(2808), Px(2892));
-    Place(*dpJXSecurity, 48, 48, 2664, 2256);
-    Place(*cmdClear, 48, 2376, 1260, 375);
-    Place(*cmdcancel, 1452, 2376, 1260, 375);
+    setFixedSize(jxqt::TwipsToPixels(2808), jxqt::TwipsToPixels(2892));
+    jxqt::PlaceInTwips(*dpJXSecurity, 48, 48, 2664, 2256);
+    jxqt::PlaceInTwips(*cmdClear, 48, 2376, 1260, 375);
+    jxqt::PlaceInTwips(*cmdcancel, 1452, 2376, 1260, 375);
     cmdcancel->setDefault(true);
     dpJXSecurity->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     dpJXSecurity->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);

@@ -37,7 +37,7 @@ frmGlobalSettings::frmGlobalSettings(std::string unitsFile)
       timePanel_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("JX Setup - Rules"));
     setCentralWidget(central_);
-    setMinimumSize(Px(kMinimumWidth), Px(kMinimumHeight));
+    setMinimumSize(jxqt::TwipsToPixels(kMinimumWidth), jxqt::TwipsToPixels(kMinimumHeight));
     if (QScreen* screen = this->screen()) setMaximumSize(screen->size());
     statusBar()->addPermanentWidget(datePanel_);
     statusBar()->addPermanentWidget(timePanel_);
@@ -46,7 +46,7 @@ frmGlobalSettings::frmGlobalSettings(std::string unitsFile)
     clock->start(1000);
     Tick();
     BuildMenus();
-    resize(Px(kDefaultWidth), Px(kDefaultHeight));
+    resize(jxqt::TwipsToPixels(kDefaultWidth), jxqt::TwipsToPixels(kDefaultHeight));
 }
 
 frmGlobalSettings::~frmGlobalSettings() = default;
@@ -106,8 +106,9 @@ void frmGlobalSettings::ShowUnits() {
 
 void frmGlobalSettings::Layout() {
     if (isMinimized() || !screen_) return;
-    const int sw = Twips(central_->width()), sh = Twips(central_->height());
-    Place(*frame_, 50, 50, sw - (mode_ == Mode::Rules ? 200 : 100), sh - 100);
+    const int sw = jxqt::PixelsToWholeTwips(central_->width()),
+              sh = jxqt::PixelsToWholeTwips(central_->height());
+    jxqt::PlaceInTwips(*frame_, 50, 50, sw - (mode_ == Mode::Rules ? 200 : 100), sh - 100);
     screen_->ResizeScreen();
 }
 

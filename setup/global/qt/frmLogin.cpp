@@ -23,18 +23,18 @@ frmLogin::frmLogin(QWidget* owner, const users::UserList& list)
       cmdOK(new QPushButton(QStringLiteral("OK"), this)),
       cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
     setWindowTitle(QStringLiteral("JX Setup Security Login"));
-    setFixedSize(Px(3840), Px(1800));
+    setFixedSize(jxqt::TwipsToPixels(3840), jxqt::TwipsToPixels(1800));
     auto* userLabel = new QLabel(QStringLiteral("&User Name:"), this);
     auto* passwordLabel = new QLabel(QStringLiteral("&Password:"), this);
     userLabel->setBuddy(txtUserName);
     passwordLabel->setBuddy(txtPassword);
     txtPassword->setEchoMode(QLineEdit::Password);
-    Place(*userLabel, 120, 150, 1080, 270);
-    Place(*txtUserName, 1290, 135, 2325, 345);
-    Place(*passwordLabel, 120, 570, 1080, 270);
-    Place(*txtPassword, 1290, 555, 2325, 345);
-    Place(*cmdOK, 720, 1140, 1140, 390);
-    Place(*cmdCancel, 2100, 1140, 1140, 390);
+    jxqt::PlaceInTwips(*userLabel, 120, 150, 1080, 270);
+    jxqt::PlaceInTwips(*txtUserName, 1290, 135, 2325, 345);
+    jxqt::PlaceInTwips(*passwordLabel, 120, 570, 1080, 270);
+    jxqt::PlaceInTwips(*txtPassword, 1290, 555, 2325, 345);
+    jxqt::PlaceInTwips(*cmdOK, 720, 1140, 1140, 390);
+    jxqt::PlaceInTwips(*cmdCancel, 2100, 1140, 1140, 390);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { TryLogin(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });

@@ -11,6 +11,7 @@
 #include "platform/fs/Path.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
@@ -18,7 +19,6 @@
 #include "platform/vb/Strings.h"
 #include "setup/appl/FileDialogs.h"
 #include "setup/hub/SetupRegistry.h"
-#include "setup/hub/qt/Twips.h"
 
 namespace jxsetup {
 namespace {
@@ -64,10 +64,10 @@ frmDIR::frmDIR(QWidget* owner)
          {static_cast<QWidget*>(lblCaption), static_cast<QWidget*>(txtDIRCaption),
           static_cast<QWidget*>(fraFiles), static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdDelete)})
         bold->setFont(Bold(bold->font()));
-    lblCaption->resize(Px(1335), Px(300));
-    txtDIRCaption->resize(txtDIRCaption->width(), Px(375));
-    cmdAdd->resize(Px(1300), Px(375));
-    cmdDelete->resize(Px(1470), Px(375));
+    lblCaption->resize(jxqt::TwipsToPixels(1335), jxqt::TwipsToPixels(300));
+    txtDIRCaption->resize(txtDIRCaption->width(), jxqt::TwipsToPixels(375));
+    cmdAdd->resize(jxqt::TwipsToPixels(1300), jxqt::TwipsToPixels(375));
+    cmdDelete->resize(jxqt::TwipsToPixels(1470), jxqt::TwipsToPixels(375));
     cmdDelete->setEnabled(false);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -112,7 +112,7 @@ frmDIR::frmDIR(QWidget* owner)
     connect(cmdAdd, &QPushButton::clicked, this, [this] { AddFiles(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { RemoveFile(); });
 
-    resize(Px(6588), Px(6720));
+    resize(jxqt::TwipsToPixels(6588), jxqt::TwipsToPixels(6720));
     const WindowValues values = ReadWindowValues("frmDIR");
     jxqt::ApplyPlacement(*this, {values.left, values.top, values.width, values.height, values.state}, {});
 }
@@ -126,17 +126,20 @@ void frmDIR::ChangeFlagOn() {
 void frmDIR::Layout() {
     const int inner = centralWidget()->width();
     const int innerHeight = centralWidget()->height();
-    lblCaption->move(Px(150), Px(210));
+    lblCaption->move(jxqt::TwipsToPixels(150), jxqt::TwipsToPixels(210));
     const int labelRight = lblCaption->x() + lblCaption->width();
-    txtDIRCaption->setGeometry(labelRight + Px(25), Px(150), std::max(inner - (labelRight + Px(175)), 0),
+    txtDIRCaption->setGeometry(labelRight + jxqt::TwipsToPixels(25), jxqt::TwipsToPixels(150),
+                               std::max(inner - (labelRight + jxqt::TwipsToPixels(175)), 0),
                                txtDIRCaption->height());
     const int captionBottom = txtDIRCaption->y() + txtDIRCaption->height();
-    fraFiles->setGeometry(Px(150), captionBottom + Px(100), std::max(inner - Px(300), 0),
-                          std::max(innerHeight - (captionBottom + Px(200)), 0));
-    grdFiles->setGeometry(Px(150), Px(250), std::max(fraFiles->width() - Px(300), 0),
-                          std::max(fraFiles->height() - (cmdAdd->height() + Px(450)), 0));
+    fraFiles->setGeometry(jxqt::TwipsToPixels(150), captionBottom + jxqt::TwipsToPixels(100),
+                          std::max(inner - jxqt::TwipsToPixels(300), 0),
+                          std::max(innerHeight - (captionBottom + jxqt::TwipsToPixels(200)), 0));
+    grdFiles->setGeometry(jxqt::TwipsToPixels(150), jxqt::TwipsToPixels(250),
+                          std::max(fraFiles->width() - jxqt::TwipsToPixels(300), 0),
+                          std::max(fraFiles->height() - (cmdAdd->height() + jxqt::TwipsToPixels(450)), 0));
     const int gap = std::max((fraFiles->width() - 2 * cmdAdd->width()) / 4, 0);
-    cmdAdd->move(gap, grdFiles->y() + grdFiles->height() + Px(100));
+    cmdAdd->move(gap, grdFiles->y() + grdFiles->height() + jxqt::TwipsToPixels(100));
     cmdDelete->move(cmdAdd->x() + cmdAdd->width() + 2 * gap, cmdAdd->y());
 }
 

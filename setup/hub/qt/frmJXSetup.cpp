@@ -18,6 +18,7 @@
 #include "platform/qt/FolderTree.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/trace/Trace.h"
@@ -29,7 +30,6 @@
 #include "setup/hub/RowMenus.h"
 #include "setup/hub/SetupRegistry.h"
 #include "setup/hub/qt/CShortcutObject.h"
-#include "setup/hub/qt/Twips.h"
 #include "setup/hub/qt/frmDIR.h"
 #include "setup/hub/qt/frmRename.h"
 #include "setup/hub/qt/frmWarning.h"
@@ -118,7 +118,7 @@ frmJXSetup::frmJXSetup(HubState& state, std::string programFolder)
     grdOUtlookBar->Model().SetBackColor(0, 1, jxqt::vbWindowBackground);
     SelectSection(0);
     state_.loading = false;
-    resize(Px(kMinimumWidth), Px(kMinimumHeight));
+    resize(jxqt::TwipsToPixels(kMinimumWidth), jxqt::TwipsToPixels(kMinimumHeight));
 }
 
 frmJXSetup::~frmJXSetup() {
@@ -146,7 +146,7 @@ void frmJXSetup::LoadGrid() {
     bar.SetHighLight(jxgrid::gridHighlightNever);
     bar.SetFocusRect(jxgrid::gridFocusNone);
     bar.SetExtendLastCol(true);
-    bar.setFixedHeight(Px(static_cast<int>(model.RowHeight(0) * 10.5)));
+    bar.setFixedHeight(jxqt::TwipsToPixels(static_cast<int>(model.RowHeight(0) * 10.5)));
     bar.EnterCell.Connect([this] {
         jxgrid::Grid& grid = *grdOUtlookBar;
         if (grid.Row() < 0) return;
@@ -238,7 +238,7 @@ void frmJXSetup::ShowSection(const SectionList& list) {
 void frmJXSetup::AutoSizeColumns() {
     QTreeWidget& view = *lstJXSETUP;
     if (settingsWidth_) {
-        view.setColumnWidth(0, std::max(view.width() - Px(kSettingsInsetTwips), 0));
+        view.setColumnWidth(0, std::max(view.width() - jxqt::TwipsToPixels(kSettingsInsetTwips), 0));
         return;
     }
     for (int c = 0; c < view.columnCount(); ++c) view.resizeColumnToContents(c);
@@ -308,7 +308,7 @@ void frmJXSetup::Resize_Form() {
     const int width = inner.width();
     const int height = inner.height();
     const int handleLeft = static_cast<int>(width * state_.splitRatio);
-    imgSplit->setGeometry(handleLeft, 0, Px(kHandleTwips), height);
+    imgSplit->setGeometry(handleLeft, 0, jxqt::TwipsToPixels(kHandleTwips), height);
     const int listLeft = handleLeft + imgSplit->width();
     lstJXSETUP->setGeometry(listLeft, 0, std::max(width - listLeft, 0), height);
     grdOUtlookBar->setGeometry(0, 0, handleLeft, grdOUtlookBar->height());
@@ -319,7 +319,7 @@ void frmJXSetup::Resize_Form() {
 
 void frmJXSetup::EndSplitterDrag(int handleLeftPixels) {
     const int width = centralWidget()->width();
-    const int limit = Px(kSplitLimitTwips);
+    const int limit = jxqt::TwipsToPixels(kSplitLimitTwips);
     const int left = std::max(limit, std::min(handleLeftPixels, width - limit));
     if (width > 0) state_.splitRatio = static_cast<double>(left) / width;
     PicSplit->hide();

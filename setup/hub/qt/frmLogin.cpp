@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
-#include "setup/hub/qt/Twips.h"
 
 namespace jxsetup {
 
@@ -19,7 +19,7 @@ frmLogin::frmLogin(QWidget* owner, const SetupUsers& users)
       cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("JX Setup Security Login"));
-    setFixedSize(Px(3744), Px(1548));
+    setFixedSize(jxqt::TwipsToPixels(3744), jxqt::TwipsToPixels(1548));
     // Each text box follows its label, which names it for the keyboard.
     struct Field {
         const char* label;
@@ -30,13 +30,13 @@ frmLogin::frmLogin(QWidget* owner, const SetupUsers& users)
          {Field{"&User Name:", txtUserName, 135}, Field{"&Password:", txtPassword, 525}}) {
         auto* label = new QLabel(QString::fromLatin1(field.label), this);
         label->setBuddy(field.box);
-        Place(*label, 105, field.top + 15, 1080, 270);
-        Place(*field.box, 1290, field.top, 2325, 345);
+        jxqt::PlaceInTwips(*label, 105, field.top + 15, 1080, 270);
+        jxqt::PlaceInTwips(*field.box, 1290, field.top, 2325, 345);
         field.box->installEventFilter(this);
     }
     txtPassword->setEchoMode(QLineEdit::Password);
-    Place(*cmdOK, 495, 1020, 1140, 390);
-    Place(*cmdCancel, 2100, 1020, 1140, 390);
+    jxqt::PlaceInTwips(*cmdOK, 495, 1020, 1140, 390);
+    jxqt::PlaceInTwips(*cmdCancel, 2100, 1020, 1140, 390);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { TryLogin(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });

@@ -1,7 +1,8 @@
 #include "setup/hub/qt/frmRename.h"
 
 #include "platform/qt/Text.h"
-#include "setup/hub/qt/Twips.h"
+#include "platform/qt/Units.h"
+#include "setup/hub/qt/CenterOver.h"
 
 namespace jxsetup {
 
@@ -18,13 +19,13 @@ frmRename::frmRename(QWidget* owner, std::string projectFolder, std::string rena
     setObjectName(QStringLiteral("frmRename"));
     const RenameTexts texts = TextsFor(KindOfFile(renameFile_));
     setWindowTitle(jxqt::FromAnsi(std::string(texts.caption)));
-    setFixedSize(Px(6030), Px(1620));
+    setFixedSize(jxqt::TwipsToPixels(6030), jxqt::TwipsToPixels(1620));
     lblRename->setText(jxqt::FromAnsi(std::string(texts.prompt)));
     lblRename->setWordWrap(true);
-    Place(*lblRename, 120, 120, 4440, 480);
-    Place(*txtRename, 120, 720, 4440, 345);
-    Place(*OKButton, 4680, 120, 1215, 375);
-    Place(*CancelButton, 4680, 600, 1215, 375);
+    jxqt::PlaceInTwips(*lblRename, 120, 120, 4440, 480);
+    jxqt::PlaceInTwips(*txtRename, 120, 720, 4440, 345);
+    jxqt::PlaceInTwips(*OKButton, 4680, 120, 1215, 375);
+    jxqt::PlaceInTwips(*CancelButton, 4680, 600, 1215, 375);
     OKButton->setDefault(true);
     txtRename->setText(
         jxqt::FromAnsi(renameFile_.substr(0, renameFile_.size() >= 4 ? renameFile_.size() - 4 : 0)));

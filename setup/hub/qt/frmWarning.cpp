@@ -1,7 +1,8 @@
 #include "setup/hub/qt/frmWarning.h"
 
 #include "platform/qt/Text.h"
-#include "setup/hub/qt/Twips.h"
+#include "platform/qt/Units.h"
+#include "setup/hub/qt/CenterOver.h"
 
 namespace jxsetup {
 
@@ -16,7 +17,7 @@ frmWarning::frmWarning(QWidget* owner, std::string selectedFile, Removal removal
       cmdNo(new QPushButton(QStringLiteral("No"), this)) {
     setObjectName(QStringLiteral("frmWarning"));
     setWindowTitle(jxqt::FromAnsi(std::string(kWarningCaption)));
-    setFixedSize(Px(5400), Px(2900));
+    setFixedSize(jxqt::TwipsToPixels(5400), jxqt::TwipsToPixels(2900));
     const WarningTexts texts = PrepareWarning(removal_, selectedFile_);
     QFont bold = lblWarning->font();
     bold.setBold(true);
@@ -30,10 +31,10 @@ frmWarning::frmWarning(QWidget* owner, std::string selectedFile, Removal removal
     QPalette face = txtWarning->palette();
     face.setColor(QPalette::Base, palette().color(QPalette::Button));
     txtWarning->setPalette(face);
-    Place(*lblWarning, 120, 120, 5160, 720);
-    Place(*txtWarning, 120, 960, 5160, 960);
-    Place(*cmdYes, 1200, 2100, 1215, 420);
-    Place(*cmdNo, 2985, 2100, 1215, 420);
+    jxqt::PlaceInTwips(*lblWarning, 120, 120, 5160, 720);
+    jxqt::PlaceInTwips(*txtWarning, 120, 960, 5160, 960);
+    jxqt::PlaceInTwips(*cmdYes, 1200, 2100, 1215, 420);
+    jxqt::PlaceInTwips(*cmdNo, 2985, 2100, 1215, 420);
     cmdNo->setDefault(true);
     CenterOver(*this, owner);
     connect(cmdYes, &QPushButton::clicked, this, [this] {

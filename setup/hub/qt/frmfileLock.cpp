@@ -6,7 +6,7 @@
 
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
-#include "setup/hub/qt/Twips.h"
+#include "platform/qt/Units.h"
 
 namespace jxsetup {
 namespace {
@@ -38,10 +38,10 @@ frmfileLock::frmfileLock(QWidget* owner, jxappl::FileLockService& locks, std::st
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(lblMessage);
     lstUsers->setRootIsDecorated(false);
-    Place(*Frame1, 56, kFrameTop, 4400, kFrameHeight);
-    Place(*lstUsers, 56, kListTop, 4400, 1485);
+    jxqt::PlaceInTwips(*Frame1, 56, kFrameTop, 4400, kFrameHeight);
+    jxqt::PlaceInTwips(*lstUsers, 56, kListTop, 4400, 1485);
     for (QPushButton* button : {cmdContinue, cmdRetry, cmdCancel})
-        button->resize(Px(kButtonWidth), Px(kButtonHeight));
+        button->resize(jxqt::TwipsToPixels(kButtonWidth), jxqt::TwipsToPixels(kButtonHeight));
     Show(first);
     connect(cmdContinue, &QPushButton::clicked, this, [this] {
         answer_ = LockAnswer::GoAhead;
@@ -68,10 +68,11 @@ void frmfileLock::Show(const LockReport& report) {
     }
     // The longer messages need more lines in this platform's fonts than the frame's height
     // holds: the frame grows to the message, and the list and buttons move down with it.
-    const int grow = std::max(0, Frame1->layout()->totalHeightForWidth(Frame1->width()) - Px(kFrameHeight));
-    Frame1->resize(Frame1->width(), Px(kFrameHeight) + grow);
-    lstUsers->move(lstUsers->x(), Px(kListTop) + grow);
-    setFixedSize(Px(kWidth), Px(report.heightTwips) + grow);
+    const int grow = std::max(
+        0, Frame1->layout()->totalHeightForWidth(Frame1->width()) - jxqt::TwipsToPixels(kFrameHeight));
+    Frame1->resize(Frame1->width(), jxqt::TwipsToPixels(kFrameHeight) + grow);
+    lstUsers->move(lstUsers->x(), jxqt::TwipsToPixels(kListTop) + grow);
+    setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(report.heightTwips) + grow);
 }
 
 void frmfileLock::Retry() {
@@ -89,7 +90,7 @@ void frmfileLock::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int w = cmdRetry->width();
     const int gap = static_cast<int>(std::lround((width() - 3.0 * w) / 4.0));
-    const int top = height() - (cmdContinue->height() + Px(25));
+    const int top = height() - (cmdContinue->height() + jxqt::TwipsToPixels(25));
     cmdContinue->move(gap, top);
     cmdRetry->move(cmdContinue->x() + cmdContinue->width() + gap, top);
     cmdCancel->move(cmdRetry->x() + cmdRetry->width() + gap, top);

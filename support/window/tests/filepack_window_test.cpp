@@ -206,8 +206,8 @@ TEST_F(FilePackWindowTest, MouseUpInColumnZeroTogglesTheMarkAndItsPicture) {
 TEST_F(FilePackWindowTest, SplitterReleaseIsClampedToTheInnerWidth) {
     auto window = Window();
     QFrame& split = window->imgSplit();
-    const double inner = Twips(window->width());
-    EXPECT_NEAR(Twips(split.x()), inner * 0.3, 30);
+    const double inner = jxqt::PixelsToTwips(window->width());
+    EXPECT_NEAR(jxqt::PixelsToTwips(split.x()), inner * 0.3, 30);
     const auto drag = [&](int moveBy) {
         const QPoint at(2, split.height() / 2);
         QTest::mousePress(&split, Qt::LeftButton, {}, at);
@@ -222,12 +222,14 @@ TEST_F(FilePackWindowTest, SplitterReleaseIsClampedToTheInnerWidth) {
         int moveBy;  // pixels from the press point
         bool fromHere;
         double expectedLeft;  // twips, from the splitter's place before the drag when fromHere
-    } cases[] = {{-2000, false, 300}, {5000, false, inner - 300}, {-300, true, Twips(-300 + 2)}};
+    } cases[] = {
+        {-2000, false, 300}, {5000, false, inner - 300}, {-300, true, jxqt::PixelsToTwips(-300 + 2)}};
     for (const auto& c : cases) {
-        const double before = Twips(split.x());
+        const double before = jxqt::PixelsToTwips(split.x());
         drag(c.moveBy);
-        EXPECT_NEAR(Twips(split.x()), c.fromHere ? before + c.expectedLeft : c.expectedLeft, 30) << c.moveBy;
-        EXPECT_NEAR(window->SplitRatio(), Twips(split.x()) / inner, 0.01);
+        EXPECT_NEAR(jxqt::PixelsToTwips(split.x()), c.fromHere ? before + c.expectedLeft : c.expectedLeft, 30)
+            << c.moveBy;
+        EXPECT_NEAR(window->SplitRatio(), jxqt::PixelsToTwips(split.x()) / inner, 0.01);
         EXPECT_EQ(window->lstFolders().width(), split.x());
         EXPECT_EQ(window->grdfiles().x(), split.x() + split.width());
     }

@@ -42,10 +42,6 @@ protected:
     jxtest::TempFolder dir_;
 };
 
-int Px(double twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
 TEST_F(KeywordEditorWindowTest, OkUnchangedWritesTheLinesBack) {
     dir_.Write("k.txt", "a\r\nb");
     EXPECT_TRUE(Edit("k.txt", [](frmEditKeywordFile& w) {
@@ -117,23 +113,25 @@ TEST_F(KeywordEditorWindowTest, HeadlessWithoutDriverAnswersFalse) {
 
 TEST_F(KeywordEditorWindowTest, LayoutAtOpenAndAfterResize) {
     Edit("k.txt", [](frmEditKeywordFile& w) {
-        EXPECT_EQ(w.size(), QSize(Px(7365), Px(3525)));
-        EXPECT_EQ(w.cmdOk().size(), QSize(Px(1215), Px(375)));
+        EXPECT_EQ(w.size(), QSize(jxqt::TwipsToPixels(7365), jxqt::TwipsToPixels(3525)));
+        EXPECT_EQ(w.cmdOk().size(), QSize(jxqt::TwipsToPixels(1215), jxqt::TwipsToPixels(375)));
         EXPECT_EQ(w.nextInFocusChain(), &w.txtEditWindow());
         w.txtEditWindow().setPlainText(
             "Oil leak\nPump = pump* +motor -test\nSeal = +(seal* gasket) -*ring\n");
-        for (const QSize size : {QSize(Px(7365), Px(3525)), QSize(Px(9000), Px(5000))}) {
+        for (const QSize size : {QSize(jxqt::TwipsToPixels(7365), jxqt::TwipsToPixels(3525)),
+                                 QSize(jxqt::TwipsToPixels(9000), jxqt::TwipsToPixels(5000))}) {
             w.resize(size);
             QApplication::processEvents();
             const QRect text = w.txtEditWindow().geometry();
             EXPECT_EQ(text.topLeft(), QPoint(0, 0));
             EXPECT_EQ(text.width(), size.width());
-            EXPECT_NEAR(w.cmdOk().y(), text.height() + Px(75), 1);
+            EXPECT_NEAR(w.cmdOk().y(), text.height() + jxqt::TwipsToPixels(75), 1);
             EXPECT_NEAR(w.cmdCancel().y(), w.cmdOk().y(), 0);
-            EXPECT_NEAR(w.cmdOk().x() + w.cmdOk().width(), size.width() - Px(75), 1);
-            EXPECT_NEAR(w.cmdCancel().x() + w.cmdCancel().width(), w.cmdOk().x() - Px(75), 1);
+            EXPECT_NEAR(w.cmdOk().x() + w.cmdOk().width(), size.width() - jxqt::TwipsToPixels(75), 1);
+            EXPECT_NEAR(w.cmdCancel().x() + w.cmdCancel().width(), w.cmdOk().x() - jxqt::TwipsToPixels(75),
+                        1);
         }
-        w.resize(Px(7365), Px(3525));
+        w.resize(jxqt::TwipsToPixels(7365), jxqt::TwipsToPixels(3525));
         QApplication::processEvents();
         jxtesting::Screenshot(w, "keyword_editor.png");
         QTest::mouseClick(&w.cmdCancel(), Qt::LeftButton);

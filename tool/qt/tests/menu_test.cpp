@@ -12,10 +12,6 @@
 
 namespace {
 
-int Px(double twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,8 +59,8 @@ TEST_F(MenuTest, ClicksGeometryAndColours) {
     jxtool::frmJXmenu& window = menu_.Window();
     const QPoint place = window.pos();
     jxqt::SetModalDriverForTesting([&](QDialog&) {
-        EXPECT_EQ(window.height(), Px(2 * 615 + 120 + 495 + 120));
-        EXPECT_EQ(window.Items()[2]->y(), Px(2 * 615 + 120));
+        EXPECT_EQ(window.height(), jxqt::TwipsToPixels(2 * 615 + 120 + 495 + 120));
+        EXPECT_EQ(window.Items()[2]->y(), jxqt::TwipsToPixels(2 * 615 + 120));
         jxtesting::ExpectLegible(window, "tool_menu");
         window.Items()[2]->click();
     });
@@ -76,9 +72,9 @@ TEST_F(MenuTest, ClicksGeometryAndColours) {
     EXPECT_EQ(window.Items().size(), 3u);
     menu_.RemoveItems();
     menu_.AddItem("Only");
-    EXPECT_EQ(window.Items()[0]->y(), Px(120));
+    EXPECT_EQ(window.Items()[0]->y(), jxqt::TwipsToPixels(120));
     menu_.RemoveItems();
-    jxqt::SetModalDriverForTesting([&](QDialog&) { EXPECT_EQ(window.height(), Px(735)); });
+    jxqt::SetModalDriverForTesting([&](QDialog&) { EXPECT_EQ(window.height(), jxqt::TwipsToPixels(735)); });
     menu_.Display();
     EXPECT_EQ(menu_.Selection(), 0);
 }

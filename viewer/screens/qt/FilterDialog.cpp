@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "platform/qt/RunModal.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
-#include "select/window/Twips.h"
 #include "viewer/screens/FilterClass.h"
 #include "viewer/screens/FilterSearch.h"
 
@@ -27,7 +27,7 @@ QLabel* AddLabel(QWidget& owner, const char* name, const char* text, int left, i
     auto* label = new QLabel(text, &owner);
     label->setObjectName(name);
     label->adjustSize();
-    label->move(jxselect::Px(left), jxselect::Px(top));
+    label->move(jxqt::TwipsToPixels(left), jxqt::TwipsToPixels(top));
     return label;
 }
 
@@ -46,7 +46,7 @@ QPushButton* AddButton(QWidget& owner, const char* name, const char* text, int t
     auto* button = new QPushButton(text, &owner);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    jxselect::Place(*button, 4440, top, 1335, 375);
+    jxqt::PlaceInTwips(*button, 4440, top, 1335, 375);
     FitCaption(*button);
     return button;
 }
@@ -59,26 +59,26 @@ frmFilter::frmFilter(jxrep::JxRepository& repository, ViewerState& viewer, QWidg
       viewer_(viewer) {
     setObjectName("frmFilter");
     setWindowTitle(kCaption);
-    setFixedSize(jxselect::Px(kWidthTwips), jxselect::Px(kHeightTwips));
+    setFixedSize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));
 
     AddLabel(*this, "Label1", "Look in :", 120, 120);
     cboLookIn_ = new QComboBox(this);
     cboLookIn_->setObjectName("cboLookIn");
     for (const char* entry : kFilterLookInEntries) cboLookIn_->addItem(entry);
-    jxselect::Place(*cboLookIn_, 120, 360, 4095, 315);
+    jxqt::PlaceInTwips(*cboLookIn_, 120, 360, 4095, 315);
 
     AddLabel(*this, "Label2", "For :", 120, 840);
     txtLookFor_ = new QLineEdit(this);
     txtLookFor_->setObjectName("txtLookFor");
-    jxselect::Place(*txtLookFor_, 120, 1080, 4095, 285);
+    jxqt::PlaceInTwips(*txtLookFor_, 120, 1080, 4095, 285);
     txtLookFor_->installEventFilter(this);
 
     auto* label3 = new QLabel("Filtered Variables :", this);
     label3->setObjectName("Label3");
-    jxselect::Place(*label3, 120, 1560, 4095, 255);
+    jxqt::PlaceInTwips(*label3, 120, 1560, 4095, 255);
     lstResults_ = new QListWidget(this);
     lstResults_->setObjectName("lstResults");
-    jxselect::Place(*lstResults_, 120, 1800, 4095, 3210);
+    jxqt::PlaceInTwips(*lstResults_, 120, 1800, 4095, 3210);
 
     cmdOk_ = AddButton(*this, "cmdOk", "OK", 360);
     cmdOk_->setDefault(true);

@@ -30,7 +30,7 @@ void FitColumns(jxgrid::Grid& grid) {
     if (model.Cols() != 2) return;
     int labels = static_cast<int>(WidestText(grid, 0) + 0.5);
     int values = static_cast<int>(WidestText(grid, 1) + 0.5);
-    const int available = static_cast<int>(jxqt::PixelsToTwips(grid.viewport()->width(), jxqt::ScreenDpi()));
+    const int available = static_cast<int>(jxqt::PixelsToTwips(grid.viewport()->width()));
     if (available > 0 && labels + values > available) {
         values = std::min(values, available / 2);
         labels = available - values;

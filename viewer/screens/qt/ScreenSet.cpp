@@ -139,12 +139,12 @@ void ScreenSet::ConnectEntryPoints() {
     };
     screens.copyReport = [this] { JXreportControl1_->CopyReport(); };
     screens.printReport = [this](bool setup, int16_t orientation, const std::string& name) {
-        return JXreportControl1_->PrintReport(setup, orientation, name, jxqt::Printer::Current().Begin(name));
+        return JXreportControl1_->PrintReport(setup, orientation, name);
     };
     screens.reportHtml = [this] { return JXreportControl1_->GenerateHTML(); };
     screens.copyTrieto = [this] { Trieto1_->CopyReport(); };
     screens.printTrieto = [this](bool setup, int16_t orientation, const std::string& name) {
-        return Trieto1_->PrintReport(setup, orientation, name, jxqt::Printer::Current().Begin(name));
+        return Trieto1_->PrintReport(setup, orientation, name);
     };
     screens.focusPane = [this](int pane) {
         jxqt::Splitter& split = window_.ssSplit();

@@ -4,6 +4,7 @@
 
 #include "charts/statlist/qt/StatList.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/Units.h"
 #include "repository/JxRepository.h"
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
@@ -17,10 +18,6 @@ constexpr double kHeightTwips = 4920;
 constexpr double kListWidthTwips = 8295;
 constexpr double kListHeightTwips = 4935;
 
-int Pixels(double twips, double twipsPerPixel) {
-    return static_cast<int>(std::lround(twips / twipsPerPixel));
-}
-
 }  // namespace
 
 frmStats::frmStats(frmMain& owner, const ViewerState& viewer)
@@ -28,11 +25,12 @@ frmStats::frmStats(frmMain& owner, const ViewerState& viewer)
     setObjectName("frmStats");
     setWindowTitle(kCaption);
     setModal(true);
-    const double tx = owner.TwipsPerPixelX(), ty = owner.TwipsPerPixelY();
-    setFixedSize(Pixels(kWidthTwips, tx), Pixels(kHeightTwips, ty));
+    const double dpiX = owner.logicalDpiX(), dpiY = owner.logicalDpiY();
+    setFixedSize(jxqt::TwipsToPixels(kWidthTwips, dpiX), jxqt::TwipsToPixels(kHeightTwips, dpiY));
     StatList1_ = new jxcharts::qt::StatList(this);
     StatList1_->setObjectName("StatList1");
-    StatList1_->setGeometry(0, 0, Pixels(kListWidthTwips, tx), Pixels(kListHeightTwips, ty));
+    StatList1_->setGeometry(0, 0, jxqt::TwipsToPixels(kListWidthTwips, dpiX),
+                            jxqt::TwipsToPixels(kListHeightTwips, dpiY));
     const QRect main = owner.frameGeometry();
     move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
     StatList1_->setStatProps(viewer.repository->StatProps());

@@ -9,7 +9,7 @@ namespace viewer {
 
 Banner::Banner(QWidget* parent, int heightTwips) : QWidget(parent) {
     setObjectName("Image1");
-    setGeometry(0, 0, parent->width(), jxqt::TwipsToPixels(heightTwips, jxqt::ScreenDpi()));
+    setGeometry(0, 0, parent->width(), jxqt::TwipsToPixels(heightTwips));
 }
 
 void Banner::paintEvent(QPaintEvent*) {

@@ -19,10 +19,6 @@ constexpr int kWidth = 6000, kHeight = 4635, kBanner = 960, kLineGap = 15;
 constexpr const char* kCaption = "About";
 constexpr const char* kOpenVerb = "OPEN";
 
-int Px(int twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
 QFont TitleFont() {
     QFont font("MS Sans Serif");
     font.setPointSizeF(13.5);
@@ -41,39 +37,39 @@ frmAbout::frmAbout(QWidget* mainWindow)
       ok_(new QPushButton(this)) {
     setObjectName("frmAbout");
     setWindowTitle(kCaption);
-    setFixedSize(Px(kWidth), Px(kHeight));
+    setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
     setPalette(QPalette(Qt::white));
     setAutoFillBackground(true);
     if (mainWindow) CentreOver(*this, *mainWindow);
 
     auto* banner = new Banner(this, kBanner);
-    const int w = width(), margin = Px(120);
-    int y = banner->height() + Px(240);
+    const int w = width(), margin = jxqt::TwipsToPixels(120);
+    int y = banner->height() + jxqt::TwipsToPixels(240);
     title_->setObjectName("lblAppTitle");
     title_->setFont(TitleFont());
     title_->setAlignment(Qt::AlignCenter);
     title_->setText(jxqt::FromAnsi(ProgramTitle()));
-    title_->setGeometry(0, y, w, Px(420));
-    y += Px(480);
+    title_->setGeometry(0, y, w, jxqt::TwipsToPixels(420));
+    y += jxqt::TwipsToPixels(480);
     version_->setObjectName("lblVersion");
     version_->setAlignment(Qt::AlignCenter);
     version_->setText(jxqt::FromAnsi(VersionText()));
-    version_->setGeometry(0, y, w, Px(300));
+    version_->setGeometry(0, y, w, jxqt::TwipsToPixels(300));
 
     ok_->setObjectName("cmdOk");
     ok_->setText("&OK");
     ok_->setDefault(true);
-    const int buttonW = Px(1215), buttonH = Px(375);
-    ok_->setGeometry((w - buttonW) / 2, height() - buttonH - Px(180), buttonW, buttonH);
+    const int buttonW = jxqt::TwipsToPixels(1215), buttonH = jxqt::TwipsToPixels(375);
+    ok_->setGeometry((w - buttonW) / 2, height() - buttonH - jxqt::TwipsToPixels(180), buttonW, buttonH);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    lineY_ = ok_->y() - Px(180);
+    lineY_ = ok_->y() - jxqt::TwipsToPixels(180);
 
     website_->setObjectName("lblWebsite");
     website_->setText(JX_MAKER_ADDRESS);
     website_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     website_->setStyleSheet("color: blue; text-decoration: underline;");
     website_->setCursor(Qt::PointingHandCursor);
-    website_->setGeometry(w / 2, lineY_ - Px(330), w / 2 - margin, Px(300));
+    website_->setGeometry(w / 2, lineY_ - jxqt::TwipsToPixels(330), w / 2 - margin, jxqt::TwipsToPixels(300));
     website_->installEventFilter(this);
 }
 
@@ -105,7 +101,7 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(0, lineY_, width(), lineY_);
     painter.setPen(palette().color(QPalette::Light));
-    const int below = lineY_ + std::max(1, Px(kLineGap));
+    const int below = lineY_ + std::max(1, jxqt::TwipsToPixels(kLineGap));
     painter.drawLine(0, below, width(), below);
 }
 

@@ -17,7 +17,7 @@ frmPacifier::frmPacifier(QWidget* owner)
     QFont text("MS Sans Serif");
     text.setPointSizeF(8.25);
     pacifier_->setFont(text);
-    const int margin = jxqt::TwipsToPixels(kMargin, jxqt::ScreenDpi());
+    const int margin = jxqt::TwipsToPixels(kMargin);
     pacifier_->setGeometry(margin, margin, width() - 2 * margin, height() - 2 * margin);
     CentreOnScreen(*this);
 }

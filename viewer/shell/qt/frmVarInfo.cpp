@@ -20,12 +20,6 @@ namespace {
 constexpr const char* kCaption = "Variable Information";
 constexpr int32_t kHelpTopic = 102;
 
-QRect Twips(double left, double top, double width, double height) {
-    const double dpi = jxqt::ScreenDpi();
-    return {jxqt::TwipsToPixels(left, dpi), jxqt::TwipsToPixels(top, dpi), jxqt::TwipsToPixels(width, dpi),
-            jxqt::TwipsToPixels(height, dpi)};
-}
-
 ui::HelpRequest Help(ui::HelpCommand command, uint64_t owner) {
     ui::HelpRequest request;
     request.file = HelpFile();
@@ -42,19 +36,19 @@ frmVarInfo::frmVarInfo(ViewerState& viewer, QWidget* mainWindow) : QDialog(mainW
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(0, 0, 6660, 8085).size());
+    setFixedSize(jxqt::TwipsRect(0, 0, 6660, 8085).size());
     navigation_ = new jxcharts::qt::Navigation(this);
     navigation_->setObjectName("Navigation1");
-    navigation_->setGeometry(Twips(120, 0, 6495, 375));
+    navigation_->setGeometry(jxqt::TwipsRect(120, 0, 6495, 375));
     varInfo_ = new jxvarinfo::qt::ucVarInfo(this);
     varInfo_->setObjectName("ucVarInfo1");
-    varInfo_->setGeometry(Twips(120, 480, 6495, 7095));
+    varInfo_->setGeometry(jxqt::TwipsRect(120, 480, 6495, 7095));
     help_ = new QPushButton("&Help", this);
     help_->setObjectName("cmdHelp");
-    help_->setGeometry(Twips(120, 7680, 1095, 375));
+    help_->setGeometry(jxqt::TwipsRect(120, 7680, 1095, 375));
     ok_ = new QPushButton("&OK", this);
     ok_->setObjectName("cmdOK");
-    ok_->setGeometry(Twips(5520, 7680, 1095, 375));
+    ok_->setGeometry(jxqt::TwipsRect(5520, 7680, 1095, 375));
     ok_->setDefault(true);
     // OK is the default and the cancel button: Enter and Esc both close.
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

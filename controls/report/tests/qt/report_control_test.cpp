@@ -187,11 +187,9 @@ TEST_F(ReportControlTest, PrintsOnePagePerKindAndNothingBeforeAReport) {
     std::string docName;
     auto print = [&] {
         QFile::remove(path);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        control.PrintReport(false, 2, "", printer);
-        docName = printer.docName().toStdString();
+        jxqt::Printer::Current().setOutputFile(path.toStdString());
+        control.PrintReport(false, 2, "");
+        docName = jxqt::Printer::Current().Device().docName().toStdString();
         return PdfPages(path);
     };
     CompareRanges();
@@ -206,6 +204,7 @@ TEST_F(ReportControlTest, PrintsOnePagePerKindAndNothingBeforeAReport) {
     control.ShowRelationshipReport(*rep, *select);
     EXPECT_EQ(print(), 1);
     EXPECT_EQ(docName, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
+    jxqt::Printer::Current().Reset();
 }
 
 TEST_F(ReportControlTest, WithoutAGivenPrinterTheReportPrintsIntoTheProcessPrintersFile) {

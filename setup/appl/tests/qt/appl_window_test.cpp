@@ -102,13 +102,11 @@ protected:
         return key ? key->QueryString(name).value_or("?") : "no key";
     }
     int TwipsWide() const {
-        return static_cast<int>(
-            vb::RoundHalfEven(jxqt::PixelsToTwips(window->normalGeometry().width(), jxqt::ScreenDpi())));
+        return static_cast<int>(vb::RoundHalfEven(jxqt::PixelsToTwips(window->normalGeometry().width())));
     }
     // A size in twips as the window gets it: in pixels, at most the screen's working area.
     QSize PixelSize(int width, int height) const {
-        QSize pixels(jxqt::TwipsToPixels(width, jxqt::ScreenDpi()),
-                     jxqt::TwipsToPixels(height, jxqt::ScreenDpi()));
+        QSize pixels(jxqt::TwipsToPixels(width), jxqt::TwipsToPixels(height));
         return pixels.boundedTo(window->screen()->availableGeometry().size());
     }
 

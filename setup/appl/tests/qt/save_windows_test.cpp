@@ -27,10 +27,6 @@ namespace {
 using test::App;
 using test::Screenshot;
 
-int Pixels(int twips) {
-    return jxqt::TwipsToPixels(twips, jxqt::ScreenDpi());
-}
-
 class SaveWindowsTest : public ::testing::Test {
 protected:
     SaveWindowsTest() {
@@ -52,7 +48,7 @@ TEST_F(SaveWindowsTest, DataDialogIsLeftOnlyByOk) {
     EXPECT_EQ(dialog.lblRecords().text(), "12 Records were detected in original application");
     EXPECT_EQ(dialog.chkData().text(), "Save Data  with Template.");
     EXPECT_TRUE(dialog.chkData().isChecked());
-    EXPECT_EQ(dialog.width(), Pixels(4308));
+    EXPECT_EQ(dialog.width(), jxqt::TwipsToPixels(4308));
     Screenshot(dialog, "dlgDataSave.png");
     EXPECT_FALSE(dialog.close());
     EXPECT_TRUE(dialog.isVisible());
@@ -93,8 +89,8 @@ TEST_F(SaveWindowsTest, FailureDialogFormsAndButtons) {
         dlgSaveFail dialog(listForm, state);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "File Access Error");
-        EXPECT_EQ(dialog.height(), Pixels(5000));
-        EXPECT_EQ(dialog.width(), Pixels(4512));
+        EXPECT_EQ(dialog.height(), jxqt::TwipsToPixels(5000));
+        EXPECT_EQ(dialog.width(), jxqt::TwipsToPixels(4512));
         EXPECT_TRUE(dialog.lstUsers().isVisible());
         EXPECT_EQ(dialog.lstUsers().headerItem()->text(0), "Error Information");
         EXPECT_EQ(dialog.lstUsers().topLevelItem(0)->text(0), "Permission denied");
@@ -111,7 +107,7 @@ TEST_F(SaveWindowsTest, FailureDialogFormsAndButtons) {
     dlgSaveFail dialog(shortForm, state);
     dialog.show();
     EXPECT_FALSE(state.SaveCancel);
-    EXPECT_EQ(dialog.height(), Pixels(3400));
+    EXPECT_EQ(dialog.height(), jxqt::TwipsToPixels(3400));
     EXPECT_FALSE(dialog.lstUsers().isVisible());
     Screenshot(dialog, "dlgSaveFail_short.png");
     dialog.close();
@@ -130,7 +126,7 @@ TEST_F(SaveWindowsTest, ProgressWindowRefusesTheUsersClose) {
     pacifier.Show("Saving C:\\Apps\\LINE1.JXT", 0, 7);
     pacifier.SetValue(3);
     pacifier.setDisplay(true);
-    EXPECT_EQ(pacifier.width(), Pixels(6000));
+    EXPECT_EQ(pacifier.width(), jxqt::TwipsToPixels(6000));
     EXPECT_EQ(pacifier.Highest(), 7);
     EXPECT_EQ(pacifier.Bar().value(), 3);
     EXPECT_EQ(pacifier.Status().text(), "Saving C:\\Apps\\LINE1.JXT");

@@ -19,6 +19,7 @@
 #include "engine/Fields.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 #include "setup/appl/FileLocks.h"
@@ -27,7 +28,6 @@
 #include "setup/appl/qt/ApplPages.h"
 #include "setup/appl/qt/ApplStart.h"
 #include "setup/appl/qt/SaveWindows.h"
-#include "setup/appl/qt/ScreenTwips.h"
 #include "setup/appl/qt/VariableInfoDialog.h"
 #include "setup/appl/qt/frmReplace.h"
 #include "setup/appl/tests/qt/WindowTestSupport.h"
@@ -229,17 +229,19 @@ TEST_F(VariablePagesTest, VariableViewFollowsTheWindowsSize) {
         const QRect check = pages.chkMultipleVars().geometry();
         const int tabHeight = window->tbsMode().tabRect(0).height();
         EXPECT_EQ(list.geometry().topLeft(), QPoint(0, 0)) << at;
-        EXPECT_EQ(list.width(), page.width() - ScreenPixels(6300) - ScreenPixels(200)) << at;
-        EXPECT_EQ(list.height(), page.height() - tabHeight - label.height() - ScreenPixels(100)) << at;
+        EXPECT_EQ(list.width(), page.width() - jxqt::TwipsToPixels(6300) - jxqt::TwipsToPixels(200)) << at;
+        EXPECT_EQ(list.height(), page.height() - tabHeight - label.height() - jxqt::TwipsToPixels(100)) << at;
         EXPECT_NEAR(label.geometry().center().x(), list.geometry().center().x(), 1) << at;
         EXPECT_EQ(label.y(), list.geometry().bottom() + 1) << at;
-        EXPECT_EQ(down.topLeft(), label.geometry().topLeft() + QPoint(ScreenPixels(30), ScreenPixels(30)))
+        EXPECT_EQ(down.topLeft(),
+                  label.geometry().topLeft() + QPoint(jxqt::TwipsToPixels(30), jxqt::TwipsToPixels(30)))
             << at;
-        EXPECT_EQ(up.right(), label.geometry().right() - ScreenPixels(30)) << at;
+        EXPECT_EQ(up.right(), label.geometry().right() - jxqt::TwipsToPixels(30)) << at;
         EXPECT_EQ(up.top(), down.top()) << at;
-        EXPECT_EQ(check.top(), down.bottom() + 1 + ScreenPixels(30)) << at;
+        EXPECT_EQ(check.top(), down.bottom() + 1 + jxqt::TwipsToPixels(30)) << at;
         EXPECT_NEAR(check.center().x(), list.geometry().center().x(), 1) << at;
-        EXPECT_EQ(pages.varjxsetup().geometry().topLeft(), QPoint(list.width() + ScreenPixels(50), 0)) << at;
+        EXPECT_EQ(pages.varjxsetup().geometry().topLeft(), QPoint(list.width() + jxqt::TwipsToPixels(50), 0))
+            << at;
         // "ORDER" shows whole between the buttons, the check box's caption within the page.
         const QSize text(label.fontMetrics().horizontalAdvance(label.text()), label.fontMetrics().height());
         const QRect textRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, text, label.geometry());

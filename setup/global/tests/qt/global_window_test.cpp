@@ -77,10 +77,11 @@ TEST_F(GlobalWindowTest, KeyWithoutValuesOpensAtTheMinimumSizeAndStateTwoMaximis
     auto window = StartGlobalSettings("@units");
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), "JX Setup - Units of Measure");
-    EXPECT_EQ(window->size(), QSize(Px(8800), Px(8400)));
+    EXPECT_EQ(window->size(), QSize(jxqt::TwipsToPixels(8800), jxqt::TwipsToPixels(8400)));
     EXPECT_EQ(window->pos(), QPoint(0, 0));
     ASSERT_TRUE(window->close());
-    EXPECT_EQ(registry::OpenKey(kWindowKey)->QueryString("Width"), std::to_string(Twips(Px(8800))));
+    EXPECT_EQ(registry::OpenKey(kWindowKey)->QueryString("Width"),
+              std::to_string(jxqt::PixelsToWholeTwips(jxqt::TwipsToPixels(8800))));
 
     registry::CreateKey(kWindowKey).SetString("State", "2");
     window = StartGlobalSettings("@UNITS");
