@@ -6,6 +6,7 @@
 #include "merge/Startup.h"
 #include "merge/window/frmMerge.h"
 #include "merge/window/frmPacifier.h"
+#include "platform/qt/WindowProgress.h"
 
 namespace jxmerge {
 
@@ -18,11 +19,11 @@ int RunMergeWindow() {
         SetMergeWindow(nullptr);
         return kNotMergedStatus;
     }
-    SetProgressWindow(std::make_unique<frmPacifier>());
+    jxqt::InstallWindowProgress([] { return std::make_unique<frmPacifier>(); });
     window.CreateNewApplication();
     window.show();
     const int status = QApplication::exec();
-    SetProgressWindow(nullptr);
+    ui::InstallProgress(nullptr);
     SetMergeWindow(nullptr);
     return status;
 }
