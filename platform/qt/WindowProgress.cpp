@@ -6,12 +6,14 @@ namespace jxqt {
 
 WindowProgress::WindowProgress(MakeWindow make) : make_(std::move(make)) {}
 
-WindowProgress::~WindowProgress() = default;
+WindowProgress::~WindowProgress() {
+    delete window_.data();
+}
 
 void WindowProgress::Show() {
     Progress::Show();
     if (!window_) {
-        window_ = make_();
+        window_ = make_().release();
         display_ = window_->findChild<ProgressAnimation*>();
         if (display_) {
             display_->setStatusText(FromAnsi(Caption()));
@@ -26,8 +28,7 @@ void WindowProgress::Show() {
 
 void WindowProgress::Unload() {
     Progress::Unload();
-    display_ = nullptr;
-    window_.reset();
+    delete window_.data();
 }
 
 void WindowProgress::SetCaption(std::string_view caption) {

@@ -2,6 +2,7 @@
 // The current progress (platform/ui/Progress.h) shown in a window: the program's own progress form,
 // made on Show and taken down on Unload, with its progress display taking the caption, the range
 // and the value. The display repaints at most once a frame while it is shown.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -13,13 +14,14 @@ namespace jxqt {
 
 class WindowProgress : public ui::Progress {
 public:
-    // Makes the form; it holds one ProgressAnimation (a JxPacifier is one).
+    // Makes the form; it holds one ProgressAnimation (a JxPacifier is one). A form with an owner
+    // may go with its owner.
     using MakeWindow = std::function<std::unique_ptr<QWidget>()>;
     explicit WindowProgress(MakeWindow make);
     ~WindowProgress() override;
 
     // The form while it is shown; nullptr otherwise.
-    QWidget* Window() const { return window_.get(); }
+    QWidget* Window() const { return window_.data(); }
 
     void Show() override;
     void Unload() override;
@@ -30,8 +32,8 @@ public:
 
 private:
     MakeWindow make_;
-    std::unique_ptr<QWidget> window_;
-    ProgressAnimation* display_ = nullptr;
+    QPointer<QWidget> window_;
+    QPointer<ProgressAnimation> display_;
 };
 
 // Installs `make`'s form as the current progress of the process.

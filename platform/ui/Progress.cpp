@@ -18,6 +18,12 @@ void Progress::SetRange(std::string_view caption, int32_t minimum, int32_t maxim
     SetMaximum(maximum);
 }
 
+void Progress::ShowRange(std::string_view caption, int32_t minimum, int32_t maximum) {
+    SetRange(caption, minimum, maximum);
+    SetValue(minimum);
+    Show();
+}
+
 void Progress::Step(int32_t value) {
     SetValue(value);
     DoEvents();

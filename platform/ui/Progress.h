@@ -22,6 +22,8 @@ public:
     virtual void SetValue(int32_t value) { value_ = value; }
     // Caption, lowest and highest value at once.
     void SetRange(std::string_view caption, int32_t minimum, int32_t maximum);
+    // The range with the value at its lowest, then shown.
+    void ShowRange(std::string_view caption, int32_t minimum, int32_t maximum);
     // The value, then the message loop runs once so that the window repaints.
     void Step(int32_t value);
     // Whether the user asked to stop the work; only a window with a cancel button says so.
