@@ -4,7 +4,8 @@
 
 namespace jxqt {
 
-WindowProgress::WindowProgress(MakeWindow make) : make_(std::move(make)) {}
+WindowProgress::WindowProgress(MakeWindow make, Clock clock)
+    : make_(std::move(make)), clock_(std::move(clock)) {}
 
 WindowProgress::~WindowProgress() {
     delete window_.data();
@@ -24,6 +25,7 @@ void WindowProgress::Show() {
     }
     window_->show();
     window_->raise();
+    Changed();
 }
 
 void WindowProgress::Unload() {
@@ -33,22 +35,40 @@ void WindowProgress::Unload() {
 
 void WindowProgress::SetCaption(std::string_view caption) {
     Progress::SetCaption(caption);
-    if (display_) display_->setStatusText(FromAnsi(Caption()));
+    if (!display_) return;
+    display_->setStatusText(FromAnsi(Caption()));
+    Changed();
 }
 
 void WindowProgress::SetMinimum(int32_t value) {
     Progress::SetMinimum(value);
-    if (display_) display_->setMin(value);
+    if (!display_) return;
+    display_->setMin(value);
+    Changed();
 }
 
 void WindowProgress::SetMaximum(int32_t value) {
     Progress::SetMaximum(value);
-    if (display_) display_->setMax(value);
+    if (!display_) return;
+    display_->setMax(value);
+    Changed();
 }
 
 void WindowProgress::SetValue(int32_t value) {
     Progress::SetValue(value);
-    if (display_) display_->setValue(value);
+    if (!display_) return;
+    display_->setValue(value);
+    Changed();
+}
+
+void WindowProgress::Changed() {
+    if (!display_ || !display_->isVisible()) return;
+    const auto now = clock_();
+    if (repainted_ && now - lastRepaint_ < kRepaintGap) return;
+    display_->repaint();
+    lastRepaint_ = now;
+    repainted_ = true;
+    ++repaints_;
 }
 
 void InstallWindowProgress(WindowProgress::MakeWindow make) {
