@@ -214,6 +214,7 @@ void PrepareExecution(Execution& run) {
     BuildFilter(run);
 
     run.progress = std::make_unique<ui::ProgressShown>();
+    (*run.progress)->SetTitle(kProductLabel);
     (*run.progress)->SetMaximum(1);
     (*run.progress)->SetCaption(StatusLine(s, kFilteringStep));
     (*run.progress)->SetValue(0);

@@ -43,6 +43,7 @@ void SaveRepositoryAs(jxrep::JxRepository& dataSource, const std::string& filena
     TraceModule("SaveRepositoryAs", "Filename=" + filename);
     const int32_t n = dataSource.RecordCount();
     auto progress = std::make_unique<ui::ProgressShown>();
+    (*progress)->SetTitle(kProductLabel);
     (*progress)->SetMaximum(n);
     (*progress)->SetCaption(filename + kSavingStep + "0");
     (*progress)->SetValue(0);

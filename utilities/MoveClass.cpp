@@ -164,6 +164,7 @@ void MoveClass::MoveRecords() {
         archive.SetupReCalc(archive.RecordCount());
 
         progress = std::make_unique<ui::ProgressShown>();
+        (*progress)->SetTitle(kProgressLabel);
         const int32_t step = ProgressStep(sourceCount_);
         (*progress)->SetMaximum(sourceCount_);
         ShowProgress(**progress, source, "Moved: 0,  Kept: 0", 0);

@@ -62,6 +62,7 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
         jxaccess::JXaccess& to = *temporaryApplication;
 
         progress = std::make_unique<ui::ProgressShown>();
+        (*progress)->SetTitle(kProgressLabel);
         const int32_t n = from.RecordCount();
         const int32_t step = ProgressStep(n);
         (*progress)->SetMaximum(n);

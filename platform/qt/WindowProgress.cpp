@@ -1,5 +1,7 @@
 #include "platform/qt/WindowProgress.h"
 
+#include <QLabel>
+
 #include "platform/qt/Text.h"
 
 namespace jxqt {
@@ -23,6 +25,7 @@ void WindowProgress::Show() {
             display_->setValue(Value());
         }
     }
+    ShowTitle();
     window_->show();
     window_->raise();
     Changed();
@@ -31,6 +34,17 @@ void WindowProgress::Show() {
 void WindowProgress::Unload() {
     Progress::Unload();
     delete window_.data();
+}
+
+void WindowProgress::SetTitle(std::string_view title) {
+    Progress::SetTitle(title);
+    ShowTitle();
+    Changed();
+}
+
+void WindowProgress::ShowTitle() {
+    if (!window_ || Title().empty()) return;
+    if (auto* label = window_->findChild<QLabel*>("lblAppName")) label->setText(FromAnsi(Title()));
 }
 
 void WindowProgress::SetCaption(std::string_view caption) {

@@ -1,10 +1,10 @@
 #pragma once
 // The current progress (platform/ui/Progress.h) shown in a window: the program's own progress form,
 // made on Show and taken down on Unload, with its progress display taking the caption, the range
-// and the value. A change repaints the display at once unless it repainted less than a frame ago;
-// then the display's next frame shows it. Work that reports every record so pays for at most a
-// few repaints a second, and work that reports now and then without letting the event loop run
-// still shows each report.
+// and the value, and its "lblAppName" label the title where the work names one. A change repaints the display
+// at once unless it repainted less than a frame ago; then the display's next frame shows it. Work that
+// reports every record so pays for at most a few repaints a second, and work that reports now and then
+// without letting the event loop run still shows each report.
 #include <QPointer>
 #include <QWidget>
 #include <chrono>
@@ -34,12 +34,14 @@ public:
 
     void Show() override;
     void Unload() override;
+    void SetTitle(std::string_view title) override;
     void SetCaption(std::string_view caption) override;
     void SetMinimum(int32_t value) override;
     void SetMaximum(int32_t value) override;
     void SetValue(int32_t value) override;
 
 private:
+    void ShowTitle();
     void Changed();
 
     MakeWindow make_;

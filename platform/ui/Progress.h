@@ -15,7 +15,13 @@ public:
 
     // A window overrides these to show what it is told, after the base kept it.
     virtual void Show() { shown_ = true; }
-    virtual void Unload() { shown_ = false; }
+    // The title goes with the window: the next work names itself again.
+    virtual void Unload() {
+        shown_ = false;
+        title_.clear();
+    }
+    // The program or product the window names over its caption; empty keeps the form's own.
+    virtual void SetTitle(std::string_view title) { title_ = title; }
     virtual void SetCaption(std::string_view caption) { caption_ = caption; }
     virtual void SetMinimum(int32_t value) { minimum_ = value; }
     virtual void SetMaximum(int32_t value) { maximum_ = value; }
@@ -30,6 +36,7 @@ public:
     virtual bool CancelRequested() const { return false; }
 
     bool Shown() const { return shown_; }
+    const std::string& Title() const { return title_; }
     const std::string& Caption() const { return caption_; }
     int32_t Minimum() const { return minimum_; }
     int32_t Maximum() const { return maximum_; }
@@ -37,6 +44,7 @@ public:
 
 private:
     bool shown_ = false;
+    std::string title_;
     std::string caption_;
     int32_t minimum_ = 0;
     int32_t maximum_ = 100;

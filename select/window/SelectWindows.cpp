@@ -138,7 +138,6 @@ public:
         font.setBold(true);
         label_->setFont(font);
         Place(*label_, 4440, 480, 1455, 375);
-        label_->setText(kProductLabel);
         progress_ = new jxqt::JxPacifier(this);
         progress_->setObjectName("PacifierControl1");
         progress_->setBackColor(kWhite);

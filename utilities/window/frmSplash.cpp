@@ -7,7 +7,6 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/WindowProgress.h"
 #include "select/window/Twips.h"
-#include "utilities/ApplicationCopy.h"
 #include "utilities/CommandLine.h"
 
 namespace jxutil {
@@ -70,11 +69,7 @@ void frmSplash::closeEvent(QCloseEvent* event) {
 }
 
 void InstallSplashProgress() {
-    jxqt::InstallWindowProgress([] {
-        auto splash = std::make_unique<frmSplash>();
-        splash->lblAppName().setText(QString::fromLatin1(kProgressLabel));
-        return splash;
-    });
+    jxqt::InstallWindowProgress([] { return std::make_unique<frmSplash>(); });
 }
 
 }  // namespace jxutil

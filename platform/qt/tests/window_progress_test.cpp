@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "platform/qt/Pacifier.h"
@@ -16,6 +17,9 @@ std::unique_ptr<QWidget> Form(QPointer<QWidget>* made = nullptr) {
     auto form = std::make_unique<QWidget>();
     form->resize(400, 90);
     auto* layout = new QVBoxLayout(form.get());
+    auto* title = new QLabel("JXPopup", form.get());
+    title->setObjectName("lblAppName");
+    layout->addWidget(title);
     layout->addWidget(new jxqt::JxPacifier(form.get()));
     if (made) *made = form.get();
     return form;
@@ -68,6 +72,21 @@ TEST(WindowProgressTest, ChangesRepaintAtMostOnceAFrame) {
     now += std::chrono::seconds(1);
     progress.SetCaption("Sorting");
     EXPECT_EQ(progress.Repaints() - shown, 5);
+}
+
+TEST(WindowProgressTest, TheTitleTheWorkNamesShowsForThatWorkOnly) {
+    qttest::App();
+    jxqt::WindowProgress progress([] { return Form(); });
+    auto title = [&] { return progress.Window()->findChild<QLabel*>("lblAppName")->text(); };
+    progress.SetTitle("JXLogView");  // before the form is up
+    progress.Show();
+    EXPECT_EQ(title(), "JXLogView");
+    progress.SetTitle("JX 5");
+    EXPECT_EQ(title(), "JX 5");
+    progress.Unload();
+    progress.Show();
+    EXPECT_EQ(title(), "JXPopup");  // the form's own
+    EXPECT_EQ(progress.Title(), "");
 }
 
 TEST(WindowProgressTest, AFormThatWentWithItsOwnerIsMadeAgain) {

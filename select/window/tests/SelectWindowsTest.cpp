@@ -145,6 +145,7 @@ TEST_F(SelectWindowsTest, PromptShowsTheSettingsItWasLoadedWith) {
 
 TEST_F(SelectWindowsTest, ProgressWindowShowsWhileHeld) {
     auto progress = std::make_unique<ui::ProgressShown>();
+    (*progress)->SetTitle(kProductLabel);
     (*progress)->SetMaximum(10);
     (*progress)->SetValue(4);
     (*progress)->SetCaption("line1.jxt\r\nLoading Jexline Data - Record 4");

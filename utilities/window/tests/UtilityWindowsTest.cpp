@@ -129,10 +129,11 @@ frmSplash* ShownSplash() {
 }
 
 TEST_F(MenuTest, TheProgressWindowShowsWhatTheEngineSetsAndRefusesTheUsersClose) {
-    EXPECT_EQ(frmSplash().lblAppName().text(), "JXUtilities");
     auto progress = std::make_unique<ui::ProgressShown>();
     frmSplash* splash = ShownSplash();
     ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->lblAppName().text(), "JXUtilities");
+    (*progress)->SetTitle("JXUTIL");
     (*progress)->SetMaximum(1000);
     (*progress)->SetValue(400);
     (*progress)->SetCaption("LINE1.jxt\r\nRecalculating Record 400");
