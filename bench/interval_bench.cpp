@@ -34,12 +34,6 @@ std::shared_ptr<jxrep::JxRepository> MinuteRecords() {
     return repository;
 }
 
-class NoProgress : public viewer::IntervalProgress {
-public:
-    void Stage(const std::string&, int32_t, int32_t) override {}
-    void Position(int32_t) override {}
-};
-
 void ReadTwice(const jxrep::JxRepository& repository) {
     jxrep::DataValueType cell;
     size_t seen = 0;
@@ -60,7 +54,7 @@ void BM_IntervalAnalysisAgainstTwoReads(benchmark::State& state) {
     request.Kind = viewer::IntervalKind::Hourly;
     request.Value = vb::Variant("");
     request.DataFieldIndex = kBreakdownField;
-    NoProgress progress;
+    ui::Progress progress;
     double bestBuild = std::numeric_limits<double>::max();
     double bestRead = std::numeric_limits<double>::max();
     int32_t intervals = 0;

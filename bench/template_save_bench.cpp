@@ -11,9 +11,9 @@
 #include "engine/Fields.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "setup/appl/EditorState.h"
-#include "setup/appl/Progress.h"
 #include "setup/appl/RecordConversion.h"
 
 namespace {
@@ -49,7 +49,7 @@ void BM_ModifyJXDAgainstCopy(benchmark::State& state) {
     const std::string app = jxbench::WriteApplication("jx_template_save_bench", kRecords, 14, 4);
     const std::string folder = std::filesystem::path(app).parent_path().string() + "/";
     const std::string tempBase = folder + "$bench";
-    jxappl::SilentProgress progress;
+    ui::Progress progress;
     double convert = 0, copy = 0, sorted = 0;
     for (auto _ : state) {
         jxappl::EditorState layout = NewLayout(app, tempBase);

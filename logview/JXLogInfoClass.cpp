@@ -10,6 +10,7 @@
 #include "platform/com/ClassFactory.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -17,7 +18,6 @@
 #include "repository/jxDataFields.h"
 #include "repository/jxTibSelections.h"
 #include "select/JXselect.h"
-#include "select/ProgressWindow.h"
 
 namespace jxlogview {
 
@@ -185,16 +185,14 @@ void JXLogInfoClass::Display(const std::shared_ptr<jxrep::JxRepository>& objJXRe
     const TransactionIndex index(path, keyColumn, n);
     selectedRow_ = 0;
     {
-        std::unique_ptr<jxselect::ProgressWindow> progress = jxselect::ShowProgressWindow();
-        progress->setProductLabel(kTitle);
-        progress->setStatusText(kSearching);
-        progress->setMinimum(first);
-        progress->setMaximum(last);
+        ui::ProgressShown progress;
+        progress->SetTitle(kTitle);
+        progress->SetRange(kSearching, first, last);
         ui::DoEvents();
         RecordRestore restore(*engine);
         jxlogview::Records& records = *Records();
         for (int32_t r = first; r <= last; ++r) {
-            progress->setValue(r);
+            progress->SetValue(r);
             // A number the engine cannot read would show the previous record's values: no row.
             if (r < 1) continue;
             engine->GetRecord(vb::Variant(r));

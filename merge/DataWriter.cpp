@@ -14,10 +14,10 @@
 #include "merge/ExportClass.h"
 #include "merge/MergeModel.h"
 #include "merge/MergeState.h"
-#include "merge/Progress.h"
 #include "merge/SlotPlan.h"
 #include "merge/SourceRecords.h"
 #include "merge/XRef.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -214,28 +214,28 @@ double ShiftedStamp(double stamp, double timeShift) {
 void WriteNewDataFile() {
     TraceStart(kProcedure);
     MergeState& m = Merge();
-    Progress& progress = ProgressWindow();
-    progress.setMessage("Connecting to Data and Exporting Views");
-    progress.setMax(m.Sources.Count());
-    progress.setMin(0);
+    ui::Progress& progress = ui::CurrentProgress();
+    progress.SetCaption("Connecting to Data and Exporting Views");
+    progress.SetMaximum(m.Sources.Count());
+    progress.SetMinimum(0);
     TraceStart(kProcedure, "Exporting Views");
 
     // Declared first so that it deletes the temporary applications after every object has closed.
     TemporaryApplications temporary;
     std::vector<std::unique_ptr<jxaccess::JXaccess>> sources(1);
     for (int32_t s = 1; s <= m.Sources.Count(); ++s) {
-        progress.setValue(s);
+        progress.SetValue(s);
         sources.push_back(OpenSourceData(*m.Sources.Item(s), temporary));
     }
 
-    progress.setMessage("Merging Data");
+    progress.SetCaption("Merging Data");
     jxaccess::JXaccess target;
     target.setOpenMode(jxaccess::FileUpdate);
     target.OpenFile(vb::Variant(m.TemplateFile));
     // The target is the run's own new file set: its records are written in blocks.
     target.BeginAppendRun();
-    progress.setMax(0);
-    progress.setValue(0);
+    progress.SetMaximum(0);
+    progress.SetValue(0);
     ui::DoEvents();
     const size_t slotCount = static_cast<size_t>(target.Fields()->Count()) + 1;
     RecordSlots current(slotCount), previous(slotCount);
@@ -249,14 +249,14 @@ void WriteNewDataFile() {
     std::vector<std::unique_ptr<SourceRecords>> records(1);
     for (int32_t s = 1; s <= m.Sources.Count(); ++s) {
         jxaccess::JXaccess& access = *sources[static_cast<size_t>(s)];
-        progress.setMax(progress.Max() + access.RecordCount());
+        progress.SetMaximum(progress.Maximum() + access.RecordCount());
         ui::DoEvents();
         records.push_back(std::make_unique<SourceRecords>(access));
         plans.push_back(SourcePlan(items, masks, static_cast<int16_t>(s), *records.back()));
         if (records.back()->Next())
             m.SourceStamps[static_cast<size_t>(s)] = NextStamp(*records.back(), *m.Sources.Item(s));
     }
-    progress.setMin(0);
+    progress.SetMinimum(0);
     ui::DoEvents();
 
     int32_t written = 0;
@@ -270,7 +270,7 @@ void WriteNewDataFile() {
         texts.assign(slotCount, {});
         const int16_t chosen = GetEarliestSource();
         if (chosen == -1) break;
-        progress.setValue(progress.Value() + 1);
+        progress.SetValue(progress.Value() + 1);
         ui::DoEvents();
         SourceRecords& chosenRecords = *records[static_cast<size_t>(chosen)];
         const AccessInfo& source = *m.Sources.Item(chosen);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "merge/MergeState.h"
-#include "merge/Progress.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -36,15 +36,15 @@ double MergeNumberValue(const std::string& text) {
 bool WriteMergeFile() {
     trace::DebugPrint("mINIParser", "WriteMergeFile", "Start");
     MergeState& m = Merge();
-    Progress& progress = ProgressWindow();
-    progress.setMessage("Creating INI File");
-    progress.setMin(0);
-    progress.setMax(m.Sources.Count());
+    ui::Progress& progress = ui::CurrentProgress();
+    progress.SetCaption("Creating INI File");
+    progress.SetMinimum(0);
+    progress.SetMaximum(m.Sources.Count());
     ini::INIfile file;
     ini::INIlines& lines = file.getINIlines();
     int32_t n = 0;
     for (const AccessInfoPtr& source : m.Sources) {
-        progress.setValue(++n);
+        progress.SetValue(++n);
         lines.Add(kSection, "", "");
         lines.Add(kSection, kFilePath, source->Filename);
         lines.Add(kSection, kAlias, source->TemplateAlias);

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "merge/MergeWindow.h"
-#include "merge/Progress.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/Progress.h"
 #include "platform/vb/Error.h"
 
 namespace jxmerge {
@@ -20,11 +20,6 @@ std::unique_ptr<MergeState>& StateHolder() {
 MergeWindow*& WindowHolder() {
     static MergeWindow* window = nullptr;
     return window;
-}
-
-std::unique_ptr<Progress>& ProgressHolder() {
-    static std::unique_ptr<Progress> progress = std::make_unique<Progress>();
-    return progress;
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ MergeState& Merge() {
 void ResetMergeForTesting() {
     StateHolder() = std::make_unique<MergeState>();
     WindowHolder() = nullptr;
-    ProgressHolder() = std::make_unique<Progress>();
+    ui::InstallProgress(nullptr);
 }
 
 void TraceStart(const char* procedure, const std::string& message) {
@@ -66,14 +61,6 @@ MergeWindow* CurrentWindow() {
 
 void SetMergeWindow(MergeWindow* window) {
     WindowHolder() = window;
-}
-
-Progress& ProgressWindow() {
-    return *ProgressHolder();
-}
-
-void SetProgressWindow(std::unique_ptr<Progress> progress) {
-    ProgressHolder() = progress ? std::move(progress) : std::make_unique<Progress>();
 }
 
 }  // namespace jxmerge

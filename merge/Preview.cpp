@@ -5,13 +5,13 @@
 #include "merge/MergeModel.h"
 #include "merge/MergeState.h"
 #include "merge/MergeWindow.h"
-#include "merge/Progress.h"
 #include "merge/TemplateWriter.h"
 #include "merge/WriterFailure.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/process/Process.h"
 #include "platform/ui/EventLoop.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 
@@ -52,9 +52,9 @@ void PreviewinJX() {
     MergeState& m = Merge();
     MergeWindow* window = CurrentWindow();
     if (window) window->HideForPreview();
-    Progress& progress = ProgressWindow();
-    progress.ShowModeless(false);
-    progress.setMessage("Genereating Preview");
+    ui::Progress& progress = ui::CurrentProgress();
+    progress.Show();
+    progress.SetCaption("Genereating Preview");
     const std::string kept = m.TemplateFile;
     const std::string preview = GetTempBaseName("JX") + ".jxt";
     m.TemplateFile = preview;

@@ -8,11 +8,11 @@
 #include "merge/MergeFile.h"
 #include "merge/MergeState.h"
 #include "merge/MergeWindow.h"
-#include "merge/Progress.h"
 #include "merge/TemplateWriter.h"
 #include "merge/WriterFailure.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 
 namespace jxmerge {
@@ -51,9 +51,9 @@ bool WriteAndReplace(bool withData, bool withMergeFile) {
 bool SaveSequence(const char* procedure, bool withData, bool withMergeFile) {
     TraceStart(procedure);
     MergeState& m = Merge();
-    Progress& progress = ProgressWindow();
+    ui::Progress& progress = ui::CurrentProgress();
     MergeWindow* window = m.Interactive ? CurrentWindow() : nullptr;
-    progress.ShowModeless(m.Interactive);
+    progress.Show();
     ui::DoEvents();
     if (window) window->Disable();
     const bool saved = WriteAndReplace(withData, withMergeFile);

@@ -2,8 +2,8 @@
 
 #include "engine/JXaccess.h"
 #include "merge/MergeState.h"
-#include "merge/Progress.h"
 #include "merge/XRef.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 
 namespace jxmerge {
@@ -18,16 +18,16 @@ int16_t LongestAliasLength() {
 void WriteNewTemplate() {
     TraceStart("WriteNewTemplate");
     MergeState& m = Merge();
-    Progress& progress = ProgressWindow();
-    progress.setMessage("Creating Template");
+    ui::Progress& progress = ui::CurrentProgress();
+    progress.SetCaption("Creating Template");
     jxaccess::JXaccess target;
     target.setOpenMode(jxaccess::FileCreate);
     const int16_t longest = LongestAliasLength();
-    progress.setMin(1);
-    progress.setMax(m.TargetCount);
+    progress.SetMinimum(1);
+    progress.SetMaximum(m.TargetCount);
     ui::DoEvents();
     for (int32_t i = 1; i <= m.TargetCount; ++i) {
-        progress.setValue(i);
+        progress.SetValue(i);
         ui::DoEvents();
         jxaccess::Field& variable = *m.TargetFields(i);
         const CountedList items = SplitXRef(variable.XRef());

@@ -1,11 +1,11 @@
 #include "popup/ExcelExport.h"
 
 #include "platform/trace/Trace.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "popup/ImportTree.h"
-#include "popup/Pacifier.h"
 #include "popup/SaveDialog.h"
 
 namespace popup {
@@ -30,8 +30,8 @@ bool Blank(const std::string& text) {
 
 // A new stage of the export: its status, 0 to `maximum`, at 0.
 void StartStage(std::string_view status, int32_t maximum) {
-    ProgressRange(status, 0, maximum);
-    CurrentPacifier().SetValue(0);
+    ui::CurrentProgress().SetRange(status, 0, maximum);
+    ui::CurrentProgress().SetValue(0);
 }
 
 // Puts the popup's selected item back however the export ends.
@@ -81,14 +81,14 @@ bool ExportDatatoExcel(const ExportArray& array, const std::string& path, Workbo
     trace::DebugPrint(kImportModule, "ExportDatatoExcel", "Start");
     StartStage("Copying Data to Excel", 2);
     try {
-        ProgressStep(1);
+        ui::CurrentProgress().Step(1);
         writer.Write(path, array);
     } catch (const vb::Error& e) {
         ui::MsgBox("The workbook " + path + " could not be written: " + e.Description(), ui::vbOKOnly,
                    "Error");
         return false;
     }
-    ProgressStep(2);
+    ui::CurrentProgress().Step(2);
     // The workbook is shown to the user as Excel showed its new sheet; a shell that cannot open it
     // leaves the written file, so the export still succeeded.
     ui::ShellOpenRequest open;
@@ -117,7 +117,7 @@ bool ExportPopup(ExcelEditor& editor, PopupClass& popup, WorkbookWriter& writer)
                                              std::string(kWorkbookFilter), "xlsx", true);
     if (chosen.Cancelled) return false;
     SelectionKept selection(popup);
-    PacifierShown shown;
+    ui::ProgressShown shown;
     const int32_t L = levels.Count();
     const int32_t F = fields.Count();
     const std::vector<uint64_t> identities = editor.DataViewIdentities();
@@ -128,7 +128,7 @@ bool ExportPopup(ExcelEditor& editor, PopupClass& popup, WorkbookWriter& writer)
     ui::DoEvents();
     for (int32_t k = 1; k <= L - 1; ++k)
         array[1][static_cast<size_t>(k) + 1] = levels.Item(vb::Variant(k))->QuestionText();
-    ProgressStep(1);
+    ui::CurrentProgress().Step(1);
     for (int32_t j = 1; j <= F - 1; ++j) {
         if (j == 1) {
             array[1][static_cast<size_t>(L) + 1] = levels.Item(vb::Variant(L))->QuestionText() + "|" +
@@ -137,11 +137,11 @@ bool ExportPopup(ExcelEditor& editor, PopupClass& popup, WorkbookWriter& writer)
             array[1][static_cast<size_t>(L + j)] = fields.Item(vb::Variant(j + 1))->Name();
         }
     }
-    ProgressStep(2);
+    ui::CurrentProgress().Step(2);
     StartStage("Copying Data to memory", static_cast<int32_t>(rows) - 1);
     int32_t exportRow = 1;
     for (size_t i = 0; i < identities.size(); ++i) {
-        ProgressStep(static_cast<int32_t>(i) + 2);
+        ui::CurrentProgress().Step(static_cast<int32_t>(i) + 2);
         if (identities[i] == 0) {
             ui::MsgBox(std::string(kMissingPointer), ui::vbOKOnly);
             continue;

@@ -6,12 +6,12 @@
 #include <unordered_map>
 
 #include "platform/trace/Trace.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "popup/LevelCount.h"
-#include "popup/Pacifier.h"
 
 namespace popup {
 namespace {
@@ -165,16 +165,16 @@ void CopyDataRows(ImportState& state) {
     const size_t columns = static_cast<size_t>(state.SheetColumnCount);
     state.ImportMatrix.assign(static_cast<size_t>(state.SheetRowCount),
                               std::vector<vb::Variant>(columns + 1));
-    ProgressStep(2);
+    ui::CurrentProgress().Step(2);
     Trace("ExcelImport", "Copy Array");
     for (int32_t r = 2; r <= state.SheetRowCount; ++r) {
         if (CellText(state.SheetCell(r, 1)).empty() && CellText(state.SheetCell(r, 2)).empty()) break;
         auto& target = state.ImportMatrix[static_cast<size_t>(r) - 1];
         for (size_t c = 1; c <= columns; ++c) target[c] = state.SheetCell(r, static_cast<int32_t>(c));
     }
-    ProgressStep(3);
+    ui::CurrentProgress().Step(3);
     state.SheetRowCount = static_cast<int32_t>(state.ImportMatrix.size()) - 1;
-    ProgressStep(4);
+    ui::CurrentProgress().Step(4);
 }
 
 // The number of characters of the longest text a column's cells give the popup.
@@ -206,13 +206,13 @@ void WriteIntoPopup(ImportState& state, PopupClass& popup) {
     ReFormatJXPopup(state, popup);
     popup.SetSelectedItemObject(nullptr);
     popup.Items()->Clear();
-    CurrentPacifier().SetStatus("Copying Data to JXPopup");
+    ui::CurrentProgress().SetCaption("Copying Data to JXPopup");
     ui::DoEvents();
-    CurrentPacifier().SetMaximum(2);
-    CurrentPacifier().SetMinimum(0);
-    CurrentPacifier().SetValue(1);
+    ui::CurrentProgress().SetMaximum(2);
+    ui::CurrentProgress().SetMinimum(0);
+    ui::CurrentProgress().SetValue(1);
     CopyItems(state, popup, nullptr, nullptr);
-    CurrentPacifier().SetValue(2);
+    ui::CurrentProgress().SetValue(2);
     Trace("ExcelImport", "Success");
 }
 
@@ -234,9 +234,9 @@ bool ImportRows(ImportState& state, PopupClass& popup) {
         return false;
     }
     FindStopRow(state);
-    ProgressRange("Analyzing Data Structure", 0, 4);
-    CurrentPacifier().SetValue(0);
-    ProgressStep(1);
+    ui::CurrentProgress().SetRange("Analyzing Data Structure", 0, 4);
+    ui::CurrentProgress().SetValue(0);
+    ui::CurrentProgress().Step(1);
     const int16_t levels = state.KeepPopupStructure ? state.PopupLevelCount : Narrow(state.ExcelLevels);
     const int16_t values = state.KeepPopupStructure ? state.PopupValueCount : Narrow(state.ExcelValueCount);
     CopyDataRows(state);
@@ -261,7 +261,7 @@ bool ApplyDesignBeforeImport(ExcelEditor& editor) {
 bool RunImport(ExcelEditor& editor, PopupClass& popup, SpreadsheetSource& source) {
     bool imported = false;
     {
-        PacifierShown shown;
+        ui::ProgressShown shown;
         imported = ExcelImport(CurrentImportState(), popup, source);
         if (imported) {
             editor.LoadDesignLists();
@@ -304,7 +304,7 @@ bool ExcelImport(ImportState& state, PopupClass& popup, SpreadsheetSource& sourc
 
 bool GetExcelBounds(ImportState& state, SpreadsheetSource& source) {
     Trace("GetExcelBounds", "Start");
-    CurrentPacifier().SetStatus("Connection to Microsoft Excel");
+    ui::CurrentProgress().SetCaption("Connection to Microsoft Excel");
     switch (source.Connect()) {
         case SourceState::NoApplication: ui::MsgBox(std::string(kNoExcel), ui::vbOKOnly); return false;
         case SourceState::NoWorkbook: ui::MsgBox(std::string(kNoWorkbook), ui::vbOKOnly); return false;
@@ -312,18 +312,18 @@ bool GetExcelBounds(ImportState& state, SpreadsheetSource& source) {
         case SourceState::Ready: break;
     }
     const xlsx::Sheet& sheet = source.ActiveSheet();
-    CurrentPacifier().SetStatus("Scanning Excel Data");
+    ui::CurrentProgress().SetCaption("Scanning Excel Data");
     const UsedRange range = RealUsedRange(sheet);
     if (range.rows <= 1) {
         ui::MsgBox(std::string(kTwoRowsInSheet), ui::vbOKOnly);
         return false;
     }
     state.HiddenRows.assign(static_cast<size_t>(range.rows) + 1, false);
-    ProgressRange("Testing Excel Data", 1, range.rows);
+    ui::CurrentProgress().SetRange("Testing Excel Data", 1, range.rows);
     int32_t dataEnd = range.rows;
     int32_t hidden = 0;
     for (int32_t i = 1; i <= range.rows; ++i) {
-        ProgressStep(i);
+        ui::CurrentProgress().Step(i);
         state.HiddenRows[static_cast<size_t>(i)] = RowHidden(sheet, i);
         const auto blank = [&](int32_t c) {
             const vb::Variant& cell = SourceCell(sheet, i, c);
@@ -374,8 +374,8 @@ UsedRange RealUsedRange(const xlsx::Sheet& sheet) {
 }
 
 bool ScanExcelData(ImportState& state) {
-    ProgressRange("Scanning Excel", 1, state.SheetRowCount);
-    CurrentPacifier().SetValue(1);
+    ui::CurrentProgress().SetRange("Scanning Excel", 1, state.SheetRowCount);
+    ui::CurrentProgress().SetValue(1);
     Trace("ScanExcelData", "Start");
     if (state.SheetRowCount < 2) {
         ui::MsgBox(std::string(kTwoRowsRead), kHelpStyle, std::string(kInvalidExcelData));
@@ -402,7 +402,7 @@ bool ScanExcelData(ImportState& state) {
 bool ScanNoKey(ImportState& state) {
     Trace("ScanNoKey", "Started");
     for (int32_t r = 2; r <= state.SheetRowCount; ++r) {
-        ProgressStep(r);
+        ui::CurrentProgress().Step(r);
         Trace("ScanNoKey", "scanning Row: " + std::to_string(r));
         if (!TrimmedText(state.SheetCell(r, 1)).empty()) {
             ui::MsgBox(std::string(kInconsistentKeys), kHelpStyle, std::string(kInvalidKeyData));
@@ -421,7 +421,7 @@ bool ScanWithKey(ImportState& state) {
         ui::MsgBox(message, kHelpStyle, std::string(title));
         return Failed(procedure);
     };
-    ProgressStep(2);
+    ui::CurrentProgress().Step(2);
     Trace(procedure, "Scanning Row: 2");
     const std::string first = TrimmedText(state.SheetCell(2, 1));
     if (!Numeric(first)) return refuse(std::string(kFirstKeyNotNumeric), kKeyNotNumericTitle);
@@ -467,7 +467,7 @@ bool ValidateExcel(ImportState& state, int16_t levels, int16_t values) {
     static_cast<void>(values);
     Trace("ValidateExcel", "Start");
     const int16_t rows = Narrow(state.SheetRowCount);
-    ProgressRange("Validating Data Integrity", 0, rows);
+    ui::CurrentProgress().SetRange("Validating Data Integrity", 0, rows);
     // Per row the next row of the same signature: what comparing every later row finds first.
     std::vector<int32_t> nextSame(static_cast<size_t>(rows) + 1, 0);
     std::unordered_map<std::string, int32_t> below;
@@ -482,7 +482,7 @@ bool ValidateExcel(ImportState& state, int16_t levels, int16_t values) {
         }
     }
     for (int32_t r = 1; r <= rows; ++r) {
-        CurrentPacifier().SetValue(r);
+        ui::CurrentProgress().SetValue(r);
         for (int32_t c = 2; c <= levels + 1; ++c) {
             if (TrimmedText(state.Cell(r, c)).empty()) {
                 ui::MsgBox(std::string(kExcelRow) + std::to_string(r + 1) + std::string(kBlankLevelCol) +

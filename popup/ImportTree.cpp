@@ -8,10 +8,10 @@
 #include <map>
 
 #include "platform/trace/Trace.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
-#include "popup/Pacifier.h"
 
 namespace popup {
 namespace {
@@ -26,7 +26,7 @@ void Trace(std::string_view procedure, std::string_view message) {
 }
 
 void StartProgress(int32_t maximum) {
-    ProgressRange(kCopyingStatus, 0, maximum);
+    ui::CurrentProgress().SetRange(kCopyingStatus, 0, maximum);
     ui::DoEvents();
 }
 
@@ -119,7 +119,7 @@ bool ImportWithkey(ImportState& state) {
     StartProgress(state.SheetRowCount);
     size_t depth = 0;
     for (int32_t r = 1; r <= state.SheetRowCount; ++r) {
-        ProgressStep(r);
+        ui::CurrentProgress().Step(r);
         if (RowIsEmpty(state, r)) break;
         const std::string key = CellText(state.Cell(r, 1));
         if (depth == 0) {
@@ -215,7 +215,7 @@ bool ImportNokey(ImportState& state) {
     std::vector<int16_t> counters(static_cast<size_t>(levels) + 1, 0);
     std::vector<std::string> texts(static_cast<size_t>(levels) + 1);
     for (int32_t r = 1; r <= state.SheetRowCount; ++r) {
-        ProgressStep(r);
+        ui::CurrentProgress().Step(r);
         if (RowIsEmpty(state, r)) break;
         std::shared_ptr<PopupItems> current = TopItems(state);
         std::shared_ptr<PopupItem> parent;

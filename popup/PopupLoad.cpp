@@ -7,8 +7,8 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
-#include "popup/Pacifier.h"
 #include "popup/PopupClass.h"
 #include "popup/PopupKeys.h"
 
@@ -85,14 +85,14 @@ void PopupClass::AddRowValues(PopupItem& item, size_t row) const {
 
 void PopupClass::LoadTopLevel() {
     if (!database_) {
-        CurrentPacifier().Unload();
+        ui::CurrentProgress().Unload();
         return;
     }
     trace::DebugPrint(kTraceModule, "LoadTopLevel", "Start");
-    PacifierShown shown;
+    ui::ProgressShown shown;
     recordCount_ = static_cast<int32_t>(database_->byKey.size());
-    Pacifier& pacifier = CurrentPacifier();
-    pacifier.SetStatus(std::string(kReadingStatus));
+    ui::Progress& pacifier = ui::CurrentProgress();
+    pacifier.SetCaption(std::string(kReadingStatus));
     pacifier.SetValue(0);
     pacifier.SetMaximum(recordCount_);
     pacifier.SetMinimum(0);
@@ -118,7 +118,7 @@ void PopupClass::LoadChildren(const std::shared_ptr<PopupItem>& parent) {
     if (parentLevel >= Levels_) return;
     const int16_t level = static_cast<int16_t>(parentLevel + 1);
     const std::vector<size_t> rows = ChildRows(ChildKeyPattern(parent->PopupKey(), Levels_));
-    Pacifier& pacifier = CurrentPacifier();
+    ui::Progress& pacifier = ui::CurrentProgress();
     auto& children = *parent->Children();
     for (size_t row : rows) {
         const std::string key = database_->table.Text(row, 0);

@@ -9,7 +9,6 @@ namespace sched {
 
 namespace {
 
-constexpr char kSeparator = '\\';
 constexpr size_t kMostNames = 200;
 
 std::string& LastChosen() {
@@ -46,20 +45,9 @@ ui::FileDialogRequest RequestOf(uint64_t owner, const std::string& title, const 
     return request;
 }
 
-bool EndsWithSeparator(const std::string& folder) {
-    return !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
-}
-
 FileDialogResult ResultOf(const std::vector<std::string>& paths) {
-    FileDialogResult result;
-    if (paths.empty()) return result;
-    result.Path = files::FolderOf(paths.front());
-    if (paths.size() > 1 && EndsWithSeparator(result.Path)) result.Path.pop_back();
-    result.Files.emplace_back();
-    for (const std::string& path : paths) result.Files.push_back(files::FileNameOf(path));
-    result.Count = static_cast<int32_t>(paths.size());
-    result.Cancelled = false;
-    LastChosen() = paths.front();
+    FileDialogResult result = ui::ResultOfChosenPaths(paths, ui::SeveralNamesFolder::WithoutSeparator);
+    if (!paths.empty()) LastChosen() = paths.front();
     return result;
 }
 
@@ -86,13 +74,6 @@ FileDialogResult ShowSave(uint64_t OwnerWindow, const std::string& FileName, con
     request.overwritePrompt = true;
     const std::optional<std::string> path = WithFilterMemory(request, ui::GetSaveFileName);
     return path ? ResultOf({*path}) : FileDialogResult{};
-}
-
-std::string FirstChosenPath(const FileDialogResult& result) {
-    if (result.Cancelled || result.Count < 1) return {};
-    std::string path = result.Path;
-    if (!EndsWithSeparator(path)) path += kSeparator;
-    return path + result.File(1);
 }
 
 }  // namespace sched

@@ -2,19 +2,12 @@
 // The scheduler's open and save dialogs: the chosen folder and names, or a cancel.
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "platform/ui/FileDialogResult.h"
 
 namespace sched {
 
-struct FileDialogResult {
-    int32_t Count = 0;
-    // 1-based: Files[0] stays empty.
-    std::vector<std::string> Files;
-    std::string Path;
-    bool Cancelled = true;
-
-    const std::string& File(int32_t index) const { return Files.at(static_cast<size_t>(index)); }
-};
+using ui::FileDialogResult;
 
 // `OwnerWindow` is the owner's native window id (0: none). Several names may be chosen; the file
 // box starts with the full name chosen in the previous dialog. One name: Path ends with the
@@ -25,7 +18,6 @@ FileDialogResult ShowOpen(uint64_t OwnerWindow, const std::string& Title, const 
 FileDialogResult ShowSave(uint64_t OwnerWindow, const std::string& FileName, const std::string& Title,
                           const std::string& InitialDir, const std::string& Filter,
                           const std::string& DefaultExt, bool CenterOnOwner);
-// The folder joined with the first chosen name, one separator between.
-std::string FirstChosenPath(const FileDialogResult& result);
+using ui::FirstChosenPath;
 
 }  // namespace sched

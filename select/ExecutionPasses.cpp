@@ -168,7 +168,7 @@ void ReadSummaryIntervals(Execution& run, bool& cancelled) {
     selection.SetSummary(access, SummaryOf(run.view));
     selection.SortFile(access);
     const int32_t n = access.Sorted()->Count();
-    run.progress->setMaximum(n);
+    (*run.progress)->SetMaximum(n);
     if (n == 0) return;
 
     std::vector<int16_t> lengths;
@@ -216,7 +216,7 @@ void ReadRecords(Execution& run, bool& cancelled) {
     run.lastRecord = last;
     if (run.appendAfter) first = std::max(first, *run.appendAfter + 1);
     const int32_t total = last - first + 1;
-    run.progress->setMaximum(total);
+    (*run.progress)->SetMaximum(total);
     TraceExecution("RecordsToProcess=" + std::to_string(total));
     if (total <= 0) return;
 

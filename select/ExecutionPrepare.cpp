@@ -213,11 +213,11 @@ void PrepareExecution(Execution& run) {
     ObtainRunTimeValues(run);
     BuildFilter(run);
 
-    run.progress = ShowProgressWindow();
-    run.progress->setProductLabel(kProductLabel);
-    run.progress->setMaximum(1);
-    run.progress->setStatusText(StatusLine(s, kFilteringStep));
-    run.progress->setValue(0);
+    run.progress = std::make_unique<ui::ProgressShown>();
+    (*run.progress)->SetTitle(kProductLabel);
+    (*run.progress)->SetMaximum(1);
+    (*run.progress)->SetCaption(StatusLine(s, kFilteringStep));
+    (*run.progress)->SetValue(0);
     ui::DoEvents();
 }
 

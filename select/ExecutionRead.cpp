@@ -54,12 +54,12 @@ bool Execution::ReserveResultRows(int32_t records) {
 }
 
 void Execution::Status(const std::string& step) {
-    progress->setStatusText(StatusLine(view, step));
+    (*progress)->SetCaption(StatusLine(view, step));
 }
 
 void Execution::RecordStatus(int32_t row, int32_t value) {
     Status(kRecordStep + std::to_string(row));
-    progress->setValue(value);
+    (*progress)->SetValue(value);
     ui::DoEvents();
 }
 

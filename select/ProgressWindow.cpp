@@ -4,23 +4,6 @@
 #include "select/SelectTrace.h"
 
 namespace jxselect {
-namespace {
-
-std::function<std::unique_ptr<ProgressWindow>()>& Factory() {
-    static std::function<std::unique_ptr<ProgressWindow>()> factory;
-    return factory;
-}
-
-}  // namespace
-
-std::unique_ptr<ProgressWindow> ShowProgressWindow() {
-    if (Factory()) return Factory()();
-    return std::make_unique<ProgressWindow>();
-}
-
-void SetProgressWindowFactory(std::function<std::unique_ptr<ProgressWindow>()> factory) {
-    Factory() = std::move(factory);
-}
 
 bool CopyFile(const std::string& source, const std::string& destination) {
     TraceModule("CopyFile", source + " --> " + destination);

@@ -1,6 +1,7 @@
 // Saving an executed view as an application of its own: one variable per repository column, one
 // record per row, through a new data-file engine object in create mode.
 #include "engine/JXaccess.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
@@ -41,11 +42,11 @@ void WriteRecord(jxaccess::JXaccess& target, jxrep::JxRepository& source, int32_
 void SaveRepositoryAs(jxrep::JxRepository& dataSource, const std::string& filename) {
     TraceModule("SaveRepositoryAs", "Filename=" + filename);
     const int32_t n = dataSource.RecordCount();
-    std::unique_ptr<ProgressWindow> progress = ShowProgressWindow();
-    progress->setProductLabel(kProductLabel);
-    progress->setMaximum(n);
-    progress->setStatusText(filename + kSavingStep + "0");
-    progress->setValue(0);
+    auto progress = std::make_unique<ui::ProgressShown>();
+    (*progress)->SetTitle(kProductLabel);
+    (*progress)->SetMaximum(n);
+    (*progress)->SetCaption(filename + kSavingStep + "0");
+    (*progress)->SetValue(0);
     ui::DoEvents();
 
     jxaccess::JXaccess target;
@@ -54,8 +55,8 @@ void SaveRepositoryAs(jxrep::JxRepository& dataSource, const std::string& filena
     target.OpenFile(vb::Variant(filename));
     for (int32_t r = 1; r <= dataSource.RecordCount(); ++r) {
         target.InitRecord();
-        progress->setStatusText(filename + kSavingStep + std::to_string(r));
-        progress->setValue(r);
+        (*progress)->SetCaption(filename + kSavingStep + std::to_string(r));
+        (*progress)->SetValue(r);
         ui::DoEvents();
         WriteRecord(target, dataSource, r);
         target.PutRecord(vb::Variant(int32_t{0}));

@@ -11,6 +11,7 @@
 
 #include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
+#include "platform/ui/Progress.h"
 #include "repository/JxRepository.h"
 #include "select/CellFormat.h"
 #include "select/ProgressWindow.h"
@@ -37,7 +38,7 @@ struct Execution {
     jxrep::JxRepository& repository;
     RecordSelection& selection;
     bool fireEvent = false;
-    std::unique_ptr<ProgressWindow> progress;
+    std::unique_ptr<ui::ProgressShown> progress;
     std::vector<OutputColumn> columns;
     // Shared by every restoring pivot statistics call of the execution.
     double pivotRestoreTime = 0;

@@ -8,6 +8,7 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
+#include "platform/ui/Progress.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "scheduler/ini/INIfile.h"
@@ -65,11 +66,13 @@ std::uint16_t VersionPart(std::string_view value) {
 }
 
 void ProductFile::ShowProgress(std::string_view text) {
-    if (progress_) progress_->Show(text);
+    ui::Progress& progress = ui::CurrentProgress();
+    progress.SetCaption(text);
+    if (!progress.Shown()) progress.Show();
 }
 
 void ProductFile::CloseProgress() {
-    if (progress_) progress_->Close();
+    ui::CurrentProgress().Unload();
 }
 
 void ProductFile::LoadProductFile(std::string_view path) {
@@ -163,8 +166,8 @@ int ProductFile::CompareVersions(std::string_view key) const {
     return Sign(listed.Modified.compare(installed.Modified));
 }
 
-ProductFile LoadVersionListing(ScanProgress* progress) {
-    ProductFile product(VersionFolders::FromPlatform(), progress);
+ProductFile LoadVersionListing() {
+    ProductFile product(VersionFolders::FromPlatform());
     product.LoadProductFile(files::ProgramDirectory() + "/" + kProductFileName);
     product.ScanLocalSystem();
     return product;

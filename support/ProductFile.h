@@ -11,18 +11,10 @@ namespace support {
 
 inline constexpr const char* kProductFileName = "jxversion.ijx";
 
-// The progress window of the reading steps.
-class ScanProgress {
-public:
-    virtual ~ScanProgress() = default;
-    virtual void Show(std::string_view text) = 0;
-    virtual void Close() = 0;
-};
-
 class ProductFile {
 public:
-    explicit ProductFile(VersionFolders folders, ScanProgress* progress = nullptr)
-        : folders_(std::move(folders)), progress_(progress) {}
+    // The reading steps show in the current progress window (platform/ui/Progress.h).
+    explicit ProductFile(VersionFolders folders) : folders_(std::move(folders)) {}
 
     FileList ProductFiles;
     FileList LocalFiles;
@@ -40,12 +32,11 @@ private:
     void CloseProgress();
 
     VersionFolders folders_;
-    ScanProgress* progress_;
 };
 
 // Start-up of the version lister: the folder texts from the platform, the product file of the
 // program folder read, the local system scanned.
-ProductFile LoadVersionListing(ScanProgress* progress);
+ProductFile LoadVersionListing();
 
 // The number at the start of a "VER" value, rounded and kept to 0..65535; no number gives 0.
 std::uint16_t VersionPart(std::string_view value);

@@ -8,6 +8,7 @@
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/Path.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
@@ -18,7 +19,6 @@
 #include "utilities/CommandLine.h"
 #include "utilities/FileExchange.h"
 #include "utilities/SourceStamp.h"
-#include "utilities/UtilityProgress.h"
 
 namespace jxutil {
 namespace {
@@ -38,10 +38,10 @@ bool SameApplication(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(TemplateFileOf(a), TemplateFileOf(b), ec) && !ec;
 }
 
-void ShowProgress(jxselect::ProgressWindow& progress, const std::string& source, const std::string& counts,
+void ShowProgress(ui::Progress& progress, const std::string& source, const std::string& counts,
                   int32_t position) {
-    progress.setStatusText(source + ".jxt\n" + counts);
-    progress.setValue(position);
+    progress.SetCaption(source + ".jxt\n" + counts);
+    progress.SetValue(position);
     ui::DoEvents();
 }
 
@@ -115,7 +115,7 @@ void MoveClass::MoveRecords() {
     }
     if (IsFileLocked(source + ".jxd") || TemporaryHeld(folder)) return Refuse(kLockedWarning);
 
-    std::unique_ptr<jxselect::ProgressWindow> progress;
+    std::unique_ptr<ui::ProgressShown> progress;
     std::optional<ArchiveMark> archiveBefore;
     // A new archive is written under its staged name and put in place with the source, so that a run
     // that fails leaves an existing archive as it was.
@@ -163,11 +163,11 @@ void MoveClass::MoveRecords() {
         if (created) archive.BeginAppendRun();
         archive.SetupReCalc(archive.RecordCount());
 
-        progress = ShowUtilityProgress();
+        progress = std::make_unique<ui::ProgressShown>();
+        (*progress)->SetTitle(kProgressLabel);
         const int32_t step = ProgressStep(sourceCount_);
-        progress->setProductLabel(kProgressLabel);
-        progress->setMaximum(sourceCount_);
-        ShowProgress(*progress, source, "Moved: 0,  Kept: 0", 0);
+        (*progress)->SetMaximum(sourceCount_);
+        ShowProgress(**progress, source, "Moved: 0,  Kept: 0", 0);
         // A target set up at no record sets up its look-back anew from its written records at every
         // record; where that is what moving on from its first record gives, it is set up once there.
         bool setUpKept = LookBackSetUpOnce(*kept);
@@ -175,7 +175,7 @@ void MoveClass::MoveRecords() {
         // Records appended after the selection are not the view's to move: they stay.
         const int32_t last = from.RecordCount();
         ForEachRecord(from, last, [&](int32_t i, jxaccess::RecordBytes record) {
-            if (i % step == 0) ShowProgress(*progress, source, Counts(recordsMoved_, recordsKept_), i);
+            if (i % step == 0) ShowProgress(**progress, source, Counts(recordsMoved_, recordsKept_), i);
             if (jxaccess::IsDeletedRecord(record)) return;
             const bool flagged = i <= sourceCount_ && selected_[static_cast<size_t>(i)];
             if (i > sourceCount_ || flagged == KeepSelected) {
@@ -186,7 +186,7 @@ void MoveClass::MoveRecords() {
                 AppendCopy(record, archive, std::exchange(setUpMoved, false));
             }
         });
-        ShowProgress(*progress, source, Counts(recordsMoved_, recordsKept_), sourceCount_);
+        ShowProgress(**progress, source, Counts(recordsMoved_, recordsKept_), sourceCount_);
         temporary = kept->Filename();
         from.CloseFile();
         kept->CloseFile();

@@ -5,23 +5,22 @@
 
 #include "engine/ApplicationSet.h"
 #include "engine/JXaccess.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Variant.h"
 #include "utilities/ApplicationCopy.h"
 #include "utilities/CommandLine.h"
 #include "utilities/FileExchange.h"
 #include "utilities/SourceStamp.h"
-#include "utilities/UtilityProgress.h"
 
 namespace jxutil {
 namespace {
 
 constexpr const char* kEmpty = "Template is empty ... Nothing to Reorg.";
 
-void ShowProgress(jxselect::ProgressWindow& progress, const std::string& source, int32_t record,
-                  int32_t position) {
-    progress.setStatusText(source + ".jxt\nRecalculating Record " + std::to_string(record));
-    progress.setValue(position);
+void ShowProgress(ui::Progress& progress, const std::string& source, int32_t record, int32_t position) {
+    progress.SetCaption(source + ".jxt\nRecalculating Record " + std::to_string(record));
+    progress.SetValue(position);
     ui::DoEvents();
 }
 
@@ -51,7 +50,7 @@ void ReorgClass::Execute() {
 }
 
 bool ReorgClass::CopyAndExchange(const std::string& source) {
-    std::unique_ptr<jxselect::ProgressWindow> progress;
+    std::unique_ptr<ui::ProgressShown> progress;
     std::string temporary;
     SourceStamp copied;
     {
@@ -62,22 +61,22 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
         const auto temporaryApplication = CreateTemporary(from);
         jxaccess::JXaccess& to = *temporaryApplication;
 
-        progress = ShowUtilityProgress();
+        progress = std::make_unique<ui::ProgressShown>();
+        (*progress)->SetTitle(kProgressLabel);
         const int32_t n = from.RecordCount();
         const int32_t step = ProgressStep(n);
-        progress->setProductLabel(kProgressLabel);
-        progress->setMaximum(n);
-        ShowProgress(*progress, source, 0, 0);
+        (*progress)->SetMaximum(n);
+        ShowProgress(**progress, source, 0, 0);
         // Each record's recalculation sets up its look-back from the records written before it;
         // where that is what moving on from the first gives, it is set up once there.
         bool setUp = LookBackSetUpOnce(to);
         const int32_t last = from.RecordCount();
         ForEachRecord(from, last, [&](int32_t i, jxaccess::RecordBytes record) {
-            if (i % step == 0) ShowProgress(*progress, source, i, i);
+            if (i % step == 0) ShowProgress(**progress, source, i, i);
             if (jxaccess::IsDeletedRecord(record)) return;
             AppendCopy(record, to, std::exchange(setUp, false));
         });
-        ShowProgress(*progress, source, from.RecordCount(), n);
+        ShowProgress(**progress, source, from.RecordCount(), n);
 
         recordsIn_ = from.RecordCount();
         recordsOut_ = to.RecordCount();

@@ -1,7 +1,7 @@
 #include "merge/DataWriter.h"
-#include "merge/Progress.h"
 #include "merge/TemplateWriter.h"
 #include "merge/tests/MergeFixture.h"
+#include "platform/ui/Progress.h"
 
 namespace jxmerge::testing {
 namespace {
@@ -30,9 +30,9 @@ TEST_F(DataWriterTest, RecordsComeInShiftedStampOrderWithTheirAliases) {
     SetTargets({{{"Source", "T", 8}, "0V0"}, {{"Temp", "N", 6, 2}, "1V3,2V3"}});
     EXPECT_EQ(Merged(), (std::vector<std::string>{"05-01-02|08:00:00|L1|5.00", "05-01-02|08:30:00|L1|6.00",
                                                   "05-01-02|09:00:00|L2|7.00"}));
-    EXPECT_EQ(ProgressWindow().Message(), "Merging Data");
-    EXPECT_EQ(ProgressWindow().Max(), 3);
-    EXPECT_EQ(ProgressWindow().Value(), 3);
+    EXPECT_EQ(ui::CurrentProgress().Caption(), "Merging Data");
+    EXPECT_EQ(ui::CurrentProgress().Maximum(), 3);
+    EXPECT_EQ(ui::CurrentProgress().Value(), 3);
 }
 
 TEST_F(DataWriterTest, RecordsOfOneMomentFoldUnlessTheyDisagree) {

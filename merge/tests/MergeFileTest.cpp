@@ -1,6 +1,6 @@
 #include "merge/MergeFile.h"
-#include "merge/Progress.h"
 #include "merge/tests/MergeFixture.h"
+#include "platform/ui/Progress.h"
 #include "platform/vb/LocaleNumber.h"
 
 namespace jxmerge::testing {
@@ -58,9 +58,9 @@ TEST_F(MergeFileTest, TwoSourcesGiveTwelveLinesInEveryLocale) {
         AddTwoSources();
         ASSERT_TRUE(WriteMergeFile());
         EXPECT_EQ(files::ReadAllBytes(Merge().MergeFile), kTwoSources) << separator;
-        EXPECT_EQ(ProgressWindow().Message(), "Creating INI File");
-        EXPECT_EQ(ProgressWindow().Max(), 2);
-        EXPECT_EQ(ProgressWindow().Value(), 2);
+        EXPECT_EQ(ui::CurrentProgress().Caption(), "Creating INI File");
+        EXPECT_EQ(ui::CurrentProgress().Maximum(), 2);
+        EXPECT_EQ(ui::CurrentProgress().Value(), 2);
     }
 }
 

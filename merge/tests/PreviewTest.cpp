@@ -1,9 +1,9 @@
 #include <sys/stat.h>
 
 #include "merge/Preview.h"
-#include "merge/Progress.h"
 #include "merge/tests/MergeFixture.h"
 #include "platform/ui/EventLoop.h"
+#include "platform/ui/Progress.h"
 
 namespace jxmerge::testing {
 namespace {
@@ -54,8 +54,8 @@ TEST_F(PreviewTest, TheViewerGetsTheTemporaryApplicationAndItGoesAfterwards) {
     EXPECT_TRUE(TmpFiles().empty());
     EXPECT_EQ(Merge().TemplateFile, Path("Line.jxt"));
     EXPECT_FALSE(files::exists(Path("Line.jxt")));
-    EXPECT_EQ(ProgressWindow().Message(), "Merging Data");
-    EXPECT_FALSE(ProgressWindow().Shown());
+    EXPECT_EQ(ui::CurrentProgress().Caption(), "Merging Data");
+    EXPECT_FALSE(ui::CurrentProgress().Shown());
 }
 
 TEST_F(PreviewTest, AMissingViewerIsReportedAndEverythingComesBack) {

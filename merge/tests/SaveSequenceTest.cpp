@@ -2,9 +2,9 @@
 #include <map>
 
 #include "merge/MergeFile.h"
-#include "merge/Progress.h"
 #include "merge/SaveSequence.h"
 #include "merge/tests/MergeFixture.h"
+#include "platform/ui/Progress.h"
 #include "testing/FileStepFaults.h"
 
 namespace jxmerge::testing {
@@ -53,7 +53,7 @@ TEST_F(SaveSequenceTest, SavingReplacesTheTargetAndKeepsItsViews) {
                   .rfind("[APPLICATION]\r\n   FILEPATH     = " + Path("l1.jxt"), 0),
               0u);
     EXPECT_EQ(Merge().TemplateFile, Path("Line.jxt"));
-    EXPECT_FALSE(ProgressWindow().Shown());
+    EXPECT_FALSE(ui::CurrentProgress().Shown());
     EXPECT_TRUE(ui::headless::Log().empty());
 }
 
@@ -175,11 +175,11 @@ TEST_F(SaveSequenceTest, WindowModeDisablesTheWindowWhileItWrites) {
     RecordingWindow window;
     SetMergeWindow(&window);
     Merge().Interactive = true;
-    struct Watch : Progress {
+    struct Watch : ui::Progress {
         explicit Watch(RecordingWindow& w) : window(w) {}
-        void ShowModeless(bool withOwner) override {
-            window.calls.push_back(withOwner ? "Progress with owner" : "Progress alone");
-            Progress::ShowModeless(withOwner);
+        void Show() override {
+            window.calls.push_back("Progress shown");
+            Progress::Show();
         }
         void Unload() override {
             window.calls.push_back("Progress unloaded");
@@ -187,10 +187,10 @@ TEST_F(SaveSequenceTest, WindowModeDisablesTheWindowWhileItWrites) {
         }
         RecordingWindow& window;
     };
-    SetProgressWindow(std::make_unique<Watch>(window));
+    ui::InstallProgress(std::make_shared<Watch>(window));
     ASSERT_TRUE(WriteNEwMErgeApplication());
     EXPECT_EQ(window.calls,
-              (std::vector<std::string>{"Progress with owner", "Disable", "Progress unloaded", "Enable"}));
+              (std::vector<std::string>{"Progress shown", "Disable", "Progress unloaded", "Enable"}));
 }
 
 }  // namespace

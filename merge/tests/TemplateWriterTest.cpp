@@ -1,16 +1,16 @@
-#include "merge/Progress.h"
 #include "merge/TemplateWriter.h"
 #include "merge/tests/MergeFixture.h"
+#include "platform/ui/Progress.h"
 
 namespace jxmerge::testing {
 namespace {
 
 // Every position the writers set, in order.
-class PositionLog : public Progress {
+class PositionLog : public ui::Progress {
 public:
     explicit PositionLog(std::vector<int32_t>& positions) : positions_(positions) {}
-    void setValue(int32_t value) override {
-        Progress::setValue(value);
+    void SetValue(int32_t value) override {
+        Progress::SetValue(value);
         positions_.push_back(value);
     }
 
@@ -68,10 +68,10 @@ TEST_F(TemplateWriterTest, EveryVariableKeepsItsDefinitionAndTheTemplateItsTitle
     Merge().TargetFields(4)->setPopup("grades.ypt");
     Merge().TargetTitle = "Merged Lines";
     std::vector<int32_t> positions;
-    SetProgressWindow(std::make_unique<PositionLog>(positions));
+    ui::InstallProgress(std::make_shared<PositionLog>(positions));
     WriteNewTemplate();
     EXPECT_EQ(positions, (std::vector<int32_t>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(ProgressWindow().Message(), "Creating Template");
+    EXPECT_EQ(ui::CurrentProgress().Caption(), "Creating Template");
     jxaccess::JXaccess a;
     a.OpenFile(vb::Variant(Merge().TemplateFile));
     ASSERT_TRUE(a.FileExists());

@@ -1,6 +1,5 @@
 #include "merge/window/FileDialogs.h"
 
-#include "merge/window/MergePaths.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 
@@ -25,23 +24,9 @@ ui::FileDialogRequest RequestOf(uint64_t owner, const std::string& fileName, con
     return request;
 }
 
-std::string NameOf(const std::string& path) {
-    const size_t separator = path.find_last_of("\\/");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
-
 FileDialogResult ResultOf(const std::vector<std::string>& paths) {
-    FileDialogResult result;
-    if (paths.empty()) return result;
     if (paths.size() > kMostNames) throw vb::Error(kIndexError);
-    result.Path = FolderOf(paths.front());
-    // Several names come with their folder as the dialog gives it, without the separator.
-    if (paths.size() > 1 && result.Path.size() > 1) result.Path.pop_back();
-    result.FileNames.emplace_back();
-    for (const std::string& path : paths) result.FileNames.push_back(NameOf(path));
-    result.Count = static_cast<int16_t>(paths.size());
-    result.Cancelled = false;
-    return result;
+    return ui::ResultOfChosenPaths(paths, ui::SeveralNamesFolder::WithoutSeparator);
 }
 
 }  // namespace
@@ -62,12 +47,6 @@ FileDialogResult ShowSave(uint64_t Owner, const std::string& FileName, const std
     request.overwritePrompt = true;
     const std::optional<std::string> path = ui::GetSaveFileName(request);
     return path && !path->empty() ? ResultOf({*path}) : FileDialogResult{};
-}
-
-std::string FirstChosen(const FileDialogResult& result) {
-    if (result.Cancelled || result.Count < 1) return "";
-    const bool separated = !result.Path.empty() && (result.Path.back() == '\\' || result.Path.back() == '/');
-    return result.Path + (separated ? "" : "/") + result.FileNames.at(1);
 }
 
 }  // namespace jxmerge

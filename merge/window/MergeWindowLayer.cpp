@@ -7,6 +7,7 @@
 #include "merge/window/frmMerge.h"
 #include "merge/window/frmPacifier.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/WindowProgress.h"
 
 namespace jxmerge {
 
@@ -19,12 +20,12 @@ int RunMergeWindow() {
         SetMergeWindow(nullptr);
         return kNotMergedStatus;
     }
-    SetProgressWindow(std::make_unique<frmPacifier>());
+    jxqt::InstallWindowProgress([] { return std::make_unique<frmPacifier>(); });
     window.CreateNewApplication();
     window.show();
     // Without a display nobody can close the window: it closes at once, as its Exit would.
     const int status = jxqt::HasDisplay() ? QApplication::exec() : (window.close(), 0);
-    SetProgressWindow(nullptr);
+    ui::InstallProgress(nullptr);
     SetMergeWindow(nullptr);
     return status;
 }

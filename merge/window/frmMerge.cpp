@@ -329,9 +329,9 @@ bool frmMerge::OpenMergeDialog() {
     MergeState& m = Merge();
     std::string chosen;
     try {
-        chosen = FirstChosen(ShowOpen(static_cast<uint64_t>(winId()),
-                                      m.MergeFile.empty() ? m.TargetTitle : m.MergeFile, kOpenTitle,
-                                      m.MergeFolder, kMergeFilter, "mrg", true));
+        chosen = FirstChosenPath(ShowOpen(static_cast<uint64_t>(winId()),
+                                          m.MergeFile.empty() ? m.TargetTitle : m.MergeFile, kOpenTitle,
+                                          m.MergeFolder, kMergeFilter, "mrg", true));
     } catch (const vb::Error&) {
         // Too many names chosen: as if none was.
         return false;

@@ -67,8 +67,8 @@ bool frmMerge::SaveDialog() {
     MergeState& m = Merge();
     const std::string offered = m.MergeFile.empty() ? m.TargetTitle : BaseName(m.TemplateFile);
     for (;;) {
-        const std::string path = FirstChosen(ShowSave(static_cast<uint64_t>(winId()), offered, kSaveTitle,
-                                                      m.MergeFolder, kSaveFilter, "mrg", true));
+        const std::string path = FirstChosenPath(ShowSave(static_cast<uint64_t>(winId()), offered, kSaveTitle,
+                                                          m.MergeFolder, kSaveFilter, "mrg", true));
         if (path.empty()) return false;
         const std::string folder = FolderOf(path);
         const std::string base = BaseName(path);

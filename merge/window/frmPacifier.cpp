@@ -43,37 +43,6 @@ frmPacifier::frmPacifier() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint
         move(screen->geometry().center() - rect().center());
 }
 
-void frmPacifier::setMessage(const std::string& message) {
-    Progress::setMessage(message);
-    pacifier_->setStatusText(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
-}
-
-void frmPacifier::setMin(int32_t value) {
-    Progress::setMin(value);
-    pacifier_->setMin(value);
-}
-
-void frmPacifier::setMax(int32_t value) {
-    Progress::setMax(value);
-    pacifier_->setMax(value);
-}
-
-void frmPacifier::setValue(int32_t value) {
-    Progress::setValue(value);
-    pacifier_->setValue(value);
-}
-
-void frmPacifier::ShowModeless(bool withOwner) {
-    Progress::ShowModeless(withOwner);
-    show();
-    raise();
-}
-
-void frmPacifier::Unload() {
-    Progress::Unload();
-    hide();
-}
-
 void frmPacifier::closeEvent(QCloseEvent* event) {
     // Only the writer that showed the window takes it away, by Unload.
     event->ignore();

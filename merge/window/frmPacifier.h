@@ -1,9 +1,7 @@
 #pragma once
 // The progress window of the merge's long writes: the program's title over the progress control.
-// The user cannot close it; the writer unloads it.
+// The user cannot close it; the writer unloads it (the current progress shows it: platform/ui).
 #include <QWidget>
-
-#include "merge/Progress.h"
 
 namespace jxqt {
 class JxPacifier;
@@ -11,19 +9,12 @@ class JxPacifier;
 
 namespace jxmerge {
 
-class frmPacifier : public QWidget, public Progress {
+class frmPacifier : public QWidget {
     Q_OBJECT
 public:
     frmPacifier();
 
     jxqt::JxPacifier& JxPacifier1() { return *pacifier_; }
-
-    void setMessage(const std::string& message) override;
-    void setMin(int32_t value) override;
-    void setMax(int32_t value) override;
-    void setValue(int32_t value) override;
-    void ShowModeless(bool withOwner) override;
-    void Unload() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "popup/ExcelImport.h"
 #include "popup/LevelCount.h"
-#include "popup/Pacifier.h"
 #include "popup/tests/PopupFixtures.h"
 #include "popup/tests/RecordingEditor.h"
 
@@ -253,7 +253,7 @@ TEST_F(Import, AnUnkeyedSheetBuildsItsStructureAndGroupedTree) {
     EXPECT_EQ(editor.calls,
               (std::vector<std::string>{"LoadDesignLists", "DataMode True", "LoadDataMode", "LoadDataTree",
                                         "DataChanged True", "FitFieldGridColumns"}));
-    EXPECT_FALSE(popup::CurrentPacifier().Shown());
+    EXPECT_FALSE(ui::CurrentProgress().Shown());
 }
 
 TEST_F(Import, AKeyedSheetKeepsItsKeysAndTheFirstRowNamesTheAncestor) {

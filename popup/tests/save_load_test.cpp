@@ -8,8 +8,8 @@
 #include "platform/dbase/Table.h"
 #include "platform/fs/File.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/Progress.h"
 #include "platform/vb/Error.h"
-#include "popup/Pacifier.h"
 #include "popup/PopupClass.h"
 #include "popup/tests/PopupFixtures.h"
 #include "testing/TempFolder.h"
@@ -63,15 +63,15 @@ public:
 };
 
 // Keeps what the loader did with the progress window.
-class RecordingPacifier : public popup::Pacifier {
+class RecordingPacifier : public ui::Progress {
 public:
     void Show() override {
         ++shows;
-        Pacifier::Show();
+        Progress::Show();
     }
     void Unload() override {
         ++unloads;
-        Pacifier::Unload();
+        Progress::Unload();
     }
     int shows = 0;
     int unloads = 0;
@@ -157,11 +157,11 @@ TEST(PopupSave, SaveThenLoadGivesTheSameModel) {
     RecordingPacifier* pacifier = nullptr;
     auto installed = std::make_shared<RecordingPacifier>();
     pacifier = installed.get();
-    popup::InstallPacifier(installed);
+    ui::InstallProgress(installed);
     popup::PopupClass loaded;
     f.Name(loaded);
     loaded.OpenPopup();
-    popup::InstallPacifier(nullptr);
+    ui::InstallProgress(nullptr);
 
     EXPECT_EQ(loaded.Title(), "Plant, north");
     EXPECT_EQ(loaded.Levels(), 3);
@@ -179,7 +179,7 @@ TEST(PopupSave, SaveThenLoadGivesTheSameModel) {
     EXPECT_EQ(loaded.RecordCount(), 5);
     EXPECT_EQ(pacifier->Value(), 5);
     EXPECT_EQ(pacifier->Maximum(), 5);
-    EXPECT_EQ(pacifier->Status(), "Reading Popup Data.. this may take a few minutes");
+    EXPECT_EQ(pacifier->Caption(), "Reading Popup Data.. this may take a few minutes");
     EXPECT_EQ(pacifier->shows, 1);
     EXPECT_EQ(pacifier->unloads, 1);
 }
@@ -240,7 +240,7 @@ TEST(PopupLoad, TwoRowsWithOneKeyUnderOneParentGive457) {
     popup::PopupClass loaded;
     f.Name(loaded);
     EXPECT_EQ(ErrorOf([&] { loaded.OpenPopup(); }), 457);
-    EXPECT_FALSE(popup::CurrentPacifier().Shown());
+    EXPECT_FALSE(ui::CurrentProgress().Shown());
 }
 
 TEST(PopupLoad, MoreColumnsThanFieldsGiveOneValuePerColumn) {
@@ -264,11 +264,11 @@ TEST(PopupLoad, EmptyTableShowsAndRemovesTheProgressAndLeavesNoQuestion) {
     Build(model, "Empty", {"Q"}, {{"Text", 5}}, {});
     Save(model);
     auto pacifier = std::make_shared<RecordingPacifier>();
-    popup::InstallPacifier(pacifier);
+    ui::InstallProgress(pacifier);
     popup::PopupClass loaded;
     f.Name(loaded);
     loaded.OpenPopup();
-    popup::InstallPacifier(nullptr);
+    ui::InstallProgress(nullptr);
     EXPECT_EQ(pacifier->shows, 1);
     EXPECT_EQ(pacifier->unloads, 1);
     EXPECT_EQ(loaded.Items()->Count(), 0);

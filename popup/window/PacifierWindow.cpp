@@ -9,8 +9,8 @@
 
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
+#include "platform/qt/WindowProgress.h"
 #include "platform/trace/Trace.h"
-#include "popup/Pacifier.h"
 
 namespace popupwin {
 namespace {
@@ -35,46 +35,6 @@ QPixmap Banner(QSize size) {
                      Qt::AlignVCenter | Qt::AlignLeft, "Jexline");
     return pixmap;
 }
-
-PacifierWindow*& ShownWindow() {
-    static PacifierWindow* shown = nullptr;
-    return shown;
-}
-
-// The popup library's progress calls, kept by the base and passed to the window.
-class QtPacifier : public popup::Pacifier {
-public:
-    void Show() override {
-        Pacifier::Show();
-        if (!window_) window_ = std::make_unique<PacifierWindow>();
-        window_->show();
-        ShownWindow() = window_.get();
-    }
-    void SetStatus(const std::string& text) override {
-        Pacifier::SetStatus(text);
-        if (window_) window_->Progress().setStatusText(jxqt::FromAnsi(text));
-    }
-    void SetMinimum(int32_t value) override {
-        Pacifier::SetMinimum(value);
-        if (window_) window_->Progress().setMin(value);
-    }
-    void SetMaximum(int32_t value) override {
-        Pacifier::SetMaximum(value);
-        if (window_) window_->Progress().setMax(value);
-    }
-    void SetValue(int32_t value) override {
-        Pacifier::SetValue(value);
-        if (window_) window_->Progress().setValue(value);
-    }
-    void Unload() override {
-        Pacifier::Unload();
-        ShownWindow() = nullptr;
-        window_.reset();
-    }
-
-private:
-    std::unique_ptr<PacifierWindow> window_;
-};
 
 }  // namespace
 
@@ -120,16 +80,12 @@ void PacifierWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-std::shared_ptr<popup::Pacifier> MakePacifierWindow() {
-    return std::make_shared<QtPacifier>();
+std::shared_ptr<jxqt::WindowProgress> MakePacifierWindow() {
+    return std::make_shared<jxqt::WindowProgress>([] { return std::make_unique<PacifierWindow>(); });
 }
 
 void InstallPacifierWindow() {
-    popup::InstallPacifier(MakePacifierWindow());
-}
-
-PacifierWindow* ShownPacifierWindow() {
-    return ShownWindow();
+    ui::InstallProgress(MakePacifierWindow());
 }
 
 }  // namespace popupwin

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/qt/ProgressAnimation.h"
-#include "popup/Pacifier.h"
+#include "platform/qt/WindowProgress.h"
 
 namespace popupwin {
 
@@ -28,10 +28,8 @@ private:
 };
 
 // The progress calls of the popup library shown in a PacifierWindow (created on Show).
-std::shared_ptr<popup::Pacifier> MakePacifierWindow();
+std::shared_ptr<jxqt::WindowProgress> MakePacifierWindow();
 // Makes the popup library's loader, import and export show PacifierWindow.
 void InstallPacifierWindow();
-// The window while it is up; nullptr otherwise.
-PacifierWindow* ShownPacifierWindow();
 
 }  // namespace popupwin

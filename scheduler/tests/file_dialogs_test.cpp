@@ -58,7 +58,7 @@ TEST_F(FileDialogs, SaveGivesFolderAndName) {
     EXPECT_TRUE(cancelled.Cancelled);
     EXPECT_EQ(cancelled.Count, 0);
     EXPECT_EQ(cancelled.Path, "");
-    EXPECT_TRUE(cancelled.Files.empty());
+    EXPECT_TRUE(cancelled.FileNames.empty());
 }
 
 TEST_F(FileDialogs, OpenGivesSeveralNamesOfOneFolder) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/JXaccess.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "repository/JxRepository.h"
@@ -36,17 +37,18 @@ struct ProgressLog {
     int open = 0;
 };
 
-class RecordingProgress : public ProgressWindow {
+class RecordingProgress : public ui::Progress {
 public:
-    explicit RecordingProgress(ProgressLog& log) : log_(log) {
+    explicit RecordingProgress(ProgressLog& log) : log_(log) {}
+    void Show() override {
         ++log_.shown;
         ++log_.open;
     }
-    ~RecordingProgress() override { --log_.open; }
-    void setMinimum(int32_t v) override { log_.minima.push_back(v); }
-    void setMaximum(int32_t v) override { log_.maxima.push_back(v); }
-    void setValue(int32_t v) override { log_.values.push_back(v); }
-    void setStatusText(const std::string& t) override { log_.texts.push_back(t); }
+    void Unload() override { --log_.open; }
+    void SetMinimum(int32_t v) override { log_.minima.push_back(v); }
+    void SetMaximum(int32_t v) override { log_.maxima.push_back(v); }
+    void SetValue(int32_t v) override { log_.values.push_back(v); }
+    void SetCaption(std::string_view t) override { log_.texts.emplace_back(t); }
 
 private:
     ProgressLog& log_;
@@ -64,13 +66,13 @@ protected:
         ResetViewStateForTesting();
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
-        SetProgressWindowFactory([this] { return std::make_unique<RecordingProgress>(progress); });
+        ui::InstallProgress(std::make_shared<RecordingProgress>(progress));
     }
     void TearDown() override {
         select.reset();
         ResetViewStateForTesting();
         SetRecordSelection(nullptr);
-        SetProgressWindowFactory(nullptr);
+        ui::InstallProgress(nullptr);
         ui::headless::Clear();
     }
 

@@ -15,6 +15,7 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
+#include "platform/qt/WindowProgress.h"
 #include "select/InputDialog.h"
 #include "select/ProgressWindow.h"
 #include "select/ViewPicker.h"
@@ -147,27 +148,12 @@ public:
             const QRect area = screen->geometry();
             move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
         }
-        show();
     }
     void reject() override {}
 
     static constexpr uint32_t kWhite = 0xFFFFFF;
     QLabel* label_;
     jxqt::JxPacifier* progress_;
-};
-
-class QtProgress : public ProgressWindow {
-public:
-    void setProductLabel(const std::string& text) override { window_.label_->setText(jxqt::FromAnsi(text)); }
-    void setMinimum(int32_t v) override { window_.progress_->setMin(v); }
-    void setMaximum(int32_t v) override { window_.progress_->setMax(v); }
-    void setValue(int32_t v) override { window_.progress_->setValue(v); }
-    void setStatusText(const std::string& text) override {
-        window_.progress_->setStatusText(jxqt::FromAnsi(text));
-    }
-
-private:
-    SplashWindow window_;
 };
 
 // The import's choice of the other application.
@@ -189,7 +175,7 @@ QDialog* OpenPromptWindow() {
 
 void InstallSelectWindows() {
     SetInputDialogWindow(ShowPrompt);
-    SetProgressWindowFactory([] { return std::make_unique<QtProgress>(); });
+    jxqt::InstallWindowProgress([] { return std::make_unique<SplashWindow>(); });
     SetOtherApplicationPicker(PickOtherApplication);
     InstallWizardWindow();
     SetViewPickerWindow(

@@ -4,7 +4,7 @@
 // recording one.
 #include <string>
 
-#include "setup/appl/Progress.h"
+#include "platform/ui/Progress.h"
 #include "setup/appl/SaveFailForm.h"
 
 namespace jxappl {
@@ -26,7 +26,6 @@ public:
     virtual void ShowSettingsPage() = 0;
     // The variable editor control drops its variable.
     virtual void ClearSourceField() = 0;
-    virtual Progress& Pacifier() = 0;
     // The File Access Error dialog, modal; a Save As chosen there has already set the target.
     virtual SaveFailChoice dlgSaveFail(const SaveFailForm& form) = 0;
     // The modal "Jexline Data Detected" dialog; its check box sets SaveDataWithTemplate.

@@ -82,7 +82,7 @@ bool FileCommands::SaveApplicationAs() {
             FileDialogResult chosen = ShowSave(owner_, offered, std::string(kSaveAsTitle),
                                                state_.ApplicationFolder, std::string(kTemplateFilter), "");
             if (chosen.Cancelled) return false;
-            std::string path = WithTemplateExtension(chosen.Folder + chosen.FileNames[1]);
+            std::string path = WithTemplateExtension(chosen.Path + chosen.FileNames[1]);
             recordCount = RecordCountOf(state_.ApplicationFile);
             if (files::EqualsIgnoreCase(path, state_.ApplicationFile) || !jxaccess::PathExists(path) ||
                 ui::MsgBox(OverwritePrompt(path), ui::vbYesNo, std::string(kOverwriteTitle)) == ui::vbYes) {

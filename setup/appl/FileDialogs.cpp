@@ -14,14 +14,8 @@ std::string& LastChosen() {
 }
 
 FileDialogResult ResultOf(const std::vector<std::string>& paths) {
-    FileDialogResult result;
-    if (paths.empty()) return result;
-    result.Folder = files::FolderOf(paths.front());
-    result.FileNames.emplace_back();
-    for (const std::string& path : paths) result.FileNames.push_back(files::FileNameOf(path));
-    result.FileCount = static_cast<int16_t>(paths.size());
-    result.Cancelled = false;
-    LastChosen() = paths.front();
+    FileDialogResult result = ui::ResultOfChosenPaths(paths, ui::SeveralNamesFolder::WithSeparator);
+    if (!paths.empty()) LastChosen() = paths.front();
     return result;
 }
 

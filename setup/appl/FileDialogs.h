@@ -1,18 +1,15 @@
 #pragma once
 // The open and save dialogs as the editor asks for them: one folder and its chosen names.
+// The folder ends with the path's separator, for several names too; "" when cancelled.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/ui/FileDialogResult.h"
 
 namespace jxappl {
 
-struct FileDialogResult {
-    int16_t FileCount = 0;
-    std::vector<std::string> FileNames;  // 1-based: entry 0 stays empty
-    std::string Folder;                  // ends with the path's separator; "" when cancelled
-    bool Cancelled = true;
-};
+using ui::FileDialogResult;
 
 // Several names of one folder may be chosen; it starts with the name chosen in the previous dialog.
 FileDialogResult ShowOpen(uint64_t owner, const std::string& title, const std::string& initialFolder,

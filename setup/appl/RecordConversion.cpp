@@ -139,14 +139,14 @@ private:
     int64_t blockStart_ = 0;
 };
 
-void SortTarget(Progress& progress, const std::string& tempBase, int32_t written) {
+void SortTarget(ui::Progress& progress, const std::string& tempBase, int32_t written) {
     const std::string sortBase = GetFilePath(tempBase) + kSortBase;
     // Leftovers of an interrupted sort would be appended to.
     for (const std::string& extension : jxaccess::MemberExtensions(jxaccess::MemberScope::RecordFiles))
         savefiles::Delete(sortBase + extension);
     savefiles::Copy(tempBase + ".jxt", sortBase + ".jxt");
-    progress.SetStatus(kSorting);
-    progress.Show(kSorting, 0, written);
+    progress.SetCaption(kSorting);
+    progress.ShowRange(kSorting, 0, written);
     ui::DoEvents();
     {
         jxaccess::JXaccess target;
@@ -184,10 +184,10 @@ bool CheckStamp(const std::string& stamp) {
     return stamp.size() >= 17 && stamp[4] == '-' && stamp[7] == '-' && stamp[13] == ':' && stamp[16] == ':';
 }
 
-bool ModifyJXD(const EditorState& state, Progress& progress, const std::string& sourceTemplate,
+bool ModifyJXD(const EditorState& state, ui::Progress& progress, const std::string& sourceTemplate,
                const std::string& tempBase) {
     const int n = UBound(state.arrVariables);
-    progress.Show(kScanning, 0, n);
+    progress.ShowRange(kScanning, 0, n);
     jxaccess::JXaccess source;
     source.OpenFile(vb::Variant(sourceTemplate));
     jxaccess::JXaccess target;
@@ -203,11 +203,11 @@ bool ModifyJXD(const EditorState& state, Progress& progress, const std::string& 
         if (v > 0 && v <= source.Fields()->Count() && i <= target.Fields()->Count())
             pointers.push_back(PointerOf(source, target, i, v));
     }
-    progress.SetValue(progress.Highest());
+    progress.SetValue(progress.Maximum());
     ui::DoEvents();
     progress.Unload();
     const int32_t recordCount = source.RecordCount();
-    progress.Show(kModifying, 0, recordCount);
+    progress.ShowRange(kModifying, 0, recordCount);
 
     // The initial values do not change from record to record but for the stamp, which every record
     // brings along.
@@ -239,7 +239,7 @@ bool ModifyJXD(const EditorState& state, Progress& progress, const std::string& 
     }
     source.CloseFile();
     target.CloseFile();
-    progress.SetValue(progress.Highest());
+    progress.SetValue(progress.Maximum());
 
     if (invalidCount > 0 &&
         ui::MsgBox(DataErrorsQuestion(invalidCount), ui::vbYesNo, kDataErrorsTitle) != ui::vbYes) {

@@ -4,8 +4,8 @@
 // sorting on request), or copied whole when the layout stayed.
 #include <string>
 
+#include "platform/ui/Progress.h"
 #include "setup/appl/EditorState.h"
-#include "setup/appl/Progress.h"
 
 namespace jxappl {
 
@@ -14,7 +14,7 @@ bool CheckStamp(const std::string& stamp);
 
 // False when the user chose not to go on after records with invalid dates were dropped. Engine and
 // file errors raise.
-bool ModifyJXD(const EditorState& state, Progress& progress, const std::string& sourceTemplate,
+bool ModifyJXD(const EditorState& state, ui::Progress& progress, const std::string& sourceTemplate,
                const std::string& tempBase);
 
 // The previous data file with its index and attribute file over the temporary ones; a source

@@ -93,7 +93,7 @@ bool SaveFailSaveAs(EditorState& state, uint64_t owner) {
         FileDialogResult chosen = ShowSave(owner, offered, std::string(kSaveAsTitle), state.ApplicationFolder,
                                            std::string(kTemplateFilter), "");
         if (chosen.Cancelled || chosen.FileNames.size() < 2) return false;
-        const std::string name = WithTemplateExtension(chosen.Folder + chosen.FileNames[1]);
+        const std::string name = WithTemplateExtension(chosen.Path + chosen.FileNames[1]);
         state.ApplicationFile = name;
         state.ApplicationFolder = GetFilePath(name);
         if (!jxaccess::PathExists(name) ||

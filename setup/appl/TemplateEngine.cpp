@@ -188,7 +188,7 @@ bool mJXT_Engine::Write_JXT(const std::string&) {
     try {
         if (Save(attempt)) return true;
     } catch (...) {
-        window_.Pacifier().Unload();
+        ui::CurrentProgress().Unload();
         RemoveTemporarySets(attempt);
         before.Restore(state_);
         throw;
@@ -200,8 +200,8 @@ bool mJXT_Engine::Write_JXT(const std::string&) {
 
 bool mJXT_Engine::PrepareTemplate(const std::string& tempBase) {
     const int n = UBound(state_.arrVariables);
-    Progress& progress = window_.Pacifier();
-    progress.Show(kSaving + state_.ApplicationFile, 0, n);
+    ui::Progress& progress = ui::CurrentProgress();
+    progress.ShowRange(kSaving + state_.ApplicationFile, 0, n);
     const std::string oldFolder = GetFilePath(state_.LoadedApplicationFile);
     const std::string newFolder = GetFilePath(state_.ApplicationFile);
     jxaccess::JXaccess created;
@@ -259,7 +259,7 @@ void mJXT_Engine::CarryPrevious(Attempt& attempt) {
             savefiles::Copy(previousPath + ".JXN", tempPath + ".JXN");
         if (savefiles::Exists(previousPath + ".YVM")) {
             savefiles::Copy(previousPath + ".YVM", tempPath + ".YVM");
-            ModifyViews(state_, window_.Pacifier(), previousPath + ".JXT", tempPath + ".JXT");
+            ModifyViews(state_, ui::CurrentProgress(), previousPath + ".JXT", tempPath + ".JXT");
         }
         if (!state_.StructureChanged) {
             const int count = previous.Fields()->Count();
@@ -280,7 +280,8 @@ bool mJXT_Engine::Save(Attempt& attempt) {
         CarryPrevious(attempt);
         if (state_.SaveDataWithTemplate) {
             if (state_.StructureChanged) {
-                if (!ModifyJXD(state_, window_.Pacifier(), state_.LoadedApplicationFile, attempt.TempBase()))
+                if (!ModifyJXD(state_, ui::CurrentProgress(), state_.LoadedApplicationFile,
+                               attempt.TempBase()))
                     return false;
                 attempt.dataCopied = true;
             } else if (state_.LoadedApplicationFile != state_.ApplicationFile) {

@@ -132,7 +132,7 @@ std::string ViewError(const std::string& description, const std::string& name) {
 
 }  // namespace
 
-void ModifyViews(const EditorState& state, Progress& progress, const std::string& oldTemplate,
+void ModifyViews(const EditorState& state, ui::Progress& progress, const std::string& oldTemplate,
                  const std::string& newTemplate) {
     Trace("Start " + newTemplate);
     const std::string oldPath = oldTemplate.substr(0, oldTemplate.size() - 4);
@@ -144,7 +144,7 @@ void ModifyViews(const EditorState& state, Progress& progress, const std::string
     newApp.OpenFile(vb::Variant(newTemplate));
     oldApp.LoadViewsDirectory();
     const int32_t entries = oldApp.Views()->Count();
-    progress.Show(kUpdatingViews, 0, entries);
+    progress.ShowRange(kUpdatingViews, 0, entries);
     ui::DoEvents();
     Trace("Search for Changes");
     const NumberMap newVarNo(state, oldApp.Fields()->Count());
@@ -158,7 +158,7 @@ void ModifyViews(const EditorState& state, Progress& progress, const std::string
         const std::string target = newPath + ".V" + number;
         select.reset();
         if (!savefiles::Exists(source)) continue;
-        progress.SetStatus(kUpdatingView + view->Name());
+        progress.SetCaption(kUpdatingView + view->Name());
         progress.SetValue(a);
         ui::DoEvents();
         try {

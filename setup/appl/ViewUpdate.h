@@ -3,14 +3,14 @@
 // temporary file set of a save.
 #include <string>
 
+#include "platform/ui/Progress.h"
 #include "setup/appl/EditorState.h"
-#include "setup/appl/Progress.h"
 
 namespace jxappl {
 
 // `oldTemplate` and `newTemplate` are template paths (with ".JXT"). A view that cannot be updated
 // is told about and goes into the set unchanged; the save goes on.
-void ModifyViews(const EditorState& state, Progress& progress, const std::string& oldTemplate,
+void ModifyViews(const EditorState& state, ui::Progress& progress, const std::string& oldTemplate,
                  const std::string& newTemplate);
 
 }  // namespace jxappl

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/ui/Progress.h"
 #include "support/ProductFile.h"
 #include "testing/TempFolder.h"
 
@@ -13,11 +14,25 @@ namespace {
 using support::ProductFile;
 using support::VersionFolders;
 
-class RecordedProgress : public support::ScanProgress {
+class RecordedProgress : public ui::Progress {
 public:
-    void Show(std::string_view text) override { texts.emplace_back(text); }
-    void Close() override { texts.emplace_back("<close>"); }
+    void SetCaption(std::string_view text) override {
+        Progress::SetCaption(text);
+        texts.emplace_back(text);
+    }
+    void Unload() override {
+        Progress::Unload();
+        texts.emplace_back("<close>");
+    }
     std::vector<std::string> texts;
+};
+
+// Installs a RecordedProgress for the scope.
+struct InstalledProgress {
+    std::shared_ptr<RecordedProgress> recorded = std::make_shared<RecordedProgress>();
+    InstalledProgress() { ui::InstallProgress(recorded); }
+    ~InstalledProgress() { ui::InstallProgress(nullptr); }
+    RecordedProgress* operator->() const { return recorded.get(); }
 };
 
 class ProductFileTest : public ::testing::Test {
@@ -33,14 +48,14 @@ protected:
     std::string App() const { return (temp / "app").string(); }
     ProductFile Load(const std::string& text) {
         temp.Write("jxversion.ijx", text);
-        ProductFile product(folders, &progress);
+        ProductFile product(folders);
         product.LoadProductFile((temp / "jxversion.ijx").string());
         return product;
     }
 
     jxtest::TempFolder temp;
     VersionFolders folders;
-    RecordedProgress progress;
+    InstalledProgress progress;
 };
 
 TEST_F(ProductFileTest, FolderTokensAndAlternatives) {
@@ -97,7 +112,7 @@ TEST_F(ProductFileTest, EntriesFillBothListsInFileOrder) {
     EXPECT_EQ(product.LocalFiles.Item(2).Filename, "second.dll");
     EXPECT_EQ(product.LocalFiles.Item(2).FilePath, "");
     EXPECT_EQ(product.ProductFiles.Item(2).Ver1, 0);
-    EXPECT_EQ(progress.texts, (std::vector<std::string>{"Reading Product File", "<close>"}));
+    EXPECT_EQ(progress->texts, (std::vector<std::string>{"Reading Product File", "<close>"}));
 }
 
 TEST_F(ProductFileTest, AMissingProductFileListsNothing) {
@@ -121,7 +136,7 @@ TEST_F(ProductFileTest, ScanFindsPlainFilesOnly) {
         "FILENAME=folder.dll\r\nFILEPATH=%APPPATH%\r\n"
         "FILENAME=missing.dll\r\nFILEPATH=%APPPATH%\r\n"
         "FILENAME=local.txt\r\n");
-    progress.texts.clear();
+    progress->texts.clear();
     product.ScanLocalSystem();
     std::filesystem::current_path(before);
     std::vector<bool> found;
@@ -130,11 +145,11 @@ TEST_F(ProductFileTest, ScanFindsPlainFilesOnly) {
     EXPECT_EQ(product.LocalFiles.Item(1).FileVersion, "0.0.0.0");
     EXPECT_EQ(product.LocalFiles.Item(1).Modified.size(), 19u);
     EXPECT_EQ(product.LocalFiles.Item(2).FileVersion, "");
-    ASSERT_EQ(progress.texts.size(), 7u);
-    EXPECT_EQ(progress.texts[0], "Scanning Local System for Files");
-    EXPECT_EQ(progress.texts[1], "Searching: " + App() + "/present.DLL");
-    EXPECT_EQ(progress.texts[5], "Searching: local.txt");
-    EXPECT_EQ(progress.texts[6], "<close>");
+    ASSERT_EQ(progress->texts.size(), 7u);
+    EXPECT_EQ(progress->texts[0], "Scanning Local System for Files");
+    EXPECT_EQ(progress->texts[1], "Searching: " + App() + "/present.DLL");
+    EXPECT_EQ(progress->texts[5], "Searching: local.txt");
+    EXPECT_EQ(progress->texts[6], "<close>");
 }
 
 TEST_F(ProductFileTest, CompareVersions) {
@@ -184,13 +199,13 @@ TEST(VersionListing, StartUpReadsTheProgramFoldersProductFileAndScans) {
     temp.Write((std::filesystem::relative(system, temp.path()) / "Global.dat").string(), "x");
     temp.Write((std::filesystem::relative(program, temp.path()) / "jxversion.ijx").string(),
                "[GENERAL]\r\nPRODUCT=Suite\r\n[FILE]\r\nFILENAME=global.DAT\r\nFILEPATH=%WINSYS%\\\r\n");
-    RecordedProgress progress;
-    ProductFile product = support::LoadVersionListing(&progress);
+    InstalledProgress progress;
+    ProductFile product = support::LoadVersionListing();
     EXPECT_EQ(product.Product, "Suite");
     ASSERT_EQ(product.LocalFiles.Count(), 1);
     EXPECT_TRUE(product.LocalFiles.Item(1).Found);
     EXPECT_EQ(product.LocalFiles.Item(1).FilePath, system.string() + "/");
-    EXPECT_EQ(progress.texts.front(), "Reading Product File");
+    EXPECT_EQ(progress->texts.front(), "Reading Product File");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/fs/Folders.h"
 #include "platform/qt/Install.h"
 #include "platform/qt/ProgramStart.h"
+#include "platform/qt/WindowProgress.h"
 #include "support/window/WindowProgram.h"
 #include "support/window/frmJXPacifier.h"
 #include "support/window/frmVersions.h"
@@ -13,8 +14,8 @@ static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     jxqt::InstallWindowLayer();
     jxtool::RegisterClasses();
-    support::frmJXPacifier pacifier;
-    const support::ProductFile product = support::LoadVersionListing(&pacifier);
+    jxqt::InstallWindowProgress([] { return std::make_unique<support::frmJXPacifier>(); });
+    const support::ProductFile product = support::LoadVersionListing();
     support::frmVersions window(product, {files::ProgramDirectory(), support::ReadReportPeople()});
     return support::ShowUntilClosed(app, window);
 }

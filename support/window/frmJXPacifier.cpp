@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "platform/qt/Text.h"
 #include "support/window/LayoutSurface.h"
 #include "support/window/SupportPictures.h"
 #include "support/window/frmVersions.h"
@@ -20,7 +19,7 @@ constexpr int kBannerWidth = 6000, kBannerHeight = 960;
 frmJXPacifier::frmJXPacifier(QWidget* parent)
     : QDialog(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      status_(new QLabel(this)) {
+      status_(new jxqt::JxPacifier(this)) {
     setObjectName("frmJXPacifier");
     setWindowTitle(kVersionProgramTitle);
     setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
@@ -36,22 +35,11 @@ frmJXPacifier::frmJXPacifier(QWidget* parent)
     QFont font = status_->font();
     font.setBold(true);
     status_->setFont(font);
-    status_->setAlignment(Qt::AlignCenter);
+    status_->setDisplay(false);
+    status_->setBackColor(0xFFFFFF);
     status_->setGeometry(0, banner->height(), width(), height() - banner->height());
-}
-
-void frmJXPacifier::Show(std::string_view text) {
-    status_->setText(jxqt::FromAnsi(std::string(text)));
-    if (!isVisible()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
-        show();
-    }
-    repaint();
-}
-
-void frmJXPacifier::Close() {
-    hide();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
 }
 
 }  // namespace support

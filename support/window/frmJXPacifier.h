@@ -1,27 +1,22 @@
 #pragma once
 // The version lister's progress window while it reads the product file and searches for the
-// listed files: banner and one centred line of text, repainted at every change.
+// listed files: banner and one centred line of text, without a bar. The current progress shows it
+// (platform/ui/Progress.h).
 #include <QDialog>
-#include <string_view>
 
-#include "support/ProductFile.h"
-
-class QLabel;
+#include "platform/qt/Pacifier.h"
 
 namespace support {
 
-class frmJXPacifier : public QDialog, public ScanProgress {
+class frmJXPacifier : public QDialog {
     Q_OBJECT
 public:
     explicit frmJXPacifier(QWidget* parent = nullptr);
 
-    QLabel& lblStatus() { return *status_; }
-
-    void Show(std::string_view text) override;
-    void Close() override;
+    jxqt::JxPacifier& lblStatus() { return *status_; }
 
 private:
-    QLabel* status_;
+    jxqt::JxPacifier* status_;
 };
 
 }  // namespace support

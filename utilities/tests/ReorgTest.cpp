@@ -12,10 +12,10 @@
 #include <set>
 #include <thread>
 
+#include "platform/ui/Progress.h"
 #include "utilities/FileOperations.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/SourceStamp.h"
-#include "utilities/UtilityProgress.h"
 #include "utilities/tests/ExportFixture.h"
 #include "utilities/tests/RecordByRecordCopy.h"
 
@@ -34,7 +34,7 @@ class ReorgTest : public ExportFixture {
 protected:
     void TearDown() override {
         SetBeforeExchangeHookForTesting({});
-        SetUtilityProgressFactory({});
+        ui::InstallProgress(nullptr);
         ExportFixture::TearDown();
     }
 
@@ -265,10 +265,10 @@ TEST_F(ReorgTest, CancelledExchangeRestoresTheSource) {
 }
 
 // Keeps every update it is given.
-class RecordingProgress : public jxselect::ProgressWindow {
+class RecordingProgress : public ui::Progress {
 public:
     explicit RecordingProgress(std::vector<int32_t>& values) : values_(values) {}
-    void setValue(int32_t value) override { values_.push_back(value); }
+    void SetValue(int32_t value) override { values_.push_back(value); }
 
 private:
     std::vector<int32_t>& values_;
@@ -281,7 +281,7 @@ TEST_F(ReorgTest, ProgressStepGrowsWithTheRecordCount) {
     for (const Case c : {Case{100, 1}, Case{101, 10}, Case{1000, 10}, Case{1001, 100}}) {
         SCOPED_TRACE(c.records);
         std::vector<int32_t> values;
-        SetUtilityProgressFactory([&] { return std::make_unique<RecordingProgress>(values); });
+        ui::InstallProgress(std::make_shared<RecordingProgress>(values));
         Reorg(Build(c.records));
         std::vector<int32_t> expected = {0};
         for (int i = c.step; i <= c.records; i += c.step) expected.push_back(i);

@@ -6,31 +6,13 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
+#include "platform/qt/WindowProgress.h"
 #include "utilities/CommandLine.h"
-#include "utilities/UtilityProgress.h"
 
 namespace jxutil {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
-
-class SplashProgress : public jxselect::ProgressWindow {
-public:
-    SplashProgress() { window_.show(); }
-    ~SplashProgress() override { window_.Unload(); }
-    void setProductLabel(const std::string& text) override {
-        window_.lblAppName().setText(jxqt::FromAnsi(text));
-    }
-    void setMinimum(int32_t value) override { window_.PacifierControl1().setMin(value); }
-    void setMaximum(int32_t value) override { window_.PacifierControl1().setMax(value); }
-    void setValue(int32_t value) override { window_.PacifierControl1().setValue(value); }
-    void setStatusText(const std::string& text) override {
-        window_.PacifierControl1().setStatusText(jxqt::FromAnsi(text));
-    }
-
-private:
-    frmSplash window_;
-};
 
 }  // namespace
 
@@ -84,7 +66,7 @@ void frmSplash::closeEvent(QCloseEvent* event) {
 }
 
 void InstallSplashProgress() {
-    SetUtilityProgressFactory([] { return std::make_unique<SplashProgress>(); });
+    jxqt::InstallWindowProgress([] { return std::make_unique<frmSplash>(); });
 }
 
 }  // namespace jxutil

@@ -100,13 +100,13 @@ vb::Variant CellValue(const jxrep::JxRepository& repository, int32_t row, int32_
 // Rows 1..count, one per interval from the first start until an interval holds t1; answers the
 // interval ends in seconds.
 std::vector<Seconds> GenerateIntervals(jxrep::JxRepository& intervals, const IntervalStarts& starts,
-                                       Seconds t1, IntervalProgress& progress) {
+                                       Seconds t1, ui::Progress& progress) {
     std::vector<Seconds> ends;
     Seconds start = starts.First();
     Seconds next = 0;
     do {
         const int32_t row = static_cast<int32_t>(ends.size()) + 1;
-        progress.Position(row);
+        progress.SetValue(row);
         ui::DoEvents();
         next = starts.Start(row);
         ends.push_back(next - 1);
@@ -165,7 +165,7 @@ bool IntervalValueMatches(const vb::Variant& Value, const vb::Variant& recordVal
 
 std::shared_ptr<jxrep::JxRepository> BuildIntervalRepository(jxrep::JxRepository& main,
                                                              const IntervalRequest& request,
-                                                             IntervalProgress& progress) {
+                                                             ui::Progress& progress) {
     std::shared_ptr<jxrep::JxRepository> intervals = NewIntervalRepository(main, request);
     const jxrep::jxTibSelectionPtr range = main.TibSelections()->Item(vb::Variant(2));
     // An unset bound would read the empty row 0 as the year 1899 and generate a century of
@@ -176,7 +176,7 @@ std::shared_ptr<jxrep::JxRepository> BuildIntervalRepository(jxrep::JxRepository
     const IntervalStarts starts(request.Kind, request.Calendar, RecordTime(main, first));
     const int32_t estimate = starts.Estimate(t1);
 
-    progress.Stage(kCalculatingIntervals, 0, estimate);
+    progress.SetRange(kCalculatingIntervals, 0, estimate);
     ui::DoEvents();
     SetCell(*intervals, estimate, kDateStartColumn, {});
     const std::vector<Seconds> ends = GenerateIntervals(*intervals, starts, t1, progress);
@@ -197,11 +197,11 @@ std::shared_ptr<jxrep::JxRepository> BuildIntervalRepository(jxrep::JxRepository
         from = *j;
     }
     // Pass 2: the counts and sums of the matching records.
-    progress.Stage(kLoadingIntervalData, first, last);
+    progress.SetRange(kLoadingIntervalData, first, last);
     ui::DoEvents();
     from = 0;
     for (int32_t record = first; record <= last; ++record) {
-        progress.Position(record);
+        progress.SetValue(record);
         ui::DoEvents();
         if (!IntervalValueMatches(request.Value, CellValue(main, record, request.DataFieldIndex))) continue;
         const std::optional<int32_t> j = IntervalOf(ends, from, RecordTime(main, record));

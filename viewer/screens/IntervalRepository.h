@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/Progress.h"
 #include "platform/vb/Variant.h"
 #include "viewer/screens/IntervalStarts.h"
 
@@ -36,23 +37,16 @@ struct IntervalRequest {
     int32_t AttrWeight = 0;
 };
 
-// What a build reports to its progress window; after each report the event loop runs once.
-class IntervalProgress {
-public:
-    virtual ~IntervalProgress() = default;
-    virtual void Stage(const std::string& message, int32_t minimum, int32_t maximum) = 0;
-    virtual void Position(int32_t position) = 0;
-};
-
 // Whether a record's value counts for Value: every record for "", blank values for kBlankValue,
 // numbers by their value, else the trimmed record text against Value, ignoring case.
 bool IntervalValueMatches(const vb::Variant& Value, const vb::Variant& recordValue);
 
 // The interval repository for range 2 of `main` (its colour set shared). A build that other calls
-// re-enter through the event loop is the caller's to hold off.
+// re-enter through the event loop is the caller's to hold off. Each stage and position goes to
+// `progress`, and the event loop runs once after each.
 std::shared_ptr<jxrep::JxRepository> BuildIntervalRepository(jxrep::JxRepository& main,
                                                              const IntervalRequest& request,
-                                                             IntervalProgress& progress);
+                                                             ui::Progress& progress);
 
 // The interval chart's navigation caption of a count column.
 std::string IntervalNavigationCaption(const std::string& fieldName, const vb::Variant& Value);

@@ -317,7 +317,8 @@ void Trieto::SizeColumns() {
     if (model.Cols() < kColumns) return;
     grid_->AutoSize(0, 0);
     // The variable's list stands in the first header cell, left of the sort arrow.
-    const int listTwips = static_cast<int>(std::ceil(Twips(ListWidthFor(FieldList(1)) + kArrowPixels + 2)));
+    const int listTwips =
+        static_cast<int>(std::ceil(jxqt::PixelsToTwips(ListWidthFor(FieldList(1)) + kArrowPixels + 2)));
     if (model.ColWidth(0) < listTwips) model.SetColWidth(0, listTwips);
     grid_->AutoSize(4, 4);
     double remaining = std::nearbyint(jxqt::PixelsToTwips(grid_->viewport()->width()) - model.ColWidth(0) -

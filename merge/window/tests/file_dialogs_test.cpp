@@ -40,7 +40,7 @@ TEST_F(FileDialogsTest, OneThreeOrNoFiles) {
         EXPECT_EQ(result.FileNames, c.names);
         EXPECT_EQ(result.Cancelled, !c.chosen.has_value());
     }
-    EXPECT_EQ(FirstChosen(ShowOpen(0, "", "", "", "", "", false)), "");
+    EXPECT_EQ(FirstChosenPath(ShowOpen(0, "", "", "", "", "", false)), "");
 }
 
 TEST_F(FileDialogsTest, MoreThanTwoHundredNamesRaiseAnIndexError) {
@@ -71,7 +71,7 @@ TEST_F(FileDialogsTest, TheRequestCarriesTheCentringAndThePrompts) {
     ui::InstallHooks(hooks);
     ShowOpen(7, "a", "Open", "/m/", "(m)|*.mrg", "mrg", true);
     const FileDialogResult saved = ShowSave(7, "b", "Save", "/m/", "(m)|*.mrg", "mrg", false);
-    EXPECT_EQ(FirstChosen(saved), "/m/b.mrg");
+    EXPECT_EQ(FirstChosenPath(saved), "/m/b.mrg");
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_TRUE(asked[0].centreOnOwner);
     EXPECT_EQ(asked[0].owner, 7u);

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "platform/qt/tests/QtTestApp.h"
-#include "popup/Pacifier.h"
+#include "platform/ui/Progress.h"
 #include "popup/PopupClass.h"
 #include "popup/tests/PopupFixtures.h"
 #include "popup/window/PacifierWindow.h"
@@ -14,23 +14,14 @@
 namespace {
 
 // Looks at the window while the loader reads the answers, from the loader's own progress calls.
-class Watching : public popup::Pacifier {
+class Watching : public ui::Progress {
 public:
-    explicit Watching(std::shared_ptr<popup::Pacifier> window) : window_(std::move(window)) {}
-    void Show() override { window_->Show(); }
-    void SetStatus(const std::string& t) override { window_->SetStatus(t); }
-    void SetMinimum(int32_t v) override { window_->SetMinimum(v); }
-    void SetMaximum(int32_t v) override { window_->SetMaximum(v); }
-    void SetValue(int32_t v) override {
-        Pacifier::SetValue(v);
-        window_->SetValue(v);
-        if (v == 2 && !checked) Check();
-    }
-    void Unload() override { window_->Unload(); }
+    QWidget* Window() const { return window_->Window(); }
+    explicit Watching(std::shared_ptr<jxqt::WindowProgress> window) : window_(std::move(window)) {}
 
     void Check() {
         checked = true;
-        popupwin::PacifierWindow* shown = popupwin::ShownPacifierWindow();
+        auto* shown = dynamic_cast<popupwin::PacifierWindow*>(window_->Window());
         ASSERT_NE(shown, nullptr);
         QApplication::processEvents();
         EXPECT_TRUE(shown->isVisible());
@@ -52,8 +43,19 @@ public:
     }
     bool checked = false;
 
+    void Show() override { window_->Show(); }
+    void SetCaption(std::string_view t) override { window_->SetCaption(t); }
+    void SetMinimum(int32_t v) override { window_->SetMinimum(v); }
+    void SetMaximum(int32_t v) override { window_->SetMaximum(v); }
+    void SetValue(int32_t v) override {
+        Progress::SetValue(v);
+        window_->SetValue(v);
+        if (v == 2 && !checked) Check();
+    }
+    void Unload() override { window_->Unload(); }
+
 private:
-    std::shared_ptr<popup::Pacifier> window_;
+    std::shared_ptr<jxqt::WindowProgress> window_;
 };
 
 TEST(PacifierWindow, ShownDuringALoadAndRefusesTheUsersClose) {
@@ -68,14 +70,14 @@ TEST(PacifierWindow, ShownDuringALoadAndRefusesTheUsersClose) {
     popuptest::Save(model);
 
     auto watching = std::make_shared<Watching>(popupwin::MakePacifierWindow());
-    popup::InstallPacifier(watching);
+    ui::InstallProgress(watching);
     popup::PopupClass loaded;
     loaded.setPopupPath(folder.path().string());
     loaded.setDataSource("DEFECTS");
     loaded.OpenPopup();
     EXPECT_TRUE(watching->checked);
-    EXPECT_EQ(popupwin::ShownPacifierWindow(), nullptr);
-    popup::InstallPacifier(nullptr);
+    EXPECT_EQ(watching->Window(), nullptr);
+    ui::InstallProgress(nullptr);
     unsetenv("XDG_DATA_HOME");
 }
 

@@ -248,7 +248,8 @@ TEST_F(Editor, ProgramReplacesTheBoxAndAParameterOnlyTheSelection) {
     Box("txtParamSchedule").setText("-in OLD -out");
     Box("txtParamSchedule").setSelection(4, 3);
     Button("cmdBrowseParamTask").click();
-    EXPECT_EQ(c.txtParamSchedule.Text(), "-in /data\\a.txt -out");
+    // Joined with the folder's own separator.
+    EXPECT_EQ(c.txtParamSchedule.Text(), "-in /data/a.txt -out");
     EXPECT_EQ(ui::headless::Log()[1].title, "JXSchedule - Select Parameters to Include");
 
     ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));

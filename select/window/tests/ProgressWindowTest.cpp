@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "platform/qt/ProgressAnimation.h"
-#include "select/ProgressWindow.h"
+#include "platform/ui/Progress.h"
 #include "select/window/SelectWindows.h"
 
 namespace jxselect {
@@ -22,7 +22,7 @@ TEST(ProgressWindowTest, TheCallersValuesReachTheProgressDisplay) {
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) new QApplication(argc, argv);
     InstallSelectWindows();
-    std::unique_ptr<ProgressWindow> progress = ShowProgressWindow();
+    auto progress = std::make_unique<ui::ProgressShown>();
     jxqt::ProgressAnimation* shown = ShownProgress();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->StatusTextAlignment(), jxqt::ProgressAnimation::AlignCenter);
@@ -30,19 +30,19 @@ TEST(ProgressWindowTest, TheCallersValuesReachTheProgressDisplay) {
     EXPECT_EQ(shown->CaptionBackColor(), 0xFFFFFFu);
     EXPECT_TRUE(shown->Animating());
 
-    progress->setMaximum(1);  // before the number of records is known
-    progress->setValue(0);
+    (*progress)->SetMaximum(1);  // before the number of records is known
+    (*progress)->SetValue(0);
     EXPECT_EQ(shown->Fraction(), 0.0);
-    progress->setMaximum(250);
-    progress->setValue(100);
-    progress->setStatusText("line1.jxt\r\nLoading Jexline Data - Record 100");
+    (*progress)->SetMaximum(250);
+    (*progress)->SetValue(100);
+    (*progress)->SetCaption("line1.jxt\r\nLoading Jexline Data - Record 100");
     EXPECT_EQ(shown->Max(), 250);
     EXPECT_EQ(shown->Value(), 100);
     EXPECT_DOUBLE_EQ(shown->Fraction(), 0.4);
     EXPECT_EQ(shown->StatusText(), "line1.jxt\r\nLoading Jexline Data - Record 100");
     progress.reset();
     EXPECT_EQ(ShownProgress(), nullptr);
-    SetProgressWindowFactory(nullptr);
+    ui::InstallProgress(nullptr);
 }
 
 }  // namespace

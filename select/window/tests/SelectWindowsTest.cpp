@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "platform/qt/RunModal.h"
+#include "platform/ui/Progress.h"
 #include "select/InputDialog.h"
 #include "select/ProgressWindow.h"
 #include "select/window/SelectWindows.h"
@@ -29,7 +30,7 @@ protected:
     void TearDown() override {
         jxqt::SetModalDriverForTesting(nullptr);
         SetInputDialogWindow(nullptr);
-        SetProgressWindowFactory(nullptr);
+        ui::InstallProgress(nullptr);
     }
 };
 
@@ -143,11 +144,11 @@ TEST_F(SelectWindowsTest, PromptShowsTheSettingsItWasLoadedWith) {
 }
 
 TEST_F(SelectWindowsTest, ProgressWindowShowsWhileHeld) {
-    std::unique_ptr<ProgressWindow> progress = ShowProgressWindow();
-    progress->setProductLabel(kProductLabel);
-    progress->setMaximum(10);
-    progress->setValue(4);
-    progress->setStatusText("line1.jxt\r\nLoading Jexline Data - Record 4");
+    auto progress = std::make_unique<ui::ProgressShown>();
+    (*progress)->SetTitle(kProductLabel);
+    (*progress)->SetMaximum(10);
+    (*progress)->SetValue(4);
+    (*progress)->SetCaption("line1.jxt\r\nLoading Jexline Data - Record 4");
     QWidget* shown = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "frmSplash" && w->isVisible()) shown = w;

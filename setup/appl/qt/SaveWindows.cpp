@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
+#include "platform/qt/WindowProgress.h"
 #include "setup/appl/qt/SettingsPage.h"
 #include "setup/appl/qt/dlgDataSave.h"
 #include "setup/appl/qt/dlgSaveFail.h"
@@ -52,9 +53,10 @@ void SaveWindows::ShowSettingsPage() {
     window_->Settings().Load_settings();
 }
 
-Progress& SaveWindows::Pacifier() {
-    if (!pacifier_) pacifier_ = new frmPacifier(window_);
-    return *pacifier_;
+void SaveWindows::SetWindow(frmJXApplications& window) {
+    window_ = &window;
+    jxqt::InstallWindowProgress(
+        [owner = QPointer<QWidget>(window_)] { return std::make_unique<frmPacifier>(owner.data()); });
 }
 
 SaveFailChoice SaveWindows::dlgSaveFail(const SaveFailForm& form) {

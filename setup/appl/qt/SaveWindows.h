@@ -11,7 +11,8 @@ namespace jxappl {
 
 class SaveWindows : public EditorWindow {
 public:
-    void SetWindow(frmJXApplications& window) { window_ = &window; }
+    // Also makes frmPacifier, owned by the window, the current progress.
+    void SetWindow(frmJXApplications& window);
 
     std::string ScriptText() const override;
     void SetScriptText(const std::string& text) override;
@@ -23,13 +24,11 @@ public:
     void Load_App_Settings() override;
     void ShowSettingsPage() override;
     void ClearSourceField() override {}
-    Progress& Pacifier() override;
     SaveFailChoice dlgSaveFail(const SaveFailForm& form) override;
     void dlgDataSave(const std::string& recordsLabel) override;
 
 private:
     frmJXApplications* window_ = nullptr;
-    QPointer<frmPacifier> pacifier_;  // owned by the main window
 };
 
 }  // namespace jxappl

@@ -271,7 +271,7 @@ void SettingsPage::PickFile() {
                  FilePickerFolder(txtInput_->text().toStdString(), state_.ApplicationFolder),
                  FilePickerFilter(code), "", true);
     if (result.Cancelled) return;
-    txtInput_->setText(Q(result.Folder + result.FileNames[1]));
+    txtInput_->setText(Q(result.Path + result.FileNames[1]));
 }
 
 void SettingsPage::ResizeSettings() {

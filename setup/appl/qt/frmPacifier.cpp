@@ -6,9 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QScreen>
-#include <QVBoxLayout>
 
 #include "platform/qt/Units.h"
 #include "setup/appl/FileCommands.h"
@@ -59,54 +57,21 @@ frmPacifier::frmPacifier(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Framele
     appName_->setGeometry(banner->pixmap().width(), 0, width() - banner->pixmap().width(),
                           jxqt::TwipsToPixels(kBannerHeightTwips));
     appName_->setWordWrap(true);
-    auto* lower = new QWidget(this);
-    lower->setGeometry(0, height() - jxqt::TwipsToPixels(kBarHeightTwips), width(),
-                       jxqt::TwipsToPixels(kBarHeightTwips));
-    auto* layout = new QVBoxLayout(lower);
-    status_ = new QLabel(lower);
-    status_->setAlignment(Qt::AlignCenter);
+    pacifier_ = new jxqt::JxPacifier(this);
+    pacifier_->setObjectName("PacifierControl1");
+    pacifier_->setBackColor(0xFFFFFF);
     QFont plain("MS Sans Serif");
     plain.setPointSizeF(7.8);
-    status_->setFont(plain);
-    bar_ = new QProgressBar(lower);
-    bar_->setTextVisible(false);
-    layout->addWidget(status_);
-    layout->addWidget(bar_);
+    pacifier_->setFont(plain);
+    pacifier_->setGeometry(0, height() - jxqt::TwipsToPixels(kBarHeightTwips), width(),
+                           jxqt::TwipsToPixels(kBarHeightTwips));
     if (QScreen* screen = this->screen())
         move((screen->geometry().width() - width()) / 2, (screen->geometry().height() - height()) / 2);
 }
 
-void frmPacifier::Show(const std::string& status, int lowest, int highest) {
-    status_->setText(QString::fromLatin1(status.c_str()));
-    bar_->setRange(lowest, highest);
-    bar_->setValue(lowest);
-    show();
-    raise();
-}
-
-void frmPacifier::SetStatus(const std::string& status) {
-    status_->setText(QString::fromLatin1(status.c_str()));
-}
-
-void frmPacifier::SetValue(int value) {
-    bar_->setValue(value);
-}
-
-int frmPacifier::Highest() const {
-    return bar_->maximum();
-}
-
-void frmPacifier::Unload() {
-    unloading_ = true;
-    close();
-    unloading_ = false;
-}
-
 void frmPacifier::closeEvent(QCloseEvent* event) {
-    if (unloading_)
-        event->accept();
-    else
-        event->ignore();
+    // Only the save takes the window down, by unloading the progress.
+    event->ignore();
 }
 
 }  // namespace jxappl

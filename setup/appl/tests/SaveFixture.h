@@ -27,25 +27,6 @@
 
 namespace jxappl::test {
 
-class RecordingProgress : public Progress {
-public:
-    void Show(const std::string& status, int, int highest) override {
-        statuses.push_back(status);
-        highest_ = highest;
-        shown = true;
-    }
-    void SetStatus(const std::string& status) override { statuses.push_back(status); }
-    void SetValue(int) override {}
-    int Highest() const override { return highest_; }
-    void Unload() override { shown = false; }
-
-    std::vector<std::string> statuses;
-    bool shown = false;
-
-private:
-    int highest_ = 0;
-};
-
 class RecordingWindow : public EditorWindow {
 public:
     explicit RecordingWindow(EditorState& state) : state_(state) {}
@@ -59,7 +40,6 @@ public:
     void Load_App_Settings() override { ++settingsLoads; }
     void ShowSettingsPage() override { page = kSettingsPage; }
     void ClearSourceField() override {}
-    Progress& Pacifier() override { return progress; }
     SaveFailChoice dlgSaveFail(const SaveFailForm& form) override {
         forms.push_back(form);
         if (choices.empty()) return SaveFailChoice::Cancel;
@@ -78,7 +58,6 @@ public:
     std::vector<bool> busy;
     int page = kSettingsPage;
     int settingsLoads = 0;
-    RecordingProgress progress;
     std::vector<SaveFailForm> forms;
     std::deque<SaveFailChoice> choices;
     std::function<void()> saveAs;

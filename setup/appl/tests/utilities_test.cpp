@@ -99,19 +99,19 @@ TEST(FileDialogs, ResultsAndTheNameOfferedNext) {
         ui::Answer::Files({"/data/logs/a.log", "/data/logs/b.log", "/data/logs/c.log"}));
     FileDialogResult three = ShowOpen(0, "Pick", "/data", "Log Files(*.Log)|*.log", "", true);
     EXPECT_FALSE(three.Cancelled);
-    EXPECT_EQ(three.FileCount, 3);
-    EXPECT_EQ(three.Folder, "/data/logs/");
+    EXPECT_EQ(three.Count, 3);
+    EXPECT_EQ(three.Path, "/data/logs/");
     EXPECT_EQ(three.FileNames, (std::vector<std::string>{"", "a.log", "b.log", "c.log"}));
 
     ui::headless::QueueAnswer(ui::Answer::Text("C:\\apps\\line1.JXT"));
     FileDialogResult one = ShowSave(0, "Line 7", "Save", "C:\\apps\\", "", "");
-    EXPECT_EQ(one.Folder, "C:\\apps\\");
+    EXPECT_EQ(one.Path, "C:\\apps\\");
     EXPECT_EQ(one.FileNames, (std::vector<std::string>{"", "line1.JXT"}));
 
     FileDialogResult cancelled = ShowOpen(0, "Pick", "/data", "", "", false);
     EXPECT_TRUE(cancelled.Cancelled);
-    EXPECT_EQ(cancelled.Folder, "");
-    EXPECT_EQ(cancelled.FileCount, 0);
+    EXPECT_EQ(cancelled.Path, "");
+    EXPECT_EQ(cancelled.Count, 0);
     ASSERT_EQ(ui::headless::Log().size(), 3u);
     EXPECT_EQ(ui::headless::Log()[1].prompt, "Line 7");
     EXPECT_EQ(ui::headless::Log()[2].prompt, "C:\\apps\\line1.JXT");

@@ -271,8 +271,8 @@ std::optional<SaveChoice> frmDIR::ShowSave(const std::string& defaultName, const
     const jxappl::FileDialogResult result =
         jxappl::ShowSave(static_cast<uint64_t>(winId()), defaultName, std::string(kSaveDirTitle), folder,
                          std::string(kDirFilter), "");
-    if (result.Cancelled || result.FileCount < 1 || result.FileNames.size() < 2) return std::nullopt;
-    return SaveChoice{result.Folder, result.FileNames[1]};
+    if (result.Cancelled || result.Count < 1 || result.FileNames.size() < 2) return std::nullopt;
+    return SaveChoice{result.Path, result.FileNames[1]};
 }
 
 }  // namespace jxsetup

@@ -16,6 +16,7 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/WindowProgress.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 #include "support/HtmlReportObject.h"
@@ -53,11 +54,11 @@ protected:
         ui::headless::Clear();
     }
 
-    ProductFile& Scan(const std::string& text, ScanProgress* progress = nullptr) {
+    ProductFile& Scan(const std::string& text) {
         temp.Write("jxversion.ijx", text);
         VersionFolders folders;
         folders.appPath = (temp / "app").string();
-        product_ = std::make_unique<ProductFile>(folders, progress);
+        product_ = std::make_unique<ProductFile>(folders);
         product_->LoadProductFile((temp / "jxversion.ijx").string());
         product_->ScanLocalSystem();
         return *product_;
@@ -299,19 +300,35 @@ TEST_F(VersionsWindowTest, AboutShowsTheProgramTitleOverTheWindow) {
 }
 
 TEST_F(VersionsWindowTest, PacifierShowsEachStepAndClosesAfterIt) {
-    frmJXPacifier pacifier;
-    pacifier.Show("Reading Product File");
-    EXPECT_TRUE(pacifier.isVisible());
-    EXPECT_EQ(pacifier.windowTitle().toStdString(), "JXVersion");
-    EXPECT_EQ(pacifier.lblStatus().text().toStdString(), "Reading Product File");
-    jxtesting::Screenshot(pacifier, "jxversion_pacifier.png");
-    pacifier.Close();
-    EXPECT_FALSE(pacifier.isVisible());
+    // Every step the scan shows, as the window showed it.
+    struct Watching : jxqt::WindowProgress {
+        Watching() : WindowProgress([] { return std::make_unique<frmJXPacifier>(); }) {}
+        void SetCaption(std::string_view text) override {
+            WindowProgress::SetCaption(text);
+            if (auto* shown = dynamic_cast<frmJXPacifier*>(Window()))
+                seen.push_back(shown->lblStatus().StatusText().toStdString());
+        }
+        std::vector<std::string> seen;
+    };
+    auto progress = std::make_shared<Watching>();
+    progress->ShowRange("Reading Product File", 0, 0);
+    auto* pacifier = dynamic_cast<frmJXPacifier*>(progress->Window());
+    ASSERT_NE(pacifier, nullptr);
+    EXPECT_TRUE(pacifier->isVisible());
+    EXPECT_EQ(pacifier->windowTitle().toStdString(), "JXVersion");
+    EXPECT_EQ(pacifier->lblStatus().StatusText().toStdString(), "Reading Product File");
+    EXPECT_FALSE(pacifier->lblStatus().Display());
+    jxtesting::Screenshot(*pacifier, "jxversion_pacifier.png");
+    progress->Unload();
+    EXPECT_EQ(progress->Window(), nullptr);
 
-    Scan("[FILE]\r\nFILENAME=plain.txt\r\nFILEPATH=%APPPATH%\r\n", &pacifier);
-    EXPECT_FALSE(pacifier.isVisible());
-    EXPECT_EQ(pacifier.lblStatus().text().toStdString(),
-              "Searching: " + (temp / "app" / "plain.txt").string());
+    ui::InstallProgress(progress);
+    progress->seen.clear();
+    Scan("[FILE]\r\nFILENAME=plain.txt\r\nFILEPATH=%APPPATH%\r\n");
+    ui::InstallProgress(nullptr);
+    EXPECT_EQ(progress->Window(), nullptr);
+    ASSERT_FALSE(progress->seen.empty());
+    EXPECT_EQ(progress->seen.back(), "Searching: " + (temp / "app" / "plain.txt").string());
 }
 
 }  // namespace

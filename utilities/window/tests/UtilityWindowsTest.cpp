@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <memory>
 
+#include "platform/ui/Progress.h"
 #include "testing/QtTesting.h"
 #include "utilities/UtilClass.h"
-#include "utilities/UtilityProgress.h"
 #include "utilities/window/UtilityWindowLayer.h"
 #include "utilities/window/frmJXutil.h"
 #include "utilities/window/frmSplash.h"
@@ -26,7 +26,7 @@ protected:
         ProgramUtilities().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         InstallUtilityWindows({});
-        SetUtilityProgressFactory({});
+        ui::InstallProgress(nullptr);
     }
     frmJXutil& Menu() { return *LoadedMenu(); }
     QString Label(int order) { return Menu().findChild<QLabel*>(QString("Label%1").arg(order))->text(); }
@@ -133,14 +133,14 @@ frmSplash* ShownSplash() {
 }
 
 TEST_F(MenuTest, TheProgressWindowShowsWhatTheEngineSetsAndRefusesTheUsersClose) {
-    std::unique_ptr<jxselect::ProgressWindow> progress = ShowUtilityProgress();
+    auto progress = std::make_unique<ui::ProgressShown>();
     frmSplash* splash = ShownSplash();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->lblAppName().text(), "JXUtilities");
-    progress->setProductLabel("JXUTIL");
-    progress->setMaximum(1000);
-    progress->setValue(400);
-    progress->setStatusText("LINE1.jxt\r\nRecalculating Record 400");
+    (*progress)->SetTitle("JXUTIL");
+    (*progress)->SetMaximum(1000);
+    (*progress)->SetValue(400);
+    (*progress)->SetCaption("LINE1.jxt\r\nRecalculating Record 400");
     EXPECT_EQ(splash->lblAppName().text(), "JXUTIL");
     EXPECT_EQ(splash->PacifierControl1().Max(), 1000);
     EXPECT_EQ(splash->PacifierControl1().Value(), 400);

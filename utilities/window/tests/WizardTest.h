@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Progress.h"
 #include "testing/QtTesting.h"
 #include "utilities/UtilClass.h"
-#include "utilities/UtilityProgress.h"
 #include "utilities/tests/ExportFixture.h"
 #include "utilities/window/UtilityWindowLayer.h"
 #include "utilities/window/frmJXutil.h"
@@ -34,7 +34,7 @@ protected:
         ProgramUtilities().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         InstallUtilityWindows({});
-        SetUtilityProgressFactory({});
+        ui::InstallProgress(nullptr);
         ExportFixture::TearDown();
     }
     Wizard* Shown() const { return qobject_cast<Wizard*>(LoadedWindow(window_)); }

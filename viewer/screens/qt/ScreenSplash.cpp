@@ -1,32 +1,31 @@
 #include "viewer/screens/qt/ScreenSplash.h"
 
-#include "platform/qt/Pacifier.h"
-#include "platform/qt/Text.h"
 #include "platform/ui/Ui.h"
+#include "viewer/shell/qt/frmSplash.h"
 
 namespace viewer {
 
-ScreenSplash::ScreenSplash(QWidget& owner, int first, int last) : owner_(owner), splash_(&owner) {
-    splash_.show();
-    splash_.setFocus();
+ScreenSplash::ScreenSplash(QWidget& owner, int first, int last)
+    : owner_(owner), progress_([&owner] { return std::make_unique<frmSplash>(&owner); }) {
+    progress_.Show();
+    if (QWidget* splash = progress_.Window()) splash->setFocus();
     ui::DoEvents();
     owner_.setEnabled(false);
-    splash_.PacifierControl1().setMin(first);
-    splash_.PacifierControl1().setMax(last);
+    progress_.SetMinimum(first);
+    progress_.SetMaximum(last);
 }
 
 ScreenSplash::~ScreenSplash() {
-    splash_.Unload();
+    progress_.Unload();
     owner_.setEnabled(true);
 }
 
 void ScreenSplash::Step(int value) {
-    splash_.PacifierControl1().setValue(value);
-    ui::DoEvents();
+    progress_.Step(value);
 }
 
 void ScreenSplash::Step(const std::string& text, int value) {
-    splash_.PacifierControl1().setStatusText(jxqt::FromAnsi(text));
+    progress_.SetCaption(text);
     Step(value);
 }
 

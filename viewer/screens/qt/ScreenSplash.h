@@ -3,7 +3,7 @@
 // main window usable again however the build ends.
 #include <string>
 
-#include "viewer/shell/qt/frmSplash.h"
+#include "platform/qt/WindowProgress.h"
 
 namespace viewer {
 
@@ -20,7 +20,7 @@ public:
 
 private:
     QWidget& owner_;
-    frmSplash splash_;
+    jxqt::WindowProgress progress_;
 };
 
 }  // namespace viewer

@@ -10,6 +10,7 @@
 #include "engine/JXaccess.h"
 #include "platform/qt/Pacifier.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/WindowProgress.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
@@ -55,25 +56,6 @@ IntervalCalendar CalendarOfView(const ViewerState& viewer) {
     calendar.WeekDays = select->WeekDays();
     return calendar;
 }
-
-// The two stages of a build in the progress window, letting the window's messages run after each
-// report as the build itself does.
-class PacifierProgress : public IntervalProgress {
-public:
-    explicit PacifierProgress(frmPacifier& window) : window_(window) {}
-    void Stage(const std::string& message, int32_t minimum, int32_t maximum) override {
-        jxqt::JxPacifier& bar = window_.PacifierControl1();
-        bar.setStatusText(jxqt::FromAnsi(message));
-        bar.setDisplay(true);
-        bar.setMin(minimum);
-        bar.setMax(maximum);
-        ui::DoEvents();
-    }
-    void Position(int32_t position) override { window_.PacifierControl1().setValue(position); }
-
-private:
-    frmPacifier& window_;
-};
 
 }  // namespace
 
@@ -161,16 +143,16 @@ void TrietoScreen::BuildIntervals(const vb::Variant& Value) {
     MainFrame& frame = screens_.Frame();
     frame.state.waitCursor = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QPointer<frmPacifier> pacifier = new frmPacifier(&screens_.Window());
+    jxqt::WindowProgress progress([owner = QPointer<QWidget>(&screens_.Window())] {
+        return std::make_unique<frmPacifier>(owner.data());
+    });
     auto finish = [&] {
         frame.state.waitCursor = false;
         QApplication::restoreOverrideCursor();
-        if (pacifier) pacifier->Unload();
-        delete pacifier.data();
+        progress.Unload();
     };
     try {
-        pacifier->show();
-        pacifier->raise();
+        progress.Show();
         jxcharts::qt::Trieto& trieto = screens_.Trieto1();
         IntervalRequest request;
         request.Value = Value;
@@ -179,9 +161,8 @@ void TrietoScreen::BuildIntervals(const vb::Variant& Value) {
         request.DataFieldIndex = trieto.DataFieldIndex();
         request.AttrUnits = trieto.AttrUnits();
         request.AttrWeight = trieto.AttrWeight();
-        PacifierProgress progress(*pacifier);
         intervals_ = BuildIntervalRepository(*viewer_.repository, request, progress);
-        if (pacifier) pacifier->Unload();
+        progress.Unload();
         SetUpIntervalChart(Value);
         SetUpIntervalHistogram();
         ShowIntervalStats();

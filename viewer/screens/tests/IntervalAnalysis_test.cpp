@@ -9,12 +9,17 @@ namespace {
 
 using testing::At;
 
-class RecordedProgress : public IntervalProgress {
+// A stage's range ends with its highest value.
+class RecordedProgress : public ui::Progress {
 public:
-    void Stage(const std::string& message, int32_t minimum, int32_t maximum) override {
-        stages.push_back(message + " " + std::to_string(minimum) + ".." + std::to_string(maximum));
+    void SetMaximum(int32_t maximum) override {
+        Progress::SetMaximum(maximum);
+        stages.push_back(Caption() + " " + std::to_string(Minimum()) + ".." + std::to_string(maximum));
     }
-    void Position(int32_t) override { ++positions; }
+    void SetValue(int32_t value) override {
+        Progress::SetValue(value);
+        ++positions;
+    }
     std::vector<std::string> stages;
     int positions = 0;
 };

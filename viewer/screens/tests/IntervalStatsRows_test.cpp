@@ -8,12 +8,6 @@
 namespace viewer {
 namespace {
 
-class NoProgress : public IntervalProgress {
-public:
-    void Stage(const std::string&, int32_t, int32_t) override {}
-    void Position(int32_t) override {}
-};
-
 class IntervalStatsRowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,7 +24,7 @@ protected:
         request.Value = vb::Variant("");
         request.DataFieldIndex = 2;
         request.AttrUnits = units;
-        NoProgress progress;
+        ui::Progress progress;
         return BuildIntervalRepository(*main, request, progress);
     }
     static std::vector<int32_t> VisibleRows(const IntervalStatsTable& rows) {

@@ -13,6 +13,7 @@
 #include "platform/fs/File.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
+#include "platform/qt/WindowProgress.h"
 #include "platform/ui/Ui.h"
 #include "setup/appl/qt/ApplStart.h"
 #include "setup/appl/qt/dlgDataSave.h"
@@ -122,20 +123,20 @@ TEST_F(SaveWindowsTest, FailureDialogFormsAndButtons) {
 }
 
 TEST_F(SaveWindowsTest, ProgressWindowRefusesTheUsersClose) {
-    frmPacifier pacifier;
-    pacifier.Show("Saving C:\\Apps\\LINE1.JXT", 0, 7);
-    pacifier.SetValue(3);
-    pacifier.setDisplay(true);
+    jxqt::WindowProgress progress([] { return std::make_unique<frmPacifier>(); });
+    progress.ShowRange("Saving C:\\Apps\\LINE1.JXT", 0, 7);
+    progress.SetValue(3);
+    auto& pacifier = dynamic_cast<frmPacifier&>(*progress.Window());
     EXPECT_EQ(pacifier.width(), jxqt::TwipsToPixels(6000));
-    EXPECT_EQ(pacifier.Highest(), 7);
-    EXPECT_EQ(pacifier.Bar().value(), 3);
-    EXPECT_EQ(pacifier.Status().text(), "Saving C:\\Apps\\LINE1.JXT");
+    EXPECT_EQ(pacifier.PacifierControl1().Max(), 7);
+    EXPECT_EQ(pacifier.PacifierControl1().Value(), 3);
+    EXPECT_EQ(pacifier.PacifierControl1().StatusText(), "Saving C:\\Apps\\LINE1.JXT");
     EXPECT_EQ(pacifier.lblAppName().text(), "JX SETUP Applications");
     Screenshot(pacifier, "frmPacifier.png");
     EXPECT_FALSE(pacifier.close());  // Alt+F4 asks the same
     EXPECT_TRUE(pacifier.isVisible());
-    pacifier.Unload();
-    EXPECT_FALSE(pacifier.isVisible());
+    progress.Unload();
+    EXPECT_EQ(progress.Window(), nullptr);
 }
 
 TEST_F(SaveWindowsTest, SaveAsThroughTheWindowWritesTheApplication) {
