@@ -8,9 +8,9 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
+#include "platform/ini/INIfile.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
-#include "scheduler/ini/INIfile.h"
 
 namespace support {
 namespace {

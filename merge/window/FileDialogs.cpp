@@ -1,6 +1,7 @@
 #include "merge/window/FileDialogs.h"
 
 #include "merge/window/MergePaths.h"
+#include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 
@@ -26,8 +27,7 @@ ui::FileDialogRequest RequestOf(uint64_t owner, const std::string& fileName, con
 }
 
 std::string NameOf(const std::string& path) {
-    const size_t separator = path.find_last_of("\\/");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
+    return files::FileNameOf(path);
 }
 
 FileDialogResult ResultOf(const std::vector<std::string>& paths) {
