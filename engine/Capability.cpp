@@ -1,18 +1,28 @@
 #include "engine/Capability.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/NumberText.h"
 #include "engine/formula/RuleTests.h"
+#include "mathtables/Capability.h"
 
 namespace jxaccess {
 namespace {
 
-constexpr double kTiny = 0.0001;
+using jxmath::kSmallestSpread;
 
 bool IsVariables(const Field& f) {
     return f.ReportType().starts_with("V");
+}
+
+std::optional<double> FixedLimit(const std::string& flag, double value) {
+    return IsFixed(flag) ? std::optional<double>(value) : std::nullopt;
+}
+
+jxmath::SpecLimits SpecLimitsOf(const Field& f) {
+    return {.usl = FixedLimit(f.USLflag(), f.USL()),
+            .tgt = FixedLimit(f.TGTflag(), f.TGT()),
+            .lsl = FixedLimit(f.LSLflag(), f.LSL())};
 }
 
 // The tail beyond one limit at distance z, taken from the far side when the mean lies beyond it.
@@ -29,7 +39,7 @@ bool IsFixed(const std::string& flag) {
 
 double CalculateCOOL(double sd, double mean, const Field& f) {
     const bool usl = IsFixed(f.USLflag()), lsl = IsFixed(f.LSLflag());
-    if (!IsVariables(f) || std::fabs(sd) < kTiny || (!usl && !lsl)) return kMissingValue;
+    if (!IsVariables(f) || std::fabs(sd) < kSmallestSpread || (!usl && !lsl)) return kMissingValue;
     const double upper = usl ? TailBeyond((f.USL() - mean) / sd) : 0;
     const double lower = lsl ? TailBeyond((mean - f.LSL()) / sd) : 0;
     return (lower + upper) * 100;
@@ -37,49 +47,27 @@ double CalculateCOOL(double sd, double mean, const Field& f) {
 
 double CalculateCR(double sd, double mean, const Field& f) {
     if (!IsVariables(f)) return kMissingValue;
-    const bool usl = IsFixed(f.USLflag()), lsl = IsFixed(f.LSLflag());
-    const double reference = IsFixed(f.TGTflag()) ? f.TGT() : mean;
-    auto ratio = [](double spread, double tolerance) {
-        return std::fabs(tolerance) > kTiny ? std::fabs(spread / tolerance) : 0;
-    };
-    if (usl && lsl) return ratio(6 * sd, f.USL() - f.LSL());
-    if (usl) return ratio(3 * sd, f.USL() - reference);
-    if (lsl) return ratio(3 * sd, reference - f.LSL());
-    return kMissingValue;
+    return jxmath::CapabilityRatio(sd, mean, SpecLimitsOf(f), jxmath::VanishingTolerance::kZeroWithinSmallest)
+        .value_or(kMissingValue);
 }
 
 double CalculateTZ(double sd, double mean, const Field& f) {
     double z = kMissingValue;
-    const bool target = IsFixed(f.TGTflag());
-    if (f.ReportType() == "V" && target) z = std::fabs(sd) > kTiny ? (mean - f.TGT()) / sd : 0;
+    const jxmath::SpecLimits limits = SpecLimitsOf(f);
+    if (f.ReportType() == "V" && limits.tgt) z = jxmath::TargetZ(sd, mean, *limits.tgt);
     if (f.ReportType() == "VT" && IsFixed(f.UWLflag()) && IsFixed(f.LWLflag()))
-        z = mean < f.LWL() ? -1 : mean > f.UWL() ? 1 : 0;
+        z = jxmath::Zone(mean, f.LWL(), f.UWL());
+    // A ratio of 0 stops here; one that cannot be computed does not.
     const double cr = CalculateCR(sd, mean, f);
-    if (cr == 0 || cr > 0.5 || !target) return z;
-    const bool usl = IsFixed(f.USLflag()), lsl = IsFixed(f.LSLflag());
-    double halfWidth = 0;
-    if (usl && lsl) {
-        halfWidth = 0.042 * (f.USL() - f.LSL());
-    } else if (usl) {
-        halfWidth = 0.084 * (f.USL() - f.TGT());
-    } else if (lsl) {
-        halfWidth = 0.084 * (f.TGT() - f.LSL());
-    } else {
-        return z;
-    }
-    if (mean < f.TGT() - halfWidth) return -1;
-    if (mean > f.TGT() + halfWidth) return 1;
-    return 0;
+    if (cr == 0 || cr > jxmath::kCapableRatio) return z;
+    const auto halfWidth = jxmath::TargetZoneHalfWidth(limits);
+    if (!halfWidth) return z;
+    return jxmath::Zone(mean, *limits.tgt - *halfWidth, *limits.tgt + *halfWidth);
 }
 
 double CalculateCPK(double sd, double mean, const Field& f) {
-    if (!IsVariables(f) || std::fabs(sd) <= kTiny) return kMissingValue;
-    const bool usl = IsFixed(f.USLflag()), lsl = IsFixed(f.LSLflag());
-    const double upper = (f.USL() - mean) / (3 * sd), lower = (mean - f.LSL()) / (3 * sd);
-    if (usl && lsl) return std::min(upper, lower);
-    if (usl) return upper;
-    if (lsl) return lower;
-    return kMissingValue;
+    if (!IsVariables(f)) return kMissingValue;
+    return jxmath::CapabilityIndex(sd, mean, SpecLimitsOf(f)).value_or(kMissingValue);
 }
 
 }  // namespace jxaccess

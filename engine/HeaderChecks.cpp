@@ -1,6 +1,7 @@
 // Listing applications and popup sets without opening them: title, record count, data-file time.
 #include <cmath>
 
+#include "engine/ApplicationSet.h"
 #include "engine/DateText.h"
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
@@ -25,7 +26,7 @@ void JXaccess::CheckJXTfile(const std::string& filename, std::string& title, int
     title.clear();
     recordCount = 0;
     dateTime.clear();
-    const std::string base = CutExtension(filename, {".JXT", ".JXD", ".JXI", ".JXA"});
+    const std::string base = ApplicationBaseOf(filename);
     if (!PathExists(base + ".jxt")) return;
     int32_t recordLength = 0;
     std::string section;

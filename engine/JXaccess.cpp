@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/ApplicationSet.h"
 #include "engine/EngineTrace.h"
 #include "engine/FileSetExchange.h"
 #include "engine/TextConventions.h"
@@ -191,7 +192,7 @@ void JXaccess::DeriveNames(const std::string& name) {
         Filename_ = name;
         FilePath_ = hasSeparator ? files::FolderOf(name) : std::string();
     }
-    Filename_ = CutExtension(Filename_, {".JXT", ".JXD", ".JXI", ".JXA"});
+    Filename_ = ApplicationBaseOf(Filename_);
 }
 
 void JXaccess::OpenFile(const vb::Variant& filename) {

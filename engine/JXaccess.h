@@ -1,6 +1,12 @@
 #pragma once
 // One open application: its template in memory (header values, variables, rule names, layout), its
 // data files open by handle, and one record in memory.
+//
+// Threads and ownership: one thread uses a JXaccess at a time, normally the one that opened it. The
+// object owns its data files and the collections it hands out (Fields, Views, Filter, Statistics
+// and the others), which callers and scripts share by shared_ptr. A live ScanFiltered scan reads the data
+// file by position on reader threads, and each reader makes its own filter from Filter() and Fields(): while
+// the scan lives, the owning thread changes neither, nor closes or writes the file.
 #include <cstdint>
 #include <memory>
 #include <span>

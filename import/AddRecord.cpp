@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/JXaccess.h"
+#include "engine/StoredRecalculation.h"
 #include "import/AddScripts.h"
 
 using jxaccess::JXaccess;
@@ -103,31 +104,25 @@ public:
             return Fail("ReadInputFile", e);
         }
         if (Hook("JXADD_BeforeUpdate")) return kAdded;
-        int32_t recordNo = 0;
+        bool cancelled = false;
         try {
             // From here to its transaction line the add is noted beside the data file: a run that
             // ends on the way leaves a record that the next writer or open takes back out.
             file_->BeginRecordAdd(TransactionPath());
-            file_->setCheckDatesBeforeWrite(true);
-            // The append raises when it fails; RecordNo is then this run's record, whatever other
-            // writers add to the file at the same time.
-            file_->PutRecord(0);
-            recordNo = file_->RecordNo();
-            file_->setCheckDatesBeforeWrite(false);
-            file_->ReCalcRecord(recordNo);
+            // The look-back starts at this run's record, whatever other writers add to the file at
+            // the same time. A cancel in the hook keeps the record as first appended; it gets no
+            // outputs and no "A" line.
+            jxaccess::AppendRecalculated(*file_, jxaccess::LookBack::MoveOn,
+                                         {true, [&](int32_t) {
+                                              cancelled = Hook("JXADD_DuringUpdate");
+                                              return !cancelled;
+                                          }});
         } catch (const std::exception& e) {
-            file_->setCheckDatesBeforeWrite(false);
             return Abandon("PutRecord", e);
         }
-        // A cancel here keeps the record as first appended; it gets no outputs and no "A" line.
-        if (Hook("JXADD_DuringUpdate")) {
+        if (cancelled) {
             file_->CommitRecordAdd({});
             return kAdded;
-        }
-        try {
-            file_->PutRecord(recordNo);
-        } catch (const std::exception& e) {
-            return Abandon("PutRecord", e);
         }
         std::vector<std::string> lines;
         try {

@@ -5,8 +5,6 @@
 
 namespace jxmerge {
 
-// The path without a final ".jxt" (any case).
-std::string ApplicationBase(const std::string& path);
 // Deletes every file of the set at `path` (a base path or a template path) that exists. Never fails.
 // Only for sets the merge wrote itself.
 void DeleteApplicationFiles(const std::string& path);

@@ -8,13 +8,13 @@
 #include "engine/Field.h"
 #include "engine/JXaccess.h"
 #include "engine/RecordText.h"
+#include "engine/StoredRecalculation.h"
 #include "merge/ApplicationFiles.h"
 #include "merge/BlankRecord.h"
 #include "merge/ExportClass.h"
 #include "merge/MergeModel.h"
 #include "merge/MergeState.h"
 #include "merge/Progress.h"
-#include "merge/Recalculation.h"
 #include "merge/SlotPlan.h"
 #include "merge/SourceRecords.h"
 #include "merge/XRef.h"
@@ -243,7 +243,6 @@ void WriteNewDataFile() {
     const std::vector<std::string> masks = NumericMasks(target, slotCount);
     const std::vector<std::vector<ItemNumbers>> items = TargetItems(slotCount);
     std::vector<SlotPlan> plans(1);
-    const bool recalculates = Recalculates(target);
     m.SourceStamps.assign(static_cast<size_t>(m.Sources.Count()) + 1, -1);
     TraceStart(kProcedure, "Merging Data");
 
@@ -280,18 +279,18 @@ void WriteNewDataFile() {
         if (slotCount > 2) current[2] = stampTexts.Time();
         FillSlots(current, texts, plans[static_cast<size_t>(chosen)], chosenRecords, source);
 
+        // The look-back is set up at the first record, and again for each record folded into it.
         if (RecordDiffers(current, previous)) {
             blank.Start(target);
             PutSlots(target, current, texts, true);
-            target.PutRecord(vb::Variant(int32_t{0}));
             ++written;
+            jxaccess::AppendRecalculated(target, jxaccess::LookBackInRun(written));
         } else {
             FoldInto(current, previous);
             PutSlots(target, current, texts, false);
             target.PutRecord(vb::Variant(target.RecordCount()));
+            jxaccess::RecalculateStored(target, jxaccess::LookBackInRun(written));
         }
-        if (written == 1) target.SetupReCalc(target.RecordNo());
-        if (recalculates) RecalculateAndRewrite(target);
         TraceStart(kProcedure, "Recalc");
 
         m.SourceStamps[static_cast<size_t>(chosen)] =

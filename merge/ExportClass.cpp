@@ -3,8 +3,9 @@
 #include <exception>
 
 #include "controls/varinfo/SyncFields.h"
+#include "engine/ApplicationSet.h"
 #include "engine/JXaccess.h"
-#include "merge/Recalculation.h"
+#include "engine/StoredRecalculation.h"
 #include "platform/fs/File.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kModule = "ExportClass";
 constexpr const char* kMessageTitle = "EXPORT";
-constexpr const char* kSetExtensions[] = {".jxt", ".jxd", ".jxi", ".jxa"};
 
 void TraceStart(const char* procedure) {
     trace::DebugPrint(kModule, procedure, "Start");
@@ -149,7 +149,6 @@ void ExportClass::OpenDataSourceJXT(bool& Cancel) {
         const int32_t last = target_->RecordCount();
         target_->SetupReCalc(last);
         bufferSetUp_ = last > 0;
-        recalculates_ = Recalculates(*target_);
         blank_ = BlankRecord();
         // A file this export made is its own until the close: its records are written in blocks.
         // One it appends to may have other writers, who must not wait for the whole export.
@@ -161,8 +160,7 @@ void ExportClass::OpenDataSourceJXT(bool& Cancel) {
 
 void ExportClass::CreateJXT(const std::string& basePath) {
     TraceStart("CreateJXT");
-    for (const char* extension : kSetExtensions)
-        if (PathExists(basePath + extension)) files::deleteFile(basePath + extension);
+    jxaccess::DeleteMembers(basePath, jxaccess::MemberScope::RecordFiles, jxaccess::IfNotDeleted::Raises);
     jxaccess::JXaccess& t = *target_;
     const jxaccess::JXaccess& source = *mObjJXselect->JXaccess();
     t.setVersion(5);
@@ -227,12 +225,11 @@ void ExportClass::WriteDataSourceJXT(bool& Cancel) {
             t.InitRecord();
         for (int32_t i = 1; i <= columns; ++i)
             t.PutFieldValue(i, vb::Variant(repository_->GetFormattedData(1, i)));
-        t.PutRecord(vb::Variant(int32_t{0}));
         // A target that was empty gets its look-back buffer at its first record, as the merge's
         // own writer does; set up anew for every record it would read the records back each time.
-        if (!bufferSetUp_) t.SetupReCalc(t.RecordNo());
+        jxaccess::AppendRecalculated(t,
+                                     {bufferSetUp_ ? jxaccess::LookBack::MoveOn : jxaccess::LookBack::SetUp});
         bufferSetUp_ = true;
-        if (recalculates_) RecalculateAndRewrite(t);
     } catch (const std::exception&) {
         Report("Error writing to file", Cancel);
     }

@@ -60,7 +60,6 @@ private:
     int32_t recordsExported_ = 0;
     bool closed_ = false;
     bool bufferSetUp_ = false;
-    bool recalculates_ = false;
     BlankRecord blank_;
     std::shared_ptr<jxrep::JxRepository> repository_;
     std::unique_ptr<jxaccess::JXaccess> target_;

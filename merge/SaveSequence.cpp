@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ApplicationSet.h"
 #include "merge/ApplicationFiles.h"
 #include "merge/DataWriter.h"
 #include "merge/MergeFile.h"
@@ -37,7 +38,7 @@ bool WriteAndReplace(bool withData, bool withMergeFile) {
         WriteNewTemplate();
         if (withData) WriteNewDataFile();
         m.TemplateFile = kept;
-        ReplaceApplicationFiles(temporaryBase, ApplicationBase(kept));
+        ReplaceApplicationFiles(temporaryBase, jxaccess::ApplicationBaseOf(kept));
     } catch (const std::exception& error) {
         m.TemplateFile = kept;
         if (!temporaryBase.empty()) DeleteApplicationFiles(temporaryBase);

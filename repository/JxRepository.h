@@ -2,6 +2,12 @@
 // The in-memory result of one executed view: a grid of rows (records or summary intervals) by
 // columns (data fields), with the fields' limits and selections, four record ranges, the rules,
 // the statistic definitions, the limit captions and the drawing colours. Scripts see it as JXrep.
+//
+// Threads and ownership: the repository belongs to one thread. The statistics calculation may read
+// its grid from helper threads (after DataGrid::PrepareForReaders), each thread writing only the
+// results of its own fields, and returns only when they have all finished. The repository owns its
+// grid; its collections (Fields, selections, statistics, rules) are shared by shared_ptr with the
+// charts and scripts that hold them.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,11 @@
 // The selection engine's public class. Every JXselect in a process is a handle on the one current
 // view (ViewState); the most recently created one is the current object, on which the export
 // events are raised.
+//
+// Threads and ownership: the view state is per thread, so the JXselect objects of one thread share
+// one view and those of another thread do not see it. The view state holds the open JXaccess and the
+// repository the last execution filled, shared by shared_ptr with the charts and scripts that use
+// them; an execution reads the data file through the engine's filtered scan (see JXaccess).
 #include <memory>
 #include <optional>
 #include <string>

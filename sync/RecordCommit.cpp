@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/JXaccess.h"
+#include "engine/StoredRecalculation.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
@@ -145,19 +146,8 @@ bool FoundInDataFile(const Commit& c, JXaccess& data, const std::string& stamp) 
 // Steps after the insert: the record is in the file whatever fails here.
 void Recalculate(const Commit& c, JXaccess& data) {
     try {
-        const int32_t n = data.RecordNo();
-        data.SetupReCalc(n);
-        data.ReCalcRecord(n);
-        data.PutRecord(vb::Variant(n));
-        if (vb::CLng(data.ReCalcMaxBack()) > 1) {
-            const int32_t count = data.RecordCount();
-            for (int32_t later = n + 1; later <= count; ++later) {
-                data.GetRecord(vb::Variant(later));
-                if (data.Deleted()) continue;
-                data.ReCalcRecord(later);
-                data.PutRecord(vb::Variant(later));
-            }
-        }
+        const jxaccess::StoredRecord inserted = jxaccess::RecalculateStored(data);
+        jxaccess::RecalculateFollowing(data, inserted.recordNo);
     } catch (const vb::Error& e) {
         ShowAndLog(ErrorLine(AddedLine(c), e.Description()));
     }

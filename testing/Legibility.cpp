@@ -4,10 +4,12 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -83,6 +85,11 @@ public:
                 CheckGrid(*grid);
             else if (auto* header = qobject_cast<QHeaderView*>(w))
                 CheckHeader(*header);
+            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                CheckComboBox(*combo);
+            else if (auto* list = qobject_cast<QListView*>(w);
+                     list && !list->parentWidget()->inherits("QComboBoxPrivateContainer"))
+                CheckList(*list);
             if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) CheckScrollBars(*area);
         }
     }
@@ -209,6 +216,13 @@ private:
                     if (right.isEmpty()) break;
                     cell.setRight(right.right());
                 }
+                // A cell the view's edge cuts where the grid scrolls on shows whole when scrolled to.
+                const QScrollBar* across = grid.horizontalScrollBar();
+                const QScrollBar* down = grid.verticalScrollBar();
+                if (cell.right() > view.right() && Scrolls(across, across->maximum())) continue;
+                if (cell.left() < view.left() && Scrolls(across, across->minimum())) continue;
+                if (cell.bottom() > view.bottom() && Scrolls(down, down->maximum())) continue;
+                if (cell.top() < view.top() && Scrolls(down, down->minimum())) continue;
                 cell &= view;
                 const QString shown = QString::fromStdString(text);
                 int need = 0;
@@ -221,6 +235,9 @@ private:
                             std::to_string(need) + " px, has " + std::to_string(cell.width()));
             }
     }
+
+    // Whether `bar` can move on towards `end` (it may show only once the grid is laid out).
+    static bool Scrolls(const QScrollBar* bar, int end) { return bar->value() != end; }
 
     void CheckHeader(QHeaderView& header) {
         QAbstractItemModel* model = header.model();
@@ -238,6 +255,44 @@ private:
                 Cut(header, text,
                     "section needs " + std::to_string(need) + " px, has " +
                         std::to_string(header.sectionSize(section)));
+        }
+    }
+
+    // The entry a list box shows now fits its box.
+    void CheckComboBox(QComboBox& combo) {
+        if (combo.isEditable() || combo.currentIndex() < 0) return;
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = false;
+        const QRect room =
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+        const QString text = combo.currentText();
+        int need = QFontMetrics(combo.font()).horizontalAdvance(text);
+        if (!combo.itemIcon(combo.currentIndex()).isNull()) need += combo.iconSize().width() + 4;
+        if (!text.isEmpty() && need > room.width())
+            Cut(combo, text,
+                "entry needs " + std::to_string(need) + " px, has " + std::to_string(room.width()));
+    }
+
+    // Every entry of a list shows whole without scrolling sideways.
+    void CheckList(QListView& list) {
+        if (list.viewMode() != QListView::ListMode || !list.model()) return;
+        const QRect view = list.viewport()->rect();
+        QAbstractItemModel& model = *list.model();
+        for (int row = 0; row < model.rowCount(list.rootIndex()); ++row) {
+            if (list.isRowHidden(row)) continue;
+            const QModelIndex index = model.index(row, list.modelColumn(), list.rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty()) continue;
+            // The row's own width: a list's rows are as wide as its widest.
+            QRect item = list.visualRect(index);
+            item.setWidth(list.sizeHintForIndex(index).width());
+            // Rows above or below the view are reached by scrolling down.
+            if (item.bottom() < view.top() || item.top() > view.bottom()) continue;
+            if (item.left() < view.left() || item.right() > view.right())
+                Cut(list, text,
+                    "entry needs " + std::to_string(item.width()) + " px, has " +
+                        std::to_string(view.right() - std::max(0, item.left())));
         }
     }
 
@@ -266,6 +321,12 @@ std::vector<std::string> CutTextsOnScreen(QWidget& window, QSize screen) {
     if (!fixed) window.resize(window.size().boundedTo(screen).expandedTo(window.minimumSize()));
     window.show();
     QApplication::processEvents();
+    // The frame takes its part of the screen too.
+    const QSize room = screen - (window.frameGeometry().size() - window.size());
+    if (!fixed && (window.width() > room.width() || window.height() > room.height())) {
+        window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
+        QApplication::processEvents();
+    }
     std::vector<std::string> cuts = CutTexts(window);
     const QSize frame = window.frameGeometry().size();
     if (frame.width() > screen.width() || frame.height() > screen.height())

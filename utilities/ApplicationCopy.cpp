@@ -3,6 +3,7 @@
 #include "engine/ApplicationSet.h"
 #include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
+#include "engine/StoredRecalculation.h"
 #include "platform/fs/FileInUse.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Variant.h"
@@ -34,15 +35,6 @@ bool TemporaryHeld(const std::string& folder) {
     return false;
 }
 
-bool HasRecalculatedVariables(jxaccess::JXaccess& application) {
-    const auto fields = application.Fields();
-    for (int i = 1; i <= fields->Count(); ++i) {
-        const std::string type = fields->Item(i)->FieldType();
-        if (type == "C" || type == "P" || type == "L") return true;
-    }
-    return false;
-}
-
 bool LookBackSetUpOnce(jxaccess::JXaccess& application) {
     if (vb::CLng(application.ReCalcMaxBack()) <= 1) return true;
     const auto fields = application.Fields();
@@ -66,18 +58,12 @@ void ForEachRecord(jxaccess::JXaccess& source, int32_t last,
     }
 }
 
-void AppendRecalculated(jxaccess::RecordBytes record, jxaccess::JXaccess& target, bool recalculate,
-                        bool setUp) {
+void AppendCopy(jxaccess::RecordBytes record, jxaccess::JXaccess& target, bool setUp) {
     // The buffer is replaced whole; only a deleted mark left by a read of the target would reach the
     // appended record, and the initialisation clears it.
     if (target.Deleted()) target.InitRecord();
     target.setRecBuffer(std::vector<uint8_t>(record.begin(), record.end()));
-    target.PutRecord(vb::Variant(int32_t{0}));
-    if (!recalculate) return;
-    const int32_t written = target.RecordNo();
-    if (setUp) target.SetupReCalc(written);
-    target.ReCalcRecord(written);
-    target.PutRecord(vb::Variant(written));
+    jxaccess::AppendRecalculated(target, setUp ? jxaccess::LookBack::SetUp : jxaccess::LookBack::MoveOn);
 }
 
 int32_t ProgressStep(int32_t records) {

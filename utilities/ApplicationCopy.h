@@ -28,9 +28,6 @@ std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source);
 // working there would be destroyed.
 bool TemporaryHeld(const std::string& folder);
 
-// Whether the application has variables the recalculation works out (calculated, popup, lookup).
-bool HasRecalculatedVariables(jxaccess::JXaccess& application);
-
 // Records 1 to `last` of `source`'s data file (deleted ones too) with their numbers, in file order,
 // read a window at a time; records beyond the file's end, when it is shorter, do not come.
 void ForEachRecord(jxaccess::JXaccess& source, int32_t last,
@@ -42,11 +39,9 @@ void ForEachRecord(jxaccess::JXaccess& source, int32_t last,
 // and the other keeps as worked out, and only formulas that look back read those.
 bool LookBackSetUpOnce(jxaccess::JXaccess& application);
 
-// Appends `record` to `target` with its bytes as read, then recalculates it there when
-// `recalculate` (without such variables the recalculation leaves the bytes as they are); with
-// `setUp`, the look-back is set up at the appended record first.
-void AppendRecalculated(jxaccess::RecordBytes record, jxaccess::JXaccess& target, bool recalculate,
-                        bool setUp = false);
+// Appends `record` to `target` with its bytes as read, then recalculates it there; with `setUp`,
+// the look-back is set up at the appended record first.
+void AppendCopy(jxaccess::RecordBytes record, jxaccess::JXaccess& target, bool setUp = false);
 
 // Progress moves every record up to 100 records, every 10th up to 1000, else every 100th.
 int32_t ProgressStep(int32_t records);

@@ -4,6 +4,7 @@
 
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
+#include "engine/StoredRecalculation.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Error.h"
@@ -65,10 +66,8 @@ public:
             for (int32_t c = 1; c <= columns; ++c)
                 target_.setValue(vb::Variant(static_cast<int16_t>(c)),
                                  vb::Variant(repository_->GetFormattedData(1, c)));
-            target_.PutRecord(vb::Variant(int32_t{0}));
-            const int32_t n = target_.RecordNo();
-            target_.ReCalcRecord(n);
-            target_.PutRecord(vb::Variant(n));
+            // The look-back goes on from the last record already there, set up at the open.
+            jxaccess::AppendRecalculated(target_, jxaccess::LookBack::MoveOn);
             ++written_;
         } catch (...) {
             failed_ = true;

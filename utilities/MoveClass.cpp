@@ -29,7 +29,7 @@ constexpr const char* kStagedArchiveName = "$ARCHIVE$";
 
 // The template file an application name stands for, as the data-file engine derives it.
 std::string TemplateFileOf(const std::string& name) {
-    return files::resolve(jxaccess::CutExtension(name, {".JXT", ".JXD", ".JXI", ".JXA"}) + ".jxt");
+    return files::resolve(jxaccess::ApplicationBaseOf(name) + ".jxt");
 }
 
 // The same files on disk, whatever the spelling (case, relative path, a link).
@@ -168,12 +168,10 @@ void MoveClass::MoveRecords() {
         progress->setProductLabel(kProgressLabel);
         progress->setMaximum(sourceCount_);
         ShowProgress(*progress, source, "Moved: 0,  Kept: 0", 0);
-        const bool recalculateKept = HasRecalculatedVariables(*kept);
-        const bool recalculateMoved = HasRecalculatedVariables(archive);
         // A target set up at no record sets up its look-back anew from its written records at every
         // record; where that is what moving on from its first record gives, it is set up once there.
-        bool setUpKept = recalculateKept && LookBackSetUpOnce(*kept);
-        bool setUpMoved = recalculateMoved && archive.RecordCount() == 0 && LookBackSetUpOnce(archive);
+        bool setUpKept = LookBackSetUpOnce(*kept);
+        bool setUpMoved = archive.RecordCount() == 0 && LookBackSetUpOnce(archive);
         // Records appended after the selection are not the view's to move: they stay.
         const int32_t last = from.RecordCount();
         ForEachRecord(from, last, [&](int32_t i, jxaccess::RecordBytes record) {
@@ -182,10 +180,10 @@ void MoveClass::MoveRecords() {
             const bool flagged = i <= sourceCount_ && selected_[static_cast<size_t>(i)];
             if (i > sourceCount_ || flagged == KeepSelected) {
                 ++recordsKept_;
-                AppendRecalculated(record, *kept, recalculateKept, std::exchange(setUpKept, false));
+                AppendCopy(record, *kept, std::exchange(setUpKept, false));
             } else {
                 ++recordsMoved_;
-                AppendRecalculated(record, archive, recalculateMoved, std::exchange(setUpMoved, false));
+                AppendCopy(record, archive, std::exchange(setUpMoved, false));
             }
         });
         ShowProgress(*progress, source, Counts(recordsMoved_, recordsKept_), sourceCount_);

@@ -68,15 +68,14 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
         progress->setProductLabel(kProgressLabel);
         progress->setMaximum(n);
         ShowProgress(*progress, source, 0, 0);
-        const bool recalculate = HasRecalculatedVariables(to);
         // Each record's recalculation sets up its look-back from the records written before it;
         // where that is what moving on from the first gives, it is set up once there.
-        bool setUp = recalculate && LookBackSetUpOnce(to);
+        bool setUp = LookBackSetUpOnce(to);
         const int32_t last = from.RecordCount();
         ForEachRecord(from, last, [&](int32_t i, jxaccess::RecordBytes record) {
             if (i % step == 0) ShowProgress(*progress, source, i, i);
             if (jxaccess::IsDeletedRecord(record)) return;
-            AppendRecalculated(record, to, recalculate, std::exchange(setUp, false));
+            AppendCopy(record, to, std::exchange(setUp, false));
         });
         ShowProgress(*progress, source, from.RecordCount(), n);
 

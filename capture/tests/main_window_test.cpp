@@ -17,7 +17,9 @@
 #include "capture/core/basFunctions.h"
 #include "capture/tests/WindowFixture.h"
 #include "capture/window/AboutBox.h"
+#include "capture/window/frmDeviceSettings.h"
 #include "capture/window/frmMain.h"
+#include "capture/window/frmScript.h"
 #include "platform/fs/File.h"
 #include "testing/TempFolder.h"
 
@@ -310,6 +312,37 @@ TEST_F(CaptureMainWindowTest, DeviceSettingsOpenOnTheGeneralPage) {
     window.Command1().click();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(SettingsStartPage(), kGeneralPage);
+}
+
+}  // namespace
+}  // namespace jxcapture
+
+namespace jxcapture {
+namespace {
+
+// The main window on each tab, the device settings on each page and the script editor show their
+// texts whole.
+TEST_F(CaptureMainWindowTest, EveryWindowShowsItsTextsWhole) {
+    folder_.Write("Scale.INI",
+                  "[JXRS232]\r\nDeviceBuffer = xxWT:  12.5 kg$0D$0A\r\n"
+                  "[FIELD]\r\nName = Weight\r\nFieldType = Numeric\r\nFindText = WT:\r\nFindCount = 1\r\n"
+                  "Start = 4\r\nLength = 6\r\n"
+                  "[FIELD]\r\nName = Unit\r\nFieldType = Text\r\nStart = 12\r\nLength = 2\r\n");
+    {
+        frmMain window(folder_.path().string() + "/");
+        ui::headless::QueueAnswer(ui::Answer::Text((folder_ / "Scale.INI").string()));
+        window.OpenConfiguration();
+        jxtesting::ExpectLegible(window, "capture_main_relative");
+        window.SelectListEntry(1);
+        jxtesting::ExpectLegible(window, "capture_main_absolute");
+    }
+    frmDeviceSettings settings(nullptr);
+    for (int page = 0; page < 2; ++page) {
+        settings.TabStrip1().setCurrentIndex(page);
+        jxtesting::ExpectLegible(settings, "capture_device_settings_" + std::to_string(page + 1));
+    }
+    frmScript script(nullptr);
+    jxtesting::ExpectLegible(script, "capture_script");
 }
 
 }  // namespace

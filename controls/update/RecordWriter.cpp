@@ -6,6 +6,7 @@
 #include "controls/update/EntryScripts.h"
 #include "controls/update/UpdateRoutines.h"
 #include "engine/JXaccess.h"
+#include "engine/StoredRecalculation.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/vb/Conversions.h"
@@ -65,27 +66,16 @@ public:
 
 private:
     void AddOrCopy(const std::string& letter) {
-        e_->setFlushBuffers(false);
+        // Every write of the add reaches the disk: the rewrite is left out when the recalculation
+        // changes nothing.
+        e_->setFlushBuffers(true);
         // Until its line is written the new record may still come out, also when the program ends.
         e_->BeginRecordAdd(logPath_);
-        e_->setCheckDatesBeforeWrite(true);
         try {
-            e_->PutRecord(Record(0));
+            jxaccess::AppendRecalculated(*e_, jxaccess::LookBack::SetUp, {true, {}});
         } catch (...) {
-            e_->setCheckDatesBeforeWrite(false);
-            e_->AbandonRecordAdd();
-            throw;
-        }
-        e_->setCheckDatesBeforeWrite(false);
-        const int32_t n = e_->RecordNo();
-        try {
-            e_->SetupReCalc(n);
-            e_->ReCalcRecord(n);
-            e_->setFlushBuffers(true);
-            e_->PutRecord(Record(n));
-        } catch (...) {
-            // The first append stands without its calculated fields: it comes out, so that a second
-            // save does not store the record twice.
+            // An append that failed, or one that stands without its calculated fields: it comes out,
+            // so that a second save does not store the record twice.
             e_->AbandonRecordAdd();
             throw;
         }

@@ -82,6 +82,19 @@ TEST_F(InputDialogTest, LoadShowsTheCallersSettings) {
     });
 }
 
+TEST_F(InputDialogTest, ShowsItsTextsWholeWithAndWithoutItsOptions) {
+    for (bool options : {true, false}) {
+        InputDialog dialog;
+        dialog.setTitle("Rename");
+        dialog.setPrompt("Enter the new alias for the selected application:");
+        dialog.setShowCancel(true);
+        dialog.setShowOptions(options);
+        Show(dialog, [options](jxdlg::frmInputDialog& window) {
+            jxtesting::ExpectLegible(window, options ? "dialogs_input_options" : "dialogs_input");
+        });
+    }
+}
+
 TEST_F(InputDialogTest, HeightFollowsTheOptions) {
     for (bool options : {true, false}) {
         InputDialog dialog;

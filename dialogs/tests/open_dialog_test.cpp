@@ -289,6 +289,21 @@ TEST_F(OpenDialogTest, FieldPreviewAndTheChosenField) {
     EXPECT_EQ(dialog.SelectedField(), "2");
 }
 
+// Both tabs, with the field preview, in either view, show their texts whole.
+TEST_F(OpenDialogTest, ShowsItsTextsWhole) {
+    StoreRecent({line2_, line1_});
+    for (const char* details : {"0", "1"}) {
+        registry::CreateKey(jxdlg::kDialogKey).SetString("Details", details);
+        OpenDialog dialog;
+        dialog.setShowVariables(true);
+        dialog.setInitialPath(Folder("apps"));
+        ShowOpen(dialog, [&](frmOpenApp& window) {
+            Click(Files(window), 1);
+            jxtesting::ExpectLegible(window, std::string("dialogs_open_details") + details);
+        });
+    }
+}
+
 TEST_F(OpenDialogTest, DoubleClickOpensWithoutThePreview) {
     OpenDialog dialog;
     dialog.setInitialPath(Folder("apps/"));

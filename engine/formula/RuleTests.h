@@ -1,7 +1,6 @@
 #pragma once
 // The rule test and the moving capability measures behind @RULE, @MTZ, @MCR, @MCPK and @MC%OOL,
-// and the normal upper-tail table they and the field statistics read.
-#include <array>
+// and the normal upper-tail lookup they and the field statistics read.
 #include <vector>
 
 #include "engine/formula/LookBackBuffer.h"
@@ -9,10 +8,8 @@
 
 namespace formula {
 
-// Entry i: the probability that a standard normal variable exceeds i/100, at 4 decimals below
-// z = 2.20 and 6 from there on.
-const std::array<double, 501>& NormalTail();
-// The tail for |z|: the index |z| x 100 rounded half to even, 0 from index 500 on.
+// The normal upper-tail area for |z| from the shared table: the index |z| x 100 rounded half to
+// even, 0 from index 500 on.
 double NormalTailAt(double z);
 
 // The number of the first rule in `rules` (entry w is rule w, entry 0 unused) switched on for the

@@ -1,4 +1,4 @@
-#include "merge/Recalculation.h"
+#include "engine/StoredRecalculation.h"
 #include "merge/tests/MergeFixture.h"
 #include "platform/fs/File.h"
 
@@ -35,11 +35,10 @@ TEST_F(RecalculationTest, LeftOutOnlyWhereItChangesNothing) {
         jxaccess::JXaccess a;
         a.setOpenMode(jxaccess::FileUpdate);
         a.OpenFile(vb::Variant(path));
-        EXPECT_EQ(Recalculates(a), c.recalculates) << c.name;
+        EXPECT_EQ(jxaccess::Recalculates(a), c.recalculates) << c.name;
         for (int32_t n = 1; n <= a.RecordCount(); ++n) {
             a.GetRecord(vb::Variant(n));
-            if (n == 1) a.SetupReCalc(1);
-            RecalculateAndRewrite(a);
+            jxaccess::RecalculateStored(a, n == 1 ? jxaccess::LookBack::SetUp : jxaccess::LookBack::MoveOn);
         }
         a.CloseFile();
         EXPECT_EQ(files::ReadAllBytes(data) == before, !c.recalculates) << c.name;

@@ -319,6 +319,9 @@ void frmJXScheduler::Show() {
     trace::DebugPrint("JXScheduler Class", "Show", "");
     sched::Load_GridINfo(scheduler_, statusView_);
     show();
+    // At least as wide as the status bar's legend needs in this platform's font.
+    const int legend = statusBar()->minimumSizeHint().width();
+    if (width() < legend) resize(legend, height());
     tick_.tmrScheduler.Start();
 }
 
@@ -369,6 +372,12 @@ void frmJXScheduler::ResetSplitter() {
 
 void frmJXScheduler::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    ArrangeAtItsSize();
+}
+
+// A minimized window keeps its controls where they were; the restore brings no resize when the
+// size stayed, so both the resize and the state change arrange them.
+void frmJXScheduler::ArrangeAtItsSize() {
     if (scheduler_.flags.ShuttingDown || isMinimized()) return;
     if (sched::ResizeArranges(Tw(width()), Tw(height()))) Arrange_Controls();
 }
@@ -376,6 +385,7 @@ void frmJXScheduler::resizeEvent(QResizeEvent* event) {
 void frmJXScheduler::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || scheduler_.flags.ShuttingDown) return;
+    ArrangeAtItsSize();
     // Without a notification area a hidden window could not come back: it stays on the taskbar.
     // Decided once the state has settled: the platform may report a state change late.
     if (isMinimized() && TrayAvailable()) {

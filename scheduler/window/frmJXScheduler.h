@@ -79,6 +79,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ArrangeAtItsSize();
     void BuildMenus();
     void BuildStatusBar();
     void Set_Colors();

@@ -107,6 +107,14 @@ void frmSelect::BuildFilterTab(QWidget* tab) {
     };
     build(begRow_, kFromTexts, kFromChoices);
     build(endRow_, kToTexts, kToChoices);
+    // The units box is as wide as its longest unit needs in this platform's font, keeping its
+    // right edge; the amount box beside it gives way.
+    for (RangeRow* row : {&begRow_, &endRow_}) {
+        const int shortfall = row->units->sizeHint().width() - row->units->width();
+        if (shortfall <= 0) continue;
+        row->units->setGeometry(row->units->geometry().adjusted(-shortfall, 0, 0, 0));
+        row->amount->resize(row->amount->width() - shortfall, row->amount->height());
+    }
 
     connect(begRow_.choice, &QComboBox::activated, this,
             [this](int i) { Handle([&] { Wizard().SelectFromChoice(i); }); });

@@ -3,14 +3,18 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTimeEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/vb/DateTime.h"
+#include "repository/StatDefinitions.h"
 #include "select/WizardLists.h"
 #include "select/window/OrderArrows.h"
 #include "select/window/WizardWidgets.h"
@@ -24,6 +28,38 @@ constexpr int kCaptionMargin = 4;
 
 using namespace wizard_widgets;
 using Box = ViewWizard::ReportBox;
+
+// The pixels `list` lacks to show the longest statistic's name without scrolling sideways, in
+// this platform's font.
+int StatsListShortfall(QListWidget& list) {
+    const QSignalBlocker quiet(&list);
+    const auto checkedWidth = [&list](const char* text) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(text), &list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        const int width = list.sizeHintForIndex(list.indexFromItem(item)).width();
+        delete item;
+        return width;
+    };
+    int widest = 0;
+#define JX_STAT_WIDTH(name, code, abbreviation, description, visible, type) \
+    widest = std::max(widest, checkedWidth(description));
+    JX_STAT_DEFINITIONS(JX_STAT_WIDTH)
+#undef JX_STAT_WIDTH
+    const int need = widest + 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
+    return std::max(0, need - list.width());
+}
+
+// Moves the parts of `frame` that stand right of its text boxes by `dx`, and widens the rest.
+void Widen(QWidget& frame, int dx) {
+    frame.resize(frame.width() + dx, frame.height());
+    for (QWidget* child : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QPushButton*>(child))
+            child->move(child->x() + dx, child->y());
+        else
+            child->resize(child->width() + dx, child->height());
+    }
+}
 
 struct CheckEntry {
     ViewWizard::ReportCheck check;
@@ -191,6 +227,16 @@ void frmSelect::BuildReportTab(QWidget* tab) {
     tmrStatsUpDown_ = RepeatWhileHeld(cmdStatsUpDown_, "tmrStatsUpDown",
                                       {&ViewWizard::PressStatsUpDown, &ViewWizard::TickStatsUpDown,
                                        &ViewWizard::ReleaseStatsUpDown, &ViewWizard::StatsUpDownRepeat});
+    // The list is as wide as the statistics' names need; the frames on its left give way.
+    if (const int shortfall = StatsListShortfall(*lstReportStats_); shortfall > 0) {
+        for (const char* name : {"fraReportHeader", "fraReportFooter", "fraReportType", "fraReportOptions"})
+            Widen(*tab->findChild<QWidget*>(name), -shortfall);
+        stats->move(stats->x() - shortfall, stats->y());
+        for (QWidget* child : stats->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != lstReportStats_) child->move(child->x() + shortfall, child->y());
+        stats->resize(stats->width() + shortfall, stats->height());
+        lstReportStats_->resize(lstReportStats_->width() + shortfall, lstReportStats_->height());
+    }
 
     mnuPopup_ = new QMenu(this);
     mnuPopup_->setObjectName("mnuPopup");

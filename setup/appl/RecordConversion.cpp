@@ -9,6 +9,7 @@
 #include "engine/Fields.h"
 #include "engine/JXaccess.h"
 #include "engine/Sorting.h"
+#include "engine/StoredRecalculation.h"
 #include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
@@ -87,13 +88,6 @@ Pointer PointerOf(jxaccess::JXaccess& source, jxaccess::JXaccess& target, int i,
     p.length =
         static_cast<size_t>(std::max(to.Length, 0)) + (jxaccess::IsNumericType(to.Type) ? kBinaryLength : 0);
     return p;
-}
-
-// P, L and C variables are what a recalculation derives; without them it changes nothing.
-bool HasDerivedVariables(jxaccess::JXaccess& target) {
-    for (const jxaccess::FieldPtr& field : *target.Fields())
-        if (InClass(vb::UCase(field->FieldType()), "PLC")) return true;
-    return false;
 }
 
 // `blank` is the target's buffer as InitRecord leaves it; every record starts from it.
@@ -176,7 +170,8 @@ void SortTarget(Progress& progress, const std::string& tempBase, int32_t written
         sorted.CloseFile();
         target.CloseFile();
     }
-    for (const char* extension : {".jxt", ".jxd", ".jxa", ".jxi"}) savefiles::Delete(tempBase + extension);
+    for (const std::string& extension : jxaccess::MemberExtensions(jxaccess::MemberScope::RecordFiles))
+        savefiles::Delete(tempBase + extension);
     savefiles::Move(sortBase + ".jxt", tempBase + ".jxt");
     savefiles::Move(sortBase + ".jxd", tempBase + ".jxd");
     savefiles::Move(sortBase + ".jxi", tempBase + ".jxi");
@@ -214,7 +209,6 @@ bool ModifyJXD(const EditorState& state, Progress& progress, const std::string& 
     const int32_t recordCount = source.RecordCount();
     progress.Show(kModifying, 0, recordCount);
 
-    const bool recalculates = HasDerivedVariables(target);
     // The initial values do not change from record to record but for the stamp, which every record
     // brings along.
     target.InitRecord();
@@ -241,11 +235,7 @@ bool ModifyJXD(const EditorState& state, Progress& progress, const std::string& 
         }
         previousStamp = stamp;
         CopyRecord(source, target, pointers, blank);
-        target.PutRecord(vb::Variant(0));
-        if (++writtenCount == 1) target.SetupReCalc(target.RecordNo());
-        if (!recalculates) continue;
-        target.ReCalcRecord(target.RecordNo());
-        target.PutRecord(vb::Variant(target.RecordNo()));
+        jxaccess::AppendRecalculated(target, jxaccess::LookBackInRun(++writtenCount));
     }
     source.CloseFile();
     target.CloseFile();

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/ApplicationSet.h"
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
@@ -36,17 +37,6 @@ void AddStep(std::vector<CommitMove>& moves, const std::string& tempBase, const 
     move.TempFile = files::NativePath(tempBase + extension);
     move.Replaces = required || files::exists(move.TempFile);
     if (move.Replaces || files::exists(move.AppFile)) moves.push_back(move);
-}
-
-std::vector<int16_t> CommittedViews(const std::string& tempBase) {
-    std::vector<int16_t> numbers;
-    if (!files::exists(tempBase + ".yvm")) return numbers;
-    jxaccess::JXaccess views;
-    views.OpenFile(vb::Variant(tempBase));
-    views.LoadViewsDirectory();
-    for (int i = 1; i <= views.Views()->Count(); ++i) numbers.push_back(views.Views()->Item(i)->No());
-    views.CloseFile();
-    return numbers;
 }
 
 void CheckReady(const std::vector<CommitMove>& moves, const std::string& tempBase,
@@ -88,7 +78,7 @@ std::vector<CommitMove> PlanCommit(const CommitSettings& s) {
     AddStep(moves, s.TempBase, appBase + ".jxx", ".jxx");
     if (s.HasAttributeFile != 0 && !keepDataSet) AddStep(moves, s.TempBase, appBase + ".jxa", ".jxa");
     AddStep(moves, s.TempBase, appBase + ".yvm", ".yvm");
-    for (int16_t n : CommittedViews(s.TempBase)) {
+    for (const int n : jxaccess::ListedViewNumbers(s.TempBase)) {
         const std::string extension = ".V" + std::to_string(n);
         AddStep(moves, s.TempBase, appBase + extension, extension);
     }

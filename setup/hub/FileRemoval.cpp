@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/ApplicationSet.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "setup/appl/FileLocks.h"
-#include "setup/hub/ViewNumbers.h"
 
 namespace jxsetup {
 namespace {
@@ -26,6 +26,11 @@ void AddIfExists(std::vector<std::string>& list, const std::string& path) {
 void AddEach(std::vector<std::string>& list, const std::string& base,
              std::initializer_list<std::string_view> exts) {
     for (std::string_view ext : exts) AddIfExists(list, base + std::string(ext));
+}
+
+std::vector<std::string> ApplicationMembers(const std::string& selectedFile, jxaccess::MemberScope scope) {
+    return jxaccess::ExistingMembers(jxaccess::ApplicationBaseOf(selectedFile), scope,
+                                     jxaccess::ViewFiles::Listed);
 }
 
 }  // namespace
@@ -70,13 +75,9 @@ std::vector<std::string> RemovalList(Removal removal, const std::string& selecte
     const std::string base = selectedFile.substr(0, selectedFile.size() >= 3 ? selectedFile.size() - 3 : 0);
     std::vector<std::string> list;
     switch (removal) {
-        case Removal::ApplicationData: AddEach(list, base, {"JXD", "JXI", "JXN"}); break;
-        case Removal::Application:
-            for (int no : ViewNumbers(selectedFile)) AddIfExists(list, base + "V" + std::to_string(no));
-            AddEach(list, base, {"YVM", "JXD", "JXI", "JXN", "JXA"});
-            AddIfExists(list, selectedFile);
-            AddEach(list, base, {"JXX"});
-            break;
+        case Removal::ApplicationData:
+            return ApplicationMembers(selectedFile, jxaccess::MemberScope::DataFiles);
+        case Removal::Application: return ApplicationMembers(selectedFile, jxaccess::MemberScope::Whole);
         case Removal::PopupData: AddEach(list, base, {"YPD", "YPI"}); break;
         case Removal::Popup:
             AddIfExists(list, selectedFile);

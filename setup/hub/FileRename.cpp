@@ -1,5 +1,6 @@
 #include "setup/hub/FileRename.h"
 
+#include "engine/ApplicationSet.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
@@ -7,7 +8,6 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "setup/hub/FileRemoval.h"
-#include "setup/hub/ViewNumbers.h"
 
 namespace jxsetup {
 namespace {
@@ -28,7 +28,6 @@ constexpr std::string_view kPopupLocked =
 constexpr std::string_view kRollbackFailed = "These files could not be given back their old names:";
 constexpr std::string_view kRefusedCharacters = "*!/<>|:;\"\\";
 
-constexpr std::string_view kApplicationExts[] = {".jxd", ".jxn", ".jxi", ".jxt", ".jxx", ".jxa", ".yvm"};
 constexpr std::string_view kPopupExts[] = {".ypd", ".ypt", ".ypi"};
 
 bool RefusedBySystem(std::string_view name) {
@@ -122,15 +121,10 @@ bool FileRenamer::Rename_Application(const std::string& oldBase, const std::stri
     const std::string oldPath = folder_ + oldBase;
     const std::string newPath = folder_ + newBase;
     std::vector<Move> moves;
-    for (std::string_view ext : kApplicationExts)
-        AddMove(moves, oldPath + std::string(ext), newPath + std::string(ext));
     // Without a views directory the view files stay as they are.
-    if (files::exists(oldPath + ".yvm")) {
-        for (int no : ViewNumbers(oldPath + ".jxt")) {
-            const std::string ext = ".V" + std::to_string(no);
-            AddMove(moves, oldPath + ext, newPath + ext);
-        }
-    }
+    for (const jxaccess::MemberFile& member :
+         jxaccess::FindMembers(oldPath, jxaccess::MemberScope::Whole, jxaccess::ViewFiles::Listed))
+        moves.emplace_back(member.path, newPath + member.extension);
     // A stray file of the new name would stop the moves half way: refuse before the first.
     if (!TargetsFree(newPath + ".jxt", moves) || !NoneInUse(moves, kApplicationLocked)) return false;
     return MoveAll(moves, kApplicationLocked);

@@ -82,7 +82,8 @@ frmFilePack::frmFilePack(QWidget* parent) : QWidget(parent, Qt::Window) {
     titleFont.setPointSizeF(kTitlePoints);
     titleFont.setBold(true);
     title_->setFont(titleFont);
-    title_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // On the banner's lower edge, clear of the links above it in this platform's larger fonts.
+    title_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     Paint(title_, QPalette::WindowText, kAccent);
     help_ = LinkLabel(fralogo_, "lblHelp", "Help");
     about_ = LinkLabel(fralogo_, "lblAbout", "About");

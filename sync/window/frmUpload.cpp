@@ -1,5 +1,6 @@
 #include "sync/window/frmUpload.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/fs/Path.h"
@@ -110,7 +111,10 @@ void frmUpload::LayoutUploadWindow() {
     imgSplit_->setGeometry(ToPixels(at.imgSplit));
     FolderTree_->setGeometry(ToPixels(at.FolderTree));
     tvTemplates_->setGeometry(ToPixels(at.tvTemplates));
-    cmdGo_->setGeometry(ToPixels(at.cmdGo));
+    // As wide as its caption needs in this platform's font, keeping its right edge.
+    QRect go = ToPixels(at.cmdGo);
+    go.setLeft(std::min(go.left(), go.right() + 1 - cmdGo_->sizeHint().width()));
+    cmdGo_->setGeometry(go);
 }
 
 }  // namespace syncwin

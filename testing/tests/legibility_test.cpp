@@ -86,6 +86,34 @@ TEST(Legibility, FindsEachWayATextIsCut) {
              list->setColumnWidth(1, 12);
          },
          false},
+        {"a list box narrower than its entry",
+         [](QWidget& w) {
+             auto* combo = new QComboBox(&w);
+             combo->addItems({"Record(s)", "Day(s)"});
+             combo->setGeometry(0, 0, 60, 22);
+         },
+         false},
+        {"a list box as wide as its entries",
+         [](QWidget& w) {
+             auto* combo = new QComboBox(&w);
+             combo->addItems({"Day(s)", "Record(s)"});
+             combo->resize(combo->sizeHint());
+         },
+         true},
+        {"a list whose entry runs past its right edge",
+         [](QWidget& w) {
+             auto* list = new QListWidget(&w);
+             list->addItems({"Average", "Upper Process Capability (+4S)"});
+             list->setGeometry(0, 0, 90, 150);
+         },
+         false},
+        {"a list wide enough for its entries, longer than its height",
+         [](QWidget& w) {
+             auto* list = new QListWidget(&w);
+             for (int i = 0; i < 40; ++i) list->addItem("Average");
+             list->setGeometry(0, 0, 150, 100);
+         },
+         true},
         {"a grid heading narrower than its text",
          [](QWidget& w) {
              auto* grid = new jxgrid::Grid(&w);
@@ -98,6 +126,19 @@ TEST(Legibility, FindsEachWayATextIsCut) {
              grid->Model().SetColWidth(0, 300);
          },
          false},
+        {"a grid heading the view cuts where the grid scrolls on",
+         [](QWidget& w) {
+             auto* grid = new jxgrid::Grid(&w);
+             grid->setGeometry(0, 0, 280, 150);
+             grid->Model().SetRows(2);
+             grid->Model().SetCols(3);
+             grid->Model().SetFixedRows(1);
+             for (int col = 0; col < 3; ++col) {
+                 grid->Model().SetTextMatrix(0, col, "Application Title");
+                 grid->Model().SetColWidth(col, 3600);
+             }
+         },
+         true},
         {"a grid heading running into the empty cell beside it",
          [](QWidget& w) {
              auto* grid = new jxgrid::Grid(&w);

@@ -242,6 +242,7 @@ TEST_F(HiwayTest, ScreenshotsOfTheSampleApplication) {
         overview.show();
         overview.Refresh();
         jxtesting::Screenshot(overview, multiLine ? "hiway_sample_multiline.png" : "hiway_sample.png");
+        jxtesting::ExpectLegible(overview, multiLine ? "hiway_legible_multiline" : "hiway_legible");
         container_.Detach(overview);
     }
 }

@@ -101,8 +101,8 @@ TEST(NormalTailTest, TableRows) {
     } rows[] = {{0, 0.5},        {1, 0.4960},     {50, 0.3085},    {100, 0.1587},   {164, 0.0505},
                 {196, 0.0250},   {200, 0.0228},   {219, 0.0143},   {220, 0.013903}, {233, 0.009903},
                 {300, 0.001350}, {400, 0.000032}, {489, 0.000001}, {490, 0},        {500, 0}};
-    for (auto& r : rows) EXPECT_DOUBLE_EQ(NormalTail()[static_cast<size_t>(r.i)], r.p) << r.i;
-    EXPECT_DOUBLE_EQ(NormalTailAt(0.125), NormalTail()[12]);
+    for (auto& r : rows) EXPECT_DOUBLE_EQ(NormalTailAt(r.i / 100.0), r.p) << r.i;
+    EXPECT_DOUBLE_EQ(NormalTailAt(0.125), NormalTailAt(0.12));
     EXPECT_DOUBLE_EQ(NormalTailAt(-1), 0.1587);
 }
 

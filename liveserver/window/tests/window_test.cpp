@@ -40,6 +40,23 @@ TEST(COMformWindow, ShowsTheAttemptWithTheDesignedLayout) {
     window.grab().save("COMformWindow.png");
 }
 
+// A read attempt and a write, each with a long address and message, show their texts whole.
+TEST(COMformWindow, ShowsItsTextsWhole) {
+    App();
+    jxcom::COMform form = FailedRead();
+    form.lblCOMaddress = "GetOPC: /Vendor.Server.Long.Name/Line1.Station4.Temperature.Value";
+    form.lblErrorMsg = "Error -1073479673: OPC AddItem Failed: the item is not known to the server";
+    {
+        jxcom::COMformWindow window(form);
+        jxtesting::ExpectLegible(window, "liveserver_read");
+    }
+    form.txtCOMresult = "17";
+    form.resultReadOnly = true;
+    form.acceptVisible = false;
+    jxcom::COMformWindow window(form);
+    jxtesting::ExpectLegible(window, "liveserver_write");
+}
+
 TEST(COMformWindow, ButtonsGiveTheirAnswers) {
     App();
     {

@@ -83,6 +83,16 @@ TEST_F(AuditWindowTest, GridLooksAndOutline) {
     EXPECT_TRUE(shown);
 }
 
+TEST_F(AuditWindowTest, ShowsItsTextsWhole) {
+    bool shown = false;
+    Show([&](frmDisplay& w) {
+        shown = true;
+        w.grdLog().Model().SetCollapsed(1, false);
+        jxtesting::ExpectLegible(w, "logview_audit");
+    });
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(AuditWindowTest, TipOnlyOverDataCells) {
     Show([](frmDisplay& w) {
         struct Case {

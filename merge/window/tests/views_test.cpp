@@ -65,3 +65,16 @@ TEST_F(ViewsTest, CancelLeavesNoChoice) {
 
 }  // namespace
 }  // namespace jxmerge::testing
+
+namespace jxmerge::testing {
+namespace {
+
+TEST_F(ViewsTest, ShowsItsTextsWhole) {
+    CreateView(line1, "Shift Report", {1, 2, 3});
+    frmViews views;
+    views.Fill(line1);
+    jxtesting::ExpectLegible(views, "merge_views");
+}
+
+}  // namespace
+}  // namespace jxmerge::testing

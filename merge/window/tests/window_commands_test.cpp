@@ -314,3 +314,38 @@ TEST_F(WindowCommandsTest, IncludeSourceFieldAddsAndRemovesTheSourceVariable) {
 
 }  // namespace
 }  // namespace jxmerge::testing
+
+namespace jxmerge::testing {
+namespace {
+
+// The main window and each dialog its commands open show their texts whole.
+TEST_F(WindowCommandsTest, EveryWindowShowsItsTextsWhole) {
+    jxtesting::ExpectLegible(*window, "merge_main");
+    const auto legible = [](const char* name) {
+        return [name](QDialog& shown) {
+            jxtesting::ExpectLegible(shown, name);
+            shown.reject();
+        };
+    };
+    {
+        Press("1V5");
+        ModalInspector inspector(legible("merge_multiple"));
+        window->LoadCopyLikeVars();
+        EXPECT_EQ(inspector.Shown(), 1);
+    }
+    {
+        Press("1V5");
+        ModalInspector inspector(legible("merge_varinfo"));
+        window->mnuEditDetails_Click();
+        EXPECT_EQ(inspector.Shown(), 1);
+    }
+    {
+        window->SourceNodePressed(&Source("T1"), Qt::LeftButton);
+        ModalInspector inspector(legible("merge_properties"));
+        window->mnuProperties_Click();
+        EXPECT_EQ(inspector.Shown(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace jxmerge::testing

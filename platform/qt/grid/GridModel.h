@@ -5,6 +5,11 @@
 //
 // Bound to a data source, the rows after the fixed ones are the source's records: their texts are
 // asked for when needed and their formatting is the grid's default.
+//
+// Threads and ownership: the model belongs to the thread that made it (the window's). A long fit or
+// fill may measure or format its rows on helper threads, each with a measure or a row-text maker of
+// its own made on the calling thread; the call returns only when they have all finished, and nothing
+// else touches the model meanwhile. A bound data source stays the caller's and must outlive the binding.
 #include <functional>
 #include <memory>
 #include <span>

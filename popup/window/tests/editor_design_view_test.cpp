@@ -106,6 +106,15 @@ TEST_F(EditorTest, AnExistingPopupOpensInTheDataViewAndItsDesignShowsWithoutTheK
     jxtesting::Screenshot(*control, "popup_editor_design_view.png");
 }
 
+// Both views of the editor show their texts whole.
+TEST_F(EditorTest, BothViewsShowTheirTextsWhole) {
+    WriteSet("two", {"Class", "Defect"}, {{"10", {"Paint", "P"}}, {"1010", {"Run", "R"}}});
+    Open("two");
+    jxtesting::ExpectLegible(*window, "popup_editor_data");
+    ClickTab(*control->tbsJXPopup, 1);
+    jxtesting::ExpectLegible(*window, "popup_editor_design");
+}
+
 TEST_F(EditorTest, DesignEditsReachTheModelAndTheNewDesignReachesTheAnswersOnLeaving) {
     WriteSet("two", {"Class", "Defect"}, {{"10", {"Paint", "P"}}, {"1010", {"Run", "R"}}});
     Open("two");

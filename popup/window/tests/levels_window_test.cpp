@@ -58,6 +58,13 @@ TEST_F(LevelsWindowTest, LooksAsDesignedAndAnswersTheTypedCount) {
     EXPECT_EQ(popup::AskLevelCount(), 2);
 }
 
+TEST_F(LevelsWindowTest, BothQuestionsShowTheirTextsWhole) {
+    popupwin::LevelsWindow levels;
+    jxtesting::ExpectLegible(levels, "popup_levels");
+    popupwin::NewKeyWindow key;
+    jxtesting::ExpectLegible(key, "popup_new_key");
+}
+
 TEST_F(LevelsWindowTest, WhatIsNoCountKeepsTheDialogOpenAndCancelAnswersMinusOne) {
     bool stillOpen = false;
     jxqt::SetModalDriverForTesting(Typing({{"ab", "OKButton"}}, &stillOpen));

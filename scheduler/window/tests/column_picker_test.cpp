@@ -59,6 +59,11 @@ protected:
     std::vector<QPointer<frmColumnPicker>> open;
 };
 
+TEST_F(Picker, BothPickersShowTheirTextsWhole) {
+    jxtesting::ExpectLegible(Status(), "scheduler_picker_status");
+    jxtesting::ExpectLegible(Log(), "scheduler_picker_log");
+}
+
 TEST_F(Picker, RowsFollowTheOrderAndTicksTheShownColumns) {
     TaskItems().Item(1).OrderIndex = 2;
     TaskItems().Item(2).OrderIndex = 1;

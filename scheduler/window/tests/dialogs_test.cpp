@@ -179,3 +179,17 @@ TEST_F(Dialogs, SaveDialogIsCentredOverItsOwnerOrTheScreen) {
 }
 
 }  // namespace
+
+// The message window, the delete confirmation and the splash show their texts whole.
+TEST_F(Confirm, EveryDialogShowsItsTextsWhole) {
+    std::unique_ptr<schedwin::frmConfirm> confirm(Open(2));
+    jxtesting::ExpectLegible(*confirm, "scheduler_confirm");
+    schedwin::WindowDialogs dialogs;
+    dialogs.ShowMessage("Error Writing Schedule File /opt/jexline/program/JXSchedule.ijx", nullptr);
+    ASSERT_NE(dialogs.MessageWindow(), nullptr);
+    jxtesting::ExpectLegible(*dialogs.MessageWindow(), "scheduler_message");
+    sched::SchedulerFlags flags;
+    schedwin::frmSplash splash(flags);
+    splash.tmrsplash().stop();
+    jxtesting::ExpectLegible(splash, "scheduler_splash");
+}

@@ -536,3 +536,28 @@ TEST_F(EditorInProgram, EditAndCopyOpenThePageOfTheTaskKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each page of the editor, for each kind of task, shows its texts whole.
+TEST_F(Editor, EveryPageShowsItsTextsWhole) {
+    struct Case {
+        void (sched::JXScheduler::*add)(const sched::JXTask*);
+        const char* name;
+    };
+    const Case cases[] = {{&sched::JXScheduler::ShowAddSchedule, "task"},
+                          {&sched::JXScheduler::ShowAddEvent, "event"},
+                          {&sched::JXScheduler::ShowAddDowntime, "downtime"}};
+    QTabBar& tabs = W<QTabBar>("tbsEdit");
+    for (const Case& c : cases) {
+        world.scheduler.flags.IsNewTask = true;
+        (world.scheduler.*c.add)(nullptr);
+        for (int tab = 0; tab < 3; ++tab) {
+            QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
+            jxtesting::ExpectLegible(
+                *editor, std::string("scheduler_editor_") + c.name + "_" + std::to_string(tab + 1));
+        }
+    }
+}
+
+}  // namespace

@@ -186,6 +186,10 @@ TEST_F(Options, StoredWindowStateWithoutAnEntryShowsNormal) {
     EXPECT_EQ(dialog->Control<QComboBox>("cboWindowstate").currentIndex(), 0);
 }
 
+TEST_F(Options, ShowsItsTextsWhole) {
+    jxtesting::ExpectLegible(*dialog, "scheduler_options");
+}
+
 TEST(OptionsInProgram, OneWindowOwningItsPickers) {
     App();
     ui::headless::SetQuiet(true);

@@ -183,6 +183,13 @@ TEST_F(Window, SmallResizeKeepsTheLayout) {
     EXPECT_EQ(W().Layout().grdLog, before.grdLog);
 }
 
+TEST_F(Window, MainWindowShowsItsTextsWhole) {
+    Start();
+    AddTask("Nightly Report", true);
+    AddTask("Shift Summary", false);
+    jxtesting::ExpectLegible(W(), "scheduler_main");
+}
+
 TEST_F(Window, CloseBoxHidesAndTheTickGoesOn) {
     Start();
     ASSERT_TRUE(W().isVisible());

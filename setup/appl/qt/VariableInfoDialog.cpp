@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "controls/varinfo/qt/ucVarInfo.h"
 #include "platform/ui/Ui.h"
@@ -69,20 +70,24 @@ VariableInfoDialog::VariableInfoDialog(QWidget* owner, EditorState& state, Mode 
     const int controlWidth = ScreenPixels(varInfo_->MaxWidth());
     varInfo_->setGeometry(ScreenPixels(kMarginTwips), ScreenPixels(kMarginTwips), controlWidth,
                           ScreenPixels(kControlHeightTwips));
-    frameWidth_ = ScreenPixels(kFrameTwips);
     const int frameLeft = varInfo_->geometry().right() + ScreenPixels(kFrameGapTwips);
 
     auto* changes = new QGroupBox(QStringLiteral("Apply these Changes:"), this);
     changes->setObjectName("frmChanges");
-    int y = ScreenPixels(300);
+    // The frame is as wide as its widest caption needs in this platform's font.
+    frameWidth_ = ScreenPixels(kFrameTwips);
     for (const GroupBox& g : kGroups) {
         if (g.multipleOnly && mode != Mode::Multiple) continue;
         auto* box = new QCheckBox(QString::fromLatin1(g.caption), changes);
         box->setObjectName(g.name);
-        box->setGeometry(ScreenPixels(60), y, frameWidth_ - ScreenPixels(75), ScreenPixels(300));
-        y += ScreenPixels(300);
+        frameWidth_ = std::max(frameWidth_, box->sizeHint().width() + ScreenPixels(135));
         groups_.push_back(box);
         groupMembers_.push_back(g.member);
+    }
+    int y = ScreenPixels(300);
+    for (QCheckBox* box : groups_) {
+        box->setGeometry(ScreenPixels(60), y, frameWidth_ - ScreenPixels(75), ScreenPixels(300));
+        y += ScreenPixels(300);
     }
     changes->setGeometry(frameLeft, ScreenPixels(kMarginTwips), frameWidth_, y + ScreenPixels(120));
 

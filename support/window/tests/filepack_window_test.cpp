@@ -141,6 +141,12 @@ TEST_F(FilePackWindowTest, ListedFolderFillsTheOutlineGridRowForRow) {
     jxtesting::Screenshot(*window, "jxfilepack_window_expanded.png");
 }
 
+TEST_F(FilePackWindowTest, ShowsItsTextsWhole) {
+    auto window = Window();
+    window->lstFolders_onClick(dir);
+    jxtesting::ExpectLegible(*window, "support_filepack");
+}
+
 TEST_F(FilePackWindowTest, FolderWithoutTemplatesOrPathShowsTheHeaderAlone) {
     auto window = Window();
     window->lstFolders_onClick(dir);

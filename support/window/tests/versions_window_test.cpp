@@ -129,6 +129,11 @@ TEST_F(VersionsWindowTest, GridShowsEachFileWithItsMarkAndColours) {
     jxtesting::Screenshot(*window, "jxversion_window.png");
 }
 
+TEST_F(VersionsWindowTest, ShowsItsTextsWhole) {
+    auto window = Window(ScanFive());
+    jxtesting::ExpectLegible(*window, "support_versions");
+}
+
 TEST_F(VersionsWindowTest, CopyPutsEveryRowOnTheClipboard) {
     auto window =
         Window(Scan("[FILE]\r\nFILENAME=missing.dll\r\nFILEVERSION=1.2.3.4\r\nDATETIME=2003-05-01\r\n"));

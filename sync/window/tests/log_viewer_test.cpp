@@ -35,6 +35,12 @@ TEST_F(LogViewerTest, ShowsTheWholeFileReadOnly) {
     EXPECT_EQ(viewer.height(), 307);  // 4605 twips
 }
 
+TEST_F(LogViewerTest, ShowsItsTextsWhole) {
+    temp.Write("PocketJXSync.log", "2005-01-02 03:04:05 Connected\r\n");
+    frmLogViewer viewer;
+    jxtesting::ExpectLegible(viewer, "sync_log_viewer");
+}
+
 TEST_F(LogViewerTest, MissingFileGivesAnEmptyBox) {
     frmLogViewer viewer;
     EXPECT_TRUE(viewer.txtLog().toPlainText().isEmpty());

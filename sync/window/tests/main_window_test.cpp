@@ -416,5 +416,12 @@ TEST_F(MainWindowTest, Screenshot) {
     jxtesting::Screenshot(main(), "sync_main_window.png");
 }
 
+TEST_F(MainWindowTest, ShowsItsTextsWhole) {
+    FillFromDevice();
+    jxsync::WriteLog("Connected");
+    windows.SetConnectionPanel("Connected");
+    jxtesting::ExpectLegible(main(), "sync_main");
+}
+
 }  // namespace
 }  // namespace syncwin

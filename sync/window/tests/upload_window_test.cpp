@@ -256,5 +256,12 @@ TEST_F(UploadWindowTest, Screenshot) {
     jxtesting::Screenshot(upload, "sync_send_window.png");
 }
 
+TEST_F(UploadWindowTest, ShowsItsTextsWhole) {
+    frmUpload upload(&windows.Main());
+    upload.setAttribute(Qt::WA_DeleteOnClose, false);
+    upload.tvTemplates().Nodes().Item("line1.jxt").setExpanded(true);
+    jxtesting::ExpectLegible(upload, "sync_send");
+}
+
 }  // namespace
 }  // namespace syncwin

@@ -385,3 +385,24 @@ TEST_F(ExportWizardTest, ClosingBringsTheMenuBackUnlessRunDirectly) {
 
 }  // namespace
 }  // namespace jxutil::testing
+
+namespace jxutil::testing {
+namespace {
+
+// Each page of the wizard shows its texts whole.
+TEST_F(ExportWizardTest, EveryPageShowsItsTextsWhole) {
+    jxtesting::ExpectLegible(*wizard, "utilities_export_1");
+    const std::string source = Source();
+    ToOutputPage(source);
+    wizard->cmdPrev().click();
+    jxtesting::ExpectLegible(*wizard, "utilities_export_2");
+    wizard->cmdNext().click();
+    jxtesting::ExpectLegible(*wizard, "utilities_export_3");
+    wizard->txtDatabase().setText(QString::fromStdString(Path("out.csv")));
+    wizard->cmdNext().click();
+    ASSERT_EQ(wizard->CurrentPage(), 4);
+    jxtesting::ExpectLegible(*wizard, "utilities_export_4");
+}
+
+}  // namespace
+}  // namespace jxutil::testing

@@ -112,3 +112,26 @@ TEST_F(MoveWizardTest, NewResetsTheKeepChoiceAndLoadShowsTheFilesChoice) {
 
 }  // namespace
 }  // namespace jxutil::testing
+
+namespace jxutil::testing {
+namespace {
+
+// Each page of the wizard, the summary's last line too, shows its texts whole.
+TEST_F(MoveWizardTest, EveryPageShowsItsTextsWhole) {
+    jxtesting::ExpectLegible(*wizard, "utilities_move_1");
+    ToArchivePage(Source());
+    wizard->cmdPrev().click();
+    jxtesting::ExpectLegible(*wizard, "utilities_move_2");
+    wizard->cmdNext().click();
+    jxtesting::ExpectLegible(*wizard, "utilities_move_3");
+    // A long archive path takes more than one line of the summary; its last line still shows.
+    wizard->txtArchive().setText(
+        QString::fromStdString(Path("Archive_of_the_shaft_machining_line_one_for_the_year_2004")));
+    wizard->optKeepUnselected().click();
+    wizard->cmdNext().click();
+    ASSERT_EQ(wizard->CurrentPage(), 4);
+    jxtesting::ExpectLegible(*wizard, "utilities_move_4");
+}
+
+}  // namespace
+}  // namespace jxutil::testing

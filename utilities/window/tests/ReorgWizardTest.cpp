@@ -116,3 +116,20 @@ TEST_F(ReorgWizardTest, ClosingBringsTheMenuBack) {
 
 }  // namespace
 }  // namespace jxutil::testing
+
+namespace jxutil::testing {
+namespace {
+
+// Each page of the wizard shows its texts whole.
+TEST_F(ReorgWizardTest, EveryPageShowsItsTextsWhole) {
+    jxtesting::ExpectLegible(*wizard, "utilities_reorg_1");
+    wizard->cmdNext().click();
+    jxtesting::ExpectLegible(*wizard, "utilities_reorg_2");
+    wizard->txtTemplate().setText(QString::fromStdString(Application(3)));
+    wizard->cmdNext().click();
+    ASSERT_EQ(wizard->CurrentPage(), 3);
+    jxtesting::ExpectLegible(*wizard, "utilities_reorg_3");
+}
+
+}  // namespace
+}  // namespace jxutil::testing

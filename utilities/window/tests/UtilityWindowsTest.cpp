@@ -65,6 +65,10 @@ TEST_F(MenuTest, ShowsItsCaptionButtonsAndLabels) {
     jxtesting::Screenshot(Menu(), "frmJXutil.png");
 }
 
+TEST_F(MenuTest, ShowsItsTextsWhole) {
+    jxtesting::ExpectLegible(Menu(), "utilities_menu");
+}
+
 TEST_F(MenuTest, AnOperationWhoseWizardDoesNotShowKeepsTheMenu) {
     // Windows of which only the menu loads.
     frmJXutil* menu = LoadedMenu();

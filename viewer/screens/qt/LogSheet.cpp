@@ -48,6 +48,14 @@ constexpr int32_t kTipDelay = 300;
 constexpr int32_t kTipVisibleTime = -1;
 constexpr int kHeaderLinePaddingPixels = 4;
 
+// The texts of the heading rows of `col`, one line each, for measuring the column: the limits
+// and format rows may be wider than the name.
+std::string HeadingLines(const jxgrid::GridModel& model, int col) {
+    std::string lines = model.TextMatrix(0, col);
+    for (int row = 1; row < model.FixedRows(); ++row) lines += "\r\n" + model.TextMatrix(row, col);
+    return lines;
+}
+
 int Lines(const std::string& text) {
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -144,7 +152,7 @@ void LogSheet::InitLogSheet() {
         splash.Step(4);
         for (int32_t col = 0; col < fields; ++col)
             model.SetColWidth(col, static_cast<int>(GetColumnWidth(TwipsMeasure(window),
-                                                                   model.TextMatrix(0, col), col + 1)) +
+                                                                   HeadingLines(model, col), col + 1)) +
                                        kExtraWidthTwips);
         splash.Step(5);
         if (g.gintCurrentField == 0 || g.gintCurrentField > fields) {
@@ -214,7 +222,7 @@ void LogSheet::SetLogSheetColumnWidths() {
     jxgrid::GridModel& model = Grid().Model();
     const TextMeasure measure = TwipsMeasure(screens_.Window());
     for (int col = 0; col < model.Cols(); ++col)
-        model.SetColWidth(col, static_cast<int>(GetColumnWidth(measure, model.TextMatrix(0, col), col + 1)));
+        model.SetColWidth(col, static_cast<int>(GetColumnWidth(measure, HeadingLines(model, col), col + 1)));
 }
 
 void LogSheet::ShowLogSheetRecord() {

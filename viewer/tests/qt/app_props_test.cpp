@@ -136,6 +136,17 @@ TEST_F(AppPropsTest, TheSampleWithTwoUsers) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(AppPropsTest, ShowsItsTextsWhole) {
+    OpenSample();
+    RegisterService();
+    FakeLockService::open = true;
+    FakeLockService::users = {{2, "ann", "PC-7"}};
+    frmAppProps window(nullptr);
+    window.setfilename(AppPath());
+    jxtesting::ExpectLegible(window, "viewer_app_properties");
+    FakeLockService::open = false;
+}
+
 TEST_F(AppPropsTest, SizesAreGroupedAndTheServiceMayBeMissing) {
     EXPECT_EQ(SizeText(12800), "12.50 KB (12,800 Bytes)");
     const std::filesystem::path big = temp / "apps" / "Big.jxd";

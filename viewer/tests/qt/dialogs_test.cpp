@@ -81,6 +81,11 @@ TEST_F(DialogsTest, OkWritesBothAndCancelNothing) {
     EXPECT_TRUE(ui::headless::Log().empty());
 }
 
+TEST_F(DialogsTest, DateTimeShowsItsTextsWhole) {
+    frmDateTime dialog(nullptr);
+    jxtesting::ExpectLegible(dialog, "viewer_date_time");
+}
+
 TEST_F(DialogsTest, AFailingStoreGivesBothMessages) {
     frmDateTime dialog(nullptr);
     files::SetWriteFaultForTesting(EIO);

@@ -175,6 +175,18 @@ TEST_F(MainWindowTest, TheOpenSampleFillsTheWindowAndATabClickSwitches) {
     EXPECT_FALSE(LogSheet()->isEnabled());
 }
 
+// The window on each of its screens, and the variable information window over it, show their
+// texts whole.
+TEST_F(MainWindowTest, EveryScreenShowsItsTextsWhole) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    for (int tab = 0; tab < Tabs()->count(); ++tab) {
+        QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(tab).center());
+        jxtesting::ExpectLegible(*window, "viewer_screen_" + std::to_string(tab + 1));
+    }
+    frmVarInfo info(window);
+    jxtesting::ExpectLegible(info, "viewer_variable_information");
+}
+
 TEST_F(MainWindowTest, HelpItemsAndTheHelpButtonAskTheHelpHook) {
     Action("mnuHelpContents")->trigger();
     Action("mnuHelpIndex")->trigger();

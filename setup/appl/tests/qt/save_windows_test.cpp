@@ -65,6 +65,26 @@ TEST_F(SaveWindowsTest, DataDialogIsLeftOnlyByOk) {
     EXPECT_TRUE(dlgDataSave::Ask("3 Records were detected in original application", nullptr));
 }
 
+// The data question and both forms of the failure dialog show their texts whole, at the smaller
+// screen too.
+TEST_F(SaveWindowsTest, DialogsShowTheirTextsWhole) {
+    const std::initializer_list<QSize> screens = {jxtesting::kScreen800, jxtesting::kScreen1024,
+                                                  jxtesting::kScreen1280};
+    {
+        dlgDataSave dialog("12345 Records were detected in original application");
+        jxtesting::ExpectLegible(dialog, "appl_data_save", screens);
+        dialog.OKButton().click();
+    }
+    LocalFileLocks nobody;
+    for (const auto& [form, name] :
+         {std::pair{BuildSaveFailForm("C:\\apps\\LINE4.JXT", &nobody, 2, "Permission denied"), "list"},
+          std::pair{BuildSaveFailForm("C:\\apps\\LINE4.JXT", nullptr, 1, ""), "short"}}) {
+        dlgSaveFail dialog(form, state);
+        jxtesting::ExpectLegible(dialog, std::string("appl_save_fail_") + name, screens);
+        dialog.cmdCancel().click();
+    }
+}
+
 TEST_F(SaveWindowsTest, FailureDialogFormsAndButtons) {
     // Nobody holds the file, and the commit failed twice in a row.
     LocalFileLocks nobody;

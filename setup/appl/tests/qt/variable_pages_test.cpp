@@ -160,6 +160,35 @@ TEST_F(VariablePagesTest, TheGridMenuOpensOverVariableCellsOnly) {
     menu->hide();
 }
 
+// Each page of the window, the replace dialog and the variable information dialog show their
+// texts whole.
+TEST_F(VariablePagesTest, EveryPageAndDialogShowsItsTextsWhole) {
+    const std::pair<int, const char*> tabs[] = {{kVariablePage, "appl_variable_view"},
+                                                {kGridPage, "appl_grid_view"},
+                                                {kScriptPage, "appl_script"},
+                                                {kSettingsPage, "appl_settings"}};
+    for (const auto& [page, name] : tabs) {
+        window->SelectTab(page);
+        jxtesting::ExpectLegible(*window, name);
+    }
+    window->SelectTab(kGridPage);
+    window->grdVariables().Select(4, colReportType, 4, colReportType);
+    jxqt::SetModalDriverForTesting([](QDialog& dialog) {
+        jxtesting::ExpectLegible(dialog, "appl_replace");
+        dialog.reject();
+    });
+    pages.ShowReplace();
+    window->grdVariables().Select(4, colName, 4, colName);
+    jxqt::SetModalDriverForTesting([](QDialog& dialog) {
+        auto& info = static_cast<VariableInfoDialog&>(dialog);
+        info.chkMultiple().setChecked(true);
+        jxtesting::ExpectLegible(dialog, "appl_variable_information");
+        info.cmdCancel().click();
+    });
+    pages.Load_VarInfo();
+    jxqt::SetModalDriverForTesting({});
+}
+
 TEST_F(VariablePagesTest, ReplaceDialogRewritesTheColumnAndMarks) {
     window->SelectTab(kGridPage);
     jxgrid::Grid& grid = window->grdVariables();

@@ -402,5 +402,39 @@ TEST_F(GlobalWindowTest, DatePickerOpensOnTheCellsDateAndWritesTheClickedOne) {
     EXPECT_TRUE(window->close());
 }
 
+// Each screen, the login and the date picker show their texts whole.
+TEST_F(GlobalWindowTest, EveryWindowShowsItsTextsWhole) {
+    temp_.Write("system/JXUNITS.SYS",
+                "Degrees Celsius,\xB0"
+                "C\r\nSquare metres,m\xB2\r\n");
+    temp_.Write("system/JXRULES.SYS",
+                "[RULE]\r\nCODE=R1\r\nMIN=7\r\nMAX=7\r\nCOND=>\r\nZONE=UCL\r\nDESC1=Seven points above "
+                "UCL\r\n");
+    for (const char* screen : {"@UNITS", "@RULES"}) {
+        auto window = StartGlobalSettings(screen);
+        ASSERT_TRUE(window);
+        jxtesting::ExpectLegible(*window, std::string("jxglobal_") + (screen + 1));
+        EXPECT_TRUE(window->close());
+    }
+    WriteUsers({users::UserEntry{"admin", "", "Administrator", "49-05-01", "A", "boss"}});
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        auto& login = dynamic_cast<frmLogin&>(dialog);
+        jxtesting::ExpectLegible(login, "jxglobal_login");
+        login.UserName().setText("admin");
+        login.Password().setText("BOSS");
+        login.OK().click();
+    });
+    auto window = StartGlobalSettings("@SECURITY");
+    ASSERT_TRUE(window);
+    jxtesting::ExpectLegible(*window, "jxglobal_security");
+    SecurityScreen::SetPickerDriverForTesting([&](frmDatePicker& picker) {
+        jxtesting::ExpectLegible(picker, "jxglobal_date_picker");
+        picker.CancelButton().click();
+    });
+    window->Security()->Grid().Select(1, colExpiry, 1, colExpiry);
+    window->Security()->OpenDatePicker();
+    EXPECT_TRUE(window->close());
+}
+
 }  // namespace
 }  // namespace jxglobal

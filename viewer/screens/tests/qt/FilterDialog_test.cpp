@@ -83,6 +83,11 @@ TEST_F(FilterDialogTest, SearchesOnEveryChoiceAndText) {
     jxtesting::Screenshot(dialog, "filter_dialog.png");
 }
 
+TEST_F(FilterDialogTest, ShowsItsTextsWhole) {
+    frmFilter dialog(*repository);
+    jxtesting::ExpectLegible(dialog, "filter_dialog");
+}
+
 TEST_F(FilterDialogTest, SelectUnselectInvertsEveryCheck) {
     frmFilter dialog(*repository);
     Check(dialog, {1, 3});

@@ -16,6 +16,7 @@
 #include "platform/qt/RunModal.h"
 #include "platform/trace/Trace.h"
 #include "repository/JxRepository.h"
+#include "select/JXselect.h"
 #include "viewer/screens/qt/frmRuleDesc.h"
 #include "viewer/screens/qt/frmStats.h"
 #include "viewer/screens/tests/qt/ScreenWindowFixture.h"
@@ -285,6 +286,38 @@ TEST_F(ScreenPartsWindowTest, CancelKeepsTheStatisticsAsTheyWere) {
     for (const auto& prop : *Repository().StatProps())
         after.emplace_back(prop->Abbreviation(), prop->Visible());
     EXPECT_EQ(after, before);
+}
+
+// The main window on each screen shows its texts whole.
+TEST_F(ScreenPartsWindowTest, EveryScreenShowsItsTextsWhole) {
+    Open();
+    const std::pair<jxselect::jxScreenTypes, const char*> shown[] = {
+        {jxselect::scrLogSheet, "logsheet"}, {jxselect::scrSummary, "summary"},
+        {jxselect::scrControl, "control"},   {jxselect::scrRelate, "relate"},
+        {jxselect::scrCompare, "compare"},   {jxselect::scrPrioritize, "prioritize"}};
+    for (const auto& [screen, name] : shown) {
+        Show(screen);
+        jxtesting::ExpectLegible(*window, std::string("screens_") + name);
+    }
+    // The record entry opens from the control screen of a writable application.
+    G().gobjSelect->setReadOnly(false);
+    Show(jxselect::scrControl);
+    window->Frame().mlngCurrentRecord = 3;
+    window->Frame().RecordCommand(2);
+    ASSERT_EQ(G().gintCurrentScreen, jxselect::scrAdd);
+    jxtesting::ExpectLegible(*window, "screens_add");
+}
+
+TEST_F(ScreenPartsWindowTest, TheStatisticsChooserShowsItsTextsWhole) {
+    Open();
+    bool shown = false;
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        shown = true;
+        jxtesting::ExpectLegible(dialog, "screens_statistics_chooser");
+        dynamic_cast<frmStats&>(dialog).StatList1().Cancel();
+    });
+    window->Frame().mnuOptStatistics_Click();
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace
