@@ -15,10 +15,6 @@
 namespace jxdlg {
 namespace {
 
-bool IsSeparator(char c) {
-    return c == '\\' || c == '/';
-}
-
 // "\\server\share" of a network path.
 std::string ShareOf(const std::string& path) {
     size_t server = path.find_first_not_of("\\/");
@@ -59,13 +55,13 @@ int GetFileError(const std::string& path) {
 }
 
 std::string GetFolderPart(const std::string& path) {
-    for (size_t i = path.size(); i > 0; --i)
-        if (IsSeparator(path[i - 1])) return path.substr(0, i);
-    return path;
+    // The open dialogs show a name without a folder as all folder: its name column stays empty.
+    const std::string folder = files::FolderOf(path);
+    return folder.empty() ? path : folder;
 }
 
 std::string WithTrailingSeparator(const std::string& folder) {
-    if (!folder.empty() && IsSeparator(folder.back())) return folder;
+    if (!folder.empty() && files::IsSeparator(folder.back())) return folder;
     bool usesSlash = folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos;
     return folder + (usesSlash ? "/" : "\\");
 }

@@ -42,7 +42,7 @@ void JXaccess::LoadRulesFile() {
     RulePtr current;
     bool sectionHasCode = false;
     for (const std::string& text : lines) {
-        const IniLine line = ParseIniLine(text);
+        const ini::IniLine line = ini::ParseIniLine(text);
         if (line.key.empty()) continue;
         if (line.key.front() == '[') section = line.key;
         if (section != "[RULE]") continue;

@@ -31,7 +31,7 @@ void JXaccess::CheckJXTfile(const std::string& filename, std::string& title, int
     int32_t recordLength = 0;
     std::string section;
     for (const std::string& text : ReadTextLines(base + ".jxt")) {
-        const IniLine line = ParseIniLine(text);
+        const ini::IniLine line = ini::ParseIniLine(text);
         if (line.key.empty()) continue;
         if (line.key.front() == '[') {
             section = line.key;

@@ -190,7 +190,7 @@ void JXaccess::DeriveNames(const std::string& name) {
         Filename_ = FilePath_ + name;
     } else {
         Filename_ = name;
-        FilePath_ = hasSeparator ? name.substr(0, name.find_last_of("\\/") + 1) : std::string();
+        FilePath_ = hasSeparator ? files::FolderOf(name) : std::string();
     }
     Filename_ = ApplicationBaseOf(Filename_);
 }

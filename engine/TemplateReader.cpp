@@ -19,7 +19,7 @@ constexpr int kMaxSegments = 84;
     throw vb::Error(number, std::string(kErrorSource));
 }
 
-void SetHeaderValue(TemplateHeader& header, HeaderSection section, const IniLine& line,
+void SetHeaderValue(TemplateHeader& header, HeaderSection section, const ini::IniLine& line,
                     std::string_view folder) {
     for (const HeaderProperty& h : HeaderProperties()) {
         if (h.section == section && h.property.key == line.key) {
@@ -29,7 +29,7 @@ void SetHeaderValue(TemplateHeader& header, HeaderSection section, const IniLine
 }
 
 // Both members of a limit line share its key: the flag takes the letter, the value the number.
-void SetFieldValue(Field& field, const IniLine& line, std::string_view folder) {
+void SetFieldValue(Field& field, const ini::IniLine& line, std::string_view folder) {
     for (const Property<Field>& p : Field::Properties()) {
         if (p.form != TemplateForm::None && p.key == line.key)
             p.let(field, ReadTemplateValue(p.form, line.value, folder));
@@ -50,7 +50,7 @@ void JXaccess::LoadJXTfile(const std::string& path) {
         std::string section;
         FieldPtr current;
         for (const std::string& text : lines) {
-            const IniLine line = ParseIniLine(text);
+            const ini::IniLine line = ini::ParseIniLine(text);
             if (line.key.empty()) continue;
             if (line.key.front() == '[') {
                 section = line.key;

@@ -9,7 +9,6 @@
 namespace jxaccess {
 namespace {
 
-constexpr size_t kKeyColumns = 16;
 constexpr std::string_view kCrLf = "\r\n";
 
 std::string NinesOf(std::string_view mask) {
@@ -46,18 +45,9 @@ std::string WriteTemplateValue(TemplateForm form, const vb::Variant& value, std:
     }
 }
 
-std::string FormatKeyLine(std::string_view key, std::string_view value) {
-    std::string line = ("   " + vb::UCase(key) + std::string(kKeyColumns, ' ')).substr(0, kKeyColumns) + "=";
-    const std::string trimmed = vb::Trim(value);
-    if (!trimmed.empty()) line += " " + trimmed;
-    return line + std::string(kCrLf);
-}
-
 std::string FormatLimitLine(std::string_view key, std::string_view flag, std::string_view value) {
-    std::string line = ("   " + vb::UCase(key) + std::string(kKeyColumns, ' ')).substr(0, kKeyColumns) + "= ";
-    line += flag;
-    if (flag == "F") line += vb::Trim(value);
-    return line + std::string(kCrLf);
+    return ini::FormatKeyField(key) + " " + std::string(flag) + (flag == "F" ? vb::Trim(value) : "") +
+           std::string(kCrLf);
 }
 
 double DefaultMaximum(std::string_view mask) {

@@ -26,9 +26,8 @@ vb::Variant ReadTemplateValue(TemplateForm form, std::string_view value, std::st
 std::string WriteTemplateValue(TemplateForm form, const vb::Variant& value, std::string_view folder,
                                std::string_view mask);
 
-// "   KEY" in 16 columns, "=", and a blank and the trimmed value when there is one; CR LF.
-std::string FormatKeyLine(std::string_view key, std::string_view value);
-// As a key line, with the flag letter and, for a flag "F" only, the value right behind it.
+// As a key line (ini::FormatIniLine), with the flag letter and, for a flag "F" only, the value right behind
+// it.
 std::string FormatLimitLine(std::string_view key, std::string_view flag, std::string_view value);
 
 // A numeric field whose Minimum and Maximum are both 0 takes the range its mask can hold.

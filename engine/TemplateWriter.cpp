@@ -7,6 +7,7 @@
 #include "engine/NumberText.h"
 #include "engine/TemplateValues.h"
 #include "platform/fs/File.h"
+#include "platform/ini/IniLine.h"
 #include "platform/vb/Conversions.h"
 
 namespace jxaccess {
@@ -72,7 +73,7 @@ std::string KeyLine(const Field& field, std::string_view key, std::string_view f
             flagText == "F" ? FixedText(LimitMask(mask, field.Decimals()), vb::CDbl(value->get(field))) : "";
         return FormatLimitLine(key, flagText, number);
     }
-    return FormatKeyLine(key, WriteTemplateValue(flag->form, flag->get(field), folder, mask));
+    return ini::FormatIniLine(key, WriteTemplateValue(flag->form, flag->get(field), folder, mask));
 }
 
 }  // namespace
@@ -90,20 +91,20 @@ std::string JXaccess::TemplateText() {
     auto headerSection = [&](HeaderSection section) {
         for (const HeaderProperty& h : HeaderProperties()) {
             if (h.section != section) continue;
-            text += FormatKeyLine(
+            text += ini::FormatIniLine(
                 h.property.key, WriteTemplateValue(h.property.form, h.property.get(header_), FilePath_, ""));
         }
     };
     headerSection(HeaderSection::General);
     text += "\r\n[SYSTEM]\r\n";
-    text += FormatKeyLine("RECORDLEN", PlainNumber(recordLen_));
-    text += FormatKeyLine("FIELDS", PlainNumber(fields_->Count()));
+    text += ini::FormatIniLine("RECORDLEN", PlainNumber(recordLen_));
+    text += ini::FormatIniLine("FIELDS", PlainNumber(fields_->Count()));
     text += "\r\n[RULES]\r\n";
-    for (const RulePtr& rule : *Rules()) text += FormatKeyLine("RULE", rule->Name());
+    for (const RulePtr& rule : *Rules()) text += ini::FormatIniLine("RULE", rule->Name());
     text += "\r\n[ATTRIBUTE]\r\n";
     headerSection(HeaderSection::Attribute);
     for (int i = 1; i <= attrKeys_; ++i) {
-        text += FormatKeyLine("SEGMENT", PlainNumber(attrKey_[i]) + "," + PlainNumber(attrSeg_[i]));
+        text += ini::FormatIniLine("SEGMENT", PlainNumber(attrKey_[i]) + "," + PlainNumber(attrSeg_[i]));
     }
     int i = 0;
     for (const FieldPtr& field : *fields_) {

@@ -11,35 +11,6 @@ std::vector<std::string> ReadTextLines(std::string_view path) {
     return files::SplitLines(files::ReadText(path), files::LineEnds::CrLfOnly);
 }
 
-IniLine ParseIniLine(std::string_view line) {
-    std::string cleaned(line);
-    for (char& c : cleaned) {
-        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-    }
-    cleaned = vb::Trim(cleaned);
-    IniLine result;
-    if (cleaned.empty()) return result;
-    if (cleaned.front() == '[') {
-        result.key = vb::UCase(cleaned);
-        return result;
-    }
-    const size_t equals = cleaned.find('=');
-    if (equals == std::string::npos) return result;
-    result.key = vb::UCase(vb::RTrim(cleaned.substr(0, equals)));
-    result.value = vb::Trim(cleaned.substr(equals + 1));
-    return result;
-}
-
-std::string FormatIniLine(std::string_view key, std::string_view value) {
-    constexpr size_t kKeyWidth = 16;
-    std::string line = "   " + vb::UCase(key);
-    line.resize(kKeyWidth, ' ');
-    line += "=";
-    const std::string trimmed = vb::Trim(value);
-    if (!trimmed.empty()) line += " " + trimmed;
-    return line + "\r\n";
-}
-
 std::vector<std::string> SplitDelimitedLine(std::string_view line) {
     const char separator = line.find('\t') != std::string_view::npos ? '\t' : ',';
     std::vector<std::string> fields;

@@ -1,25 +1,18 @@
 #pragma once
 // How every reader of the engine takes a text file: read whole, decoded (Windows-1252, or UTF-16LE
-// after an FF FE mark), split at CR LF only, each line parsed as a section or a key line.
+// after an FF FE mark), split at CR LF only, each line parsed as a section or a key line
+// (ini::ParseIniLine).
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/ini/IniLine.h"
+
 namespace jxaccess {
 
 // The lines of a text file; text after the last CR LF is no line. Raises the file layer's errors.
 std::vector<std::string> ReadTextLines(std::string_view path);
-
-struct IniLine {
-    std::string key;    // upper-cased; a section line's whole text, brackets included
-    std::string value;  // trimmed, case kept
-};
-// CR, LF and TAB count as blanks; a line without "=" that is no section gives an empty key.
-IniLine ParseIniLine(std::string_view line);
-// One key line of a settings file: three blanks and the upper-cased key, padded or cut to 16
-// characters, "=", a blank and the trimmed value when it is not empty, CR LF.
-std::string FormatIniLine(std::string_view key, std::string_view value);
 
 // The fields of a delimited line: TAB separates when the line holds one, else the comma, and every
 // separator splits (quotes protect nothing); each field goes through UnquoteField. At least one field.

@@ -35,7 +35,7 @@ std::vector<DirectoryLine> ViewsSectionLines(const std::string& path) {
     std::vector<DirectoryLine> lines;
     std::string section;
     for (const std::string& text : ReadTextLines(path)) {
-        IniLine line = ParseIniLine(text);
+        ini::IniLine line = ini::ParseIniLine(text);
         if (line.key.empty()) continue;
         if (line.key.front() == '[') {
             section = line.key;
@@ -121,9 +121,9 @@ void JXaccess::SaveViewsDirectory() {
         }
         if (DefaultView_ > views_->Count()) DefaultView_ = 0;
         std::string text = std::string(kViewsSection) + "\r\n";
-        text += FormatKeyLine("DEFAULT", PlainNumber(DefaultView_));
+        text += ini::FormatIniLine("DEFAULT", PlainNumber(DefaultView_));
         for (const ViewPtr& view : *views_)
-            text += FormatKeyLine("VIEW", PlainNumber(view->No()) + "," + view->Name());
+            text += ini::FormatIniLine("VIEW", PlainNumber(view->No()) + "," + view->Name());
         // Written beside the old directory and renamed over it: a failed write keeps the old one.
         files::replaceFile(path, text, kErrorSource);
     } catch (const vb::Error& e) {

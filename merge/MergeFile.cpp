@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "merge/MergeState.h"
+#include "platform/ini/INIfile.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
-#include "scheduler/ini/INIfile.h"
 
 namespace jxmerge {
 namespace {

@@ -7,6 +7,7 @@
 #include "merge/MergeState.h"
 #include "merge/SaveSequence.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
@@ -17,10 +18,6 @@ namespace {
 std::function<int()>& WindowLayer() {
     static std::function<int()> entry;
     return entry;
-}
-
-size_t LastSeparator(const std::string& path) {
-    return path.find_last_of("\\/");
 }
 
 }  // namespace
@@ -68,11 +65,9 @@ int LoadCommandLineEngine(const std::string& path) {
     }
     MergeState& m = Merge();
     m.Sources = AccessInfoCol();
-    const size_t separator = LastSeparator(path);
-    const std::string fileName = separator == std::string::npos ? path : path.substr(separator + 1);
-    const size_t dot = fileName.rfind('.');
-    m.MergeName = dot == std::string::npos ? "" : fileName.substr(0, dot);
-    m.MergeFolder = separator == std::string::npos ? "" : path.substr(0, separator + 1);
+    // A merge file's name without a point names no merge.
+    m.MergeName = files::FileNameOf(path).find('.') == std::string::npos ? "" : files::BaseNameOf(path);
+    m.MergeFolder = files::FolderOf(path);
     m.MergeFile = m.MergeFolder + m.MergeName + ".mrg";
     m.TemplateFile = m.MergeFolder + m.MergeName + ".jxt";
     ReadMergeFile();

@@ -44,9 +44,7 @@ std::string GetFolderPart(std::string_view path) {
 }
 
 std::string GetBaseName(std::string_view path) {
-    const std::string name = files::FileNameOf(path);
-    const size_t dot = name.rfind('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
+    return files::BaseNameOf(path);
 }
 
 }  // namespace popup

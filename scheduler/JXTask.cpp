@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
@@ -22,8 +23,7 @@ constexpr int64_t kSecondsPerDay = 86400;
 
 // The folder part as stored (either separator); the runner resolves it.
 std::string ProgramFolder(const std::string& path) {
-    const size_t cut = path.find_last_of("\\/");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    return files::FolderOf(path);
 }
 
 bool IsWildcard(char c) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ini/IndirectIterator.h"
 #include "scheduler/EventAddress.h"
 #include "scheduler/JXTask.h"
-#include "scheduler/ini/IndirectIterator.h"
 
 namespace sched {
 

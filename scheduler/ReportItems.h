@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scheduler/ini/IndirectIterator.h"
+#include "platform/ini/IndirectIterator.h"
 
 namespace sched {
 

@@ -12,6 +12,7 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
+#include "platform/ini/INIfile.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
@@ -20,7 +21,6 @@
 #include "scheduler/JXScheduler.h"
 #include "scheduler/ScheduleValues.h"
 #include "scheduler/ValueFile.h"
-#include "scheduler/ini/INIfile.h"
 
 namespace sched {
 

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "platform/ini/NewFile.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "scheduler/JXScheduler.h"
 #include "scheduler/ScheduleValues.h"
-#include "scheduler/ini/NewFile.h"
 
 namespace sched {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "platform/ini/IniLine.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "select/DefaultView.h"
@@ -146,9 +147,8 @@ void ApplyViewText(std::string_view text) {
     std::vector<std::string> viewRules;
     std::string section;
     ResultFieldTypePtr column;
-    for (std::string line : files::SplitLines(text, files::LineEnds::CrLfOnly)) {
-        std::string key, value;
-        SplitKeyValue(line, key, value);
+    for (const std::string& line : files::SplitLines(text, files::LineEnds::CrLfOnly)) {
+        auto [key, value] = ini::ParseIniLine(line);
         if (key.empty()) continue;
         if (key[0] == '[') {
             section = key;

@@ -14,31 +14,12 @@
 namespace jxselect {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-constexpr size_t kKeyWidth = 13;
-
-std::string KeyField(std::string_view key) {
-    std::string field = "   " + vb::UCase(key.substr(0, std::min(key.size(), kKeyWidth)));
-    field.resize(16, ' ');
-    return field + "=";
-}
-
 // The number of a few characters at a 1-based position, rounded to a whole number.
 int PartAt(std::string_view text, int start, int length) {
     return static_cast<int>(vb::RoundHalfEven(NumberOf(vb::Mid(text, start, length))));
 }
 
 }  // namespace
-
-std::string FormatKeyLine(std::string_view key, std::string_view value) {
-    const std::string trimmed = vb::Trim(value);
-    return KeyField(key) + (trimmed.empty() ? "" : " " + trimmed) + std::string(kCrLf);
-}
-
-std::string FormatLimitLine(std::string_view key, std::string_view flag, std::string_view value) {
-    return KeyField(key) + " " + std::string(flag) + (flag == "F" ? vb::Trim(value) : "") +
-           std::string(kCrLf);
-}
 
 std::string FieldPicture(int length, int decimals) {
     std::string picture(static_cast<size_t>(std::max(length, 0)), 'Z');
@@ -81,24 +62,6 @@ std::string DateTimeText(double serial) {
 
 std::string TimeOfDayText(double serial) {
     return vb::Format(vb::Variant::FromDate(serial), "hh:mm:ss");
-}
-
-void SplitKeyValue(std::string& line, std::string& key, std::string& value) {
-    for (char& c : line) {
-        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-    }
-    line = vb::Trim(line);
-    key.clear();
-    value.clear();
-    if (line.empty()) return;
-    if (line[0] == '[') {
-        key = vb::UCase(line);
-        return;
-    }
-    const auto equals = line.find('=');
-    if (equals == std::string::npos) return;
-    key = vb::UCase(vb::RTrim(line.substr(0, equals)));
-    value = vb::Trim(line.substr(equals + 1));
 }
 
 double NumberOf(std::string_view text) {

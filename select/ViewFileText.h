@@ -1,14 +1,11 @@
 #pragma once
-// The text forms of view files: key lines, numbers, dates, times and number pictures.
+// The text forms of view files: numbers, dates, times and number pictures. Key lines are the INI
+// lines of platform/ini, limit lines those of the template writer.
 #include <string>
 #include <string_view>
 
 namespace jxselect {
 
-// "   KEY" padded to column 16, "=", then " value" when the trimmed value is not empty; CR LF.
-std::string FormatKeyLine(std::string_view key, std::string_view value);
-// The key field, "= " and the flag; for flag "F" the trimmed value follows directly; CR LF.
-std::string FormatLimitLine(std::string_view key, std::string_view flag, std::string_view value);
 // Length "Z"s with "." at Length - Decimals when there are decimals (6, 2: "ZZZ.ZZ").
 std::string FieldPicture(int length, int decimals);
 // One decimal more than the field picture ("ZZZ.ZZZ"; "ZZZZZZ.Z" without decimals).
@@ -23,9 +20,6 @@ std::string DateTimeText(double serial);
 // "hh:mm:ss" of the time of day; whole days are dropped.
 std::string TimeOfDayText(double serial);
 
-// A line cut into key and value: CR, LF and TAB become blanks and the line is trimmed; "[..." gives
-// the upper-cased line as key; "key = value" gives the upper-cased key and the trimmed value.
-void SplitKeyValue(std::string& line, std::string& key, std::string& value);
 // The number at the start of a text ("." decimal point, optional exponent); 0 when there is none.
 double NumberOf(std::string_view text);
 // 0 for an empty or blank text, else NumberOf.

@@ -1,7 +1,9 @@
 // Composing and saving view files.
 #include <array>
 
+#include "engine/TemplateValues.h"
 #include "platform/fs/File.h"
+#include "platform/ini/IniLine.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
 #include "select/SelectTrace.h"
@@ -24,13 +26,13 @@ std::string Section(std::string_view name, bool first = false) {
 
 std::string Setting(const ViewState& state, std::string_view section, std::string_view key) {
     const FileSetting& s = *FindFileSetting(section, key);
-    return FormatKeyLine(key, EncodeSetting(s, state));
+    return ini::FormatIniLine(key, EncodeSetting(s, state));
 }
 
 std::string SectionOfSettings(const ViewState& state, std::string_view section) {
     std::string text = Section(section);
     for (const FileSetting& s : FileSettings()) {
-        if (s.section == section) text += FormatKeyLine(s.key, EncodeSetting(s, state));
+        if (s.section == section) text += ini::FormatIniLine(s.key, EncodeSetting(s, state));
     }
     return text;
 }
@@ -74,7 +76,7 @@ std::string FilteringSection(const WhereTypes& where) {
         const std::string value = Quoted(LogicText(row->AndOr)) + "," + Quoted(row->Par1) + "," +
                                   vb::CStr(vb::Variant(row->Variable)) + "," + Quoted(row->Condition) + "," +
                                   Quoted(FilterValueText(row->Value)) + "," + Quoted(row->Par2);
-        text += FormatKeyLine("WHERE", value);
+        text += ini::FormatIniLine("WHERE", value);
     }
     return text;
 }
@@ -84,7 +86,7 @@ std::string RulesSection(jxaccess::JXaccess& access) {
     int written = 0;
     for (const jxaccess::RulePtr& rule : *access.Rules()) {
         if (++written > kMaxViewRules) break;
-        text += FormatKeyLine("RULE", rule->Name());
+        text += ini::FormatIniLine("RULE", rule->Name());
     }
     return text;
 }
@@ -92,7 +94,8 @@ std::string RulesSection(jxaccess::JXaccess& access) {
 std::string StatisticsSection(const StatTypes& statistics) {
     std::string text = Section("[STATISTICS]");
     for (const StatTypePtr& s : statistics) {
-        text += FormatKeyLine("STATISTIC", vb::CStr(vb::Variant(s->Reference)) + (s->Selected ? ",1" : ",0"));
+        text += ini::FormatIniLine("STATISTIC",
+                                   vb::CStr(vb::Variant(s->Reference)) + (s->Selected ? ",1" : ",0"));
     }
     return text;
 }
@@ -105,8 +108,9 @@ std::string FieldSection(ResultFieldType& column) {
     }
     std::string text = Section("[FIELD]");
     for (std::string_view key : ColumnKeysOf(field.FieldType())) {
-        text += IsLimitKey(key) ? FormatLimitLine(key, LimitFlagOf(key, column), EncodeColumnKey(key, column))
-                                : FormatKeyLine(key, EncodeColumnKey(key, column));
+        text += IsLimitKey(key)
+                    ? jxaccess::FormatLimitLine(key, LimitFlagOf(key, column), EncodeColumnKey(key, column))
+                    : ini::FormatIniLine(key, EncodeColumnKey(key, column));
     }
     return text;
 }
@@ -127,8 +131,8 @@ std::string ViewFilePath(std::string_view base, int16_t number) {
 }
 
 std::string ComposeViewFile(const ViewState& state, std::string_view viewName) {
-    std::string text =
-        Section("[GENERAL]", true) + FormatKeyLine("VERSION", "5.0") + FormatKeyLine("TITLE", viewName);
+    std::string text = Section("[GENERAL]", true) + ini::FormatIniLine("VERSION", "5.0") +
+                       ini::FormatIniLine("TITLE", viewName);
     text += RulesSection(*state.Access);
     text += SelectionSection(state);
     if (state.Where && state.Where->Count() > 0) text += FilteringSection(*state.Where);

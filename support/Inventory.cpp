@@ -35,21 +35,14 @@ std::string Id(int n, std::string_view key) {
     return std::to_string(n) + "-" + std::string(key);
 }
 
-std::size_t LastSeparator(std::string_view path) {
-    return path.find_last_of("\\/");
-}
-
 }  // namespace
 
 std::string Get_Filename(std::string_view path) {
-    std::size_t cut = LastSeparator(path);
-    std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
-    return std::string(name.substr(0, name.rfind('.')));
+    return files::BaseNameOf(path);
 }
 
 std::string Get_Path(std::string_view path) {
-    std::size_t cut = LastSeparator(path);
-    return cut == std::string_view::npos ? "" : std::string(path.substr(0, cut + 1));
+    return files::FolderOf(path);
 }
 
 bool FileFound(std::string_view path) {

@@ -8,13 +8,13 @@
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/PrivateTemp.h"
+#include "platform/ini/INIfile.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
-#include "scheduler/ini/INIfile.h"
 
 namespace support {
 namespace {

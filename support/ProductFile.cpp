@@ -8,10 +8,10 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
+#include "platform/ini/INIfile.h"
 #include "platform/ui/Progress.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
-#include "scheduler/ini/INIfile.h"
 
 namespace support {
 namespace {

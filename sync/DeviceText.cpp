@@ -1,22 +1,21 @@
 #include "sync/DeviceText.h"
 
+#include "platform/fs/Path.h"
+#include "platform/ini/IniLine.h"
+
 namespace jxsync {
 
 namespace {
-constexpr std::string_view kDesktopSeparators = "\\/";
 constexpr std::string_view kNameCharsRemoved = "*\\/?><:|\"'";
 }  // namespace
 
 std::string PathOfFile(std::string_view path) {
-    const size_t slash = path.find_last_of(kDesktopSeparators);
-    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+    return files::FolderOf(path);
 }
 
 std::string FileBaseName(std::string_view path) {
-    const size_t slash = path.find_last_of(kDesktopSeparators);
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.rfind('.');
-    return dot == std::string_view::npos ? std::string() : std::string(name.substr(0, dot));
+    // A name without a point gives no base name: such a file is no template or record of the device.
+    return files::FileNameOf(path).find('.') == std::string::npos ? std::string() : files::BaseNameOf(path);
 }
 
 std::string LastFolderName(std::string_view path) {
@@ -46,13 +45,9 @@ std::string StripNameChars(std::string_view name) {
 }
 
 std::string FormatKeyLine(std::string_view key, std::string_view value) {
-    constexpr size_t kKeyWidth = 13;
-    std::string line = "  ";
-    line += key;
-    if (key.size() < kKeyWidth) line.append(kKeyWidth - key.size(), ' ');
-    line += "= ";
-    line += value;
-    return line;
+    // Two blanks, the key as written, "=" in column 16 unless the key is longer; the value untrimmed.
+    constexpr ini::KeyLayout kDeviceLayout{2, 16, false, false};
+    return ini::FormatKeyField(key, kDeviceLayout) + " " + std::string(value);
 }
 
 std::string ErrorLine(std::string_view heading, std::string_view description) {

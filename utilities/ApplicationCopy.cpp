@@ -4,9 +4,9 @@
 #include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
 #include "engine/StoredRecalculation.h"
+#include "platform/fs/FileInUse.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Variant.h"
-#include "utilities/FileOperations.h"
 
 namespace jxutil {
 namespace {
@@ -29,7 +29,7 @@ std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source) 
 }
 
 bool TemporaryHeld(const std::string& folder) {
-    const HeldFiles held;
+    const files::OpenFiles held;
     for (const std::string& extension : jxaccess::MemberExtensions(jxaccess::MemberScope::RecordFiles))
         if (held.Holds(folder + kTemporaryName + extension)) return true;
     return false;

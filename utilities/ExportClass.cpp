@@ -4,6 +4,7 @@
 
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
+#include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
@@ -24,8 +25,7 @@ constexpr const char* kTableListFailed = "Error Opening database";
 
 // The base name of the application, cut at either separator.
 std::string ApplicationName(const std::string& filename) {
-    const size_t cut = filename.find_last_of("\\/");
-    return cut == std::string::npos ? filename : filename.substr(cut + 1);
+    return files::FileNameOf(filename);
 }
 
 // A type outside the targets writes nothing, and every record still counts.

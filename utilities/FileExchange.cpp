@@ -9,10 +9,10 @@
 
 #include "engine/FileSetExchange.h"
 #include "platform/fs/File.h"
+#include "platform/fs/FileInUse.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "utilities/CommandLine.h"
-#include "utilities/FileOperations.h"
 
 namespace jxutil {
 namespace {
@@ -51,7 +51,8 @@ bool IsFileLocked(const std::string& filename) {
         return true;
     }
     const std::string native = files::resolve(filename);
-    return !files::exists(native) || files::isFolder(native) || IsFileHeld(native) || BeingWritten(native);
+    return !files::exists(native) || files::isFolder(native) || files::IsFileOpen(native) ||
+           BeingWritten(native);
 }
 
 bool SwapApplicationFiles(const std::vector<SetReplacement>& sets,
@@ -65,7 +66,7 @@ bool SwapApplicationFiles(const std::vector<SetReplacement>& sets,
         plan.files.insert(plan.files.end(), one.files.begin(), one.files.end());
     }
     // Who holds what is looked up once, and again after each failed step.
-    std::optional<HeldFiles> held;
+    std::optional<files::OpenFiles> held;
     plan.inUse = [&](const std::string& path) {
         if (!held) held.emplace();
         return held->Holds(path);

@@ -6,40 +6,19 @@
 
 #include "engine/TextConventions.h"
 #include "platform/fs/File.h"
+#include "platform/ini/IniLine.h"
 #include "platform/vb/Strings.h"
 
 namespace jxutil {
 
-std::string FormatKeyLine(std::string_view name, std::string_view value) {
-    constexpr size_t kKeyWidth = 16;
-    std::string line = "   " + std::string(name);
-    line.resize(kKeyWidth, ' ');
-    line += "=";
-    const std::string trimmed = vb::Trim(value);
-    if (!trimmed.empty()) line += " " + trimmed;
-    return line + "\r\n";
-}
-
 ProcedureKeys ReadProcedureSection(std::string_view path, std::string_view section) {
-    const std::string wanted = vb::UCase(section);
-    ProcedureKeys keys;
-    std::string current;
-    for (const std::string& line : jxaccess::ReadTextLines(path)) {
-        const jxaccess::IniLine parsed = jxaccess::ParseIniLine(line);
-        if (parsed.key.empty()) continue;
-        if (parsed.key.front() == '[') {
-            current = parsed.key;
-            continue;
-        }
-        if (current == wanted) keys[parsed.key] = parsed.value;
-    }
-    return keys;
+    return ini::ReadSectionKeys(path, section);
 }
 
 void WriteProcedureFile(std::string_view path, std::string_view section,
                         const std::vector<std::pair<std::string, std::string>>& keys) {
     std::string text = std::string(section) + "\r\n";
-    for (const auto& [name, value] : keys) text += FormatKeyLine(name, value);
+    for (const auto& [name, value] : keys) text += ini::FormatIniLine(name, value, ini::kKeysAsWritten);
     try {
         files::replaceFile(path, text);
     } catch (const std::exception&) {

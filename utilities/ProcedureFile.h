@@ -1,22 +1,19 @@
 #pragma once
 // The saved settings of one data-utility operation (.EXP, .ORG, .MOV): a section line and one key
-// line per setting, read and written the same way by every operation object.
+// line per setting (keys written as named), read and written the same way by every operation object.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace jxutil {
+#include "platform/ini/SectionKeys.h"
 
-// Three blanks and the key as written, padded or cut to 16 characters, "=", a blank and the trimmed
-// value when it is not empty, CR LF.
-std::string FormatKeyLine(std::string_view name, std::string_view value);
+namespace jxutil {
 
 // The key lines of `section` (compared upper-cased, nothing after its "]"), keys upper-cased, later
 // lines winning. Only CR LF ends a line, so text after the last one is no line.
-using ProcedureKeys = std::map<std::string, std::string>;
+using ProcedureKeys = ini::SectionKeys;
 ProcedureKeys ReadProcedureSection(std::string_view path, std::string_view section);
 
 // The section line and the key lines in the given order, replacing the file in one write; a file

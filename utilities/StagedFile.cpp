@@ -12,9 +12,7 @@
 namespace jxutil {
 
 StagedFile::StagedFile(std::string_view target) : target_(files::resolve(target)) {
-    const size_t slash = target_.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : target_.substr(0, slash);
-    staged_ = folder + "/.jx-staged-XXXXXX";
+    staged_ = files::NativeFolderOf(target_) + "/.jx-staged-XXXXXX";
     const int fd = mkstemp(staged_.data());
     if (fd < 0) {
         const int error = errno;

@@ -1,6 +1,7 @@
 #include "controls/update/UpdateRoutines.h"
 
 #include "controls/report/ReportText.h"
+#include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
@@ -59,14 +60,8 @@ std::string NumericCharsOfLocale() {
 
 void SplitPath(const std::string& path, std::string& folder, std::string& fileName) {
     // The template's paths may be written with either separator.
-    const size_t slash = path.find_last_of("\\/");
-    if (slash == std::string::npos) {
-        folder.clear();
-        fileName = path;
-        return;
-    }
-    folder = path.substr(0, slash + 1);
-    fileName = path.substr(slash + 1);
+    folder = files::FolderOf(path);
+    fileName = files::FileNameOf(path);
 }
 
 void DebugPrint(std::string_view procedure, std::string_view message) {

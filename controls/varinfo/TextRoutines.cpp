@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/TextConventions.h"
+#include "platform/fs/Path.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Rounding.h"
 #include "platform/vb/Strings.h"
@@ -29,16 +30,11 @@ std::vector<std::string> SplitDelimitedLine(std::string_view line) {
 }
 
 std::string Get_Path(std::string_view filename) {
-    const size_t slash = filename.rfind('\\');
-    return slash == std::string_view::npos ? std::string() : std::string(filename.substr(0, slash + 1));
+    return files::FolderOf(filename);
 }
 
 std::string FileNameOnly(std::string_view text) {
-    const size_t slash = text.rfind('\\');
-    std::string name(slash == std::string_view::npos ? text : text.substr(slash + 1));
-    const size_t dot = name.rfind('.');
-    if (dot != std::string::npos) name.resize(dot);
-    return name;
+    return files::BaseNameOf(text);
 }
 
 std::string Text_BeforeNull(std::string_view text) {

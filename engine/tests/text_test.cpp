@@ -217,7 +217,7 @@ TEST(ParseIniLine, KeysSectionsAndValues) {
         {"   ", "", ""},
     };
     for (const auto& c : cases) {
-        const IniLine parsed = ParseIniLine(c.line);
+        const ini::IniLine parsed = ini::ParseIniLine(c.line);
         EXPECT_EQ(parsed.key, c.key) << c.line;
         EXPECT_EQ(parsed.value, c.value) << c.line;
     }

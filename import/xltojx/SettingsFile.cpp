@@ -3,6 +3,8 @@
 #include "import/xltojx/ComboRules.h"
 #include "import/xltojx/Importer.h"
 #include "platform/fs/File.h"
+#include "platform/ini/IniLine.h"
+#include "platform/ini/SectionKeys.h"
 #include "platform/vb/Error.h"
 
 namespace xltojx {
@@ -18,30 +20,19 @@ inline constexpr const char* kTimeColKey = "TIMECOL";
 void Importer::ReadINIfile(const std::string& path) {
     iniHeaderRow = iniDateCol = iniTimeCol = 0;
     if (!jxaccess::PathExists(path)) return;
-    std::string text;
+    ini::SectionKeys keys;
     try {
-        text = files::ReadAllBytes(path);
+        keys = ini::ReadSectionKeys(path, kSection);
     } catch (const vb::Error&) {
         return;  // unreadable: as if absent
     }
-    std::string section;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        const jxaccess::IniLine line =
-            jxaccess::ParseIniLine(std::string_view(text).substr(start, end - start));
-        if (line.key.empty()) continue;
-        if (line.key.starts_with("[")) {
-            section = line.key;
-            continue;
-        }
-        if (section != kSection) continue;
-        if (line.key == kHeaderRowKey)
-            iniHeaderRow = LeadingWholeNumber(line.value);
-        else if (line.key == kDateColKey)
-            iniDateCol = LeadingWholeNumber(line.value);
-        else if (line.key == kTimeColKey)
-            iniTimeCol = LeadingWholeNumber(line.value);
-    }
+    const auto number = [&keys](const char* key) {
+        const auto found = keys.find(key);
+        return found == keys.end() ? 0 : LeadingWholeNumber(found->second);
+    };
+    iniHeaderRow = number(kHeaderRowKey);
+    iniDateCol = number(kDateColKey);
+    iniTimeCol = number(kTimeColKey);
 }
 
 void Importer::SaveINIfile(const std::string& path) {
@@ -49,9 +40,9 @@ void Importer::SaveINIfile(const std::string& path) {
     iniDateCol = mDateCol;
     iniTimeCol = mTimeCol;
     const std::string text = std::string(kSection) + "\r\n" +
-                             jxaccess::FormatIniLine(kHeaderRowKey, std::to_string(iniHeaderRow)) +
-                             jxaccess::FormatIniLine(kDateColKey, std::to_string(iniDateCol)) +
-                             jxaccess::FormatIniLine(kTimeColKey, std::to_string(iniTimeCol));
+                             ini::FormatIniLine(kHeaderRowKey, std::to_string(iniHeaderRow)) +
+                             ini::FormatIniLine(kDateColKey, std::to_string(iniDateCol)) +
+                             ini::FormatIniLine(kTimeColKey, std::to_string(iniTimeCol));
     try {
         files::replaceFile(path, text);
     } catch (const vb::Error&) {

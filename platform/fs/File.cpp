@@ -59,8 +59,7 @@ bool File::CanOpenForWriting(std::string_view path) {
         ::close(fd);
         return true;
     }
-    const size_t slash = native.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+    const std::string folder = NativeFolderOf(native);
     return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(folder.c_str(), W_OK) == 0;
 }
 

@@ -138,9 +138,9 @@ std::string tempFileName(std::string_view folder, std::string_view prefix = "jx"
 void flushFolder(std::string_view folder);
 
 // Test hook over every change of file contents or names the file layer makes: each write, flush,
-// rename and delete is one step. The hook is called before the step with the native path it works
-// on (the source of a rename); a non-zero answer makes the step fail with that errno value, so a
-// test can fail any step k, or end the process there. An empty hook removes it.
+// rename and delete is one step (a copy is one write of its target). The hook is called before the step with
+// the native path it works on (the source of a rename); a non-zero answer makes the step fail with that errno
+// value, so a test can fail any step k, or end the process there. An empty hook removes it.
 enum class FileStep { Write, Flush, Rename, Delete };
 using FileStepHook = std::function<int(FileStep step, const std::string& nativePath)>;
 void SetFileStepHookForTesting(FileStepHook hook);

@@ -134,6 +134,7 @@ void copyFile(std::string_view from, std::string_view to, bool overwrite, std::s
         if (!overwrite) Raise(vb::err::FileAlreadyExists, source);
         if (SameEntry(src, dst)) return;
     }
+    if (const int fault = StepFaultForTesting(FileStep::Write, dst)) RaiseErrno(fault, dst, source);
     std::error_code ec;
     std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) RaiseErrorCode(ec, dst, source);

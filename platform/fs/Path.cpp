@@ -215,6 +215,27 @@ std::string FileNameOf(std::string_view path) {
     return std::string(path.substr(FolderOf(path).size()));
 }
 
+std::string NativeFolderOf(std::string_view nativePath) {
+    const size_t slash = nativePath.find_last_of('/');
+    if (slash == std::string_view::npos) return ".";
+    return slash == 0 ? std::string("/") : std::string(nativePath.substr(0, slash));
+}
+
+std::string BaseNameOf(std::string_view path) {
+    const std::string name = FileNameOf(path);
+    return name.substr(0, name.rfind('.'));
+}
+
+std::string WithoutExtension(std::string_view path) {
+    return FolderOf(path) + BaseNameOf(path);
+}
+
+std::string ExtensionOf(std::string_view path) {
+    const std::string name = FileNameOf(path);
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
 std::string MakeFullPath(std::string_view name, std::string_view folder) {
     if (name.empty()) return {};
     if (name.find(':') != std::string_view::npos || name.find("\\\\") != std::string_view::npos ||

@@ -51,6 +51,16 @@ std::vector<std::string> FindFiles(std::string_view pattern, EntryKind kind = En
 // FolderOf("C:\app\a.jxt") is "C:\app\", FileNameOf it "a.jxt"; a path without separator has folder "".
 std::string FolderOf(std::string_view path);
 std::string FileNameOf(std::string_view path);
+// The last name without its extension, and the extension: the text after the name's last "." (a
+// "." in a folder does not count). BaseNameOf("C:\a.d\b.c.jxt") is "b.c", ExtensionOf it "jxt";
+// a name without "." is all base name, with extension "".
+std::string BaseNameOf(std::string_view path);
+std::string ExtensionOf(std::string_view path);
+// The path with the extension of its last name, and that name's last ".", removed.
+std::string WithoutExtension(std::string_view path);
+
+// The folder of a native path, for the system calls: "." for a bare name, "/" for a name at the root.
+std::string NativeFolderOf(std::string_view nativePath);
 
 // A name kept relative in a template made full: "" stays ""; a name holding ":" or "\\" anywhere,
 // or beginning with "/" (a path of this machine), stays as it is; any other name gets `folder`

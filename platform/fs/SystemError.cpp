@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/fs/Path.h"
 #include "platform/vb/Error.h"
 
 namespace files {
@@ -32,9 +33,7 @@ std::mutex& StepHookMutex() {
 }
 
 bool ParentFolderExists(std::string_view nativePath) {
-    const size_t slash = nativePath.find_last_of('/');
-    if (slash == std::string_view::npos) return true;  // the working folder
-    const std::string parent = slash == 0 ? std::string("/") : std::string(nativePath.substr(0, slash));
+    const std::string parent = NativeFolderOf(nativePath);
     struct stat st;
     return stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

@@ -14,12 +14,6 @@ namespace files {
 
 namespace {
 
-std::string FolderOfNative(const std::string& native) {
-    const size_t slash = native.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : native.substr(0, slash);
-}
-
 mode_t ModeForNewFile() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -77,7 +71,7 @@ void AppendAllBytes(std::string_view path, std::string_view bytes, std::string_v
 
 void replaceFile(std::string_view path, std::string_view bytes, std::string_view source) {
     const std::string target = resolve(path);
-    const std::string folder = FolderOfNative(target);
+    const std::string folder = NativeFolderOf(target);
 
     std::string temp = folder + "/.jx-replace-XXXXXX";
     const int fd = mkstemp(temp.data());

@@ -7,6 +7,7 @@
 
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
+#include "platform/ini/IniLine.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -27,14 +28,15 @@ struct Store {
         Store store;
         std::string path = SimulatedServerFile();
         if (!files::exists(path)) return store;
-        for (const std::string& raw : files::SplitLines(files::ReadText(path), files::LineEnds::CrLfOrLf)) {
-            std::string line = vb::Trim(raw);
-            if (line.empty() || line[0] == ';') continue;
-            if (line.front() == '[' && line.back() == ']') {
-                store.sections.push_back({line.substr(1, line.size() - 2), {}});
-            } else if (size_t eq = line.find('='); eq != std::string::npos && !store.sections.empty()) {
-                store.sections.back().entries.emplace_back(vb::Trim(line.substr(0, eq)),
-                                                           vb::Trim(line.substr(eq + 1)));
+        for (const std::string& text : files::SplitLines(files::ReadText(path), files::LineEnds::CrLfOrLf)) {
+            if (vb::Trim(text).starts_with(';')) continue;
+            ini::IniLine line = ini::ParseIniLine(text, ini::KeyCase::AsWritten);
+            if (line.key.empty()) continue;
+            if (line.key.front() == '[') {
+                if (line.key.back() == ']')
+                    store.sections.push_back({line.key.substr(1, line.key.size() - 2), {}});
+            } else if (!store.sections.empty()) {
+                store.sections.back().entries.emplace_back(std::move(line.key), std::move(line.value));
             }
         }
         return store;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "platform/ini/tests/TraceCapture.h"
 #include "platform/vb/Error.h"
 #include "scheduler/ColumnModels.h"
-#include "scheduler/ini/tests/TraceCapture.h"
 #include "testing/TempFolder.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ini/tests/TraceCapture.h"
 #include "scheduler/EventWatcher.h"
-#include "scheduler/ini/tests/TraceCapture.h"
 #include "scheduler/testing/FakeLiveValueClient.h"
 #include "scheduler/testing/TaskWorld.h"
 #include "testing/TempFolder.h"

@@ -1,6 +1,8 @@
 // Key lines, number forms and pictures of view files.
 #include <gtest/gtest.h>
 
+#include "engine/TemplateValues.h"
+#include "platform/ini/IniLine.h"
 #include "platform/vb/Error.h"
 #include "select/ViewFileText.h"
 
@@ -8,12 +10,12 @@ namespace jxselect {
 namespace {
 
 TEST(TextFormsTest, KeyAndLimitLines) {
-    EXPECT_EQ(FormatKeyLine("title", "  Daily  "), "   TITLE        = Daily\r\n");
-    EXPECT_EQ(FormatKeyLine("UNITS", ""), "   UNITS        =\r\n");
-    EXPECT_EQ(FormatKeyLine("SHIFTDURATIONX", "8"), "   SHIFTDURATION= 8\r\n");
-    EXPECT_EQ(FormatLimitLine("USL", "F", " 10.25"), "   USL          = F10.25\r\n");
-    EXPECT_EQ(FormatLimitLine("UCL", "C", "5"), "   UCL          = C\r\n");
-    EXPECT_EQ(FormatLimitLine("LSL", "", "5"), "   LSL          = \r\n");
+    EXPECT_EQ(ini::FormatIniLine("title", "  Daily  "), "   TITLE        = Daily\r\n");
+    EXPECT_EQ(ini::FormatIniLine("UNITS", ""), "   UNITS        =\r\n");
+    EXPECT_EQ(ini::FormatIniLine("SHIFTDURATIONX", "8"), "   SHIFTDURATION= 8\r\n");
+    EXPECT_EQ(jxaccess::FormatLimitLine("USL", "F", " 10.25"), "   USL          = F10.25\r\n");
+    EXPECT_EQ(jxaccess::FormatLimitLine("UCL", "C", "5"), "   UCL          = C\r\n");
+    EXPECT_EQ(jxaccess::FormatLimitLine("LSL", "", "5"), "   LSL          = \r\n");
 }
 
 TEST(TextFormsTest, Pictures) {
@@ -58,7 +60,7 @@ TEST(TextFormsTest, DecimalsAndTimes) {
     EXPECT_DOUBLE_EQ(NumberOf(".5"), 0.5);
 }
 
-TEST(TextFormsTest, SplitKeyValue) {
+TEST(TextFormsTest, ViewFileLinesSplitIntoKeyAndValue) {
     struct Case {
         std::string line, key, value;
     };
@@ -67,10 +69,9 @@ TEST(TextFormsTest, SplitKeyValue) {
                                            {"\tunits\t=\tmm\r\n", "UNITS", "mm"},
                                            {"no equals sign", "", ""},
                                            {"", "", ""}}) {
-        std::string line = c.line, key = "x", value = "y";
-        SplitKeyValue(line, key, value);
-        EXPECT_EQ(key, c.key) << c.line;
-        EXPECT_EQ(value, c.value) << c.line;
+        const ini::IniLine parsed = ini::ParseIniLine(c.line);
+        EXPECT_EQ(parsed.key, c.key) << c.line;
+        EXPECT_EQ(parsed.value, c.value) << c.line;
     }
 }
 

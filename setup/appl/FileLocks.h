@@ -24,7 +24,7 @@ public:
     virtual std::vector<LockUser> LockUsers() = 0;
 };
 
-// The service of this machine: another process holding the file is found through /proc/<pid>/fd.
+// The service of this machine: another process holding the file (files::IsFileOpen).
 class LocalFileLocks : public FileLockService {
 public:
     bool IsFileOpen(const std::string& path) override;

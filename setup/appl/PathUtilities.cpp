@@ -2,28 +2,16 @@
 
 #include <cctype>
 
+#include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 
 namespace jxappl {
-namespace {
-
-// Both separators count, as in every path of the file layer.
-size_t LastSeparator(std::string_view path) {
-    return path.find_last_of("\\/");
-}
-
-}  // namespace
-
 std::string GetBaseFileName(std::string_view path) {
-    size_t slash = LastSeparator(path);
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    size_t dot = name.rfind('.');
-    return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
+    return files::BaseNameOf(path);
 }
 
 std::string GetFilePath(std::string_view path) {
-    size_t slash = LastSeparator(path);
-    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+    return files::FolderOf(path);
 }
 
 bool IsUNCPath(std::string_view path) {

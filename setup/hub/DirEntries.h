@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scheduler/ini/IndirectIterator.h"
+#include "platform/ini/IndirectIterator.h"
 
 namespace jxsetup {
 

@@ -1,9 +1,9 @@
 #include "setup/hub/DirFile.h"
 
 #include "platform/fs/File.h"
+#include "platform/ini/INIfile.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
-#include "scheduler/ini/INIfile.h"
 
 namespace jxsetup {
 namespace {

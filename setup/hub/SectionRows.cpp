@@ -4,9 +4,9 @@
 
 #include "engine/JXaccess.h"
 #include "platform/fs/Path.h"
+#include "platform/ini/INIfile.h"
 #include "platform/trace/Trace.h"
 #include "platform/vb/Strings.h"
-#include "scheduler/ini/INIfile.h"
 
 namespace jxsetup {
 namespace {

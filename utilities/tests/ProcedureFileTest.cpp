@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/fs/File.h"
+#include "platform/ini/IniLine.h"
 #include "testing/TempFolder.h"
 #include "utilities/ExportClass.h"
 #include "utilities/ProcedureFile.h"
@@ -42,10 +43,11 @@ TEST_F(ProcedureFileTest, TheExportExampleIsWrittenByteForByte) {
 }
 
 TEST_F(ProcedureFileTest, KeyLinesKeepTheKeyAsWrittenAndCutLongOnes) {
-    EXPECT_EQ(FormatKeyLine("KeepSelected", ProcedureBooleanText(true)), "   KeepSelected = True\r\n");
-    EXPECT_EQ(FormatKeyLine("Archive", "  x.jxt  "), "   Archive      = x.jxt\r\n");
-    EXPECT_EQ(FormatKeyLine("AVeryLongKeyName", "1"), "   AVeryLongKeyN= 1\r\n");
-    EXPECT_EQ(FormatKeyLine("View", "   "), "   View         =\r\n");
+    EXPECT_EQ(ini::FormatIniLine("KeepSelected", ProcedureBooleanText(true), ini::kKeysAsWritten),
+              "   KeepSelected = True\r\n");
+    EXPECT_EQ(ini::FormatIniLine("Archive", "  x.jxt  ", ini::kKeysAsWritten), "   Archive      = x.jxt\r\n");
+    EXPECT_EQ(ini::FormatIniLine("AVeryLongKeyName", "1", ini::kKeysAsWritten), "   AVeryLongKeyN= 1\r\n");
+    EXPECT_EQ(ini::FormatIniLine("View", "   ", ini::kKeysAsWritten), "   View         =\r\n");
 }
 
 TEST_F(ProcedureFileTest, ReorganiseAndMoveFilesShareTheForm) {

@@ -12,8 +12,8 @@
 #include <set>
 #include <thread>
 
+#include "platform/fs/FileInUse.h"
 #include "platform/ui/Progress.h"
-#include "utilities/FileOperations.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/SourceStamp.h"
 #include "utilities/tests/ExportFixture.h"
@@ -189,7 +189,7 @@ pid_t HoldOpen(const std::string& path) {
         execl("/bin/sh", "sh", "-c", ("exec sleep 60 < '" + path + "'").c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    for (int i = 0; i < 500 && !IsFileHeld(path); ++i)
+    for (int i = 0; i < 500 && !files::IsFileOpen(path); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return pid;
 }

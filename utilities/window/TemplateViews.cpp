@@ -1,6 +1,7 @@
 #include "utilities/window/TemplateViews.h"
 
 #include "engine/JXaccess.h"
+#include "platform/fs/Path.h"
 #include "platform/vb/Variant.h"
 
 namespace jxutil {
@@ -20,11 +21,7 @@ TemplateViews LoadViewList(const std::string& templateName) {
 }
 
 std::string ArchiveWithExtension(const std::string& archive) {
-    const size_t component = archive.find_last_of("\\/");
-    const size_t start = component == std::string::npos ? 0 : component + 1;
-    const size_t dot = archive.rfind('.');
-    if (dot == std::string::npos || dot < start) return archive + ".jxt";
-    return archive.substr(0, dot + 1) + "jxt";
+    return files::WithoutExtension(archive) + ".jxt";
 }
 
 }  // namespace jxutil

@@ -11,18 +11,10 @@ namespace {
 
 constexpr const char* kNotInUse = "File is not in use.";
 
-// The name with the extension of its last component removed.
-std::string WithoutExtension(const std::string& name) {
-    const size_t dot = name.find_last_of('.');
-    const size_t separator = name.find_last_of("\\/");
-    if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return name;
-    return name.substr(0, dot);
-}
-
 }  // namespace
 
 AppFileNames AppFileNamesOf(const std::string& filename) {
-    const std::string base = WithoutExtension(filename);
+    const std::string base = files::WithoutExtension(filename);
     AppFileNames names;
     names.fileName = files::FileNameOf(base);
     names.folder = files::FolderOf(base);

@@ -36,8 +36,7 @@ std::string StripAppExtension(const std::string& name) {
 }
 
 std::string GetFilePath(const std::string& path) {
-    const size_t last = path.find_last_of("\\/");
-    return last == std::string::npos ? std::string() : path.substr(0, last + 1);
+    return files::FolderOf(path);
 }
 
 bool FileExists(const std::string& path) {

@@ -26,9 +26,9 @@ TEST(SettingsFile, WritesExactlyTheSectionAndThreeKeys) {
 }
 
 TEST(SettingsFile, KeyLinesArePaddedOrCutToTheirColumn) {
-    EXPECT_EQ(jxaccess::FormatIniLine("timecol", "  2 "), "   TIMECOL      = 2\r\n");
-    EXPECT_EQ(jxaccess::FormatIniLine("AVERYLONGKEYNAME", "x"), "   AVERYLONGKEYN= x\r\n");
-    EXPECT_EQ(jxaccess::FormatIniLine("EMPTY", "   "), "   EMPTY        =\r\n");
+    EXPECT_EQ(ini::FormatIniLine("timecol", "  2 "), "   TIMECOL      = 2\r\n");
+    EXPECT_EQ(ini::FormatIniLine("AVERYLONGKEYNAME", "x"), "   AVERYLONGKEYN= x\r\n");
+    EXPECT_EQ(ini::FormatIniLine("EMPTY", "   "), "   EMPTY        =\r\n");
 }
 
 TEST(SettingsFile, AnUnwritableFileIsNotReported) {

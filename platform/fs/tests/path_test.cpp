@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/fs/File.h"
 #include "platform/fs/tests/Support.h"
@@ -186,6 +187,36 @@ TEST(PathParts, FolderAndFileName) {
         EXPECT_EQ(FolderOf(path), folder) << path;
         EXPECT_EQ(FileNameOf(path), name) << path;
     }
+}
+
+TEST(PathParts, EveryPartOfEveryShapeOfPath) {
+    struct Case {
+        const char* path;
+        const char *folder, *name, *base, *extension;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"plant.jxt", "", "plant.jxt", "plant", "jxt"},  // no folder: the folder is ""
+             {"C:\\Data\\", "C:\\Data\\", "", "", ""},        // trailing separator: no name
+             {"C:\\Data/x\\plant.JXT", "C:\\Data/x\\", "plant.JXT", "plant", "JXT"},  // both separators
+             {"/data/README", "/data/", "README", "README", ""},                      // no extension
+             {"C:\\a.d\\abc", "C:\\a.d\\", "abc", "abc", ""},                         // a dot in a folder
+             {"C:\\a\\b.c.JXT", "C:\\a\\", "b.c.JXT", "b.c", "JXT"},
+             {"line1.", "", "line1.", "line1", ""},
+             {".hidden", "", ".hidden", "", "hidden"},
+             {"", "", "", "", ""},
+         }) {
+        EXPECT_EQ(FolderOf(c.path), c.folder) << c.path;
+        EXPECT_EQ(FileNameOf(c.path), c.name) << c.path;
+        EXPECT_EQ(BaseNameOf(c.path), c.base) << c.path;
+        EXPECT_EQ(ExtensionOf(c.path), c.extension) << c.path;
+        EXPECT_EQ(WithoutExtension(c.path), std::string(c.folder) + c.base) << c.path;
+    }
+}
+
+TEST(PathParts, FolderOfANativePathForSystemCalls) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/data/apps/line1.jxd", "/data/apps"}, {"/line1.jxd", "/"}, {"line1.jxd", "."}, {"", "."}};
+    for (const auto& [path, folder] : cases) EXPECT_EQ(NativeFolderOf(path), folder) << path;
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/fs/Folders.h"
+#include "platform/ini/tests/TraceCapture.h"
 #include "platform/ui/Ui.h"
-#include "scheduler/ini/tests/TraceCapture.h"
 #include "scheduler/testing/FakeProcessRunner.h"
 #include "scheduler/testing/SchedulerWorld.h"
 #include "scheduler/window/SchedulerMain.h"

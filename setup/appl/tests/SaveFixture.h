@@ -142,7 +142,6 @@ protected:
         folder = (temp / "apps").string() + "/";
     }
     ~SaveFixture() override {
-        savefiles::SetFaultForTesting({});
         files::SetFileStepHookForTesting({});
         unsetenv("XDG_DATA_HOME");
         ui::headless::Clear();

@@ -97,9 +97,15 @@ protected:
     }
 };
 
+// Each copy, move and delete of the save in turn is refused as a file another program protects.
 TEST_P(FailureTest, EveryFileOperationThatFailsLeavesTheApplicationWhole) {
-    FailEachStep([](int k) { savefiles::FailOneOperationForTesting(k); },
-                 [] { savefiles::SetFaultForTesting({}); }, "operation");
+    FailEachStep(
+        [](int k) {
+            files::SetFileStepHookForTesting([k, done = 0](files::FileStep step, const std::string&) mutable {
+                return step != files::FileStep::Flush && done++ == k ? EACCES : 0;
+            });
+        },
+        [] { files::SetFileStepHookForTesting({}); }, "operation");
 }
 
 // Each write, flush, rename and delete of the save in turn fails, with a full disk or a device error.

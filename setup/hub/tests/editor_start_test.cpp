@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ini/tests/TraceCapture.h"
 #include "platform/ui/EventLoop.h"
 #include "platform/vb/Error.h"
-#include "scheduler/ini/tests/TraceCapture.h"
 #include "setup/hub/EditorStart.h"
 #include "setup/hub/SectionRows.h"
 #include "setup/hub/tests/HubTestSupport.h"

@@ -5,8 +5,8 @@
 
 #include "platform/dbase/Table.h"
 #include "platform/fs/Folders.h"
+#include "platform/ini/tests/TraceCapture.h"
 #include "platform/ui/Ui.h"
-#include "scheduler/ini/tests/TraceCapture.h"
 #include "setup/hub/SetupLogin.h"
 #include "setup/hub/tests/HubTestSupport.h"
 #include "tool/users/UsersTable.h"

@@ -8,8 +8,8 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/RecycleBin.h"
+#include "platform/ini/tests/TraceCapture.h"
 #include "platform/vb/Error.h"
-#include "scheduler/ini/tests/TraceCapture.h"
 #include "setup/hub/FileRemoval.h"
 #include "setup/hub/tests/HubTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scheduler/ini/tests/TraceCapture.h"
+#include "platform/ini/tests/TraceCapture.h"
 #include "setup/hub/SectionRows.h"
 #include "setup/hub/tests/HubTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "utilities/FileOperations.h"
+#include "platform/fs/FileInUse.h"
 
 #include <dirent.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 
 #include "platform/fs/Path.h"
 
-namespace jxutil {
+namespace files {
 namespace {
 
 bool IsNumber(const char* name) {
@@ -29,10 +29,11 @@ void ForEachEntry(const std::string& folder, Each&& each) {
 
 }  // namespace
 
-HeldFiles::HeldFiles() {
-    // The links of the descriptors name the files they hold; reading a link looks at nothing else.
+OpenFiles::OpenFiles(Holders holders) {
+    const std::string self = std::to_string(getpid());
+    // Reading a link looks at nothing but the link.
     ForEachEntry("/proc", [&](const char* pid) {
-        if (!IsNumber(pid)) return;
+        if (!IsNumber(pid) || (holders == Holders::OtherProcesses && pid == self)) return;
         const std::string fds = std::string("/proc/") + pid + "/fd/";
         ForEachEntry(fds, [&](const char* fd) {
             if (!IsNumber(fd)) return;
@@ -43,14 +44,14 @@ HeldFiles::HeldFiles() {
     });
 }
 
-bool HeldFiles::Holds(const std::string& path) const {
+bool OpenFiles::Holds(std::string_view path) const {
     std::error_code ec;
-    const std::filesystem::path target = std::filesystem::canonical(files::resolve(path), ec);
+    const std::filesystem::path target = std::filesystem::canonical(resolve(path), ec);
     return !ec && open_.count(target.string()) > 0;
 }
 
-bool IsFileHeld(const std::string& path) {
-    return HeldFiles().Holds(path);
+bool IsFileOpen(std::string_view path, Holders holders) {
+    return OpenFiles(holders).Holds(path);
 }
 
-}  // namespace jxutil
+}  // namespace files

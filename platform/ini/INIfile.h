@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "scheduler/ini/INIlines.h"
+#include "platform/ini/INIlines.h"
+#include "platform/ini/IniLine.h"
 
 namespace ini {
 
@@ -55,7 +56,8 @@ private:
     std::string lastError_;
 };
 
-// Splits one line into an upper-cased key and its value; an empty key means the line is dropped.
-void ParseIniLine(std::string_view text, std::string& key, std::string& value);
+// Appends the key and header lines of the text to the list as LoadFile does: only CR LF ends a
+// line, a line that ParseIniLine gives no key is dropped, and each line carries its section header.
+void AddIniLines(std::string_view text, INIlines& lines);
 
 }  // namespace ini

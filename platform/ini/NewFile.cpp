@@ -1,4 +1,4 @@
-#include "scheduler/ini/NewFile.h"
+#include "platform/ini/NewFile.h"
 
 #include <filesystem>
 

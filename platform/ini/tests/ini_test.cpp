@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "platform/ini/INIfile.h"
+#include "platform/ini/tests/TraceCapture.h"
 #include "platform/vb/Error.h"
-#include "scheduler/ini/INIfile.h"
-#include "scheduler/ini/tests/TraceCapture.h"
 #include "testing/TempFolder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scheduler/ini/INIlines.h"
+#include "platform/ini/INIlines.h"
 
 #include "platform/vb/Error.h"
 

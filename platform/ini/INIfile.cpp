@@ -1,12 +1,12 @@
-#include "scheduler/ini/INIfile.h"
+#include "platform/ini/INIfile.h"
 
 #include <filesystem>
 
 #include "platform/fs/File.h"
+#include "platform/ini/NewFile.h"
 #include "platform/trace/Trace.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
-#include "scheduler/ini/NewFile.h"
 
 namespace ini {
 
@@ -17,23 +17,14 @@ constexpr const char* kModule = "INIFile";
 
 }  // namespace
 
-void ParseIniLine(std::string_view text, std::string& key, std::string& value) {
-    std::string line(text);
-    for (char& c : line) {
-        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+void AddIniLines(std::string_view text, INIlines& lines) {
+    std::string group;
+    for (const std::string& raw : files::SplitLines(text, files::LineEnds::CrLfOnly)) {
+        IniLine line = ParseIniLine(raw);
+        if (line.key.empty()) continue;
+        if (line.key.front() == '[') group = line.key;
+        lines.Add(group, std::move(line.key), std::move(line.value));
     }
-    line = vb::Trim(line);
-    key.clear();
-    value.clear();
-    if (line.empty()) return;
-    if (line.front() == '[') {
-        key = vb::UCase(line);
-        return;
-    }
-    const size_t equal = line.find('=');
-    if (equal == std::string::npos) return;
-    key = vb::UCase(vb::RTrim(line.substr(0, equal)));
-    value = vb::Trim(line.substr(equal + 1));
 }
 
 INIlines& INIfile::getINIlines() {
@@ -54,38 +45,18 @@ void INIfile::LoadFile(std::string_view filename) {
     INIlines& lines = getINIlines();
     lines.Clear();
     if (!FileExists(filename)) return;
-    const std::string text = files::ReadAllBytes(filename, kModule);
-    std::string group;
-    std::string key;
-    std::string value;
-    for (const std::string& line : files::SplitLines(text, files::LineEnds::CrLfOnly)) {
-        ParseIniLine(line, key, value);
-        if (key.empty()) continue;
-        if (key.front() == '[') group = key;
-        lines.Add(group, key, value);
-    }
+    AddIniLines(files::ReadAllBytes(filename, kModule), lines);
 }
 
 std::string INIfile::BuildText() const {
     std::string text;
     if (!lines_) return text;
-    const size_t keyWidth = equalPos_ > 1 ? static_cast<size_t>(equalPos_ - 1) : 0;
+    const KeyLayout layout{leadingSpaces_, equalPos_, ucaseSection_, false};
     for (const INIline& line : *lines_) {
-        const std::string group = vb::UCase(vb::Trim(line.Group));
-        std::string section = vb::Trim(line.Section);
-        const std::string value = vb::Trim(line.Value);
-        if (group.empty() && section.empty() && value.empty()) {
-            // an empty line
-        } else if (section.empty()) {
-            text += group;
-        } else {
-            std::string keyText = std::string(static_cast<size_t>(std::max<int16_t>(leadingSpaces_, 0)), ' ');
-            keyText += ucaseSection_ ? vb::UCase(section) : section;
-            if (keyText.size() < keyWidth) keyText.resize(keyWidth, ' ');
-            text += keyText;
-            text += value.empty() ? "=" : "= " + value;
-        }
-        text += "\r\n";
+        const std::string section = vb::Trim(line.Section);
+        // Without a key the line is its header alone (a value is not written), or an empty line.
+        text += section.empty() ? vb::UCase(vb::Trim(line.Group)) + "\r\n"
+                                : FormatIniLine(section, line.Value, layout);
     }
     return text;
 }

@@ -1,0 +1,30 @@
+#pragma once
+// Whether a program holds a file open: saves, renames and moves refuse a held file, as the platform
+// the programs were made for does. Another process holding the file is found through the links of
+// /proc/<pid>/fd, which name the files the descriptors hold.
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+enum class Holders {
+    AnyProcess,      // this one included
+    OtherProcesses,  // this process's own descriptors do not count
+};
+
+// The files that processes held open at one moment, found in one look at all of them: for tests of
+// many files at once.
+class OpenFiles {
+public:
+    explicit OpenFiles(Holders holders = Holders::AnyProcess);
+    bool Holds(std::string_view path) const;
+
+private:
+    std::set<std::string> open_;  // the files' paths as the system names them
+};
+
+// True when a process of `holders` holds the file open; false for a file that does not exist.
+bool IsFileOpen(std::string_view path, Holders holders = Holders::AnyProcess);
+
+}  // namespace files
