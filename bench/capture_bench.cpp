@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/RatioCompare.h"
-#include "capture/window/frmMain.h"
+#include "capture/qt/frmMain.h"
 #include "platform/qt/SerialPortFake.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"

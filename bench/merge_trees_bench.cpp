@@ -8,7 +8,7 @@
 
 #include "bench/RatioCompare.h"
 #include "merge/MergeState.h"
-#include "merge/window/MergeTrees.h"
+#include "merge/qt/MergeTrees.h"
 #include "platform/qt/KeyedTree.h"
 
 namespace {

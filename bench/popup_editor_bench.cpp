@@ -13,7 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "popup/PopupClass.h"
 #include "popup/PopupKeys.h"
-#include "popup/window/PopupControlEdit.h"
+#include "popup/qt/PopupControlEdit.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "scheduler/StatusGrid.h"
 #include "scheduler/testing/FakeProcessRunner.h"
 #include "scheduler/testing/RecordingStatusGrid.h"
-#include "scheduler/window/GridViews.h"
+#include "scheduler/qt/GridViews.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/Fields.h"
 #include "engine/JXaccess.h"
 #include "import/xltojx/Importer.h"
-#include "import/xltojx/window/LayoutSource.h"
+#include "import/xltojx/qt/LayoutSource.h"
 #include "platform/qt/grid/GridModel.h"
 #include "platform/ui/Ui.h"
 #include "platform/xlsx/Workbook.h"

@@ -44,7 +44,7 @@ void Put(std::string_view name, std::string_view bytes) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ui::headless::SetQuiet(true);
     jxfuzz::Folder();
-    // JX_FUZZ_SEEDS=<folder>: write the seed inputs there and end (tools/fuzz.sh fills each corpus so).
+    // JX_FUZZ_SEEDS=<folder>: write the seed inputs there and end (scripts/fuzz.sh fills each corpus so).
     if (const char* seeds = std::getenv("JX_FUZZ_SEEDS")) {
         std::filesystem::create_directories(seeds);
         int n = 0;

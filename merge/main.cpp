@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "merge/Startup.h"
-#include "merge/window/MergeSettings.h"
-#include "merge/window/MergeWindowLayer.h"
+#include "merge/qt/MergeSettings.h"
+#include "merge/qt/MergeWindowLayer.h"
 #include "platform/fs/Folders.h"
 #include "platform/qt/Install.h"
 #include "platform/qt/ProgramStart.h"

@@ -4,7 +4,7 @@
 #include "platform/qt/ProgramStart.h"
 #include "platform/trace/Trace.h"
 #include "utilities/CommandLine.h"
-#include "utilities/window/Startup.h"
+#include "utilities/qt/Startup.h"
 
 namespace {
 

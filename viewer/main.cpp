@@ -16,7 +16,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Units.h"
 #include "platform/script/vbs/VBScriptEngine.h"
-#include "select/window/SelectWindows.h"
+#include "select/qt/SelectWindows.h"
 #include "tool/Registration.h"
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/shell/CommandLine.h"

@@ -10,7 +10,7 @@
 #include <QTabBar>
 
 #include "capture/tests/WindowFixture.h"
-#include "capture/window/frmDeviceSettings.h"
+#include "capture/qt/frmDeviceSettings.h"
 
 namespace jxcapture {
 namespace {

@@ -16,10 +16,10 @@
 
 #include "capture/core/basFunctions.h"
 #include "capture/tests/WindowFixture.h"
-#include "capture/window/AboutBox.h"
-#include "capture/window/frmDeviceSettings.h"
-#include "capture/window/frmMain.h"
-#include "capture/window/frmScript.h"
+#include "capture/qt/AboutBox.h"
+#include "capture/qt/frmDeviceSettings.h"
+#include "capture/qt/frmMain.h"
+#include "capture/qt/frmScript.h"
 #include "platform/fs/File.h"
 #include "testing/TempFolder.h"
 

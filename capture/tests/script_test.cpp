@@ -8,7 +8,7 @@
 
 #include "capture/core/ScriptGenerator.h"
 #include "capture/tests/WindowFixture.h"
-#include "capture/window/frmScript.h"
+#include "capture/qt/frmScript.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/script/ScriptHost.h"
 #include "platform/script/vbs/VBScriptEngine.h"

@@ -11,7 +11,7 @@
 #include <QTabBar>
 
 #include "capture/tests/WindowFixture.h"
-#include "capture/window/frmMain.h"
+#include "capture/qt/frmMain.h"
 #include "platform/qt/grid/Grid.h"
 #include "testing/PseudoTerminal.h"
 #include "tool/capture/CaptureText.h"

@@ -11,9 +11,9 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "dialogs/window/FileListView.h"
-#include "dialogs/window/OpenDialog.h"
-#include "dialogs/window/frmOpenApp.h"
+#include "dialogs/qt/FileListView.h"
+#include "dialogs/qt/OpenDialog.h"
+#include "dialogs/qt/frmOpenApp.h"
 #include "platform/qt/RunModal.h"
 
 namespace dlgtest {

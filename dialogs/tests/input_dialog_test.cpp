@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "dialogs/tests/DialogTestSupport.h"
-#include "dialogs/window/InputDialog.h"
-#include "dialogs/window/frmInputDialog.h"
+#include "dialogs/qt/InputDialog.h"
+#include "dialogs/qt/frmInputDialog.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
 

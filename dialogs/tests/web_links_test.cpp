@@ -3,7 +3,7 @@
 #include <QMenu>
 
 #include "dialogs/tests/DialogTestSupport.h"
-#include "dialogs/window/WebLinks.h"
+#include "dialogs/qt/WebLinks.h"
 #include "platform/ui/Ui.h"
 
 namespace {

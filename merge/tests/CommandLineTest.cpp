@@ -9,7 +9,7 @@
 #include "merge/Startup.h"
 #include "merge/TemplateWriter.h"
 #include "merge/tests/MergeFixture.h"
-#include "merge/window/MergeSettings.h"
+#include "merge/qt/MergeSettings.h"
 #include "platform/registry/Registry.h"
 
 extern char** environ;

@@ -2,7 +2,7 @@
 # Installs the suite from a build folder into a fresh prefix and uses it from there, as a new user
 # on a clean account would: the viewer prints the Control screen of a copy of the shipped sample,
 # every menu entry is valid and names an icon and a program that are there, the template type is
-# readable, the setup hub finds its product key without tools/install.sh, and each program answers
+# readable, the setup hub finds its product key without scripts/install.sh, and each program answers
 # --help and --version.
 #   install_test.sh <build folder> <program>...
 set -euo pipefail

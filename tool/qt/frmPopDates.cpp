@@ -10,7 +10,7 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
-#include "select/window/frmPopCal.h"
+#include "select/qt/frmPopCal.h"
 #include "tool/qt/PopDates.h"
 
 namespace jxtool {

@@ -2,7 +2,7 @@
 #include "controls/varinfo/TextRoutines.h"
 #include "controls/varinfo/VarInfoTrace.h"
 #include "controls/varinfo/qt/ucVarInfo.h"
-#include "dialogs/window/OpenDialog.h"
+#include "dialogs/qt/OpenDialog.h"
 #include "engine/JXaccess.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"

@@ -13,8 +13,8 @@
 #include <QWindow>
 #include <array>
 
-#include "dialogs/window/WebLinks.h"
-#include "dialogs/window/frmAbout.h"
+#include "dialogs/qt/WebLinks.h"
+#include "dialogs/qt/frmAbout.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"

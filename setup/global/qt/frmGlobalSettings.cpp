@@ -7,8 +7,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "dialogs/window/WebLinks.h"
-#include "dialogs/window/frmAbout.h"
+#include "dialogs/qt/WebLinks.h"
+#include "dialogs/qt/frmAbout.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/ui/Ui.h"

@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
-#include "dialogs/window/OpenDialog.h"
-#include "dialogs/window/frmAbout.h"
+#include "dialogs/qt/OpenDialog.h"
+#include "dialogs/qt/frmAbout.h"
 #include "platform/fs/Path.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"

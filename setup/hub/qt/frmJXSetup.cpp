@@ -9,8 +9,8 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "dialogs/window/WebLinks.h"
-#include "dialogs/window/frmAbout.h"
+#include "dialogs/qt/WebLinks.h"
+#include "dialogs/qt/frmAbout.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"

@@ -9,7 +9,7 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/vb/DateTime.h"
-#include "select/window/frmPopCal.h"
+#include "select/qt/frmPopCal.h"
 #include "tool/qt/PopDates.h"
 #include "tool/qt/frmPopDates.h"
 

@@ -1,6 +1,6 @@
 #include "viewer/shell/qt/ShellWindows.h"
 
-#include "dialogs/window/OpenDialog.h"
+#include "dialogs/qt/OpenDialog.h"
 #include "viewer/shell/WindowHooks.h"
 #include "viewer/shell/qt/frmSplash.h"
 

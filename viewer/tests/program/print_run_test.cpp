@@ -88,7 +88,7 @@ void PrintTo(const ScreenCase& c, std::ostream* out) {
 class ScreenPrint : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenPrint, EachScreenPrintsHeadlessFromARelativeAndAnAbsolutePath) {
-    if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils, tools/setup.sh) is not installed";
+    if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils, scripts/setup.sh) is not installed";
     const ScreenCase& c = GetParam();
     jxtest::TempFolder temp;
     const std::filesystem::path apps = CopySample(temp);

@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, EmptyWindowOffersOnlyOpenAndHelp) {
 }
 
 TEST_F(MainWindowTest, TheToolbarShowsTheThemesPicturesAndNotTheLetterTiles) {
-    // tools/setup.sh installs the icon theme, so every image of the list is a picture.
+    // scripts/setup.sh installs the icon theme, so every image of the list is a picture.
     for (const char* key : kToolbarImages) {
         const QImage image = ToolbarImage(key).toImage();
         EXPECT_EQ(image.size(), QSize(16, 16)) << key;

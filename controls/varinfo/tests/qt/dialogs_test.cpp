@@ -3,7 +3,7 @@
 
 #include "controls/varinfo/OpenFileDialog.h"
 #include "controls/varinfo/tests/qt/VarInfoFixture.h"
-#include "dialogs/window/OpenDialog.h"
+#include "dialogs/qt/OpenDialog.h"
 #include "platform/qt/Clipboard.h"
 
 namespace varinfotest {

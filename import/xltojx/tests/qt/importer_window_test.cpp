@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "import/xltojx/window/AboutBox.h"
-#include "import/xltojx/window/DataBlockBox.h"
-#include "import/xltojx/window/ImporterWindow.h"
+#include "import/xltojx/qt/AboutBox.h"
+#include "import/xltojx/qt/DataBlockBox.h"
+#include "import/xltojx/qt/ImporterWindow.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"

@@ -16,7 +16,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "dialogs/window/frmAbout.h"
+#include "dialogs/qt/frmAbout.h"
 #include "engine/Fields.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "dialogs/window/frmAbout.h"
+#include "dialogs/qt/frmAbout.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/registry/Registry.h"

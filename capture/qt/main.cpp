@@ -1,0 +1,29 @@
+// JXRS232S: sets up a serial instrument's capture, tries it, saves it and makes its hook script.
+#include <QApplication>
+
+#include "capture/core/ProgramState.h"
+#include "capture/core/basFunctions.h"
+#include "capture/qt/PrintText.h"
+#include "capture/qt/frmMain.h"
+#include "platform/qt/Install.h"
+#include "platform/qt/ProgramStart.h"
+#include "platform/qt/QtDialogs.h"
+
+static int Run(int& argc, char** argv) {
+    QApplication app(argc, argv);
+    jxqt::InstallWindowLayer();
+    jxcapture::SetPrintAction(jxcapture::PrintTextFile);
+    jxcapture::CurrentConfiguration() = std::make_shared<jxcapture::JXRS232>();
+    jxcapture::frmMain window(QCoreApplication::applicationDirPath().toStdString() + "/");
+    window.show();
+    // Without a display nobody can close the window: it closes at once, as its Exit would.
+    if (!jxqt::HasDisplay()) {
+        window.close();
+        return 0;
+    }
+    return app.exec();
+}
+
+int main(int argc, char** argv) {
+    return jxqt::StartWindowProgram({"JXRS232S", "", {}}, argc, argv, Run);
+}

@@ -1,0 +1,37 @@
+#include "merge/qt/MergeWindowLayer.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "merge/Startup.h"
+#include "merge/qt/frmMerge.h"
+#include "merge/qt/frmPacifier.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/WindowProgress.h"
+
+namespace jxmerge {
+
+int RunMergeWindow() {
+    frmMerge window;
+    window.setAttribute(Qt::WA_QuitOnClose, true);
+    SetMergeWindow(&window);
+    // The installation's key is required; without it the program ends before the window shows.
+    if (!window.LoadPlacementAndSettings()) {
+        SetMergeWindow(nullptr);
+        return kNotMergedStatus;
+    }
+    jxqt::InstallWindowProgress([] { return std::make_unique<frmPacifier>(); });
+    window.CreateNewApplication();
+    window.show();
+    // Without a display nobody can close the window: it closes at once, as its Exit would.
+    const int status = jxqt::HasDisplay() ? QApplication::exec() : (window.close(), 0);
+    ui::InstallProgress(nullptr);
+    SetMergeWindow(nullptr);
+    return status;
+}
+
+void InstallMergeWindowLayer() {
+    SetWindowLayer(&RunMergeWindow);
+}
+
+}  // namespace jxmerge

@@ -1,0 +1,10 @@
+#include "merge/qt/SharedInput.h"
+
+namespace jxmerge {
+
+jxdlg::InputDialog& SharedInputDialog() {
+    static jxdlg::InputDialog dialog;
+    return dialog;
+}
+
+}  // namespace jxmerge

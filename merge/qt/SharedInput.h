@@ -1,0 +1,10 @@
+#pragma once
+// The one input dialog of the program, made on first use; settings a prompt leaves alone keep the
+// values of its previous use.
+#include "dialogs/qt/InputDialog.h"
+
+namespace jxmerge {
+
+jxdlg::InputDialog& SharedInputDialog();
+
+}  // namespace jxmerge

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/qt/ProgressAnimation.h"
+#include "platform/ui/Progress.h"
+#include "select/qt/SelectWindows.h"
+
+namespace jxselect {
+namespace {
+
+jxqt::ProgressAnimation* ShownProgress() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmSplash" && w->isVisible())
+            return w->findChild<jxqt::ProgressAnimation*>("PacifierControl1");
+    return nullptr;
+}
+
+TEST(ProgressWindowTest, TheCallersValuesReachTheProgressDisplay) {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    InstallSelectWindows();
+    auto progress = std::make_unique<ui::ProgressShown>();
+    jxqt::ProgressAnimation* shown = ShownProgress();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->StatusTextAlignment(), jxqt::ProgressAnimation::AlignCenter);
+    EXPECT_EQ(shown->WindowBackColor(), 0xFFFFFFu);
+    EXPECT_EQ(shown->CaptionBackColor(), 0xFFFFFFu);
+    EXPECT_TRUE(shown->Animating());
+
+    (*progress)->SetMaximum(1);  // before the number of records is known
+    (*progress)->SetValue(0);
+    EXPECT_EQ(shown->Fraction(), 0.0);
+    (*progress)->SetMaximum(250);
+    (*progress)->SetValue(100);
+    (*progress)->SetCaption("line1.jxt\r\nLoading Jexline Data - Record 100");
+    EXPECT_EQ(shown->Max(), 250);
+    EXPECT_EQ(shown->Value(), 100);
+    EXPECT_DOUBLE_EQ(shown->Fraction(), 0.4);
+    EXPECT_EQ(shown->StatusText(), "line1.jxt\r\nLoading Jexline Data - Record 100");
+    progress.reset();
+    EXPECT_EQ(ShownProgress(), nullptr);
+    ui::InstallProgress(nullptr);
+}
+
+}  // namespace
+}  // namespace jxselect

@@ -1,0 +1,12 @@
+#include "support/qt/LayoutSurface.h"
+
+#include "platform/qt/Units.h"
+
+namespace support {
+
+void LayoutSurface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (arrange_) arrange_();
+}
+
+}  // namespace support

@@ -1,0 +1,48 @@
+#include "support/qt/SupportPictures.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace support {
+namespace {
+
+constexpr int kMarkSide = 13;
+const QColor kDarkBlue(0, 48, 96);
+
+}  // namespace
+
+QPixmap BannerPicture(QSize pixels) {
+    QImage image(pixels, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, pixels.width(), 0);
+    gradient.setColorAt(0, kDarkBlue);
+    gradient.setColorAt(1, QColor(40, 110, 170));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::white);
+    QFont font("MS Sans Serif");
+    font.setPixelSize(pixels.height() * 2 / 5);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(image.rect().adjusted(pixels.height() / 4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     "Jexline");
+    return QPixmap::fromImage(image);
+}
+
+QImage MarkPicture(Mark mark) {
+    QImage image(kMarkSide, kMarkSide, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(96, 96, 96), 1));
+    painter.drawRect(0, 0, kMarkSide - 1, kMarkSide - 1);
+    if (mark == Mark::Selected) {
+        painter.setPen(QPen(QColor(0, 128, 0), 2));
+        painter.drawPolyline(QPolygonF({{3, 6.5}, {5.5, 9.5}, {10, 3.5}}));
+    } else if (mark == Mark::Partly) {
+        painter.fillRect(3, 3, kMarkSide - 6, kMarkSide - 6, QColor(128, 160, 128));
+    }
+    return image;
+}
+
+}  // namespace support

@@ -1,0 +1,15 @@
+#include "sync/qt/AboutBox.h"
+
+#include "sync/SyncState.h"
+
+namespace syncwin {
+
+jxdlg::frmAbout* ShowAbout(QWidget* owner) {
+    auto* about = new jxdlg::frmAbout(owner, QString::fromLatin1(jxsync::kProgramTitle), kAboutTitlePoints);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setWindowModality(Qt::ApplicationModal);
+    about->show();
+    return about;
+}
+
+}  // namespace syncwin

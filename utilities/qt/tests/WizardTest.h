@@ -1,0 +1,56 @@
+#pragma once
+// An operation's wizard opened from the utility menu, over applications built in the test's
+// folder; the messages it showed are read back from the headless log.
+#include <QApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Progress.h"
+#include "testing/QtTesting.h"
+#include "utilities/UtilClass.h"
+#include "utilities/tests/ExportFixture.h"
+#include "utilities/qt/UtilityWindowLayer.h"
+#include "utilities/qt/frmJXutil.h"
+
+namespace jxutil::testing {
+
+template <typename Wizard>
+class WizardTest : public ExportFixture {
+protected:
+    WizardTest(QPushButton& (frmJXutil::*button)(), UtilityWindow window)
+        : button_(button), window_(window) {}
+    void SetUp() override {
+        ExportFixture::SetUp();
+        jxtesting::App();
+        InstallUtilityWindowLayer();
+        ProgramUtilities() = std::make_unique<UtilClass>();
+        ProgramUtilities()->Show();
+        (LoadedMenu()->*button_)().click();
+        wizard = Shown();
+        ASSERT_NE(wizard, nullptr);
+    }
+    void TearDown() override {
+        ProgramUtilities().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InstallUtilityWindows({});
+        ui::InstallProgress(nullptr);
+        ExportFixture::TearDown();
+    }
+    Wizard* Shown() const { return qobject_cast<Wizard*>(LoadedWindow(window_)); }
+    // The prompts of the message boxes shown since the last call.
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> prompts;
+        for (const ui::Shown& shown : ui::headless::Log())
+            if (shown.kind == "MsgBox") prompts.push_back(shown.prompt);
+        ui::headless::Clear();
+        return prompts;
+    }
+    Wizard* wizard = nullptr;
+
+private:
+    QPushButton& (frmJXutil::*button_)();
+    UtilityWindow window_;
+};
+
+}  // namespace jxutil::testing
