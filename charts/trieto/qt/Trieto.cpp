@@ -316,23 +316,28 @@ void Trieto::SizeColumns() {
     auto& model = grid_->Model();
     if (model.Cols() < kColumns) return;
     grid_->AutoSize(0, 0);
-    // The variable's list stands in the first header cell, left of the sort arrow.
-    const int listTwips =
-        static_cast<int>(std::ceil(jxqt::PixelsToTwips(ListWidthFor(FieldList(1)) + kArrowPixels + 2)));
-    if (model.ColWidth(0) < listTwips) model.SetColWidth(0, listTwips);
+    // A field list stands in its header cell, left of the sort arrow.
+    auto listTwips = [&](int q) {
+        return static_cast<int>(
+            std::ceil(jxqt::PixelsToTwips(ListWidthFor(FieldList(q)) + kArrowPixels + 2)));
+    };
+    if (model.ColWidth(0) < listTwips(1)) model.SetColWidth(0, listTwips(1));
     grid_->AutoSize(4, 4);
     double remaining = std::nearbyint(jxqt::PixelsToTwips(grid_->viewport()->width()) - model.ColWidth(0) -
                                       model.ColWidth(4) - kSizeSlackTwips);
     int n = 3;
-    const int free = static_cast<int>(kArrowTwips + kFreeColumnTwips);
+    // An unused column keeps its narrow width unless this platform's font needs more for "None".
+    auto freeWidth = [&](int q) {
+        return std::max(static_cast<int>(kArrowTwips + kFreeColumnTwips), listTwips(q));
+    };
     if (AttrWeight_ == 0) {
-        model.SetColWidth(3, free);
-        remaining -= free;
+        model.SetColWidth(3, freeWidth(3));
+        remaining -= model.ColWidth(3);
         n = 2;
     }
     if (AttrUnits_ == 0) {
-        model.SetColWidth(2, free);
-        remaining -= free;
+        model.SetColWidth(2, freeWidth(2));
+        remaining -= model.ColWidth(2);
         --n;
     }
     model.SetColWidth(1, static_cast<int>(std::nearbyint(remaining / n)));

@@ -141,7 +141,7 @@ TEST_F(AppPropsTest, ShowsItsTextsWhole) {
     RegisterService();
     FakeLockService::open = true;
     FakeLockService::users = {{2, "ann", "PC-7"}};
-    frmAppProps window(nullptr);
+    frmAppProps window(TheViewerState(), nullptr);
     window.setfilename(AppPath());
     jxtesting::ExpectLegible(window, "viewer_app_properties");
     FakeLockService::open = false;

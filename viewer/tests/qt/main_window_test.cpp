@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, EveryScreenShowsItsTextsWhole) {
         QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(tab).center());
         jxtesting::ExpectLegible(*window, "viewer_screen_" + std::to_string(tab + 1));
     }
-    frmVarInfo info(window);
+    frmVarInfo info(TheViewerState(), window);
     jxtesting::ExpectLegible(info, "viewer_variable_information");
 }
 

@@ -84,7 +84,7 @@ TEST_F(FilterDialogTest, SearchesOnEveryChoiceAndText) {
 }
 
 TEST_F(FilterDialogTest, ShowsItsTextsWhole) {
-    frmFilter dialog(*repository);
+    frmFilter dialog(*repository, TheViewerState());
     jxtesting::ExpectLegible(dialog, "filter_dialog");
 }
 

@@ -303,7 +303,7 @@ TEST_F(ScreenPartsWindowTest, EveryScreenShowsItsTextsWhole) {
     // The record entry opens from the control screen of a writable application.
     TheViewerState().select->setReadOnly(false);
     Show(jxselect::scrControl);
-    window->Frame().mlngCurrentRecord = 3;
+    window->Frame().viewer.currentRecord = 3;
     window->Frame().RecordCommand(2);
     ASSERT_EQ(TheViewerState().currentScreen, jxselect::scrAdd);
     jxtesting::ExpectLegible(*window, "screens_add");
