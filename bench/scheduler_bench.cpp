@@ -17,9 +17,9 @@
 #include "scheduler/ComServerClient.h"
 #include "scheduler/SchedulerForm.h"
 #include "scheduler/StatusGrid.h"
+#include "scheduler/qt/GridViews.h"
 #include "scheduler/testing/FakeProcessRunner.h"
 #include "scheduler/testing/RecordingStatusGrid.h"
-#include "scheduler/qt/GridViews.h"
 
 namespace {
 

@@ -4,12 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-layers.sh
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
-[ ${#files[@]} -eq 0 ] && exit 0
-bad=()
-for f in "${files[@]}"; do
-    clang-format --style=file "$f" | cmp -s - "$f" || bad+=("$f")
-done
+# Files are checked on every core: one at a time takes minutes.
+mapfile -t bad < <(git ls-files '*.cpp' '*.h' | xargs -r -P "$(nproc)" -n 40 sh -c \
+    'for f; do clang-format --style=file "$f" | cmp -s - "$f" || echo "$f"; done' check | sort)
 if [ ${#bad[@]} -gt 0 ]; then
     echo "These files need clang-format -i:" >&2
     printf '  %s\n' "${bad[@]}" >&2

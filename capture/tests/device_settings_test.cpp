@@ -9,8 +9,8 @@
 #include <QSlider>
 #include <QTabBar>
 
-#include "capture/tests/WindowFixture.h"
 #include "capture/qt/frmDeviceSettings.h"
+#include "capture/tests/WindowFixture.h"
 
 namespace jxcapture {
 namespace {

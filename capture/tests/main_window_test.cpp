@@ -15,11 +15,11 @@
 #include <filesystem>
 
 #include "capture/core/basFunctions.h"
-#include "capture/tests/WindowFixture.h"
 #include "capture/qt/AboutBox.h"
 #include "capture/qt/frmDeviceSettings.h"
 #include "capture/qt/frmMain.h"
 #include "capture/qt/frmScript.h"
+#include "capture/tests/WindowFixture.h"
 #include "platform/fs/File.h"
 #include "testing/TempFolder.h"
 

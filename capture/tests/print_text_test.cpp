@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "capture/tests/WindowFixture.h"
 #include "capture/qt/PrintText.h"
+#include "capture/tests/WindowFixture.h"
 #include "platform/qt/Printer.h"
 #include "testing/TempFolder.h"
 

@@ -7,8 +7,8 @@
 #include <QTextCursor>
 
 #include "capture/core/ScriptGenerator.h"
-#include "capture/tests/WindowFixture.h"
 #include "capture/qt/frmScript.h"
+#include "capture/tests/WindowFixture.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/script/ScriptHost.h"
 #include "platform/script/vbs/VBScriptEngine.h"

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-#include "capture/tests/WindowFixture.h"
 #include "capture/qt/frmMain.h"
+#include "capture/tests/WindowFixture.h"
 #include "platform/qt/grid/Grid.h"
 #include "testing/PseudoTerminal.h"
 #include "tool/capture/CaptureText.h"

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "dialogs/tests/DialogTestSupport.h"
 #include "dialogs/qt/InputDialog.h"
 #include "dialogs/qt/frmInputDialog.h"
+#include "dialogs/tests/DialogTestSupport.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
 

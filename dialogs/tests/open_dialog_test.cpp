@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "dialogs/DialogSettings.h"
+#include "dialogs/qt/Classes.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "dialogs/tests/OpenDialogDriver.h"
-#include "dialogs/qt/Classes.h"
 #include "platform/com/ClassFactory.h"
 #include "platform/qt/Units.h"
 #include "platform/vb/Conversions.h"

@@ -2,8 +2,8 @@
 
 #include <QMenu>
 
-#include "dialogs/tests/DialogTestSupport.h"
 #include "dialogs/qt/WebLinks.h"
+#include "dialogs/tests/DialogTestSupport.h"
 #include "platform/ui/Ui.h"
 
 namespace {

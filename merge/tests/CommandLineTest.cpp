@@ -8,8 +8,8 @@
 #include "merge/MergeModel.h"
 #include "merge/Startup.h"
 #include "merge/TemplateWriter.h"
-#include "merge/tests/MergeFixture.h"
 #include "merge/qt/MergeSettings.h"
+#include "merge/tests/MergeFixture.h"
 #include "platform/registry/Registry.h"
 
 extern char** environ;

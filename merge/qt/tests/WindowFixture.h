@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/JXaccess.h"
-#include "merge/tests/MergeFixture.h"
 #include "merge/qt/frmMerge.h"
+#include "merge/tests/MergeFixture.h"
 #include "testing/QtTesting.h"
 
 namespace jxmerge::testing {

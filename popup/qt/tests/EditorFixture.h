@@ -13,8 +13,8 @@
 #include "platform/qt/Units.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/ui/Ui.h"
-#include "popup/tests/PopupFixtures.h"
 #include "popup/qt/PopupControlEdit.h"
+#include "popup/tests/PopupFixtures.h"
 #include "testing/TempFolder.h"
 
 namespace popupwintest {

@@ -7,8 +7,8 @@
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/ui/Progress.h"
 #include "popup/PopupClass.h"
-#include "popup/tests/PopupFixtures.h"
 #include "popup/qt/PacifierWindow.h"
+#include "popup/tests/PopupFixtures.h"
 #include "testing/TempFolder.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/vb/Conversions.h"
-#include "scheduler/testing/SchedulerWorld.h"
 #include "scheduler/qt/frmColumnPicker.h"
 #include "scheduler/qt/tests/QtTestSupport.h"
+#include "scheduler/testing/SchedulerWorld.h"
 #include "testing/TempFolder.h"
 
 namespace {

@@ -17,12 +17,12 @@
 #include "platform/ui/Ui.h"
 #include "scheduler/FileDialogs.h"
 #include "scheduler/StatusGrid.h"
-#include "scheduler/testing/RecordingStatusGrid.h"
-#include "scheduler/testing/SchedulerWorld.h"
 #include "scheduler/qt/WindowDialogs.h"
 #include "scheduler/qt/frmConfirm.h"
 #include "scheduler/qt/frmSplash.h"
 #include "scheduler/qt/tests/QtTestSupport.h"
+#include "scheduler/testing/RecordingStatusGrid.h"
+#include "scheduler/testing/SchedulerWorld.h"
 #include "testing/TempFolder.h"
 
 namespace {

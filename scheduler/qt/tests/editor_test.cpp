@@ -28,12 +28,12 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/DateTime.h"
 #include "scheduler/StatusGrid.h"
-#include "scheduler/testing/FakeProcessRunner.h"
-#include "scheduler/testing/RecordingStatusGrid.h"
-#include "scheduler/testing/SchedulerWorld.h"
 #include "scheduler/qt/SchedulerMain.h"
 #include "scheduler/qt/frmEdit.h"
 #include "scheduler/qt/tests/QtTestSupport.h"
+#include "scheduler/testing/FakeProcessRunner.h"
+#include "scheduler/testing/RecordingStatusGrid.h"
+#include "scheduler/testing/SchedulerWorld.h"
 #include "testing/TempFolder.h"
 
 namespace {

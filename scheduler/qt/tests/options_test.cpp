@@ -15,12 +15,12 @@
 #include "platform/fs/Folders.h"
 #include "platform/ini/tests/TraceCapture.h"
 #include "platform/ui/Ui.h"
-#include "scheduler/testing/FakeProcessRunner.h"
-#include "scheduler/testing/SchedulerWorld.h"
 #include "scheduler/qt/SchedulerMain.h"
 #include "scheduler/qt/frmColumnPicker.h"
 #include "scheduler/qt/frmOptions.h"
 #include "scheduler/qt/tests/QtTestSupport.h"
+#include "scheduler/testing/FakeProcessRunner.h"
+#include "scheduler/testing/SchedulerWorld.h"
 #include "testing/TempFolder.h"
 
 namespace {

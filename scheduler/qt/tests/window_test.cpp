@@ -19,11 +19,11 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/DateTime.h"
 #include "scheduler/StatusGrid.h"
-#include "scheduler/testing/FakeProcessRunner.h"
 #include "scheduler/qt/RegistryEdit.h"
 #include "scheduler/qt/SchedulerMain.h"
 #include "scheduler/qt/frmConfirm.h"
 #include "scheduler/qt/tests/QtTestSupport.h"
+#include "scheduler/testing/FakeProcessRunner.h"
 #include "testing/TempFolder.h"
 
 namespace {

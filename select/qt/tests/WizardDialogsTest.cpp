@@ -15,12 +15,12 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
 #include "select/ViewPicker.h"
-#include "select/tests/AppFixture.h"
 #include "select/qt/SelectWindows.h"
 #include "select/qt/frmPickView.h"
 #include "select/qt/frmPopCal.h"
 #include "select/qt/frmVarInfo.h"
 #include "select/qt/tests/WindowTesting.h"
+#include "select/tests/AppFixture.h"
 #include "testing/QtTesting.h"
 
 namespace jxselect::testing {

@@ -20,10 +20,10 @@
 #include "platform/qt/grid/Grid.h"
 #include "select/EngineSteps.h"
 #include "select/WizardLists.h"
-#include "select/tests/WizardFlowFixture.h"
 #include "select/qt/SelectWindows.h"
 #include "select/qt/frmSelect.h"
 #include "select/qt/tests/WindowTesting.h"
+#include "select/tests/WizardFlowFixture.h"
 #include "testing/QtTesting.h"
 
 namespace jxselect::testing {

@@ -14,11 +14,11 @@
 #include "sync/DeviceGrid.h"
 #include "sync/DeviceScan.h"
 #include "sync/ListCommands.h"
-#include "sync/tests/CommitFixture.h"
-#include "sync/tests/DeviceTest.h"
 #include "sync/qt/ProgramWindows.h"
 #include "sync/qt/frmLogViewer.h"
 #include "sync/qt/frmUpload.h"
+#include "sync/tests/CommitFixture.h"
+#include "sync/tests/DeviceTest.h"
 #include "testing/QtTesting.h"
 
 namespace syncwin {

@@ -13,10 +13,10 @@
 #include "select/JXselect.h"
 #include "select/ViewCollections.h"
 #include "select/ViewState.h"
-#include "sync/tests/DeviceTest.h"
 #include "sync/qt/ProgramWindows.h"
 #include "sync/qt/TemplateTree.h"
 #include "sync/qt/frmUpload.h"
+#include "sync/tests/DeviceTest.h"
 #include "testing/QtTesting.h"
 
 namespace syncwin {

@@ -9,9 +9,9 @@
 #include "platform/ui/Progress.h"
 #include "testing/QtTesting.h"
 #include "utilities/UtilClass.h"
-#include "utilities/tests/ExportFixture.h"
 #include "utilities/qt/UtilityWindowLayer.h"
 #include "utilities/qt/frmJXutil.h"
+#include "utilities/tests/ExportFixture.h"
 
 namespace jxutil::testing {
 
