@@ -212,11 +212,14 @@ void frmJXScheduler::BuildMenus() {
     const std::pair<const char*, Show> kinds[] = {{"Scheduled Task", &sched::JXScheduler::ShowAddSchedule},
                                                   {"Event Task", &sched::JXScheduler::ShowAddEvent},
                                                   {"Downtime Task", &sched::JXScheduler::ShowAddDowntime}};
-    for (const auto& [caption, show] : kinds) {
-        connect(add->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, show = show] {
-            scheduler_.flags.IsNewTask = true;
-            (scheduler_.*show)(nullptr);
-        });
+    for (const auto& kind : kinds) {
+        const Show show = kind.second;
+        sched::JXScheduler* scheduler = &scheduler_;
+        connect(add->addAction(QString::fromLatin1(kind.first)), &QAction::triggered, this,
+                [scheduler, show] {
+                    scheduler->flags.IsNewTask = true;
+                    (scheduler->*show)(nullptr);
+                });
     }
     for (const char* caption : {"&EditTask", "&Copy Task", "&Delete Task"}) {
         taskCommands_.push_back(mnuTask_->addAction(QString::fromLatin1(caption)));

@@ -193,7 +193,7 @@ TEST_F(ExecutionTest, FilterRowsSelectThroughTheEnginesFilter) {
 TEST_F(ExecutionTest, GridGrowsAheadAndKeepsExactlyTheRowsWritten) {
     std::vector<Row> rows;
     for (int i = 0; i < 250; ++i) {
-        char time[16];
+        char time[32];  // room for any two ints
         std::snprintf(time, sizeof time, "%02d:%02d:00", i / 60, i % 60);
         rows.push_back({"2024-03-02", time, i / 10.0, "X"});
     }
@@ -356,7 +356,7 @@ TEST_F(SummaryTest, ExportModeHandsEachIntervalOverInRowOne) {
 TEST_F(ExecutionTest, TheFirstSummaryRowMeasuresTimeBetweenWithinItsInterval) {
     std::vector<Row> rows;
     for (int i = 0; i < 12; ++i) {
-        char time[16];
+        char time[32];  // room for any two ints
         std::snprintf(time, sizeof time, "%02d:%02d:00", 8 + i / 6, i % 6 * 10);
         rows.push_back({"2024-03-01", time, 10.0, "A"});
     }

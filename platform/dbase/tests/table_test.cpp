@@ -130,7 +130,7 @@ TEST(IndexTest, HoldsEveryLiveKeyInAscendingOrder) {
     // Enough keys for several leaves and a branch level above them.
     for (int i = 99; i >= 1; --i) {
         for (int j = 1; j <= 3; ++j) {
-            char key[5];
+            char key[24];  // room for any two ints, though these take four digits
             std::snprintf(key, sizeof key, "%02d%02d", i, j);
             t.AddRow({key, ""});
         }
