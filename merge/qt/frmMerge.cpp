@@ -24,7 +24,6 @@
 #include "merge/Preview.h"
 #include "merge/XRef.h"
 #include "merge/qt/FileDialogs.h"
-#include "merge/qt/MergePaths.h"
 #include "merge/qt/MergeTrees.h"
 #include "merge/qt/SharedInput.h"
 #include "merge/qt/TargetEditing.h"
@@ -33,6 +32,7 @@
 #include "merge/qt/frmProperties.h"
 #include "merge/qt/frmViews.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "platform/qt/KeyedTree.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/SplitterBar.h"
@@ -337,8 +337,8 @@ bool frmMerge::OpenMergeDialog() {
         return false;
     }
     if (chosen.empty()) return false;
-    m.MergeFolder = FolderOf(chosen);
-    m.MergeName = BaseName(chosen);
+    m.MergeFolder = files::FolderOf(chosen);
+    m.MergeName = files::BaseNameOf(chosen);
     m.MergeFile = chosen;
     m.TemplateFile = m.MergeFolder + m.MergeName + ".jxt";
     return true;
@@ -372,8 +372,9 @@ void frmMerge::ShowNewTemplate() {
     dialog.setflags(0);
     dialog.setWindowCaption(kAddCaption);
     dialog.setAppTitle(kVersionedTitle);
-    dialog.setInitialPath(m.Sources.Count() == 0 ? m.InstallFolder
-                                                 : FolderOf(m.Sources.Item(m.Sources.Count())->Filename));
+    dialog.setInitialPath(m.Sources.Count() == 0
+                              ? m.InstallFolder
+                              : files::FolderOf(m.Sources.Item(m.Sources.Count())->Filename));
     dialog.ShowOpen();
     const std::string file = dialog.FileName();
     if (file.empty() || !files::exists(file)) return;

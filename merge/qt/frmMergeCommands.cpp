@@ -7,7 +7,6 @@
 #include "merge/MergeState.h"
 #include "merge/XRef.h"
 #include "merge/qt/LikeVariables.h"
-#include "merge/qt/MergePaths.h"
 #include "merge/qt/MergeTrees.h"
 #include "merge/qt/SharedInput.h"
 #include "merge/qt/SourceField.h"
@@ -16,6 +15,7 @@
 #include "merge/qt/frmMerge.h"
 #include "merge/qt/frmMultiple.h"
 #include "merge/qt/frmVarinfo.h"
+#include "platform/fs/Path.h"
 #include "platform/qt/KeyedTree.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
@@ -123,7 +123,7 @@ void frmMerge::mnuVarDetailsSource_Click() {
     const int32_t v = XRefVariableNo(node->Key());
     frmVarinfo details(*this);
     // The editor looks for popup and help files in the source's own folder.
-    details.ShowVariable(v, source->Fields()->Item(v), PopupFolder(FolderOf(source->Filename)));
+    details.ShowVariable(v, source->Fields()->Item(v), PopupFolder(files::FolderOf(source->Filename)));
     jxqt::RunModal(details);
 }
 

@@ -9,11 +9,11 @@
 #include "merge/MergeState.h"
 #include "merge/SaveSequence.h"
 #include "merge/qt/FileDialogs.h"
-#include "merge/qt/MergePaths.h"
 #include "merge/qt/MergeSettings.h"
 #include "merge/qt/WindowTrace.h"
 #include "merge/qt/frmMerge.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "select/JXselect.h"
 
@@ -65,13 +65,13 @@ bool frmMerge::MayReplace(const std::string& templatePath) {
 bool frmMerge::SaveDialog() {
     WindowTrace("SaveDialog");
     MergeState& m = Merge();
-    const std::string offered = m.MergeFile.empty() ? m.TargetTitle : BaseName(m.TemplateFile);
+    const std::string offered = m.MergeFile.empty() ? m.TargetTitle : files::BaseNameOf(m.TemplateFile);
     for (;;) {
         const std::string path = FirstChosenPath(ShowSave(static_cast<uint64_t>(winId()), offered, kSaveTitle,
                                                           m.MergeFolder, kSaveFilter, "mrg", true));
         if (path.empty()) return false;
-        const std::string folder = FolderOf(path);
-        const std::string base = BaseName(path);
+        const std::string folder = files::FolderOf(path);
+        const std::string base = files::BaseNameOf(path);
         // The suite writes ".jxt"; an upper-case one from elsewhere is the same application.
         const std::string templatePath = folder + base + ".jxt";
         const std::string upperPath = folder + base + ".JXT";

@@ -1,7 +1,5 @@
 #include "support/qt/LayoutSurface.h"
 
-#include "platform/qt/Units.h"
-
 namespace support {
 
 void LayoutSurface::resizeEvent(QResizeEvent* event) {
