@@ -120,8 +120,8 @@ protected:
     // The y of a z value as the chart places it.
     int Y(double z) const {
         const double ratio =
-            (chart_.ChartTop() - chart_.ChartBottom()) / (chart_.ChartScaleMax() - chart_.ChartScaleMin());
-        return static_cast<int>(std::nearbyint((z - chart_.ChartScaleMin()) * ratio + chart_.ChartBottom()));
+            (chart_.ChartTop() - chart_.ChartBottom()) / (chart_.ScaleMax() - chart_.ScaleMin());
+        return static_cast<int>(std::nearbyint((z - chart_.ScaleMin()) * ratio + chart_.ChartBottom()));
     }
     int BarLeft() const {
         return chart_.ChartLeft() +
@@ -165,8 +165,8 @@ TEST_F(ForecastHGTest, ConstantValuesFallInTheMiddleBarAndFrequenciesOutsideAreZ
     Show(WithValues({4, 4, 4, 4, 4, 4}));
     chart_.setMaxFrequency(99);
     chart_.Refresh();
-    EXPECT_EQ(chart_.ChartScaleMax(), 5);
-    EXPECT_EQ(chart_.ChartScaleMin(), -5);
+    EXPECT_EQ(chart_.ScaleMax(), 5);
+    EXPECT_EQ(chart_.ScaleMin(), -5);
     ASSERT_EQ(chart_.BarCount(), 15);
     EXPECT_EQ(chart_.GetFrequency(8), 6);
     EXPECT_EQ(chart_.MaxFrequency(), 6) << "the count replaces a written value";
@@ -377,8 +377,8 @@ TEST_F(ForecastHGTest, CursorReportsTheBarUnderADraggingLeftButton) {
     EXPECT_EQ(raised[0].bar, bars);
     const HistogramClasses& classes = chart_.Classes();
     EXPECT_EQ(raised[0].position, classes.BarEdges[bars]);
-    EXPECT_EQ(raised[0].max, chart_.ChartScaleMax());
-    EXPECT_EQ(raised[0].min, chart_.ChartScaleMin());
+    EXPECT_EQ(raised[0].max, chart_.ScaleMax());
+    EXPECT_EQ(raised[0].min, chart_.ScaleMin());
     Move(Qt::LeftButton, static_cast<float>(chart_.ChartBottom()));
     EXPECT_EQ(raised.size(), 1u) << "the bottom edge is below the lowest bar";
     Move(Qt::LeftButton | Qt::RightButton, static_cast<float>(chart_.ChartTop() + 5));
@@ -400,20 +400,20 @@ TEST_F(ForecastHGTest, CursorReportsTheBarUnderADraggingLeftButton) {
     }
 
     // A handler's scale minimum moves later cursor lines until the next refresh.
-    const double original = chart_.ChartScaleMin();
+    const double original = chart_.ScaleMin();
     const float top = static_cast<float>(chart_.ChartTop());
     Move(Qt::LeftButton, top);
     const float atTop = chart_.CursorY();
     newMin = original - 2;
     Move(Qt::LeftButton, top);
     EXPECT_EQ(chart_.CursorY(), atTop) << "the handler runs after the line is drawn";
-    EXPECT_EQ(chart_.ChartScaleMin(), newMin);
+    EXPECT_EQ(chart_.ScaleMin(), newMin);
     newMin = 0;
     Move(Qt::LeftButton, top);
     EXPECT_NE(chart_.CursorY(), atTop);
     chart_.Refresh();
     EXPECT_EQ(chart_.CursorY(), 0);
-    EXPECT_EQ(chart_.ChartScaleMin(), original);
+    EXPECT_EQ(chart_.ScaleMin(), original);
     Move(Qt::LeftButton, top);
     EXPECT_EQ(chart_.CursorY(), atTop);
 }

@@ -256,7 +256,7 @@ TEST_F(HistogramTest, CyclingValuesGiveTheirClassesSharesCursorAndCountAxis) {
     EXPECT_EQ(raised[0].max, 22);
     EXPECT_EQ(raised[0].min, 0);
     EXPECT_EQ(moves, 1);
-    EXPECT_NE(chart_.CursorPosition(), 0);
+    EXPECT_NE(chart_.CursorY(), 0);
 }
 
 TEST_F(HistogramTest, PointerOnTheEdgesAndOtherButtons) {
