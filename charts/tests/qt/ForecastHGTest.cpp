@@ -9,6 +9,7 @@
 
 #include "../ChartTestSupport.h"
 #include "QtTestSupport.h"
+#include "TaggedColors.h"
 #include "charts/chart_module/ChartLayoutValues.h"
 #include "charts/forecast/qt/Forecast.h"
 #include "charts/forecasthg/qt/ForecastHG.h"
@@ -23,10 +24,9 @@ namespace {
 using jxrep::jxChartColors;
 using jxrep::jxChartLimits;
 
-constexpr Color kLine = 0x000011, kPoint = 0x000022, kTargetLine = 0x000044, kTarget = 0x000055,
-                kUpperWarning = 0x000066, kUpperControl = 0x000077, kUpperSpec = 0x000088,
-                kLowerWarning = 0x000099, kLowerControl = 0x0000AA, kLowerSpec = 0x0000BB,
-                kHighlight = 0x0000CC, kGoalColour = 0x0000DD;
+using namespace jxcharts::qt::testing;
+
+constexpr Color kGoalColour = 0x0000DD;
 
 std::vector<std::optional<double>> Rising(int n) {
     std::vector<std::optional<double>> values;
@@ -69,17 +69,7 @@ protected:
         chart_.InitNew();
         chart_.setBorderStyle(jxBSC_NONE);
         chart_.resize(300, 200);
-        colors_->setChartLineColor(kLine);
-        colors_->setChartPointColor(kPoint);
-        colors_->setTargetLineColor(kTargetLine);
-        colors_->setTargetColor(kTarget);
-        colors_->setUpperWarningColor(kUpperWarning);
-        colors_->setUpperControlColor(kUpperControl);
-        colors_->setUpperSpecColor(kUpperSpec);
-        colors_->setLowerWarningColor(kLowerWarning);
-        colors_->setLowerControlColor(kLowerControl);
-        colors_->setLowerSpecColor(kLowerSpec);
-        colors_->setStatHighlightColor(kHighlight);
+        TagColors(*colors_);
         chart_.setChartColors(colors_);
         Font font;
         font.Height = 14;

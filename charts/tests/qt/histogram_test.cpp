@@ -10,6 +10,7 @@
 
 #include "../ChartTestSupport.h"
 #include "QtTestSupport.h"
+#include "TaggedColors.h"
 #include "charts/chart_module/SharedNullValue.h"
 #include "charts/qt/PrintTargets.h"
 #include "platform/qt/Colors.h"
@@ -21,10 +22,7 @@ namespace {
 using jxrep::jxChartColors;
 using jxrep::jxChartLimits;
 
-constexpr Color kLine = 0x000011, kPoint = 0x000022, kAverage = 0x000033, kTargetLine = 0x000044,
-                kTarget = 0x000055, kUpperWarning = 0x000066, kUpperControl = 0x000077, kUpperSpec = 0x000088,
-                kLowerWarning = 0x000099, kLowerControl = 0x0000AA, kLowerSpec = 0x0000BB,
-                kHighlight = 0x0000CC;
+using namespace jxcharts::qt::testing;
 
 void BlankAllLimits(jxChartLimits& limits) {
     for (auto set : {&jxChartLimits::setUSLType, &jxChartLimits::setUCLType, &jxChartLimits::setUWLType,
@@ -43,18 +41,7 @@ protected:
         chart_.InitNew();
         chart_.setBorderStyle(jxBSC_NONE);
         chart_.resize(300, 200);
-        colors_->setChartLineColor(kLine);
-        colors_->setChartPointColor(kPoint);
-        colors_->setAverageLineColor(kAverage);
-        colors_->setTargetLineColor(kTargetLine);
-        colors_->setTargetColor(kTarget);
-        colors_->setUpperWarningColor(kUpperWarning);
-        colors_->setUpperControlColor(kUpperControl);
-        colors_->setUpperSpecColor(kUpperSpec);
-        colors_->setLowerWarningColor(kLowerWarning);
-        colors_->setLowerControlColor(kLowerControl);
-        colors_->setLowerSpecColor(kLowerSpec);
-        colors_->setStatHighlightColor(kHighlight);
+        TagColors(*colors_);
         chart_.setChartColors(colors_);
         Font font;
         font.Height = 14;
