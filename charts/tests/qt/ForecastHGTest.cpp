@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "../ChartTestSupport.h"
+#include "HistogramFamilyFixture.h"
 #include "QtTestSupport.h"
-#include "TaggedColors.h"
 #include "charts/chart_module/ChartLayoutValues.h"
 #include "charts/forecast/qt/Forecast.h"
 #include "charts/forecasthg/qt/ForecastHG.h"
@@ -59,25 +59,12 @@ public:
 
 // A forecast histogram of 300 x 200 client pixels, without border, on a container at run time,
 // with no control-chart family laid out before it.
-class ForecastHGTest : public jxcharts::testing::ChartTest {
+class ForecastHGTest : public HistogramFamilyTest<ForecastHG> {
 protected:
+    ForecastHGTest() : HistogramFamilyTest("ForecastHG1") {}
     void SetUp() override {
-        ChartTest::SetUp();
         SharedLayoutValues() = {};
-        container_.SetDisplayName("ForecastHG1");
-        container_.Attach(chart_);
-        chart_.InitNew();
-        chart_.setBorderStyle(jxBSC_NONE);
-        chart_.resize(300, 200);
-        TagColors(*colors_);
-        chart_.setChartColors(colors_);
-        Font font;
-        font.Height = 14;
-        page_.SelectFont(font);
-    }
-    void TearDown() override {
-        container_.Detach(chart_);
-        ChartTest::TearDown();
+        HistogramFamilyTest::SetUp();
     }
 
     void Show(jxrep::JxRepositoryPtr repository) {
@@ -85,22 +72,7 @@ protected:
         repository_->ApplicationColors()->setStatHighlightColor(kGoalColour);
         chart_.setRepository(repository_);
     }
-    const std::vector<DrawCall>& Print(DrawSurface* page = nullptr) {
-        page_.ClearCalls();
-        chart_.PrintControl(page ? *page : page_, 0, 0);
-        return page_.Calls();
-    }
-    template <class Pred>
-    std::vector<int> All(Pred pred) const {
-        std::vector<int> found;
-        for (size_t i = 0; i < page_.Calls().size(); ++i)
-            if (pred(page_.Calls()[i])) found.push_back(static_cast<int>(i));
-        return found;
-    }
     const DrawCall& Call(int i) const { return page_.Calls()[i]; }
-    static bool FilledWith(const DrawCall& c, Color colour) {
-        return c.op == DrawOp::Polygon && !c.state.brush.Hollow && c.state.brush.Colour == colour;
-    }
     std::vector<const DrawCall*> TextCalls() const {
         std::vector<const DrawCall*> texts;
         for (const DrawCall& c : page_.Calls())
@@ -117,21 +89,6 @@ protected:
         return chart_.ChartLeft() +
                static_cast<int>(std::nearbyint((chart_.ChartRight() - chart_.ChartLeft()) * 0.075));
     }
-    void Move(Qt::MouseButtons buttons, float y) {
-        const float x = (chart_.ChartLeft() + chart_.ChartRight()) / 2.0f;
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(), Qt::NoButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(&chart_, &move);
-    }
-    QColor Pixel(int x, int y) { return chart_.BackImage().pixelColor(x, y); }
-
-    struct AppFirst {
-        AppFirst() { testing::App(); }
-    } app_;
-    ControlContainer container_;
-    ForecastHG chart_;
-    jxrep::JxRepositoryPtr repository_;
-    std::shared_ptr<jxChartColors> colors_ = std::make_shared<jxChartColors>();
-    RecordingSurface page_{metrics_, {300, 200}};
 };
 
 TEST_F(ForecastHGTest, BarCountFollowsTheUsableValuesOfTheRange) {
