@@ -59,7 +59,6 @@ void HistogramFamilyWidget::DragCursor(float Y) {
     const double ratio = GetScaleRatio(chartTop_, chartBottom_, scaleMax_, scaleMin_);
     MoveCursorLine(OwnSurface(), chartLeft_, chartRight_, cursorY_,
                    static_cast<float>(Position(ratio, classes_.BarEdges[barIndex])));
-    update();
     double above = 0, below = 0;
     if (repository_->RecordCount() >= 1) CalculateCursorShares(classes_, barIndex, above, below);
     OnCursorBarMove.Raise(barIndex, ToPixel(classes_.PrimaryFrequencies[barIndex]),

@@ -1,0 +1,198 @@
+// What the charts drawn from one repository do alike, whichever chart it is: a new control's size,
+// colours and border (and a bag that keeps none of them), the mouse events, the redraw once the
+// event loop runs after a resize, and the sample data of the design view.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <functional>
+#include <string>
+
+#include "../ChartTestSupport.h"
+#include "QtTestSupport.h"
+#include "charts/chart_module/SampleData.h"
+#include "charts/forecasthg/qt/ForecastHG.h"
+#include "charts/hatchart/qt/HatChart.h"
+#include "charts/histogram/qt/Histogram.h"
+#include "charts/scatter/qt/ScatterPlot.h"
+
+namespace jxcharts::qt {
+namespace {
+
+// What differs between the charts: a new control's surface, what it takes to plot the sample
+// repository, the right edge of the plot the last drawing laid out, and a setting that makes the
+// drawing fail (none where the host cannot make it fail).
+// Neither the chart nor its repository holds a colour set.
+template <class C>
+bool WithoutColours(C& chart) {
+    chart.Repository()->setApplicationColors(nullptr);
+    chart.setChartColors(nullptr);
+    return true;
+}
+
+template <class C>
+struct Expected;
+template <>
+struct Expected<Histogram> {
+    static constexpr ChartSurface surface{236, 187, kWhite, kSystemButtonText, jxBSC_3D};
+    static void Plot(Histogram&) {}
+    static int32_t PlotRight(const Histogram& c) { return c.ChartRight(); }
+    static bool Break(Histogram& c) { return WithoutColours(c); }
+};
+template <>
+struct Expected<ForecastHG> {
+    static constexpr ChartSurface surface{236, 187, kWhite, kSystemButtonText, jxBSC_3D};
+    static void Plot(ForecastHG&) {}
+    static int32_t PlotRight(const ForecastHG& c) { return c.ChartRight(); }
+    static bool Break(ForecastHG& c) { return WithoutColours(c); }
+};
+template <>
+struct Expected<ScatterPlot> {
+    static constexpr ChartSurface surface{250, 192, kWhite, kSystemButtonText, jxBSC_NONE};
+    static void Plot(ScatterPlot& c) { c.setxField(1), c.setyField(2); }
+    static int32_t PlotRight(const ScatterPlot& c) { return c.ChartRight(); }
+    static bool Break(ScatterPlot& c) { return c.setSelectionIndex(9), true; }
+};
+template <>
+struct Expected<HatChart> {
+    static constexpr ChartSurface surface{363, 260, kWhite, kBlack, jxBSC_NONE};
+    static void Plot(HatChart&) {}
+    static int32_t PlotRight(const HatChart& c) { return c.PlotRectangle().Right; }
+    static bool Break(HatChart&) { return false; }
+};
+
+template <class C>
+class RepositoryChartTest : public jxcharts::testing::ChartTest {
+protected:
+    void SetUp() override {
+        ChartTest::SetUp();
+        container_.SetDisplayName("Chart1");
+    }
+    void TearDown() override {
+        if (attached_) container_.Detach(chart_);
+        ChartTest::TearDown();
+    }
+    void Place(bool userMode = true) {
+        container_.SetUserMode(userMode);
+        container_.Attach(chart_);
+        attached_ = true;
+        chart_.InitNew();
+    }
+    void Send(QEvent::Type type, Qt::MouseButton button, QPointF at) {
+        QMouseEvent e(type, at, QPointF(), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&chart_, &e);
+    }
+
+    struct AppFirst {
+        AppFirst() { testing::App(); }
+    } app_;
+    ControlContainer container_;
+    C chart_;
+    bool attached_ = false;
+};
+
+using Charts = ::testing::Types<Histogram, ForecastHG, ScatterPlot, HatChart>;
+TYPED_TEST_SUITE(RepositoryChartTest, Charts);
+
+TYPED_TEST(RepositoryChartTest, NewControlTakesItsSurfaceAndItsBagKeepsNoneOfIt) {
+    constexpr ChartSurface expected = Expected<TypeParam>::surface;
+    EXPECT_EQ(this->chart_.width(), expected.width);
+    EXPECT_EQ(this->chart_.height(), expected.height);
+    this->chart_.setBackColor(0x123456);
+    this->chart_.setForeColor(0x654321);
+    this->chart_.setBorderStyle(expected.borderStyle == 0 ? 1 : 0);
+    this->Place();
+    EXPECT_EQ(this->chart_.BackColor(), expected.backColor);
+    EXPECT_EQ(this->chart_.ForeColor(), expected.foreColor);
+    EXPECT_EQ(this->chart_.BorderStyle(), expected.borderStyle);
+    PropertyBag bag;
+    this->chart_.Save(bag);
+    for (const char* key : {"BackColor", "ForeColor", "BorderStyle", "Enabled", "Font"})
+        EXPECT_FALSE(bag.Contains(key)) << key << " is kept though it is a new control's";
+    this->chart_.setBackColor(0x123456);
+    PropertyBag changed;
+    this->chart_.Save(changed);
+    EXPECT_TRUE(changed.Contains("BackColor"));
+}
+
+TYPED_TEST(RepositoryChartTest, EveryMouseEventIsRaisedWithItsButtonAndPosition) {
+    this->Place();
+    this->chart_.setBorderStyle(jxBSC_NONE);  // client pixels are the widget's
+    struct Raised {
+        std::string event;
+        int16_t button;
+        float x, y;
+    };
+    std::vector<Raised> raised;
+    auto record = [&](std::string event) {
+        return [&raised, event](int16_t& button, int16_t&, float& x, float& y) {
+            raised.push_back({event, button, x, y});
+        };
+    };
+    this->chart_.MouseDown.Connect(record("MouseDown"));
+    this->chart_.MouseMove.Connect(record("MouseMove"));
+    this->chart_.MouseUp.Connect(record("MouseUp"));
+    // In a corner, away from any plot: no chart of its own does anything there.
+    this->Send(QEvent::MouseButtonPress, Qt::RightButton, {3, 4});
+    this->Send(QEvent::MouseMove, Qt::RightButton, {5, 6});
+    this->Send(QEvent::MouseButtonRelease, Qt::RightButton, {7, 8});
+    ASSERT_EQ(raised.size(), 3u);
+    const Raised expected[] = {{"MouseDown", 2, 3, 4}, {"MouseMove", 2, 5, 6}, {"MouseUp", 2, 7, 8}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(raised[i].event, expected[i].event);
+        EXPECT_EQ(raised[i].button, expected[i].button) << expected[i].event;
+        EXPECT_EQ(raised[i].x, expected[i].x) << expected[i].event;
+        EXPECT_EQ(raised[i].y, expected[i].y) << expected[i].event;
+    }
+}
+
+TYPED_TEST(RepositoryChartTest, AResizedChartIsDrawnAnewOnceTheEventLoopRuns) {
+    this->Place();
+    this->chart_.setChartColors(std::make_shared<jxrep::jxChartColors>());
+    this->chart_.resize(300, 200);
+    this->chart_.show();
+    QApplication::processEvents();
+    this->chart_.setRepository(BuildSampleRepository("Chart1", 2));
+    Expected<TypeParam>::Plot(this->chart_);
+    this->chart_.Refresh();
+    const int32_t before = Expected<TypeParam>::PlotRight(this->chart_);
+    this->chart_.resize(420, 200);
+    EXPECT_EQ(Expected<TypeParam>::PlotRight(this->chart_), before) << "not before the event loop runs";
+    QApplication::processEvents();
+    const int32_t after = Expected<TypeParam>::PlotRight(this->chart_);
+    EXPECT_GT(after, before);
+
+    // Without a repository there is nothing to draw.
+    this->chart_.setRepository(nullptr);
+    this->chart_.resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(Expected<TypeParam>::PlotRight(this->chart_), after);
+}
+
+TYPED_TEST(RepositoryChartTest, AFailedRedrawAfterAResizeStaysInsideTheControl) {
+    this->Place();
+    this->chart_.resize(300, 200);
+    this->chart_.show();
+    QApplication::processEvents();
+    this->chart_.setChartColors(std::make_shared<jxrep::jxChartColors>());
+    this->chart_.setRepository(BuildSampleRepository("Chart1", 2));
+    Expected<TypeParam>::Plot(this->chart_);
+    if (!Expected<TypeParam>::Break(this->chart_)) GTEST_SKIP() << "no setting makes this chart fail";
+    EXPECT_THROW(this->chart_.Refresh(), vb::Error);
+    this->chart_.resize(420, 200);
+    EXPECT_NO_THROW(QApplication::processEvents());
+}
+
+TYPED_TEST(RepositoryChartTest, TheDesignViewShowsSampleDataAndRunTimeWaitsForTheHost) {
+    this->Place(false);
+    ASSERT_TRUE(this->chart_.Repository());
+    EXPECT_GE(this->chart_.Repository()->RecordCount(), 1);
+    EXPECT_GT(Expected<TypeParam>::PlotRight(this->chart_), 0) << "and it is drawn";
+    this->container_.SetUserMode(true);
+    this->chart_.InitNew();
+    EXPECT_FALSE(this->chart_.Repository());
+}
+
+}  // namespace
+}  // namespace jxcharts::qt
