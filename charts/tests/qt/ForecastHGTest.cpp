@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "../ChartTestSupport.h"
-#include "HistogramFamilyFixture.h"
+#include "PagedChartFixture.h"
 #include "QtTestSupport.h"
 #include "charts/chart_module/ChartLayoutValues.h"
 #include "charts/forecast/qt/Forecast.h"
@@ -59,12 +59,12 @@ public:
 
 // A forecast histogram of 300 x 200 client pixels, without border, on a container at run time,
 // with no control-chart family laid out before it.
-class ForecastHGTest : public HistogramFamilyTest<ForecastHG> {
+class ForecastHGTest : public PagedChartTest<ForecastHG> {
 protected:
-    ForecastHGTest() : HistogramFamilyTest("ForecastHG1") {}
+    ForecastHGTest() : PagedChartTest("ForecastHG1") {}
     void SetUp() override {
         SharedLayoutValues() = {};
-        HistogramFamilyTest::SetUp();
+        PagedChartTest::SetUp();
     }
 
     void Show(jxrep::JxRepositoryPtr repository) {

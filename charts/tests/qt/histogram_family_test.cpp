@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QObject>
 
-#include "HistogramFamilyFixture.h"
+#include "PagedChartFixture.h"
 #include "charts/forecasthg/qt/ForecastHG.h"
 #include "charts/histogram/qt/Histogram.h"
 
@@ -28,9 +28,9 @@ protected:
 };
 
 template <class C>
-class HistogramCursorTest : public HistogramFamilyTest<C> {
+class HistogramCursorTest : public PagedChartTest<C> {
 protected:
-    HistogramCursorTest() : HistogramFamilyTest<C>("Chart1") {}
+    HistogramCursorTest() : PagedChartTest<C>("Chart1") {}
 
     // Forty rising values, counted and drawn on a window on the screen.
     void ShowRising() {

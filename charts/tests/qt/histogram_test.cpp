@@ -9,7 +9,7 @@
 #include <QSvgRenderer>
 
 #include "../ChartTestSupport.h"
-#include "HistogramFamilyFixture.h"
+#include "PagedChartFixture.h"
 #include "QtTestSupport.h"
 #include "charts/chart_module/SharedNullValue.h"
 #include "charts/qt/PrintTargets.h"
@@ -32,9 +32,9 @@ void BlankAllLimits(jxChartLimits& limits) {
 }
 
 // A histogram of 300 x 200 client pixels, without border, on a container at run time.
-class HistogramTest : public HistogramFamilyTest<Histogram> {
+class HistogramTest : public PagedChartTest<Histogram> {
 protected:
-    HistogramTest() : HistogramFamilyTest("Histogram1") {}
+    HistogramTest() : PagedChartTest("Histogram1") {}
 
     void Show(jxrep::JxRepositoryPtr repository) {
         repository_ = std::move(repository);

@@ -1,7 +1,7 @@
 #pragma once
-// A chart of the histogram family under test: 300 x 200 client pixels without border, on a
-// container at run time, in the tagged colours, with a page of the same size and fixed text
-// metrics to print it on.
+// A chart drawn from one repository under test (a histogram, a forecast histogram, a scatter
+// plot): 300 x 200 client pixels without border, on a container at run time, in the tagged
+// colours, with a page of the same size and fixed text metrics to print it on.
 #include <QApplication>
 #include <QColor>
 #include <QMouseEvent>
@@ -19,9 +19,9 @@
 namespace jxcharts::qt::testing {
 
 template <class C>
-class HistogramFamilyTest : public jxcharts::testing::ChartTest {
+class PagedChartTest : public jxcharts::testing::ChartTest {
 protected:
-    explicit HistogramFamilyTest(std::string displayName) : displayName_(std::move(displayName)) {}
+    explicit PagedChartTest(std::string displayName) : displayName_(std::move(displayName)) {}
 
     void SetUp() override {
         ChartTest::SetUp();
