@@ -45,8 +45,7 @@ double HistogramFamilyWidget::Position(double Ratio, double value) const {
 }
 
 void HistogramFamilyWidget::OnMouseMove(int16_t button, int16_t shift, float x, float y) {
-    const bool inside = chartLeft_ <= x && x <= chartRight_ && chartTop_ <= y && y <= chartBottom_;
-    if (button == 1 && repository_ && inside && classes_.Classed()) DragCursor(y);
+    if (button == 1 && repository_ && InChart(x, y) && classes_.Classed()) DragCursor(y);
     MouseMove.Raise(button, shift, x, y);
 }
 

@@ -10,6 +10,7 @@
 #include "charts/chart_module/LimitChoice.h"
 #include "charts/histogram/HistogramClasses.h"
 #include "charts/histogram/HistogramShares.h"
+#include "charts/qt/ChartArea.h"
 #include "charts/qt/RepositoryChartWidget.h"
 #include "charts/surface/Picture.h"
 #include "platform/com/Event.h"
@@ -28,7 +29,7 @@ namespace jxcharts::qt {
     X(int16_t, LineWidth, 1, .Saved().Accepts([](int16_t v) { return v >= 1; }).Notifies())
 // clang-format on
 
-class HistogramFamilyWidget : public RepositoryChartWidget {
+class HistogramFamilyWidget : public RepositoryChartWidget, public ChartArea {
 public:
     // traceName as the trace names the control; tibIndexSource, the source of GetTibIndex's errors.
     HistogramFamilyWidget(QWidget* parent, std::string_view traceName, std::string_view tibIndexSource);
@@ -60,11 +61,7 @@ public:
     com::Event<int32_t, int32_t> PointerChanged;  // declared only
     com::Event<int32_t> Reposition;               // declared only
 
-    // What the last drawing left, for hosts and tests.
-    int32_t ChartLeft() const { return chartLeft_; }
-    int32_t ChartTop() const { return chartTop_; }
-    int32_t ChartRight() const { return chartRight_; }
-    int32_t ChartBottom() const { return chartBottom_; }
+    // What the last drawing left beside its chart area, for hosts and tests.
     double ScaleMax() const { return scaleMax_; }
     double ScaleMin() const { return scaleMin_; }
     const HistogramClasses& Classes() const { return classes_; }
@@ -82,7 +79,6 @@ protected:
     template <class C>
     static com::PropertyTable<C> FamilyKeys();
 
-    int32_t chartLeft_ = 0, chartTop_ = 0, chartRight_ = 0, chartBottom_ = 0;
     double scaleMax_ = 0, scaleMin_ = 0;
     HistogramClasses classes_;
     LimitShares shares_;

@@ -9,6 +9,7 @@
 
 #include "charts/chart_module/LibraryEnums.h"
 #include "charts/chart_module/LimitChoice.h"
+#include "charts/qt/ChartArea.h"
 #include "charts/qt/MousePresence.h"
 #include "charts/qt/RepositoryChartWidget.h"
 #include "charts/scatter/ScatterValues.h"
@@ -40,7 +41,9 @@ inline constexpr std::string_view kScatterPlotSource = "JxCharts.ScatterPlot";
     X(int32_t, FieldSource, FieldSource_Field, )
 // clang-format on
 
-class ScatterPlot : public RepositoryChartWidget, public com::BorrowedByScripts<ScatterPlot> {
+class ScatterPlot : public RepositoryChartWidget,
+                    public ChartArea,
+                    public com::BorrowedByScripts<ScatterPlot> {
 public:
     explicit ScatterPlot(QWidget* parent = nullptr);
     ~ScatterPlot() override;
@@ -73,11 +76,7 @@ public:
     com::Event<int32_t, int32_t> PointerChanged;  // declared only
     com::Event<int32_t> Reposition;               // declared only
 
-    // What the last drawing left, for hosts and tests.
-    int32_t ChartLeft() const { return chartLeft_; }
-    int32_t ChartTop() const { return chartTop_; }
-    int32_t ChartRight() const { return chartRight_; }
-    int32_t ChartBottom() const { return chartBottom_; }
+    // What the last drawing left beside its chart area, for hosts and tests.
     double XScaleMax() const { return xScaleMax_; }
     double XScaleMin() const { return xScaleMin_; }
     double YScaleMax() const { return yScaleMax_; }
@@ -139,7 +138,6 @@ private:
     jxrep::jxChartLimitsPtr xLimits_, xCalcLimits_, yLimits_, yCalcLimits_;
 
     MousePresence presence_;
-    int32_t chartLeft_ = 0, chartTop_ = 0, chartRight_ = 0, chartBottom_ = 0;
     double xBandWidth_ = 0, yBandWidth_ = 0;
     double xScaleMax_ = 0, xScaleMin_ = 0, yScaleMax_ = 0, yScaleMin_ = 0;
     double dblR_ = 0, dblT_ = 0, m_ = 0, b_ = 0, se_ = 0, covariance_ = 0;
