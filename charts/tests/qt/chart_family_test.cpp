@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../ChartTestSupport.h"
+#include "PlacedChartFixture.h"
 #include "QtTestSupport.h"
 #include "charts/control_chart/qt/ControlChart.h"
 #include "charts/forecast/qt/Forecast.h"
@@ -17,22 +18,8 @@ namespace jxcharts::qt {
 namespace {
 
 template <class C>
-class ChartFamilyTest : public jxcharts::testing::ChartTest {
+class ChartFamilyTest : public testing::PlacedChartTest<C> {
 protected:
-    void SetUp() override {
-        ChartTest::SetUp();
-        container_.SetDisplayName("Chart1");
-    }
-    void TearDown() override {
-        if (attached_) container_.Detach(chart_);
-        ChartTest::TearDown();
-    }
-    void Place(bool userMode = true) {
-        container_.SetUserMode(userMode);
-        container_.Attach(chart_);
-        attached_ = true;
-        chart_.InitNew();
-    }
     // Fields "X" (10, 11, 12 ...) and "Y" (100, 103, 106 ...), both in the picker.
     void ShowTwoFields() {
         auto repository = std::make_shared<jxrep::JxRepository>();
@@ -44,21 +31,14 @@ protected:
                 cell.Value = vb::Variant(f == 1 ? 10.0 + r % 3 : 100.0 + 3 * r);
                 repository->SetValue(r, f, cell);
             }
-        chart_.setRepository(repository);
-        chart_.setChartColors(std::make_shared<jxrep::jxChartColors>());
+        this->chart_.setRepository(repository);
+        this->chart_.setChartColors(std::make_shared<jxrep::jxChartColors>());
         auto items = std::make_shared<NavigationItems>();
         items->Add("v1", "X", 0, 1);
         items->Add("v2", "Y", 0, 2);
-        chart_.setNavigationItems(items);
-        chart_.Refresh();
+        this->chart_.setNavigationItems(items);
+        this->chart_.Refresh();
     }
-
-    struct AppFirst {
-        AppFirst() { testing::App(); }
-    } app_;
-    ControlContainer container_;
-    C chart_;
-    bool attached_ = false;
 };
 
 using Family = ::testing::Types<ControlChart, Forecast>;

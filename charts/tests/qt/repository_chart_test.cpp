@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../ChartTestSupport.h"
+#include "PlacedChartFixture.h"
 #include "QtTestSupport.h"
 #include "charts/chart_module/SampleData.h"
 #include "charts/forecasthg/qt/ForecastHG.h"
@@ -62,34 +63,13 @@ struct Expected<HatChart> {
 };
 
 template <class C>
-class RepositoryChartTest : public jxcharts::testing::ChartTest {
+class RepositoryChartTest : public testing::PlacedChartTest<C> {
 protected:
-    void SetUp() override {
-        ChartTest::SetUp();
-        container_.SetDisplayName("Chart1");
-    }
-    void TearDown() override {
-        if (attached_) container_.Detach(chart_);
-        ChartTest::TearDown();
-    }
-    void Place(bool userMode = true) {
-        container_.SetUserMode(userMode);
-        container_.Attach(chart_);
-        attached_ = true;
-        chart_.InitNew();
-    }
     void Send(QEvent::Type type, Qt::MouseButton button, QPointF at) {
         QMouseEvent e(type, at, QPointF(), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
                       Qt::NoModifier);
-        QApplication::sendEvent(&chart_, &e);
+        QApplication::sendEvent(&this->chart_, &e);
     }
-
-    struct AppFirst {
-        AppFirst() { testing::App(); }
-    } app_;
-    ControlContainer container_;
-    C chart_;
-    bool attached_ = false;
 };
 
 using Charts = ::testing::Types<Histogram, ForecastHG, ScatterPlot, HatChart>;
