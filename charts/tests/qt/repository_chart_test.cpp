@@ -22,13 +22,12 @@ namespace {
 
 // What differs between the charts: a new control's surface, what it takes to plot the sample
 // repository, the right edge of the plot the last drawing laid out, and a setting that makes the
-// drawing fail (none where the host cannot make it fail).
+// drawing fail (where the host can make it fail).
 // Neither the chart nor its repository holds a colour set.
 template <class C>
-bool WithoutColours(C& chart) {
+void WithoutColours(C& chart) {
     chart.Repository()->setApplicationColors(nullptr);
     chart.setChartColors(nullptr);
-    return true;
 }
 
 template <class C>
@@ -38,28 +37,27 @@ struct Expected<Histogram> {
     static constexpr ChartSurface surface{236, 187, kWhite, kSystemButtonText, jxBSC_3D};
     static void Plot(Histogram&) {}
     static int32_t PlotRight(const Histogram& c) { return c.ChartRight(); }
-    static bool Break(Histogram& c) { return WithoutColours(c); }
+    static void Break(Histogram& c) { WithoutColours(c); }
 };
 template <>
 struct Expected<ForecastHG> {
     static constexpr ChartSurface surface{236, 187, kWhite, kSystemButtonText, jxBSC_3D};
     static void Plot(ForecastHG&) {}
     static int32_t PlotRight(const ForecastHG& c) { return c.ChartRight(); }
-    static bool Break(ForecastHG& c) { return WithoutColours(c); }
+    static void Break(ForecastHG& c) { WithoutColours(c); }
 };
 template <>
 struct Expected<ScatterPlot> {
     static constexpr ChartSurface surface{250, 192, kWhite, kSystemButtonText, jxBSC_NONE};
     static void Plot(ScatterPlot& c) { c.setxField(1), c.setyField(2); }
     static int32_t PlotRight(const ScatterPlot& c) { return c.ChartRight(); }
-    static bool Break(ScatterPlot& c) { return c.setSelectionIndex(9), true; }
+    static void Break(ScatterPlot& c) { c.setSelectionIndex(9); }
 };
 template <>
 struct Expected<HatChart> {
     static constexpr ChartSurface surface{363, 260, kWhite, kBlack, jxBSC_NONE};
     static void Plot(HatChart&) {}
     static int32_t PlotRight(const HatChart& c) { return c.PlotRectangle().Right; }
-    static bool Break(HatChart&) { return false; }
 };
 
 template <class C>
@@ -150,7 +148,13 @@ TYPED_TEST(RepositoryChartTest, AResizedChartIsDrawnAnewOnceTheEventLoopRuns) {
     EXPECT_EQ(Expected<TypeParam>::PlotRight(this->chart_), after);
 }
 
-TYPED_TEST(RepositoryChartTest, AFailedRedrawAfterAResizeStaysInsideTheControl) {
+// The charts whose drawing a host can make fail.
+template <class C>
+class FailingRedrawTest : public RepositoryChartTest<C> {};
+using Breakable = ::testing::Types<Histogram, ForecastHG, ScatterPlot>;
+TYPED_TEST_SUITE(FailingRedrawTest, Breakable);
+
+TYPED_TEST(FailingRedrawTest, AFailedRedrawAfterAResizeStaysInsideTheControl) {
     this->Place();
     this->chart_.resize(300, 200);
     this->chart_.show();
@@ -158,7 +162,7 @@ TYPED_TEST(RepositoryChartTest, AFailedRedrawAfterAResizeStaysInsideTheControl) 
     this->chart_.setChartColors(std::make_shared<jxrep::jxChartColors>());
     this->chart_.setRepository(BuildSampleRepository("Chart1", 2));
     Expected<TypeParam>::Plot(this->chart_);
-    if (!Expected<TypeParam>::Break(this->chart_)) GTEST_SKIP() << "no setting makes this chart fail";
+    Expected<TypeParam>::Break(this->chart_);
     EXPECT_THROW(this->chart_.Refresh(), vb::Error);
     this->chart_.resize(420, 200);
     EXPECT_NO_THROW(QApplication::processEvents());
