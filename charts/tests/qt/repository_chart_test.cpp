@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -16,13 +18,14 @@
 #include "charts/hatchart/qt/HatChart.h"
 #include "charts/histogram/qt/Histogram.h"
 #include "charts/scatter/qt/ScatterPlot.h"
+#include "platform/trace/Trace.h"
 
 namespace jxcharts::qt {
 namespace {
 
 // What differs between the charts: a new control's surface, what it takes to plot the sample
 // repository, the right edge of the plot the last drawing laid out, and a setting that makes the
-// drawing fail (where the host can make it fail).
+// drawing fail with the name the trace gives the chart (where the host can make it fail).
 // Neither the chart nor its repository holds a colour set.
 template <class C>
 void WithoutColours(C& chart) {
@@ -38,6 +41,7 @@ struct Expected<Histogram> {
     static void Plot(Histogram&) {}
     static int32_t PlotRight(const Histogram& c) { return c.ChartRight(); }
     static void Break(Histogram& c) { WithoutColours(c); }
+    static constexpr const char* traceName = "Histogram";
 };
 template <>
 struct Expected<ForecastHG> {
@@ -45,6 +49,7 @@ struct Expected<ForecastHG> {
     static void Plot(ForecastHG&) {}
     static int32_t PlotRight(const ForecastHG& c) { return c.ChartRight(); }
     static void Break(ForecastHG& c) { WithoutColours(c); }
+    static constexpr const char* traceName = "ForecastHG";
 };
 template <>
 struct Expected<ScatterPlot> {
@@ -52,6 +57,7 @@ struct Expected<ScatterPlot> {
     static void Plot(ScatterPlot& c) { c.setxField(1), c.setyField(2); }
     static int32_t PlotRight(const ScatterPlot& c) { return c.ChartRight(); }
     static void Break(ScatterPlot& c) { c.setSelectionIndex(9); }
+    static constexpr const char* traceName = "ScatterPlot";
 };
 template <>
 struct Expected<HatChart> {
@@ -164,8 +170,20 @@ TYPED_TEST(FailingRedrawTest, AFailedRedrawAfterAResizeStaysInsideTheControl) {
     Expected<TypeParam>::Plot(this->chart_);
     Expected<TypeParam>::Break(this->chart_);
     EXPECT_THROW(this->chart_.Refresh(), vb::Error);
+    const std::filesystem::path file = this->Folder() / "trace.txt";
+    trace::ResetForTesting();
+    setenv("JX_TRACE", file.c_str(), 1);
     this->chart_.resize(420, 200);
     EXPECT_NO_THROW(QApplication::processEvents());
+    unsetenv("JX_TRACE");
+    trace::ResetForTesting();
+
+    // The error goes to the trace under the chart's name.
+    std::ifstream in(file, std::ios::binary);
+    const std::string expected = std::string("\t") + Expected<TypeParam>::traceName + "\tResize\tERROR: ";
+    int traced = 0;
+    for (std::string line; std::getline(in, line);) traced += line.find(expected) != std::string::npos;
+    EXPECT_EQ(traced, 1);
 }
 
 TYPED_TEST(RepositoryChartTest, TheDesignViewShowsSampleDataAndRunTimeWaitsForTheHost) {
