@@ -20,17 +20,23 @@ double GetPopulationSD(std::span<const double> numbers, double average, double v
 }
 
 std::optional<double> AvgMovingRange(std::span<const double> column) {
-    double sum = 0;
-    int32_t n = 0;
-    std::optional<double> previous;
-    for (size_t i = 0; i < column.size(); ++i) {
-        if (IsGap(column[i])) continue;
+    RunningMovingRange range;
+    range.Add(column);
+    return range.Average();
+}
+
+void RunningMovingRange::Add(std::span<const double> column) {
+    for (double x : column) {
+        if (IsGap(x)) continue;
         if (previous) {
-            sum += std::abs(column[i] - *previous);
+            sum += std::abs(x - *previous);
             ++n;
         }
-        previous = column[i];
+        previous = x;
     }
+}
+
+std::optional<double> RunningMovingRange::Average() const {
     if (n == 0) return std::nullopt;
     return sum / n;
 }
