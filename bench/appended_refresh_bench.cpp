@@ -76,8 +76,10 @@ void BM_RefreshAfterOneAppendedRecord(benchmark::State& state) {
                              select->Refresh(fresh);
                              Statistics(*fresh);
                          }));
-        // The next append goes on from the repository shown.
+        // The next append goes on from the repository shown, with its statistics as the viewer
+        // leaves them after an execution.
         select->Refresh(shown);
+        Statistics(*shown);
     }
     state.counters["whole_ms"] = whole * 1e3;
     state.counters["appended_ms"] = appended * 1e3;
