@@ -170,7 +170,7 @@ void StatisticsCalculation::Run() {
 // ordered where they are (no later step reads them).
 double StatisticsCalculation::Median() {
     if (running_) {
-        if (running_->median.Exact()) return running_->median.Value();
+        if (running_->median.Answers()) return running_->median.Value();
         std::vector<double> reordered = running_->numbers;
         return MedianOf(reordered);
     }
@@ -221,13 +221,13 @@ StatisticsCalculation::Counted StatisticsCalculation::CountRunning() {
     const RunningKey key{grid.Edits(), fieldIndex_, start_, statisticsFlag_, fixed_};
     const bool goesOn = running.GoesOnTo(key, end_);
     const int32_t first = goesOn ? running.end + 1 : start_;
-    const CellNumbers cells = ReadCells(repository_, {fieldIndex_, fieldIndex_}, first, end_);
+    CellNumbers cells = ReadCells(repository_, {fieldIndex_, fieldIndex_}, first, end_);
     if (!goesOn) {
         running = RunningColumn{};
         running.key = key;
     }
     try {
-        running.Add(cells, first, grid);
+        running.Add(std::move(cells), first, grid);
     } catch (...) {
         running = RunningColumn{};
         throw;

@@ -42,7 +42,7 @@ struct RunningColumn {
     }
     // Counts `cells`, the key's column from row `first` on, one cell a row; a cell without a number
     // is blank or not as its value in the grid reads.
-    void Add(const CellNumbers& cells, int32_t first, const DataGrid& grid);
+    void Add(CellNumbers cells, int32_t first, const DataGrid& grid);
 };
 
 }  // namespace jxrep

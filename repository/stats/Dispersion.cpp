@@ -25,17 +25,6 @@ std::optional<double> AvgMovingRange(std::span<const double> column) {
     return range.Average();
 }
 
-void RunningMovingRange::Add(std::span<const double> column) {
-    for (double x : column) {
-        if (IsGap(x)) continue;
-        if (previous) {
-            sum += std::abs(x - *previous);
-            ++n;
-        }
-        previous = x;
-    }
-}
-
 std::optional<double> RunningMovingRange::Average() const {
     if (n == 0) return std::nullopt;
     return sum / n;

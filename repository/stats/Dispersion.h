@@ -1,6 +1,7 @@
 #pragma once
 // Standard deviation, average ranges, moving-average extremes and gap filling of data series.
 // A series holds one element per row; kGap marks a row without a number.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,17 @@ struct RunningMovingRange {
     double sum = 0;
     int32_t n = 0;
     std::optional<double> previous;
-    void Add(std::span<const double> column);
+    void Add(std::span<const double> column) {
+        for (double x : column) Add(x);
+    }
+    void Add(double x) {
+        if (IsGap(x)) return;
+        if (previous) {
+            sum += std::abs(x - *previous);
+            ++n;
+        }
+        previous = x;
+    }
     std::optional<double> Average() const;
 };
 

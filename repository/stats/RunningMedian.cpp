@@ -2,72 +2,79 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "repository/stats/StatValues.h"
 
 namespace jxrep::stats {
 
 bool RunningMedian::Admit(double x) {
-    if (std::isnan(x)) exact_ = false;
+    if (std::isnan(x)) orderable_ = false;
     if (x == 0) (std::signbit(x) ? negativeZero_ : positiveZero_) = true;
-    if (positiveZero_ && negativeZero_) exact_ = false;
-    return exact_;
+    if (positiveZero_ && negativeZero_) orderable_ = false;
+    return orderable_;
 }
 
-void RunningMedian::Restart(std::span<double> numbers) {
-    lower_.clear();
-    upper_.clear();
-    exact_ = true;
+void RunningMedian::Restart(std::vector<double> numbers) {
+    band_.clear();
+    below_ = above_ = 0;
+    orderable_ = true;
     positiveZero_ = negativeZero_ = false;
     for (double x : numbers)
         if (!Admit(x)) return;
-    const auto middle = numbers.begin() + static_cast<std::ptrdiff_t>(numbers.size() / 2);
-    std::nth_element(numbers.begin(), middle, numbers.end());
-    lower_.assign(numbers.begin(), middle);
-    upper_.assign(middle, numbers.end());
-    std::make_heap(lower_.begin(), lower_.end());
-    std::make_heap(upper_.begin(), upper_.end(), std::greater<>());
+    const size_t n = numbers.size(), half = n / 2;
+    const size_t first = half > kReach ? half - kReach : 0;
+    const size_t last = std::min(n, half + kReach);
+    const auto begin = numbers.begin();
+    if (first > 0) std::nth_element(begin, begin + static_cast<std::ptrdiff_t>(first), numbers.end());
+    if (last < n)
+        std::nth_element(begin + static_cast<std::ptrdiff_t>(first),
+                         begin + static_cast<std::ptrdiff_t>(last), numbers.end());
+    std::sort(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(last));
+    band_.assign(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(last));
+    below_ = first;
+    above_ = n - last;
 }
 
 void RunningMedian::Add(std::span<const double> numbers) {
     for (double x : numbers) {
-        if (!Admit(x)) {
-            lower_ = {};
-            upper_ = {};
-            return;
+        if (!Admit(x)) return;
+        // A band that reaches the smallest or the largest number takes in those beyond it.
+        if (!band_.empty() && x < band_.front() && below_ > 0) {
+            ++below_;
+        } else if (!band_.empty() && x > band_.back() && above_ > 0) {
+            ++above_;
+        } else {
+            band_.insert(std::upper_bound(band_.begin(), band_.end(), x), x);
         }
-        Add(x);
     }
+    if (band_.size() > 4 * kReach && Answers()) Narrow();
 }
 
-void RunningMedian::Add(double x) {
-    if (!lower_.empty() && x < lower_.front()) {
-        lower_.push_back(x);
-        std::push_heap(lower_.begin(), lower_.end());
-    } else {
-        upper_.push_back(x);
-        std::push_heap(upper_.begin(), upper_.end(), std::greater<>());
-    }
-    const size_t half = (lower_.size() + upper_.size()) / 2;
-    while (lower_.size() > half) {
-        std::pop_heap(lower_.begin(), lower_.end());
-        upper_.push_back(lower_.back());
-        lower_.pop_back();
-        std::push_heap(upper_.begin(), upper_.end(), std::greater<>());
-    }
-    while (lower_.size() < half) {
-        std::pop_heap(upper_.begin(), upper_.end(), std::greater<>());
-        lower_.push_back(upper_.back());
-        upper_.pop_back();
-        std::push_heap(lower_.begin(), lower_.end());
-    }
+void RunningMedian::Narrow() {
+    const size_t middle = Count() / 2 - below_;
+    const size_t first = middle > kReach ? middle - kReach : 0;
+    const size_t last = std::min(band_.size(), middle + kReach);
+    above_ += band_.size() - last;
+    band_.erase(band_.begin() + static_cast<std::ptrdiff_t>(last), band_.end());
+    band_.erase(band_.begin(), band_.begin() + static_cast<std::ptrdiff_t>(first));
+    below_ += first;
+}
+
+bool RunningMedian::Answers() const {
+    if (!orderable_) return false;
+    const size_t n = Count();
+    if (n == 0) return true;
+    const size_t upper = n / 2, lower = n % 2 ? upper : upper - 1;
+    return lower >= below_ && upper < below_ + band_.size();
 }
 
 double RunningMedian::Value() const {
-    if (upper_.empty()) return kNoValue;
-    if ((lower_.size() + upper_.size()) % 2 == 1) return upper_.front();
-    return (lower_.front() + upper_.front()) / 2;
+    const size_t n = Count();
+    if (n == 0) return kNoValue;
+    const double upper = band_[n / 2 - below_];
+    if (n % 2 == 1) return upper;
+    const double lower = band_[n / 2 - 1 - below_];
+    return (lower + upper) / 2;
 }
 
 }  // namespace jxrep::stats

@@ -1,8 +1,10 @@
 #pragma once
-// The median of numbers that keep coming: the lower half in a max-heap, the upper half in a
-// min-heap, so that each new number costs a logarithm of the count. It answers with the very
-// doubles an ordering of all the numbers picks; where the order of equal numbers could show
-// (a NaN, or zeros of both signs) it gives up and the caller orders the numbers itself.
+// The median of numbers that keep coming: a sorted band of the numbers around the middle, with
+// how many lie below and above it, so that each new number costs no more than a search in the
+// band. It answers with the very doubles an ordering of all the numbers picks; once the middle
+// walks out of the band, or where the order of equal numbers could show (a NaN, or zeros of both
+// signs), it answers nothing and the caller starts it afresh or orders the numbers itself.
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -10,21 +12,29 @@ namespace jxrep::stats {
 
 class RunningMedian {
 public:
-    // Starts afresh from these numbers (reordered).
-    void Restart(std::span<double> numbers);
+    // Starts afresh from these numbers.
+    void Restart(std::vector<double> numbers);
     void Add(std::span<const double> numbers);
     // Whether Value answers for every number added.
-    bool Exact() const { return exact_; }
+    bool Answers() const;
+    // Whether starting afresh would answer: no number that makes the order of equal ones show.
+    bool Orderable() const { return orderable_; }
     // The middle number, or the mean of the two middle ones; the no-value mark for none.
     double Value() const;
 
-private:
-    void Add(double x);
-    bool Admit(double x);
+    // The band's numbers on each side of the middle when it starts.
+    static constexpr size_t kReach = 4096;
 
-    std::vector<double> lower_;  // max-heap: the smallest count / 2 numbers
-    std::vector<double> upper_;  // min-heap: the others
-    bool exact_ = true;
+private:
+    bool Admit(double x);
+    // The band cut back to its reach on each side of the middle.
+    void Narrow();
+    size_t Count() const { return below_ + band_.size() + above_; }
+
+    std::vector<double> band_;  // sorted: the numbers at positions below_.. of the ordering
+    size_t below_ = 0;
+    size_t above_ = 0;
+    bool orderable_ = true;
     bool positiveZero_ = false;
     bool negativeZero_ = false;
 };

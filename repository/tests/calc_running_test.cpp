@@ -136,6 +136,17 @@ TEST_F(RunningStatisticsTest, RowsAddedInStepsGiveTheStatisticsOfAllRows) {
     }
 }
 
+TEST_F(RunningStatisticsTest, TheMedianFollowsRowsThatAllLieAboveIt) {
+    // The middle walks up half a row for each row added, out of what the median keeps around it.
+    AddRows(9000, kNumbersOnly);
+    ExpectAsCalculatedAfresh("first");
+    for (int step = 1; step <= 6; ++step) {
+        for (int32_t i = 0; i < 1500; ++i)
+            Rep().SetNumber(Rep().RecordCount() + 1, kField, 100 + step + i / 1000.0);
+        ExpectAsCalculatedAfresh("step " + std::to_string(step));
+    }
+}
+
 TEST_F(RunningStatisticsTest, MediansOfEvenAndOddCountsFollowEachAddedNumber) {
     // Numbers chosen so that each added one moves the middle: below, above, on it, equal pairs.
     for (double x : {5.0, 1.0, 9.0, 5.0, 5.0, -3.0, 12.5, 4.0, 6.0, 6.0, 0.5, 7.0}) {
