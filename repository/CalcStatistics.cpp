@@ -221,7 +221,10 @@ StatisticsCalculation::Counted StatisticsCalculation::CountRunning() {
     const RunningKey key{grid.Edits(), fieldIndex_, start_, statisticsFlag_, fixed_};
     const bool goesOn = running.GoesOnTo(key, end_);
     const int32_t first = goesOn ? running.end + 1 : start_;
-    CellNumbers cells = ReadCells(repository_, {fieldIndex_, fieldIndex_}, first, end_);
+    // Read afresh, the numbers have room for rows to come, so that the first of them moves none.
+    const auto rows = static_cast<size_t>(end_ - first + 1);
+    CellNumbers cells =
+        ReadCells(repository_, {fieldIndex_, fieldIndex_}, first, end_, goesOn ? 0 : rows + rows / 8 + 4096);
     if (!goesOn) {
         running = RunningColumn{};
         running.key = key;

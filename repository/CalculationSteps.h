@@ -21,7 +21,9 @@ struct CellNumbers {
     std::vector<double> numbers;
     std::vector<uint8_t> numeric;
 };
-CellNumbers ReadCells(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end);
+// `room`: how many cells the vectors have room for at least, for more to be added later.
+CellNumbers ReadCells(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end,
+                      size_t room = 0);
 
 // Whether a cell without a number counts as blank: empty, Null, or a text of spaces only.
 bool IsBlankCell(const vb::Variant& value);

@@ -94,7 +94,8 @@ void DataGrid::AdoptRows(int32_t columns, CellStorage cells, std::vector<int32_t
     rowData_ = std::move(rowData);
     rows_ = static_cast<int32_t>(rowData_.size());
     ResizeLimits(rows_);
-    AttributedEverywhere();
+    // Cells made by TextCell and NumberCell hold no attribute.
+    attributed_.assign(static_cast<size_t>(columns_), RowSpan{});
 }
 
 void DataGrid::Reserve(int32_t rows, int32_t columns) {

@@ -26,11 +26,17 @@ void RunningMedian::Restart(std::vector<double> numbers) {
     const size_t last = std::min(n, half + kReach);
     const auto begin = numbers.begin();
     if (first > 0) std::nth_element(begin, begin + static_cast<std::ptrdiff_t>(first), numbers.end());
-    if (last < n)
-        std::nth_element(begin + static_cast<std::ptrdiff_t>(first),
-                         begin + static_cast<std::ptrdiff_t>(last), numbers.end());
-    std::sort(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(last));
-    band_.assign(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(last));
+    // The smallest numbers from `first` on: one look at most of them, against the largest kept.
+    const auto from = begin + static_cast<std::ptrdiff_t>(first);
+    band_.assign(from, from + static_cast<std::ptrdiff_t>(last - first));
+    std::make_heap(band_.begin(), band_.end());
+    for (auto it = from + static_cast<std::ptrdiff_t>(last - first); it != numbers.end(); ++it) {
+        if (!(*it < band_.front())) continue;
+        std::pop_heap(band_.begin(), band_.end());
+        band_.back() = *it;
+        std::push_heap(band_.begin(), band_.end());
+    }
+    std::sort_heap(band_.begin(), band_.end());
     below_ = first;
     above_ = n - last;
 }
