@@ -17,7 +17,8 @@ void RunningColumn::Add(CellNumbers cells, int32_t first, const DataGrid& grid) 
         if (!numbers.empty()) lastRow = first + static_cast<int32_t>(numbers.size()) - 1;
         for (double x : numbers) range.Add(x);
     } else {
-        if (key.numbers && before == 0) numbers.reserve(cells.numbers.size());
+        // With the room the cells were read with.
+        if (key.numbers && before == 0) numbers.reserve(cells.numbers.capacity());
         for (size_t i = 0; i < cells.numbers.size(); ++i) {
             const int32_t row = first + static_cast<int32_t>(i);
             if (cells.numeric[i]) {

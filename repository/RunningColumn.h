@@ -2,7 +2,7 @@
 // What the statistics of a plain numeric field's selection keep between two calculations, so that
 // when the grid only had rows added since, the next one reads the new rows alone and gives the
 // doubles a calculation over every row gives: the counts, sums and extremes go on in reading order,
-// the numbers stay in that order for the deviation, and the median follows in two heaps.
+// the numbers stay in that order for the deviation, and the median follows in a sorted band.
 #include <cstdint>
 #include <vector>
 
