@@ -58,7 +58,7 @@ AboutSetup CaptureLike() {
     setup.titlePoints = 12;
     setup.notice = "Copyright \u00A9 Tarvenic Software 2026";
     setup.version = "Version 5.0.0";
-    setup.contactLines = {Maker().website, Maker().email, Maker().phone};
+    setup.contactLines = {Maker().website, Maker().email, "Tel: " + Maker().phone};
     setup.okCaption = "OK";
     return setup;
 }
