@@ -12,6 +12,7 @@
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/MakerContact.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/ShellOpen.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/ui/Ui.h"
 
@@ -158,6 +159,10 @@ TEST_F(AboutBoxTest, ClickingALinkAsksTheShellToOpenItsTarget) {
         EXPECT_EQ(shown.prompt, c.opened.toStdString());
         EXPECT_EQ(shown.title, "OPEN");
         EXPECT_EQ(shown.style, 0);
+        // The desktop takes the target as an address, never as a file name.
+        ui::ShellOpenRequest request;
+        request.file = shown.prompt;
+        EXPECT_EQ(ResolveShellTarget(request).url, shown.prompt);
         // The mail target is a valid address whose subject reads back as the title.
         if (c.email) {
             const QUrlQuery query(QUrl(QString::fromStdString(shown.prompt)));
