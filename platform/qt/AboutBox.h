@@ -67,7 +67,6 @@ public:
     QLabel& lblWebsite() { return *website_; }
     QLabel& lblEmail() { return *email_; }
     QPushButton& cmdOK() { return *ok_; }
-    const AboutSetup& Setup() const { return setup_; }
 
     // Ask the shell to open a link's target with the verb "OPEN", hidden, as a click does.
     void OpenWebsite();

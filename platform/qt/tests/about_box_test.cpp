@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/MakerContact.h"
@@ -64,6 +65,13 @@ AboutSetup CaptureLike() {
     return setup;
 }
 
+// More contact lines than the design has room for: the box grows rather than cut them.
+AboutSetup LongContact() {
+    AboutSetup setup = SuiteAbout("JX Setup");
+    setup.contactLines += setup.contactLines;
+    return setup;
+}
+
 struct Case {
     const char* name;
     AboutSetup setup;
@@ -79,6 +87,7 @@ const std::vector<Case>& Cases() {
         {"sync", SyncLike(), true, true, true},
         {"importer", ImporterLike(), false, false, false},
         {"capture", CaptureLike(), true, false, false},
+        {"long contact block", LongContact(), true, true, true},
     };
     return cases;
 }
@@ -223,7 +232,9 @@ TEST_F(AboutBoxTest, EveryBoxIsLegibleOnTheSmallAndTheLargeScreen) {
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         AboutBox box(&owner, c.setup);
-        jxtesting::ExpectLegible(box, std::string("about_") + c.name);
+        std::string shot = std::string("about_") + c.name;
+        std::replace(shot.begin(), shot.end(), ' ', '_');
+        jxtesting::ExpectLegible(box, shot);
         // The links stand above the etched line and the contact block below the version.
         if (c.website) {
             EXPECT_LT(box.lblWebsite().geometry().bottom(), box.cmdOK().y());
