@@ -17,7 +17,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 
 constexpr const char* kOpenTitle = "Open Configuration File";
@@ -148,4 +148,4 @@ void frmMain::ShowAbout() {
     jxqt::ShowAbout(this, CaptureAbout());
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

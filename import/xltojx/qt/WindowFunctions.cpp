@@ -8,7 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 
-namespace xltojx {
+namespace xltojx::qt {
 namespace {
 
 inline constexpr const char* kSaveTitle = "Save File As ...";
@@ -139,4 +139,4 @@ void JXXLTOJX::ShowAbout() {
     jxqt::ShowAbout(this, ImporterAbout());
 }
 
-}  // namespace xltojx
+}  // namespace xltojx::qt
