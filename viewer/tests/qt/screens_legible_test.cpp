@@ -59,10 +59,11 @@ TEST_F(ScreensLegibleTest, EveryScreenShowsItsTextsWholeAtBothSizes) {
         // The record entry comes last: while it is open the other tabs are disabled.
         for (int tab = 0; tab < tabs->count(); ++tab) {
             const std::string key = kScreenTabs[static_cast<size_t>(tab)].key;
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            window.Frame().SelectTab(tab + 1);
+            window.Sync();
             QTest::qWait(20);
-            ASSERT_EQ(TheViewerState().currentScreen, kScreenTabs[static_cast<size_t>(tab)].screen) << key;
             EXPECT_EQ(Messages(), std::vector<std::string>{}) << key;
+            ASSERT_EQ(TheViewerState().currentScreen, kScreenTabs[static_cast<size_t>(tab)].screen) << key;
             jxtesting::ExpectLegible(window, "viewer_screens_" + key, {screen});
         }
         window.close();
