@@ -368,6 +368,13 @@ std::vector<std::string> CutTextsOnScreen(QWidget& window, QSize screen) {
     const QSize frame = window.frameGeometry().size();
     if (frame.width() > screen.width() || frame.height() > screen.height())
         cuts.push_back(Name(window) + " is larger than the screen");
+    // Then as the user makes it fill the screen.
+    const QSize filled = room.boundedTo(window.maximumSize()).expandedTo(window.minimumSize());
+    if (!fixed && window.size() != filled) {
+        window.resize(filled);
+        QApplication::processEvents();
+        for (const std::string& cut : CutTexts(window)) cuts.push_back("filling the screen: " + cut);
+    }
     return cuts;
 }
 

@@ -18,9 +18,9 @@ inline const QSize kScreen1280{1280, 1024};
 // the room it lacks); empty when all show.
 std::vector<std::string> CutTexts(QWidget& window);
 
-// Shows `window` as it opens on a screen of `screen`: a window that can be resized fills the
-// screen, one of a fixed size keeps it. Returns the lines of CutTexts, with one more when the
-// window is larger than the screen.
+// Shows `window` as it opens on a screen of `screen` (a window that can be resized no larger than
+// the screen, one of a fixed size as it is) and then, when it can be resized, filling the screen.
+// Returns the lines of CutTexts at each, with one more when the window is larger than the screen.
 std::vector<std::string> CutTextsOnScreen(QWidget& window, QSize screen);
 
 }  // namespace jxtesting

@@ -201,4 +201,15 @@ TEST(Legibility, AWindowLargerThanTheScreenIsReported) {
     EXPECT_TRUE(jxtesting::CutTextsOnScreen(window, jxtesting::kScreen1024).empty());
 }
 
+TEST(Legibility, AWindowThatCanBeResizedIsCheckedFillingTheScreenToo) {
+    jxtesting::App();
+    QWidget window;
+    window.resize(300, 200);
+    // Out of sight as the window opens, cut by its right edge once it fills the screen.
+    (new QLabel("Header Row", &window))->setGeometry(990, 0, 200, 20);
+    const std::vector<std::string> cuts = jxtesting::CutTextsOnScreen(window, jxtesting::kScreen1024);
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].rfind("filling the screen: ", 0), 0u) << cuts[0];
+}
+
 }  // namespace
