@@ -8,6 +8,7 @@
 namespace jxqt {
 
 void FitDropDownToEntries(QComboBox& list) {
+    if (list.count() == 0) return;
     QAbstractItemView& view = *list.view();
     const QFontMetrics metrics(view.font());
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
