@@ -1,7 +1,8 @@
 #pragma once
 // Whether a window shows its texts whole: every label, button, check box, radio button, group box
 // title and grid header has room for its text in its own font, inside its parents and above its
-// siblings, and no scroll bar shows where nothing scrolls.
+// siblings; every entry of a list box has room in the box or its drop-down, and of a list in the
+// list; and no scroll bar shows where nothing scrolls.
 #include <QSize>
 #include <QWidget>
 #include <string>
