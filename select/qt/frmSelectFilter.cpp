@@ -15,7 +15,7 @@
 #include "select/qt/frmPopCal.h"
 #include "select/qt/frmSelect.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 namespace {
 
 using namespace wizard_widgets;
@@ -328,4 +328,4 @@ bool frmSelect::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

@@ -9,7 +9,7 @@
 #include "platform/qt/DropDown.h"
 #include "platform/qt/Text.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 constexpr int kMaxTyped = 3;
@@ -255,4 +255,4 @@ void RulesScreen::ResizeRuleDetails() {
                        row4 + kLineHeight - row2);
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

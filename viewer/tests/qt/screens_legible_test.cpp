@@ -26,10 +26,10 @@ protected:
         // The program registers the catalogue at its start: the record entry creates the live
         // value server of the sample's addressed fields by its program id.
         jxcatalogue::RegisterCatalogue();
-        InstallScreens();
+        qt::InstallScreens();
     }
     void TearDown() override {
-        frmMain::setScreensInstaller({});
+        qt::frmMain::setScreensInstaller({});
         SampleFixture::TearDown();
     }
 };
@@ -46,10 +46,10 @@ TEST_F(ScreensLegibleTest, EveryScreenShowsItsTextsWholeAtBothSizes) {
     for (const QSize screen : {jxtesting::kScreen1024, jxtesting::kScreen1280}) {
         TheViewerState().windowWidth = 12000;
         TheViewerState().windowHeight = 8000;
-        frmMain window(TheViewerState());
+        qt::frmMain window(TheViewerState());
         const std::shared_ptr<Application> application = Application::Create(window);
         ASSERT_FALSE(application->OpenApplication(AppPath()));
-        ASSERT_TRUE(ScreensOf(window));
+        ASSERT_TRUE(qt::ScreensOf(window));
         // Opened maximised on that screen.
         window.show();
         window.resize(screen - (window.frameGeometry().size() - window.size()));
