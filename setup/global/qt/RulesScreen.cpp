@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/qt/DropDown.h"
 #include "platform/qt/Text.h"
 
 namespace jxglobal::qt {
@@ -24,6 +25,8 @@ QLabel* Label(const char* text, QWidget* parent) {
 QComboBox* ListOf(const auto& items, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     for (std::string_view item : items) combo->addItem(jxqt::FromAnsi(std::string(item)));
+    // The box ends at the description beside it; its drop-down shows the longest zones whole.
+    jxqt::FitDropDownToEntries(*combo);
     return combo;
 }
 

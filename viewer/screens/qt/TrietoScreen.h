@@ -40,6 +40,7 @@ private:
     void BuildTrieto();
     void BuildIntervals(const vb::Variant& Value);
     void SetUpIntervalChart(const vb::Variant& Value);
+    void FitIntervalChartToRanges();
     void SetUpIntervalHistogram();
     void RebuildIntervals();
 

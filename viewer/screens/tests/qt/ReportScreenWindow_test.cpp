@@ -93,6 +93,18 @@ TEST_F(ReportScreenWindowTest, TheReportScreenShowsTheStatisticsReport) {
     Screenshot("screens_report.png");
 }
 
+// The report of every variable shows its texts whole on the screens users have.
+TEST_F(ReportScreenWindowTest, TheReportShowsItsTextsWhole) {
+    Open();
+    for (const QSize screen : {jxtesting::kScreen1024, jxtesting::kScreen1280}) {
+        FillScreen(screen);
+        Show(jxselect::scrControl);
+        Show(jxselect::scrReport);
+        ASSERT_TRUE(screens->Control("JXreportControl1")->isVisible());
+        jxtesting::ExpectLegible(*window, "screens_report", {screen});
+    }
+}
+
 TEST_F(ReportScreenWindowTest, TheFrameReachesTheShownReportsPage) {
     Open();
     TheViewerState().currentField = 4;
