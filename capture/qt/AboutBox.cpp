@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 
 constexpr const char* kProductName = "JXRS232 Setup";
@@ -43,4 +43,4 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 
-namespace jxcapture {
+namespace jxcapture::qt {
 
 class AboutBox : public QDialog {
     Q_OBJECT
@@ -26,4 +26,4 @@ private:
     QPushButton* ok_;
 };
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -15,7 +15,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 
 constexpr const char* kOpenTitle = "Open Configuration File";
@@ -130,4 +130,4 @@ void frmMain::ShowAbout() {
     jxqt::RunModal(box);
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

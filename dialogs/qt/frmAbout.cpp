@@ -13,7 +13,7 @@
 #include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 namespace {
 
 constexpr int kDesignHeight = 4620;
@@ -174,4 +174,4 @@ void frmAbout::paintEvent(QPaintEvent* event) {
                      lineTop_ + 1);
 }
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

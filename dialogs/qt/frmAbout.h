@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-namespace jxdlg {
+namespace jxdlg::qt {
 
 // Points of the title label: the setup hub, the global settings editor and the packer use the
 // larger one.
@@ -52,4 +52,4 @@ private:
     int lineTop_ = 0;
 };
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

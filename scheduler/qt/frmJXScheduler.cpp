@@ -27,7 +27,7 @@
 #include "scheduler/qt/frmEdit.h"
 #include "scheduler/qt/frmOptions.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -250,7 +250,7 @@ void frmJXScheduler::BuildMenus() {
             [this] { ShowOptions(); });
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     connect(help->addAction(QStringLiteral("&About")), &QAction::triggered, this, [this] {
-        auto* about = new jxdlg::frmAbout(this, QString::fromLatin1(kCaption));
+        auto* about = new jxdlg::qt::frmAbout(this, QString::fromLatin1(kCaption));
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->show();
     });
@@ -491,4 +491,4 @@ void frmJXScheduler::Shutdown() {
     });
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -21,7 +21,7 @@
 #include "support/qt/LayoutSurface.h"
 #include "support/qt/SupportPictures.h"
 
-namespace support {
+namespace support::qt {
 namespace {
 
 constexpr const char* kTitleText = "Jexline Application File Packer";
@@ -289,8 +289,8 @@ bool frmFilePack::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmFilePack::ShowAbout() {
-    jxdlg::frmAbout about(this, kPackProgramTitle, jxdlg::kAboutLargeTitlePoints);
+    jxdlg::qt::frmAbout about(this, kPackProgramTitle, jxdlg::qt::kAboutLargeTitlePoints);
     jxqt::RunModal(about);
 }
 
-}  // namespace support
+}  // namespace support::qt

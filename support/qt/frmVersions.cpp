@@ -21,7 +21,7 @@
 #include "support/qt/LayoutSurface.h"
 #include "support/qt/SupportPictures.h"
 
-namespace support {
+namespace support::qt {
 namespace {
 
 constexpr const char* kCaption = "Jexline Installed File Versions";
@@ -225,8 +225,8 @@ void frmVersions::CopyGrid() {
 }
 
 void frmVersions::ShowAbout() {
-    jxdlg::frmAbout about(this, kVersionProgramTitle);
+    jxdlg::qt::frmAbout about(this, kVersionProgramTitle);
     jxqt::RunModal(about);
 }
 
-}  // namespace support
+}  // namespace support::qt

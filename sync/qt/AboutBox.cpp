@@ -2,14 +2,15 @@
 
 #include "sync/SyncState.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
-jxdlg::frmAbout* ShowAbout(QWidget* owner) {
-    auto* about = new jxdlg::frmAbout(owner, QString::fromLatin1(jxsync::kProgramTitle), kAboutTitlePoints);
+jxdlg::qt::frmAbout* ShowAbout(QWidget* owner) {
+    auto* about =
+        new jxdlg::qt::frmAbout(owner, QString::fromLatin1(jxsync::kProgramTitle), kAboutTitlePoints);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->setWindowModality(Qt::ApplicationModal);
     about->show();
     return about;
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

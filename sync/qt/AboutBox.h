@@ -4,11 +4,11 @@
 
 #include "dialogs/qt/frmAbout.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 inline constexpr double kAboutTitlePoints = 13.5;
 
 // Shown modally over `owner` without waiting; it deletes itself when closed.
-jxdlg::frmAbout* ShowAbout(QWidget* owner);
+jxdlg::qt::frmAbout* ShowAbout(QWidget* owner);
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

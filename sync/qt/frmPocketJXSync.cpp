@@ -22,7 +22,7 @@
 #include "sync/qt/frmLogViewer.h"
 #include "sync/qt/frmUpload.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 
@@ -125,7 +125,7 @@ void frmPocketJXSync::BuildMenus() {
     // A keyword request without a keyword opens the index.
     mnuIndex_ = help->addAction(QStringLiteral("&Index"), this, [] { ShowHelp(ui::HelpCommand::keyword); });
     help->addSeparator();
-    jxdlg::AddWebLinks(*help->addMenu(QString::fromLatin1(kWebMenuCaption)), jxdlg::MakerPages());
+    jxdlg::qt::AddWebLinks(*help->addMenu(QString::fromLatin1(kWebMenuCaption)), jxdlg::qt::MakerPages());
     help->addSeparator();
     mnuAbout_ = help->addAction(QStringLiteral("&About PocketJXSync"), this, [this] { ShowAbout(this); });
 }
@@ -181,7 +181,7 @@ void frmPocketJXSync::ArrangeControls() {
     input.statusHeight = jxqt::PixelsToTwips(stsJX_->sizeHint().height());
     input.buttonWidth = kButtonWidthTwips;
     input.buttonHeight = kButtonHeightTwips;
-    const MainLayout at = syncwin::ArrangeControls(input);
+    const MainLayout at = jxsync::qt::ArrangeControls(input);
     imgSplit_->setGeometry(ToPixels(at.imgSplit));
     fraButtons_->setGeometry(ToPixels(at.fraButtons));
     fraGrid_->setGeometry(ToPixels(at.fraGrid));
@@ -235,4 +235,4 @@ void frmPocketJXSync::closeEvent(QCloseEvent* event) {
     hide();
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

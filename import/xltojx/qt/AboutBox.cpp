@@ -9,7 +9,7 @@
 #include "import/xltojx/Importer.h"
 #include "platform/qt/Units.h"
 
-namespace xltojx {
+namespace xltojx::qt {
 namespace {
 
 inline constexpr const char* kAboutFont = "MS Sans Serif";
@@ -75,4 +75,4 @@ void AboutBox::paintEvent(QPaintEvent* event) {
     painter.drawLine(jxqt::TwipsToPixels(kGrooveLeft), top + 1, jxqt::TwipsToPixels(kGrooveRight), top + 1);
 }
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 
-namespace xltojx {
+namespace xltojx::qt {
 
 class AboutBox : public QDialog {
     Q_OBJECT
@@ -27,4 +27,4 @@ private:
     QPushButton* ok_;
 };
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

@@ -9,7 +9,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 
-namespace xltojx {
+namespace xltojx::qt {
 namespace {
 
 inline constexpr const char* kSaveTitle = "Save File As ...";
@@ -131,4 +131,4 @@ void JXXLTOJX::ShowAbout() {
     jxqt::RunModal(about);
 }
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

@@ -19,7 +19,7 @@
 #include "setup/global/qt/SecurityScreen.h"
 #include "setup/global/qt/UnitsScreen.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 constexpr int kMinimumWidth = 8800;
@@ -66,10 +66,10 @@ void frmGlobalSettings::BuildMenus() {
     help->addAction(QStringLiteral("&Contents"), this, [] { OpenHelpContents(); });
     help->addAction(QStringLiteral("&Index"), this, [] { OpenHelpIndex(); });
     help->addSeparator();
-    jxdlg::AddWebLinks(*help->addMenu(QStringLiteral("Tarvenic on the &Web")), jxdlg::MakerPages());
+    jxdlg::qt::AddWebLinks(*help->addMenu(QStringLiteral("Tarvenic on the &Web")), jxdlg::qt::MakerPages());
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this, [this] {
-        jxdlg::frmAbout about(this, QString::fromLatin1(kAboutTitle), jxdlg::kAboutLargeTitlePoints);
+        jxdlg::qt::frmAbout about(this, QString::fromLatin1(kAboutTitle), jxdlg::qt::kAboutLargeTitlePoints);
         jxqt::RunModal(about);
     });
 }
@@ -150,4 +150,4 @@ void frmGlobalSettings::WriteRegWindowInfo() const {
         {placement.left, placement.top, placement.width, placement.height, state, true});
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

@@ -20,7 +20,7 @@
 #include "setup/appl/FileDialogs.h"
 #include "setup/hub/SetupRegistry.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 namespace {
 
 constexpr std::string_view kSaveQuestion = "Do you wish to save your Changes?";
@@ -79,7 +79,7 @@ frmDIR::frmDIR(QWidget* owner)
     file->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About"), this, [this] {
-        jxdlg::frmAbout about(this, QStringLiteral("JX Setup"));
+        jxdlg::qt::frmAbout about(this, QStringLiteral("JX Setup"));
         jxqt::RunModal(about);
     });
 
@@ -149,7 +149,7 @@ void frmDIR::resizeEvent(QResizeEvent* event) {
 }
 
 void frmDIR::AddFiles() {
-    jxdlg::OpenDialog dialog;
+    jxdlg::qt::OpenDialog dialog;
     dialog.setAppTitle("JXDirectory");
     dialog.setInitialPath(dir_->Path());
     dialog.setMultiSelect(true);
@@ -275,4 +275,4 @@ std::optional<SaveChoice> frmDIR::ShowSave(const std::string& defaultName, const
     return SaveChoice{result.Path, result.FileNames[1]};
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

@@ -7,18 +7,18 @@
 #include "sync/qt/AboutBox.h"
 #include "testing/QtTesting.h"
 
-namespace syncwin {
+namespace jxsync::qt::testing {
 namespace {
 
 TEST(AboutBox, TitleVersionAndFixedLayout) {
     jxtesting::App();
-    QPointer<jxdlg::frmAbout> about = ShowAbout(nullptr);
+    QPointer<jxdlg::qt::frmAbout> about = ShowAbout(nullptr);
     ASSERT_TRUE(about);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->lblAppTitle().text().toStdString(), "PocketJXSync");
     EXPECT_TRUE(about->lblAppTitle().font().bold());
     EXPECT_DOUBLE_EQ(about->lblAppTitle().font().pointSizeF(), kAboutTitlePoints);
-    EXPECT_EQ(about->lblVersion().text(), jxdlg::frmAbout::VersionText());
+    EXPECT_EQ(about->lblVersion().text(), jxdlg::qt::frmAbout::VersionText());
     const QSize designed = about->size();
     about->resize(designed * 2);
     EXPECT_EQ(about->size(), designed);
@@ -30,4 +30,4 @@ TEST(AboutBox, TitleVersionAndFixedLayout) {
 }
 
 }  // namespace
-}  // namespace syncwin
+}  // namespace jxsync::qt::testing

@@ -21,7 +21,7 @@
 #include "sync/tests/DeviceTest.h"
 #include "testing/QtTesting.h"
 
-namespace syncwin {
+namespace jxsync::qt::testing {
 namespace {
 
 constexpr const char* kLine1 = "T - line1[Main]";
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, HelpAndTheWindowsTheMenusAndSendOpen) {
     EXPECT_TRUE(viewer->isModal());
     viewer->close();
     main().mnuAbout().trigger();
-    auto* about = main().findChild<jxdlg::frmAbout*>();
+    auto* about = main().findChild<jxdlg::qt::frmAbout*>();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     about->close();
@@ -424,4 +424,4 @@ TEST_F(MainWindowTest, ShowsItsTextsWhole) {
 }
 
 }  // namespace
-}  // namespace syncwin
+}  // namespace jxsync::qt::testing

@@ -12,7 +12,7 @@
 #include "viewer/shell/qt/Banner.h"
 #include "viewer/shell/qt/ProgressWindow.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4635, kBanner = 960, kLineGap = 15;
@@ -105,4 +105,4 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     painter.drawLine(0, below, width(), below);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

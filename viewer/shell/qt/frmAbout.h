@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 
-namespace viewer {
+namespace viewer::qt {
 
 class frmAbout : public QDialog {
     Q_OBJECT
@@ -35,4 +35,4 @@ private:
     int lineY_ = 0;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -43,7 +43,7 @@
 #include "viewer/shell/qt/frmAppProps.h"
 #include "viewer/shell/qt/frmVarInfo.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kClockMs = 1000;
@@ -604,4 +604,4 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QtMainWindow::eventFilter(watched, event);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt
