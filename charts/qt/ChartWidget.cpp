@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
-#include <QTimer>
 
 #include "platform/qt/Colors.h"
 
@@ -57,6 +56,7 @@ DrawSurface& ChartWidget::OwnSurface() {
 
 const QImage& ChartWidget::BackImage() {
     SyncSize();
+    RedrawIfDue();
     surface_->Flush();
     return image_;
 }
@@ -64,9 +64,36 @@ const QImage& ChartWidget::BackImage() {
 void ChartWidget::Cls() {
     SyncSize();
     surface_->Discard();
+    ++drawPasses_;
+    drawnSize_ = image_.size();
+    printPicture_ = QImage();
     drawnSinceResize_ = true;
     image_.fill(jxqt::ToQColor(static_cast<uint32_t>(backColor_)));
     update();
+}
+
+void ChartWidget::KeepPrintPicture(const std::function<void()>& finish) {
+    SyncSize();
+    surface_->Flush();
+    const QImage shown = image_;
+    const int level = surface_->SaveState();
+    try {
+        finish();
+    } catch (...) {
+        surface_->Discard();
+        surface_->RestoreState(level);
+        image_ = shown;
+        throw;
+    }
+    surface_->Flush();
+    surface_->RestoreState(level);
+    printPicture_ = image_;
+    image_ = shown;
+}
+
+bool ChartWidget::HasPrintPicture() const {
+    return !printPicture_.isNull() && printPicture_.size() == image_.size() &&
+           image_.size() == QSize(std::max(1, ClientWidth()), std::max(1, ClientHeight()));
 }
 
 WindowFont ChartWidget::OwnFont() const {
@@ -87,6 +114,7 @@ void ChartWidget::SyncSize() {
 }
 
 void ChartWidget::paintEvent(QPaintEvent*) {
+    RedrawIfDue();
     surface_->Flush();
     QPainter painter(this);
     const int border = BorderWidth();
@@ -97,7 +125,7 @@ void ChartWidget::paintEvent(QPaintEvent*) {
         frame.state |= QStyle::State_Sunken;
         style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
     }
-    painter.drawImage(border, border, image_);
+    painter.drawImage(border, border, paintsPrintPicture_ && HasPrintPicture() ? printPicture_ : image_);
 }
 
 void ChartWidget::resizeEvent(QResizeEvent*) {
@@ -108,12 +136,16 @@ void ChartWidget::resizeEvent(QResizeEvent*) {
 void ChartWidget::RedrawWhenSettled(std::function<void()> redraw) {
     drawnSinceResize_ = false;
     redraw_ = std::move(redraw);
-    if (redrawPending_) return;
-    redrawPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        redrawPending_ = false;
-        if (!drawnSinceResize_ && redraw_) redraw_();
-    });
+    update();
+}
+
+void ChartWidget::RedrawIfDue() {
+    if (drawnSinceResize_ || !redraw_) return;
+    drawnSinceResize_ = true;
+    // Resized back to the size it was drawn at, or told of a size it was drawn at already.
+    SyncSize();
+    if (image_.size() == drawnSize_) return;
+    redraw_();
 }
 
 namespace {

@@ -55,6 +55,16 @@ public:
     WindowFont OwnFont() const;
     int32_t Dpi() const { return 96; }
 
+    // How many drawing passes the control has begun (each clears the surface first).
+    int64_t DrawPasses() const { return drawPasses_; }
+    // The picture that prints in place of the back image: the back image as it stands, with what
+    // `finish` draws on the surface added, while the back image and the surface's drawing state stay
+    // as they were. It lasts until the next Cls and fits only while the client size stays.
+    void KeepPrintPicture(const std::function<void()>& finish);
+    bool HasPrintPicture() const;
+    // While set, the widget paints its print picture, when it has one that fits, for the back image.
+    void setPaintsPrintPicture(bool paints) { paintsPrintPicture_ = paints; }
+
 protected:
     // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 ctrl, 4 alt; X and Y in client pixels.
     virtual void OnMouseDown(int16_t, int16_t, float, float) {}
@@ -65,8 +75,9 @@ protected:
     virtual void OnKeyUp(int16_t, int16_t) {}
     // After the client size changed; the back image has the new size.
     virtual void OnResize() {}
-    // Runs redraw once the event loop runs, unless the control is drawn anew (Cls) before then:
-    // a host that sites its controls and then refreshes them draws each once.
+    // Runs redraw before the control is next seen (painted, grabbed, printed or its picture read),
+    // unless the control is drawn anew (Cls) before then: a control resized several times while
+    // its window is laid out, or while hidden, draws once, at the size it is seen at.
     void RedrawWhenSettled(std::function<void()> redraw);
 
     void paintEvent(QPaintEvent* event) override;
@@ -79,6 +90,7 @@ protected:
 
 private:
     void ApplySurfaceDefaults();
+    void RedrawIfDue();
     int32_t BorderWidth() const { return borderStyle_ == BorderFixedSingle ? 2 : 0; }
 
     Color backColor_ = kWhite;
@@ -86,9 +98,12 @@ private:
     StdFont font_;
     int16_t borderStyle_ = BorderNone;
     QImage image_;
+    QImage printPicture_;
+    bool paintsPrintPicture_ = false;
+    int64_t drawPasses_ = 0;
     std::unique_ptr<QtImageSurface> surface_;
-    bool redrawPending_ = false;
     bool drawnSinceResize_ = true;
+    QSize drawnSize_;
     std::function<void()> redraw_;
     QtTextMetrics screenMetrics_;
 };

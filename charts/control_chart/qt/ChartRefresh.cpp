@@ -104,12 +104,18 @@ void ControlChart::Refresh() {
     else if (ShowAxisBar_)
         DrawAxisBars(selectionIndex_);
 
+    // The page shows the chart without the cursor bar; the screen keeps its cursor.
+    if (!printing_) KeepPrintPicture([this] { DrawLabels(); });
     cursorVisible_ = false;
     cursorX_ = -1;
     if (currentRecord_ >= 1 && currentRecord_ <= repository.RecordCount()) {
         const Rect chart{ChartLeft(), ChartTop(), ChartRight(), ChartBottom()};
         MoveCursor(GetIndexPosition(currentRecord_, repository.RecordCount(), 5, chart), false);
     }
+    DrawLabels();
+}
+
+void ControlChart::DrawLabels() {
     DrawCaption();
     if (chartField_->CalculationType() == jxCalcTypeXBar) DrawXBarLabel(chartColors_->MethodHighlightColor());
 }

@@ -136,6 +136,8 @@ private:
     void DrawCursorBar();
     void DrawTickMarks();
     void DrawCaption();
+    // The caption, and "X-Bar" for a subgroup-average field: the last steps of Refresh.
+    void DrawLabels();
     void LoadSampleData() override;
 
     // Range chart (RangeChart.cpp).

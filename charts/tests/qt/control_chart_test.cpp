@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMouseEvent>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 
@@ -523,6 +524,108 @@ TEST_F(ControlChartTest, PrintingWritesOnePageAndRestoresTheScreen) {
     ASSERT_FALSE(big.Calls().empty());
     EXPECT_EQ(big.Calls()[0].points[2], (Point{800, 400}));
     EXPECT_TRUE(WritePictureSvg(chart_.RecordPicture(), testing::OutputPath("control_chart.svg")));
+}
+
+struct PrintPictureCase {
+    const char* name;
+    bool rangeChart, tickMarks, compare, annotated, navigation;
+};
+
+class PrintPictureTest : public ControlChartTest, public ::testing::WithParamInterface<PrintPictureCase> {
+protected:
+    QImage Seen(bool printPicture) {
+        chart_.setPaintsPrintPicture(printPicture);
+        const QImage seen = chart_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        chart_.setPaintsPrintPicture(false);
+        return seen;
+    }
+};
+
+// The picture a Refresh keeps for printing is the chart as a Refresh without a cursor draws it;
+// the screen keeps its cursor, and the cursor moving later leaves the kept picture alone.
+TEST_P(PrintPictureTest, ThePrintedPictureIsTheChartDrawnWithoutItsCursor) {
+    const PrintPictureCase& c = GetParam();
+    repository_->setAxisField(1);
+    if (c.annotated) repository_->setAnnotatedField2(1);
+    repository_->setCompare(c.compare);
+    chart_.setShowRangeChart(c.rangeChart);
+    chart_.setShowTickMarks(c.tickMarks);
+    chart_.setShowNavigationControl(c.navigation);
+    chart_.setCaption("A caption long enough to reach the annotation field of the top row");
+    chart_.show();
+    chart_.setCurrentRecord(0);
+    chart_.Refresh();
+    const QImage withoutCursor = Seen(false);
+    // A cursor placed after the drawing is the screen's own.
+    chart_.SetCursorIndex(5);
+    const QImage cursorAdded = Seen(false);
+
+    chart_.setCurrentRecord(5);
+    const int64_t passes = chart_.DrawPasses();
+    chart_.Refresh();
+    EXPECT_EQ(chart_.DrawPasses(), passes + 1);
+    ASSERT_TRUE(chart_.HasPrintPicture());
+    const QImage screen = Seen(false);
+    EXPECT_EQ(Seen(true), withoutCursor);
+    EXPECT_NE(screen, withoutCursor);
+    if (!c.annotated) {
+        EXPECT_EQ(screen, cursorAdded) << "the cursor comes last";
+    }
+    chart_.SetCursorIndex(2, true);
+    EXPECT_EQ(Seen(true), withoutCursor);
+    EXPECT_EQ(chart_.DrawPasses(), passes + 1);
+    // A picture of another size no longer fits; the next drawing keeps a new one.
+    chart_.resize(chart_.width() + 20, chart_.height());
+    EXPECT_FALSE(chart_.HasPrintPicture());
+    chart_.Refresh();
+    EXPECT_TRUE(chart_.HasPrintPicture());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PrintPictureTest,
+    ::testing::Values(PrintPictureCase{"plain", false, false, false, false, true},
+                      PrintPictureCase{"range chart", true, false, false, false, true},
+                      PrintPictureCase{"tick marks", false, true, false, false, true},
+                      PrintPictureCase{"compare", false, false, true, false, true},
+                      PrintPictureCase{"annotation beside the caption", false, false, false, true, false},
+                      PrintPictureCase{"annotation beside the picker", true, true, false, true, true}),
+    [](const ::testing::TestParamInfo<PrintPictureCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+// Resized several times before it is seen, or while hidden, the chart draws once, at the size it
+// is seen at; told of the size it was drawn at, it does not draw again.
+TEST_F(ControlChartTest, ResizesDrawOnceBeforeTheChartIsSeen) {
+    chart_.show();
+    chart_.Refresh();
+    QApplication::processEvents();
+    int64_t passes = chart_.DrawPasses();
+    chart_.resize(520, 400);
+    chart_.resize(540, 410);
+    EXPECT_EQ(chart_.DrawPasses(), passes);
+    const QImage seen = chart_.BackImage();
+    EXPECT_EQ(chart_.DrawPasses(), passes + 1);
+    EXPECT_EQ(seen.size(), QSize(chart_.ClientWidth(), chart_.ClientHeight()));
+    QApplication::processEvents();
+    chart_.grab();
+    EXPECT_EQ(chart_.DrawPasses(), passes + 1);
+
+    chart_.hide();
+    passes = chart_.DrawPasses();
+    chart_.resize(560, 420);
+    QApplication::processEvents();
+    EXPECT_EQ(chart_.DrawPasses(), passes) << "hidden, it waits";
+    chart_.show();
+    chart_.grab();
+    EXPECT_EQ(chart_.DrawPasses(), passes + 1);
+    // Back at the size of its last drawing before anything saw the change: nothing to draw.
+    chart_.resize(580, 420);
+    chart_.resize(560, 420);
+    chart_.grab();
+    EXPECT_EQ(chart_.DrawPasses(), passes + 1);
 }
 
 TEST_F(ControlChartTest, ColorBandsTraceEveryStepAndLineWithItsValue) {

@@ -524,6 +524,9 @@ void frmMain::SyncPanels() {
 void frmMain::ArrangeControls() {
     if (arranging_ || !centre_) return;
     arranging_ = true;
+    // The screen being built may have shown or hidden the bar: the splitter gets its size now, so
+    // that the screen's charts are drawn at the size they are shown at.
+    Navigation1_->setVisible(frame_.state.navigationVisible);
     const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
     const TwipsRect client{0, 0, centre_->width() * tpx, centre_->height() * tpy};
     // The navigation bar's drop-down reports no width, so the bar takes half the window.

@@ -1,5 +1,7 @@
 // Printing the main window's current screen, and the printer dialogs before it.
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "charts/control_chart/qt/ControlChart.h"
 #include "platform/qt/Clipboard.h"
@@ -21,6 +23,26 @@ constexpr int kGridOrientation = 0;
 constexpr int32_t kTrietoIntervalHidden = 1;
 constexpr const char* kPrintTitle = "Print";
 constexpr const char* kPrintFailed = "Nothing could be printed to ";
+
+// While the page is made, the charts paint their pictures for printing; a chart whose picture no
+// longer fits its size draws anew first, which keeps one.
+class PrintPictures {
+public:
+    explicit PrintPictures(std::vector<jxcharts::qt::ControlChart*> charts) : charts_(std::move(charts)) {
+        for (jxcharts::qt::ControlChart* chart : charts_) {
+            if (!chart->HasPrintPicture()) chart->Refresh();
+            chart->setPaintsPrintPicture(true);
+        }
+    }
+    ~PrintPictures() {
+        for (jxcharts::qt::ControlChart* chart : charts_) chart->setPaintsPrintPicture(false);
+    }
+    PrintPictures(const PrintPictures&) = delete;
+    PrintPictures& operator=(const PrintPictures&) = delete;
+
+private:
+    std::vector<jxcharts::qt::ControlChart*> charts_;
+};
 
 }  // namespace
 
@@ -74,18 +96,16 @@ bool frmMain::PrintCurrentScreen() {
 bool frmMain::PrintScreenPicture() {
     const int32_t screen = frame_.viewer.currentScreen;
     const std::string name = PrintDocumentName(frame_.viewer);
-    // The cursor bar stays off the printed charts; Relate shows both on the first chart's record.
+    // The cursor bar stays off the printed charts: they paint the picture their last Refresh kept
+    // without it, and the screen keeps its cursor. Relate shows both on the first chart's record.
     std::vector<jxcharts::qt::ControlChart*> cursored;
     if (screen == jxselect::scrControl || screen == jxselect::scrCompare) cursored = {ControlCharts_[0]};
     if (screen == jxselect::scrRelate) cursored = {ControlCharts_[0], ControlCharts_[1]};
     const int32_t record = cursored.empty() ? 0 : ControlCharts_[0]->CurrentRecord();
-    for (jxcharts::qt::ControlChart* chart : cursored) {
-        chart->setCurrentRecord(0);
-        chart->Refresh();
-    }
     ui::DoEvents();
     bool printed = false;
     {
+        const PrintPictures pictures(cursored);
         jxqt::WaitCursor wait;
         CopyWindowToClipboard(*ssSplit_);
         const int16_t orientation = jxqt::Printer::Current().OrientationFor(ssSplit_->size());
@@ -93,6 +113,7 @@ bool frmMain::PrintScreenPicture() {
     }
     ui::DoEvents();
     for (jxcharts::qt::ControlChart* chart : cursored) {
+        if (chart->CurrentRecord() == record) continue;
         chart->setCurrentRecord(record);
         chart->Refresh();
     }
