@@ -353,16 +353,26 @@ std::vector<std::string> CutTexts(QWidget& window) {
     return checker.cuts;
 }
 
+namespace {
+
+// Lets queued layout finish: a scroll area shows or hides its bars one pass after their range
+// changed, and a chart drawn at its first paint may change the ranges of the grids beside it.
+void Settle() {
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+}
+
+}  // namespace
+
 std::vector<std::string> CutTextsOnScreen(QWidget& window, QSize screen) {
     const bool fixed = window.minimumSize() == window.maximumSize();
     if (!fixed) window.resize(window.size().boundedTo(screen).expandedTo(window.minimumSize()));
     window.show();
-    QApplication::processEvents();
+    Settle();
     // The frame takes its part of the screen too.
     const QSize room = screen - (window.frameGeometry().size() - window.size());
     if (!fixed && (window.width() > room.width() || window.height() > room.height())) {
         window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
-        QApplication::processEvents();
+        Settle();
     }
     std::vector<std::string> cuts = CutTexts(window);
     const QSize frame = window.frameGeometry().size();
@@ -372,7 +382,7 @@ std::vector<std::string> CutTextsOnScreen(QWidget& window, QSize screen) {
     const QSize filled = room.boundedTo(window.maximumSize()).expandedTo(window.minimumSize());
     if (!fixed && window.size() != filled) {
         window.resize(filled);
-        QApplication::processEvents();
+        Settle();
         for (const std::string& cut : CutTexts(window)) cuts.push_back("filling the screen: " + cut);
     }
     return cuts;
