@@ -18,7 +18,7 @@ namespace {
 // 3540 x 2805 twips.
 constexpr int kDesignWidth = 236, kDesignHeight = 187;
 // Width and Height are the area's edges, its corners whole printer pixels.
-constexpr PagePrintLayout kPageLayout{true, true, true};
+constexpr PagePrintLayout kForecastHGPageLayout{true, true, true};
 }  // namespace
 
 ForecastHG::ForecastHG(QWidget* parent) : NotifyingChartWidget(parent) {
@@ -132,7 +132,7 @@ Picture ForecastHG::RecordPicture() {
 }
 
 void ForecastHG::PrintControl(DrawSurface& hDC, int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
-    printer_.PrintOnPage(hDC, Left, Top, Width, Height, kPageLayout, [this] { Refresh(); });
+    printer_.PrintOnPage(hDC, Left, Top, Width, Height, kForecastHGPageLayout, [this] { Refresh(); });
 }
 
 void ForecastHG::PrintControl2(DrawSurface& DestHDC, int32_t Left, int32_t Top, int32_t Width,

@@ -16,13 +16,13 @@ using namespace jxrep;
 
 namespace {
 // 3540 x 2805 twips.
-constexpr int kDesignWidth = 236, kDesignHeight = 187;
+constexpr int kHistogramDesignWidth = 236, kHistogramDesignHeight = 187;
 // Width and Height are the area's edges, its corners whole printer pixels.
 constexpr PagePrintLayout kPageLayout{true, true, true};
 }  // namespace
 
 Histogram::Histogram(QWidget* parent) : NotifyingChartWidget(parent) {
-    resize(kDesignWidth, kDesignHeight);
+    resize(kHistogramDesignWidth, kHistogramDesignHeight);
     drawDC_ = &OwnSurface();
 }
 

@@ -19,7 +19,7 @@ constexpr uint32_t kNameFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;  
 constexpr uint32_t kValueFormat = kNameFormat | DT_RIGHT;                       // 0x8026
 constexpr TextMargins kTextMargins{5, 5};
 
-double StatisticValue(jxSelection& selection, jxDataStatTypeConstants code) {
+double HiwayCellsStatisticValue(jxSelection& selection, jxDataStatTypeConstants code) {
     return vb::CDbl(selection.Statistics()->Item(code)->Value());
 }
 
@@ -139,7 +139,8 @@ void Hiway::DrawGraph(DrawSurface& dc, const HiwayItem& item, const Rect& cell) 
 
     jxDataField& rowField = *repository.Fields()->Item(vb::Variant(item.DataFieldIndex()));
     jxSelection& second = SelectionOf(rowField, 2);
-    const double minus3 = StatisticValue(second, DST_CALCLCL), plus3 = StatisticValue(second, DST_CALCUCL);
+    const double minus3 = HiwayCellsStatisticValue(second, DST_CALCLCL),
+                 plus3 = HiwayCellsStatisticValue(second, DST_CALCUCL);
     if (minus3 != nullValue && plus3 != nullValue) {
         const int32_t x1 = ToPixel(std::max(pos(minus3), L)), x2 = ToPixel(std::min(pos(plus3), R));
         DrawRectangle(dc, x1, T + 2, x2, B - 4, colors.ChartLineColor(), true);
@@ -162,9 +163,9 @@ void Hiway::GetFieldScale(int32_t DataFieldIndex, double& High, double& Low) {
             repository.CalcStatistics(static_cast<int16_t>(field->Index()), s);
     jxSelection& first = SelectionOf(*field, 1);
     const double nullValue = repository.NullValue();
-    double maxValue = StatisticValue(first, DST_MAXVALUE);
+    double maxValue = HiwayCellsStatisticValue(first, DST_MAXVALUE);
     if (maxValue == nullValue) maxValue = field->MaximumValue();
-    double minValue = StatisticValue(first, DST_MINVALUE);
+    double minValue = HiwayCellsStatisticValue(first, DST_MINVALUE);
     if (minValue == nullValue) minValue = field->MinimumValue();
     const jxChartLimits& own = *field->Limits();
     const jxChartLimitsPtr calc = first.CalculatedLimits();

@@ -21,8 +21,9 @@ using jxrep::jxChartColors;
 using jxrep::jxChartLimits;
 using Values = std::vector<std::optional<double>>;
 
-constexpr Color kPoint = 0x000022, kTargetLine = 0x000044, kTarget = 0x000055, kUpperWarning = 0x000066,
-                kUpperControl = 0x000077, kStatHighlight = 0x0000CC;
+constexpr Color kScatterPlotPoint = 0x000022, kScatterPlotTargetLine = 0x000044,
+                kScatterPlotTarget = 0x000055, kScatterPlotUpperWarning = 0x000066,
+                kScatterPlotUpperControl = 0x000077, kStatHighlight = 0x0000CC;
 constexpr Color kAxis = 0xE0E0E0;
 
 void BlankAllLimits(jxChartLimits& limits) {
@@ -42,11 +43,11 @@ protected:
         container_.Attach(chart_);
         chart_.InitNew();
         chart_.resize(300, 200);
-        colors_->setChartPointColor(kPoint);
-        colors_->setTargetLineColor(kTargetLine);
-        colors_->setTargetColor(kTarget);
-        colors_->setUpperWarningColor(kUpperWarning);
-        colors_->setUpperControlColor(kUpperControl);
+        colors_->setChartPointColor(kScatterPlotPoint);
+        colors_->setTargetLineColor(kScatterPlotTargetLine);
+        colors_->setTargetColor(kScatterPlotTarget);
+        colors_->setUpperWarningColor(kScatterPlotUpperWarning);
+        colors_->setUpperControlColor(kScatterPlotUpperControl);
         colors_->setStatHighlightColor(kStatHighlight);
         chart_.setChartColors(colors_);
         Font font;
@@ -142,7 +143,8 @@ TEST_F(ScatterPlotTest, PerfectCorrelationShowsBandsMarkersAndHighlightedStatist
     EXPECT_EQ(Calls(DrawOp::Ellipse).size(), 5u);
     const std::vector<const DrawCall*> bands = FilledPolygons();
     ASSERT_GE(bands.size(), 5u);
-    const Color order[] = {kUpperControl, kUpperWarning, kTarget, kTargetLine};
+    const Color order[] = {kScatterPlotUpperControl, kScatterPlotUpperWarning, kScatterPlotTarget,
+                           kScatterPlotTargetLine};
     const double unit = (chart_.YScaleMax() - chart_.YScaleMin()) * 0.05;
     const double atLeft = 2 * chart_.XScaleMin(), atRight = 2 * chart_.XScaleMax();
     for (int k = 3; k >= 0; --k) {
