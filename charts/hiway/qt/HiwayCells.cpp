@@ -23,7 +23,7 @@ double HiwayCellsStatisticValue(jxSelection& selection, jxDataStatTypeConstants 
     return vb::CDbl(selection.Statistics()->Item(code)->Value());
 }
 
-jxSelection& SelectionOf(jxDataField& field, int16_t index) {
+jxSelection& HiwayCellsSelectionOf(jxDataField& field, int16_t index) {
     return field.Selections()->ItemRef(vb::Variant(index));
 }
 
@@ -115,7 +115,7 @@ void Hiway::DrawGraph(DrawSurface& dc, const HiwayItem& item, const Rect& cell) 
     jxDataField& bandField =
         *repository.Fields()->Item(vb::Variant(multiLine_ ? dataFieldIndex_ : item.DataFieldIndex()));
     const jxChartLimits& own = *bandField.Limits();
-    const jxChartLimits& calc = *SelectionOf(bandField, 2).CalculatedLimits();
+    const jxChartLimits& calc = *HiwayCellsSelectionOf(bandField, 2).CalculatedLimits();
     const bool fixedTarget = bandField.TargetMethod() == jxTargetBasedOnFixed;
     auto inForce = [&](LimitName name) {
         if (name == LimitName::TGT)
@@ -138,7 +138,7 @@ void Hiway::DrawGraph(DrawSurface& dc, const HiwayItem& item, const Rect& cell) 
     }
 
     jxDataField& rowField = *repository.Fields()->Item(vb::Variant(item.DataFieldIndex()));
-    jxSelection& second = SelectionOf(rowField, 2);
+    jxSelection& second = HiwayCellsSelectionOf(rowField, 2);
     const double minus3 = HiwayCellsStatisticValue(second, DST_CALCLCL),
                  plus3 = HiwayCellsStatisticValue(second, DST_CALCUCL);
     if (minus3 != nullValue && plus3 != nullValue) {
@@ -159,9 +159,9 @@ void Hiway::GetFieldScale(int32_t DataFieldIndex, double& High, double& Low) {
     JxRepository& repository = *repository_;
     const jxDataFieldPtr field = repository.Fields()->Item(vb::Variant(DataFieldIndex));
     for (int16_t s : {1, 2})
-        if (SelectionOf(*field, s).Statistics()->StatsInvalid())
+        if (HiwayCellsSelectionOf(*field, s).Statistics()->StatsInvalid())
             repository.CalcStatistics(static_cast<int16_t>(field->Index()), s);
-    jxSelection& first = SelectionOf(*field, 1);
+    jxSelection& first = HiwayCellsSelectionOf(*field, 1);
     const double nullValue = repository.NullValue();
     double maxValue = HiwayCellsStatisticValue(first, DST_MAXVALUE);
     if (maxValue == nullValue) maxValue = field->MaximumValue();
