@@ -7,6 +7,7 @@
 
 #include "dialogs/qt/WebLinks.h"
 #include "platform/fs/Folders.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WaitCursor.h"
@@ -18,7 +19,6 @@
 #include "sync/ListCommands.h"
 #include "sync/ProgramEnd.h"
 #include "sync/SyncState.h"
-#include "sync/qt/AboutBox.h"
 #include "sync/qt/frmLogViewer.h"
 #include "sync/qt/frmUpload.h"
 
@@ -36,6 +36,14 @@ constexpr double kMinHeightTwips = 4000;
 constexpr double kButtonWidthTwips = 2295;
 constexpr double kButtonHeightTwips = 375;
 constexpr int kClockMs = 1000;
+
+// The suite's box with the program's name as title, in larger type; modal without holding up the
+// caller, so the tray's timers go on while it is open.
+void ShowAbout(QWidget* owner) {
+    jxqt::AboutSetup about = jxqt::SuiteAbout(QString::fromLatin1(jxsync::kProgramTitle), 13.5);
+    about.opening = jxqt::AboutOpening::modalReturning;
+    jxqt::ShowAbout(owner, about);
+}
 
 void ShowHelp(ui::HelpCommand command) {
     ui::HelpRequest request;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Units.h"
 #include "platform/registry/Registry.h"
@@ -92,6 +93,25 @@ TEST_F(Window, FiveStatesAndTenLogRows) {
     W().StatusView().SelectCell(-1, -1);  // no selection over the five colours
     W().LogView().SelectRow(1);
     Screenshot(W(), "scheduler_main_window.png");
+}
+
+TEST_F(Window, AboutOpensModelessOverTheWindow) {
+    Start();
+    QAction* item = nullptr;
+    for (QAction* action : W().menuBar()->findChildren<QAction*>())
+        if (action->text() == "&About") item = action;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QPointer<jxqt::AboutBox> about = W().findChild<jxqt::AboutBox*>();
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_EQ(about->lblAppTitle().text(), "JXSchedule");
+    EXPECT_EQ(about->lblVersion().text(), jxqt::BuildVersionText());
+    EXPECT_EQ(about->cmdOK().text(), "&OK");
+    about->cmdOK().click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(about);
 }
 
 TEST_F(Window, StatusGridColumnsAndEmptySchedule) {

@@ -35,11 +35,11 @@
 #include "viewer/shell/StatisticsReport.h"
 #include "viewer/shell/StatusPanels.h"
 #include "viewer/shell/ViewerState.h"
+#include "viewer/shell/qt/About.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/ToolbarImages.h"
 #include "viewer/shell/qt/WebDocument.h"
 #include "viewer/shell/qt/WindowControls.h"
-#include "viewer/shell/qt/frmAbout.h"
 #include "viewer/shell/qt/frmAppProps.h"
 #include "viewer/shell/qt/frmVarInfo.h"
 
@@ -246,8 +246,7 @@ void frmMain::ConnectCommands() {
     command("mnuHelpIndex", [this] { frame_.mnuHelpIndex_Click(); });
     command("mnuAbout", [this] {
         const bool tip = frame_.HideRuleTip();
-        frmAbout about(this);
-        jxqt::RunModal(about);
+        jxqt::ShowAbout(this, ViewerAbout());
         if (tip) frame_.UpdateRuleTip();
     });
     command("mnuSaveAsBitmap", [this] { mnuSaveAsBitmap_Click(); });

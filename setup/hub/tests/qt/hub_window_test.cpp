@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/FolderTree.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
@@ -288,6 +289,40 @@ TEST_F(HubWindowTest, WarningAndRenameDialogs) {
     rename.NewName().setText("NEW");
     rename.OK().click();
     EXPECT_TRUE(files::exists(state_.ProjectFolder + "NEW.jxt"));
+}
+
+// The hub's box and its directory editor's take the larger title type, as the global settings
+// editor's does.
+TEST_F(HubWindowTest, AboutBoxesShowTheTitleInTheLargerType) {
+    auto window = Window();
+    jxsetup::frmDIR editor(nullptr);
+    struct Case {
+        const char* name;
+        QWidget* owner;
+        QString item;
+    };
+    for (const Case& c :
+         {Case{"hub", window.get(), "&About JX Setup"}, Case{"directory editor", &editor, "&About"}}) {
+        SCOPED_TRACE(c.name);
+        QString title;
+        double points = 0;
+        QWidget* owner = nullptr;
+        jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+            auto& box = dynamic_cast<jxqt::AboutBox&>(dialog);
+            title = box.lblAppTitle().text();
+            points = box.lblAppTitle().font().pointSizeF();
+            owner = box.parentWidget();
+            box.cmdOK().click();
+        });
+        QAction* about = nullptr;
+        for (QAction* action : c.owner->findChildren<QAction*>())
+            if (action->text() == c.item) about = action;
+        ASSERT_NE(about, nullptr);
+        about->trigger();
+        EXPECT_EQ(title, "JX Setup");
+        EXPECT_DOUBLE_EQ(points, jxqt::kAboutLargeTitlePoints);
+        EXPECT_EQ(owner, c.owner);
+    }
 }
 
 TEST_F(HubWindowTest, DirectoryEditor) {
