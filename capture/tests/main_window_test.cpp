@@ -15,12 +15,12 @@
 #include <filesystem>
 
 #include "capture/core/basFunctions.h"
-#include "capture/qt/AboutBox.h"
 #include "capture/qt/frmDeviceSettings.h"
 #include "capture/qt/frmMain.h"
 #include "capture/qt/frmScript.h"
 #include "capture/tests/WindowFixture.h"
 #include "platform/fs/File.h"
+#include "platform/qt/AboutBox.h"
 #include "testing/TempFolder.h"
 
 namespace jxcapture {
@@ -292,12 +292,15 @@ TEST_F(CaptureMainWindowTest, AnInvalidNameKeepsTheFocus) {
 TEST_F(CaptureMainWindowTest, TheAboutBoxNamesTheProductAndItsVersion) {
     frmMain window;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& box = static_cast<AboutBox&>(dialog);
-        EXPECT_EQ(box.lblProduct().text(), "JXRS232 Setup");
+        auto& box = dynamic_cast<jxqt::AboutBox&>(dialog);
+        EXPECT_EQ(box.windowTitle(), "About");
+        EXPECT_EQ(box.cmdOK().text(), "OK");
+        EXPECT_EQ(box.lblAppTitle().text(), "JXRS232 Setup");
         EXPECT_EQ(box.lblVersion().text(),
                   QStringLiteral("Version %1.%2.0").arg(JX_VERSION_MAJOR).arg(JX_VERSION_MINOR));
-        EXPECT_TRUE(box.lblCopyright().text().endsWith(QString::number(QDate::currentDate().year())));
-        EXPECT_EQ(box.lblContact().text().count('\n'), 2);
+        EXPECT_TRUE(box.lblNotice().text().endsWith(QString::number(QDate::currentDate().year())));
+        EXPECT_EQ(box.lblCompanyInfo().text().count('\n'), 2);
+        jxtesting::ExpectLegible(box, "capture_about");
     });
     window.ShowAbout();
 }

@@ -175,6 +175,31 @@ jxTibSelection& ChartFamilyWidget::Tib(int32_t n) const {
     return *repository_->TibSelections()->Item(vb::Variant(n));
 }
 
+void ChartFamilyWidget::OnKeyDown(int16_t key, int16_t shift) {
+    KeyDown.Raise(key, shift);
+}
+void ChartFamilyWidget::OnKeyPress(int16_t key) {
+    KeyPress.Raise(key);
+}
+void ChartFamilyWidget::OnKeyUp(int16_t key, int16_t shift) {
+    KeyUp.Raise(key, shift);
+}
+
+void ChartFamilyWidget::AfterRestore() {
+    RepaintTibs();
+    if (UserMode())
+        repository_.reset();
+    else
+        LoadSampleData();
+}
+
+void ChartFamilyWidget::ShowPickedField(const NavigationItemPtr& item, int32_t& shownField) {
+    if (!item || item->RelativeIndex() == shownField) return;
+    shownField = item->RelativeIndex();
+    FieldChanged.Raise(item->CollectionIndex(), item->RelativeIndex());
+    Refresh();
+}
+
 void ChartFamilyWidget::RefreshNavigation(int32_t fieldIndex) {
     navigation_->Refresh();
     for (const NavigationItemPtr& item : *navigation_->NavigationItems())

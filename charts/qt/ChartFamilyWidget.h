@@ -133,6 +133,9 @@ public:
     int32_t ClientLeft() const;
     int32_t ClientTop() const;
 
+    // Draws the chart anew; no assignment redraws by itself.
+    virtual void Refresh() = 0;
+
     // Record positions: x of a record, and the record nearest to an x (1 when the chart has no
     // inner width, 0 without repository).
     float GetRecordX(int32_t Index) const;
@@ -165,6 +168,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The source of the drawing steps' errors.
     virtual std::string_view ErrorSource() const = 0;
+    // Each raises its event.
+    void OnKeyDown(int16_t key, int16_t shift) override;
+    void OnKeyPress(int16_t key) override;
+    void OnKeyUp(int16_t key, int16_t shift) override;
+    // A new or restored control: the markers' backgrounds follow BackColor; in design mode the
+    // sample data, drawn; at run time no repository until the host sets one.
+    void AfterRestore();
+    virtual void LoadSampleData() = 0;
+    // The picker's item chosen: unless the chart shows its field already, shownField (the chart's
+    // DataFieldIndex, set without a notice) takes it, FieldChanged tells the host and the chart is
+    // drawn anew.
+    void ShowPickedField(const NavigationItemPtr& item, int32_t& shownField);
 
     DrawSurface& DC() const { return *drawDC_; }
     jxrep::jxTibSelection& Tib(int32_t n) const;

@@ -1,7 +1,7 @@
 #pragma once
 // The script members of the histogram family (the histogram and the forecast histogram), declared
-// once: their events, the value properties both have, and the member table in interface order
-// with the places where a chart puts its own members.
+// once: the value properties both have, and the member table in interface order with the places
+// where a chart puts its own members.
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -9,21 +9,11 @@
 
 #include "charts/chart_module/LimitChoice.h"
 #include "charts/qt/ControlMembers.h"
-#include "platform/com/Event.h"
 #include "platform/com/MemberTable.h"
 #include "platform/com/Properties.h"
 #include "repository/ScriptMembers.h"
 
 namespace jxcharts::qt {
-
-// The events every histogram of the family raises, synchronously.
-struct HistogramFamilyEvents {
-    com::Event<int16_t&, int16_t&, float&, float&> MouseDown, MouseMove, MouseUp;
-    com::Event<> MouseEnter, MouseExit;
-    com::Event<int16_t, int32_t, double, double, double, double, double&> OnCursorBarMove;
-    com::Event<int32_t, int32_t> PointerChanged;  // declared only
-    com::Event<int32_t> Reposition;               // declared only
-};
 
 namespace detail {
 // The share of values above (or below) one limit, as the last drawing left it.

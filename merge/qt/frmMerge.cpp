@@ -18,7 +18,6 @@
 #include "dialogs/qt/InputDialog.h"
 #include "dialogs/qt/OpenDialog.h"
 #include "dialogs/qt/WebLinks.h"
-#include "dialogs/qt/frmAbout.h"
 #include "merge/MergeModel.h"
 #include "merge/MergeState.h"
 #include "merge/Preview.h"
@@ -33,6 +32,7 @@
 #include "merge/qt/frmViews.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/KeyedTree.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/SplitterBar.h"
@@ -580,8 +580,7 @@ void frmMerge::ShowHelp(const char* command) {
 }
 
 void frmMerge::ShowAbout() {
-    jxdlg::frmAbout about(this, QString::fromLatin1(kProgramTitle));
-    jxqt::RunModal(about);
+    jxqt::ShowAbout(this, jxqt::SuiteAbout(QString::fromLatin1(kProgramTitle)));
 }
 
 void frmMerge::ToggleAutoPrefix() {

@@ -14,7 +14,7 @@
 #include "select/qt/frmPopCal.h"
 #include "select/qt/frmSelect.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 namespace {
 
 using namespace wizard_widgets;
@@ -324,4 +324,4 @@ bool frmSelect::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

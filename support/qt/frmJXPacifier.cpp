@@ -8,7 +8,7 @@
 #include "support/qt/SupportPictures.h"
 #include "support/qt/frmVersions.h"
 
-namespace support {
+namespace support::qt {
 namespace {
 
 constexpr int kFrmJXPacifierWidth = 6030, kFrmJXPacifierHeight = 1980;
@@ -43,4 +43,4 @@ frmJXPacifier::frmJXPacifier(QWidget* parent)
         move(screen->geometry().center() - rect().center());
 }
 
-}  // namespace support
+}  // namespace support::qt

@@ -9,10 +9,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "dialogs/qt/frmAbout.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
-#include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/WaitCursor.h"
 #include "platform/qt/grid/Grid.h"
@@ -226,8 +225,7 @@ void frmVersions::CopyGrid() {
 }
 
 void frmVersions::ShowAbout() {
-    jxdlg::frmAbout about(this, kVersionProgramTitle);
-    jxqt::RunModal(about);
+    jxqt::ShowAbout(this, jxqt::SuiteAbout(kVersionProgramTitle));
 }
 
 }  // namespace support

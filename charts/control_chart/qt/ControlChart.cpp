@@ -9,7 +9,8 @@ namespace jxcharts::qt {
 using namespace jxrep;
 
 ControlChart::ControlChart(QWidget* parent) : ChartFamilyWidget(parent) {
-    navigation_->ItemChanged.Connect([this](const NavigationItemPtr& item) { OnItemChanged(item); });
+    navigation_->ItemChanged.Connect(
+        [this](const NavigationItemPtr& item) { ShowPickedField(item, DataFieldIndex_); });
 }
 
 ControlChart::~ControlChart() = default;
@@ -58,14 +59,6 @@ void ControlChart::ReadProperties(const PropertyBag& bag) {
     AfterRestore();
 }
 
-void ControlChart::AfterRestore() {
-    RepaintTibs();
-    if (UserMode())
-        repository_.reset();
-    else
-        LoadSampleData();
-}
-
 void ControlChart::WriteProperties(PropertyBag& bag) const {
     Persisted().Write(*this, bag);
 }
@@ -96,23 +89,6 @@ void ControlChart::OnMouseMove(int16_t button, int16_t shift, float x, float y) 
 void ControlChart::OnMouseUp(int16_t button, int16_t shift, float x, float y) {
     MouseAction(button, x, y, false);
     MouseUp.Raise(button, shift, x, y);
-}
-
-void ControlChart::OnKeyDown(int16_t key, int16_t shift) {
-    KeyDown.Raise(key, shift);
-}
-void ControlChart::OnKeyPress(int16_t key) {
-    KeyPress.Raise(key);
-}
-void ControlChart::OnKeyUp(int16_t key, int16_t shift) {
-    KeyUp.Raise(key, shift);
-}
-
-void ControlChart::OnItemChanged(const NavigationItemPtr& item) {
-    if (!item || item->RelativeIndex() == DataFieldIndex_) return;
-    DataFieldIndex_ = item->RelativeIndex();
-    FieldChanged.Raise(item->CollectionIndex(), item->RelativeIndex());
-    Refresh();
 }
 
 void ControlChart::OnResize() {

@@ -49,7 +49,7 @@ public:
     int32_t SelectionIndex() const { return selectionIndex_; }
     void setSelectionIndex(int32_t value);
 
-    void Refresh();
+    void Refresh() override;
     float GetRightMarginWidth();
     int32_t GetTibIndex(int16_t Index) const;
     void SetTibIndex(int32_t Index, int32_t NewTibIndex);
@@ -89,9 +89,6 @@ protected:
     void OnMouseDown(int16_t button, int16_t shift, float x, float y) override;
     void OnMouseMove(int16_t button, int16_t shift, float x, float y) override;
     void OnMouseUp(int16_t button, int16_t shift, float x, float y) override;
-    void OnKeyDown(int16_t key, int16_t shift) override;
-    void OnKeyPress(int16_t key) override;
-    void OnKeyUp(int16_t key, int16_t shift) override;
     void OnResize() override;
     std::string_view ErrorSource() const override { return kControlChartSource; }
 
@@ -101,9 +98,7 @@ private:
     static const com::PropertyTable<ControlChart>& Persisted();
 
     // Properties, life cycle and input (ControlChart.cpp).
-    void AfterRestore();
     void MouseAction(int16_t button, float x, float y, bool showTip);
-    void OnItemChanged(const NavigationItemPtr& item);
 
     // Refresh (ChartRefresh.cpp).
     void SetChartLayout();
@@ -141,7 +136,7 @@ private:
     void DrawCursorBar();
     void DrawTickMarks();
     void DrawCaption();
-    void LoadSampleData();
+    void LoadSampleData() override;
 
     // Range chart (RangeChart.cpp).
     void LoadRangeValues();

@@ -19,7 +19,8 @@ Forecast::Forecast(QWidget* parent)
           *this, [this] { return UserMode(); }, [this] { MouseEnter.Raise(); },
           [this] { MouseExit.Raise(); }) {
     resize(409, 148);
-    navigation_->ItemChanged.Connect([this](const NavigationItemPtr& item) { OnItemChanged(item); });
+    navigation_->ItemChanged.Connect(
+        [this](const NavigationItemPtr& item) { ShowPickedField(item, DataFieldIndex_); });
 }
 
 Forecast::~Forecast() = default;
@@ -73,14 +74,6 @@ void Forecast::ReadProperties(const PropertyBag& bag) {
     }
 }
 
-void Forecast::AfterRestore() {
-    RepaintTibs();
-    if (UserMode())
-        repository_.reset();
-    else
-        LoadSampleData();
-}
-
 void Forecast::WriteProperties(PropertyBag& bag) const {
     Persisted().Write(*this, bag);
 }
@@ -125,28 +118,11 @@ void Forecast::OnMouseUp(int16_t button, int16_t shift, float x, float y) {
     MouseUp.Raise(button, shift, x, y);
 }
 
-void Forecast::OnKeyDown(int16_t key, int16_t shift) {
-    KeyDown.Raise(key, shift);
-}
-void Forecast::OnKeyPress(int16_t key) {
-    KeyPress.Raise(key);
-}
-void Forecast::OnKeyUp(int16_t key, int16_t shift) {
-    KeyUp.Raise(key, shift);
-}
-
 void Forecast::CalcForecastStats() {
     if (!repository_) return;
     const std::optional<double> share =
         GoalPercentage(*repository_, currentRecord_, DataFieldIndex_, GoalType_, Goal_, results_.ValueMRBar);
     if (share) ForecastStats.Raise(*share);
-}
-
-void Forecast::OnItemChanged(const NavigationItemPtr& item) {
-    if (!item || item->RelativeIndex() == DataFieldIndex_) return;
-    DataFieldIndex_ = item->RelativeIndex();
-    FieldChanged.Raise(item->CollectionIndex(), item->RelativeIndex());
-    Refresh();
 }
 
 void Forecast::OnResize() {

@@ -57,7 +57,7 @@ public:
     bool ValueHighlight() const { return results_.ValueHighlight; }
     double ValueMRBar() const { return results_.ValueMRBar; }
 
-    void Refresh();
+    void Refresh() override;
     float GetRightMarginWidth();
     int32_t GetTibIndex(int16_t Index) const;
     void SetTibIndex(int32_t Index, int32_t NewTibIndex);
@@ -91,9 +91,6 @@ protected:
     void OnMouseDown(int16_t button, int16_t shift, float x, float y) override;
     void OnMouseMove(int16_t button, int16_t shift, float x, float y) override;
     void OnMouseUp(int16_t button, int16_t shift, float x, float y) override;
-    void OnKeyDown(int16_t key, int16_t shift) override;
-    void OnKeyPress(int16_t key) override;
-    void OnKeyUp(int16_t key, int16_t shift) override;
     void OnResize() override;
     std::string_view ErrorSource() const override { return kForecastSource; }
 
@@ -103,11 +100,9 @@ private:
     static const com::PropertyTable<Forecast>& Persisted();
 
     // Life cycle and input (Forecast.cpp).
-    void AfterRestore();
+    void LoadSampleData() override;
     void MouseAction(int16_t button, float x, float y, bool storeRecord);
-    void OnItemChanged(const NavigationItemPtr& item);
     void CalcForecastStats();
-    void LoadSampleData();
 
     // Refresh, scale and layout (ForecastRefresh.cpp).
     void CalculateStatistics();

@@ -44,10 +44,6 @@ void CalcWhenStale(JxRepository& repository, jxDataField& field, int32_t fieldIn
 }
 }  // namespace
 
-double ForecastHG::Position(double Ratio, double z) const {
-    return GetScalePosition(Ratio, z, scaleMin_, static_cast<float>(chartBottom_));
-}
-
 void ForecastHG::Refresh() {
     Cls();
     if (!repository_) return;

@@ -5,7 +5,6 @@
 
 #include "charts/chart_module/ChartTrace.h"
 #include "charts/chart_module/Drawing.h"
-#include "charts/chart_module/SampleData.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/qt/ControlMembers.h"
 #include "platform/vb/Conversions.h"
@@ -18,17 +17,14 @@ using namespace jxrep;
 
 namespace {
 // 5445 x 3900 twips.
-constexpr int kDesignWidth = 363, kDesignHeight = 260;
+constexpr ChartSurface kSurface{363, 260, kWhite, kBlack, static_cast<int16_t>(jxBSC_NONE)};
 
 void Trace(std::string_view procedure, const vb::Error& e) {
     DebugPrint("HatChart", procedure, vb::Variant("ERROR: " + e.Description()));
 }
 }  // namespace
 
-HatChart::HatChart(QWidget* parent) : NotifyingChartWidget(parent) {
-    resize(kDesignWidth, kDesignHeight);
-    drawDC_ = &OwnSurface();
-}
+HatChart::HatChart(QWidget* parent) : RepositoryChartWidget(parent, kSurface, "HatChart") {}
 
 HatChart::~HatChart() = default;
 
@@ -49,9 +45,9 @@ const com::PropertyTable<HatChart>& HatChart::Persisted() {
     static const auto table = com::PropertyTable<C>()
                                   .Add(C::TickSizeSmallProperty())
                                   .Add(C::TickSizeLargeProperty())
-                                  .Add(ForeColorKey<C>(kBlack))
-                                  .Add(BackColorKey<C>(kWhite))
-                                  .Add(BorderStyleKey<C>(static_cast<int16_t>(jxBSC_NONE)))
+                                  .Add(ForeColorKey<C>(kSurface.foreColor))
+                                  .Add(BackColorKey<C>(kSurface.backColor))
+                                  .Add(BorderStyleKey<C>(kSurface.borderStyle))
                                   .Add(FontKey<C>())
                                   .Add(C::SelectionIndexProperty())
                                   .Add(EnabledKey<C>());
@@ -61,9 +57,7 @@ const com::PropertyTable<HatChart>& HatChart::Persisted() {
 void HatChart::InitProperties() {
     JX_HATCHART_PROPERTIES(JX_PROPERTY_RESET)
     JX_HATCHART_CHECKED_PROPERTIES(JX_PROPERTY_RESET)
-    ChartWidget::setBackColor(kWhite);
-    ChartWidget::setForeColor(kBlack);
-    ChartWidget::setBorderStyle(jxBSC_NONE);
+    ResetSurface();
     AfterRestore();
 }
 
@@ -74,28 +68,11 @@ void HatChart::ReadProperties(const PropertyBag& bag) {
 
 void HatChart::AfterRestore() {
     chartColors_ = std::make_shared<jxChartColors>();
-    if (UserMode()) {
-        repository_.reset();
-        return;
-    }
-    repository_ = BuildSampleRepository(DisplayName());
-    Refresh();
+    TakeSampleUnlessRunning();
 }
 
 void HatChart::WriteProperties(PropertyBag& bag) const {
     Persisted().Write(*this, bag);
-}
-
-void HatChart::OnResize() {
-    if (!repository_) return;
-    RedrawWhenSettled([this] {
-        if (!repository_) return;
-        try {
-            Refresh();
-        } catch (const vb::Error& e) {
-            Trace("Resize", e);
-        }
-    });
 }
 
 void HatChart::Refresh() {
@@ -139,12 +116,12 @@ void HatChart::ToggleBand() {
 }
 
 void HatChart::OnMouseDown(int16_t button, int16_t shift, float x, float y) {
-    MouseDown.Raise(button, shift, x, y);
+    RepositoryChartWidget::OnMouseDown(button, shift, x, y);
     if (Inside(x, y)) anchorX_ = x, anchorY_ = y;
 }
 
 void HatChart::OnMouseMove(int16_t button, int16_t shift, float x, float y) {
-    MouseMove.Raise(button, shift, x, y);
+    RepositoryChartWidget::OnMouseMove(button, shift, x, y);
     if (button != 1 || !Inside(x, y)) return;
     if (bandShown_) ToggleBand();
     band_ = {ToPixel(std::min(anchorX_, x)), ToPixel(std::min(anchorY_, y)), ToPixel(std::max(anchorX_, x)),
@@ -155,7 +132,7 @@ void HatChart::OnMouseMove(int16_t button, int16_t shift, float x, float y) {
 }
 
 void HatChart::OnMouseUp(int16_t button, int16_t shift, float x, float y) {
-    MouseUp.Raise(button, shift, x, y);
+    RepositoryChartWidget::OnMouseUp(button, shift, x, y);
     if (bandShown_) {
         ToggleBand();
         update();

@@ -7,8 +7,7 @@
 
 #include "charts/chart_module/LibraryEnums.h"
 #include "charts/hatchart/HatGeometry.h"
-#include "charts/qt/ChartPrinting.h"
-#include "charts/qt/NotifyingChartWidget.h"
+#include "charts/qt/RepositoryChartWidget.h"
 #include "platform/com/BorrowedObject.h"
 #include "platform/com/Event.h"
 #include "platform/com/Properties.h"
@@ -26,7 +25,7 @@ namespace jxcharts::qt {
     X(int16_t, SelectionIndex, 2, .Saved().Notifies())
 // clang-format on
 
-class HatChart : public NotifyingChartWidget, public com::BorrowedByScripts<HatChart> {
+class HatChart : public RepositoryChartWidget, public com::BorrowedByScripts<HatChart> {
 public:
     explicit HatChart(QWidget* parent = nullptr);
     ~HatChart() override;
@@ -40,22 +39,18 @@ public:
 
     // A default colour set is made when none is held.
     const jxrep::jxChartColorsPtr& ChartColors();
-    void setChartColors(jxrep::jxChartColorsPtr value) { chartColors_ = std::move(value); }
-    const jxrep::JxRepositoryPtr& Repository() const { return repository_; }
-    void setRepository(jxrep::JxRepositoryPtr value) { repository_ = std::move(value); }
 
-    void Refresh();
+    void Refresh() override;
     // The chart recorded at the control's size, played stretched into the rectangle.
     void PrintControl(DrawSurface& DestHDC, int32_t Left, int32_t Top, int32_t Width, int32_t Height);
 
+    // Beside the mouse events every chart raises.
     com::Event<int32_t> FieldClicked;
-    com::Event<int16_t&, int16_t&, float&, float&> MouseMove, MouseUp, MouseDown;
     com::Event<> Click, DoubleClick;  // declared only
 
     const Rect& PlotRectangle() const { return plot_; }
     // The variables menu of the last band, while it is open.
     QMenu* PopupMenu() const { return popup_; }
-    bool Printing() const { return printing_; }
 
 protected:
     void InitProperties() override;
@@ -64,12 +59,10 @@ protected:
     void OnMouseDown(int16_t button, int16_t shift, float x, float y) override;
     void OnMouseMove(int16_t button, int16_t shift, float x, float y) override;
     void OnMouseUp(int16_t button, int16_t shift, float x, float y) override;
-    void OnResize() override;
 
 private:
     static const com::PropertyTable<HatChart>& Persisted();
     void AfterRestore();
-    DrawSurface& DC() const { return *drawDC_; }
     bool Inside(float x, float y) const;
     // A variable's box centre when it is plotted.
     bool BoxCentre(jxrep::jxDataField& field, const HatScale& scale, Size box, double& px, double& py) const;
@@ -85,11 +78,6 @@ private:
 
     JX_PROPERTY_FIELDS(JX_HATCHART_PROPERTIES)
     JX_PROPERTY_FIELDS(JX_HATCHART_CHECKED_PROPERTIES)
-    jxrep::JxRepositoryPtr repository_;
-    jxrep::jxChartColorsPtr chartColors_;
-    DrawSurface* drawDC_ = nullptr;
-    bool printing_ = false;
-    ChartPrinting printer_{*this, printing_, drawDC_};
     Rect plot_;
     Rect band_;
     bool bandShown_ = false;

@@ -46,7 +46,7 @@ void Histogram::Refresh() {
     if (DataFieldIndex_ < 1 || DataFieldIndex_ > repository.Fields()->Count()) return;
     dataField_ = repository.Fields()->Item(vb::Variant(DataFieldIndex_));
     fieldLimits_ = dataField_->Limits();
-    cursorPosition_ = 0;
+    cursorY_ = 0;
     highlightIndex_ = 0;
     if (!chartColors_) chartColors_ = repository.ApplicationColors();
     SetTibIndexes(repository_, PrimarySelection_);

@@ -1,8 +1,7 @@
-// The shares of values beyond the limits, the cursor line over the class under the mouse, and the
-// highlighted bar of a row painted over the picture.
+// The shares of values beyond the limits, and the highlighted bar of a row painted over the
+// picture.
 #include <cmath>
 
-#include "charts/chart_module/CursorLine.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/control_chart/RangeValues.h"
@@ -38,10 +37,6 @@ void Histogram::CalculateHistogramStatistics() {
         throw;
     }
     notify();
-}
-
-void Histogram::MoveCursorLine(float Y) {
-    jxcharts::MoveCursorLine(OwnSurface(), chartLeft_, chartRight_, cursorPosition_, Y);
 }
 
 bool Histogram::PaintHighlight(int32_t Row, bool UseSecondaryField, bool clearing) {

@@ -3,7 +3,6 @@
 
 #include <limits>
 
-#include "charts/chart_module/ChartTrace.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/SampleData.h"
 
@@ -11,7 +10,7 @@ namespace jxcharts::qt {
 
 namespace {
 // 3750 x 2880 twips.
-constexpr int kDesignWidth = 250, kDesignHeight = 192;
+constexpr ChartSurface kSurface{250, 192, kWhite, kSystemButtonText, static_cast<int16_t>(jxBSC_NONE)};
 // The plot rectangle's frame is the only frame on the page.
 constexpr PagePrintLayout kPageLayout{true, true, false};
 constexpr int32_t kSampleRecords = 50;
@@ -24,13 +23,10 @@ int16_t SixteenBits(int32_t value) {
 }  // namespace
 
 ScatterPlot::ScatterPlot(QWidget* parent)
-    : NotifyingChartWidget(parent),
+    : RepositoryChartWidget(parent, kSurface, "ScatterPlot"),
       presence_(
           *this, [this] { return UserMode(); }, [this] { MouseEnter.Raise(); },
-          [this] { MouseExit.Raise(); }) {
-    resize(kDesignWidth, kDesignHeight);
-    drawDC_ = &OwnSurface();
-}
+          [this] { MouseExit.Raise(); }) {}
 
 ScatterPlot::~ScatterPlot() = default;
 
@@ -48,11 +44,11 @@ const com::PropertyTable<ScatterPlot>& ScatterPlot::Persisted() {
                                   .Add(C::PointWidthProperty())
                                   .Add(C::LineWidthProperty())
                                   .Add(C::PrefixFieldNameProperty())
-                                  .Add(BackColorKey<C>(kWhite))
-                                  .Add(ForeColorKey<C>(kSystemButtonText))
+                                  .Add(BackColorKey<C>(kSurface.backColor))
+                                  .Add(ForeColorKey<C>(kSurface.foreColor))
                                   .Add(EnabledKey<C>())
                                   .Add(FontKey<C>())
-                                  .Add(BorderStyleKey<C>(static_cast<int16_t>(jxBSC_NONE)))
+                                  .Add(BorderStyleKey<C>(kSurface.borderStyle))
                                   .Key<bool>(
                                       "ShowBandValues", [](const C& c) { return c.ShowBandLabels_; },
                                       [](C& c, bool v) { c.ShowBandLabels_ = v; }, true)
@@ -68,24 +64,15 @@ const com::PropertyTable<ScatterPlot>& ScatterPlot::Persisted() {
 
 void ScatterPlot::InitProperties() {
     JX_SCATTER_PROPERTIES(JX_PROPERTY_RESET)
-    ChartWidget::setBackColor(kWhite);
-    ChartWidget::setForeColor(kSystemButtonText);
-    ChartWidget::setBorderStyle(jxBSC_NONE);
+    ResetSurface();
     drawDC_ = &OwnSurface();
     printing_ = false;
-    AfterRestore();
+    TakeSampleUnlessRunning();
 }
 
 void ScatterPlot::ReadProperties(const PropertyBag& bag) {
     if (!Persisted().Read(*this, bag)) return;
-    AfterRestore();
-}
-
-void ScatterPlot::AfterRestore() {
-    if (UserMode())
-        repository_.reset();
-    else
-        LoadSampleData();
+    TakeSampleUnlessRunning();
 }
 
 void ScatterPlot::WriteProperties(PropertyBag& bag) const {
@@ -93,7 +80,6 @@ void ScatterPlot::WriteProperties(PropertyBag& bag) const {
 }
 
 void ScatterPlot::LoadSampleData() {
-    // One draw per record in both fields: the design view shows the diagonal.
     repository_ = std::make_shared<jxrep::JxRepository>();
     jxrep::JxRepository& repository = *repository_;
     repository.Fields()->Add(DisplayName(), jxrep::jxNumeric, 8, 0);
@@ -107,44 +93,6 @@ void ScatterPlot::LoadSampleData() {
     xField_ = 1;
     yField_ = 2;
     Refresh();
-}
-
-void ScatterPlot::OnResize() {
-    if (!repository_) return;
-    RedrawWhenSettled([this] {
-        if (!repository_) return;
-        try {
-            Refresh();
-        } catch (const vb::Error& e) {
-            // A resize has no caller to hand the error to.
-            DebugPrint("ScatterPlot", "Resize", vb::Variant("ERROR: " + e.Description()));
-        }
-    });
-}
-
-void ScatterPlot::OnMouseDown(int16_t button, int16_t shift, float x, float y) {
-    MouseDown.Raise(button, shift, x, y);
-}
-
-void ScatterPlot::OnMouseMove(int16_t button, int16_t shift, float x, float y) {
-    MouseMove.Raise(button, shift, x, y);
-}
-
-void ScatterPlot::OnMouseUp(int16_t button, int16_t shift, float x, float y) {
-    MouseUp.Raise(button, shift, x, y);
-}
-
-int32_t ScatterPlot::ClientLeft() const {
-    return ToPixel(Scale().ScaleLeft());
-}
-int32_t ScatterPlot::ClientTop() const {
-    return ToPixel(Scale().ScaleTop());
-}
-int32_t ScatterPlot::ClientWidth() const {
-    return ToPixel(Scale().ScaleWidth());
-}
-int32_t ScatterPlot::ClientHeight() const {
-    return ToPixel(Scale().ScaleHeight());
 }
 
 void ScatterPlot::PrintControl(DrawSurface& hDC, int32_t Left, int32_t Top, int32_t Width, int32_t Height) {

@@ -9,9 +9,9 @@
 
 #include "charts/chart_module/LibraryEnums.h"
 #include "charts/chart_module/LimitChoice.h"
-#include "charts/qt/ChartPrinting.h"
+#include "charts/qt/ChartArea.h"
 #include "charts/qt/MousePresence.h"
-#include "charts/qt/NotifyingChartWidget.h"
+#include "charts/qt/RepositoryChartWidget.h"
 #include "charts/scatter/ScatterValues.h"
 #include "platform/com/BorrowedObject.h"
 #include "platform/com/Event.h"
@@ -41,7 +41,9 @@ inline constexpr std::string_view kScatterPlotSource = "JxCharts.ScatterPlot";
     X(int32_t, FieldSource, FieldSource_Field, )
 // clang-format on
 
-class ScatterPlot : public NotifyingChartWidget, public com::BorrowedByScripts<ScatterPlot> {
+class ScatterPlot : public RepositoryChartWidget,
+                    public ChartArea,
+                    public com::BorrowedByScripts<ScatterPlot> {
 public:
     explicit ScatterPlot(QWidget* parent = nullptr);
     ~ScatterPlot() override;
@@ -58,12 +60,8 @@ public:
     void setxField(int32_t value);
     int32_t yField() const { return yField_; }
     void setyField(int32_t value);
-    const jxrep::JxRepositoryPtr& Repository() const { return repository_; }
-    void setRepository(jxrep::JxRepositoryPtr value) { repository_ = std::move(value); }
-    const jxrep::jxChartColorsPtr& ChartColors() const { return chartColors_; }
-    void setChartColors(jxrep::jxChartColorsPtr value) { chartColors_ = std::move(value); }
 
-    void Refresh();
+    void Refresh() override;
     // Marks one record over the picture, erasing the previous mark; never fails.
     void HighlightPoint(int32_t PointIndex);
 
@@ -72,22 +70,13 @@ public:
     // Recorded at the control's size and played stretched into the rectangle.
     void PrintControl2(DrawSurface& DestHDC, int32_t Left, int32_t Top, int32_t Width, int32_t Height);
 
-    int32_t ClientLeft() const;
-    int32_t ClientTop() const;
-    int32_t ClientWidth() const;
-    int32_t ClientHeight() const;
-
-    com::Event<int16_t&, int16_t&, float&, float&> MouseDown, MouseMove, MouseUp;
+    // Beside the mouse events every chart raises.
     com::Event<> MouseEnter, MouseExit;
     com::Event<float, float> CursorMove;          // declared only
     com::Event<int32_t, int32_t> PointerChanged;  // declared only
     com::Event<int32_t> Reposition;               // declared only
 
-    // What the last drawing left, for hosts and tests.
-    int32_t ChartLeft() const { return chartLeft_; }
-    int32_t ChartTop() const { return chartTop_; }
-    int32_t ChartRight() const { return chartRight_; }
-    int32_t ChartBottom() const { return chartBottom_; }
+    // What the last drawing left beside its chart area, for hosts and tests.
     double XScaleMax() const { return xScaleMax_; }
     double XScaleMin() const { return xScaleMin_; }
     double YScaleMax() const { return yScaleMax_; }
@@ -102,10 +91,8 @@ protected:
     void InitProperties() override;
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
-    void OnMouseDown(int16_t button, int16_t shift, float x, float y) override;
-    void OnMouseMove(int16_t button, int16_t shift, float x, float y) override;
-    void OnMouseUp(int16_t button, int16_t shift, float x, float y) override;
-    void OnResize() override;
+    // Both fields hold the same draws: the design view shows the diagonal.
+    void LoadSampleData() override;
 
 private:
     // One limit line of an axis: its value and its caption.
@@ -115,9 +102,6 @@ private:
     };
 
     static const com::PropertyTable<ScatterPlot>& Persisted();
-    void AfterRestore();
-    void LoadSampleData();
-    DrawSurface& DC() const { return *drawDC_; }
     jxrep::jxDataField& Field(int32_t index) const;
     bool BothHaveValues() const;
 
@@ -151,15 +135,9 @@ private:
 
     JX_PROPERTY_FIELDS(JX_SCATTER_PROPERTIES)
     int16_t xField_ = 0, yField_ = 0;
-    jxrep::JxRepositoryPtr repository_;
-    jxrep::jxChartColorsPtr chartColors_;
     jxrep::jxChartLimitsPtr xLimits_, xCalcLimits_, yLimits_, yCalcLimits_;
 
-    DrawSurface* drawDC_ = nullptr;
-    bool printing_ = false;
-    ChartPrinting printer_{*this, printing_, drawDC_};
     MousePresence presence_;
-    int32_t chartLeft_ = 0, chartTop_ = 0, chartRight_ = 0, chartBottom_ = 0;
     double xBandWidth_ = 0, yBandWidth_ = 0;
     double xScaleMax_ = 0, xScaleMin_ = 0, yScaleMax_ = 0, yScaleMin_ = 0;
     double dblR_ = 0, dblT_ = 0, m_ = 0, b_ = 0, se_ = 0, covariance_ = 0;

@@ -142,8 +142,7 @@ void ScatterPlot::HighlightPoint(int32_t PointIndex) {
         }
         // The plotted range is the one to test, whichever the host chose.
         const auto [start, end] = RangeOf(*repository_, SelectionIndex_);
-        if (start <= PointIndex && PointIndex <= end && chartLeft_ <= X && X <= chartRight_ &&
-            chartTop_ <= Y && Y <= chartBottom_) {
+        if (start <= PointIndex && PointIndex <= end && InChart(X, Y)) {
             highlightX_ = static_cast<float>(X);
             highlightY_ = static_cast<float>(Y);
             DrawScatterPoint(highlightX_, highlightY_, kWhite, RasterOp::XorPen);

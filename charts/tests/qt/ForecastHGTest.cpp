@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "../ChartTestSupport.h"
+#include "PagedChartFixture.h"
 #include "QtTestSupport.h"
 #include "charts/chart_module/ChartLayoutValues.h"
 #include "charts/forecast/qt/Forecast.h"
@@ -23,10 +24,9 @@ namespace {
 using jxrep::jxChartColors;
 using jxrep::jxChartLimits;
 
-constexpr Color kLine = 0x000011, kPoint = 0x000022, kTargetLine = 0x000044, kTarget = 0x000055,
-                kUpperWarning = 0x000066, kUpperControl = 0x000077, kUpperSpec = 0x000088,
-                kLowerWarning = 0x000099, kLowerControl = 0x0000AA, kLowerSpec = 0x0000BB,
-                kHighlight = 0x0000CC, kGoalColour = 0x0000DD;
+using namespace jxcharts::qt::testing;
+
+constexpr Color kGoalColour = 0x0000DD;
 
 std::vector<std::optional<double>> Rising(int n) {
     std::vector<std::optional<double>> values;
@@ -59,35 +59,12 @@ public:
 
 // A forecast histogram of 300 x 200 client pixels, without border, on a container at run time,
 // with no control-chart family laid out before it.
-class ForecastHGTest : public jxcharts::testing::ChartTest {
+class ForecastHGTest : public PagedChartTest<ForecastHG> {
 protected:
+    ForecastHGTest() : PagedChartTest("ForecastHG1") {}
     void SetUp() override {
-        ChartTest::SetUp();
         SharedLayoutValues() = {};
-        container_.SetDisplayName("ForecastHG1");
-        container_.Attach(chart_);
-        chart_.InitNew();
-        chart_.setBorderStyle(jxBSC_NONE);
-        chart_.resize(300, 200);
-        colors_->setChartLineColor(kLine);
-        colors_->setChartPointColor(kPoint);
-        colors_->setTargetLineColor(kTargetLine);
-        colors_->setTargetColor(kTarget);
-        colors_->setUpperWarningColor(kUpperWarning);
-        colors_->setUpperControlColor(kUpperControl);
-        colors_->setUpperSpecColor(kUpperSpec);
-        colors_->setLowerWarningColor(kLowerWarning);
-        colors_->setLowerControlColor(kLowerControl);
-        colors_->setLowerSpecColor(kLowerSpec);
-        colors_->setStatHighlightColor(kHighlight);
-        chart_.setChartColors(colors_);
-        Font font;
-        font.Height = 14;
-        page_.SelectFont(font);
-    }
-    void TearDown() override {
-        container_.Detach(chart_);
-        ChartTest::TearDown();
+        PagedChartTest::SetUp();
     }
 
     void Show(jxrep::JxRepositoryPtr repository) {
@@ -95,22 +72,7 @@ protected:
         repository_->ApplicationColors()->setStatHighlightColor(kGoalColour);
         chart_.setRepository(repository_);
     }
-    const std::vector<DrawCall>& Print(DrawSurface* page = nullptr) {
-        page_.ClearCalls();
-        chart_.PrintControl(page ? *page : page_, 0, 0);
-        return page_.Calls();
-    }
-    template <class Pred>
-    std::vector<int> All(Pred pred) const {
-        std::vector<int> found;
-        for (size_t i = 0; i < page_.Calls().size(); ++i)
-            if (pred(page_.Calls()[i])) found.push_back(static_cast<int>(i));
-        return found;
-    }
     const DrawCall& Call(int i) const { return page_.Calls()[i]; }
-    static bool FilledWith(const DrawCall& c, Color colour) {
-        return c.op == DrawOp::Polygon && !c.state.brush.Hollow && c.state.brush.Colour == colour;
-    }
     std::vector<const DrawCall*> TextCalls() const {
         std::vector<const DrawCall*> texts;
         for (const DrawCall& c : page_.Calls())
@@ -120,28 +82,13 @@ protected:
     // The y of a z value as the chart places it.
     int Y(double z) const {
         const double ratio =
-            (chart_.ChartTop() - chart_.ChartBottom()) / (chart_.ChartScaleMax() - chart_.ChartScaleMin());
-        return static_cast<int>(std::nearbyint((z - chart_.ChartScaleMin()) * ratio + chart_.ChartBottom()));
+            (chart_.ChartTop() - chart_.ChartBottom()) / (chart_.ScaleMax() - chart_.ScaleMin());
+        return static_cast<int>(std::nearbyint((z - chart_.ScaleMin()) * ratio + chart_.ChartBottom()));
     }
     int BarLeft() const {
         return chart_.ChartLeft() +
                static_cast<int>(std::nearbyint((chart_.ChartRight() - chart_.ChartLeft()) * 0.075));
     }
-    void Move(Qt::MouseButtons buttons, float y) {
-        const float x = (chart_.ChartLeft() + chart_.ChartRight()) / 2.0f;
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(), Qt::NoButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(&chart_, &move);
-    }
-    QColor Pixel(int x, int y) { return chart_.BackImage().pixelColor(x, y); }
-
-    struct AppFirst {
-        AppFirst() { testing::App(); }
-    } app_;
-    ControlContainer container_;
-    ForecastHG chart_;
-    jxrep::JxRepositoryPtr repository_;
-    std::shared_ptr<jxChartColors> colors_ = std::make_shared<jxChartColors>();
-    RecordingSurface page_{metrics_, {300, 200}};
 };
 
 TEST_F(ForecastHGTest, BarCountFollowsTheUsableValuesOfTheRange) {
@@ -165,8 +112,8 @@ TEST_F(ForecastHGTest, ConstantValuesFallInTheMiddleBarAndFrequenciesOutsideAreZ
     Show(WithValues({4, 4, 4, 4, 4, 4}));
     chart_.setMaxFrequency(99);
     chart_.Refresh();
-    EXPECT_EQ(chart_.ChartScaleMax(), 5);
-    EXPECT_EQ(chart_.ChartScaleMin(), -5);
+    EXPECT_EQ(chart_.ScaleMax(), 5);
+    EXPECT_EQ(chart_.ScaleMin(), -5);
     ASSERT_EQ(chart_.BarCount(), 15);
     EXPECT_EQ(chart_.GetFrequency(8), 6);
     EXPECT_EQ(chart_.MaxFrequency(), 6) << "the count replaces a written value";
@@ -377,8 +324,8 @@ TEST_F(ForecastHGTest, CursorReportsTheBarUnderADraggingLeftButton) {
     EXPECT_EQ(raised[0].bar, bars);
     const HistogramClasses& classes = chart_.Classes();
     EXPECT_EQ(raised[0].position, classes.BarEdges[bars]);
-    EXPECT_EQ(raised[0].max, chart_.ChartScaleMax());
-    EXPECT_EQ(raised[0].min, chart_.ChartScaleMin());
+    EXPECT_EQ(raised[0].max, chart_.ScaleMax());
+    EXPECT_EQ(raised[0].min, chart_.ScaleMin());
     Move(Qt::LeftButton, static_cast<float>(chart_.ChartBottom()));
     EXPECT_EQ(raised.size(), 1u) << "the bottom edge is below the lowest bar";
     Move(Qt::LeftButton | Qt::RightButton, static_cast<float>(chart_.ChartTop() + 5));
@@ -400,20 +347,20 @@ TEST_F(ForecastHGTest, CursorReportsTheBarUnderADraggingLeftButton) {
     }
 
     // A handler's scale minimum moves later cursor lines until the next refresh.
-    const double original = chart_.ChartScaleMin();
+    const double original = chart_.ScaleMin();
     const float top = static_cast<float>(chart_.ChartTop());
     Move(Qt::LeftButton, top);
     const float atTop = chart_.CursorY();
     newMin = original - 2;
     Move(Qt::LeftButton, top);
     EXPECT_EQ(chart_.CursorY(), atTop) << "the handler runs after the line is drawn";
-    EXPECT_EQ(chart_.ChartScaleMin(), newMin);
+    EXPECT_EQ(chart_.ScaleMin(), newMin);
     newMin = 0;
     Move(Qt::LeftButton, top);
     EXPECT_NE(chart_.CursorY(), atTop);
     chart_.Refresh();
     EXPECT_EQ(chart_.CursorY(), 0);
-    EXPECT_EQ(chart_.ChartScaleMin(), original);
+    EXPECT_EQ(chart_.ScaleMin(), original);
     Move(Qt::LeftButton, top);
     EXPECT_EQ(chart_.CursorY(), atTop);
 }

@@ -6,6 +6,7 @@
 
 #include "../ChartTestSupport.h"
 #include "QtTestSupport.h"
+#include "SavedKeys.h"
 #include "charts/chart_module/ColorShade.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/SampleData.h"
@@ -96,60 +97,13 @@ TEST_F(ForecastTest, NewControlSavesGoalTypeAndBorderOnly) {
 }
 
 TEST_F(ForecastTest, EveryKeySavesBackInItsPlace) {
-    const StdFont courier{"Courier New", 10};
-    const std::vector<std::pair<std::string, vb::Variant>> saved = {
+    using namespace testing;
+    const SavedKeys own = {
         {"GoalType", vb::Variant(int32_t{1})},
         {"ForecastType", vb::Variant(int32_t{1})},
-        {"RightMarginWidth", vb::Variant(12.5f)},
-        {"RightMarginType", vb::Variant(int32_t{1})},
-        {"ShowNavigationControl", vb::Variant(false)},
-        {"Caption", vb::Variant("Weight")},
-        {"BackColor", vb::Variant(int32_t{0x123456})},
-        {"ForeColor", vb::Variant(int32_t{0x654321})},
-        {"Enabled", vb::Variant(false)},
-        {"Font", FontVariant(courier)},
-        {"BorderStyle", vb::Variant(int16_t{0})},
-        {"ControlChartStyle", vb::Variant(int32_t{2})},
-        {"RangeChartStyle", vb::Variant(int32_t{0})},
-        {"TibsVisible", vb::Variant(false)},
-        {"BandLabelType", vb::Variant(int32_t{2})},
-        {"AnnotateField1", vb::Variant(int32_t{3})},
-        {"AnnotateField2", vb::Variant(int32_t{4})},
-        {"ShowTickMarks", vb::Variant(true)},
-        {"DataHighlightStyle", vb::Variant(int32_t{3})},
-        {"DataHighlightColor", vb::Variant(int32_t{0x00FF00})},
-        {"LineWidth", vb::Variant(int16_t{3})},
-        {"PointWidth", vb::Variant(int16_t{5})},
-        {"HighlightWidth", vb::Variant(int16_t{7})},
-        {"ShowAxisBar", vb::Variant(false)},
-        {"TibsEnabled", vb::Variant(false)},
-        {"ShowCalculatedLimits", vb::Variant(true)},
-        {"CurrentRecord", vb::Variant(int32_t{6})},
-        {"DataFieldIndex", vb::Variant(int32_t{2})},
-        {"ShowRangeChart", vb::Variant(true)},
-        {"TickMarkColor", vb::Variant(int32_t{0x0000FF})},
-        {"ShowBaseValue", vb::Variant(true)},
-        {"MultiLine", vb::Variant(true)},
     };
-    PropertyBag bag;
-    for (const auto& [key, value] : saved) bag.WriteProperty(key, value);
-    Forecast restored;
-    container_.Attach(restored);
-    restored.Load(bag);
-    PropertyBag again;
-    restored.Save(again);
-    container_.Detach(restored);
-    std::vector<std::string> keys;
-    for (const auto& entry : saved) keys.push_back(entry.first);
-    ASSERT_EQ(again.Names(), keys);
-    for (const auto& [key, value] : saved) {
-        const vb::Variant written = again.ReadProperty(key);
-        EXPECT_EQ(written.Type(), value.Type()) << key;
-        if (key == "Font")
-            EXPECT_EQ(FontOf(written), courier);
-        else
-            EXPECT_EQ(vb::CStr(written), vb::CStr(value)) << key;
-    }
+    ExpectEveryKeySavedBack<Forecast>(container_,
+                                      own + ChartFamilyFrameAndStyleKeys() + ChartFamilyTailKeys());
 }
 
 TEST_F(ForecastTest, InvalidValuesAreRefusedAndKept) {

@@ -5,6 +5,7 @@
 #include "../ChartTestSupport.h"
 #include "QtTestSupport.h"
 #include "ScatterSampleRepository.h"
+#include "TaggedColors.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/hiway/qt/Hiway.h"
@@ -14,9 +15,7 @@ namespace {
 
 using jxrep::jxChartLimits;
 
-constexpr Color kLine = 0x000011, kPoint = 0x000022, kAverage = 0x000033, kTargetLine = 0x000044,
-                kTarget = 0x000055, kUpperWarning = 0x000066, kUpperControl = 0x000077, kUpperSpec = 0x000088,
-                kLowerWarning = 0x000099, kLowerControl = 0x0000AA, kLowerSpec = 0x0000BB;
+using namespace jxcharts::qt::testing;
 
 class HiwayTest : public jxcharts::testing::ChartTest {
 protected:
@@ -45,17 +44,7 @@ protected:
             limits.setLSLType(jxrep::JXLT_FIXED);
             limits.setLSL(10.0 * f - 9);
         }
-        colors_->setChartLineColor(kLine);
-        colors_->setChartPointColor(kPoint);
-        colors_->setAverageLineColor(kAverage);
-        colors_->setTargetLineColor(kTargetLine);
-        colors_->setTargetColor(kTarget);
-        colors_->setUpperWarningColor(kUpperWarning);
-        colors_->setUpperControlColor(kUpperControl);
-        colors_->setUpperSpecColor(kUpperSpec);
-        colors_->setLowerWarningColor(kLowerWarning);
-        colors_->setLowerControlColor(kLowerControl);
-        colors_->setLowerSpecColor(kLowerSpec);
+        TagColors(*colors_);
         hiway_.setChartColors(colors_);
         hiway_.setRepository(repository_);
         HiwayItems& items = *hiway_.HiwayItems();

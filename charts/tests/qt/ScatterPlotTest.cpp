@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "../ChartTestSupport.h"
+#include "PagedChartFixture.h"
 #include "QtTestSupport.h"
 #include "ScatterSampleRepository.h"
 #include "charts/chart_module/Drawing.h"
@@ -21,9 +22,8 @@ using jxrep::jxChartColors;
 using jxrep::jxChartLimits;
 using Values = std::vector<std::optional<double>>;
 
-constexpr Color kScatterPlotPoint = 0x000022, kScatterPlotTargetLine = 0x000044,
-                kScatterPlotTarget = 0x000055, kScatterPlotUpperWarning = 0x000066,
-                kScatterPlotUpperControl = 0x000077, kStatHighlight = 0x0000CC;
+using namespace jxcharts::qt::testing;
+
 constexpr Color kAxis = 0xE0E0E0;
 
 void BlankAllLimits(jxChartLimits& limits) {
@@ -35,29 +35,9 @@ void BlankAllLimits(jxChartLimits& limits) {
 
 // A scatter plot of 300 x 200 client pixels on a container at run time, printed onto a recording
 // page of the same size and resolution.
-class ScatterPlotTest : public jxcharts::testing::ChartTest {
+class ScatterPlotTest : public PagedChartTest<ScatterPlot> {
 protected:
-    void SetUp() override {
-        ChartTest::SetUp();
-        container_.SetDisplayName("ScatterPlot1");
-        container_.Attach(chart_);
-        chart_.InitNew();
-        chart_.resize(300, 200);
-        colors_->setChartPointColor(kScatterPlotPoint);
-        colors_->setTargetLineColor(kScatterPlotTargetLine);
-        colors_->setTargetColor(kScatterPlotTarget);
-        colors_->setUpperWarningColor(kScatterPlotUpperWarning);
-        colors_->setUpperControlColor(kScatterPlotUpperControl);
-        colors_->setStatHighlightColor(kStatHighlight);
-        chart_.setChartColors(colors_);
-        Font font;
-        font.Height = 14;
-        page_.SelectFont(font);
-    }
-    void TearDown() override {
-        container_.Detach(chart_);
-        ChartTest::TearDown();
-    }
+    ScatterPlotTest() : PagedChartTest("ScatterPlot1") {}
 
     // Fields "X" and "Y" with blank limits, so without statistics beyond their counts: each field's
     // allowed range, that of its values, gives its scale. The chart plots Y against X.
@@ -87,11 +67,6 @@ protected:
         chart_.setyField(2);
     }
     jxChartLimits& Limits(int field) { return *repository_->Fields()->Item(vb::Variant(field))->Limits(); }
-    const std::vector<DrawCall>& Print() {
-        page_.ClearCalls();
-        chart_.PrintControl(page_, 0, 0);
-        return page_.Calls();
-    }
     std::vector<const DrawCall*> Calls(DrawOp op) const {
         std::vector<const DrawCall*> found;
         for (const DrawCall& c : page_.Calls())
@@ -120,15 +95,6 @@ protected:
         for (int i = 0; i < count; ++i) values.emplace_back(from + step * i);
         return values;
     }
-
-    struct AppFirst {
-        AppFirst() { testing::App(); }
-    } app_;
-    ControlContainer container_;
-    ScatterPlot chart_;
-    jxrep::JxRepositoryPtr repository_;
-    std::shared_ptr<jxChartColors> colors_ = std::make_shared<jxChartColors>();
-    RecordingSurface page_{metrics_, {300, 200}};
 };
 
 TEST_F(ScatterPlotTest, PerfectCorrelationShowsBandsMarkersAndHighlightedStatistics) {
@@ -143,8 +109,7 @@ TEST_F(ScatterPlotTest, PerfectCorrelationShowsBandsMarkersAndHighlightedStatist
     EXPECT_EQ(Calls(DrawOp::Ellipse).size(), 5u);
     const std::vector<const DrawCall*> bands = FilledPolygons();
     ASSERT_GE(bands.size(), 5u);
-    const Color order[] = {kScatterPlotUpperControl, kScatterPlotUpperWarning, kScatterPlotTarget,
-                           kScatterPlotTargetLine};
+    const Color order[] = {kUpperControl, kUpperWarning, kTarget, kTargetLine};
     const double unit = (chart_.YScaleMax() - chart_.YScaleMin()) * 0.05;
     const double atLeft = 2 * chart_.XScaleMin(), atRight = 2 * chart_.XScaleMax();
     for (int k = 3; k >= 0; --k) {
@@ -160,7 +125,7 @@ TEST_F(ScatterPlotTest, PerfectCorrelationShowsBandsMarkersAndHighlightedStatist
     // The box behind the first value, then the value on it.
     const DrawCall* explained = TextCall("+100.0%");
     ASSERT_NE(explained, nullptr);
-    EXPECT_EQ(bands[4]->state.brush.Colour, kStatHighlight);
+    EXPECT_EQ(bands[4]->state.brush.Colour, kHighlight);
     EXPECT_EQ(bands[4]->points.front(), explained->points.front());
     EXPECT_NE(TextCall("4.00"), nullptr);
     EXPECT_NE(TextCall("Variation Explained: "), nullptr);

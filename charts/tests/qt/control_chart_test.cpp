@@ -7,6 +7,7 @@
 
 #include "../ChartTestSupport.h"
 #include "QtTestSupport.h"
+#include "SavedKeys.h"
 #include "charts/chart_module/ColorShade.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/SampleData.h"
@@ -398,63 +399,16 @@ TEST_F(ControlChartTest, SavedNewControlWritesOnlyTheBorder) {
 
 // Saved bags are kept by containers: every key, in this order, with this subtype.
 TEST_F(ControlChartTest, EveryRestoredKeySavesBackInItsPlaceAndSubtype) {
-    const StdFont courier{"Courier New", 10};
-    const std::vector<std::pair<std::string, vb::Variant>> saved = {
-        {"ShowAnnotationTop", vb::Variant(false)},
-        {"RightMarginWidth", vb::Variant(12.5f)},
-        {"RightMarginType", vb::Variant(int32_t{1})},
-        {"ShowNavigationControl", vb::Variant(false)},
-        {"Caption", vb::Variant("Weight")},
-        {"BackColor", vb::Variant(int32_t{0x123456})},
-        {"ForeColor", vb::Variant(int32_t{0x654321})},
-        {"Enabled", vb::Variant(false)},
-        {"Font", FontVariant(courier)},
-        {"BorderStyle", vb::Variant(int16_t{0})},
-        {"ControlChartStyle", vb::Variant(int32_t{2})},
-        {"RangeChartStyle", vb::Variant(int32_t{0})},
-        {"TibsVisible", vb::Variant(false)},
-        {"BandLabelType", vb::Variant(int32_t{2})},
-        {"AnnotateField1", vb::Variant(int32_t{3})},
-        {"AnnotateField2", vb::Variant(int32_t{4})},
-        {"ShowTickMarks", vb::Variant(true)},
-        {"DataHighlightStyle", vb::Variant(int32_t{3})},
-        {"DataHighlightColor", vb::Variant(int32_t{0x00FF00})},
-        {"LineWidth", vb::Variant(int16_t{3})},
-        {"PointWidth", vb::Variant(int16_t{5})},
-        {"HighlightWidth", vb::Variant(int16_t{7})},
-        {"ShowAxisBar", vb::Variant(false)},
-        {"TibsEnabled", vb::Variant(false)},
-        {"ShowCalculatedLimits", vb::Variant(true)},
-        {"CurrentRecord", vb::Variant(int32_t{6})},
-        {"DataFieldIndex", vb::Variant(int32_t{2})},
-        {"SelectionIndex", vb::Variant(int16_t{3})},
-        {"ShowRangeChart", vb::Variant(true)},
-        {"TickMarkColor", vb::Variant(int32_t{0x0000FF})},
-        {"ShowBaseValue", vb::Variant(true)},
-        {"MultiLine", vb::Variant(true)},
+    using namespace testing;
+    const SavedKeys first = {{"ShowAnnotationTop", vb::Variant(false)}};
+    const SavedKeys selection = {{"SelectionIndex", vb::Variant(int16_t{3})}};
+    const SavedKeys last = {
         {"ShowColorBands", vb::Variant(false)},
         {"Zoomed", vb::Variant(true)},
         {"ZoomIndex", vb::Variant(int16_t{4})},
     };
-    PropertyBag bag;
-    for (const auto& [key, value] : saved) bag.WriteProperty(key, value);
-    ControlChart restored;
-    container_.Attach(restored);
-    restored.Load(bag);
-    PropertyBag again;
-    restored.Save(again);
-    container_.Detach(restored);
-    std::vector<std::string> keys;
-    for (const auto& entry : saved) keys.push_back(entry.first);
-    ASSERT_EQ(again.Names(), keys);
-    for (const auto& [key, value] : saved) {
-        const vb::Variant written = again.ReadProperty(key);
-        EXPECT_EQ(written.Type(), value.Type()) << key;
-        if (key == "Font")
-            EXPECT_EQ(FontOf(written), courier);
-        else
-            EXPECT_EQ(vb::CStr(written), vb::CStr(value)) << key;
-    }
+    ExpectEveryKeySavedBack<ControlChart>(
+        container_, first + ChartFamilyFrameAndStyleKeys() + selection + ChartFamilyTailKeys() + last);
 }
 
 TEST_F(ControlChartTest, RestoredValuesAreTakenUnchecked) {

@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 
 #include "../ChartTestSupport.h"
+#include "PagedChartFixture.h"
 #include "QtTestSupport.h"
 #include "charts/chart_module/SharedNullValue.h"
 #include "charts/qt/PrintTargets.h"
@@ -21,10 +22,7 @@ namespace {
 using jxrep::jxChartColors;
 using jxrep::jxChartLimits;
 
-constexpr Color kLine = 0x000011, kPoint = 0x000022, kAverage = 0x000033, kTargetLine = 0x000044,
-                kTarget = 0x000055, kUpperWarning = 0x000066, kUpperControl = 0x000077, kUpperSpec = 0x000088,
-                kLowerWarning = 0x000099, kLowerControl = 0x0000AA, kLowerSpec = 0x0000BB,
-                kHighlight = 0x0000CC;
+using namespace jxcharts::qt::testing;
 
 void BlankAllLimits(jxChartLimits& limits) {
     for (auto set : {&jxChartLimits::setUSLType, &jxChartLimits::setUCLType, &jxChartLimits::setUWLType,
@@ -34,36 +32,9 @@ void BlankAllLimits(jxChartLimits& limits) {
 }
 
 // A histogram of 300 x 200 client pixels, without border, on a container at run time.
-class HistogramTest : public jxcharts::testing::ChartTest {
+class HistogramTest : public PagedChartTest<Histogram> {
 protected:
-    void SetUp() override {
-        ChartTest::SetUp();
-        container_.SetDisplayName("Histogram1");
-        container_.Attach(chart_);
-        chart_.InitNew();
-        chart_.setBorderStyle(jxBSC_NONE);
-        chart_.resize(300, 200);
-        colors_->setChartLineColor(kLine);
-        colors_->setChartPointColor(kPoint);
-        colors_->setAverageLineColor(kAverage);
-        colors_->setTargetLineColor(kTargetLine);
-        colors_->setTargetColor(kTarget);
-        colors_->setUpperWarningColor(kUpperWarning);
-        colors_->setUpperControlColor(kUpperControl);
-        colors_->setUpperSpecColor(kUpperSpec);
-        colors_->setLowerWarningColor(kLowerWarning);
-        colors_->setLowerControlColor(kLowerControl);
-        colors_->setLowerSpecColor(kLowerSpec);
-        colors_->setStatHighlightColor(kHighlight);
-        chart_.setChartColors(colors_);
-        Font font;
-        font.Height = 14;
-        page_.SelectFont(font);
-    }
-    void TearDown() override {
-        container_.Detach(chart_);
-        ChartTest::TearDown();
-    }
+    HistogramTest() : PagedChartTest("Histogram1") {}
 
     void Show(jxrep::JxRepositoryPtr repository) {
         repository_ = std::move(repository);
@@ -84,43 +55,12 @@ protected:
         field.setMaximumValue(max);
         field.setMinimumValue(min);
     }
-    // The chart drawn onto the fixed-metrics page at the control's size.
-    const std::vector<DrawCall>& Print() {
-        page_.ClearCalls();
-        chart_.PrintControl(page_, 0, 0);
-        return page_.Calls();
-    }
-    template <class Pred>
-    std::vector<int> All(Pred pred) const {
-        std::vector<int> found;
-        for (size_t i = 0; i < page_.Calls().size(); ++i)
-            if (pred(page_.Calls()[i])) found.push_back(static_cast<int>(i));
-        return found;
-    }
-    static bool FilledWith(const DrawCall& c, Color colour) {
-        return c.op == DrawOp::Polygon && !c.state.brush.Hollow && c.state.brush.Colour == colour;
-    }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
         for (const DrawCall& c : page_.Calls())
             if (c.op == DrawOp::Text) texts.push_back(c.text);
         return texts;
     }
-    void Move(Qt::MouseButtons buttons, float y) {
-        const float x = (chart_.ChartLeft() + chart_.ChartRight()) / 2.0f;
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(), Qt::NoButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(&chart_, &move);
-    }
-    QColor Pixel(int x, int y) { return chart_.BackImage().pixelColor(x, y); }
-
-    struct AppFirst {
-        AppFirst() { testing::App(); }
-    } app_;
-    ControlContainer container_;
-    Histogram chart_;
-    jxrep::JxRepositoryPtr repository_;
-    std::shared_ptr<jxChartColors> colors_ = std::make_shared<jxChartColors>();
-    RecordingSurface page_{metrics_, {300, 200}};
 };
 
 TEST_F(HistogramTest, ChartRectangleFollowsTheCaptionAndTheLabelMargin) {
@@ -256,7 +196,7 @@ TEST_F(HistogramTest, CyclingValuesGiveTheirClassesSharesCursorAndCountAxis) {
     EXPECT_EQ(raised[0].max, 22);
     EXPECT_EQ(raised[0].min, 0);
     EXPECT_EQ(moves, 1);
-    EXPECT_NE(chart_.CursorPosition(), 0);
+    EXPECT_NE(chart_.CursorY(), 0);
 }
 
 TEST_F(HistogramTest, PointerOnTheEdgesAndOtherButtons) {

@@ -12,7 +12,7 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 namespace {
 
 constexpr const char* kDlgSaveFailCaption = "File Access Error";
@@ -97,4 +97,4 @@ SaveFailChoice dlgSaveFail::Show(const SaveFailForm& form, EditorState& state, Q
     return dialog.Choice();
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

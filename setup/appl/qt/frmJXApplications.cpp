@@ -14,8 +14,7 @@
 #include <array>
 
 #include "dialogs/qt/WebLinks.h"
-#include "dialogs/qt/frmAbout.h"
-#include "platform/qt/RunModal.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/qt/grid/Grid.h"
@@ -378,8 +377,7 @@ void frmJXApplications::AppendScript() {
 }
 
 void frmJXApplications::ShowAbout() {
-    jxdlg::frmAbout about(this, QApplication::applicationName());
-    jxqt::RunModal(about);
+    jxqt::ShowAbout(this, jxqt::SuiteAbout(QApplication::applicationName()));
 }
 
 void frmJXApplications::ReadRegWindowInfo() {

@@ -8,7 +8,7 @@
 
 #include "platform/qt/Text.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 constexpr int kMaxTyped = 3;
@@ -252,4 +252,4 @@ void RulesScreen::ResizeRuleDetails() {
                        row4 + kLineHeight - row2);
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

@@ -8,8 +8,7 @@
 #include <QTimer>
 
 #include "dialogs/qt/WebLinks.h"
-#include "dialogs/qt/frmAbout.h"
-#include "platform/qt/RunModal.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/ui/Ui.h"
 #include "setup/global/GlobalTexts.h"
@@ -69,8 +68,8 @@ void frmGlobalSettings::BuildMenus() {
     jxdlg::AddWebLinks(*help->addMenu(QStringLiteral("Tarvenic on the &Web")), jxdlg::MakerPages());
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this, [this] {
-        jxdlg::frmAbout about(this, QString::fromLatin1(kAboutTitle), jxdlg::kAboutLargeTitlePoints);
-        jxqt::RunModal(about);
+        jxqt::ShowAbout(this,
+                        jxqt::SuiteAbout(QString::fromLatin1(kAboutTitle), jxqt::kAboutLargeTitlePoints));
     });
 }
 

@@ -7,9 +7,8 @@
 #include <QResizeEvent>
 
 #include "dialogs/qt/OpenDialog.h"
-#include "dialogs/qt/frmAbout.h"
 #include "platform/fs/Path.h"
-#include "platform/qt/RunModal.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
@@ -79,8 +78,7 @@ frmDIR::frmDIR(QWidget* owner)
     file->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About"), this, [this] {
-        jxdlg::frmAbout about(this, QStringLiteral("JX Setup"));
-        jxqt::RunModal(about);
+        jxqt::ShowAbout(this, jxqt::SuiteAbout(QStringLiteral("JX Setup"), jxqt::kAboutLargeTitlePoints));
     });
 
     jxgrid::GridModel& model = grdFiles->Model();

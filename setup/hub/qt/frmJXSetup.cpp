@@ -10,10 +10,10 @@
 #include <QTimer>
 
 #include "dialogs/qt/WebLinks.h"
-#include "dialogs/qt/frmAbout.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/FolderTree.h"
 #include "platform/qt/RunModal.h"
@@ -187,8 +187,8 @@ void frmJXSetup::BuildMenus() {
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this,
                     [this] {
-                        jxdlg::frmAbout about(this, QStringLiteral("JX Setup"));
-                        jxqt::RunModal(about);
+                        jxqt::ShowAbout(
+                            this, jxqt::SuiteAbout(QStringLiteral("JX Setup"), jxqt::kAboutLargeTitlePoints));
                     })
         ->setObjectName(QStringLiteral("mnuAbout"));
 }

@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "dialogs/qt/frmAbout.h"
 #include "engine/Field.h"
 #include "engine/Fields.h"
 #include "engine/JXaccess.h"
 #include "engine/Views.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/FolderTree.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/grid/Grid.h"
@@ -238,7 +238,7 @@ TEST_F(FilePackWindowTest, SplitterReleaseIsClampedToTheInnerWidth) {
 TEST_F(FilePackWindowTest, AboutLabelShowsTheAboutBox) {
     QString shown;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        if (auto* about = dynamic_cast<jxdlg::frmAbout*>(&dialog)) shown = about->lblAppTitle().text();
+        if (auto* about = dynamic_cast<jxqt::AboutBox*>(&dialog)) shown = about->lblAppTitle().text();
     });
     auto window = Window();
     QTest::mouseClick(&window->lblHelp(), Qt::LeftButton);

@@ -11,8 +11,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "dialogs/qt/frmAbout.h"
 #include "platform/com/ClassFactory.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/RunModal.h"
@@ -288,7 +288,7 @@ TEST_F(VersionsWindowTest, AboutShowsTheProgramTitleOverTheWindow) {
     QString shown;
     QWidget* owner = nullptr;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        if (auto* about = dynamic_cast<jxdlg::frmAbout*>(&dialog)) {
+        if (auto* about = dynamic_cast<jxqt::AboutBox*>(&dialog)) {
             shown = about->lblAppTitle().text();
             owner = about->parentWidget();
         }

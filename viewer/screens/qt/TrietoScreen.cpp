@@ -28,7 +28,7 @@
 #include "viewer/shell/qt/frmMain.h"
 #include "viewer/shell/qt/frmPacifier.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kFirstIntervalType = "Shiftly";
@@ -288,4 +288,4 @@ void TrietoScreen::vsfgIntervalStats_MouseMove() {
     grid.setToolTip(jxqt::FromAnsi(tip));
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -14,8 +14,10 @@
 #include "viewer/screens/IntervalBuildGate.h"
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class ScreenSet;
 class frmPacifier;
@@ -57,4 +59,4 @@ private:
     std::vector<com::EventConnection> connections_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

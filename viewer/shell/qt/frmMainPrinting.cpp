@@ -13,7 +13,7 @@
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kMarginTwips = 720;
@@ -99,4 +99,4 @@ bool frmMain::PrintScreenPicture() {
     return printed;
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "import/xltojx/qt/AboutBox.h"
 #include "import/xltojx/qt/DataBlockBox.h"
 #include "import/xltojx/qt/ImporterWindow.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
@@ -247,20 +247,21 @@ TEST_F(ImporterWindow, AboutBoxShowsTitleAndVersion) {
     JXXLTOJX& w = Open(NumberBook(3, 2));
     QString caption;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto* box = qobject_cast<AboutBox*>(&dialog);
+        auto* box = qobject_cast<jxqt::AboutBox*>(&dialog);
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
         EXPECT_EQ(box->lblAppTitle().text().toStdString(), "Excel to JX Importer");
-        EXPECT_EQ(box->lblVersion().text(), AboutBox::VersionText());
+        EXPECT_EQ(box->lblVersion().text(), jxqt::BuildVersionText());
+        EXPECT_TRUE(box->lblCompanyInfo().isHidden()) << "this box shows no contact lines";
         EXPECT_EQ(box->parentWidget(), &w);
         EXPECT_TRUE(box->isModal());
         jxtesting::ExpectLegible(*box, "xltojx_about");
-        box->cmdOk().click();
+        box->cmdOK().click();
     });
     w.mnuHelpAbout().trigger();
     jxqt::SetModalDriverForTesting({});
     EXPECT_EQ(caption.toStdString(), "About");
-    EXPECT_TRUE(AboutBox::VersionText().contains(" Build "));
+    EXPECT_TRUE(jxqt::BuildVersionText().contains(" Build "));
 }
 
 TEST_F(ImporterWindow, HelpOpensTheProgramsHelpFileAtItsContentsOrIndex) {

@@ -16,8 +16,8 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "dialogs/qt/frmAbout.h"
 #include "engine/Fields.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/qt/grid/Grid.h"
@@ -367,7 +367,7 @@ TEST_F(ApplWindowTest, SettingsListRowsAndEditors) {
 }
 
 TEST_F(ApplWindowTest, AboutBox) {
-    jxdlg::frmAbout about(window.get(), QStringLiteral("JX Setup Applications & Co"));
+    jxqt::AboutBox about(window.get(), jxqt::SuiteAbout(QStringLiteral("JX Setup Applications & Co")));
     about.show();
     EXPECT_EQ(about.lblVersion().text(), QStringLiteral("%1.%2 Build %3")
                                              .arg(JX_VERSION_MAJOR)

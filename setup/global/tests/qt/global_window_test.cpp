@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "dialogs/qt/frmAbout.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/registry/Registry.h"
@@ -282,7 +282,7 @@ TEST_F(GlobalWindowTest, AboutBoxShowsTheTitleInBold) {
     jxqt::SetModalDriverForTesting([&](QDialog& about) {
         shown = true;
         EXPECT_EQ(about.windowTitle(), "About");
-        auto& box = dynamic_cast<jxdlg::frmAbout&>(about);
+        auto& box = dynamic_cast<jxqt::AboutBox&>(about);
         EXPECT_EQ(box.lblAppTitle().text(), "JX Setup");
         EXPECT_TRUE(box.lblAppTitle().font().bold());
         EXPECT_DOUBLE_EQ(box.lblAppTitle().font().pointSizeF(), 13.8);

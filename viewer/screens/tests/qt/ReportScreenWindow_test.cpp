@@ -51,7 +51,7 @@ TEST_F(ReportScreenWindowTest, TheTabLeftChoosesTheReport) {
     for (const auto& c : cases) {
         FakeReport report;
         CameFrom(c.tab);
-        InitReportOn(*window, report);
+        qt::InitReportOn(*window, report);
         EXPECT_EQ(report.calls, std::vector<std::string>{c.call}) << c.tab;
         EXPECT_TRUE(window->isEnabled()) << c.tab;
     }
@@ -70,7 +70,7 @@ TEST_F(ReportScreenWindowTest, OnlyStaleStatisticsAreComputedFirst) {
     statistics(4)->setStatsInvalid(true);
     FakeReport report;
     CameFrom("Log");
-    InitReportOn(*window, report);
+    qt::InitReportOn(*window, report);
     EXPECT_FALSE(statistics(4)->StatsInvalid());
 }
 
@@ -79,7 +79,7 @@ TEST_F(ReportScreenWindowTest, AFailingReportLeavesTheWindowUsable) {
     FakeReport report;
     report.fail = true;
     CameFrom("Relate");
-    EXPECT_THROW(InitReportOn(*window, report), std::runtime_error);
+    EXPECT_THROW(qt::InitReportOn(*window, report), std::runtime_error);
     EXPECT_TRUE(window->isEnabled());
 }
 

@@ -1,8 +1,6 @@
-// The cursor line over the bar under a dragging left button, and the highlighted bar of a record
-// painted over the picture.
+// The highlighted bar of a record painted over the picture.
 #include <cmath>
 
-#include "charts/chart_module/CursorLine.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/forecasthg/qt/ForecastHG.h"
@@ -10,24 +8,6 @@
 namespace jxcharts::qt {
 
 using namespace jxrep;
-
-void ForecastHG::MoveCursor(float Y) {
-    const int32_t g = GetBarIndexAt(chartTop_, 0, chartBottom_, 0, Y, classes_.BarCount);
-    const auto barIndex = static_cast<int16_t>(classes_.BarCount - g + 1);
-    // A chart without height gives a bar beyond the top one: nothing to report.
-    if (barIndex <= 0 || barIndex > classes_.BarCount) return;
-    const double ratio = GetScaleRatio(chartTop_, chartBottom_, scaleMax_, scaleMin_);
-    DrawCursorLine(static_cast<float>(Position(ratio, classes_.BarEdges[barIndex])));
-    double above = 0, below = 0;
-    if (repository_->RecordCount() >= 1) CalculateCursorShares(classes_, barIndex, above, below);
-    OnCursorBarMove.Raise(barIndex, ToPixel(classes_.PrimaryFrequencies[barIndex]),
-                          classes_.BarEdges[barIndex], above, below, scaleMax_, scaleMin_);
-}
-
-void ForecastHG::DrawCursorLine(float Y) {
-    MoveCursorLine(OwnSurface(), chartLeft_, chartRight_, cursorY_, Y);
-    update();
-}
 
 bool ForecastHG::PaintBar(int32_t Record, bool clearing) {
     JxRepository& repository = *repository_;
