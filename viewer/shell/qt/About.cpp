@@ -3,7 +3,7 @@
 #include "platform/qt/Text.h"
 #include "viewer/shell/ViewerState.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 jxqt::AboutSetup ViewerAbout() {
     const ProgramVersion version = Version();
@@ -17,4 +17,4 @@ jxqt::AboutSetup ViewerAbout() {
     return setup;
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -3,8 +3,8 @@
 // over the main window, modal.
 #include "platform/qt/AboutBox.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 jxqt::AboutSetup ViewerAbout();
 
-}  // namespace viewer
+}  // namespace viewer::qt

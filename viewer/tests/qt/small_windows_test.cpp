@@ -37,7 +37,7 @@ protected:
 
 TEST_F(SmallWindowsTest, TheSplashHoldsTheMainWindowUntilTheProgramClosesIt) {
     {
-        frmSplash splash(&main);
+        qt::frmSplash splash(&main);
         splash.show();
         splash.PacifierControl1().setMax(10);
         splash.PacifierControl1().setValue(4);
@@ -46,7 +46,7 @@ TEST_F(SmallWindowsTest, TheSplashHoldsTheMainWindowUntilTheProgramClosesIt) {
         EXPECT_FALSE(main.isEnabled());
         EXPECT_EQ(splash.lblAppName().text(), "JX 5");
         EXPECT_EQ(splash.size(), QSize(400, 144));
-        EXPECT_EQ(frmSplash::Loaded(), &splash);
+        EXPECT_EQ(qt::frmSplash::Loaded(), &splash);
         jxtesting::Screenshot(splash, "viewer_splash.png");
 
         EXPECT_FALSE(splash.close());
@@ -54,26 +54,26 @@ TEST_F(SmallWindowsTest, TheSplashHoldsTheMainWindowUntilTheProgramClosesIt) {
         EXPECT_TRUE(splash.isVisible());
         EXPECT_FALSE(main.isEnabled());
 
-        frmSplash::UnloadShown();
+        qt::frmSplash::UnloadShown();
         EXPECT_FALSE(splash.isVisible());
         EXPECT_TRUE(main.isEnabled());
-        EXPECT_EQ(frmSplash::Loaded(), nullptr);
+        EXPECT_EQ(qt::frmSplash::Loaded(), nullptr);
     }
-    frmSplash::UnloadShown();
+    qt::frmSplash::UnloadShown();
     EXPECT_TRUE(main.isEnabled());
 }
 
 TEST_F(SmallWindowsTest, TheSplashGoneWithoutAnUnloadStillGivesTheInputBack) {
     {
-        frmSplash splash(&main);
+        qt::frmSplash splash(&main);
         EXPECT_FALSE(main.isEnabled());
     }
     EXPECT_TRUE(main.isEnabled());
-    EXPECT_EQ(frmSplash::Loaded(), nullptr);
+    EXPECT_EQ(qt::frmSplash::Loaded(), nullptr);
 }
 
 TEST_F(SmallWindowsTest, ThePacifierLeavesTheMainWindowAndRefusesTheUsersClose) {
-    frmPacifier pacifier(&main);
+    qt::frmPacifier pacifier(&main);
     pacifier.show();
     pacifier.PacifierControl1().setStatusText("Calculating Intervals...Please wait.");
     pacifier.PacifierControl1().setDisplay(false);
@@ -90,7 +90,7 @@ TEST_F(SmallWindowsTest, ThePacifierLeavesTheMainWindowAndRefusesTheUsersClose) 
 
 TEST_F(SmallWindowsTest, AboutShowsTheVersionAndOpensTheAddress) {
     main.move(100, 80);
-    jxqt::AboutBox about(&main, ViewerAbout());
+    jxqt::AboutBox about(&main, qt::ViewerAbout());
     about.show();
     QApplication::processEvents();
     EXPECT_EQ(about.windowTitle(), "About");

@@ -295,7 +295,7 @@ TEST_F(HubWindowTest, WarningAndRenameDialogs) {
 // editor's does.
 TEST_F(HubWindowTest, AboutBoxesShowTheTitleInTheLargerType) {
     auto window = Window();
-    jxsetup::frmDIR editor(nullptr);
+    jxsetup::qt::frmDIR editor(nullptr);
     struct Case {
         const char* name;
         QWidget* owner;
