@@ -27,7 +27,7 @@
 #include "scheduler/qt/frmEdit.h"
 #include "scheduler/qt/frmOptions.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -491,4 +491,4 @@ void frmJXScheduler::Shutdown() {
     });
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -20,7 +20,7 @@
 #include "support/qt/LayoutSurface.h"
 #include "support/qt/SupportPictures.h"
 
-namespace support {
+namespace support::qt {
 namespace {
 
 constexpr const char* kTitleText = "Jexline Application File Packer";
@@ -291,4 +291,4 @@ void frmFilePack::ShowAbout() {
     jxqt::ShowAbout(this, jxqt::SuiteAbout(kPackProgramTitle, jxqt::kAboutLargeTitlePoints));
 }
 
-}  // namespace support
+}  // namespace support::qt

@@ -20,7 +20,7 @@
 #include "support/qt/LayoutSurface.h"
 #include "support/qt/SupportPictures.h"
 
-namespace support {
+namespace support::qt {
 namespace {
 
 constexpr const char* kCaption = "Jexline Installed File Versions";
@@ -228,4 +228,4 @@ void frmVersions::ShowAbout() {
     jxqt::ShowAbout(this, jxqt::SuiteAbout(kVersionProgramTitle));
 }
 
-}  // namespace support
+}  // namespace support::qt

@@ -18,7 +18,7 @@
 #include "setup/global/qt/SecurityScreen.h"
 #include "setup/global/qt/UnitsScreen.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 constexpr int kMinimumWidth = 8800;
@@ -65,7 +65,7 @@ void frmGlobalSettings::BuildMenus() {
     help->addAction(QStringLiteral("&Contents"), this, [] { OpenHelpContents(); });
     help->addAction(QStringLiteral("&Index"), this, [] { OpenHelpIndex(); });
     help->addSeparator();
-    jxdlg::AddWebLinks(*help->addMenu(QStringLiteral("Tarvenic on the &Web")), jxdlg::MakerPages());
+    jxdlg::qt::AddWebLinks(*help->addMenu(QStringLiteral("Tarvenic on the &Web")), jxdlg::qt::MakerPages());
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this, [this] {
         jxqt::ShowAbout(this,
@@ -149,4 +149,4 @@ void frmGlobalSettings::WriteRegWindowInfo() const {
         {placement.left, placement.top, placement.width, placement.height, state, true});
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

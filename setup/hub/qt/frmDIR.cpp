@@ -19,7 +19,7 @@
 #include "setup/appl/FileDialogs.h"
 #include "setup/hub/SetupRegistry.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 namespace {
 
 constexpr std::string_view kSaveQuestion = "Do you wish to save your Changes?";
@@ -147,7 +147,7 @@ void frmDIR::resizeEvent(QResizeEvent* event) {
 }
 
 void frmDIR::AddFiles() {
-    jxdlg::OpenDialog dialog;
+    jxdlg::qt::OpenDialog dialog;
     dialog.setAppTitle("JXDirectory");
     dialog.setInitialPath(dir_->Path());
     dialog.setMultiSelect(true);
@@ -273,4 +273,4 @@ std::optional<SaveChoice> frmDIR::ShowSave(const std::string& defaultName, const
     return SaveChoice{result.Path, result.FileNames[1]};
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

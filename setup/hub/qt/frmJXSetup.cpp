@@ -35,7 +35,7 @@
 #include "setup/hub/qt/frmWarning.h"
 #include "setup/hub/qt/frmfileLock.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 namespace {
 
 constexpr std::string_view kFolderPanel = "Selected Project Folder:   ";
@@ -183,7 +183,7 @@ void frmJXSetup::BuildMenus() {
     help->addSeparator();
     QMenu* web = help->addMenu(QStringLiteral("Tarvenic on the &Web"));
     web->menuAction()->setObjectName(QStringLiteral("mnuWeb"));
-    jxdlg::AddWebLinks(*web, jxdlg::MakerPages());
+    jxdlg::qt::AddWebLinks(*web, jxdlg::qt::MakerPages());
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this,
                     [this] {
@@ -524,4 +524,4 @@ std::unique_ptr<QMenu> frmJXSetup::RowMenuFor(QTreeWidgetItem* item) {
     return menu;
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

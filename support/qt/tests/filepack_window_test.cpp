@@ -70,13 +70,13 @@ protected:
         jxqt::SetModalDriverForTesting({});
         ui::headless::Clear();
     }
-    std::unique_ptr<frmFilePack> Window() {
-        auto window = std::make_unique<frmFilePack>();
+    std::unique_ptr<qt::frmFilePack> Window() {
+        auto window = std::make_unique<qt::frmFilePack>();
         window->show();
         QApplication::processEvents();
         return window;
     }
-    static int GridRow(frmFilePack& window, const std::string& id) {
+    static int GridRow(qt::frmFilePack& window, const std::string& id) {
         return window.grdfiles().Model().FindRowData(vb::Variant(id));
     }
     static void ClickCell(jxgrid::Grid& grid, int row, int col) {

@@ -22,7 +22,7 @@
 #include "sync/tests/DeviceTest.h"
 #include "testing/QtTesting.h"
 
-namespace syncwin {
+namespace jxsync::qt::testing {
 namespace {
 
 constexpr const char* kLine1 = "T - line1[Main]";
@@ -437,4 +437,4 @@ TEST_F(MainWindowTest, ShowsItsTextsWhole) {
 }
 
 }  // namespace
-}  // namespace syncwin
+}  // namespace jxsync::qt::testing
