@@ -41,7 +41,7 @@ bool IsDigit(char c) {
 
 // What AddCentury puts in front of a text; every prefix is two characters long. It depends on the
 // first two characters only; two digits read as their number without parsing.
-std::string_view CenturyOf(std::string_view text) {
+std::string_view AddedCenturyOf(std::string_view text) {
     if (text.starts_with("  ")) return "  ";
     if (text.size() >= 2 && IsDigit(text[0]) && IsDigit(text[1]))
         return (text[0] - '0') * 10 + (text[1] - '0') >= 50 ? "19" : "20";
@@ -51,7 +51,7 @@ std::string_view CenturyOf(std::string_view text) {
 }  // namespace
 
 std::string AddCentury(std::string_view text) {
-    std::string key(CenturyOf(text));
+    std::string key(AddedCenturyOf(text));
     return key.append(text);
 }
 
@@ -59,7 +59,7 @@ int CompareWithCentury(std::string_view a, std::string_view b) {
     // Prefixes of one length: the keys order by their prefixes first, then by the texts. Texts that
     // begin alike (records of one year) have one prefix.
     if (a.substr(0, 2) == b.substr(0, 2)) return a.compare(b);
-    const int prefixes = CenturyOf(a).compare(CenturyOf(b));
+    const int prefixes = AddedCenturyOf(a).compare(AddedCenturyOf(b));
     return prefixes != 0 ? prefixes : a.compare(b);
 }
 

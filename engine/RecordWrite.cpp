@@ -17,8 +17,8 @@
 namespace jxaccess {
 namespace {
 
-constexpr int64_t kIndexEntry = 17;
-constexpr int64_t kAttributeEntry = 128;
+constexpr int64_t kRecordWriteIndexEntry = 17;
+constexpr int64_t kRecordWriteAttributeEntry = 128;
 constexpr size_t kStampLength = 16;
 constexpr size_t kMoveBlockBytes = 1 << 20;
 
@@ -181,14 +181,15 @@ void JXaccess::WriteRecordFiles(int32_t recNo, bool appending) {
     try {
         write(dataAppends_, static_cast<int64_t>(recNo - 1) * recordLen_, recBuffer_.data(),
               static_cast<size_t>(recordLen_), appending);
-        uint8_t entry[kIndexEntry];
+        uint8_t entry[kRecordWriteIndexEntry];
         std::memset(entry, ' ', sizeof entry);
         std::memcpy(entry, recBuffer_.data(), std::min<size_t>(sizeof entry, recBuffer_.size()));
-        if (indexFile_.IsOpen()) write(indexAppends_, (recNo - 1) * kIndexEntry, entry, sizeof entry, false);
+        if (indexFile_.IsOpen())
+            write(indexAppends_, (recNo - 1) * kRecordWriteIndexEntry, entry, sizeof entry, false);
         if (attributeFile_.IsOpen()) {
             BuildAttributeRecord();
-            write(attributeAppends_, (recNo - 1) * kAttributeEntry, attributeRecord_, sizeof attributeRecord_,
-                  false);
+            write(attributeAppends_, (recNo - 1) * kRecordWriteAttributeEntry, attributeRecord_,
+                  sizeof attributeRecord_, false);
         }
     } catch (const vb::Error& e) {
         Trace("PutRecord", "Error - " + e.Description());
@@ -282,9 +283,10 @@ void JXaccess::InsertRecord() {
     std::vector<MovedEntries> moved;
     if (place <= count) {
         if (writable_) {
-            moved = MoveRecordsUp(
-                {{&dataFile_, recordLen_}, {&indexFile_, kIndexEntry}, {&attributeFile_, kAttributeEntry}},
-                place, count);
+            moved = MoveRecordsUp({{&dataFile_, recordLen_},
+                                   {&indexFile_, kRecordWriteIndexEntry},
+                                   {&attributeFile_, kRecordWriteAttributeEntry}},
+                                  place, count);
         } else {
             Trace("InsertRecord", "Error - Not open for writing");
         }
@@ -312,7 +314,9 @@ void JXaccess::OpenRecordGap(int32_t place) {
     if (!writable_) throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
     const int32_t count = CountRecords(dataFile_, recordLen_);
     if (place < 1 || place > count) return;
-    MoveRecordsUp({{&dataFile_, recordLen_}, {&indexFile_, kIndexEntry}, {&attributeFile_, kAttributeEntry}},
+    MoveRecordsUp({{&dataFile_, recordLen_},
+                   {&indexFile_, kRecordWriteIndexEntry},
+                   {&attributeFile_, kRecordWriteAttributeEntry}},
                   place, count);
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
@@ -326,8 +330,8 @@ void JXaccess::CloseRecordGap(int32_t place) {
     // A file moved its entries only when it held one at `place`: it now holds one beyond it.
     std::vector<MovedEntries> moved;
     for (auto [file, size] : {std::pair<files::File*, int64_t>{&dataFile_, recordLen_},
-                              {&indexFile_, kIndexEntry},
-                              {&attributeFile_, kAttributeEntry}}) {
+                              {&indexFile_, kRecordWriteIndexEntry},
+                              {&attributeFile_, kRecordWriteAttributeEntry}}) {
         if (!file->IsOpen()) continue;
         const int64_t entries = file->Size() / size;
         if (entries > place)

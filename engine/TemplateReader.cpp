@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kMaxTemplateRules = 26;
 constexpr int kMaxSegments = 84;
 
-[[noreturn]] void Raise(int32_t number) {
+[[noreturn]] void TemplateReaderRaise(int32_t number) {
     throw vb::Error(number, std::string(kErrorSource));
 }
 
@@ -62,8 +62,8 @@ void JXaccess::LoadJXTfile(const std::string& path) {
                 SetHeaderValue(header_, HeaderSection::General, line, FilePath_);
             } else if (section == "[ATTRIBUTE]" && line.key == "SEGMENT") {
                 const size_t comma = line.value.find(',');
-                if (comma == std::string::npos) Raise(vb::err::InvalidProcedureCall);
-                if (attrKeys_ >= kMaxSegments) Raise(vb::err::SubscriptOutOfRange);
+                if (comma == std::string::npos) TemplateReaderRaise(vb::err::InvalidProcedureCall);
+                if (attrKeys_ >= kMaxSegments) TemplateReaderRaise(vb::err::SubscriptOutOfRange);
                 ++attrKeys_;
                 attrKey_[attrKeys_] = vb::CInt(TextToNumber(line.value.substr(0, comma)));
                 attrSeg_[attrKeys_] = vb::CInt(TextToNumber(line.value.substr(comma + 1)));
@@ -72,7 +72,7 @@ void JXaccess::LoadJXTfile(const std::string& path) {
             } else if (section == "[SYSTEM]" && line.key == "RECORDLEN") {
                 recordLen_ = vb::CLng(TextToNumber(line.value));
             } else if (section == "[RULES]" && line.key == "RULE") {
-                if (ruleNames_.size() >= kMaxTemplateRules) Raise(vb::err::SubscriptOutOfRange);
+                if (ruleNames_.size() >= kMaxTemplateRules) TemplateReaderRaise(vb::err::SubscriptOutOfRange);
                 ruleNames_.push_back(line.value);
             } else if (section == "[FIELD]" && line.key == "NAME") {
                 current = fields_->Add(line.value, "T", 8, 0);
@@ -99,7 +99,7 @@ void JXaccess::RebuildLayout(bool computePositions) {
         const bool numeric = IsNumericType(entry.Type);
         if (!numeric && !IsTextType(entry.Type)) continue;
         if (computePositions) {
-            if (position > std::numeric_limits<int16_t>::max()) Raise(vb::err::Overflow);
+            if (position > std::numeric_limits<int16_t>::max()) TemplateReaderRaise(vb::err::Overflow);
             entry.Pos = position;
             field->setPos(static_cast<int16_t>(position));
             position += entry.Length + (numeric ? 8 : 0);
@@ -113,7 +113,8 @@ void JXaccess::RebuildLayout(bool computePositions) {
         }
     }
     // The last field's last byte is the record length; past 32767 a record cannot be addressed.
-    if (computePositions && position - 1 > std::numeric_limits<int16_t>::max()) Raise(vb::err::Overflow);
+    if (computePositions && position - 1 > std::numeric_limits<int16_t>::max())
+        TemplateReaderRaise(vb::err::Overflow);
     DefinitionsChanged();
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kModule = "ExportClass";
 constexpr const char* kMessageTitle = "EXPORT";
 
-void TraceStart(const char* procedure) {
+void ExportClassTraceStart(const char* procedure) {
     trace::DebugPrint(kModule, procedure, "Start");
 }
 
@@ -96,7 +96,7 @@ ExportClass::ExportClass() = default;
 ExportClass::~ExportClass() = default;
 
 bool ExportClass::Execute() {
-    TraceStart("Execute");
+    ExportClassTraceStart("Execute");
     repository_ = std::make_shared<jxrep::JxRepository>();
     mObjJXselect.reset();
     mObjJXselect = jxselect::JXselect::Create();
@@ -134,7 +134,7 @@ void ExportClass::mObjJXselect_CloseDataSource(bool& Cancel) {
 }
 
 void ExportClass::OpenDataSourceJXT(bool& Cancel) {
-    TraceStart("OpenDataSourceJXT");
+    ExportClassTraceStart("OpenDataSourceJXT");
     try {
         const std::string base = Database.substr(0, Database.size() >= 4 ? Database.size() - 4 : 0);
         target_ = std::make_unique<jxaccess::JXaccess>();
@@ -159,7 +159,7 @@ void ExportClass::OpenDataSourceJXT(bool& Cancel) {
 }
 
 void ExportClass::CreateJXT(const std::string& basePath) {
-    TraceStart("CreateJXT");
+    ExportClassTraceStart("CreateJXT");
     jxaccess::DeleteMembers(basePath, jxaccess::MemberScope::RecordFiles, jxaccess::IfNotDeleted::Raises);
     jxaccess::JXaccess& t = *target_;
     const jxaccess::JXaccess& source = *mObjJXselect->JXaccess();
@@ -213,7 +213,7 @@ void ExportClass::CreateJXT(const std::string& basePath) {
 }
 
 void ExportClass::WriteDataSourceJXT(bool& Cancel) {
-    TraceStart("WriteDataSourceJXT");
+    ExportClassTraceStart("WriteDataSourceJXT");
     try {
         jxaccess::JXaccess& t = *target_;
         const int32_t columns = repository_->Fields()->Count();
@@ -236,7 +236,7 @@ void ExportClass::WriteDataSourceJXT(bool& Cancel) {
 }
 
 void ExportClass::CloseDataSourceJXT(bool& Cancel) {
-    TraceStart("CloseDataSourceJXT");
+    ExportClassTraceStart("CloseDataSourceJXT");
     try {
         target_->EndAppendRun();
     } catch (const std::exception&) {

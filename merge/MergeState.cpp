@@ -10,7 +10,7 @@
 namespace jxmerge {
 namespace {
 
-constexpr int kSubscriptOutOfRange = 9;
+constexpr int kMergeStateSubscriptOutOfRange = 9;
 
 std::unique_ptr<MergeState>& StateHolder() {
     static std::unique_ptr<MergeState> state = std::make_unique<MergeState>();
@@ -25,7 +25,7 @@ MergeWindow*& WindowHolder() {
 }  // namespace
 
 jxaccess::FieldPtr& TargetFieldArray::operator()(int32_t index) {
-    if (index < 1) throw vb::Error(kSubscriptOutOfRange);
+    if (index < 1) throw vb::Error(kMergeStateSubscriptOutOfRange);
     if (index > Size()) items_.resize(static_cast<size_t>(index));
     jxaccess::FieldPtr& field = items_[static_cast<size_t>(index - 1)];
     if (!field) field = std::make_shared<jxaccess::Field>();

@@ -21,7 +21,7 @@ inline constexpr std::string_view kUnequalKeys =
     "Invalid Key! the Keys found in the excel sheet are not all the same size. Please check that your keys "
     "conform to Jexline 5.0 Popup Key Standards.";
 
-void Trace(std::string_view procedure, std::string_view message) {
+void ImportTreeTrace(std::string_view procedure, std::string_view message) {
     trace::DebugPrint(kImportModule, procedure, message);
 }
 
@@ -115,7 +115,7 @@ std::string FormatbaseKey(std::string_view text, int length) {
 }
 
 bool ImportWithkey(ImportState& state) {
-    Trace("ImportWithkey", "Start");
+    ImportTreeTrace("ImportWithkey", "Start");
     StartProgress(state.SheetRowCount);
     size_t depth = 0;
     for (int32_t r = 1; r <= state.SheetRowCount; ++r) {
@@ -125,13 +125,13 @@ bool ImportWithkey(ImportState& state) {
         if (depth == 0) {
             if (key.size() % 2 != 0 || key.empty()) {
                 ui::MsgBox(std::string(kInvalidKeyMessage), ui::vbOKOnly);
-                Trace("ImportWithkey", "Validation Failed");
+                ImportTreeTrace("ImportWithkey", "Validation Failed");
                 return false;
             }
             depth = key.size() / 2;
         } else if (key.size() != 2 * depth) {
             ui::MsgBox(std::string(kUnequalKeys), ui::vbOKOnly, key);
-            Trace("ImportWithkey", "Validation Failed");
+            ImportTreeTrace("ImportWithkey", "Validation Failed");
             return false;
         }
         const int d = static_cast<int>(depth);
@@ -145,7 +145,7 @@ bool ImportWithkey(ImportState& state) {
                 item->setLevel(static_cast<int16_t>(i));
                 if (parent) item->SetParent(parent);
                 item->Values()->Add(CellText(state.Cell(r, i + 1)));
-                Trace("ImportWithkey", "Importing Popup Item at row " + std::to_string(r));
+                ImportTreeTrace("ImportWithkey", "Importing Popup Item at row " + std::to_string(r));
                 if (i < d) {
                     for (int v = 2; v <= state.PopupValueCount; ++v) item->Values()->Add("");
                 } else {
@@ -158,12 +158,12 @@ bool ImportWithkey(ImportState& state) {
             parent = item;
         }
     }
-    Trace("ImportWithkey", "Import Succeeded");
+    ImportTreeTrace("ImportWithkey", "Import Succeeded");
     return true;
 }
 
 void ReorderMatrix(ImportState& state) {
-    Trace("ReorderMatrix", "Start");
+    ImportTreeTrace("ReorderMatrix", "Start");
     for (int i = 1; i <= state.PopupLevelCount; ++i) {
         int32_t start = 1;
         int32_t end = state.SheetRowCount;
@@ -209,7 +209,7 @@ void SwapMatrixRows(ImportState& state, int32_t a, int32_t b) {
 }
 
 bool ImportNokey(ImportState& state) {
-    Trace("ImportNokey", "Start");
+    ImportTreeTrace("ImportNokey", "Start");
     StartProgress(state.SheetRowCount);
     const int levels = state.PopupLevelCount;
     std::vector<int16_t> counters(static_cast<size_t>(levels) + 1, 0);
@@ -230,7 +230,7 @@ bool ImportNokey(ImportState& state) {
                     texts[static_cast<size_t>(j)].clear();
                 }
                 item = current->Add(LevelKey(CountersKey(counters, levels), i, levels));
-                Trace("ImportNokey", "Importing Popup Item at row: " + std::to_string(r));
+                ImportTreeTrace("ImportNokey", "Importing Popup Item at row: " + std::to_string(r));
                 item->setLevel(static_cast<int16_t>(i));
                 if (parent) item->SetParent(parent);
                 item->Values()->Add(text);
@@ -249,7 +249,7 @@ bool ImportNokey(ImportState& state) {
             parent = item;
         }
     }
-    Trace("ImportNokey", "Import Succeeded");
+    ImportTreeTrace("ImportNokey", "Import Succeeded");
     return true;
 }
 
@@ -266,7 +266,7 @@ void CountChildren(PopupItems& items, std::vector<int32_t>& counts) {
 }
 
 void AutoGenKeys(ImportState& state) {
-    Trace("AutoGenKeys", "Start");
+    ImportTreeTrace("AutoGenKeys", "Start");
     const size_t levels = static_cast<size_t>(state.PopupLevelCount);
     std::vector<int32_t> maxSiblings(levels, 0);
     state.KeyCounters.assign(levels + 1, 0);
@@ -282,7 +282,7 @@ void AutoGenKeys(ImportState& state) {
 }
 
 void RenumberItems(ImportState& state, const std::shared_ptr<PopupItem>& parent, PopupItem* source) {
-    Trace("RenumberItems", "Start");
+    ImportTreeTrace("RenumberItems", "Start");
     PopupItems& read = source ? *source->Children() : *TopItems(state);
     PopupItems& written = parent ? *parent->Children() : *state.RenumberedItems;
     const int levels = state.PopupLevelCount;
@@ -301,7 +301,7 @@ void RenumberItems(ImportState& state, const std::shared_ptr<PopupItem>& parent,
 
 void CopyItems(ImportState& state, PopupClass& target, const std::shared_ptr<PopupItem>& parent,
                PopupItem* source) {
-    Trace("CopyItems", "Start");
+    ImportTreeTrace("CopyItems", "Start");
     PopupItems& read = source ? *source->Children() : *TopItems(state);
     PopupItems& written = parent ? *parent->Children() : *target.Items();
     for (const auto& item : read) {

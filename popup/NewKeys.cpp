@@ -14,12 +14,12 @@ namespace {
 
 inline constexpr int32_t kPastLastNumber = 100;
 
-std::function<std::string()>& Installed() {
+std::function<std::string()>& NewKeysInstalled() {
     thread_local std::function<std::string()> prompt;
     return prompt;
 }
 
-std::string AskHeadless() {
+std::string NewKeysAskHeadless() {
     NewKeyDialog dialog;
     dialog.Load();
     for (;;) {
@@ -35,7 +35,7 @@ int32_t OwnValue(const PopupItem& item) {
     return static_cast<int32_t>(vb::Val(OwnNumber(item.PopupKey())));
 }
 
-std::string TwoDigits(int32_t number) {
+std::string NewKeysTwoDigits(int32_t number) {
     std::string text = std::to_string(number);
     if (text.size() == 1) text = "0" + text;
     return text.substr(0, 2);
@@ -66,11 +66,11 @@ bool NewKeyDialog::Ok(const std::string& text) {
 }
 
 std::string AskNewKeyOnce() {
-    return Installed() ? Installed()() : AskHeadless();
+    return NewKeysInstalled() ? NewKeysInstalled()() : NewKeysAskHeadless();
 }
 
 void InstallNewKeyPrompt(std::function<std::string()> prompt) {
-    Installed() = std::move(prompt);
+    NewKeysInstalled() = std::move(prompt);
 }
 
 int32_t AskNewKey(const PopupItems& items) {
@@ -96,7 +96,7 @@ int32_t GetNewKey(const PopupItems& items, int32_t step, std::string_view curren
             if (own > low) high = std::min(high, own);
         }
     }
-    if (high - low > step) return static_cast<int32_t>(vb::Val(TwoDigits(low + step)));
+    if (high - low > step) return static_cast<int32_t>(vb::Val(NewKeysTwoDigits(low + step)));
     return AskNewKey(items);
 }
 
@@ -111,7 +111,7 @@ std::shared_ptr<PopupItem> AddpopupDataItem(PopupClass& popup, PopupItems& items
     }
     const int32_t number = GetNewKey(items, step, currentDigits);
     if (number == -1) return nullptr;
-    key.replace(key.size() - 2, 2, TwoDigits(number));
+    key.replace(key.size() - 2, 2, NewKeysTwoDigits(number));
     const auto item = items.Add(key);
     item->Values()->Add(kUndefinedValue);
     for (int32_t f = 3; f <= popup.Fields()->Count(); ++f) item->Values()->Add("");

@@ -11,7 +11,7 @@
 namespace popup {
 namespace {
 
-inline constexpr std::string_view kKeyFieldName = "Popup Code";
+inline constexpr std::string_view kPopupTemplateKeyFieldName = "Popup Code";
 inline constexpr std::string_view kCrLf = "\r\n";
 
 // The line numbered `number` (1-based); 9 when the template is shorter.
@@ -62,7 +62,7 @@ void PopupClass::LoadTemplate() {
     }
     const size_t countLine = static_cast<size_t>(levels) + 3;
     const int16_t fieldCount = Number(FieldAt(jxaccess::SplitDelimitedLine(Line(lines, countLine)), 1));
-    fields_->Add(kKeyFieldName, 0, 0, 0);
+    fields_->Add(kPopupTemplateKeyFieldName, 0, 0, 0);
     for (int16_t g = 1; g <= fieldCount; ++g) {
         const std::string& line = Line(lines, countLine + static_cast<size_t>(g));
         const std::vector<std::string> parts = jxaccess::SplitDelimitedLine(line);

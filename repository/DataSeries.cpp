@@ -28,7 +28,7 @@ double ValuesPerAverage(const jxDataField& field) {
     return field.FieldType() == jxAverage ? field.AvgCount() : 1;
 }
 
-bool IsNumericKind(int32_t type) {
+bool DataSeriesIsNumericKind(int32_t type) {
     return type < jxDateTime || type > jxLookup;
 }
 
@@ -137,7 +137,7 @@ double JxRepository::CalcMedian(int32_t FieldIndex, int32_t Start, int32_t End) 
 
 void JxRepository::GetHighLowAvg(int32_t FieldIndex, int16_t Selection, double& dwHighAvg, double& dwLowAvg) {
     jxDataFieldPtr field = FieldAt(FieldIndex);
-    if (!IsNumericKind(field->FieldType())) return;
+    if (!DataSeriesIsNumericKind(field->FieldType())) return;
     auto [start, end] = RangeBounds(Selection);
     const int32_t w = stats::HighLowWindowSize(start, end);
     stats::HighLowAvg result;

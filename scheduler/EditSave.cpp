@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kTaskDeleted = "This task has been deleted. Press Cancel to close the editor.";
 constexpr const char* kDailyInterval = "24:00:00";
-constexpr const char* kNoInterval = "00:00:00";
+constexpr const char* kEditSaveNoInterval = "00:00:00";
 constexpr int16_t kChecked = 1;
 // The operators of the editor's condition list, in list order.
 constexpr const char* kConditionOperators[] = {">", ">=", "=", "<=", "<", "<>", "LIKE"};
@@ -137,7 +137,7 @@ std::optional<EditRefusal> FirstRefusal(const JXTasks& tasks, const frmEditContr
     checks.push_back([&] { return Check{ValidateStartTime(startText), 2, "txtStartTime"}; });
     checks.push_back([&] { return Check{ValidateEndTime(endText), 2, "txtEndTime"}; });
     checks.push_back([&] {
-        return Check{intervalText == kNoInterval ? std::string() : ValidateInterval(intervalText), 2,
+        return Check{intervalText == kEditSaveNoInterval ? std::string() : ValidateInterval(intervalText), 2,
                      "txtInterval"};
     });
     checks.push_back([&] {

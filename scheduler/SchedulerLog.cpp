@@ -54,11 +54,11 @@ std::string TaskRecord(const JXTask& t) {
     return vb::Join(fields, ",") + "\r\n";
 }
 
-constexpr unsigned kOwnerOnly = 0600;
+constexpr unsigned kSchedulerLogOwnerOnly = 0600;
 
 // Appends to the log file; a new one is readable by its owner only.
 void AppendToLog(const std::string& path, const std::string& bytes) {
-    if (!files::exists(path)) ini::CreateEmptyWithMode(path, kOwnerOnly);
+    if (!files::exists(path)) ini::CreateEmptyWithMode(path, kSchedulerLogOwnerOnly);
     files::AppendAllBytes(path, bytes, "JXScheduler Class");
 }
 

@@ -11,7 +11,7 @@ namespace sched {
 
 namespace {
 
-constexpr int32_t kExtraTwips = 15;
+constexpr int32_t kStatusGridExtraTwips = 15;
 constexpr const char* kDisabledText = "Disabled";
 
 // The row text after the check-box column: type, then the chosen columns.
@@ -40,7 +40,7 @@ int32_t AppendTaskRow(JXScheduler& scheduler, StatusGridView& view, const JXTask
     trace::DebugPrint("JXScheduler Class", "Add2grid", task.TaskName());
     const std::string text = "\t" + vb::Join(RowCells(*scheduler.objTaskGrid, task, true), "\t");
     view.AddRow(text);
-    view.AutoSizeColumns(kExtraTwips);
+    view.AutoSizeColumns(kStatusGridExtraTwips);
     const int32_t row = view.Rows() - 1;
     view.SetRowData(row, row);
     ShowEnabled(view, row, task.Enabled());

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) and runs
-# each for the given seconds (default 180), three at a time. Crashing, hanging or over-allocating
-# inputs are kept in build-fuzz/fuzz-crashes/; the corpus grows in build-fuzz/fuzz-corpus/.
+# each for the given seconds (default 180), one for every two cores (at least three) at a time.
+# Crashing, hanging or over-allocating inputs are kept in build-fuzz/fuzz-crashes/; the corpus grows
+# in build-fuzz/fuzz-corpus/.
 # Ends with a failure status when any target found something.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 seconds=${1:-180}
 dir=${JX_FUZZ_BUILD:-build-fuzz}
-parallel=3
+# Each target has a core of its own and the machine keeps half of them: every target still runs for
+# the full time, in fewer rounds.
+parallel=$(($(nproc) / 2))
+[ "$parallel" -ge 3 ] || parallel=3
 
 # Line tables are all a finding's stack needs.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kPromptTitle = "Enter Run Time Parameters";
 constexpr const char* kFilteringStep = "Loading Jexline Data - Filtering...";
 constexpr const char* kCrLf = "\r\n";
-constexpr int32_t kFirstLastRecord = 14;
+constexpr int32_t kExecutionPrepareFirstLastRecord = 14;
 constexpr int16_t kLiveRetries = 3;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kConditionWords = {{
@@ -107,11 +107,11 @@ void ResolveRecordEnds(ViewState& s) {
                    : forward ? "FilterRangeType=Forward"
                              : "FilterRangeType=FromTo");
     if (s.FilterRangeType != -1 && s.FilterRangeType != 0 && s.FilterRangeType != 1) return;
-    if (!forward && s.ToType == kFirstLastRecord) {
+    if (!forward && s.ToType == kExecutionPrepareFirstLastRecord) {
         s.EndDateTime = s.EndFileDateTime;
         s.EndDateTimeText = DateTimeText(s.EndDateTime);
     }
-    if (!backward && s.FromType == kFirstLastRecord) {
+    if (!backward && s.FromType == kExecutionPrepareFirstLastRecord) {
         s.BegDateTime = s.BegFileDateTime;
         s.BegDateTimeText = DateTimeText(s.BegDateTime);
     }

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kSaveFailed = "Error - Problem Saving View!";
 constexpr std::string_view kSaveTitle = "Save View";
 // The letters A to Z name the rules in a column's RULES value.
-constexpr int kMaxViewRules = 26;
+constexpr int kViewFileWriterMaxViewRules = 26;
 
 std::string Section(std::string_view name, bool first = false) {
     return (first ? "" : "\r\n") + std::string(name) + "\r\n";
@@ -85,7 +85,7 @@ std::string RulesSection(jxaccess::JXaccess& access) {
     std::string text = Section("[RULES]");
     int written = 0;
     for (const jxaccess::RulePtr& rule : *access.Rules()) {
-        if (++written > kMaxViewRules) break;
+        if (++written > kViewFileWriterMaxViewRules) break;
         text += ini::FormatIniLine("RULE", rule->Name());
     }
     return text;

@@ -22,7 +22,7 @@ std::function<std::string()>& OtherApplicationPicker() {
     return pick;
 }
 
-void Warn(const std::string& message) {
+void WizardImportWarn(const std::string& message) {
     ui::MsgBox(message, ui::vbOKOnly | ui::vbExclamation, std::string(kImportTitle));
 }
 
@@ -39,7 +39,7 @@ void SetOtherApplicationPicker(std::function<std::string()> pick) {
 }
 
 void WizardFlow::ImportViews() {
-    if (FolderReadOnly()) return Warn(std::string(kReadOnly));
+    if (FolderReadOnly()) return WizardImportWarn(std::string(kReadOnly));
     const std::string chosen = OtherApplicationPicker() ? OtherApplicationPicker()() : std::string();
     if (chosen.empty()) return;
 
@@ -51,10 +51,10 @@ void WizardFlow::ImportViews() {
         // Nothing opened: without variables the structure check below refuses it.
     }
     if (other.RecordLen() != access.RecordLen() || other.Fields()->Count() != access.Fields()->Count())
-        return Warn(std::string(kOtherStructure));
+        return WizardImportWarn(std::string(kOtherStructure));
     other.LoadViewsDirectory();
     const std::shared_ptr<jxaccess::Views> theirs = other.Views();
-    if (theirs->Count() == 0) return Warn(std::string(kNoViews));
+    if (theirs->Count() == 0) return WizardImportWarn(std::string(kNoViews));
 
     const std::shared_ptr<jxaccess::Views> ours = access.Views();
     ViewPicker picker;
@@ -75,7 +75,7 @@ void WizardFlow::ImportViews() {
             savedViews_.push_back(SavedViewEntry(entry.name, false));
             ours->Add(entry.name, next);
         } else {
-            Warn("Error copying view '" + source + "' to '" + target + "' ... skipping.");
+            WizardImportWarn("Error copying view '" + source + "' to '" + target + "' ... skipping.");
         }
     }
     SaveDirectoryWhenWritable();

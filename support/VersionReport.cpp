@@ -11,7 +11,7 @@ namespace support {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kNoVersion = "0.0.0.0";
+constexpr const char* kVersionReportNoVersion = "0.0.0.0";
 constexpr const char* kNotFound = "File not Found";
 constexpr const char* kReportFile = "JXVersionReport";
 constexpr const char* kImageName = "tarvenic.gif";
@@ -42,7 +42,7 @@ ReportRow CaptionRow() {
 void FormatInstalled(const ProductFile& product, const FileClass& item, ReportRow& row) {
     const MarkStyle* style = &kMissing;
     if (item.Found) {
-        row.cells[4] = vb::Trim(item.FileVersion) == kNoVersion ? "" : item.FileVersion;
+        row.cells[4] = vb::Trim(item.FileVersion) == kVersionReportNoVersion ? "" : item.FileVersion;
         row.cells[5] = item.Modified;
         int result = product.CompareVersions(item.Filename);
         style = result > 0 ? &kOlder : (result < 0 ? &kNewer : &kSame);
@@ -68,7 +68,7 @@ std::vector<ReportRow> BuildReportRows(const ProductFile& product) {
         ReportRow row;
         row.cells[0] = vb::UCase(listed.Filename);
         std::string version = vb::Trim(listed.FileVersion);
-        row.cells[1] = version.empty() || version == kNoVersion ? " " : listed.FileVersion;
+        row.cells[1] = version.empty() || version == kVersionReportNoVersion ? " " : listed.FileVersion;
         row.cells[2] = listed.Modified;
         FormatInstalled(product, product.LocalFiles.Item(n), row);
         rows.push_back(std::move(row));
@@ -126,7 +126,7 @@ std::string HtmlTableText(const std::vector<ReportRow>& rows) {
             t += Blanks(6) + (c < 4 ? std::string("<TD nowrap>") : "<TD nowrap " + row.htmlAttribute + ">") +
                  kCrLf;
             std::string cell = vb::Trim(row.cells[c]);
-            bool noVersion = c == 1 && (cell.empty() || cell == kNoVersion);
+            bool noVersion = c == 1 && (cell.empty() || cell == kVersionReportNoVersion);
             t += Blanks(c == 5 ? 10 : 9) + (noVersion ? std::string("&nbsp;") : HtmlEscape(row.cells[c])) +
                  kCrLf;
             t += Blanks(6) + "</TD>" + kCrLf;

@@ -13,7 +13,7 @@ namespace jxsync {
 
 namespace {
 constexpr const char* kExistsTitle = "Template Exists";
-constexpr const char* kCompanionExtension = "DEF";
+constexpr const char* kDeviceTemplatesCompanionExtension = "DEF";
 }  // namespace
 
 bool TemplateExists(const std::string& TemplatePath, const std::string& ViewName) {
@@ -43,8 +43,8 @@ bool RemoveDeviceTemplate(const std::string& Key) {
     // Held so that the entry outlives its removal from the list below.
     const Templates::Ptr entry = templates.Item(Key);
     const std::string& definition = entry->PPCPath;
-    const std::string companion =
-        definition.substr(0, definition.size() < 3 ? 0 : definition.size() - 3) + kCompanionExtension;
+    const std::string companion = definition.substr(0, definition.size() < 3 ? 0 : definition.size() - 3) +
+                                  kDeviceTemplatesCompanionExtension;
     DeleteDeviceFile(companion);
     DeleteDeviceFile(definition);
     const std::string folder = state.TemplatesDir + "\\" + entry->PPCName;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kEmpty = "Template is empty ... Nothing to Reorg.";
 
-void ShowProgress(ui::Progress& progress, const std::string& source, int32_t record, int32_t position) {
+void ShowReorgProgress(ui::Progress& progress, const std::string& source, int32_t record, int32_t position) {
     progress.SetCaption(source + ".jxt\nRecalculating Record " + std::to_string(record));
     progress.SetValue(position);
     ui::DoEvents();
@@ -66,17 +66,17 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
         const int32_t n = from.RecordCount();
         const int32_t step = ProgressStep(n);
         (*progress)->SetMaximum(n);
-        ShowProgress(**progress, source, 0, 0);
+        ShowReorgProgress(**progress, source, 0, 0);
         // Each record's recalculation sets up its look-back from the records written before it;
         // where that is what moving on from the first gives, it is set up once there.
         bool setUp = LookBackSetUpOnce(to);
         const int32_t last = from.RecordCount();
         ForEachRecord(from, last, [&](int32_t i, jxaccess::RecordBytes record) {
-            if (i % step == 0) ShowProgress(**progress, source, i, i);
+            if (i % step == 0) ShowReorgProgress(**progress, source, i, i);
             if (jxaccess::IsDeletedRecord(record)) return;
             AppendCopy(record, to, std::exchange(setUp, false));
         });
-        ShowProgress(**progress, source, from.RecordCount(), n);
+        ShowReorgProgress(**progress, source, from.RecordCount(), n);
 
         recordsIn_ = from.RecordCount();
         recordsOut_ = to.RecordCount();

@@ -6,7 +6,7 @@
 namespace jxutil {
 namespace {
 
-constexpr const char* kSection = "[JXREORG]";
+constexpr const char* kReorgProcedureSection = "[JXREORG]";
 
 }  // namespace
 
@@ -15,11 +15,11 @@ void ReorgClass::LoadINIfile() {
         INIfilename.clear();
         return;
     }
-    Template = KeyText(ReadProcedureSection(INIfilename, kSection), "TEMPLATE", "");
+    Template = KeyText(ReadProcedureSection(INIfilename, kReorgProcedureSection), "TEMPLATE", "");
 }
 
 void ReorgClass::SaveINIfile() {
-    WriteProcedureFile(INIfilename, kSection, {{"Template", Template}});
+    WriteProcedureFile(INIfilename, kReorgProcedureSection, {{"Template", Template}});
 }
 
 }  // namespace jxutil

@@ -9,12 +9,12 @@
 namespace jxcapture {
 namespace {
 
-constexpr const char* kSource = "JXRS232";
+constexpr const char* kJXRS232Source = "JXRS232";
 constexpr std::string_view kInvalidNameCharacters = "\\/:*?\"<>|";
 
 int16_t To16Bits(int64_t value) {
     if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        throw vb::Error(vb::err::Overflow, kSource);
+        throw vb::Error(vb::err::Overflow, kJXRS232Source);
     return static_cast<int16_t>(value);
 }
 

@@ -18,7 +18,7 @@
 namespace jxcapture {
 namespace {
 
-constexpr const char* kSource = "JXRS232";
+constexpr const char* kSettingsFileSource = "JXRS232";
 constexpr const char* kDeviceSection = "[JXRS232]";
 constexpr const char* kFieldSection = "[FIELD]";
 constexpr size_t kKeyWidth = 13;
@@ -78,7 +78,7 @@ Setter Text(std::string& target) {
 Setter Integer(int16_t& target) {
     return [&target](const std::string& value) { target = vb::CInt(vb::Variant(value)); };
 }
-Setter Switch(bool& target) {
+Setter SettingsFileSwitch(bool& target) {
     return [&target](const std::string& value) { target = vb::CBool(vb::Variant(value)); };
 }
 
@@ -90,9 +90,9 @@ std::vector<Key> DeviceKeys(JXRS232& c) {
             {"InitString", Text(c.InitString)},
             {"SendString", Text(c.SendString)},
             {"ResetString", Text(c.ResetString)},
-            {"AutoSend", Switch(c.AutoSend)},
-            {"AutoAccept", Switch(c.AutoAccept)},
-            {"Advanced", Switch(c.Advanced)},
+            {"AutoSend", SettingsFileSwitch(c.AutoSend)},
+            {"AutoAccept", SettingsFileSwitch(c.AutoAccept)},
+            {"Advanced", SettingsFileSwitch(c.Advanced)},
             {"MinSamples", Integer(c.MinSamples)},
             {"MaxSamples", Integer(c.MaxSamples)},
             {"Notes", Text(c.Notes)},
@@ -100,10 +100,14 @@ std::vector<Key> DeviceKeys(JXRS232& c) {
 }
 
 std::vector<Key> FieldKeys(DeviceField& f) {
-    return {{"Name", Text(f.Name)},           {"FieldType", Text(f.FieldType)},
-            {"FindText", Text(f.FindText)},   {"FindCount", Integer(f.FindCount)},
-            {"Required", Switch(f.Required)}, {"Start", Integer(f.Start)},
-            {"Length", Integer(f.Length)},    {"MinValue", Integer(f.MinValue)},
+    return {{"Name", Text(f.Name)},
+            {"FieldType", Text(f.FieldType)},
+            {"FindText", Text(f.FindText)},
+            {"FindCount", Integer(f.FindCount)},
+            {"Required", SettingsFileSwitch(f.Required)},
+            {"Start", Integer(f.Start)},
+            {"Length", Integer(f.Length)},
+            {"MinValue", Integer(f.MinValue)},
             {"MaxValue", Integer(f.MaxValue)}};
 }
 
@@ -118,11 +122,12 @@ void SetKey(const std::vector<Key>& keys, const std::string& section, const std:
         try {
             known.set(value);
         } catch (const vb::Error& e) {
-            throw vb::Error(e.Number(), kSource, e.Description() + " (" + key + " = " + value + ")" + place);
+            throw vb::Error(e.Number(), kSettingsFileSource,
+                            e.Description() + " (" + key + " = " + value + ")" + place);
         }
         return;
     }
-    throw vb::Error(vb::err::InvalidProcedureCall, kSource,
+    throw vb::Error(vb::err::InvalidProcedureCall, kSettingsFileSource,
                     "Unknown key \"" + key + "\" under " + section + place);
 }
 
@@ -168,7 +173,7 @@ void ReadLines(JXRS232& config, const std::vector<std::string>& lines) {
 void JXRS232::LoadConfiguration() {
     if (FileName.empty()) return;
     DeviceFields()->Clear();
-    const std::string bytes = files::ReadAllBytes(FileName, kSource);
+    const std::string bytes = files::ReadAllBytes(FileName, kSettingsFileSource);
     try {
         ReadLines(*this, files::SplitLines(bytes, files::LineEnds::AnyLineEnd));
     } catch (const vb::Error&) {
@@ -186,9 +191,9 @@ void JXRS232::SaveConfiguration() const {
         std::vector<std::string> more = FieldLines(*field);
         lines.insert(lines.end(), more.begin(), more.end());
     }
-    files::replaceFile(FileName, files::JoinLines(lines), kSource);
+    files::replaceFile(FileName, files::JoinLines(lines), kSettingsFileSource);
 
-    for (const std::string& sample : SampleFileNames()) files::WriteAllBytes(sample, "", kSource);
+    for (const std::string& sample : SampleFileNames()) files::WriteAllBytes(sample, "", kSettingsFileSource);
 }
 
 std::vector<std::string> JXRS232::SampleFileNames() const {

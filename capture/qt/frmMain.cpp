@@ -27,7 +27,7 @@
 namespace jxcapture::qt {
 namespace {
 
-constexpr const char* kCaption = "JX RS-232 Setup";
+constexpr const char* kFrmMainCaption = "JX RS-232 Setup";
 constexpr int kWidthTwips = 6855;
 // The caption bar, menu bar and borders that the designed heights include; Qt's own menu bar is
 // added to what is left.
@@ -44,7 +44,7 @@ QToolButton* PictureButton(QWidget& parent, QStyle::StandardPixmap picture, cons
 }  // namespace
 
 frmMain::frmMain(std::string programFolder) : programFolder_(std::move(programFolder)) {
-    setWindowTitle(kCaption);
+    setWindowTitle(kFrmMainCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     Build();

@@ -42,7 +42,7 @@ std::string Trimmed(const QLineEdit& box) {
 
 // A box's number: the decimal number its text begins with, rounded half to even; nothing when it
 // lies outside 16 bits.
-std::optional<int16_t> BoxNumber(const QLineEdit& box) {
+std::optional<int16_t> FrmMainEditingBoxNumber(const QLineEdit& box) {
     const double number = vb::RoundHalfEven(vb::Val(box.text().toStdString()));
     if (number < std::numeric_limits<int16_t>::min() || number > std::numeric_limits<int16_t>::max())
         return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<int16_t> BoxNumber(const QLineEdit& box) {
 }
 
 void StoreNumber(const QLineEdit& box, int16_t& target) {
-    if (const std::optional<int16_t> number = BoxNumber(box)) target = *number;
+    if (const std::optional<int16_t> number = FrmMainEditingBoxNumber(box)) target = *number;
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ bool frmMain::LeaveBox(int index) {
             return true;
         case kMaxValue:
         case kMinValue: {
-            const std::optional<int16_t> number = BoxNumber(box);
+            const std::optional<int16_t> number = FrmMainEditingBoxNumber(box);
             if (text.empty() || !number) return false;
             (index == kMaxValue ? edited_->MaxValue : edited_->MinValue) = *number;
             return true;
@@ -126,8 +126,8 @@ bool frmMain::LeaveBox(int index) {
             return !box.text().isEmpty();
         case kFindCount:
             if (!optFindText_->isChecked()) return true;
-            if (text.empty() || !BoxNumber(box)) return false;
-            edited_->FindCount = *BoxNumber(box);
+            if (text.empty() || !FrmMainEditingBoxNumber(box)) return false;
+            edited_->FindCount = *FrmMainEditingBoxNumber(box);
             return true;
         case kStart: StoreNumber(box, edited_->Start); return true;
         case kLength: StoreNumber(box, edited_->Length); return true;

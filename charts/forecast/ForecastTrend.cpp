@@ -16,7 +16,7 @@ using namespace jxrep;
 namespace {
 constexpr std::string_view kCalCCTitle = "Forecast.CalCC";
 constexpr double kTiny = 0.0001;
-constexpr double kD2 = 1.128;
+constexpr double kForecastTrendD2 = 1.128;
 constexpr double kSignificantT = 1.96;
 // Table entries end before five sigma.
 constexpr int32_t kTableLimit = 500;
@@ -102,7 +102,7 @@ std::optional<double> GoalPercentage(JxRepository& Repository, int32_t CurrentRe
     DataValueLimits limits;
     Repository.GetValueLimits(CurrentRecord, FieldIndex, limits);
     const double target = limits.TGT;
-    const double sigma = MRBar / kD2;
+    const double sigma = MRBar / kForecastTrendD2;
     double p = 0;
     if (sigma != 0) {
         const bool upper = GoalType == ForecastGoal_Upper;

@@ -9,7 +9,7 @@ namespace jxcharts {
 using namespace jxrep;
 
 namespace {
-constexpr std::string_view kNoValue = "n/a";
+constexpr std::string_view kStatCellsNoValue = "n/a";
 constexpr std::string_view kDescriptionHeader = "Statistic";
 constexpr std::string_view kAbbreviationHeader = "Abbrev.";
 constexpr std::string_view kDeltaHeader = "Delta";
@@ -45,14 +45,14 @@ std::string DecimalMask(int32_t decimals) {
 
 std::string DeltaText(JxRepository& repository, const StatColumn& column, jxDataStatTypeConstants type,
                       bool percent) {
-    if (type == DST_RULE) return std::string(kNoValue);
+    if (type == DST_RULE) return std::string(kStatCellsNoValue);
     const vb::Variant own = StatisticOf(repository, column.FieldIndex(), column.Selection(), type).Value();
     const jxStatistic* compare = CompareStatistic(repository, column, type);
-    if (!compare) return std::string(kNoValue);
+    if (!compare) return std::string(kStatCellsNoValue);
     const vb::Variant other = compare->Value();
-    if (!vb::IsNumeric(own) || !vb::IsNumeric(other)) return std::string(kNoValue);
+    if (!vb::IsNumeric(own) || !vb::IsNumeric(other)) return std::string(kStatCellsNoValue);
     const double a = vb::CDbl(own), b = vb::CDbl(other);
-    if (a == repository.NullValue() || b == repository.NullValue()) return std::string(kNoValue);
+    if (a == repository.NullValue() || b == repository.NullValue()) return std::string(kStatCellsNoValue);
     if (percent) return vb::Format(vb::Variant(a != 0 ? (b - a) / a * 100 : 0.0), DecimalMask(1));
     const int32_t decimals = repository.Fields()->Item(vb::Variant(column.FieldIndex()))->Decimals() + 1;
     return vb::Format(vb::Variant(b - a), DecimalMask(decimals));
@@ -86,7 +86,7 @@ StatCell ColumnCell(JxRepository& repository, const StatColumn& column, const jx
             const jxStatistic& s = StatisticOf(repository, column.FieldIndex(), column.Selection(), type);
             const vb::Variant value = s.Value();
             const bool none = vb::IsNumeric(value) && vb::CDbl(value) == repository.NullValue();
-            cell.text = none ? std::string(kNoValue) : vb::CStr(s.FormattedValue());
+            cell.text = none ? std::string(kStatCellsNoValue) : vb::CStr(s.FormattedValue());
             cell.highlighted = s.Highlighted();
             if (cell.highlighted) cell.reason = s.HighlightReason();
             break;

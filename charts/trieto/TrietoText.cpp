@@ -10,7 +10,7 @@
 namespace jxcharts {
 
 namespace {
-constexpr double kMinutesPerDay = 1440;
+constexpr double kTrietoTextMinutesPerDay = 1440;
 constexpr double kMinutesPerHour = 60;
 }  // namespace
 
@@ -30,8 +30,8 @@ double GetBarPercent(double Part, double Maximum) {
 std::string FormatMinutes(double Minutes) {
     if (Minutes < 0) return "-" + FormatMinutes(-Minutes);
     const double whole = std::floor(Minutes);
-    const double days = std::floor(whole / kMinutesPerDay);
-    const double rest = whole - days * kMinutesPerDay;
+    const double days = std::floor(whole / kTrietoTextMinutesPerDay);
+    const double rest = whole - days * kTrietoTextMinutesPerDay;
     const double hours = std::floor(rest / kMinutesPerHour);
     const double mins = rest - hours * kMinutesPerHour;
     // Whole non-negative numbers: all digits, or two with a leading zero.

@@ -12,11 +12,11 @@
 namespace jxupdate {
 namespace {
 
-vb::Variant Index(int i) {
+vb::Variant LiveValuesIndex(int i) {
     return vb::Variant(static_cast<int16_t>(i));
 }
 
-bool IsNumericType(const std::string& type) {
+bool LiveValuesIsNumericType(const std::string& type) {
     return type == "N" || type == "A" || type == "R" || type == "C";
 }
 
@@ -47,7 +47,7 @@ std::string OutputText(int i, const jxaccess::Field& field, const vb::Variant& v
                        const std::string& picture) {
     const std::string& type = field.FieldType();
     const size_t length = static_cast<size_t>(std::max<int>(0, field.Length()));
-    if (IsNumericType(type)) {
+    if (LiveValuesIsNumericType(type)) {
         if (value.IsNull() || value.IsEmpty()) return {};
         return jxaccess::FormatFixed(picture, vb::CDbl(value));
     }
@@ -81,18 +81,18 @@ void ReadAllInputFiles(EntryState& state) {
     com::DispatchPtr server = ServerFor(*fields, true);
     for (int32_t i = 1; server && i <= fields->Count(); ++i) {
         auto field = fields->Item(vb::Variant(i));
-        const vb::Variant current = engine->Value(Index(i));
+        const vb::Variant current = engine->Value(LiveValuesIndex(i));
         const bool empty = current.IsNull() || current.IsEmpty() || vb::Trim(vb::CStr(current)).empty();
         if (!empty && i != 1 && i != 2) continue;
         const std::string address = vb::Trim(field->InputFile());
         if (address.empty()) continue;
         const std::string v =
             vb::Trim(ValueToText(com::CallMethod(*server, "ReadInputFile", {vb::Variant(address)})));
-        if (IsNumericType(field->FieldType())) {
+        if (LiveValuesIsNumericType(field->FieldType())) {
             const std::optional<double> number = InputNumber(v);
-            engine->setValue(Index(i), number ? vb::Variant(*number) : vb::Variant::Null());
+            engine->setValue(LiveValuesIndex(i), number ? vb::Variant(*number) : vb::Variant::Null());
         } else {
-            engine->setValue(Index(i), vb::Variant(v));
+            engine->setValue(LiveValuesIndex(i), vb::Variant(v));
         }
     }
     DebugPrint("ReadAllInputFiles", "Ended");
@@ -110,9 +110,9 @@ void WriteAllOutputFiles(EntryState& state, const std::string& action) {
             auto field = fields->Item(vb::Variant(i));
             const std::string address = vb::Trim(field->OutputFile());
             if (address.empty()) continue;
-            if (!IsNumericType(field->FieldType()) && !IsTextType(field->FieldType())) continue;
-            const std::string text =
-                OutputText(i, *field, engine->Value(Index(i)), EntryState::Entry(state.NumberFormats, i));
+            if (!LiveValuesIsNumericType(field->FieldType()) && !IsTextType(field->FieldType())) continue;
+            const std::string text = OutputText(i, *field, engine->Value(LiveValuesIndex(i)),
+                                                EntryState::Entry(state.NumberFormats, i));
             if (text.empty()) continue;
             com::CallMethod(*server, "WriteOutputFile", {vb::Variant(address), vb::Variant(text)});
         }

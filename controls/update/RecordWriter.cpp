@@ -23,7 +23,7 @@ using jxaccess::JXaccess;
 
 constexpr const char* kProcedure = "WriteCurrentRecord";
 
-vb::Variant Index(int i) {
+vb::Variant RecordWriterIndex(int i) {
     return vb::Variant(static_cast<int16_t>(i));
 }
 
@@ -99,13 +99,14 @@ private:
             stored = onDisk.RecBuffer();
             for (const auto& column : *rep_->Fields()) {
                 const int v = column->VariableNo();
-                onDisk.setValue(Index(v), e_->Value(Index(v)));
+                onDisk.setValue(RecordWriterIndex(v), e_->Value(RecordWriterIndex(v)));
             }
             // The screen put the user into the security variable; the view need not show it.
             const int security = e_->SecVariable();
             if (security > 0 && security <= fieldCount_)
-                onDisk.setValue(Index(security), e_->Value(Index(security)));
-            for (int i = 1; i <= fieldCount_; ++i) e_->setValue(Index(i), onDisk.Value(Index(i)));
+                onDisk.setValue(RecordWriterIndex(security), e_->Value(RecordWriterIndex(security)));
+            for (int i = 1; i <= fieldCount_; ++i)
+                e_->setValue(RecordWriterIndex(i), onDisk.Value(RecordWriterIndex(i)));
             onDisk.CloseFile();
         }
         try {
@@ -124,7 +125,7 @@ private:
         e_->setFlushBuffers(false);
         s_.OldValues.assign(static_cast<size_t>(fieldCount_) + 1, std::string());
         for (int i = 1; i <= fieldCount_; ++i)
-            s_.OldValues[static_cast<size_t>(i)] = ValueToText(e_->Value(Index(i)));
+            s_.OldValues[static_cast<size_t>(i)] = ValueToText(e_->Value(RecordWriterIndex(i)));
         e_->OpenRecordGap(recNo);
         try {
             e_->GetRecord(Record(recNo));
@@ -132,9 +133,10 @@ private:
             for (int i = 1; i <= fieldCount_; ++i) {
                 const std::string t = vb::Trim(s_.OldValues[static_cast<size_t>(i)]);
                 if (s_.IsNumericField(i))
-                    e_->setValue(Index(i), t.empty() ? vb::Variant::Null() : vb::Variant(vb::Val(t)));
+                    e_->setValue(RecordWriterIndex(i),
+                                 t.empty() ? vb::Variant::Null() : vb::Variant(vb::Val(t)));
                 else
-                    e_->setValue(Index(i), vb::Variant(t));
+                    e_->setValue(RecordWriterIndex(i), vb::Variant(t));
             }
             e_->setCheckDatesBeforeWrite(true);
             e_->PutRecord(Record(recNo));
@@ -276,7 +278,7 @@ private:
         for (size_t n = 0; n < lineFields_.size(); ++n) {
             const int i = static_cast<int>(n) + 1;
             transactions::FieldValue& f = lineFields_[n];
-            SetLineValue(f, i, e_->Value(Index(i)));
+            SetLineValue(f, i, e_->Value(RecordWriterIndex(i)));
             f.oldText = EntryState::Entry(s_.OldValues, i);
         }
     }
@@ -289,10 +291,10 @@ private:
     jxrep::DataValueType CellOf(int variable) const {
         jxrep::DataValueType cell;
         if (variable == 1 || variable == 2) {
-            cell.Value = e_->Value(Index(0));
+            cell.Value = e_->Value(RecordWriterIndex(0));
             return cell;
         }
-        const vb::Variant v = e_->Value(Index(variable));
+        const vb::Variant v = e_->Value(RecordWriterIndex(variable));
         if (s_.IsNumericField(variable))
             cell.Value =
                 vb::Variant(v.IsNull() || v.IsEmpty() ? std::string()
@@ -378,7 +380,7 @@ std::vector<transactions::FieldValue> TransactionValues(const EntryState& state)
         f.type = field->FieldType().empty() ? 'T' : field->FieldType()[0];
         f.length = field->Length();
         f.decimals = field->Decimals();
-        SetLineValue(f, i, engine->Value(Index(i)));
+        SetLineValue(f, i, engine->Value(RecordWriterIndex(i)));
         f.oldText = EntryState::Entry(state.OldValues, i);
         values.push_back(std::move(f));
     }

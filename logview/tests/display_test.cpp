@@ -12,8 +12,8 @@ namespace {
 using jxselect::testing::Row;
 
 // A transaction line of the fixture's six fields.
-std::string Line(const std::string& time, const std::string& diameter, const std::string& op,
-                 const std::string& trTime, const std::string& letter) {
+std::string DisplayLine(const std::string& time, const std::string& diameter, const std::string& op,
+                        const std::string& trTime, const std::string& letter) {
     return "\"2004-05-06\",\"" + time + "\"," + diameter + ",\"" + op +
            "\",\"\",,\"Line 1\",\"2004-05-07\",\"" + trTime + "\",\"" + letter + "\"\r\n";
 }
@@ -54,10 +54,10 @@ protected:
 
 TEST_F(DisplayTest, RecordRowsAndHistory) {
     Build();
-    temp.Write("line1.log", Line("07:08:09", "1.0", "Ann", "09:00:00", "A") +
-                                Line("07:08:10", "2.5", "Bob", "09:00:01", "A") +
-                                Line("07:08:09", "1.2", "Ann", "09:00:02", "E") +
-                                Line("07:08:09", "1.5", "Ann", "09:00:03", "E"));
+    temp.Write("line1.log", DisplayLine("07:08:09", "1.0", "Ann", "09:00:00", "A") +
+                                DisplayLine("07:08:10", "2.5", "Bob", "09:00:01", "A") +
+                                DisplayLine("07:08:09", "1.2", "Ann", "09:00:02", "E") +
+                                DisplayLine("07:08:09", "1.5", "Ann", "09:00:03", "E"));
     info.setStartIndex(1);
     info.setEndIndex(repository->TibSelections()->Item(vb::Variant(2))->EndIndex());
     info.Display(repository, select);
@@ -119,7 +119,7 @@ TEST_F(DisplayTest, MessagesWhenThereIsNoTransactionFile) {
 // Mend: the caller's engine is back on the record it held.
 TEST_F(DisplayTest, EngineBackOnItsRecord) {
     Build();
-    temp.Write("line1.log", Line("07:08:09", "1.0", "Ann", "09:00:00", "A"));
+    temp.Write("line1.log", DisplayLine("07:08:09", "1.0", "Ann", "09:00:00", "A"));
     select->JXaccess()->GetRecord(vb::Variant(1));
     info.setStartIndex(1);
     info.Display(repository, select);
@@ -129,7 +129,7 @@ TEST_F(DisplayTest, EngineBackOnItsRecord) {
 
 TEST_F(DisplayTest, FirstAboveLastGivesTheHeaderOnly) {
     Build();
-    temp.Write("line1.log", Line("07:08:09", "1.0", "Ann", "09:00:00", "A"));
+    temp.Write("line1.log", DisplayLine("07:08:09", "1.0", "Ann", "09:00:00", "A"));
     info.setStartIndex(2);
     info.setEndIndex(1);
     info.Display(repository, select);
@@ -148,7 +148,7 @@ TEST_F(DisplayTest, EmptyRepositoryGivesTheHeaderOnly) {
         a.UpdateJXT();
         a.CloseFile();
     }
-    temp.Write("line1.log", Line("07:08:09", "1.0", "Ann", "09:00:00", "A"));
+    temp.Write("line1.log", DisplayLine("07:08:09", "1.0", "Ann", "09:00:00", "A"));
     Open();
     Refresh();
     info.Display(repository, select);
@@ -158,7 +158,7 @@ TEST_F(DisplayTest, EmptyRepositoryGivesTheHeaderOnly) {
 
 TEST_F(DisplayTest, ScriptReadsTheLastRecordsValues) {
     Build();
-    temp.Write("line1.log", Line("07:08:11", "3.0", "Cy", "09:00:00", "A"));
+    temp.Write("line1.log", DisplayLine("07:08:11", "3.0", "Cy", "09:00:00", "A"));
     RegisterJXLogViewClasses();
     script::ScriptHost host;
     host.AddObject("Rep", repository);
@@ -175,8 +175,8 @@ TEST_F(DisplayTest, ScriptReadsTheLastRecordsValues) {
 
 TEST_F(DisplayTest, AutoNumberIsTheKey) {
     Build("line1.log", 4);
-    temp.Write("line1.log", Line("01:00:00", "1.0", "Ann", "09:00:00", "A") +
-                                Line("07:08:11", "3.0", "Bob", "09:00:01", "A"));
+    temp.Write("line1.log", DisplayLine("01:00:00", "1.0", "Ann", "09:00:00", "A") +
+                                DisplayLine("07:08:11", "3.0", "Bob", "09:00:01", "A"));
     info.setStartIndex(1);
     info.Display(repository, select);
     EXPECT_EQ(AutoNumberColumn(), 4);
@@ -196,8 +196,8 @@ TEST_F(DisplayTest, TwoRecordsWithOneStampShareTheirLines) {
         a.UpdateJXT();
         a.CloseFile();
     }
-    temp.Write("line1.log", Line("07:08:09", "1.5", "Ann", "09:00:00", "A") +
-                                Line("07:08:09", "2.5", "Bob", "09:00:01", "A"));
+    temp.Write("line1.log", DisplayLine("07:08:09", "1.5", "Ann", "09:00:00", "A") +
+                                DisplayLine("07:08:09", "2.5", "Bob", "09:00:01", "A"));
     Open();
     Refresh();
     info.Display(repository, select);
@@ -209,7 +209,7 @@ TEST_F(DisplayTest, TwoRecordsWithOneStampShareTheirLines) {
 
 TEST_F(DisplayTest, StartIndexWithEndIndexFromRangeTwo) {
     Build();
-    temp.Write("line1.log", Line("07:08:09", "1.0", "Ann", "09:00:00", "A"));
+    temp.Write("line1.log", DisplayLine("07:08:09", "1.0", "Ann", "09:00:00", "A"));
     info.setStartIndex(2);
     info.Display(repository, select);
     EXPECT_EQ(info.StartIndex(), 2);
@@ -220,7 +220,7 @@ TEST_F(DisplayTest, StartIndexWithEndIndexFromRangeTwo) {
 
 TEST_F(DisplayTest, TheProgressRunsFromTheFirstRecordNumberToTheLast) {
     Build();
-    temp.Write("line1.log", Line("07:08:09", "1.0", "Ann", "09:00:00", "A"));
+    temp.Write("line1.log", DisplayLine("07:08:09", "1.0", "Ann", "09:00:00", "A"));
     info.setStartIndex(2);
     progress = {};
     info.Display(repository, select);
@@ -231,7 +231,7 @@ TEST_F(DisplayTest, TheProgressRunsFromTheFirstRecordNumberToTheLast) {
 
 TEST_F(DisplayTest, PlacementOnlyUntilTheWindowCloses) {
     Build();
-    temp.Write("line1.log", Line("07:08:09", "1.0", "Ann", "09:00:00", "A"));
+    temp.Write("line1.log", DisplayLine("07:08:09", "1.0", "Ann", "09:00:00", "A"));
     std::vector<AuditWindowContent> shown;
     SetLogViewWindows(
         {[&](const AuditWindowContent& c) { shown.push_back(c); }, [] { return std::pair(10000, 8000); }});
@@ -254,7 +254,7 @@ TEST_F(DisplayTest, PlacementOnlyUntilTheWindowCloses) {
 
 TEST_F(DisplayTest, WindowGetsCaptionAndSelection) {
     Build();
-    temp.Write("line1.log", Line("07:08:09", "1.0", "Ann", "09:00:00", "A"));
+    temp.Write("line1.log", DisplayLine("07:08:09", "1.0", "Ann", "09:00:00", "A"));
     AuditWindowContent shown;
     SetLogViewWindows({[&](const AuditWindowContent& c) { shown = c; }, {}});
     repository->setCurrentRecord(1);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kZtableInf = std::numeric_limits<double>::infinity();
 
 using jxmath::Ztable;
 
@@ -56,7 +56,7 @@ TEST(GetTableZ, TakesZAndComplementsNegativeValues) {
     const Case cases[] = {
         {0, 0.5},        {1, 0.1587},       {-1, 1 - 0.1587}, {0.125, 0.4522},  {0.375, 0.352},
         {1.645, 0.0505}, {2.19, 0.0143},    {2.2, 0.013903},  {4.89, 0.000001}, {4.9, 0},
-        {7, 0},          {kInf, 0},         {-7, 1},          {-0.001, 0.5},    {0.005, 0.5},
+        {7, 0},          {kZtableInf, 0},   {-7, 1},          {-0.001, 0.5},    {0.005, 0.5},
         {-0.005, 0.5},   {4.895, 0.000001}, {-4.9, 1},
     };
     jxmath::JXMathClass math;
@@ -64,7 +64,7 @@ TEST(GetTableZ, TakesZAndComplementsNegativeValues) {
 }
 
 TEST(GetTableZ, IndexOutsideLongRaisesOverflow) {
-    for (double z : {-30000000.0, -21474836.475, -kInf}) {
+    for (double z : {-30000000.0, -21474836.475, -kZtableInf}) {
         try {
             jxmath::JXMathClass().GetTableZ(z);
             ADD_FAILURE() << "no error for " << z;

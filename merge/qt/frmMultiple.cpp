@@ -21,7 +21,7 @@ constexpr const char* kModule = "frmMultiple";
 constexpr const char* kCaption = "Select All Wanted Variables";
 constexpr int kKeyRole = Qt::UserRole;
 
-QString Latin1(const std::string& text) {
+QString FrmMultipleLatin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -70,8 +70,8 @@ frmMultiple::frmMultiple(QWidget& owner, jxqt::KeyedNodes& sources, jxqt::KeyedN
 void frmMultiple::Fill(const std::vector<LikeVariable>& entries) {
     list_->clear();
     for (const LikeVariable& entry : entries) {
-        auto* item = new QTreeWidgetItem(list_, {Latin1(entry.text)});
-        item->setData(0, kKeyRole, Latin1(entry.key));
+        auto* item = new QTreeWidgetItem(list_, {FrmMultipleLatin1(entry.text)});
+        item->setData(0, kKeyRole, FrmMultipleLatin1(entry.key));
         item->setCheckState(0, Qt::Checked);
     }
 }

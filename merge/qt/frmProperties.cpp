@@ -16,14 +16,14 @@
 namespace jxmerge::qt {
 namespace {
 
-constexpr const char* kCaption = "Application Properties";
+constexpr const char* kFrmPropertiesCaption = "Application Properties";
 constexpr const char* kInvalidAlias = "Invalid Alias. Alias must not be blank and must be unique.";
 constexpr const char* kPlus = "+";
 constexpr const char* kMinus = "-";
 constexpr int32_t kUpperBounds[4] = {9999, 24, 60, 60};
 constexpr const char* kBoxNames[4] = {"Days", "Hours", "Minutes", "Seconds"};
 
-QString Latin1(const std::string& text) {
+QString FrmPropertiesLatin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -46,7 +46,7 @@ frmProperties::frmProperties(QWidget& owner, jxqt::KeyedNodes& sources, jxqt::Ke
     : QDialog(&owner), sources_(sources), target_(target) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kFrmPropertiesCaption));
     auto* layout = new QVBoxLayout(this);
     auto* frame = new QGroupBox(this);
     auto* grid = new QGridLayout(frame);
@@ -127,17 +127,17 @@ frmProperties::frmProperties(QWidget& owner, jxqt::KeyedNodes& sources, jxqt::Ke
 
 void frmProperties::Fill(const PropertiesFill& fill) {
     sourceNo_ = fill.sourceNo;
-    path_->setText(Latin1(fill.path));
-    title_->setText(Latin1(fill.title));
-    alias_->setText(Latin1(fill.alias));
-    sign_->setText(Latin1(fill.sign));
+    path_->setText(FrmPropertiesLatin1(fill.path));
+    title_->setText(FrmPropertiesLatin1(fill.title));
+    alias_->setText(FrmPropertiesLatin1(fill.alias));
+    sign_->setText(FrmPropertiesLatin1(fill.sign));
     const int32_t values[4] = {fill.days, fill.hours, fill.minutes, fill.seconds};
     for (int i = 0; i < 4; ++i) boxes_[i]->setText(QString::number(values[i]));
 }
 
 void frmProperties::UpDown(int box, bool up) {
     const std::string text = Text(*boxes_[box]);
-    boxes_[box]->setText(Latin1(up ? StepUp(text, kUpperBounds[box]) : StepDown(text)));
+    boxes_[box]->setText(FrmPropertiesLatin1(up ? StepUp(text, kUpperBounds[box]) : StepDown(text)));
 }
 
 void frmProperties::cmdOK_Click() {

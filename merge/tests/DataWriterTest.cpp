@@ -6,7 +6,7 @@
 namespace jxmerge::testing {
 namespace {
 
-const std::vector<Variable> kTemp = {{"Temp", "N", 6, 2}};
+const std::vector<Variable> kDataWriterTemp = {{"Temp", "N", 6, 2}};
 const std::vector<Variable> kText = {{"Note", "T", 6}};
 
 class DataWriterTest : public MergeFixture {
@@ -23,10 +23,11 @@ protected:
 };
 
 TEST_F(DataWriterTest, RecordsComeInShiftedStampOrderWithTheirAliases) {
-    AddSource(CreateApplication("l1", "L1", kTemp,
+    AddSource(CreateApplication("l1", "L1", kDataWriterTemp,
                                 {{"2005-01-02", "08:00:00", {5.0}}, {"2005-01-02", "08:30:00", {6.0}}}),
               "L1");
-    AddSource(CreateApplication("l2", "L2", kTemp, {{"2005-01-02", "08:00:00", {7.0}}}), "L2", 1.0 / 24);
+    AddSource(CreateApplication("l2", "L2", kDataWriterTemp, {{"2005-01-02", "08:00:00", {7.0}}}), "L2",
+              1.0 / 24);
     SetTargets({{{"Source", "T", 8}, "0V0"}, {{"Temp", "N", 6, 2}, "1V3,2V3"}});
     EXPECT_EQ(Merged(), (std::vector<std::string>{"05-01-02|08:00:00|L1|5.00", "05-01-02|08:30:00|L1|6.00",
                                                   "05-01-02|09:00:00|L2|7.00"}));
@@ -43,10 +44,14 @@ TEST_F(DataWriterTest, RecordsOfOneMomentFoldUnlessTheyDisagree) {
         std::vector<std::string> expected;
     };
     for (const Case& c : {
-             Case{"differing numbers", kTemp, 5.0, 7.0, {"05-01-02|08:00:00|5.00", "05-01-02|08:00:00|7.00"}},
+             Case{"differing numbers",
+                  kDataWriterTemp,
+                  5.0,
+                  7.0,
+                  {"05-01-02|08:00:00|5.00", "05-01-02|08:00:00|7.00"}},
              // A blank number from the later source keeps the value the earlier one gave.
-             Case{"a blank number", kTemp, 5.0, vb::Variant(), {"05-01-02|08:00:00|5.00"}},
-             Case{"equal numbers", kTemp, 5.0, 5.0, {"05-01-02|08:00:00|5.00"}},
+             Case{"a blank number", kDataWriterTemp, 5.0, vb::Variant(), {"05-01-02|08:00:00|5.00"}},
+             Case{"equal numbers", kDataWriterTemp, 5.0, 5.0, {"05-01-02|08:00:00|5.00"}},
              Case{"a blank text", kText, "abc", "", {"05-01-02|08:00:00|abc"}},
              Case{"texts in another case",
                   kText,
@@ -64,14 +69,15 @@ TEST_F(DataWriterTest, RecordsOfOneMomentFoldUnlessTheyDisagree) {
 }
 
 TEST_F(DataWriterTest, VariablesFedBySeparateSourcesFoldIntoOneRecord) {
-    AddSource(CreateApplication("l1", "L1", kTemp, {{"2005-01-02", "08:00:00", {5.0}}}), "L1");
+    AddSource(CreateApplication("l1", "L1", kDataWriterTemp, {{"2005-01-02", "08:00:00", {5.0}}}), "L1");
     AddSource(CreateApplication("l2", "L2", kText, {{"2005-01-02", "08:00:00", {"ok"}}}), "L2");
     SetTargets({{{"Temp", "N", 6, 2}, "1V3"}, {{"Note", "T", 6}, "2V3"}});
     EXPECT_EQ(Merged(), (std::vector<std::string>{"05-01-02|08:00:00|5.00|ok"}));
 }
 
 TEST_F(DataWriterTest, ShiftsMoveDatesAndVariableOneKeepsTheOwnDate) {
-    AddSource(CreateApplication("l1", "L1", kTemp, {{"2005-01-02", "01:00:00", {5.0}}}), "L1", -1 - 2.0 / 24);
+    AddSource(CreateApplication("l1", "L1", kDataWriterTemp, {{"2005-01-02", "01:00:00", {5.0}}}), "L1",
+              -1 - 2.0 / 24);
     SetTargets({{{"Own", "T", 8}, "1V1"}, {{"Temp", "N", 6, 2}, "1V3"}});
     EXPECT_EQ(Merged(), (std::vector<std::string>{"04-12-31|23:00:00|05-01-02|5.00"}));
 }
@@ -82,18 +88,18 @@ TEST_F(DataWriterTest, ShiftedStampsAreWholeSeconds) {
 }
 
 TEST_F(DataWriterTest, OnlySourcesWithActiveRecordsTakePart) {
-    AddSource(CreateApplication("one", "One", kTemp, {{"2005-01-02", "08:00:00", {5.0}}}), "One");
+    AddSource(CreateApplication("one", "One", kDataWriterTemp, {{"2005-01-02", "08:00:00", {5.0}}}), "One");
     AddSource(
-        CreateApplication("none", "None", kTemp,
+        CreateApplication("none", "None", kDataWriterTemp,
                           {{"2005-01-01", "08:00:00", {1.0}, true}, {"2005-01-01", "09:00:00", {2.0}, true}}),
         "None");
-    AddSource(CreateApplication("empty", "Empty", kTemp, {}), "Empty");
+    AddSource(CreateApplication("empty", "Empty", kDataWriterTemp, {}), "Empty");
     SetTargets({{{"Source", "T", 8}, "0V0"}, {{"Temp", "N", 6, 2}, "1V3,2V3,3V3"}});
     EXPECT_EQ(Merged(), (std::vector<std::string>{"05-01-02|08:00:00|One|5.00"}));
 }
 
 TEST_F(DataWriterTest, CalculatedVariablesAreRecalculated) {
-    AddSource(CreateApplication("l1", "L1", kTemp,
+    AddSource(CreateApplication("l1", "L1", kDataWriterTemp,
                                 {{"2005-01-02", "08:00:00", {5.0}}, {"2005-01-02", "09:00:00", {6.0}}}),
               "L1");
     SetTargets({{{"Temp", "N", 6, 2}, "1V3"}, {{"Double", "C", 6, 2, "V3*2"}, "0C4"}});
@@ -137,10 +143,11 @@ TEST_F(DataWriterTest, ViewsAreExportedAndTheirTemporaryApplicationsRemoved) {
 }
 
 TEST_F(DataWriterTest, AFailureAnywhereLeavesNoTemporaryFiles) {
-    const std::string p1 = CreateApplication("l1", "L1", kTemp, {{"2005-01-02", "08:00:00", {5.0}}});
+    const std::string p1 =
+        CreateApplication("l1", "L1", kDataWriterTemp, {{"2005-01-02", "08:00:00", {5.0}}});
     CreateView(p1, "ALL", {1, 2, 3});
     AddSource(p1, "L1", 0, "ALL");
-    AddSource(CreateApplication("l2", "L2", kTemp, {{"2005-01-02", "09:00:00", {6.0}}}), "L2");
+    AddSource(CreateApplication("l2", "L2", kDataWriterTemp, {{"2005-01-02", "09:00:00", {6.0}}}), "L2");
     SetTargets({{{"Temp", "N", 6, 2}, "1V3,2V3"}});
     int failed = 0;
     for (int writesBefore : {0, 1, 2, 4, 8, 16, 32, 64}) {

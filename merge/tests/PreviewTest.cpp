@@ -8,7 +8,7 @@
 namespace jxmerge::testing {
 namespace {
 
-const std::vector<Variable> kTemp = {{"Temp", "N", 6, 2}};
+const std::vector<Variable> kPreviewTemp = {{"Temp", "N", 6, 2}};
 
 class PreviewTest : public MergeFixture {
 protected:
@@ -18,7 +18,7 @@ protected:
         m.InstallFolder = Path("install");
         m.TemplateFile = Path("Line.jxt");
         std::filesystem::create_directories(m.InstallFolder);
-        AddSource(CreateApplication("l1", "L1", kTemp, {{"2005-01-02", "08:00:00", {5.0}}}), "L1");
+        AddSource(CreateApplication("l1", "L1", kPreviewTemp, {{"2005-01-02", "08:00:00", {5.0}}}), "L1");
         SetTargets({{{"Temp", "N", 6, 2}, "1V3"}});
         SetMergeWindow(&window);
         Merge().Interactive = true;

@@ -36,13 +36,13 @@ unsigned Word(std::string_view b, size_t at) {
 uint32_t Long(std::string_view b, size_t at) {
     return Word(b, at) | static_cast<uint32_t>(Word(b, at + 2)) << 16;
 }
-void PutWord(std::string& b, size_t at, unsigned v) {
+void TablePutWord(std::string& b, size_t at, unsigned v) {
     b[at] = static_cast<char>(v & 0xFF);
     b[at + 1] = static_cast<char>(v >> 8 & 0xFF);
 }
-void PutLong(std::string& b, size_t at, uint32_t v) {
-    PutWord(b, at, v & 0xFFFF);
-    PutWord(b, at + 2, v >> 16);
+void TablePutLong(std::string& b, size_t at, uint32_t v) {
+    TablePutWord(b, at, v & 0xFFFF);
+    TablePutWord(b, at + 2, v >> 16);
 }
 
 }  // namespace
@@ -141,9 +141,9 @@ std::string TableBytes(const Table& table, double lastUpdate) {
     b[1] = static_cast<char>(std::clamp(vb::Year(lastUpdate) - 1900, 0, 255));
     b[2] = static_cast<char>(vb::Month(lastUpdate));
     b[3] = static_cast<char>(vb::Day(lastUpdate));
-    PutLong(b, 4, static_cast<uint32_t>(table.Rows().size()));
-    PutWord(b, 8, static_cast<unsigned>(table.HeaderLength()));
-    PutWord(b, 10, static_cast<unsigned>(table.RecordLength()));
+    TablePutLong(b, 4, static_cast<uint32_t>(table.Rows().size()));
+    TablePutWord(b, 8, static_cast<unsigned>(table.HeaderLength()));
+    TablePutWord(b, 10, static_cast<unsigned>(table.RecordLength()));
     size_t at = kHeaderSize;
     for (const Column& c : table.Columns()) {
         std::memcpy(&b[at], c.name.data(), c.name.size());

@@ -14,7 +14,7 @@ struct State {
     bool quiet = false;
 };
 
-State& state() {
+State& uiState() {
     static State s;
     return s;
 }
@@ -22,7 +22,7 @@ State& state() {
 // Records the question and hands back the next queued answer, if a test queued one.
 std::optional<Answer> AskHeadless(const char* kind, const std::string& prompt, const std::string& title,
                                   int style, const std::string& folder = {}) {
-    State& s = state();
+    State& s = uiState();
     s.log.push_back({kind, prompt, title, style, folder});
     if (!s.quiet)
         std::fprintf(stderr, "[%s] %s%s%s\n", kind, title.c_str(), title.empty() ? "" : ": ", prompt.c_str());
@@ -63,38 +63,38 @@ int DefaultAnswer(int style) {
 }
 
 void InstallHooks(Hooks hooks) {
-    state().hooks = std::move(hooks);
+    uiState().hooks = std::move(hooks);
 }
 void RemoveHooks() {
-    state().hooks = Hooks{};
+    uiState().hooks = Hooks{};
 }
 
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
-    if (state().hooks.msgBox) return state().hooks.msgBox(prompt, style, title);
+    if (uiState().hooks.msgBox) return uiState().hooks.msgBox(prompt, style, title);
     auto a = AskHeadless("MsgBox", prompt, title, style);
     return a ? a->button : DefaultAnswer(style);
 }
 
 std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) {
-    if (state().hooks.inputBox) return state().hooks.inputBox(prompt, title, defaultText);
+    if (uiState().hooks.inputBox) return uiState().hooks.inputBox(prompt, title, defaultText);
     auto a = AskHeadless("InputBox", prompt, title, 0);
     if (!a) return defaultText;
     return a->text;
 }
 
 std::optional<std::string> GetOpenFileName(const FileDialogRequest& request) {
-    if (state().hooks.openFile) return state().hooks.openFile(request);
+    if (uiState().hooks.openFile) return uiState().hooks.openFile(request);
     return FileHeadless("OpenFile", request);
 }
 
 std::optional<std::string> GetSaveFileName(const FileDialogRequest& request) {
-    if (state().hooks.saveFile) return state().hooks.saveFile(request);
+    if (uiState().hooks.saveFile) return uiState().hooks.saveFile(request);
     return FileHeadless("SaveFile", request);
 }
 
 std::optional<std::vector<std::string>> GetOpenFileNames(const FileDialogRequest& request) {
-    if (state().hooks.openFiles) return state().hooks.openFiles(request);
+    if (uiState().hooks.openFiles) return uiState().hooks.openFiles(request);
     auto a = AskHeadless("OpenFiles", request.fileName, request.title, 0, request.initialDir);
     if (!a) return std::nullopt;
     if (a->files || a->text) ReportFilter(request, *a);
@@ -104,36 +104,36 @@ std::optional<std::vector<std::string>> GetOpenFileNames(const FileDialogRequest
 }
 
 std::optional<std::string> BrowseForFolder(const FolderBrowseRequest& request) {
-    if (state().hooks.browseForFolder) return state().hooks.browseForFolder(request);
+    if (uiState().hooks.browseForFolder) return uiState().hooks.browseForFolder(request);
     auto a = AskHeadless("BrowseFolder", request.title, request.title, 0, request.startFolder);
     return a ? a->text : std::nullopt;
 }
 
 std::optional<int32_t> ChooseColor(int32_t initial) {
-    if (state().hooks.chooseColor) return state().hooks.chooseColor(initial);
+    if (uiState().hooks.chooseColor) return uiState().hooks.chooseColor(initial);
     auto a = AskHeadless("Color", "", "", 0);
     return a ? a->color : std::nullopt;
 }
 
 std::optional<FontChoice> ChooseFont(const FontChoice& initial, const std::string& caption) {
-    if (state().hooks.chooseFont) return state().hooks.chooseFont(initial, caption);
+    if (uiState().hooks.chooseFont) return uiState().hooks.chooseFont(initial, caption);
     auto a = AskHeadless("Font", initial.name, caption, 0);
     return a ? a->font : std::nullopt;
 }
 
 void DoEvents() {
-    if (state().hooks.doEvents) state().hooks.doEvents();
+    if (uiState().hooks.doEvents) uiState().hooks.doEvents();
     headless::RunDueTimers();
 }
 
 int ShellOpen(const ShellOpenRequest& request) {
-    if (state().hooks.shellOpen) return state().hooks.shellOpen(request);
+    if (uiState().hooks.shellOpen) return uiState().hooks.shellOpen(request);
     auto a = AskHeadless("ShellOpen", request.file, request.verb, request.show);
     return a ? a->button : kShellOpened;
 }
 
 bool ShowHelp(const HelpRequest& request) {
-    if (state().hooks.showHelp) return state().hooks.showHelp(request);
+    if (uiState().hooks.showHelp) return uiState().hooks.showHelp(request);
     const std::string prompt =
         request.command == HelpCommand::context ? std::to_string(request.context) : request.keyword;
     auto a = AskHeadless("Help", prompt, request.file, static_cast<int>(request.command));
@@ -141,7 +141,7 @@ bool ShowHelp(const HelpRequest& request) {
 }
 
 std::optional<PrinterSettings> ShowPrinterDialog(const PrinterDialogRequest& request) {
-    if (state().hooks.printerDialog) return state().hooks.printerDialog(request);
+    if (uiState().hooks.printerDialog) return uiState().hooks.printerDialog(request);
     auto a = AskHeadless("Printer", "", "", request.setupOnly ? 1 : 0);
     if (a && a->button == vbCancel) return std::nullopt;
     return request.current;
@@ -149,17 +149,17 @@ std::optional<PrinterSettings> ShowPrinterDialog(const PrinterDialogRequest& req
 
 namespace headless {
 void QueueAnswer(Answer answer) {
-    state().queue.push_back(std::move(answer));
+    uiState().queue.push_back(std::move(answer));
 }
 const std::vector<Shown>& Log() {
-    return state().log;
+    return uiState().log;
 }
 void Clear() {
-    state().queue.clear();
-    state().log.clear();
+    uiState().queue.clear();
+    uiState().log.clear();
 }
 void SetQuiet(bool quiet) {
-    state().quiet = quiet;
+    uiState().quiet = quiet;
 }
 }  // namespace headless
 

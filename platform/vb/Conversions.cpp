@@ -14,7 +14,7 @@ namespace vb {
 
 namespace {
 
-[[noreturn]] void Raise(int32_t number) {
+[[noreturn]] void ConversionsRaise(int32_t number) {
     throw Error(number);
 }
 
@@ -50,7 +50,7 @@ std::optional<double> ParseRadix(std::string_view digits, int radix, bool stopAt
             return std::nullopt;
         }
         value = value * radix + d;
-        if (value > 0xFFFFFFFFu) Raise(err::Overflow);
+        if (value > 0xFFFFFFFFu) ConversionsRaise(err::Overflow);
         ++used;
     }
     if (used == 0) return stopAtInvalid ? std::optional<double>(0.0) : std::nullopt;
@@ -103,7 +103,7 @@ double DecimalToDouble(std::string_view mantissa, std::string_view exponent, boo
             std::string_view fraction = mantissa.substr(point + 1);
             exp10 -= static_cast<int>(fraction.find_first_not_of('0'));
         }
-        if (exp10 > 0) Raise(err::Overflow);
+        if (exp10 > 0) ConversionsRaise(err::Overflow);
         value = 0;
     }
     return negative ? -value : value;
@@ -159,7 +159,7 @@ double ScannedValue(const Scanned& s) {
 double NumberOf(const Variant& value) {
     struct Visitor {
         double operator()(std::monostate) const { return 0; }
-        double operator()(NullValue) const { Raise(err::InvalidUseOfNull); }
+        double operator()(NullValue) const { ConversionsRaise(err::InvalidUseOfNull); }
         double operator()(int16_t v) const { return v; }
         double operator()(int32_t v) const { return v; }
         double operator()(float v) const { return v; }
@@ -168,15 +168,15 @@ double NumberOf(const Variant& value) {
         double operator()(Date v) const { return v.serial; }
         double operator()(const std::string& v) const {
             auto n = ParseNumber(v);
-            if (!n) Raise(err::TypeMismatch);
+            if (!n) ConversionsRaise(err::TypeMismatch);
             return *n;
         }
         double operator()(bool v) const { return v ? -1 : 0; }
         double operator()(uint8_t v) const { return v; }
-        double operator()(const ObjectPtr&) const { Raise(err::TypeMismatch); }
-        double operator()(ErrorValue) const { Raise(err::TypeMismatch); }
-        double operator()(const Variant::Bytes&) const { Raise(err::TypeMismatch); }
-        double operator()(const Variant::ArrayPtr&) const { Raise(err::TypeMismatch); }
+        double operator()(const ObjectPtr&) const { ConversionsRaise(err::TypeMismatch); }
+        double operator()(ErrorValue) const { ConversionsRaise(err::TypeMismatch); }
+        double operator()(const Variant::Bytes&) const { ConversionsRaise(err::TypeMismatch); }
+        double operator()(const Variant::ArrayPtr&) const { ConversionsRaise(err::TypeMismatch); }
     };
     return std::visit(Visitor{}, value.storage());
 }
@@ -195,7 +195,7 @@ T ToInteger(const Variant& value) {
     constexpr auto lo = std::numeric_limits<T>::min();
     constexpr auto hi = std::numeric_limits<T>::max();
     auto check = [&](int64_t n) {
-        if (n < lo || n > hi) Raise(err::Overflow);
+        if (n < lo || n > hi) ConversionsRaise(err::Overflow);
         return static_cast<T>(n);
     };
     const auto& s = value.storage();
@@ -205,7 +205,7 @@ T ToInteger(const Variant& value) {
     if (auto v = std::get_if<bool>(&s)) return check(*v ? -1 : 0);
     if (auto v = std::get_if<Currency>(&s)) return check(RoundCurrencyToUnits(*v));
     double d = RoundHalfEven(NumberOf(value));
-    if (!(d >= static_cast<double>(lo) && d <= static_cast<double>(hi))) Raise(err::Overflow);
+    if (!(d >= static_cast<double>(lo) && d <= static_cast<double>(hi))) ConversionsRaise(err::Overflow);
     return static_cast<T>(d);
 }
 
@@ -281,7 +281,7 @@ double CDbl(const Variant& value) {
 float CSng(const Variant& value) {
     double d = NumberOf(value);
     float f = static_cast<float>(d);
-    if (std::isinf(f) && !std::isinf(d)) Raise(err::Overflow);
+    if (std::isinf(f) && !std::isinf(d)) ConversionsRaise(err::Overflow);
     return f;
 }
 
@@ -300,7 +300,8 @@ Currency CCur(const Variant& value) {
     if (auto c = std::get_if<Currency>(&s)) return *c;
     // Rounding the shown decimals first keeps 1.23455 from becoming 1.2345 through its binary form.
     double scaled = RoundHalfEven(RoundHalfEven(NumberOf(value), 4) * 10000.0);
-    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0)) Raise(err::Overflow);
+    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))
+        ConversionsRaise(err::Overflow);
     return Currency{static_cast<int64_t>(scaled)};
 }
 
@@ -316,7 +317,7 @@ bool CBool(const Variant& value) {
 std::string CStr(const Variant& value) {
     struct Visitor {
         std::string operator()(std::monostate) const { return {}; }
-        std::string operator()(NullValue) const { Raise(err::InvalidUseOfNull); }
+        std::string operator()(NullValue) const { ConversionsRaise(err::InvalidUseOfNull); }
         std::string operator()(int16_t v) const { return std::to_string(v); }
         std::string operator()(int32_t v) const { return std::to_string(v); }
         std::string operator()(float v) const { return NumberToString(v, 7); }
@@ -326,11 +327,11 @@ std::string CStr(const Variant& value) {
         std::string operator()(const std::string& v) const { return v; }
         std::string operator()(bool v) const { return v ? "True" : "False"; }
         std::string operator()(uint8_t v) const { return std::to_string(v); }
-        std::string operator()(const ObjectPtr&) const { Raise(err::TypeMismatch); }
-        std::string operator()(ErrorValue) const { Raise(err::TypeMismatch); }
+        std::string operator()(const ObjectPtr&) const { ConversionsRaise(err::TypeMismatch); }
+        std::string operator()(ErrorValue) const { ConversionsRaise(err::TypeMismatch); }
         // A byte array holds single-byte text.
         std::string operator()(const Variant::Bytes& v) const { return std::string(v.begin(), v.end()); }
-        std::string operator()(const Variant::ArrayPtr&) const { Raise(err::TypeMismatch); }
+        std::string operator()(const Variant::ArrayPtr&) const { ConversionsRaise(err::TypeMismatch); }
     };
     return std::visit(Visitor{}, value.storage());
 }
@@ -344,7 +345,7 @@ double CDate(const Variant& value) {
     } else {
         serial = NumberOf(value);
     }
-    if (!(serial >= kFirstDateSerial && serial < kEndDateSerial)) Raise(err::Overflow);
+    if (!(serial >= kFirstDateSerial && serial < kEndDateSerial)) ConversionsRaise(err::Overflow);
     return serial;
 }
 

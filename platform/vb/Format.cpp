@@ -41,7 +41,7 @@ constexpr std::string_view kShortTime = "hh:mm";
 constexpr std::string_view kLongTime = "hh:mm:ss";
 }  // namespace regional
 
-std::string Lower(std::string_view text) {
+std::string FormatLower(std::string_view text) {
     std::string out;
     for (char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
@@ -404,7 +404,7 @@ std::vector<DateToken> DateTokens(std::string_view s) {
             continue;
         }
         const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
-        const std::string rest = Lower(s.substr(i, 5));
+        const std::string rest = FormatLower(s.substr(i, 5));
         if (lower == 'a' && (rest == "am/pm" || rest.starts_with("ampm") || rest.starts_with("a/p"))) {
             const size_t length = rest == "am/pm" ? 5 : rest.starts_with("ampm") ? 4 : 3;
             tokens.push_back({DateToken::AmPm, 0, 0, std::string(s.substr(i, length))});
@@ -450,9 +450,9 @@ void AppendPadded(std::string& out, int value, int width) {
 }
 
 std::string AmPmText(const std::string& written, bool pm) {
-    if (Lower(written) == "ampm") return pm ? regional::kPm : regional::kAm;
+    if (FormatLower(written) == "ampm") return pm ? regional::kPm : regional::kAm;
     const bool upper = std::isupper(static_cast<unsigned char>(written[0]));
-    std::string text = Lower(written) == "a/p" ? (pm ? "p" : "a") : (pm ? "pm" : "am");
+    std::string text = FormatLower(written) == "a/p" ? (pm ? "p" : "a") : (pm ? "pm" : "am");
     if (upper) {
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }

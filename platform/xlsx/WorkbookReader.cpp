@@ -23,7 +23,7 @@ namespace {
 inline constexpr const char* kSource = "xlsx";
 // No part of a workbook is read beyond this, whatever its entry declares.
 inline constexpr zip_uint64_t kMaxPartBytes = zip_uint64_t{2} << 30;
-inline constexpr size_t kChunkBytes = 64 * 1024;
+inline constexpr size_t kWorkbookReaderChunkBytes = 64 * 1024;
 // The 1904 date system counts its days from 1904-01-01, serial 1462 of the 1900 system.
 inline constexpr double k1904Offset = 1462;
 inline constexpr uint32_t kSheetErrorBase = 0x800A0000u;
@@ -108,7 +108,7 @@ public:
         // Read in chunks, so that memory follows the bytes that really come, not what is declared;
         // a byte beyond the declared size refuses the part.
         std::string bytes;
-        char chunk[kChunkBytes];
+        char chunk[kWorkbookReaderChunkBytes];
         bool failed = false;
         for (;;) {
             const zip_int64_t read = zip_fread(file, chunk, sizeof chunk);

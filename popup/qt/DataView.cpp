@@ -27,7 +27,7 @@ inline constexpr int kKeyF9 = 120;
 inline constexpr int kKeySpace = 32;
 inline constexpr int kRightButton = 2;
 
-void Start(std::string_view procedure) {
+void DataViewStart(std::string_view procedure) {
     trace::DebugPrint(popup::kEditorModule, procedure, "Start");
 }
 
@@ -185,7 +185,7 @@ void PopupControlEdit::SelectRowItem(int row) {
 }
 
 void PopupControlEdit::Enable_Disable() {
-    Start("Enable_Disable");
+    DataViewStart("Enable_Disable");
     const int n = static_cast<int>(cmdAdd.size());
     const auto item = RowItem(DataGrid->Row());
     if (!item) {
@@ -239,7 +239,7 @@ void PopupControlEdit::DataValidateEdit(int, int col, bool& cancel) {
 }
 
 void PopupControlEdit::DataAfterEdit(int row, int col) {
-    Start("Datagrid_AfterEdit");
+    DataViewStart("Datagrid_AfterEdit");
     const auto item = RowItem(row);
     if (!item) return;
     popup::CurrentPopup().SetSelectedItemObject(item);

@@ -13,9 +13,9 @@ namespace {
 inline constexpr std::string_view kConfirmDelete =
     "Are you sure you want to delete this entry and its children?";
 inline constexpr std::string_view kConfirmDeleteTitle = "Confirm Delete";
-inline constexpr int kTitleRow = 1;
+inline constexpr int kItemOperationsTitleRow = 1;
 
-void Start(std::string_view procedure) {
+void ItemOperationsStart(std::string_view procedure) {
     trace::DebugPrint(popup::kEditorModule, procedure, "Start");
 }
 
@@ -27,7 +27,7 @@ vb::Variant RowDataOf(const popup::PopupItem& item) {
 
 int PopupControlEdit::ParentRowOf(const popup::PopupItem& item) const {
     const auto parent = item.Parent();
-    return parent ? DataGrid->Model().FindRowData(RowDataOf(*parent)) : kTitleRow;
+    return parent ? DataGrid->Model().FindRowData(RowDataOf(*parent)) : kItemOperationsTitleRow;
 }
 
 void PopupControlEdit::SelectNewItem(const popup::PopupItem& item) {
@@ -39,7 +39,7 @@ void PopupControlEdit::SelectNewItem(const popup::PopupItem& item) {
 }
 
 void PopupControlEdit::AddChild() {
-    Start("AddChild");
+    ItemOperationsStart("AddChild");
     newItem_.parent = nullptr;
     const int row = DataGrid->Row();
     const auto item = RowItem(row);
@@ -63,7 +63,7 @@ void PopupControlEdit::AddChild() {
         dataChanged_ = true;
         return;
     }
-    AppendItemRow(row < kTitleRow ? kTitleRow : row, true, *added);
+    AppendItemRow(row < kItemOperationsTitleRow ? kItemOperationsTitleRow : row, true, *added);
     Sort_Tree();
     DataGrid->setFocus();
     SelectNewItem(*added);
@@ -82,7 +82,7 @@ std::shared_ptr<popup::PopupItem> PopupControlEdit::AddAsSibling(popup::PopupIte
 }
 
 PopupControlEdit::SiblingAdd PopupControlEdit::AddSiblingOfCurrent(std::string_view procedure) {
-    Start(procedure);
+    ItemOperationsStart(procedure);
     newItem_.parent = nullptr;
     SiblingAdd add;
     add.source = RowItem(DataGrid->Row());
@@ -125,7 +125,7 @@ void PopupControlEdit::CopyPopupItemW_Children() {
 }
 
 void PopupControlEdit::Add2GridCopy(int node, popup::PopupItem& item) {
-    Start("Add2GridCopy");
+    ItemOperationsStart("Add2GridCopy");
     for (const auto& child : *item.Children()) {
         const int row = AppendItemRow(node, true, *child);
         if (child->Children()->Count() > 0) Add2GridCopy(row, *child);
@@ -146,7 +146,7 @@ void PopupControlEdit::DeletePopupItem() {
     popup::DeleteItem(popup::CurrentPopup(), *item);
     dataChanged_ = true;
     DataGrid->Select(row - 1, 0, row - 1, 0);
-    if (row == kTitleRow + 1) cmdDelete->setEnabled(false);
+    if (row == kItemOperationsTitleRow + 1) cmdDelete->setEnabled(false);
 }
 
 void PopupControlEdit::ClickLevelButton(int level) {

@@ -27,7 +27,7 @@ xlsx::Sheet SheetOf(const std::vector<std::vector<std::string>>& rows,
     return popup::SheetOfTexts(rows, hiddenRows);
 }
 
-std::string Dump(popup::PopupClass& popup) {
+std::string ExcelImportDump(popup::PopupClass& popup) {
     popuptest::DescribeOptions options;
     options.itemLevels = false;
     return popuptest::Describe(popup, options);
@@ -242,7 +242,7 @@ TEST_F(Import, EveryRuleTheSheetBreaksShowsItsMessage) {
 
 TEST_F(Import, AnUnkeyedSheetBuildsItsStructureAndGroupedTree) {
     ASSERT_TRUE(Run(kFruit, {ui::Answer::Text("2")}));
-    EXPECT_EQ(Dump(popup),
+    EXPECT_EQ(ExcelImportDump(popup),
               "L2:Kind;Item; F:Popup Code/4;Name/6;Unit/2;"
               " '  10'[Fruit][ ] '1010'[Apple][Kg] '1020'[Pear][Pc] '  20'[Veg][Kg] '2010'[Carrot][Kg]");
     const auto& asked = ui::headless::Log();
@@ -263,7 +263,7 @@ TEST_F(Import, AKeyedSheetKeepsItsKeysAndTheFirstRowNamesTheAncestor) {
                              {"0102", "Paint", "Run", "R"},
                              {"0201", "Weld", "Crack", "W"},
                              {"0103", "Other", "Drip", "D"}})));
-    EXPECT_EQ(Dump(popup),
+    EXPECT_EQ(ExcelImportDump(popup),
               "L2:Class;Defect; F:Popup Code/4;Description/7;Code/2;"
               " '  01'[Paint][] '0101'[Scratch][S1] '0102'[Run][R] '0103'[Drip][D] '  02'[Weld][W] "
               "'0201'[Crack][W]");
@@ -292,7 +292,7 @@ TEST_F(Import, TheSentinelIsAnEmptyCellAlsoAtTheEndOfData) {
     ASSERT_TRUE(
         Run(SheetOf({{"KEY", "A|N", "U"}, {"", "a", sentinel}, {sentinel, sentinel, "x"}, {"", "late", "y"}}),
             {ui::Answer::Text("1")}));
-    EXPECT_EQ(Dump(popup), "L1:A; F:Popup Code/2;N/1;U/0; '10'[a][]");
+    EXPECT_EQ(ExcelImportDump(popup), "L1:A; F:Popup Code/2;N/1;U/0; '10'[a][]");
 }
 
 TEST_F(Import, ADifferentStructureIsAskedAboutWithEachAnswer) {
@@ -310,7 +310,7 @@ TEST_F(Import, ADifferentStructureIsAskedAboutWithEachAnswer) {
     const std::string before = [&] {
         popup::PopupClass p;
         existing(p);
-        return Dump(p);
+        return ExcelImportDump(p);
     }();
 
     existing(popup);
@@ -319,7 +319,7 @@ TEST_F(Import, ADifferentStructureIsAskedAboutWithEachAnswer) {
     EXPECT_EQ(Messages()[0].prompt, question);
     EXPECT_EQ(Messages()[0].title, "Data Structure Differences Detected");
     EXPECT_EQ(Messages()[0].style, ui::vbYesNoCancel);
-    EXPECT_EQ(Dump(popup), before);
+    EXPECT_EQ(ExcelImportDump(popup), before);
 
     ui::headless::Clear();
     ASSERT_TRUE(Run(kFruit, {ui::Answer::Text("2"), ui::Answer::Button(ui::vbNo)}));
@@ -334,21 +334,21 @@ TEST_F(Import, ADifferentStructureIsAskedAboutWithEachAnswer) {
     popup::MemorySheetSource source(kFruit);
     ASSERT_TRUE(popup::ImportCommand(editor, kept, source));
     // The popup's three levels and one field stay; the sheet's rows fill what they can.
-    EXPECT_EQ(Dump(kept),
+    EXPECT_EQ(ExcelImportDump(kept),
               "L3:Q1;Q2;Q3; F:Popup Code/0;F1/20; '    10'[Fruit] '10  10'[Apple] '101010'[Kg] '10  20'[Pear]"
               " '102010'[Pc] '    20'[Veg] '20  10'[Carrot] '201010'[Kg]");
 }
 
 TEST_F(Import, AKeyedSheetOfAnotherDepthThanTheKeptLevelsIsRefused) {
     Build(popup, "Old", {"Q1", "Q2", "Q3"}, {{"F1", 20}, {"F2", 3}}, {{"01", {"keep", " "}}});
-    const std::string before = Dump(popup);
+    const std::string before = ExcelImportDump(popup);
     EXPECT_FALSE(
         Run(SheetOf({{"KEY", "A", "B|N", "U"}, {"0101", "a", "b", "c"}}), {ui::Answer::Button(ui::vbYes)}));
     const auto shown = Messages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].prompt,
               "Invalid Key! Please check that your keys conform to Jexline 5.0 Popup Key Standards");
-    EXPECT_EQ(Dump(popup), before);
+    EXPECT_EQ(ExcelImportDump(popup), before);
 }
 
 TEST_F(Import, TheBarSplitsTheLastHeaderOnlyWhenANameFollows) {
@@ -366,7 +366,7 @@ TEST_F(Import, TheBarSplitsTheLastHeaderOnlyWhenANameFollows) {
 
 TEST_F(Import, TheLevelCountDialogRefusesWhatIsNoCountAndCancelEndsSilently) {
     Build(popup, "Old", {"Q1"}, {{"F1", 20}}, {{"01", {"keep"}}});
-    const std::string before = Dump(popup);
+    const std::string before = ExcelImportDump(popup);
     const auto ok = ui::Answer::Button(ui::vbOK);
     EXPECT_FALSE(
         Run(kFruit, {ui::Answer::Text("ab"), ok, ui::Answer::Text("0"), ok, ui::Answer::Text(std::nullopt)}));
@@ -376,7 +376,7 @@ TEST_F(Import, TheLevelCountDialogRefusesWhatIsNoCountAndCancelEndsSilently) {
               "Invalid Level Count. Level Count must be a numeric value less than the Column count in the "
               "Excel Sheet.");
     EXPECT_EQ(shown[1].prompt, "Invalid Level Count. Level Count must be at least 1.");
-    EXPECT_EQ(Dump(popup), before);
+    EXPECT_EQ(ExcelImportDump(popup), before);
     EXPECT_EQ(editor.calls, std::vector<std::string>{"FitFieldGridColumns"});
 
     popup::LevelCountDialog dialog;
@@ -432,7 +432,7 @@ TEST_F(Import, TheImportReplacesTheAnswersAndSelectsNone) {
     popup.SetSelectedItemObject(popup.Items()->Item(vb::Variant(1)));
     ASSERT_TRUE(Run(kFruit, {ui::Answer::Text("2")}));
     EXPECT_EQ(popup.SelectedItem(), nullptr);
-    EXPECT_EQ(Dump(popup),
+    EXPECT_EQ(ExcelImportDump(popup),
               "L2:Kind;Item; F:Popup Code/0;Name/20;Unit/4;"
               " '  10'[Fruit][ ] '1010'[Apple][Kg] '1020'[Pear][Pc] '  20'[Veg][Kg] '2010'[Carrot][Kg]");
 }

@@ -17,7 +17,7 @@ using popuptest::Build;
 using popuptest::RecordingEditor;
 using popuptest::Save;
 
-std::string Dump(popup::PopupClass& popup) {
+std::string ExcelRoundTripDump(popup::PopupClass& popup) {
     popuptest::DescribeOptions options;
     options.title = true;
     options.fieldLengths = false;
@@ -50,7 +50,7 @@ protected:
         loaded.setPopupPath(folder.path().string());
         loaded.setDataSource(name);
         loaded.OpenPopup();
-        return Dump(loaded);
+        return ExcelRoundTripDump(loaded);
     }
     jxtest::TempFolder folder;
     RecordingEditor editor;

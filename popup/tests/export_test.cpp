@@ -24,10 +24,10 @@ public:
 };
 
 // Every item in tree order, as the Data View lists them.
-void Identities(popup::PopupItems& items, std::vector<uint64_t>& out) {
+void ExportIdentities(popup::PopupItems& items, std::vector<uint64_t>& out) {
     for (const auto& item : items) {
         out.push_back(item->IdentityNumber());
-        Identities(*item->Children(), out);
+        ExportIdentities(*item->Children(), out);
     }
 }
 
@@ -42,7 +42,7 @@ class Export : public popuptest::HeadlessTest {
 protected:
     bool Run(popup::PopupClass& popup) {
         editor.identities.clear();
-        Identities(*popup.Items(), editor.identities);
+        ExportIdentities(*popup.Items(), editor.identities);
         ui::headless::QueueAnswer(ui::Answer::Text("/out/book.xlsx"));
         return popup::ExportPopup(editor, popup, writer);
     }
@@ -152,7 +152,7 @@ TEST(ExportFile, TheWorkbookHoldsKeysAsTextAndAFailedWriteLeavesTheOldOne) {
     Build(popup, "Colours", {"Colour", "Shade"}, {{"Name", 10}, {"Code", 4}},
           {{"01", {"Red", " "}}, {"0101", {"Dark", "D"}}});
     RecordingEditor editor;
-    Identities(*popup.Items(), editor.identities);
+    ExportIdentities(*popup.Items(), editor.identities);
     popup::WorkbookFileWriter writer;
     const std::string path = (folder / "COLOURS.xlsx").string();
     ui::headless::QueueAnswer(ui::Answer::Text(path));

@@ -51,13 +51,14 @@ CellByCell ReadCellByCell(JxRepository& rep, int32_t first, int32_t last, int32_
 }
 
 // The statistics the calculation gives, worked out plainly from the cell by cell reading.
-struct Expected {
+struct CalcColumnBlockExpected {
     double numPoints, sum, average, maximum, minimum, deviation, median, aboveUSL, belowLSL;
     std::optional<double> rangeAverage;
 };
-Expected ExpectedOf(const CellByCell& own, const CellByCell& pooled, size_t width, bool subgroups) {
+CalcColumnBlockExpected ExpectedOf(const CellByCell& own, const CellByCell& pooled, size_t width,
+                                   bool subgroups) {
     const std::vector<double>& x = pooled.numbers;
-    Expected e{};
+    CalcColumnBlockExpected e{};
     e.numPoints = pooled.nonBlank;
     for (double v : x) e.sum += v;
     e.average = e.sum / pooled.nonBlank;
@@ -149,7 +150,7 @@ TEST_F(ColumnBlockTest, StatisticsOfTheBlockReadingAreThoseOfTheCellByCellReadin
             const CellByCell own = ReadCellByCell(Rep(), 1, 1, c.start, c.end);
             const CellByCell all = ReadCellByCell(Rep(), first, last, c.start, c.end);
             const bool subgroups = std::string(c.calculation).starts_with("@XBAR");
-            const Expected e = ExpectedOf(own, all, subgroups ? 3 : 1, subgroups);
+            const CalcColumnBlockExpected e = ExpectedOf(own, all, subgroups ? 3 : 1, subgroups);
             EXPECT_EQ(Value(DST_NUMPOINTS), e.numPoints);
             EXPECT_EQ(Bits(Value(DST_SUM)), Bits(e.sum));
             EXPECT_EQ(Bits(Value(DST_AVERAGE)), Bits(e.average));

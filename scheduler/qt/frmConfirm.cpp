@@ -16,8 +16,8 @@ constexpr const char* kQuestion = "Are you sure you wish to delete this task?";
 constexpr double kWidth = 4452;
 constexpr double kHeight = 1188;
 constexpr double kMargin = 120;
-constexpr double kButtonWidth = 1200;
-constexpr double kButtonHeight = 375;
+constexpr double kFrmConfirmButtonWidth = 1200;
+constexpr double kFrmConfirmButtonHeight = 375;
 constexpr double kFontPoints = 9.6;
 
 }  // namespace
@@ -39,12 +39,15 @@ frmConfirm::frmConfirm(sched::JXScheduler& scheduler, sched::StatusGridView& gri
     lblMessage->setFont(font);
     lblMessage->setAlignment(Qt::AlignCenter);
     lblMessage->setGeometry(jxqt::TwipsToPixels(kMargin), jxqt::TwipsToPixels(kMargin),
-                            jxqt::TwipsToPixels(kWidth - 2 * kMargin), jxqt::TwipsToPixels(kButtonHeight));
-    const int buttonTop = jxqt::TwipsToPixels(kHeight - kMargin - kButtonHeight);
-    cmdyes_->setGeometry(jxqt::TwipsToPixels(kMargin * 4), buttonTop, jxqt::TwipsToPixels(kButtonWidth),
-                         jxqt::TwipsToPixels(kButtonHeight));
-    cmdNo_->setGeometry(jxqt::TwipsToPixels(kWidth - kMargin * 4 - kButtonWidth), buttonTop,
-                        jxqt::TwipsToPixels(kButtonWidth), jxqt::TwipsToPixels(kButtonHeight));
+                            jxqt::TwipsToPixels(kWidth - 2 * kMargin),
+                            jxqt::TwipsToPixels(kFrmConfirmButtonHeight));
+    const int buttonTop = jxqt::TwipsToPixels(kHeight - kMargin - kFrmConfirmButtonHeight);
+    cmdyes_->setGeometry(jxqt::TwipsToPixels(kMargin * 4), buttonTop,
+                         jxqt::TwipsToPixels(kFrmConfirmButtonWidth),
+                         jxqt::TwipsToPixels(kFrmConfirmButtonHeight));
+    cmdNo_->setGeometry(jxqt::TwipsToPixels(kWidth - kMargin * 4 - kFrmConfirmButtonWidth), buttonTop,
+                        jxqt::TwipsToPixels(kFrmConfirmButtonWidth),
+                        jxqt::TwipsToPixels(kFrmConfirmButtonHeight));
     cmdNo_->setDefault(true);
     connect(cmdyes_, &QPushButton::clicked, this, &frmConfirm::cmdyes_Click);
     connect(cmdNo_, &QPushButton::clicked, this, &QDialog::close);

@@ -38,10 +38,10 @@ namespace {
 
 constexpr double kBoldPoints = 9.6;
 constexpr double kBrowsePoints = 7.8;
-constexpr double kWidth = 6600;
-constexpr double kHeight = 6000;
-constexpr double kButtonWidth = 1200;
-constexpr double kButtonHeight = 375;
+constexpr double kFrmEditWidth = 6600;
+constexpr double kFrmEditHeight = 6000;
+constexpr double kFrmEditButtonWidth = 1200;
+constexpr double kFrmEditButtonHeight = 375;
 constexpr int kDaysAhead = 365;
 constexpr int16_t kUnchecked = 0;
 constexpr int16_t kChecked = 1;
@@ -181,7 +181,7 @@ frmEdit::frmEdit(sched::JXScheduler& scheduler, sched::StatusGridView& grid, QWi
     BuildButtons();
     InstallHandlers();
     const QPoint topLeft = pos();
-    resize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
+    resize(jxqt::TwipsToPixels(kFrmEditWidth), jxqt::TwipsToPixels(kFrmEditHeight));
     move(topLeft);
     const double today = std::floor(vb::Now());
     c_.txtStartDate.Value = today;
@@ -408,7 +408,7 @@ void frmEdit::BuildButtons() {
     cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel_->setObjectName("cmdCancel");
     for (QPushButton* button : {cmdHelpEdit_, cmdOK_, cmdCancel_})
-        button->resize(jxqt::TwipsToPixels(kButtonWidth), jxqt::TwipsToPixels(kButtonHeight));
+        button->resize(jxqt::TwipsToPixels(kFrmEditButtonWidth), jxqt::TwipsToPixels(kFrmEditButtonHeight));
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }

@@ -12,7 +12,7 @@ namespace sched::qt {
 namespace {
 
 constexpr const char* kDesignCaption = "JXSchedule";
-constexpr const char* kCaption = "JXScheduler";
+constexpr const char* kFrmMsgBoxCaption = "JXScheduler";
 constexpr double kDesignWidth = 4452;
 constexpr double kDesignHeight = 1188;
 constexpr double kHeight = 1500;
@@ -44,7 +44,7 @@ double frmMsgBox::MessageWidthTwips() const {
 void frmMsgBox::Pre_Load() {
     setFixedSize(jxqt::TwipsToPixels(MessageWidthTwips() + kWidthMargin), jxqt::TwipsToPixels(kHeight));
     lblMessage_->setText(QString::fromStdString(Message));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kFrmMsgBoxCaption));
 }
 
 void frmMsgBox::resizeEvent(QResizeEvent* event) {

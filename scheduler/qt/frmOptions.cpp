@@ -27,12 +27,12 @@ namespace sched::qt {
 
 namespace {
 
-constexpr const char* kCaption = "JXSchedule Options";
+constexpr const char* kFrmOptionsCaption = "JXSchedule Options";
 constexpr const char* kTitle = "JXSchedule";
 constexpr double kPoints = 9.6;
 constexpr double kSmallPoints = 7.8;
 constexpr double kWidth = 5220;
-constexpr double kHeight = 6024;
+constexpr double kFrmOptionsHeight = 6024;
 constexpr int kIntervalLength = 5;
 constexpr int kLinesLength = 3;
 constexpr const char* kBadInterval = "Timer interval must be between 0 and 65000";
@@ -71,9 +71,9 @@ frmOptions::frmOptions(sched::JXScheduler& scheduler, sched::LoopTimer& tmrSched
       tmrScheduler_(tmrScheduler),
       tmrComsrv_(tmrComsrv) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kFrmOptionsCaption));
     setFont(BoldFont(kPoints));
-    setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
+    setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kFrmOptionsHeight));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(jxqt::TwipsToPixels(120), jxqt::TwipsToPixels(60), jxqt::TwipsToPixels(120),
                                jxqt::TwipsToPixels(90));

@@ -15,19 +15,19 @@ namespace sched::qt {
 
 namespace {
 
-constexpr const char* kTitle = "JXSchedule";
+constexpr const char* kFrmSplashTitle = "JXSchedule";
 constexpr const char* kMessage =
     "Click the disable button below to disable all tasks before loading JXSchedule";
 constexpr int kSplashMilliseconds = 4000;
-constexpr double kWidth = 6000;
-constexpr double kHeight = 2508;
+constexpr double kFrmSplashWidth = 6000;
+constexpr double kFrmSplashHeight = 2508;
 constexpr double kBannerHeight = 900;
-constexpr double kButtonWidth = 1200;
+constexpr double kFrmSplashButtonWidth = 1200;
 constexpr double kButtonHeight = 375;
 
 // The banner: the program's colours with its name.
 QPixmap Banner() {
-    QPixmap banner(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kBannerHeight));
+    QPixmap banner(jxqt::TwipsToPixels(kFrmSplashWidth), jxqt::TwipsToPixels(kBannerHeight));
     banner.fill(QColor(54, 49, 115));
     QPainter painter(&banner);
     painter.setPen(QColor(167, 254, 163));
@@ -35,7 +35,7 @@ QPixmap Banner() {
     font.setPointSize(20);
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(banner.rect(), Qt::AlignCenter, QString::fromLatin1(kTitle));
+    painter.drawText(banner.rect(), Qt::AlignCenter, QString::fromLatin1(kFrmSplashTitle));
     return banner;
 }
 
@@ -45,7 +45,7 @@ frmSplash::frmSplash(sched::SchedulerFlags& flags)
     : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Tool),
       flags_(flags),
       Image1_(new QLabel(this)),
-      lblAppTitle_(new QLabel(QString::fromLatin1(kTitle), this)),
+      lblAppTitle_(new QLabel(QString::fromLatin1(kFrmSplashTitle), this)),
       lblMessage_(new QLabel(QString::fromLatin1(kMessage), this)),
       cmdDisable_(new QPushButton(QStringLiteral("&Disable"), this)),
       Line1_(new QFrame(this)),
@@ -65,8 +65,8 @@ frmSplash::frmSplash(sched::SchedulerFlags& flags)
     lblMessage_->setWordWrap(true);
     Line1_->setFrameShape(QFrame::HLine);
     Line1_->setFrameShadow(QFrame::Sunken);
-    cmdDisable_->resize(jxqt::TwipsToPixels(kButtonWidth), jxqt::TwipsToPixels(kButtonHeight));
-    resize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
+    cmdDisable_->resize(jxqt::TwipsToPixels(kFrmSplashButtonWidth), jxqt::TwipsToPixels(kButtonHeight));
+    resize(jxqt::TwipsToPixels(kFrmSplashWidth), jxqt::TwipsToPixels(kFrmSplashHeight));
     flags_.DisableAllTasks = false;
     tmrsplash_->setInterval(kSplashMilliseconds);
     tmrsplash_->setSingleShot(true);

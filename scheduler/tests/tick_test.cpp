@@ -19,7 +19,7 @@ namespace {
 using sched::JXTask;
 using sched::RowState;
 
-double Monday(int h, int m, int s) {
+double TickMonday(int h, int m, int s) {
     return vb::DateSerial(2024, 3, 4) + vb::TimeSerial(h, m, s);
 }
 
@@ -27,7 +27,7 @@ class Tick : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::headless::UseManualClock(true);
-        vb::SetClockForTesting(Monday(7, 59, 0));
+        vb::SetClockForTesting(TickMonday(7, 59, 0));
     }
     void TearDown() override {
         ui::RemoveHooks();
@@ -77,7 +77,7 @@ protected:
         sched::Load_GridINfo(S(), grid);
         grid.SelectCell(1, 1);
     }
-    void At(int h, int m, int s) { vb::SetClockForTesting(Monday(h, m, s)); }
+    void At(int h, int m, int s) { vb::SetClockForTesting(TickMonday(h, m, s)); }
     int ColumnOf(int32_t item) { return S().objTaskGrid->getReportItems().Item(item).GridIndex + 1; }
 
     jxtest::TempFolder folder;
@@ -127,7 +127,7 @@ TEST_F(Tick, SingleModeWaitsForTheFirstProgram) {
     EXPECT_FALSE(S().flags.TaskStarted);
     form.tmrScheduler_Timer();
     EXPECT_EQ(world.runner.Starts().size(), 2u);
-    EXPECT_EQ(world.runner.Starts()[1].at, Monday(8, 1, 0));
+    EXPECT_EQ(world.runner.Starts()[1].at, TickMonday(8, 1, 0));
 }
 
 TEST_F(Tick, HighPriorityTaskStaysForFiveExaminations) {
@@ -181,7 +181,7 @@ TEST_F(Tick, UnmetConditionWaitsYellowThenRuns) {
     At(8, 10, 0);
     form.tmrScheduler_Timer();
     EXPECT_EQ(grid.rows[1].state, RowState::Condition);
-    EXPECT_EQ(task.nextTime(), Monday(8, 0, 0));
+    EXPECT_EQ(task.nextTime(), TickMonday(8, 0, 0));
     EXPECT_TRUE(world.runner.Starts().empty());
     task.AddressObj()->ConditionValue = "run";
     At(8, 20, 0);
@@ -191,8 +191,8 @@ TEST_F(Tick, UnmetConditionWaitsYellowThenRuns) {
     ASSERT_GE(grid.writes.size(), 2u);
     EXPECT_EQ(grid.writes[0], (std::pair<int32_t, std::string>{1, "Waiting"}));
     EXPECT_EQ(grid.writes[1], (std::pair<int32_t, std::string>{1, "Running"}));
-    EXPECT_EQ(task.LastTimeExecuted(), Monday(8, 0, 0));
-    EXPECT_EQ(sched::WholeSeconds(task.nextTime()), sched::WholeSeconds(Monday(8, 30, 0)));
+    EXPECT_EQ(task.LastTimeExecuted(), TickMonday(8, 0, 0));
+    EXPECT_EQ(sched::WholeSeconds(task.nextTime()), sched::WholeSeconds(TickMonday(8, 30, 0)));
 }
 
 TEST_F(Tick, ConditionWithoutValueShowsError) {
@@ -282,13 +282,13 @@ TEST_F(Tick, ShutdownChosenInsideTheTickRunsAfterIt) {
 TEST_F(Tick, ClockSetBackAWeekGetsAFreshNextTime) {
     JXTask& task = Scheduled("A");
     ShowGrid();
-    vb::SetClockForTesting(Monday(9, 10, 0) + 7);
+    vb::SetClockForTesting(TickMonday(9, 10, 0) + 7);
     task.setEnabled(true);
     const double far = task.nextTime();
     At(9, 10, 0);
     form.tmrScheduler_Timer();
     EXPECT_LT(task.nextTime(), far);
-    EXPECT_EQ(sched::WholeSeconds(task.nextTime()), sched::WholeSeconds(Monday(9, 30, 0)));
+    EXPECT_EQ(sched::WholeSeconds(task.nextTime()), sched::WholeSeconds(TickMonday(9, 30, 0)));
 }
 
 TEST_F(Tick, NextTaskIndexCircular) {
@@ -296,7 +296,7 @@ TEST_F(Tick, NextTaskIndexCircular) {
     JXTask& b = Scheduled("B");
     JXTask& c = Event("C", "");
     At(7, 0, 0);
-    b.setnextTime(Monday(6, 0, 0));
+    b.setnextTime(TickMonday(6, 0, 0));
     EXPECT_EQ(form.NextTaskIndex(1), 2);
     b.setEnabled(false);
     EXPECT_EQ(form.NextTaskIndex(1), 3);
@@ -339,9 +339,9 @@ TEST_F(Tick, MovesOnToTheNextCandidate) {
         ShowGrid();
         ASSERT_TRUE(running.RunTask());
         third.setEnabled(c.enabled);
-        examined.setnextTime(Monday(9, 0, 0));
-        running.setnextTime(Monday(9, 0, 0));
-        third.setnextTime(Monday(8, 0, 0) + c.nextSecondsAfterEight / 86400.0);
+        examined.setnextTime(TickMonday(9, 0, 0));
+        running.setnextTime(TickMonday(9, 0, 0));
+        third.setnextTime(TickMonday(8, 0, 0) + c.nextSecondsAfterEight / 86400.0);
         turnSecond = c.secondTurnsDuringTick;
         form.CurrentIndex = 1;
         form.tmrScheduler_Timer();

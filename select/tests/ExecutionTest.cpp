@@ -11,7 +11,7 @@
 namespace jxselect::testing {
 namespace {
 
-double At(int hour, int minute) {
+double AtTime(int hour, int minute) {
     return vb::DateSerial(2024, 3, 1) + vb::TimeSerial(hour, minute, 0);
 }
 
@@ -53,8 +53,8 @@ TEST_F(ExecutionTest, DefaultViewHoldsEveryRecordThatIsNotDeleted) {
     EXPECT_EQ(ColumnNames(),
               (std::vector<std::string>{"Date", "Time", "Diameter", "Operator", "Comments", "Spare"}));
     EXPECT_EQ(RecordNumbers(), (std::vector<int32_t>{1, 2, 3, 4, 6}));
-    EXPECT_DOUBLE_EQ(vb::CDbl(Cell(1, 1)), At(8, 0));
-    EXPECT_DOUBLE_EQ(vb::CDbl(Cell(5, 2)), At(10, 30));
+    EXPECT_DOUBLE_EQ(vb::CDbl(Cell(1, 1)), AtTime(8, 0));
+    EXPECT_DOUBLE_EQ(vb::CDbl(Cell(5, 2)), AtTime(10, 30));
     EXPECT_EQ(Text(1, 3), "9.50");
     EXPECT_EQ(Text(3, 3), "");
     EXPECT_EQ(Text(2, 4), "B");
@@ -321,26 +321,26 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SummaryTest,
                                                        7,
                                                        -3,
                                                        HourOf,
-                                                       {At(8, 0), At(9, 15), At(10, 30)},
+                                                       {AtTime(8, 0), AtTime(9, 15), AtTime(10, 30)},
                                                        {"2", "1", "1"},
                                                        {"9.750", "10.400", "10.100"}},
                                            SummaryCase{"shift",
                                                        6,
                                                        -4,
                                                        [](jxaccess::JXaccess&) { return std::string("day"); },
-                                                       {At(8, 0)},
+                                                       {AtTime(8, 0)},
                                                        {"4"},
                                                        {"10.000"}},
-                                           SummaryCase{
-                                               "variable",
-                                               14,
-                                               4,
-                                               [](jxaccess::JXaccess& a) {
-                                                   return vb::CStr(a.Value(vb::Variant(int16_t{4})));
-                                               },
-                                               {At(8, 0), At(8, 30), At(9, 15), At(9, 45), At(10, 30)},
-                                               {"1", "1", "0", "1", "1"},
-                                               {"9.500", "10.000", "", "10.400", "10.100"}}),
+                                           SummaryCase{"variable",
+                                                       14,
+                                                       4,
+                                                       [](jxaccess::JXaccess& a) {
+                                                           return vb::CStr(a.Value(vb::Variant(int16_t{4})));
+                                                       },
+                                                       {AtTime(8, 0), AtTime(8, 30), AtTime(9, 15),
+                                                        AtTime(9, 45), AtTime(10, 30)},
+                                                       {"1", "1", "0", "1", "1"},
+                                                       {"9.500", "10.000", "", "10.400", "10.100"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SummaryTest, ExportModeHandsEachIntervalOverInRowOne) {
@@ -350,7 +350,7 @@ TEST_F(SummaryTest, ExportModeHandsEachIntervalOverInRowOne) {
     std::vector<double> starts;
     select->WriteDataSource.Connect([&](bool&) { starts.push_back(vb::CDbl(Cell(1, 1))); });
     Refresh(true);
-    EXPECT_EQ(starts, (std::vector<double>{At(8, 0), At(9, 15), At(10, 30)}));
+    EXPECT_EQ(starts, (std::vector<double>{AtTime(8, 0), AtTime(9, 15), AtTime(10, 30)}));
 }
 
 TEST_F(ExecutionTest, TheFirstSummaryRowMeasuresTimeBetweenWithinItsInterval) {

@@ -8,7 +8,7 @@
 namespace jxappl {
 namespace {
 
-constexpr std::string_view kModule = "frmJXApplications";
+constexpr std::string_view kGridEditingModule = "frmJXApplications";
 constexpr const char* kLineEnd = "\r\n";
 
 std::vector<std::string> SplitAt(const std::string& text, const std::string& separator) {
@@ -70,13 +70,13 @@ void GridEditing::MarkIfChanged(int row, int col) {
 }
 
 std::string GridEditing::Copy_Grid(GridRect rect) const {
-    ProcedureTrace trace(kModule, "Copy_Grid");
+    ProcedureTrace trace(kGridEditingModule, "Copy_Grid");
     if (rect.left == colVarNo) rect.left = colName;
     return ClipboardText(grid_, rect);
 }
 
 std::string GridEditing::Cut_Grid(const GridRect& rect) {
-    ProcedureTrace trace(kModule, "Cut_Grid");
+    ProcedureTrace trace(kGridEditingModule, "Cut_Grid");
     std::string text = ClipboardText(grid_, rect);
     for (int r = rect.top; r <= rect.bottom; ++r) {
         for (int c = rect.left; c <= rect.right; ++c) {
@@ -88,7 +88,7 @@ std::string GridEditing::Cut_Grid(const GridRect& rect) {
 }
 
 GridRect GridEditing::Paste_Grid(const std::string& text, int row, int col) {
-    ProcedureTrace trace(kModule, "Paste_Grid");
+    ProcedureTrace trace(kGridEditingModule, "Paste_Grid");
     if (text.find('\t') == std::string::npos && text.find(kLineEnd) == std::string::npos) {
         grid_.SetTextMatrix(row, col, vb::UCase(text));
         if (engine_.IsCellChanged(row, col)) {
@@ -118,7 +118,7 @@ GridRect GridEditing::Paste_Grid(const std::string& text, int row, int col) {
 }
 
 void GridEditing::Fill(const GridRect& rect, const std::string& answer) {
-    ProcedureTrace trace(kModule, "mnuFill_Click");
+    ProcedureTrace trace(kGridEditingModule, "mnuFill_Click");
     if (answer.empty()) return;
     const std::string value = vb::RTrim(answer);
     for (int r = rect.top; r <= rect.bottom; ++r) {
@@ -132,7 +132,7 @@ void GridEditing::Fill(const GridRect& rect, const std::string& answer) {
 }
 
 void GridEditing::Replace(int col, const std::string& find, const std::string& replaceWith, bool matchCase) {
-    ProcedureTrace trace(kModule, "Replace");
+    ProcedureTrace trace(kGridEditingModule, "Replace");
     if (find.empty()) return;
     for (int r = 1; r < grid_.Rows(); ++r) {
         const std::string before = grid_.TextMatrix(r, col);
@@ -147,7 +147,7 @@ void GridEditing::Replace(int col, const std::string& find, const std::string& r
 }
 
 void GridEditing::Revert_Cell(GridRect rect) {
-    ProcedureTrace trace(kModule, "Revert_Cell");
+    ProcedureTrace trace(kGridEditingModule, "Revert_Cell");
     if (rect.left == colVarNo) rect.left = colName;
     for (int r = rect.top; r <= rect.bottom; ++r)
         for (int c = rect.left; c <= rect.right; ++c) engine_.Revert_Cell(r, c);

@@ -14,7 +14,7 @@
 namespace jxappl {
 namespace {
 
-constexpr std::string_view kModule = "mGridEngine";
+constexpr std::string_view kGridEngineModule = "mGridEngine";
 constexpr std::array<const char*, 6> kLimitMethodCodes = {"P", "MR", "LV", "HV", "LA", "HA"};
 
 using jxaccess::Field;
@@ -87,7 +87,7 @@ GridRowTexts RowTexts(const Field& f, int row) {
 }
 
 void GridEngine::Load_Grid_Data() {
-    ProcedureTrace trace(kModule, "Load_Grid_Data");
+    ProcedureTrace trace(kGridEngineModule, "Load_Grid_Data");
     const int n = UBound(state_.arrVariables);
     arrSavedGrid.clear();
     arrSavedGrid.reserve(static_cast<size_t>(n) + 1);
@@ -106,7 +106,7 @@ bool GridEngine::IsCellChanged(int row, int col) const {
 }
 
 void GridEngine::EndEdit(int row, int col) {
-    ProcedureTrace trace(kModule, "EndEdit");
+    ProcedureTrace trace(kGridEngineModule, "EndEdit");
     std::string text = Cell(row, col);
     if (!kColumns[static_cast<size_t>(col)].keepsCase) text = vb::UCase(text);
     const bool limit = IsLimitValueColumn(col);
@@ -138,7 +138,7 @@ void GridEngine::Write_Row(int16_t row) {
 }
 
 void GridEngine::WriteRow(const RowCells& cells) {
-    ProcedureTrace trace(kModule, "Write_Row");
+    ProcedureTrace trace(kGridEngineModule, "Write_Row");
     Field& f = *state_.arrVariables.at(static_cast<size_t>(cells.Row()));
     const auto text = [&](int col) -> const std::string& { return cells.Text(col); };
     const auto value = [&](int col) { return cells.Value(col); };
@@ -215,7 +215,7 @@ void GridEngine::WriteRow(const RowCells& cells) {
 }
 
 bool GridEngine::Save_Grid(const std::function<void()>& openFailingCell) {
-    ProcedureTrace trace(kModule, "Save_Grid");
+    ProcedureTrace trace(kGridEngineModule, "Save_Grid");
     GridValidation validation(state_, grid_);
     validation.ValidationMessageShown = false;
     const int n = grid_.Rows() - 1;

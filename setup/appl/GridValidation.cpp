@@ -18,7 +18,7 @@
 namespace jxappl {
 namespace {
 
-constexpr const char* kModule = "mGridValidation";
+constexpr const char* kGridValidationModule = "mGridValidation";
 constexpr const char* kBlankValue = "Value cannot be blank.";
 constexpr const char* kNotNumeric = "Must be a numeric value.";
 constexpr const char* kMaxTitle = "Invalid Max Value";
@@ -152,7 +152,8 @@ bool GridValidation::Validate_Row(int16_t row) {
 
 bool GridValidation::ValidateRow(RowCells& cells) {
     const int16_t row = static_cast<int16_t>(cells.Row());
-    if (trace::Active()) trace::DebugPrint(kModule, "Validate_Row", "Start " + std::to_string(row));
+    if (trace::Active())
+        trace::DebugPrint(kGridValidationModule, "Validate_Row", "Start " + std::to_string(row));
     const std::string& type = cells.Text(colType);
     if (!Check_Type(type)) {
         Mark(row, colType);

@@ -15,7 +15,7 @@ namespace jxappl {
 namespace {
 
 constexpr const char* kModule = "mJXT_Engine";
-constexpr const char* kSource = "mJXT_Engine";
+constexpr const char* kSaveCommitSource = "mJXT_Engine";
 constexpr int32_t kPermissionDenied = 70;
 constexpr int32_t kFileNotFound = 53;
 
@@ -43,11 +43,12 @@ void CheckReady(const std::vector<CommitMove>& moves, const std::string& tempBas
                 std::string& commitFileName) {
     const std::string folder =
         files::resolve(files::FolderOf(tempBase).empty() ? "." : files::FolderOf(tempBase));
-    if (access(folder.c_str(), W_OK) != 0) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
+    if (access(folder.c_str(), W_OK) != 0)
+        throw vb::Error(kPermissionDenied, kSaveCommitSource, "Permission denied");
     for (const CommitMove& m : moves) {
         if (!m.Replaces) continue;
         commitFileName = m.Shown;
-        if (!files::exists(m.TempFile)) throw vb::Error(kFileNotFound, kSource, "File not found");
+        if (!files::exists(m.TempFile)) throw vb::Error(kFileNotFound, kSaveCommitSource, "File not found");
     }
 }
 

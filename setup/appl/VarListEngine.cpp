@@ -12,7 +12,7 @@
 namespace jxappl {
 namespace {
 
-constexpr std::string_view kModule = "mVarListEngine";
+constexpr std::string_view kVarListEngineModule = "mVarListEngine";
 // Larger numbers name no variable; saturating keeps an absurd digit run from overflowing.
 constexpr long kBeyondAnyVariable = 1'000'000;
 
@@ -110,28 +110,28 @@ std::string RenumberTokens(std::string text, const std::function<long(long)>& ru
 }
 
 void Load_Array(EditorState& state) {
-    ProcedureTrace trace(kModule, "Load_Array");
+    ProcedureTrace trace(kVarListEngineModule, "Load_Array");
     const auto fields = state.objJXaccess->Fields();
     state.arrVariables.assign(1, nullptr);
     for (int n = 1; n <= fields->Count(); ++n) state.arrVariables.push_back(fields->Item(n));
 }
 
 void Insert_in_Array(EditorState& state, int16_t position) {
-    ProcedureTrace trace(kModule, "Insert_in_Array");
+    ProcedureTrace trace(kVarListEngineModule, "Insert_in_Array");
     if (state.arrVariables.empty()) state.arrVariables.push_back(nullptr);
     state.arrVariables.insert(state.arrVariables.begin() + static_cast<std::ptrdiff_t>(position), nullptr);
     state.arrVariables[At(position)] = NewVariable(state);
 }
 
 void Append_in_Array(EditorState& state) {
-    ProcedureTrace trace(kModule, "Append_in_Array");
+    ProcedureTrace trace(kVarListEngineModule, "Append_in_Array");
     if (state.arrVariables.empty()) state.arrVariables.push_back(nullptr);
     state.arrVariables.push_back(nullptr);
     state.arrVariables.back() = NewVariable(state);
 }
 
 void CopyInsert_in_Array(EditorState& state, int16_t position) {
-    ProcedureTrace trace(kModule, "CopyInsert_in_Array");
+    ProcedureTrace trace(kVarListEngineModule, "CopyInsert_in_Array");
     auto copy = std::make_shared<jxaccess::Field>();
     Copy_JX_Field(*state.objJXaccess, *state.arrVariables[At(position)], *copy);
     state.arrVariables.insert(state.arrVariables.begin() + static_cast<std::ptrdiff_t>(position) + 1, copy);
@@ -140,12 +140,12 @@ void CopyInsert_in_Array(EditorState& state, int16_t position) {
 }
 
 void Delete_in_Array(EditorState& state, int16_t position) {
-    ProcedureTrace trace(kModule, "Delete_in_Array");
+    ProcedureTrace trace(kVarListEngineModule, "Delete_in_Array");
     state.arrVariables.erase(state.arrVariables.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 void Re_order(EditorState& state, int16_t position, bool down) {
-    ProcedureTrace trace(kModule, "Re_order");
+    ProcedureTrace trace(kVarListEngineModule, "Re_order");
     const long p = position;
     const long q = down ? p + 1 : p - 1;
     std::swap(state.arrVariables[At(position)], state.arrVariables[static_cast<size_t>(q)]);
@@ -156,14 +156,14 @@ void Re_order(EditorState& state, int16_t position, bool down) {
 }
 
 void ReorderInsert(EditorState& state, int16_t position) {
-    ProcedureTrace trace(kModule, "ReorderInsert");
+    ProcedureTrace trace(kVarListEngineModule, "ReorderInsert");
     const long p = position;
     RenumberAll(
         state, [p](long n) { return n >= p ? n + 1 : n; }, true, kListOrder);
 }
 
 void ReorderDelete(EditorState& state, int16_t position) {
-    ProcedureTrace trace(kModule, "ReorderDelete");
+    ProcedureTrace trace(kVarListEngineModule, "ReorderDelete");
     if (position == UBound(state.arrVariables) + 1) return;
     const long p = position;
     // Lower-case "v" names a variable to the formula engine too, so it is renumbered here as well.

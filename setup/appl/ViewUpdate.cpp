@@ -16,7 +16,7 @@
 namespace jxappl {
 namespace {
 
-constexpr const char* kModule = "mJXT_Engine";
+constexpr const char* kViewUpdateModule = "mJXT_Engine";
 constexpr const char* kUpdatingViews = "Updating Views:";
 constexpr const char* kUpdatingView = "Updating View: ";
 constexpr const char* kPivotMarker = "[*]";
@@ -45,7 +45,7 @@ constexpr std::array<Refresh, 41> kRefreshed = {{
 }};
 
 void Trace(const std::string& message) {
-    trace::DebugPrint(kModule, "ModifyViews", message);
+    trace::DebugPrint(kViewUpdateModule, "ModifyViews", message);
 }
 
 class NumberMap {
@@ -60,7 +60,7 @@ public:
     // A number the old template never had is no number this view may hold.
     int16_t operator()(int old) const {
         if (old < 0 || old >= static_cast<int>(numbers_.size()))
-            throw vb::Error(kSubscriptOutOfRange, kModule, "Subscript out of range");
+            throw vb::Error(kSubscriptOutOfRange, kViewUpdateModule, "Subscript out of range");
         return numbers_[static_cast<size_t>(old)];
     }
 
@@ -177,7 +177,7 @@ void ModifyViews(const EditorState& state, ui::Progress& progress, const std::st
         // The engine tells of a view it could not write and goes on; without its file the commit
         // would drop the view, so the save stops here.
         if (!savefiles::Exists(target))
-            throw vb::Error(kPathFileAccessError, kModule, "Path/File access error");
+            throw vb::Error(kPathFileAccessError, kViewUpdateModule, "Path/File access error");
     }
     progress.SetValue(entries);
     if (select) select->JXaccess()->CloseFile();

@@ -15,7 +15,8 @@ constexpr std::string_view kQuotes = "Unit cannot contain double quotes";
 constexpr std::string_view kPipe = "Unit cannot contain pipe character '|'";
 // The file has no escape: a comma or TAB would split the field when it is read again.
 constexpr std::string_view kSeparators = "Unit cannot contain commas or tabs";
-constexpr std::string_view kDeleteQuestion = "Are you sure you wish to delete this Unit of Measure?";
+constexpr std::string_view kUnitsEditorDeleteQuestion =
+    "Are you sure you wish to delete this Unit of Measure?";
 
 bool Refuse(std::string_view message) {
     ShowMessage(kInvalidUnit, message);
@@ -80,7 +81,7 @@ int UnitsEditor::Add() {
 }
 
 bool UnitsEditor::Delete(int row) {
-    if (!AskYesNo(kDeleteQuestion, kConfirmDelete)) return false;
+    if (!AskYesNo(kUnitsEditorDeleteQuestion, kConfirmDelete)) return false;
     if (!ValidRow(row)) return false;
     units_.erase(units_.begin() + (row - 1));
     deleteEnabled_ = !units_.empty();

@@ -14,7 +14,7 @@
 namespace jxsetup {
 namespace {
 
-constexpr std::string_view kModule = "mMain";
+constexpr std::string_view kEditorStartModule = "mMain";
 constexpr std::string_view kFailure = "Error Executing the Following Statement:\r\n\r\n";
 constexpr std::string_view kFailureTitle = "Jexline";
 constexpr int kPollMs = 200;
@@ -78,14 +78,14 @@ std::unique_ptr<ProgramRunner> MakeProcessRunner() {
 
 void ShellandWait(const EditorCommand& command, ProgramRunner& runner) {
     const std::string text = command.Text();
-    trace::DebugPrint(kModule, "ShellandWait", "Shell: " + text + " and waiting for return");
+    trace::DebugPrint(kEditorStartModule, "ShellandWait", "Shell: " + text + " and waiting for return");
     try {
         const std::unique_ptr<RunningProgram> running = runner.Start(command.program, {command.argument});
         do {
             ui::Sleep(kPollMs);
             ui::DoEvents();
         } while (running->ExitCode() == process::kStillActive);
-        trace::DebugPrint(kModule, "ShellandWait", "Shell Returned for: " + text);
+        trace::DebugPrint(kEditorStartModule, "ShellandWait", "Shell Returned for: " + text);
     } catch (const std::exception&) {
         ui::MsgBox(std::string(kFailure) + text, ui::vbExclamation, std::string(kFailureTitle));
     }

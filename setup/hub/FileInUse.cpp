@@ -9,7 +9,7 @@
 namespace jxsetup {
 namespace {
 
-constexpr std::string_view kModule = "mMain";
+constexpr std::string_view kFileInUseModule = "mMain";
 constexpr int kListHeight = 5000;
 constexpr int kPlainHeight = 3400;
 
@@ -72,7 +72,7 @@ std::optional<LockReport> RetryLock(jxappl::FileLockService& locks, const std::s
 }
 
 bool isFileLocked(const std::string& path, jxappl::FileLockService* locks, const FileLockDialog& dialog) {
-    trace::DebugPrint(kModule, "isFileLocked", "Checking File Lock for: " + path);
+    trace::DebugPrint(kFileInUseModule, "isFileLocked", "Checking File Lock for: " + path);
     if (!locks) return true;
     LockReport first;
     try {
@@ -80,7 +80,8 @@ bool isFileLocked(const std::string& path, jxappl::FileLockService* locks, const
         first = DescribeLock(*locks, path, false);
     } catch (const std::exception& error) {
         // The engine's own lock still guards the writes.
-        trace::DebugPrint(kModule, "isFileLocked", std::string("File lock check failed: ") + error.what());
+        trace::DebugPrint(kFileInUseModule, "isFileLocked",
+                          std::string("File lock check failed: ") + error.what());
         return true;
     }
     return dialog(path, first) != LockAnswer::Cancel;

@@ -15,7 +15,7 @@
 namespace jxsetup {
 namespace {
 
-constexpr std::string_view kModule = "frmWarning";
+constexpr std::string_view kFileRemovalModule = "frmWarning";
 constexpr std::string_view kFileInUse = "The file is in use by another program and nothing was removed: ";
 constexpr std::string_view kRemoveFailed = "The file could not be removed: ";
 
@@ -88,7 +88,7 @@ std::vector<std::string> RemovalList(Removal removal, const std::string& selecte
 }
 
 RemovalServices DefaultRemovalServices(jxappl::FileLockService* locks) {
-    return {[](const std::string& path) { files::RecycleFile(path, kModule); }, locks};
+    return {[](const std::string& path) { files::RecycleFile(path, kFileRemovalModule); }, locks};
 }
 
 std::string FirstFileInUse(const std::vector<std::string>& paths, jxappl::FileLockService* locks,
@@ -104,9 +104,9 @@ std::string FirstFileInUse(const std::vector<std::string>& paths, jxappl::FileLo
 }
 
 bool RemoveFileSet(Removal removal, const std::string& selectedFile, const RemovalServices& services) {
-    trace::DebugPrint(kModule, "cmdYes_Click", "File Delete Initiated for: " + selectedFile);
+    trace::DebugPrint(kFileRemovalModule, "cmdYes_Click", "File Delete Initiated for: " + selectedFile);
     const std::vector<std::string> list = RemovalList(removal, selectedFile);
-    if (const std::string held = FirstFileInUse(list, services.locks, kModule); !held.empty()) {
+    if (const std::string held = FirstFileInUse(list, services.locks, kFileRemovalModule); !held.empty()) {
         ui::MsgBox(std::string(kFileInUse) + held, ui::vbExclamation);
         return false;
     }

@@ -12,7 +12,7 @@
 namespace jxsetup {
 namespace {
 
-constexpr std::string_view kModule = "frmRename";
+constexpr std::string_view kFileRenameModule = "frmRename";
 constexpr std::string_view kInvalidFilename = "Invalid Filename";
 constexpr std::string_view kAlreadyExists = "File Already Exist. Rename Operation has been canceled";
 constexpr std::string_view kAlreadyExistsTitle = "Invalid Filename!";
@@ -71,8 +71,8 @@ bool Check_Filename(std::string_view name) {
 RenameServices DefaultRenameServices(jxappl::FileLockService* locks) {
     const auto move = [](const std::string& from, const std::string& to) {
         if (RefusedBySystem(files::FileNameOf(to)))
-            throw vb::Error(52, std::string(kModule), "Bad file name or number");
-        files::moveFile(from, to, kModule);
+            throw vb::Error(52, std::string(kFileRenameModule), "Bad file name or number");
+        files::moveFile(from, to, kFileRenameModule);
     };
     return {move, locks};
 }
@@ -87,7 +87,7 @@ bool FileRenamer::TargetsFree(const std::string& newTemplate, const std::vector<
 bool FileRenamer::NoneInUse(const std::vector<Move>& moves, std::string_view lockedText) {
     std::vector<std::string> paths;
     for (const auto& [from, to] : moves) paths.push_back(from);
-    if (FirstFileInUse(paths, services_.locks, kModule).empty()) return true;
+    if (FirstFileInUse(paths, services_.locks, kFileRenameModule).empty()) return true;
     ui::MsgBox(std::string(lockedText), ui::vbOKOnly, std::string(kLockedTitle));
     return false;
 }
@@ -101,7 +101,7 @@ bool FileRenamer::MoveAll(const std::vector<Move>& moves, std::string_view locke
         }
         return true;
     } catch (const vb::Error& error) {
-        trace::DebugPrint(kModule, "Rename", "Rename failed: " + error.Description());
+        trace::DebugPrint(kFileRenameModule, "Rename", "Rename failed: " + error.Description());
     }
     std::string left;
     for (const auto& [from, to] : done) {

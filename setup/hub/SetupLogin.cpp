@@ -15,7 +15,7 @@
 namespace jxsetup {
 namespace {
 
-constexpr std::string_view kModule = "mMain";
+constexpr std::string_view kSetupLoginModule = "mMain";
 constexpr std::string_view kProcedure = "CheckSecurity";
 constexpr std::string_view kUnreadableTable = "The user table could not be read: ";
 
@@ -55,7 +55,7 @@ bool CheckLogin(const SetupUsers& users, std::string_view name, std::string_view
 }
 
 bool CheckSecurity(const LoginDialog& showLogin) {
-    trace::DebugPrint(kModule, kProcedure, "Checking Security");
+    trace::DebugPrint(kSetupLoginModule, kProcedure, "Checking Security");
     const std::string tablePath =
         files::WithTrailingSeparator(files::SystemDirectory()) + std::string(users::kTableFile);
     bool admitted = true;
@@ -70,7 +70,8 @@ bool CheckSecurity(const LoginDialog& showLogin) {
             admitted = false;
         }
     }
-    trace::DebugPrint(kModule, kProcedure, admitted ? "Security Check Passed" : "Security Check Failed");
+    trace::DebugPrint(kSetupLoginModule, kProcedure,
+                      admitted ? "Security Check Passed" : "Security Check Failed");
     return admitted;
 }
 

@@ -12,7 +12,7 @@
 namespace jxsetup {
 namespace {
 
-constexpr std::string_view kModule = "mRegistryEdit";
+constexpr std::string_view kSetupRegistryModule = "mRegistryEdit";
 constexpr std::string_view kLastFolder = "LastFolder";
 constexpr std::string_view kHeight = "Height";
 constexpr std::string_view kWidth = "Width";
@@ -94,7 +94,7 @@ void WriteDefaultWindowInfo() {
 }
 
 WindowValues ReadWindowValues(std::string_view formName) {
-    trace::DebugPrint(kModule, "ReadRegWindowInfo",
+    trace::DebugPrint(kSetupRegistryModule, "ReadRegWindowInfo",
                       "Reading Registry Window Settings for: " + std::string(formName));
     WindowValues values;
     try {
@@ -116,7 +116,7 @@ WindowValues ReadWindowValues(std::string_view formName) {
 }
 
 void WriteWindowValues(std::string_view formName, WindowValues values) {
-    trace::DebugPrint(kModule, "WriteRegWindowInfo",
+    trace::DebugPrint(kSetupRegistryModule, "WriteRegWindowInfo",
                       "Writting Registry Window Settings for: " + std::string(formName));
     if (values.state == kMinimised) values.state = 0;
     const auto text = [](int value) { return std::to_string(Clip16(value)); };

@@ -11,8 +11,8 @@
 namespace support::qt {
 namespace {
 
-constexpr int kWidth = 6030, kHeight = 1980;
-constexpr int kBannerWidth = 6000, kBannerHeight = 960;
+constexpr int kFrmJXPacifierWidth = 6030, kFrmJXPacifierHeight = 1980;
+constexpr int kBannerWidth = 6000, kFrmJXPacifierBannerHeight = 960;
 
 }  // namespace
 
@@ -22,14 +22,15 @@ frmJXPacifier::frmJXPacifier(QWidget* parent)
       status_(new jxqt::JxPacifier(this)) {
     setObjectName("frmJXPacifier");
     setWindowTitle(kVersionProgramTitle);
-    setFixedSize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
+    setFixedSize(jxqt::TwipsToPixels(kFrmJXPacifierWidth), jxqt::TwipsToPixels(kFrmJXPacifierHeight));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     auto* banner = new QLabel(this);
     banner->setObjectName("imgBanner");
-    banner->setGeometry(0, 0, jxqt::TwipsToPixels(kBannerWidth), jxqt::TwipsToPixels(kBannerHeight));
+    banner->setGeometry(0, 0, jxqt::TwipsToPixels(kBannerWidth),
+                        jxqt::TwipsToPixels(kFrmJXPacifierBannerHeight));
     banner->setPixmap(BannerPicture(banner->size()));
     status_->setObjectName("lblStatus");
     QFont font = status_->font();

@@ -28,11 +28,11 @@ constexpr const char* kPrintDocument = "JXVersion File Output";
 constexpr const char* kCsvFilter = "Comma Seperated File (.csv)|*.csv";
 constexpr const char* kCsvExtension = "csv";
 constexpr const char* kLabelFont = "MS Sans Serif";
-constexpr int kWidth = 9510, kHeight = 5775;
-constexpr int kBannerWidth = 6000, kBannerHeight = 960;
+constexpr int kFrmVersionsWidth = 9510, kFrmVersionsHeight = 5775;
+constexpr int kFrmVersionsBannerWidth = 6000, kFrmVersionsBannerHeight = 960;
 constexpr int kFirstColumnWidth = 2000;
 constexpr double kCaptionPoints = 10, kProductPoints = 13.5, kBuildPoints = 12;
-const QColor kDarkBlue(0, 48, 96);
+const QColor kFrmVersionsDarkBlue(0, 48, 96);
 constexpr int kInstalledVersion = 4, kInstalledDate = 5, kMarkColumn = 3;
 
 uint32_t Bgr(const Rgb& colour) {
@@ -49,7 +49,7 @@ QLabel* BlueLabel(QWidget* parent, const char* name, double points) {
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kDarkBlue);
+    palette.setColor(QPalette::WindowText, kFrmVersionsDarkBlue);
     label->setPalette(palette);
     return label;
 }
@@ -59,7 +59,7 @@ QFrame* Band(QWidget* parent, const char* name) {
     band->setObjectName(name);
     band->setAutoFillBackground(true);
     QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, kDarkBlue);
+    palette.setColor(QPalette::Window, kFrmVersionsDarkBlue);
     band->setPalette(palette);
     return band;
 }
@@ -98,7 +98,8 @@ frmVersions::frmVersions(const ProductFile& product, VersionsWindowSetup setup, 
     fraLeft_ = Band(surface_, "fraLeft");
     banner_ = new QLabel(surface_);
     banner_->setObjectName("imgBanner");
-    banner_->resize(jxqt::TwipsToPixels(kBannerWidth), jxqt::TwipsToPixels(kBannerHeight));
+    banner_->resize(jxqt::TwipsToPixels(kFrmVersionsBannerWidth),
+                    jxqt::TwipsToPixels(kFrmVersionsBannerHeight));
     banner_->setPixmap(BannerPicture(banner_->size()));
     fraright_ = Band(surface_, "fraright");
     product_ = BlueLabel(surface_, "lblproduct", kProductPoints);
@@ -115,7 +116,7 @@ frmVersions::frmVersions(const ProductFile& product, VersionsWindowSetup setup, 
     build_->setText(jxqt::FromAnsi(productFile_.Build));
     product_->adjustSize();
     build_->adjustSize();
-    resize(jxqt::TwipsToPixels(kWidth), jxqt::TwipsToPixels(kHeight));
+    resize(jxqt::TwipsToPixels(kFrmVersionsWidth), jxqt::TwipsToPixels(kFrmVersionsHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move((screen->geometry().width() - width()) / 2, (screen->geometry().height() - height()) / 2);
 }

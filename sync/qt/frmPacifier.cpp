@@ -14,12 +14,12 @@ namespace jxsync::qt {
 
 namespace {
 
-constexpr const char* kCaption = "PocketJXSync ";
+constexpr const char* kFrmPacifierCaption = "PocketJXSync ";
 constexpr const char* kDesignStatus = "Connect";
 constexpr const char* kToPCText = "PocketJX  >>>  Desktop";
 constexpr const char* kToDeviceText = "Desktop  >>>  PocketJX";
-constexpr double kWidthTwips = 5985;
-constexpr double kHeightTwips = 4095;
+constexpr double kFrmPacifierWidthTwips = 5985;
+constexpr double kFrmPacifierHeightTwips = 4095;
 constexpr double kLabelPoints = 13.5;
 // Blue-green-red, as the animation stores its colours.
 constexpr uint32_t kAnimationBack = 0x00A8A800;
@@ -32,8 +32,8 @@ frmPacifier::frmPacifier(QWidget* parent)
       lblApp_(new QLabel(QString::fromLatin1(jxsync::kProgramTitle), this)),
       lblStatus_(new QLabel(QString::fromLatin1(kDesignStatus), this)),
       animation_(new jxqt::ProgressAnimation(this)) {
-    setWindowTitle(QString::fromLatin1(kCaption));
-    setFixedSize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));
+    setWindowTitle(QString::fromLatin1(kFrmPacifierCaption));
+    setFixedSize(jxqt::TwipsToPixels(kFrmPacifierWidthTwips), jxqt::TwipsToPixels(kFrmPacifierHeightTwips));
 
     setAutoFillBackground(true);
     QPalette white = palette();

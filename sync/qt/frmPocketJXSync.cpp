@@ -26,11 +26,11 @@ namespace jxsync::qt {
 
 namespace {
 
-constexpr const char* kCaption = "PocketJXSync";
+constexpr const char* kFrmPocketJXSyncCaption = "PocketJXSync";
 constexpr const char* kHelpFileName = "PocketJXSync.hlp";
 constexpr const char* kWebMenuCaption = "Tarvenic on the &Web";
-constexpr double kWidthTwips = 11415;
-constexpr double kHeightTwips = 8550;
+constexpr double kFrmPocketJXSyncWidthTwips = 11415;
+constexpr double kFrmPocketJXSyncHeightTwips = 8550;
 constexpr double kMinWidthTwips = 3000;
 constexpr double kMinHeightTwips = 4000;
 constexpr double kButtonWidthTwips = 2295;
@@ -76,10 +76,10 @@ frmPocketJXSync::frmPocketJXSync(QWidget* parent)
       txtLog_(new QPlainTextEdit(fraLog_)),
       stsJX_(new QStatusBar(client_)),
       list_(*grdRecords_) {
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kFrmPocketJXSyncCaption));
     setCentralWidget(client_);
     setMinimumSize(jxqt::TwipsToPixels(kMinWidthTwips), jxqt::TwipsToPixels(kMinHeightTwips));
-    resize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));
+    resize(jxqt::TwipsToPixels(kFrmPocketJXSyncWidthTwips), jxqt::TwipsToPixels(kFrmPocketJXSyncHeightTwips));
     client_->installEventFilter(this);
 
     txtLog_->setReadOnly(true);

@@ -14,9 +14,9 @@ namespace jxsync::qt {
 
 namespace {
 
-constexpr const char* kCaption = "SystrayForm";
-constexpr double kWidthTwips = 1560;
-constexpr double kHeightTwips = 645;
+constexpr const char* kFrmSystrayCaption = "SystrayForm";
+constexpr double kFrmSystrayWidthTwips = 1560;
+constexpr double kFrmSystrayHeightTwips = 645;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
@@ -43,9 +43,9 @@ frmSystray::frmSystray(frmPacifier& pacifier)
       mnuReconnect_(nullptr),
       mnuAutocommit_(nullptr),
       mnuExit_(nullptr) {
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kFrmSystrayCaption));
     setWindowIcon(ProgramIcon());
-    resize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));
+    resize(jxqt::TwipsToPixels(kFrmSystrayWidthTwips), jxqt::TwipsToPixels(kFrmSystrayHeightTwips));
     QFont bold = mnuOpen_->font();
     bold.setBold(true);
     mnuOpen_->setFont(bold);

@@ -15,10 +15,10 @@
 namespace jxsync::qt {
 
 namespace {
-constexpr const char* kCaption = "Send Template to PocketJX";
+constexpr const char* kFrmUploadCaption = "Send Template to PocketJX";
 constexpr const char* kNotAView = "please select a valid view";
-constexpr double kWidthTwips = 7545;
-constexpr double kHeightTwips = 3645;
+constexpr double kFrmUploadWidthTwips = 7545;
+constexpr double kFrmUploadHeightTwips = 3645;
 
 }  // namespace
 
@@ -27,13 +27,13 @@ frmUpload::frmUpload(QWidget* owner)
       FolderTree_(new jxqt::FolderTree(this)),
       imgSplit_(new jxqt::SplitterBar(true, this)),
       tvTemplates_(new jxqt::KeyedTree(this)),
-      cmdGo_(new QPushButton(QString::fromLatin1(kCaption), this)),
+      cmdGo_(new QPushButton(QString::fromLatin1(kFrmUploadCaption), this)),
       split_(kInitialUploadSplit) {
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kFrmUploadCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     const double dpi = jxqt::ScreenDpi();
-    resize(jxqt::TwipsToPixels(kWidthTwips, dpi), jxqt::TwipsToPixels(kHeightTwips, dpi));
+    resize(jxqt::TwipsToPixels(kFrmUploadWidthTwips, dpi), jxqt::TwipsToPixels(kFrmUploadHeightTwips, dpi));
     if (owner) {
         QRect frame = geometry();
         frame.moveCenter(owner->frameGeometry().center());

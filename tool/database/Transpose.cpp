@@ -16,7 +16,7 @@ namespace jxtool {
 namespace {
 
 constexpr const char* kStampPattern = "yyyy-mm-dd hh:mm:ss";
-constexpr const char* kSource = "JXtool.Database";
+constexpr const char* kTransposeSource = "JXtool.Database";
 constexpr const char* kBadCategory = "A category cannot name a column: '";
 
 std::string StampText(const vb::Variant& value) {
@@ -164,7 +164,8 @@ std::shared_ptr<DbRecordset> TransposeRecords(const std::shared_ptr<DbRecordset>
         if (!found) {
             // A column needs a name, and one of its own.
             if (category.empty() || category == stampColumn)
-                throw vb::Error(vb::err::InvalidProcedureCall, kSource, kBadCategory + category + "'");
+                throw vb::Error(vb::err::InvalidProcedureCall, kTransposeSource,
+                                kBadCategory + category + "'");
             found = positions.Names().size();
             positions.Add(category);
             rows.AddCategory();

@@ -25,7 +25,7 @@ KeyKind KindOf(const std::string& key) {
     return KeyKind::Single;
 }
 
-std::optional<double> NumberOf(const std::string& text) {
+std::optional<double> LookupTableNumberOf(const std::string& text) {
     if (text.empty() || !vb::IsNumeric(vb::Variant(text))) return std::nullopt;
     return vb::CDbl(vb::Variant(text));
 }
@@ -53,20 +53,20 @@ bool NumberMatches(KeyKind kind, const std::string& key, double v) {
         case KeyKind::Range: {
             const std::vector<std::string> parts = CutLookupFields(key, '>');
             if (parts.size() < 2) return false;
-            const std::optional<double> low = NumberOf(parts[0]);
-            const std::optional<double> high = NumberOf(parts[1]);
+            const std::optional<double> low = LookupTableNumberOf(parts[0]);
+            const std::optional<double> high = LookupTableNumberOf(parts[1]);
             return low && high && *low <= v && v <= *high;
         }
         case KeyKind::List: {
             const std::vector<std::string> parts = CutLookupFields(key, '|');
             return std::any_of(parts.begin(), parts.end(), [v](const std::string& part) {
-                const std::optional<double> n = NumberOf(part);
+                const std::optional<double> n = LookupTableNumberOf(part);
                 return n && *n == v;
             });
         }
         case KeyKind::Single: break;
     }
-    const std::optional<double> single = NumberOf(key);
+    const std::optional<double> single = LookupTableNumberOf(key);
     if (!single) throw vb::Error(vb::err::TypeMismatch, kSource);
     return *single == v;
 }

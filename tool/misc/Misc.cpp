@@ -27,7 +27,7 @@
 namespace jxtool {
 namespace {
 
-constexpr const char* kSource = "JXtool";
+constexpr const char* kMiscSource = "JXtool";
 constexpr const char* kTraceProgram = "JXtool";
 constexpr const char* kCommandFailed = "Error Executing the Following Statement:";
 constexpr const char* kCommandFailedTitle = "Jexline";
@@ -42,7 +42,7 @@ constexpr int kHostNameRoom = 256;
 jxrep::JxRepository& RepositoryOf(const vb::Variant& value) {
     auto repository =
         value.IsObject() ? std::dynamic_pointer_cast<jxrep::JxRepository>(value.AsObject()) : nullptr;
-    if (!repository) throw vb::Error(vb::err::TypeMismatch, kSource);
+    if (!repository) throw vb::Error(vb::err::TypeMismatch, kMiscSource);
     return *repository;
 }
 
@@ -58,7 +58,7 @@ std::string LocalStamp() {
 std::unique_ptr<process::Process> StartCommand(const std::string& commandLine) {
     std::vector<std::string> words = process::SplitCommandLine(commandLine);
     if (words.empty() || words.front().empty())
-        throw vb::Error(vb::err::FileNotFound, kSource, "File not found: " + commandLine);
+        throw vb::Error(vb::err::FileNotFound, kMiscSource, "File not found: " + commandLine);
     const std::string program = process::LocateProgram(words.front());
     words.erase(words.begin());
     return process::Start(program, words);
@@ -114,7 +114,7 @@ std::string Misc::RepositoryData(vb::Variant& JXrep, int32_t Row, int32_t Col) {
 void Misc::setRepositoryData(vb::Variant& JXrep, int32_t Row, int32_t Col, const vb::Variant& value) {
     jxrep::JxRepository& repository = RepositoryOf(JXrep);
     if (Row < 1 || Col < 1 || Col > repository.Fields()->Count())
-        throw vb::Error(vb::err::SubscriptOutOfRange, kSource);
+        throw vb::Error(vb::err::SubscriptOutOfRange, kMiscSource);
     jxrep::DataValueType cell;
     cell.Value = value;
     repository.SetValue(Row, Col, cell);
@@ -154,7 +154,8 @@ bool Misc::Exist(const std::string& Filename) {
 
 void Misc::LogMessage(const vb::Variant& Filename, const vb::Variant& Message) {
     try {
-        files::AppendAllBytes(vb::CStr(Filename), LocalStamp() + " - " + vb::CStr(Message) + "\r\n", kSource);
+        files::AppendAllBytes(vb::CStr(Filename), LocalStamp() + " - " + vb::CStr(Message) + "\r\n",
+                              kMiscSource);
     } catch (...) {
         // The log is a convenience: a script never fails for it.
     }
@@ -221,7 +222,7 @@ void Misc::DebugPrint(const vb::Variant& ModuleName, const vb::Variant& ProcName
 
 std::string Misc::GetUniqueFilename(const std::string& Prefix) {
     const std::string path = files::CreateUniqueTempFile(files::PrivateTempFolder(), Prefix);
-    files::deleteFile(path, kSource);
+    files::deleteFile(path, kMiscSource);
     return path.substr(0, path.size() - std::string_view(kTempExtension).size());
 }
 
@@ -234,7 +235,7 @@ void Misc::Kill(const std::string& szFilename) {
         const std::string folder = files::FolderOf(szFilename);
         for (const std::string& name : files::FindFiles(szFilename, files::EntryKind::Files)) {
             try {
-                files::deleteFile(folder + name, kSource);
+                files::deleteFile(folder + name, kMiscSource);
             } catch (...) {
                 // One file in use does not keep the others.
             }
@@ -245,7 +246,7 @@ void Misc::Kill(const std::string& szFilename) {
 
 void Misc::NameAs(const std::string& Source, const std::string& Target) {
     try {
-        files::moveFile(Source, Target, kSource);
+        files::moveFile(Source, Target, kMiscSource);
     } catch (...) {
     }
 }

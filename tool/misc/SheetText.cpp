@@ -16,7 +16,7 @@
 namespace jxtool {
 namespace {
 
-constexpr const char* kSource = "DAO.Database";
+constexpr const char* kSheetTextSource = "DAO.Database";
 // The database engine's numbers for a workbook it cannot open and a table it cannot find.
 constexpr int32_t kCannotOpenWorkbook = 3024;
 constexpr int32_t kTableNotFound = 3011;
@@ -24,10 +24,10 @@ constexpr int32_t kTableNotFound = 3011;
 using Rows = std::vector<std::vector<std::string>>;
 
 [[noreturn]] void RaiseNoWorkbook(const std::string& workbook) {
-    throw vb::Error(kCannotOpenWorkbook, kSource, "Could not find file '" + workbook + "'.");
+    throw vb::Error(kCannotOpenWorkbook, kSheetTextSource, "Could not find file '" + workbook + "'.");
 }
 [[noreturn]] void RaiseNoSheet(const std::string& sheet) {
-    throw vb::Error(kTableNotFound, kSource,
+    throw vb::Error(kTableNotFound, kSheetTextSource,
                     "The database engine could not find the object '" + sheet + "$'.");
 }
 

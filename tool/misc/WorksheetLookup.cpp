@@ -11,7 +11,7 @@
 namespace jxtool {
 namespace {
 
-constexpr const char* kElseKey = "ELSE";
+constexpr const char* kWorksheetLookupElseKey = "ELSE";
 constexpr int32_t kItemNotFound = 3265;
 constexpr const char* kItemNotFoundText = "Item not found in this collection.";
 
@@ -73,7 +73,7 @@ vb::Variant WorksheetLookup(const std::string& workbook, const std::string& shee
         for (size_t r = 1; r < rows.size(); ++r) {
             const std::string cell = KeyOf(rows[r][*column - 1]);
             const bool exact = !cell.empty() && cell == sought;
-            if (exact || cell == kElseKey) found = &rows[r];
+            if (exact || cell == kWorksheetLookupElseKey) found = &rows[r];
             if (betweenRows) betweenRows();
             if (exact) break;
         }

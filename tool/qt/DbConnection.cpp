@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kSource = "Microsoft OLE DB Provider";
 // The data-access layer's numbers for a refused connection and a refused command.
-constexpr int32_t kConnectionFailed = static_cast<int32_t>(0x80004005u);
+constexpr int32_t kDbConnectionConnectionFailed = static_cast<int32_t>(0x80004005u);
 constexpr int32_t kCommandFailed = static_cast<int32_t>(0x80040E14u);
 constexpr double kMillisecondsPerDay = 86400000.0;
 const QDate kDayZero(1899, 12, 30);
@@ -92,7 +92,7 @@ void DbConnection::Open(const std::string& connectionString) {
                 WithoutPasswords(jxqt::ToAnsi(db.lastError().text()), connectionString);
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QString::fromStdString(name_));
-            throw vb::Error(kConnectionFailed, kSource, message);
+            throw vb::Error(kDbConnectionConnectionFailed, kSource, message);
         }
     }
     open_ = true;

@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kDesignCaption = "Jexline RS232 Program";
 constexpr const char* kCaptionPrefix = "JXRS232 - ";
-constexpr const char* kTitle = "JXRS232";
+constexpr const char* kFrmJXRS232Title = "JXRS232";
 constexpr const char* kInstructions = "Instructions";
 constexpr const char* kKeyHelp = "Press SPACE to get data, ENTER to accept, ESCape to reject";
 constexpr const char* kSimple = "Simple";
@@ -355,12 +355,12 @@ int frmJXRS232::FilledSamples() const {
 
 void frmJXRS232::OkClicked() {
     if (tbrAccept_->isVisible()) {
-        ui::MsgBox(kPendingSample, ui::vbOKOnly | ui::vbExclamation, kTitle);
+        ui::MsgBox(kPendingSample, ui::vbOKOnly | ui::vbExclamation, kFrmJXRS232Title);
         return;
     }
     if (FilledSamples() < owner_.MinSamples()) {
         ui::MsgBox(kMinimumPrefix + std::to_string(owner_.MinSamples()) + kMinimumSuffix,
-                   ui::vbOKOnly | ui::vbExclamation, kTitle);
+                   ui::vbOKOnly | ui::vbExclamation, kFrmJXRS232Title);
         return;
     }
     SaveSamples();

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kPortNotValid = "ERROR - RS232 Comunications Port Not Valid.";
 constexpr const char* kLibraryTitle = "JXtool";
-constexpr const char* kTitle = "JXRS232";
+constexpr const char* kFrmJXRS232ReceptionTitle = "JXRS232";
 constexpr int kComTimerMs = 100;
 // An instrument that never pauses still ends its reception here.
 constexpr size_t kMaxReception = 32767;
@@ -114,7 +114,7 @@ void frmJXRS232::ProcessReception() {
     ShowDebugView(*debugGrid_, received_, RulesOf(fields));
     grid_->repaint();
     if (!failed.empty()) {
-        ui::MsgBox(failed, ui::vbOKOnly | ui::vbExclamation, kTitle);
+        ui::MsgBox(failed, ui::vbOKOnly | ui::vbExclamation, kFrmJXRS232ReceptionTitle);
         ClearSampleRow(currentRow_);
         ShowSendButton();
     } else {

@@ -12,7 +12,7 @@
 namespace users {
 namespace {
 
-constexpr std::string_view kSource = "Security";
+constexpr std::string_view kUserLoginSource = "Security";
 constexpr std::string_view kDisabled = "I";
 constexpr int kInvalidFileFormat = 321;
 constexpr size_t kPasswordColumn = 1;
@@ -34,9 +34,10 @@ unsigned Word(std::string_view b, size_t at) {
 
 // Overwrites one column of one record, finding both from the file's own header.
 void RewriteColumn(std::string_view tablePath, size_t row, size_t column, std::string_view value) {
-    files::File file = files::File::Open(tablePath, files::OpenMode::ReadWrite, kSource);
+    files::File file = files::File::Open(tablePath, files::OpenMode::ReadWrite, kUserLoginSource);
     const std::string header = file.ReadAt(0, 32);
-    if (header.size() < 32) throw vb::Error(kInvalidFileFormat, std::string(kSource), "Invalid users table");
+    if (header.size() < 32)
+        throw vb::Error(kInvalidFileFormat, std::string(kUserLoginSource), "Invalid users table");
     const unsigned headerLength = Word(header, 8);
     const unsigned recordLength = Word(header, 10);
     const std::string descriptors = file.ReadAt(32, headerLength > 32 ? headerLength - 32 : 0);
@@ -44,18 +45,19 @@ void RewriteColumn(std::string_view tablePath, size_t row, size_t column, std::s
     for (size_t c = 0;; ++c) {
         const size_t at = c * 32;
         if (at + 32 > descriptors.size() || descriptors[at] == 0x0D)
-            throw vb::Error(kInvalidFileFormat, std::string(kSource), "Invalid users table");
+            throw vb::Error(kInvalidFileFormat, std::string(kUserLoginSource), "Invalid users table");
         const size_t width = static_cast<unsigned char>(descriptors[at + 16]);
         if (c == column) {
             if (value.size() > width)
-                throw vb::Error(vb::err::InvalidProcedureCall, std::string(kSource),
+                throw vb::Error(vb::err::InvalidProcedureCall, std::string(kUserLoginSource),
                                 "The users table must be saved by the global settings editor first");
             std::string padded(value);
             padded.resize(width, ' ');
             const int64_t record =
                 static_cast<int64_t>(headerLength) + static_cast<int64_t>(row) * recordLength;
             if (record + static_cast<int64_t>(recordLength) > file.Size())
-                throw vb::Error(vb::err::InvalidProcedureCall, std::string(kSource), "No such user record");
+                throw vb::Error(vb::err::InvalidProcedureCall, std::string(kUserLoginSource),
+                                "No such user record");
             file.WriteAt(record + static_cast<int64_t>(offset), padded);
             file.Close();
             return;

@@ -17,7 +17,7 @@
 namespace users {
 namespace {
 
-constexpr std::string_view kSource = "Write_Security";
+constexpr std::string_view kUsersTableSource = "Write_Security";
 constexpr std::string_view kNewUser = "NewUser";
 constexpr std::string_view kNoExpiry = "YY-MM-DD";
 constexpr std::string_view kActive = "A";
@@ -42,7 +42,7 @@ std::string StoredPassword(const UserEntry& entry) {
 }
 
 void RecycleIfPresent(const std::string& path) {
-    if (files::exists(path)) files::RecycleFile(path, kSource);
+    if (files::exists(path)) files::RecycleFile(path, kUsersTableSource);
 }
 
 }  // namespace
@@ -87,13 +87,13 @@ UserList ReadUsers(std::string_view securityFile) {
 void Write_Security(std::string_view securityFile, const std::vector<UserEntry>& entries) {
     const std::string temp = TempPath(securityFile);
     const std::string table = TablePath(securityFile);
-    if (files::exists(temp)) files::deleteFile(temp, kSource);
+    if (files::exists(temp)) files::deleteFile(temp, kUsersTableSource);
 
     dbase::Table users(UsersColumns());
     for (const UserEntry& entry : entries)
         users.AddRow({entry.userId, StoredPassword(entry), entry.identifier, entry.expDate, entry.status});
-    files::WriteAllBytes(temp, dbase::TableBytes(users, vb::Now()), kSource);
-    files::copyAccess(table, temp, kNewTableMode, kSource);
+    files::WriteAllBytes(temp, dbase::TableBytes(users, vb::Now()), kUsersTableSource);
+    files::copyAccess(table, temp, kNewTableMode, kUsersTableSource);
     SaveStep("written");
 
     // The old table is copied to the bin, not moved: the folder must hold a table at every moment.
@@ -103,7 +103,7 @@ void Write_Security(std::string_view securityFile, const std::vector<UserEntry>&
     SaveStep("rename");
     const std::string from = files::resolve(temp);
     const std::string to = files::resolve(table);
-    if (std::rename(from.c_str(), to.c_str()) != 0) files::RaiseErrno(errno, to, kSource);
+    if (std::rename(from.c_str(), to.c_str()) != 0) files::RaiseErrno(errno, to, kUsersTableSource);
 }
 
 void WriteDBIndex(std::string_view securityFile) {

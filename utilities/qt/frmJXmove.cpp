@@ -14,15 +14,15 @@
 namespace jxutil::qt {
 namespace {
 
-constexpr WizardLook kLook{"JXUTIL MOVE", "Move", "MOV", 4, 6600, 5100, false};
+constexpr WizardLook kFrmJXmoveLook{"JXUTIL MOVE", "Move", "MOV", 4, 6600, 5100, false};
 constexpr const char* kArchiveSuffix = "_Archive.jxt";
 constexpr const char* kKeepSelected = "Keep Selected Data and Move Unselected Data to Archive Template";
 constexpr const char* kKeepUnselected = "Keep Unselected Data and Move Selected Data to Archive Template";
-constexpr const char* kOutputs[] = {"Create New", "Append to Existing"};
+constexpr const char* kFrmJXmoveOutputs[] = {"Create New", "Append to Existing"};
 constexpr const char* kNoArchive = "Archive Template not specified.";
 constexpr const char* kSameArchive = "Archive Template cannot be the same as Source Template.";
 
-const std::vector<std::string> kPage1Help = {
+const std::vector<std::string> kFrmJXmovePage1Help = {
     "",
     "",
     "The Move Function allows you to take Jexline data (in the form of a View) and move (archive) it to "
@@ -32,7 +32,7 @@ const std::vector<std::string> kPage1Help = {
     "",
     "If you would like to load a previously saved procedure, check on the Load an Existing Move, then "
     "click on the browse button beside it to choose your procedure file, then press the Next button."};
-const std::vector<std::string> kPage2Help = {
+const std::vector<std::string> kFrmJXmovePage2Help = {
     "",
     "",
     "",
@@ -41,7 +41,7 @@ const std::vector<std::string> kPage2Help = {
     "Then use the drop down to select a particular View, or leave the View blank to select the default view.",
     "",
     "Click on the Next button to proceed to the next step."};
-const std::vector<std::string> kPage3Help = {
+const std::vector<std::string> kFrmJXmovePage3Help = {
     "Enter or browse to a Jexline application that will contain the archived data.",
     "Determine if you want to leave the data selected from the View in the original application and move "
     "the rest of the data to the archive template or ...",
@@ -53,7 +53,7 @@ const std::vector<std::string> kPage3Help = {
 }  // namespace
 
 frmJXmove::frmJXmove(MoveClass& engine)
-    : TemplateViewWizard(kLook, ViewEngineOf(engine), kArchiveSuffix), engine_(engine) {
+    : TemplateViewWizard(kFrmJXmoveLook, ViewEngineOf(engine), kArchiveSuffix), engine_(engine) {
     setObjectName("frmJXmove");
     loading_ = true;
     auto* keep = new QFrame(&fraStep(3));
@@ -73,15 +73,15 @@ frmJXmove::frmJXmove(MoveClass& engine)
     QPushButton* archiveBrowse = AddBrowseRow(3, 3600, "Archive Template", *archive_, "cmdDBbrowse");
     output_ = new QComboBox;
     output_->setObjectName("cboOutput");
-    for (const char* output : kOutputs) output_->addItem(output);
+    for (const char* output : kFrmJXmoveOutputs) output_->addItem(output);
     output_->setCurrentIndex(-1);
     AddFieldRow(3, 4080, "Output Option", *output_);
 
     save_ = AddPageButton(4, 3840, "cmdSave", "Save As");
     run_ = AddPageButton(4, 5160, "cmdMove", "Move");
-    setHelpText(1, kPage1Help);
-    setHelpText(2, kPage2Help);
-    setHelpText(3, kPage3Help);
+    setHelpText(1, kFrmJXmovePage1Help);
+    setHelpText(2, kFrmJXmovePage2Help);
+    setHelpText(3, kFrmJXmovePage3Help);
 
     connect(archive_, &QLineEdit::textChanged, this, [this] { engine_.Archive = BoxText(*archive_); });
     connect(archiveBrowse, &QPushButton::clicked, this, [this] {

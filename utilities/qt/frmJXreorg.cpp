@@ -9,9 +9,9 @@
 namespace jxutil::qt {
 namespace {
 
-constexpr WizardLook kLook{"JXUTIL REORG", "Reorg", "ORG", 3, 6615, 5130, true};
+constexpr WizardLook kFrmJXreorgLook{"JXUTIL REORG", "Reorg", "ORG", 3, 6615, 5130, true};
 
-const std::vector<std::string> kPage1Help = {
+const std::vector<std::string> kFrmJXreorgPage1Help = {
     "",
     "",
     "The Reorg Function takes a Jexline applicaton and removes all deleted records as well as "
@@ -21,7 +21,7 @@ const std::vector<std::string> kPage1Help = {
     "",
     "If you would like to load a previously saved procedure, check on the Load an Existing Reorg, then "
     "click on the browse button beside it to choose your procedure file, then press the Next button."};
-const std::vector<std::string> kPage2Help = {
+const std::vector<std::string> kFrmJXreorgPage2Help = {
     "", "",
     "", "Use the browse button to select an existing Jexline application to Reorg.",
     "", "Click on the Next button to proceed to the next step."};
@@ -36,7 +36,7 @@ bool TemplateExists(const std::string& name) {
 
 }  // namespace
 
-frmJXreorg::frmJXreorg(ReorgClass& engine) : WizardFrame(kLook), engine_(engine) {
+frmJXreorg::frmJXreorg(ReorgClass& engine) : WizardFrame(kFrmJXreorgLook), engine_(engine) {
     setObjectName("frmJXreorg");
     loading_ = true;
     template_ = new QLineEdit;
@@ -44,8 +44,8 @@ frmJXreorg::frmJXreorg(ReorgClass& engine) : WizardFrame(kLook), engine_(engine)
     templateBrowse_ = AddBrowseRow(2, 3960, "JX Template", *template_, "cmdJXTbrowse");
     save_ = AddPageButton(3, 3840, "cmdSave", "Save As");
     run_ = AddPageButton(3, 5160, "cmdReorg", "Reorg");
-    setHelpText(1, kPage1Help);
-    setHelpText(2, kPage2Help);
+    setHelpText(1, kFrmJXreorgPage1Help);
+    setHelpText(2, kFrmJXreorgPage2Help);
     connect(templateBrowse_, &QPushButton::clicked, this, [this] {
         const std::string chosen = OpenFile(kOpenTemplateTitle, kTemplateFilter, true);
         if (chosen.empty()) return;

@@ -11,7 +11,7 @@
 namespace viewer {
 namespace {
 
-constexpr const char* kCombinedTotals = "Combined Totals";
+constexpr const char* kIntervalStatsRowsCombinedTotals = "Combined Totals";
 constexpr const char* kStatistics = "Statistics";
 
 std::string NameOf(jxrep::JxRepository& intervals, int32_t column) {
@@ -64,7 +64,7 @@ IntervalStatsTable IntervalStatsRowsOf(jxrep::JxRepository& intervals, int32_t c
     rows[2] = Cells("Frequency", intervals.GetFormattedData(current, kFrequencyColumn));
     rows[2].LabelData = NameOf(intervals, kFrequencyColumn);
     rows[5] = Cells("Production - " + AttrNormalDesc, "", true);
-    rows[6] = Heading(kCombinedTotals, false);
+    rows[6] = Heading(kIntervalStatsRowsCombinedTotals, false);
     rows[7] = Cells("Total Frequency", StatisticText(intervals, kFrequencyColumn, jxrep::DST_SUM));
     // The units and weight rows stay empty while their column is hidden.
     for (const auto& [column, row, total] :

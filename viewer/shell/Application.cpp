@@ -40,7 +40,7 @@ private:
     MainWindow& window_;
 };
 
-int Pixels(int32_t twips, double twipsPerPixel) {
+int ApplicationPixels(int32_t twips, double twipsPerPixel) {
     return static_cast<int>(vb::RoundHalfEven(twips / twipsPerPixel));
 }
 
@@ -79,8 +79,9 @@ Application::~Application() {
 void Application::Place() {
     const ViewerState& viewer = TheViewerState();
     const double tx = window_.TwipsPerPixelX(), ty = window_.TwipsPerPixelY();
-    window_.PlaceHidden(Pixels(viewer.windowLeft, tx), Pixels(viewer.windowTop, ty),
-                        Pixels(viewer.windowWidth, tx), Pixels(viewer.windowHeight, ty));
+    window_.PlaceHidden(ApplicationPixels(viewer.windowLeft, tx), ApplicationPixels(viewer.windowTop, ty),
+                        ApplicationPixels(viewer.windowWidth, tx),
+                        ApplicationPixels(viewer.windowHeight, ty));
     window_.Show();
     // A stored minimised state is never restored.
     if (window_.IsNormal() && viewer.windowState == 2) window_.Maximize();

@@ -13,7 +13,7 @@
 namespace viewer {
 namespace {
 
-constexpr const char* kProgramName = "JX";
+constexpr const char* kStatisticsReportProgramName = "JX";
 constexpr const char* kDialogTitle = "Save Statistics Report As...";
 constexpr const char* kDoneTitle = "Statistics Report";
 constexpr const char* kNameHeader = "V_Name";
@@ -43,7 +43,7 @@ std::string DefaultStatisticsReportName(const ProgramVersion& version) {
 
 std::string StatisticsReportText(jxrep::JxRepository& repository, const ProgramVersion& version, double now) {
     const vb::Variant when = vb::Variant::FromDate(now);
-    std::string text = std::string(kProgramName) + " " + VersionDigits(version) + "," +
+    std::string text = std::string(kStatisticsReportProgramName) + " " + VersionDigits(version) + "," +
                        vb::Format(when, "mm/dd/yyyy") + "," + vb::Format(when, "hh:mm:ss") + "\r\n";
     std::vector<jxrep::jxStatPropPtr> numeric;
     for (const jxrep::jxStatPropPtr& prop : *repository.StatProps())

@@ -19,7 +19,7 @@ namespace {
 constexpr TextMargins kCellMargins{2, 2};
 constexpr Color kButtonFace = static_cast<Color>(0x8000000F);
 constexpr Color kPictureHeader = 0xCCCCCC;
-constexpr Color kHighlighted = 0xFFFF00;
+constexpr Color kCompareStatsPrintingHighlighted = 0xFFFF00;
 constexpr uint32_t kCellLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
 bool RightAligned(const QTreeWidget& list, int column) {
@@ -124,7 +124,7 @@ void CompareStats::PrintControl2(DrawSurface& DestHDC, int32_t Left, int32_t Top
     } verdicts[] = {{HighlightAverages_, AveragesText_}, {HighlightVariation_, VariationText_}};
     for (const auto& verdict : verdicts) {
         Cell(dc, {0, lastBottom, ClientWidth(), lastBottom + line},
-             verdict.highlighted ? kHighlighted : kWhite, verdict.text,
+             verdict.highlighted ? kCompareStatsPrintingHighlighted : kWhite, verdict.text,
              kCellLine | DT_CENTER | DT_END_ELLIPSIS, false);
         lastBottom += line;
     }

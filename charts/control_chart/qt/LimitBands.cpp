@@ -25,7 +25,7 @@ constexpr const char* kLimitNames[] = {"USL", "UCL", "UWL", "TGT", "LWL", "LCL",
 constexpr std::string_view kTargetLineName = "target line";
 constexpr std::string_view kAverageLineName = "average line";
 
-void Trace(std::string_view text) {
+void LimitBandsTrace(std::string_view text) {
     DebugPrint("ControlChart", "DrawColorBands", vb::Variant(std::string(text)));
 }
 
@@ -52,7 +52,7 @@ void ControlChart::ClipTo(const Rect& rect) {
 void ControlChart::DrawColorBands(int16_t SelectionIndex, double ScaleRatio, double ScaleMin,
                                   const jxChartColors& Colors, const jxChartLimits& CalcLimits) {
     DrawingStep(DC(), kControlChartSource, kColorBandsError, true, [&] {
-        Trace("Begin - DrawColorBands");
+        LimitBandsTrace("Begin - DrawColorBands");
         const int32_t x1 = ToPixel(GetPointPosition(Tib(SelectionIndex).StartIndex()));
         const int32_t x2 = ToPixel(GetPointPosition(Tib(SelectionIndex).EndIndex()));
         auto y = [&](double v) { return ToPixel(GetScalePosition(ScaleRatio, v, ScaleMin, ChartBottom())); };
@@ -66,8 +66,8 @@ void ControlChart::DrawColorBands(int16_t SelectionIndex, double ScaleRatio, dou
                 v = LimitValue(CalcLimits, zone.limit);
             else
                 v = ZoneValue(resolver, zone.limit, v);
-            Trace(kLimitNames[static_cast<int>(zone.limit)]);
-            Trace(vb::CStr(vb::Variant(v)));
+            LimitBandsTrace(kLimitNames[static_cast<int>(zone.limit)]);
+            LimitBandsTrace(vb::CStr(vb::Variant(v)));
             if (v == nullValue_) continue;
             const int32_t at = y(v);
             if (MultiLine_)
@@ -86,8 +86,8 @@ void ControlChart::DrawColorBands(int16_t SelectionIndex, double ScaleRatio, dou
         };
         if (fieldLimits_->TGTType() != JXLT_BLANK) {
             if (fieldLimits_->TGTType() == JXLT_FIXED) {
-                Trace(kTargetLineName);
-                Trace(vb::CStr(vb::Variant(fieldLimits_->TGT())));
+                LimitBandsTrace(kTargetLineName);
+                LimitBandsTrace(vb::CStr(vb::Variant(fieldLimits_->TGT())));
                 line(fieldLimits_->TGT(), Colors.TargetLineColor());
             }
             const double average = vb::CDbl(chartField_->Selections()
@@ -95,12 +95,12 @@ void ControlChart::DrawColorBands(int16_t SelectionIndex, double ScaleRatio, dou
                                                 .Statistics()
                                                 ->Item(DST_AVERAGE)
                                                 ->Value());
-            Trace(kAverageLineName);
-            Trace(vb::CStr(vb::Variant(average)));
+            LimitBandsTrace(kAverageLineName);
+            LimitBandsTrace(vb::CStr(vb::Variant(average)));
             if (average != nullValue_) line(average, Colors.AverageLineColor());
         }
         DC().RestoreState();
-        Trace("End - DrawColorBands");
+        LimitBandsTrace("End - DrawColorBands");
     });
 }
 
@@ -131,8 +131,8 @@ void ControlChart::DrawFadedBands(double ScaleRatio, int32_t StartIndex, int32_t
         if (fieldLimits_->TGTType() != JXLT_BLANK) {
             if (CalcLimits.TGT() != nullValue_) line(CalcLimits.TGT(), Colors.AverageLineColor());
             if (fieldLimits_->TGTType() == JXLT_FIXED) {
-                Trace(kTargetLineName);
-                Trace(vb::CStr(vb::Variant(fieldLimits_->TGT())));
+                LimitBandsTrace(kTargetLineName);
+                LimitBandsTrace(vb::CStr(vb::Variant(fieldLimits_->TGT())));
                 line(fieldLimits_->TGT(), Colors.TargetLineColor());
             }
         }

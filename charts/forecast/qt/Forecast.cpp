@@ -10,7 +10,7 @@ using namespace jxrep;
 
 namespace {
 // Width and Height are extents; the area keeps its fractional printer pixels.
-constexpr PagePrintLayout kPageLayout{false, false, true};
+constexpr PagePrintLayout kForecastPageLayout{false, false, true};
 }  // namespace
 
 Forecast::Forecast(QWidget* parent)
@@ -149,7 +149,7 @@ void Forecast::PrintControl2(DrawSurface& DestHDC, int32_t Left, int32_t Top, in
 }
 
 void Forecast::PrintControl(DrawSurface& hDC, int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
-    printer_.PrintOnPage(hDC, Left, Top, Width, Height, kPageLayout, [this] { Refresh(); });
+    printer_.PrintOnPage(hDC, Left, Top, Width, Height, kForecastPageLayout, [this] { Refresh(); });
 }
 
 }  // namespace jxcharts::qt

@@ -14,8 +14,8 @@ namespace jxcharts::qt {
 using namespace jxrep;
 
 namespace {
-constexpr std::string_view kColorBandsError = "An error occurred while drawing color bands.";
-constexpr std::string_view kPlotPointsError = "An error occurred while plotting points.";
+constexpr std::string_view kForecastBandsColorBandsError = "An error occurred while drawing color bands.";
+constexpr std::string_view kForecastBandsPlotPointsError = "An error occurred while plotting points.";
 constexpr std::string_view kGoalLabel = "Goal";
 
 // Fixed limits in the order their lines and captions are drawn, with their caption numbers.
@@ -42,7 +42,7 @@ constexpr Band kBands[] = {
 }  // namespace
 
 void Forecast::DrawBands(int32_t First, int32_t Last, const jxChartColors& Colors, Color TargetLine) {
-    DrawingStep(DC(), kForecastSource, kColorBandsError, true, [&] {
+    DrawingStep(DC(), kForecastSource, kForecastBandsColorBandsError, true, [&] {
         DC().SaveState();
         DC().SetClipRect({ChartLeft(), ChartTop(), ChartRight(), ChartBottom()});
         if (Last - First + 1 > 1) {
@@ -132,7 +132,7 @@ void Forecast::DrawGoalLine() {
 }
 
 void Forecast::PlotPoints() {
-    DrawingStep(DC(), kForecastSource, kPlotPointsError, true, [&] {
+    DrawingStep(DC(), kForecastSource, kForecastBandsPlotPointsError, true, [&] {
         JxRepository& repository = *repository_;
         if (repository.RecordCount() == 0) return;
         if (vb::CDbl(ChartField()

@@ -24,7 +24,7 @@ std::string SingleText(double v) {
     return vb::CStr(vb::Variant(static_cast<float>(v)));
 }
 
-double StatisticValue(jxSelection& selection, jxDataStatTypeConstants code) {
+double HistogramBarsStatisticValue(jxSelection& selection, jxDataStatTypeConstants code) {
     return vb::CDbl(selection.Statistics()->Item(code)->Value());
 }
 }  // namespace
@@ -93,16 +93,16 @@ void Histogram::DrawSpreadMarkers(double Ratio, int32_t margin) {
     };
     // An end without a statistic lies on the edge it heads for.
     auto upper = [&](jxSelection& s) {
-        const double v = StatisticValue(s, DST_CALCUCL);
+        const double v = HistogramBarsStatisticValue(s, DST_CALCUCL);
         return v == nullValue ? static_cast<float>(chartTop_) : std::max(y(v), static_cast<float>(chartTop_));
     };
     auto lower = [&](jxSelection& s) {
-        const double v = StatisticValue(s, DST_CALCLCL);
+        const double v = HistogramBarsStatisticValue(s, DST_CALCLCL);
         return v == nullValue ? static_cast<float>(chartBottom_)
                               : std::min(y(v), static_cast<float>(chartBottom_));
     };
     auto average = [&](jxSelection& s, double from, double to) {
-        const double v = StatisticValue(s, DST_AVERAGE);
+        const double v = HistogramBarsStatisticValue(s, DST_AVERAGE);
         if (v == nullValue) return;
         const int32_t at = ToPixel(y(v));
         DrawLine(DC(), x(from), at, x(to), at, LineWidth_, colors.AverageLineColor(), PS_SOLID);

@@ -19,11 +19,11 @@ constexpr uint32_t kNameFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;  
 constexpr uint32_t kValueFormat = kNameFormat | DT_RIGHT;                       // 0x8026
 constexpr TextMargins kTextMargins{5, 5};
 
-double StatisticValue(jxSelection& selection, jxDataStatTypeConstants code) {
+double HiwayCellsStatisticValue(jxSelection& selection, jxDataStatTypeConstants code) {
     return vb::CDbl(selection.Statistics()->Item(code)->Value());
 }
 
-jxSelection& SelectionOf(jxDataField& field, int16_t index) {
+jxSelection& HiwayCellsSelectionOf(jxDataField& field, int16_t index) {
     return field.Selections()->ItemRef(vb::Variant(index));
 }
 
@@ -115,7 +115,7 @@ void Hiway::DrawGraph(DrawSurface& dc, const HiwayItem& item, const Rect& cell) 
     jxDataField& bandField =
         *repository.Fields()->Item(vb::Variant(multiLine_ ? dataFieldIndex_ : item.DataFieldIndex()));
     const jxChartLimits& own = *bandField.Limits();
-    const jxChartLimits& calc = *SelectionOf(bandField, 2).CalculatedLimits();
+    const jxChartLimits& calc = *HiwayCellsSelectionOf(bandField, 2).CalculatedLimits();
     const bool fixedTarget = bandField.TargetMethod() == jxTargetBasedOnFixed;
     auto inForce = [&](LimitName name) {
         if (name == LimitName::TGT)
@@ -138,8 +138,9 @@ void Hiway::DrawGraph(DrawSurface& dc, const HiwayItem& item, const Rect& cell) 
     }
 
     jxDataField& rowField = *repository.Fields()->Item(vb::Variant(item.DataFieldIndex()));
-    jxSelection& second = SelectionOf(rowField, 2);
-    const double minus3 = StatisticValue(second, DST_CALCLCL), plus3 = StatisticValue(second, DST_CALCUCL);
+    jxSelection& second = HiwayCellsSelectionOf(rowField, 2);
+    const double minus3 = HiwayCellsStatisticValue(second, DST_CALCLCL),
+                 plus3 = HiwayCellsStatisticValue(second, DST_CALCUCL);
     if (minus3 != nullValue && plus3 != nullValue) {
         const int32_t x1 = ToPixel(std::max(pos(minus3), L)), x2 = ToPixel(std::min(pos(plus3), R));
         DrawRectangle(dc, x1, T + 2, x2, B - 4, colors.ChartLineColor(), true);
@@ -158,13 +159,13 @@ void Hiway::GetFieldScale(int32_t DataFieldIndex, double& High, double& Low) {
     JxRepository& repository = *repository_;
     const jxDataFieldPtr field = repository.Fields()->Item(vb::Variant(DataFieldIndex));
     for (int16_t s : {1, 2})
-        if (SelectionOf(*field, s).Statistics()->StatsInvalid())
+        if (HiwayCellsSelectionOf(*field, s).Statistics()->StatsInvalid())
             repository.CalcStatistics(static_cast<int16_t>(field->Index()), s);
-    jxSelection& first = SelectionOf(*field, 1);
+    jxSelection& first = HiwayCellsSelectionOf(*field, 1);
     const double nullValue = repository.NullValue();
-    double maxValue = StatisticValue(first, DST_MAXVALUE);
+    double maxValue = HiwayCellsStatisticValue(first, DST_MAXVALUE);
     if (maxValue == nullValue) maxValue = field->MaximumValue();
-    double minValue = StatisticValue(first, DST_MINVALUE);
+    double minValue = HiwayCellsStatisticValue(first, DST_MINVALUE);
     if (minValue == nullValue) minValue = field->MinimumValue();
     const jxChartLimits& own = *field->Limits();
     const jxChartLimitsPtr calc = first.CalculatedLimits();

@@ -16,7 +16,7 @@ using namespace jxrep;
 
 namespace {
 // 4800 x 3600 twips.
-constexpr int kDesignWidth = 320, kDesignHeight = 240;
+constexpr int kStatBoxDesignWidth = 320, kStatBoxDesignHeight = 240;
 constexpr uint32_t kPlainCell = 0xFFFFFF;
 
 int GridAlignment(int32_t alignment) {
@@ -27,7 +27,7 @@ int GridAlignment(int32_t alignment) {
 }  // namespace
 
 StatBox::StatBox(QWidget* parent) : QWidget(parent), grid_(new jxgrid::Grid(this)) {
-    resize(kDesignWidth, kDesignHeight);
+    resize(kStatBoxDesignWidth, kStatBoxDesignHeight);
     grid_->setGeometry(rect());
     grid_->MouseMove.Connect([this](int, int, int x, int y) { ShowTip(x, y); });
     Configure();

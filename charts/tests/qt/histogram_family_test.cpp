@@ -45,8 +45,8 @@ protected:
     float MiddleY() const { return (this->chart_.ChartTop() + this->chart_.ChartBottom()) / 2.0f; }
 };
 
-using Family = ::testing::Types<Histogram, ForecastHG>;
-TYPED_TEST_SUITE(HistogramCursorTest, Family);
+using HistogramFamily = ::testing::Types<Histogram, ForecastHG>;
+TYPED_TEST_SUITE(HistogramCursorTest, HistogramFamily);
 
 TYPED_TEST(HistogramCursorTest, ADragOverTheClassesReportsTheBarAndShowsTheLineAtOnce) {
     this->ShowRising();

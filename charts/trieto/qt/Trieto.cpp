@@ -33,7 +33,7 @@ namespace {
 constexpr const char* kNoneEntry = "None";
 constexpr const char* kShowCaption = "Show ";
 constexpr const char* kHideCaption = "Hide ";
-constexpr int kColumns = kBreakdownColumns;
+constexpr int kTrietoColumns = kBreakdownColumns;
 constexpr int kArrowPixels = 16;  // the sort arrows, 240 twips
 constexpr double kArrowTwips = 240;
 constexpr double kArrowSlackTwips = 40;  // a press this far left of the arrow still sorts
@@ -248,7 +248,7 @@ void Trieto::BuildBreakdown(bool full) {
     auto& model = grid_->Model();
     const auto rows = BreakdownRows(*repository_, Fields(), *paretoList_, times_);
     grid_->SetRedraw(false);
-    model.SetCols(kColumns);
+    model.SetCols(kTrietoColumns);
     model.SetRows(static_cast<int>(rows.size()));
     model.SetFixedRows(1);
     model.SetFixedCols(0);
@@ -260,18 +260,19 @@ void Trieto::BuildBreakdown(bool full) {
     grid_->SetExtendLastCol(true);
     txtFrequency_->setText(kFrequencyCaption);
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < kColumns; ++c) {
+        for (int c = 0; c < kTrietoColumns; ++c) {
             const BreakdownCell& cell = rows[r][static_cast<size_t>(c)];
             const int row = static_cast<int>(r);
             model.SetTextMatrix(row, c, cell.Text);
             model.SetFlood(row, c, cell.BarPercent.value_or(0), static_cast<uint32_t>(BarColor_));
-            if (row > 0 && c < kColumns - 1) model.SetCellAlignment(row, c, jxgrid::gridAlignLeftCenter);
+            if (row > 0 && c < kTrietoColumns - 1)
+                model.SetCellAlignment(row, c, jxgrid::gridAlignLeftCenter);
         }
-        model.SetCellAlignment(static_cast<int>(r), kColumns - 1, jxgrid::gridAlignRightCenter);
+        model.SetCellAlignment(static_cast<int>(r), kTrietoColumns - 1, jxgrid::gridAlignRightCenter);
     }
     model.SetRowHeight(0, static_cast<int>(jxqt::PixelsToTwips(cboVariable_[0]->sizeHint().height() + 4)));
     if (full) SizeColumns();
-    for (int c = 0; c < kColumns - 1; ++c)
+    for (int c = 0; c < kTrietoColumns - 1; ++c)
         model.SetPicture(0, c, sortOrder_ == 1 ? imgSortAsc_ : imgSortDes_, jxgrid::gridAlignRightCenter);
     model.SetCellAlignment(1, 0, jxgrid::gridAlignRightCenter);
     grid_->SetRedraw(true);
@@ -314,7 +315,7 @@ int ListWidthFor(const QComboBox& list) {
 
 void Trieto::SizeColumns() {
     auto& model = grid_->Model();
-    if (model.Cols() < kColumns) return;
+    if (model.Cols() < kTrietoColumns) return;
     grid_->AutoSize(0, 0);
     // A field list stands in its header cell, left of the sort arrow.
     auto listTwips = [&](int q) {
@@ -369,8 +370,8 @@ void Trieto::PlaceHeaderEditors() {
 
 void Trieto::ShowSortHeader() {
     auto& model = grid_->Model();
-    if (model.Rows() < 1 || model.Cols() < kColumns) return;
-    for (int c = 0; c < kColumns - 1; ++c) {
+    if (model.Rows() < 1 || model.Cols() < kTrietoColumns) return;
+    for (int c = 0; c < kTrietoColumns - 1; ++c) {
         model.SetBackColor(0, c, jxqt::vbButtonFace);
         model.SetPicture(0, c, sortOrder_ == 1 ? imgSortAsc_ : imgSortDes_, jxgrid::gridAlignRightCenter);
     }

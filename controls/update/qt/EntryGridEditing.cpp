@@ -24,8 +24,8 @@
 namespace jxupdate::qt {
 namespace {
 
-constexpr int kValueCol = 2;
-constexpr int kKeyDelete = 46;
+constexpr int kEntryGridEditingValueCol = 2;
+constexpr int kEntryGridEditingKeyDelete = 46;
 constexpr int kKeyF8 = 119;
 constexpr int kKeyF9 = 120;
 constexpr int kKeyF10 = 121;
@@ -34,7 +34,7 @@ constexpr int32_t kTipBack = Rgb(255, 255, 255);
 constexpr int kTipDelay = 300;
 constexpr int kWholeWindow = -1;
 
-uint32_t Colour(int32_t c) {
+uint32_t EntryGridEditingColour(int32_t c) {
     return static_cast<uint32_t>(c);
 }
 
@@ -108,12 +108,13 @@ bool EntryGridEditing::IsProtected(int row) const {
 void EntryGridEditing::ShowDueColor(int row) {
     if (!State().HasEntry(row)) return;
     auto& model = control_.Grid().Model();
-    const int32_t due = jxupdate::ShowDueColor(State().EntryAt(row), model.TextMatrix(row, kValueCol));
-    if (due >= 0) model.SetForeColor(row, 0, Colour(due));
+    const int32_t due =
+        jxupdate::ShowDueColor(State().EntryAt(row), model.TextMatrix(row, kEntryGridEditingValueCol));
+    if (due >= 0) model.SetForeColor(row, 0, EntryGridEditingColour(due));
 }
 
 void EntryGridEditing::SetCellText(int row, const std::string& text) {
-    control_.Grid().Model().SetTextMatrix(row, kValueCol, text);
+    control_.Grid().Model().SetTextMatrix(row, kEntryGridEditingValueCol, text);
     ShowDueColor(row);
 }
 
@@ -125,10 +126,10 @@ void EntryGridEditing::Grid_EnterCell() {
     if (row <= 0 || grid.Col() <= 0 || !state.HasEntry(row) || row >= grid.Model().Rows() || !state.JXselect)
         return;
     auto& model = grid.Model();
-    const int32_t s = ValueColor(state, row, model.TextMatrix(row, kValueCol));
-    model.SetBackColor(row, kValueCol, Colour(state.Colors.NeutralColor));
-    model.SetForeColor(row, kValueCol, Colour(s));
-    grid.Look().foreColorSel = Colour(EnteredTextColor(state.Colors, s));
+    const int32_t s = ValueColor(state, row, model.TextMatrix(row, kEntryGridEditingValueCol));
+    model.SetBackColor(row, kEntryGridEditingValueCol, EntryGridEditingColour(state.Colors.NeutralColor));
+    model.SetForeColor(row, kEntryGridEditingValueCol, EntryGridEditingColour(s));
+    grid.Look().foreColorSel = EntryGridEditingColour(EnteredTextColor(state.Colors, s));
     grid.LookChanged();
     screen_.DisplayVarInfo(state, row);
     state.CurrentEntry = row;
@@ -152,18 +153,21 @@ void EntryGridEditing::Grid_LeaveCell() {
         !state.JXselect)
         return;
     auto& model = grid.Model();
-    const int32_t s = ValueColor(state, row, model.TextMatrix(row, kValueCol));
+    const int32_t s = ValueColor(state, row, model.TextMatrix(row, kEntryGridEditingValueCol));
     const CellColors rest = ValueCellColors(state.Colors, state.ClassicColor, s);
     // The classic scheme rests on the grid's background, set on the cell being left.
-    model.SetForeColor(row, kValueCol, Colour(rest.Text));
-    model.SetBackColor(row, state.ClassicColor ? grid.Col() : kValueCol, Colour(rest.Back));
+    model.SetForeColor(row, kEntryGridEditingValueCol, EntryGridEditingColour(rest.Text));
+    model.SetBackColor(row, state.ClassicColor ? grid.Col() : kEntryGridEditingValueCol,
+                       EntryGridEditingColour(rest.Back));
 }
 
 bool EntryGridEditing::SkipProtected() {
     auto& grid = control_.Grid();
     EntryState& state = State();
     while (grid.Row() < state.EntryCount() && IsProtected(grid.Row()))
-        if (!grid.Select(grid.Row() + 1, kValueCol, grid.Row() + 1, kValueCol)) break;
+        if (!grid.Select(grid.Row() + 1, kEntryGridEditingValueCol, grid.Row() + 1,
+                         kEntryGridEditingValueCol))
+            break;
     if (!IsProtected(grid.Row())) return true;
     state.CurrentEntry = grid.Row();
     state.UpdateCurrentCol();
@@ -196,9 +200,9 @@ void EntryGridEditing::Grid_BeforeEdit(int row, int col) {
 bool EntryGridEditing::FitsCell(int row) const {
     auto& grid = control_.Grid();
     const std::string widest(static_cast<size_t>(std::max(0, FieldLength(State(), row))), 'W');
-    const QRect cell = grid.CellRect(row, kValueCol);
+    const QRect cell = grid.CellRect(row, kEntryGridEditingValueCol);
     const int cellWidth =
-        cell.isEmpty() ? jxqt::TwipsToPixels(grid.Model().ColWidth(kValueCol)) : cell.width();
+        cell.isEmpty() ? jxqt::TwipsToPixels(grid.Model().ColWidth(kEntryGridEditingValueCol)) : cell.width();
     return grid.TextWidth(widest, OwnFont()) <= cellWidth;
 }
 
@@ -233,7 +237,7 @@ void EntryGridEditing::Grid_StartEdit(int row, int col, bool& cancel) {
         cancel = true;
         return;
     }
-    grid.Model().SetForeColor(row, col, Colour(state.Colors.HighlightColor));
+    grid.Model().SetForeColor(row, col, EntryGridEditingColour(state.Colors.HighlightColor));
 }
 
 void EntryGridEditing::Grid_ValidateEdit(int row, int col, bool& cancel) {
@@ -245,7 +249,7 @@ void EntryGridEditing::Grid_ValidateEdit(int row, int col, bool& cancel) {
     const std::string text = vb::Trim(grid.EditText());
     const std::string message = ValidateValue(state, row, text);
     if (message.empty()) return;
-    RefuseEdit(state, grid.Model(), row, kValueCol, text, message);
+    RefuseEdit(state, grid.Model(), row, kEntryGridEditingValueCol, text, message);
     cancel = true;
 }
 
@@ -293,7 +297,7 @@ bool EntryGridEditing::FunctionKey(int keyCode) {
 }
 
 void EntryGridEditing::Grid_KeyDown(int& keyCode) {
-    if (keyCode == kKeyDelete || keyCode == kKeyBackspace) {
+    if (keyCode == kEntryGridEditingKeyDelete || keyCode == kKeyBackspace) {
         const int row = control_.Grid().Row();
         if (row >= 1 && State().HasEntry(row) && !IsProtected(row)) SetCellText(row, "");
         keyCode = 0;
@@ -338,7 +342,8 @@ bool EntryGridEditing::MoveDown() {
     auto& grid = control_.Grid();
     EntryState& state = State();
     if (grid.Row() >= state.EntryCount()) return false;
-    if (!grid.Select(grid.Row() + 1, kValueCol, grid.Row() + 1, kValueCol)) return false;
+    if (!grid.Select(grid.Row() + 1, kEntryGridEditingValueCol, grid.Row() + 1, kEntryGridEditingValueCol))
+        return false;
     state.CurrentEntry = grid.Row();
     state.UpdateCurrentCol();
     return true;
@@ -349,13 +354,14 @@ void EntryGridEditing::cmdPrevValue_Click() {
     if (state.Saving) return;
     const int row = control_.Grid().Row();
     if (row >= 1 && state.HasEntry(row) && !IsProtected(row))
-        control_.Grid().Model().SetTextMatrix(row, kValueCol, state.EntryAt(row).PrevValue);
+        control_.Grid().Model().SetTextMatrix(row, kEntryGridEditingValueCol, state.EntryAt(row).PrevValue);
     control_.Grid().setFocus(Qt::OtherFocusReason);
 }
 
 void EntryGridEditing::OpenPopup(int row) {
     EntryState& state = State();
-    const PopupRequest r = PopupRequestFor(state, row, control_.Grid().Model().TextMatrix(row, kValueCol));
+    const PopupRequest r =
+        PopupRequestFor(state, row, control_.Grid().Model().TextMatrix(row, kEntryGridEditingValueCol));
     PopupControl* picker = control_.PopupControl1();
     picker->SourcePath = r.SourcePath;
     picker->SourceFile = r.SourceFile;
@@ -390,7 +396,9 @@ void EntryGridEditing::OnSelectedAnswer(const std::string& key, const std::strin
         control_.PopupControl1()->hide();
         return;
     }
-    if (grid.Row() < state.EntryCount() && grid.Select(row + 1, kValueCol, row + 1, kValueCol)) Grid_Click();
+    if (grid.Row() < state.EntryCount() &&
+        grid.Select(row + 1, kEntryGridEditingValueCol, row + 1, kEntryGridEditingValueCol))
+        Grid_Click();
 }
 
 void EntryGridEditing::Grid_MouseMove(int x, int y) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kSetupGrid = "SetupGrid";
 constexpr int kDecimalSeparatorItem = 14;
-constexpr int kValueCol = 2;
+constexpr int kEntryGridScreenValueCol = 2;
 constexpr int kEntryPanePercent = 60;
 
 }  // namespace
@@ -30,9 +30,9 @@ void EntryGridScreen::ColourValueCell(const EntryState& state, int m) {
     auto& model = control_.Grid().Model();
     const int32_t c = ValueColor(state, m, state.EntryAt(m).Value);
     const CellColors colors = ValueCellColors(state.Colors, state.ClassicColor, c);
-    model.SetForeColor(m, kValueCol, static_cast<uint32_t>(colors.Text));
-    if (!colors.KeepBack) model.SetBackColor(m, kValueCol, static_cast<uint32_t>(colors.Back));
-    const int32_t due = ShowDueColor(state.EntryAt(m), model.TextMatrix(m, kValueCol));
+    model.SetForeColor(m, kEntryGridScreenValueCol, static_cast<uint32_t>(colors.Text));
+    if (!colors.KeepBack) model.SetBackColor(m, kEntryGridScreenValueCol, static_cast<uint32_t>(colors.Back));
+    const int32_t due = ShowDueColor(state.EntryAt(m), model.TextMatrix(m, kEntryGridScreenValueCol));
     if (due >= 0) model.SetForeColor(m, 0, static_cast<uint32_t>(due));
 }
 
@@ -66,7 +66,7 @@ void EntryGridScreen::SetupGrid(EntryState& state) {
         if (e.RepCol == 1) name += "  YYYY-MM-DD";
         if (e.RepCol == 2) name += "  HH:MM:SS";
         model.SetTextMatrix(m, 1, name);
-        model.SetTextMatrix(m, kValueCol, e.Value);
+        model.SetTextMatrix(m, kEntryGridScreenValueCol, e.Value);
         ColourValueCell(state, m);
     }
     grid.AutoSize(0, 1);
@@ -90,7 +90,8 @@ void EntryGridScreen::SetupGrid(EntryState& state) {
            state.CurrentEntry < state.EntryCount())
         ++state.CurrentEntry;
     if (state.HasEntry(state.CurrentEntry))
-        grid.Select(state.CurrentEntry, kValueCol, state.CurrentEntry, kValueCol);
+        grid.Select(state.CurrentEntry, kEntryGridScreenValueCol, state.CurrentEntry,
+                    kEntryGridScreenValueCol);
     DebugPrint(kSetupGrid, "Before UpdateCurrentCol: " + std::to_string(state.CurrentEntry));
     state.UpdateCurrentCol();
     if (grid.isEnabled() && grid.isVisible()) grid.setFocus();
@@ -174,12 +175,12 @@ void EntryGridScreen::ShowLimits(const EntryState& state, int m) {
 }
 
 std::string EntryGridScreen::CellText(const EntryState& /*state*/, int m) const {
-    return control_.Grid().Model().TextMatrix(m, kValueCol);
+    return control_.Grid().Model().TextMatrix(m, kEntryGridScreenValueCol);
 }
 
 void EntryGridScreen::EditEntry(EntryState& state, int m) {
     auto& grid = control_.Grid();
-    grid.Select(m, kValueCol, m, kValueCol);
+    grid.Select(m, kEntryGridScreenValueCol, m, kEntryGridScreenValueCol);
     DisplayVarInfo(state, m);
     grid.EditCell();
 }

@@ -13,9 +13,9 @@
 namespace jxupdate::qt {
 namespace {
 
-constexpr int kValueCol = 2;
-constexpr int kKeyF8 = 119;
-constexpr int kKeyF10 = 121;
+constexpr int kLongTextBoxValueCol = 2;
+constexpr int kLongTextBoxKeyF8 = 119;
+constexpr int kLongTextBoxKeyF10 = 121;
 
 void CaretToEnd(QPlainTextEdit& box) {
     QTextCursor caret = box.textCursor();
@@ -37,7 +37,7 @@ LongTextBox::LongTextBox(JXupdateControl& control, EntryGridEditing& editing)
 void LongTextBox::Open(int row) {
     EntryState& state = control_.State();
     QPlainTextEdit* box = control_.txtTextEntry();
-    std::string text = control_.Grid().Model().TextMatrix(row, kValueCol);
+    std::string text = control_.Grid().Model().TextMatrix(row, kLongTextBoxValueCol);
     if (state.PendingKey != 0) {
         int key = state.PendingKey;
         if (key >= 'a' && key <= 'z' && IsUpperCaseText(state, row)) key -= 32;
@@ -73,12 +73,12 @@ bool LongTextBox::KeyPress(int key, const QString& text) {
     EntryState& state = control_.State();
     QPlainTextEdit* box = control_.txtTextEntry();
     switch (key) {
-        case Qt::Key_F8: return editing_.FunctionKey(kKeyF8);
+        case Qt::Key_F8: return editing_.FunctionKey(kLongTextBoxKeyF8);
         case Qt::Key_F9:
             if (state.HasEntry(row_)) box->setPlainText(jxqt::FromAnsi(state.EntryAt(row_).PrevValue));
             CaretToEnd(*box);
             return true;
-        case Qt::Key_F10: CopyIntoCell(); return editing_.FunctionKey(kKeyF10);
+        case Qt::Key_F10: CopyIntoCell(); return editing_.FunctionKey(kLongTextBoxKeyF10);
         case Qt::Key_Tab: return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: {

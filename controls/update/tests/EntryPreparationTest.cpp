@@ -137,7 +137,7 @@ TEST_F(PreparationTest, EditOfRowTwoLooksUpNothing) {
     for (int m = 1; m <= state.EntryCount(); ++m) EXPECT_EQ(state.EntryAt(m).PrevValue, "");
 }
 
-struct DueCase {
+struct EntryPreparationDueCase {
     int action;
     const char* required;
     int sample;
@@ -145,10 +145,10 @@ struct DueCase {
     int16_t due;
 };
 
-class SamplingTest : public PreparationTest, public ::testing::WithParamInterface<DueCase> {};
+class SamplingTest : public PreparationTest, public ::testing::WithParamInterface<EntryPreparationDueCase> {};
 
 TEST_P(SamplingTest, DueBySamplingPlan) {
-    const DueCase& c = GetParam();
+    const EntryPreparationDueCase& c = GetParam();
     auto recs = Spaced(5);
     for (int i = 0; i < c.emptyNewest; ++i) recs[recs.size() - 1 - static_cast<size_t>(i)].value.reset();
     Prepare(c.action, c.action == jxAction_Add ? 5 : 3, recs);
@@ -159,13 +159,17 @@ TEST_P(SamplingTest, DueBySamplingPlan) {
     EXPECT_EQ(state.EntryAt(1).Due, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plans, SamplingTest,
-    ::testing::Values(DueCase{jxAction_Add, "Y", 3, 0, 0}, DueCase{jxAction_Add, "Y", 3, 2, 1},
-                      DueCase{jxAction_Add, "Y", 3, 1, 0}, DueCase{jxAction_Add, "Y", 1, 0, 1},
-                      DueCase{jxAction_Add, "N", 0, 5, 0}, DueCase{jxAction_Add, "N", 2, 5, 1},
-                      DueCase{jxAction_Add, "H", 2, 1, 1}, DueCase{jxAction_Insert, "Y", 1, 0, 1},
-                      DueCase{jxAction_Insert, "Y", 3, 5, 0}, DueCase{jxAction_Delete, "N", 1, 5, 0}));
+INSTANTIATE_TEST_SUITE_P(Plans, SamplingTest,
+                         ::testing::Values(EntryPreparationDueCase{jxAction_Add, "Y", 3, 0, 0},
+                                           EntryPreparationDueCase{jxAction_Add, "Y", 3, 2, 1},
+                                           EntryPreparationDueCase{jxAction_Add, "Y", 3, 1, 0},
+                                           EntryPreparationDueCase{jxAction_Add, "Y", 1, 0, 1},
+                                           EntryPreparationDueCase{jxAction_Add, "N", 0, 5, 0},
+                                           EntryPreparationDueCase{jxAction_Add, "N", 2, 5, 1},
+                                           EntryPreparationDueCase{jxAction_Add, "H", 2, 1, 1},
+                                           EntryPreparationDueCase{jxAction_Insert, "Y", 1, 0, 1},
+                                           EntryPreparationDueCase{jxAction_Insert, "Y", 3, 5, 0},
+                                           EntryPreparationDueCase{jxAction_Delete, "N", 1, 5, 0}));
 
 TEST_F(PreparationTest, StartingEntryByAction) {
     Prepare(jxAction_Edit, 1, Spaced(2));

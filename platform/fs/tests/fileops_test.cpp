@@ -16,7 +16,7 @@ namespace {
 
 using fstest::TempFolder;
 
-int32_t ErrorOf(const std::function<void()>& call) {
+int32_t FileOpsErrorOf(const std::function<void()>& call) {
     try {
         call();
     } catch (const vb::Error& e) {
@@ -43,9 +43,9 @@ TEST(DeleteFile, ResolvesAndReportsMissingFiles) {
     dir.Add("data/Line1.jxd", "x");
     deleteFile(dir / "DATA/LINE1.JXD");
     EXPECT_FALSE(exists(dir / "data/line1.jxd"));
-    EXPECT_EQ(ErrorOf([&] { deleteFile(dir / "data/line1.jxd"); }), vb::err::FileNotFound);
-    EXPECT_EQ(ErrorOf([&] { deleteFile(dir / "nowhere/line1.jxd"); }), vb::err::PathNotFound);
-    EXPECT_EQ(ErrorOf([&] { deleteFile(dir / "data"); }), vb::err::PathFileAccessError);
+    EXPECT_EQ(FileOpsErrorOf([&] { deleteFile(dir / "data/line1.jxd"); }), vb::err::FileNotFound);
+    EXPECT_EQ(FileOpsErrorOf([&] { deleteFile(dir / "nowhere/line1.jxd"); }), vb::err::PathNotFound);
+    EXPECT_EQ(FileOpsErrorOf([&] { deleteFile(dir / "data"); }), vb::err::PathFileAccessError);
     EXPECT_TRUE(isFolder(dir / "data"));
 }
 
@@ -59,9 +59,10 @@ TEST(MoveFile, RenamesAndRefusesToOverwrite) {
     EXPECT_EQ(FindFiles(dir / "b/*"), (std::vector<std::string>{"Moved.jxt"}));
     EXPECT_EQ(ReadAllBytes(dir / "b/moved.jxt"), "1");
 
-    EXPECT_EQ(ErrorOf([&] { moveFile(dir / "a/two.jxt", dir / "b/MOVED.JXT"); }), vb::err::FileAlreadyExists);
+    EXPECT_EQ(FileOpsErrorOf([&] { moveFile(dir / "a/two.jxt", dir / "b/MOVED.JXT"); }),
+              vb::err::FileAlreadyExists);
     EXPECT_EQ(ReadAllBytes(dir / "b/moved.jxt"), "1");
-    EXPECT_EQ(ErrorOf([&] { moveFile(dir / "a/none.jxt", dir / "b/x.jxt"); }), vb::err::FileNotFound);
+    EXPECT_EQ(FileOpsErrorOf([&] { moveFile(dir / "a/none.jxt", dir / "b/x.jxt"); }), vb::err::FileNotFound);
 }
 
 TEST(MoveFile, ChangingOnlyTheLetterCase) {
@@ -75,14 +76,14 @@ TEST(CopyFile, OverwritesOnlyWhenAsked) {
     TempFolder dir;
     dir.Add("src.jxt", "new");
     dir.Add("Dst.jxt", "old");
-    EXPECT_EQ(ErrorOf([&] { copyFile(dir / "SRC.JXT", dir / "dst.jxt", false); }),
+    EXPECT_EQ(FileOpsErrorOf([&] { copyFile(dir / "SRC.JXT", dir / "dst.jxt", false); }),
               vb::err::FileAlreadyExists);
     EXPECT_EQ(ReadAllBytes(dir / "Dst.jxt"), "old");
     copyFile(dir / "SRC.JXT", dir / "dst.jxt");
     EXPECT_EQ(ReadAllBytes(dir / "Dst.jxt"), "new");
     copyFile(dir / "src.jxt", dir / "Copy.jxt", false);
     EXPECT_EQ(FindFiles(dir / "*"), (std::vector<std::string>{"Copy.jxt", "Dst.jxt", "src.jxt"}));
-    EXPECT_EQ(ErrorOf([&] { copyFile(dir / "none", dir / "x"); }), vb::err::FileNotFound);
+    EXPECT_EQ(FileOpsErrorOf([&] { copyFile(dir / "none", dir / "x"); }), vb::err::FileNotFound);
 }
 
 TEST(FolderChanges, CreateAndRemove) {
@@ -94,7 +95,7 @@ TEST(FolderChanges, CreateAndRemove) {
     removeFolder(dir / "APPS/NEW/DEEPER");
     EXPECT_FALSE(exists(dir / "Apps/New/Deeper"));
     dir.Add("Apps/New/file");
-    EXPECT_NE(ErrorOf([&] { removeFolder(dir / "apps/new"); }), 0);
+    EXPECT_NE(FileOpsErrorOf([&] { removeFolder(dir / "apps/new"); }), 0);
 }
 
 TEST(LastWriteTime, LocalDateSerialOrZero) {
@@ -119,7 +120,7 @@ TEST(FileSize, OfExistingAndMissingFiles) {
     TempFolder dir;
     dir.Add("a.jxd", "12345");
     EXPECT_EQ(fileSize(dir / "A.JXD"), 5);
-    EXPECT_EQ(ErrorOf([&] { fileSize(dir / "b.jxd"); }), vb::err::FileNotFound);
+    EXPECT_EQ(FileOpsErrorOf([&] { fileSize(dir / "b.jxd"); }), vb::err::FileNotFound);
 }
 
 TEST(TempFileName, CreatesDistinctEmptyFilesInTheFolder) {
@@ -135,7 +136,7 @@ TEST(TempFileName, CreatesDistinctEmptyFilesInTheFolder) {
         names.insert(name);
     }
     EXPECT_EQ(names.size(), 5u);
-    EXPECT_EQ(ErrorOf([&] { tempFileName(dir / "missing"); }), vb::err::PathNotFound);
+    EXPECT_EQ(FileOpsErrorOf([&] { tempFileName(dir / "missing"); }), vb::err::PathNotFound);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-int32_t ErrorOf(const std::function<void()>& call) {
+int32_t SerialPortErrorOf(const std::function<void()>& call) {
     try {
         call();
     } catch (const vb::Error& e) {
@@ -49,9 +49,9 @@ TEST(SerialLineSettings, TextsThePortTakesAndRefuses) {
 
 TEST(SerialPort, RefusedSettingsAndPortNumbersRaise380AndKeepTheOldValue) {
     jxqt::SerialPortDevice port;
-    EXPECT_EQ(ErrorOf([&] { port.setSettings("9600,Q,8,1"); }), vb::err::InvalidPropertyValue);
+    EXPECT_EQ(SerialPortErrorOf([&] { port.setSettings("9600,Q,8,1"); }), vb::err::InvalidPropertyValue);
     EXPECT_EQ(port.Settings(), "9600,N,8,1");
-    EXPECT_EQ(ErrorOf([&] { port.setCommPort(0); }), vb::err::InvalidPropertyValue);
+    EXPECT_EQ(SerialPortErrorOf([&] { port.setCommPort(0); }), vb::err::InvalidPropertyValue);
     EXPECT_EQ(port.CommPort(), 1);
     port.setSettings("2400,E,7,2");
     EXPECT_EQ(port.Settings(), "2400,E,7,2");
@@ -138,7 +138,7 @@ TEST_F(PseudoTerminalPort, WritesReachTheOtherEndAndReadingsComeBackWhole) {
     EXPECT_EQ(port.InBufferCount(), 0);
     port.setPortOpen(false);
     EXPECT_FALSE(port.PortOpen());
-    EXPECT_EQ(ErrorOf([&] { port.Output("x"); }), jxqt::kSerialPortNotOpen);
+    EXPECT_EQ(SerialPortErrorOf([&] { port.Output("x"); }), jxqt::kSerialPortNotOpen);
 }
 
 TEST_F(PseudoTerminalPort, BreaksReachTheHandler) {
@@ -155,7 +155,7 @@ TEST(SerialPort, APortWithNoDeviceBehindItDoesNotOpen) {
     setenv("JX_COM4", (temp / "no-such-port").c_str(), 1);
     jxqt::SerialPortDevice port;
     port.setCommPort(4);
-    EXPECT_EQ(ErrorOf([&] { port.setPortOpen(true); }), jxqt::kSerialPortInvalid);
+    EXPECT_EQ(SerialPortErrorOf([&] { port.setPortOpen(true); }), jxqt::kSerialPortInvalid);
     EXPECT_FALSE(port.PortOpen());
     unsetenv("JX_COM4");
 }

@@ -13,7 +13,7 @@ namespace {
 
 using com::testing::Sheet;
 
-struct Program {
+struct ScriptHostProgram {
     const char* jscript;
     const char* vbscript;
 };
@@ -30,7 +30,7 @@ protected:
     void TearDown() override { com::UnregisterClass("JXtest.Sheet"); }
 
     bool IsJScript() const { return GetParam() == "JScript"; }
-    std::string Code(const Program& program) const {
+    std::string Code(const ScriptHostProgram& program) const {
         return IsJScript() ? program.jscript : program.vbscript;
     }
 
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScriptHostTest, ::testing::Values("JScript",
 // A procedure Test() run after the code is added, and the text of its result.
 struct ResultCase {
     const char* what;
-    Program program;
+    ScriptHostProgram program;
     const char* expected;
 };
 
@@ -173,7 +173,7 @@ TEST_P(ScriptHostTest, EvalAndExecuteStatementShareTheGlobals) {
 // Code whose failure the host reports, with the number and line expected in each language.
 struct ErrorCase {
     const char* what;
-    Program program;
+    ScriptHostProgram program;
     bool inRun;  // the failure comes from Run("Test"), not from AddCode
     int32_t jscriptNumber;
     int32_t vbscriptNumber;

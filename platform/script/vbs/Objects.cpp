@@ -167,7 +167,7 @@ ErrMember ErrMemberOf(std::string_view name) {
     return ErrMember::None;
 }
 
-bool Given(const com::Args& args, size_t i) {
+bool ObjectsGiven(const com::Args& args, size_t i) {
     return i < args.size() && !args[i]->IsMissing();
 }
 }  // namespace
@@ -213,8 +213,8 @@ vb::Variant ErrObject::Invoke(std::string_view name, com::CallKind kind, com::Ar
             if (assign) throw vb::Error(vb::err::ObjectDoesntSupportMember);
             if (args.empty() || args.size() > 5) throw vb::Error(vb::err::WrongNumberOfArguments);
             int32_t n = vb::CLng(*args[0]);
-            std::string src = Given(args, 1) ? vb::CStr(*args[1]) : std::string(kRuntimeErrorSource);
-            std::string desc = Given(args, 2) ? vb::CStr(*args[2]) : std::string();
+            std::string src = ObjectsGiven(args, 1) ? vb::CStr(*args[1]) : std::string(kRuntimeErrorSource);
+            std::string desc = ObjectsGiven(args, 2) ? vb::CStr(*args[2]) : std::string();
             if (desc.empty()) desc = vb::StandardDescription(n);
             if (desc.empty()) desc = "Unknown runtime error";
             throw vb::Error(n, src, desc);

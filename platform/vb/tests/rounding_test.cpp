@@ -58,7 +58,7 @@ TEST(Rounding, ToDecimalsUsesTheShownDigitsNotTheBinaryValue) {
         {1250, -2, 1200, 1300},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << " to " << c.decimals);
+        SCOPED_TRACE(::testing::Message() << c.x << " to " << c.decimals);
         EXPECT_EQ(RoundHalfEven(c.x, c.decimals), c.halfEven);
         EXPECT_EQ(RoundHalfAway(c.x, c.decimals), c.halfAway);
     }
@@ -101,7 +101,7 @@ TEST(Rounding, ToDecimalsAgreesWithRoundingThroughTexts) {
     }
     for (const double x : values)
         for (const int decimals : {-401, -400, -20, -3, -1, 0, 1, 2, 3, 5, 10, 14, 15, 20, 300, 400, 401}) {
-            SCOPED_TRACE(testing::Message() << x << " to " << decimals);
+            SCOPED_TRACE(::testing::Message() << x << " to " << decimals);
             EXPECT_EQ(std::bit_cast<uint64_t>(RoundHalfEven(x, decimals)),
                       std::bit_cast<uint64_t>(RoundThroughTexts(x, decimals, false)));
             EXPECT_EQ(std::bit_cast<uint64_t>(RoundHalfAway(x, decimals)),

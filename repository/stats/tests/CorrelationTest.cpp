@@ -10,7 +10,7 @@ namespace {
 
 using namespace jxrep::stats;
 
-struct Case {
+struct CorrelationCase {
     const char* name;
     std::vector<double> x, y;
     double r, t;
@@ -19,7 +19,7 @@ struct Case {
 };
 
 TEST(CalcCC, WorkedExamples) {
-    const Case cases[] = {
+    const CorrelationCase cases[] = {
         {"perfect rise", {1, 2, 3}, {2, 4, 6}, 1, 2, true, 2, 0, 0},
         {"perfect fall", {1, 2, 3}, {6, 4, 2}, -1, 2, true, -2, 8, 0},
         {"moderate", {1, 2, 3, 4}, {1, 3, 2, 4}, 0.8, 0.8 / std::sqrt(0.18), false, 0.8, 0.5, std::sqrt(0.9)},
@@ -28,7 +28,7 @@ TEST(CalcCC, WorkedExamples) {
         {"no pairs", {kGap, 1}, {2, kGap}, 0, 0, false, 0, 0, 0},
         {"gaps left out", {1, kGap, 2, 3}, {2, 9, 4, 6}, 1, 2, true, 2, 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const CorrelationCase& c : cases) {
         Correlation cc = CalcCC(c.x, c.y);
         EXPECT_NEAR(cc.R, c.r, 1e-12) << c.name;
         EXPECT_NEAR(cc.T, c.t, 1e-12) << c.name;

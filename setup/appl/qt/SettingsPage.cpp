@@ -22,7 +22,7 @@ namespace {
 
 constexpr uint32_t kTopHeaderColor = 0xC0C0C0;      // RGB(192,192,192)
 constexpr uint32_t kSectionHeaderColor = 0xE0E0E0;  // RGB(224,224,224)
-constexpr const char* kModule = "frmJXApplications";
+constexpr const char* kSettingsPageModule = "frmJXApplications";
 constexpr const char* kPickerTitle = "Select or Type a Filename";
 constexpr const char* kTimeMask = "99:99;_";
 constexpr int kCodeColumn = 2;
@@ -243,7 +243,7 @@ SettingEntry SettingsPage::Entry() const {
 }
 
 bool SettingsPage::Save_Settings() {
-    trace::DebugPrint(kModule, "Save_Settings", "Start");
+    trace::DebugPrint(kSettingsPageModule, "Save_Settings", "Start");
     int code = CodeOfRow(currentSettingRow_);
     SettingStoreResult result = StoreSetting(*state_.objJXaccess, state_.arrVariables, code, Entry());
     if (!result.stored) {
@@ -260,7 +260,7 @@ bool SettingsPage::Save_Settings() {
     if (result.caption) host_.setCaption(*result.caption);
     host_.setDirty(true);
     flags_.SettingChanged = false;
-    trace::DebugPrint(kModule, "Save_Settings", "End");
+    trace::DebugPrint(kSettingsPageModule, "Save_Settings", "End");
     return true;
 }
 

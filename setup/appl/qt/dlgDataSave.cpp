@@ -12,7 +12,7 @@
 namespace jxappl::qt {
 namespace {
 
-constexpr const char* kCaption = "Jexline Data Detected";
+constexpr const char* kDlgDataSaveCaption = "Jexline Data Detected";
 constexpr const char* kExplanation =
     "Keep the checkbox below checked if you wish to save all your data with this new template or uncheck the "
     "checkbox to save new template without data.";
@@ -23,7 +23,7 @@ constexpr int kHeightTwips = 2232;
 }  // namespace
 
 dlgDataSave::dlgDataSave(const std::string& recordsLabel, QWidget* owner) : QDialog(owner) {
-    setWindowTitle(kCaption);
+    setWindowTitle(kDlgDataSaveCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::CustomizeWindowHint);
     setFixedSize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));

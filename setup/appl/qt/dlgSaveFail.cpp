@@ -15,10 +15,10 @@
 namespace jxappl::qt {
 namespace {
 
-constexpr const char* kCaption = "File Access Error";
+constexpr const char* kDlgSaveFailCaption = "File Access Error";
 constexpr const char* kFrame = " Jexline File Access Error";
 constexpr int kButtonWidthTwips = 1215;
-constexpr int kButtonHeightTwips = 375;
+constexpr int kDlgSaveFailButtonHeightTwips = 375;
 constexpr int kButtonMarginTwips = 25;
 constexpr int kListHeightTwips = 900;
 
@@ -26,7 +26,7 @@ constexpr int kListHeightTwips = 900;
 
 dlgSaveFail::dlgSaveFail(const SaveFailForm& form, EditorState& state, QWidget* owner)
     : QDialog(owner), state_(state) {
-    setWindowTitle(kCaption);
+    setWindowTitle(kDlgSaveFailCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     state_.SaveCancel = false;
@@ -55,7 +55,8 @@ dlgSaveFail::dlgSaveFail(const SaveFailForm& form, EditorState& state, QWidget* 
     saveAs_ = new QPushButton("Save As", this);
     cancel_ = new QPushButton("Cancel", this);
     for (QPushButton* button : {retry_, saveAs_, cancel_})
-        button->setFixedSize(jxqt::TwipsToPixels(kButtonWidthTwips), jxqt::TwipsToPixels(kButtonHeightTwips));
+        button->setFixedSize(jxqt::TwipsToPixels(kButtonWidthTwips),
+                             jxqt::TwipsToPixels(kDlgSaveFailButtonHeightTwips));
     connect(retry_, &QPushButton::clicked, this, [this] { Close(SaveFailChoice::Retry); });
     connect(cancel_, &QPushButton::clicked, this, [this] {
         state_.SaveCancel = true;

@@ -12,7 +12,7 @@
 namespace jxappl::qt {
 namespace {
 
-constexpr const char* kCaption = "Replace";
+constexpr const char* kFrmReplaceCaption = "Replace";
 
 QLabel* Label(const char* text, const char* name, QWidget* parent) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -26,7 +26,7 @@ frmReplace::frmReplace(QWidget* owner, const std::string& caption, const std::st
                        ReplaceAction replace)
     : QDialog(owner) {
     setObjectName("frmReplace");
-    setWindowTitle(kCaption);
+    setWindowTitle(kFrmReplaceCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* layout = new QGridLayout(this);

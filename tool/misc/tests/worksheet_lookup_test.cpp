@@ -13,7 +13,7 @@ namespace {
 
 using vb::Variant;
 
-std::vector<std::string> Texts(const Variant& array) {
+std::vector<std::string> WorksheetLookupTexts(const Variant& array) {
     std::vector<std::string> texts;
     for (const Variant& item : array.AsArray()->data) texts.push_back(vb::CStr(item));
     return texts;
@@ -43,25 +43,25 @@ protected:
 
 TEST_F(WorksheetLookupTest, KeyColumnByNumberLettersOrName) {
     const std::vector<std::string> second{"3", "b2", "W", "Second"};
-    EXPECT_EQ(Texts(Lookup(Variant(int32_t{1}), " B2 ")), second);
-    EXPECT_EQ(Texts(Lookup(Variant(std::string("a")), "b2")), second);
-    EXPECT_EQ(Texts(Lookup(Variant(std::string("code")), "B2")), second);
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(int32_t{1}), " B2 ")), second);
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(std::string("a")), "b2")), second);
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(std::string("code")), "B2")), second);
     for (const char* letters : {"b", "B", "  B "})
-        EXPECT_EQ(Texts(Lookup(Variant(std::string(letters)), "w")), second) << letters;
-    EXPECT_EQ(Texts(Lookup(Variant(int32_t{2}), "W")), second);
+        EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(std::string(letters)), "w")), second) << letters;
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(int32_t{2}), "W")), second);
     // Letters come before names: "ID" is column 9 as letters, beyond the sheet.
-    EXPECT_EQ(Texts(Lookup(Variant(std::string("ID")), "W")), std::vector<std::string>{"0"});
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(std::string("ID")), "W")), std::vector<std::string>{"0"});
 }
 
 TEST_F(WorksheetLookupTest, NoMatchGivesLastElseRowAndNothingFindsNothing) {
-    EXPECT_EQ(Texts(Lookup(Variant(int32_t{1}), "zz")),
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(int32_t{1}), "zz")),
               (std::vector<std::string>{"3", "else", "U", "Fallback 2"}));
-    EXPECT_EQ(Texts(Lookup(Variant(int32_t{1}), "")),
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(int32_t{1}), "")),
               (std::vector<std::string>{"3", "else", "U", "Fallback 2"}));
     const std::vector<std::string> none{"0"};
-    EXPECT_EQ(Texts(Lookup(Variant(std::string("Price")), "a1")), none);
-    EXPECT_EQ(Texts(Lookup(Variant(int32_t{4}), "a1")), none);
-    EXPECT_EQ(Texts(Lookup(Variant::Null(), "a1")), none);
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(std::string("Price")), "a1")), none);
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(int32_t{4}), "a1")), none);
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant::Null(), "a1")), none);
 }
 
 TEST_F(WorksheetLookupTest, ScanStopsAtTheFirstExactRow) {
@@ -111,11 +111,12 @@ TEST_F(XlsLookupTest, TheLegacyWorkbookReadsAsText) {
 TEST_F(XlsLookupTest, ColumnsByLettersNumberOrNameAndTheElseRow) {
     const std::vector<std::string> second{"3", "b2", "W", "Second"};
     for (const char* letters : {"b", "B", " B "})
-        EXPECT_EQ(Texts(Lookup(Variant(std::string(letters)), "W")), second) << letters;
-    EXPECT_EQ(Texts(Lookup(Variant(int32_t{2}), "W")), second);
-    EXPECT_EQ(Texts(Lookup(Variant(std::string("name")), "Second")), second);
-    EXPECT_EQ(Texts(Lookup(Variant(std::string("Price")), "W")), std::vector<std::string>{"0"});
-    EXPECT_EQ(Texts(Lookup(Variant(int32_t{1}), "zz")),
+        EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(std::string(letters)), "W")), second) << letters;
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(int32_t{2}), "W")), second);
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(std::string("name")), "Second")), second);
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(std::string("Price")), "W")),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(WorksheetLookupTexts(Lookup(Variant(int32_t{1}), "zz")),
               (std::vector<std::string>{"3", "ELSE", "Y", "Fallback"}));
 }
 

@@ -23,7 +23,7 @@ namespace viewer::qt {
 namespace {
 
 constexpr int32_t kBandValues = 2;
-constexpr int32_t kAutoMargin = 0;
+constexpr int32_t kControlScreenWindowAutoMargin = 0;
 constexpr int32_t kAutoSizeColumnData = 1;
 
 // The window stays disabled while the screen is built and is usable again however the build ends.
@@ -75,7 +75,7 @@ void ScreenSet::InitControlChart() {
     chart.setCaption(ChartCaption(viewer_.currentField, field->FieldName()));
     chart.setDataFieldIndex(viewer_.currentField);
     chart.setSelectionIndex(kWorkingRange);
-    chart.setRightMarginType(kAutoMargin);
+    chart.setRightMarginType(kControlScreenWindowAutoMargin);
     chart.setShowCalculatedLimits(false);
     chart.setShowAnnotationTop(true);
     chart.setCurrentRecord(viewer_.repository->CurrentRecord());

@@ -32,7 +32,7 @@ namespace viewer::qt {
 namespace {
 
 constexpr const char* kModule = "frmMain";
-constexpr const char* kInitProcedure = "InitLogSheet";
+constexpr const char* kLogSheetInitProcedure = "InitLogSheet";
 constexpr const char* kBuilding = "Building Log Sheet";
 constexpr const char* kCopied = "Log sheet data successfully copied to the clipboard.";
 constexpr const char* kCopyTitle = "Copy Log Sheet";
@@ -119,7 +119,7 @@ void LogSheet::UpdateRuleTip() {
 void LogSheet::InitLogSheet() {
     frmMain& window = screens_.Window();
     MainFrame& frame = screens_.Frame();
-    trace::DebugPrint(kModule, kInitProcedure, "Begin InitLogSheet");
+    trace::DebugPrint(kModule, kLogSheetInitProcedure, "Begin InitLogSheet");
     frame.state.waitCursor = true;
     frame.state.Button("Range").enabled = false;
     window.Sync();
@@ -165,15 +165,15 @@ void LogSheet::InitLogSheet() {
         splash.Step(kProgressSteps);
     } catch (const vb::Error& e) {
         ui::MsgBox("Error: " + std::to_string(e.Number()) + "\r\n" + e.Description(), ui::vbExclamation,
-                   kInitProcedure);
+                   kLogSheetInitProcedure);
     } catch (const std::exception& e) {
-        ui::MsgBox(std::string("Error: 0\r\n") + e.what(), ui::vbExclamation, kInitProcedure);
+        ui::MsgBox(std::string("Error: 0\r\n") + e.what(), ui::vbExclamation, kLogSheetInitProcedure);
     }
     window.setEnabled(true);
     Grid().SetHighLight(jxgrid::gridHighlightAlways);
     frame.state.waitCursor = false;
     window.Sync();
-    trace::DebugPrint(kModule, kInitProcedure, "End InitLogSheet");
+    trace::DebugPrint(kModule, kLogSheetInitProcedure, "End InitLogSheet");
 }
 
 void LogSheet::BuildHeaders() {

@@ -14,11 +14,11 @@
 namespace viewer::qt {
 namespace {
 
-constexpr int kChartPane = 1;
+constexpr int kSummaryScreenChartPane = 1;
 constexpr int16_t kRulesChartStats = 0;
 constexpr int16_t kRulesOnly = 1;
-constexpr int16_t kRankedRange = 2;
-constexpr const char* kRangeButton = "Range";
+constexpr int16_t kSummaryScreenRankedRange = 2;
+constexpr const char* kSummaryScreenRangeButton = "Range";
 
 }  // namespace
 
@@ -48,8 +48,8 @@ void SummaryScreen::BuildSummary() {
     CompleteWorkingRange(*viewer_.repository);
     jxcharts::qt::Summary& list = screens_.Summary1();
     list.setRepository(viewer_.repository);
-    list.setSelection(kRankedRange);
-    screens_.Frame().state.Button(kRangeButton).enabled = false;
+    list.setSelection(kSummaryScreenRankedRange);
+    screens_.Frame().state.Button(kSummaryScreenRangeButton).enabled = false;
     if (viewer_.summaryDisplay == kRulesChartStats) {
         jxcharts::qt::ControlChart& chart = screens_.ControlChart(3);
         chart.setShowNavigationControl(false);
@@ -58,7 +58,7 @@ void SummaryScreen::BuildSummary() {
         chart.setTibsVisible(false);
         UnbindRecentChart();
         jxqt::Splitter& split = screens_.Window().ssSplit();
-        if (split.Count() > kChartPane && split.Control(kChartPane) == &chart) {
+        if (split.Count() > kSummaryScreenChartPane && split.Control(kSummaryScreenChartPane) == &chart) {
             UnbindRecentChart();
             screens_.StatBox1().StatColumns()->Clear();
             screens_.StatBox1().Refresh();

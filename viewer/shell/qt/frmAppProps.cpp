@@ -17,7 +17,7 @@
 namespace viewer::qt {
 namespace {
 
-constexpr const char* kCaption = "Application Properties";
+constexpr const char* kFrmAppPropsCaption = "Application Properties";
 
 QLineEdit* LockedBox(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -58,7 +58,7 @@ frmAppProps::frmAppProps(const ViewerState& viewer, QWidget* owner)
       refresh_(new QPushButton("Refresh", this)),
       close_(new QPushButton("&Close", this)) {
     setObjectName("frmAppProps");
-    setWindowTitle(kCaption);
+    setWindowTitle(kFrmAppPropsCaption);
     users_->setObjectName("txtUsers");
     users_->setReadOnly(true);
     users_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -14,7 +14,7 @@
 namespace viewer::qt {
 namespace {
 
-constexpr const char* kCaption = "Format Date/Time";
+constexpr const char* kFrmDateTimeCaption = "Format Date/Time";
 constexpr const char* kWriteError = "Write Error";
 constexpr const char* kDateWriteFailed =
     "An error occurred while writing the date format to the system registry.";
@@ -62,7 +62,7 @@ frmDateTime::frmDateTime(QWidget* owner)
       ok_(new QPushButton("OK", this)),
       cancel_(new QPushButton("Cancel", this)) {
     setObjectName("frmDateTime");
-    setWindowTitle(kCaption);
+    setWindowTitle(kFrmDateTimeCaption);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         Frame(this, "Frame1", "Date Format Options", kDateFormats, dateOptions_, "optDateFormat"));

@@ -17,7 +17,7 @@ namespace viewer::qt {
 namespace {
 
 constexpr const char* kSaveImageTitle = "Save Image As...";
-constexpr int32_t kJpegQuality = 80;
+constexpr int32_t kFrmMainExportsJpegQuality = 80;
 constexpr const char* kCopied = "Screen successfully copied to the clipboard.";
 constexpr const char* kCopiedTitle = "Copy Report";
 
@@ -35,7 +35,7 @@ void frmMain::mnuSaveAsBitmap_Click() {
     if (IsBitmapName(path))
         SaveBitmap(PixelsOf(picture), path);
     else
-        SaveJPEG(picture, path, kJpegQuality);
+        SaveJPEG(picture, path, kFrmMainExportsJpegQuality);
 }
 
 void frmMain::mnuCopyScreen_Click() {

@@ -12,7 +12,7 @@
 namespace viewer::qt {
 namespace {
 
-constexpr int kWidth = 6000, kHeight = 2160, kBanner = 960, kPacifierHeight = 1095;
+constexpr int kFrmSplashWidth = 6000, kFrmSplashHeight = 2160, kBanner = 960, kPacifierHeight = 1095;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 frmSplash*& LoadedSplash() {
@@ -23,7 +23,7 @@ frmSplash*& LoadedSplash() {
 }  // namespace
 
 frmSplash::frmSplash(QWidget* mainWindow)
-    : ProgressWindow(mainWindow, kWidth, kHeight),
+    : ProgressWindow(mainWindow, kFrmSplashWidth, kFrmSplashHeight),
       mainWindow_(mainWindow),
       appName_(new QLabel(this)),
       pacifier_(new jxqt::JxPacifier(this)) {

@@ -29,11 +29,11 @@ void PrintTo(const Selected& s, std::ostream* os) {
 }
 
 // The application exists before the picker, which is a member.
-struct WithApp {
-    WithApp() { qttest::App(); }
+struct PopupControlWithApp {
+    PopupControlWithApp() { qttest::App(); }
 };
 
-class PopupControlTest : public WithApp, public ::testing::Test {
+class PopupControlTest : public PopupControlWithApp, public ::testing::Test {
 protected:
     PopupControlTest() {
         ui::headless::Clear();

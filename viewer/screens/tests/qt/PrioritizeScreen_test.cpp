@@ -20,8 +20,8 @@
 namespace viewer {
 namespace {
 
-constexpr int32_t kDiameter = 4;
-constexpr int32_t kLength = 5;
+constexpr int32_t kPrioritizeScreenDiameter = 4;
+constexpr int32_t kPrioritizeScreenLength = 5;
 constexpr int16_t kParetoOnly = 1;
 
 class PrioritizeScreenTest : public testing::ScreenWindowFixture {
@@ -48,14 +48,14 @@ protected:
 
 TEST_F(PrioritizeScreenTest, RanksTheVariablesBesideTheRecentChart) {
     Open();
-    ShowPrioritize(kDiameter);
+    ShowPrioritize(kPrioritizeScreenDiameter);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(PaneControl(0), "Prioritize1");
     EXPECT_EQ(PaneControl(1), "ControlChart3");
     EXPECT_EQ(PaneControl(2), "StatBox1");
     EXPECT_GT(List().ItemCount(), 1);
-    EXPECT_EQ(TheViewerState().currentField, kDiameter);
-    EXPECT_EQ(TheViewerState().repository->CurrentField(), kDiameter);
+    EXPECT_EQ(TheViewerState().currentField, kPrioritizeScreenDiameter);
+    EXPECT_EQ(TheViewerState().repository->CurrentField(), kPrioritizeScreenDiameter);
     EXPECT_EQ(RecentChart().Caption(), "v4 - Diameter");
     ASSERT_TRUE(RecentChart().Repository());
     EXPECT_NE(RecentChart().Repository(), TheViewerState().repository);
@@ -73,8 +73,8 @@ TEST_F(PrioritizeScreenTest, RanksTheVariablesBesideTheRecentChart) {
     EXPECT_FALSE(List().Header(2).ShowNulls());
     Screenshot("screens_prioritize_chart.png");
 
-    Pick(kLength);
-    EXPECT_EQ(TheViewerState().currentField, kLength);
+    Pick(kPrioritizeScreenLength);
+    EXPECT_EQ(TheViewerState().currentField, kPrioritizeScreenLength);
     EXPECT_EQ(RecentChart().Caption(), "v5 - Length");
 }
 
@@ -82,40 +82,40 @@ TEST_F(PrioritizeScreenTest, TheListRaisesItsEventsInTheNestedOrder) {
     Open();
     std::vector<std::string> calls;
     Recorded(calls);
-    ShowPrioritize(kDiameter);
+    ShowPrioritize(kPrioritizeScreenDiameter);
     EXPECT_EQ(calls, (std::vector<std::string>{"FieldClick", "OnRefreshComplete", "FieldClick"}));
 }
 
 TEST_F(PrioritizeScreenTest, ParetoOnlyPicksMoveOnlyTheVariable) {
     Open();
     TheViewerState().prioritizeDisplay = kParetoOnly;
-    ShowPrioritize(kDiameter);
+    ShowPrioritize(kPrioritizeScreenDiameter);
     EXPECT_EQ(window->ssSplit().Count(), 1);
     EXPECT_EQ(PaneControl(0), "Prioritize1");
-    Pick(kLength);
-    EXPECT_EQ(TheViewerState().currentField, kLength);
+    Pick(kPrioritizeScreenLength);
+    EXPECT_EQ(TheViewerState().currentField, kPrioritizeScreenLength);
     EXPECT_FALSE(RecentChart().Repository());
     Screenshot("screens_prioritize_pareto_only.png");
 }
 
 TEST_F(PrioritizeScreenTest, HatChartColumnsPutTheHatChartIntoThePane) {
     Open();
-    ShowPrioritize(kDiameter);
+    ShowPrioritize(kPrioritizeScreenDiameter);
     window->Frame().PrioritizeMode_Click(PrioritizeMode::HatChart);
     window->Sync();
     EXPECT_EQ(PaneControl(1), "HatChart1");
     EXPECT_EQ(List().ColumnCount(), 3);
     EXPECT_EQ(screens->HatChart1().SelectionIndex(), 2);
     ASSERT_TRUE(screens->HatChart1().Repository());
-    Pick(kLength);
-    EXPECT_EQ(screens->HatChart1().DataFieldIndex(), kLength);
+    Pick(kPrioritizeScreenLength);
+    EXPECT_EQ(screens->HatChart1().DataFieldIndex(), kPrioritizeScreenLength);
     EXPECT_TRUE(window->isEnabled());
     Screenshot("screens_prioritize_hat_chart.png");
 
-    screens->HatChart1().FieldClicked.Raise(kDiameter);
-    EXPECT_EQ(TheViewerState().currentField, kDiameter);
-    EXPECT_EQ(List().SortFieldIndex(), kDiameter);
-    EXPECT_EQ(screens->HatChart1().DataFieldIndex(), kDiameter);
+    screens->HatChart1().FieldClicked.Raise(kPrioritizeScreenDiameter);
+    EXPECT_EQ(TheViewerState().currentField, kPrioritizeScreenDiameter);
+    EXPECT_EQ(List().SortFieldIndex(), kPrioritizeScreenDiameter);
+    EXPECT_EQ(screens->HatChart1().DataFieldIndex(), kPrioritizeScreenDiameter);
 
     window->Frame().PrioritizeMode_Click(PrioritizeMode::MaxAvgMin);
     EXPECT_EQ(PaneControl(1), "ControlChart3");
@@ -123,7 +123,7 @@ TEST_F(PrioritizeScreenTest, HatChartColumnsPutTheHatChartIntoThePane) {
 
 TEST_F(PrioritizeScreenTest, AColumnSetKeepsTheRangeAndLabelsTheListsMenusChose) {
     Open();
-    ShowPrioritize(kDiameter);
+    ShowPrioritize(kPrioritizeScreenDiameter);
     ASSERT_EQ(List().Selection(), 2);
     ASSERT_EQ(List().LabelType(), jxcharts::PLT_VALUE);
     List().setSelection(3);
@@ -142,7 +142,7 @@ TEST_F(PrioritizeScreenTest, AColumnSetKeepsTheRangeAndLabelsTheListsMenusChose)
 
 TEST_F(PrioritizeScreenTest, AFilterWithoutListedVariablesEmptiesThePanes) {
     Open();
-    ShowPrioritize(kDiameter);
+    ShowPrioritize(kPrioritizeScreenDiameter);
     ASSERT_TRUE(RecentChart().Repository());
     FilterClass& filter = CurrentOrNewFilter(TheViewerState());
     filter.AddItem(1);  // the date field is never listed
@@ -156,7 +156,7 @@ TEST_F(PrioritizeScreenTest, AFilterWithoutListedVariablesEmptiesThePanes) {
 
 TEST_F(PrioritizeScreenTest, FilterVariablesRebuildsTheListAfterOkAndCancel) {
     Open();
-    ShowPrioritize(kDiameter);
+    ShowPrioritize(kPrioritizeScreenDiameter);
     const int16_t all = List().ItemCount();
     struct Case {
         bool ok;
@@ -169,7 +169,7 @@ TEST_F(PrioritizeScreenTest, FilterVariablesRebuildsTheListAfterOkAndCancel) {
             auto& filter = dynamic_cast<qt::frmFilter&>(dialog);
             if (!c.ok) return filter.cmdCancel().click();
             for (int i = 0; i < filter.lstResults().count(); ++i)
-                if (filter.lstResults().item(i)->data(Qt::UserRole).toInt() == kLength)
+                if (filter.lstResults().item(i)->data(Qt::UserRole).toInt() == kPrioritizeScreenLength)
                     filter.lstResults().item(i)->setCheckState(Qt::Checked);
             filter.cmdOk().click();
         });
@@ -178,12 +178,12 @@ TEST_F(PrioritizeScreenTest, FilterVariablesRebuildsTheListAfterOkAndCancel) {
         EXPECT_EQ(dialogs, 1);
         EXPECT_EQ(List().ItemCount(), c.expected) << c.ok;
     }
-    EXPECT_EQ(TheViewerState().currentField, kLength);
+    EXPECT_EQ(TheViewerState().currentField, kPrioritizeScreenLength);
 }
 
 TEST_F(PrioritizeScreenTest, AHiddenRuleStatisticLetsColumnsTakeTheVisibleStatistics) {
     Open();
-    ShowPrioritize(kDiameter);
+    ShowPrioritize(kPrioritizeScreenDiameter);
     window->Frame().PrioritizeMode_Click(PrioritizeMode::MaxAvgMin);
     // Only Cp and Cpk stay visible, Cp first; the rule statistic is hidden.
     for (const auto& definition : *TheViewerState().repository->StatProps())
@@ -200,7 +200,7 @@ TEST_F(PrioritizeScreenTest, AHiddenRuleStatisticLetsColumnsTakeTheVisibleStatis
 
 TEST_F(PrioritizeScreenTest, AMissingRuleDefinitionCountsAsHidden) {
     Open();
-    ShowPrioritize(kDiameter);
+    ShowPrioritize(kPrioritizeScreenDiameter);
     auto definitions = jxrep::jxStatProps::WithBuiltInDefinitions();
     int32_t position = 1;
     for (const auto& definition : *definitions) {
@@ -219,7 +219,7 @@ TEST_F(PrioritizeScreenTest, AMissingRuleDefinitionCountsAsHidden) {
 
 TEST_F(PrioritizeScreenTest, AStatisticsSetSmallerThanTheLastOneKeepsTheListWorking) {
     Open();
-    ShowPrioritize(kDiameter);
+    ShowPrioritize(kPrioritizeScreenDiameter);
     // The header's statistics menu was built from every definition; only three are left.
     auto definitions = jxrep::jxStatProps::WithBuiltInDefinitions();
     std::vector<int32_t> others;

@@ -12,7 +12,7 @@
 namespace viewer {
 namespace {
 
-constexpr int32_t kDiameter = 4;
+constexpr int32_t kRelateScreenWindowDiameter = 4;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kCyan = 0xFFFF00;
 
@@ -20,7 +20,7 @@ class RelateScreenWindowTest : public testing::ScreenWindowFixture {};
 
 TEST_F(RelateScreenWindowTest, ListsTheCorrelatedVariablesStrongestFirst) {
     Open();
-    TheViewerState().currentField = kDiameter;
+    TheViewerState().currentField = kRelateScreenWindowDiameter;
     Show(jxselect::scrRelate);
     jxcharts::qt::ControlChart& chart1 = window->ControlChart(1);
     jxcharts::qt::ControlChart& chart2 = window->ControlChart(2);
@@ -31,7 +31,7 @@ TEST_F(RelateScreenWindowTest, ListsTheCorrelatedVariablesStrongestFirst) {
     double previous = 1e9;
     for (int32_t i = 1; i <= items.Count(); ++i) {
         const auto item = items.Item(vb::Variant(i));
-        EXPECT_NE(item->RelativeIndex(), kDiameter);
+        EXPECT_NE(item->RelativeIndex(), kRelateScreenWindowDiameter);
         EXPECT_EQ(item->Key(), "v" + std::to_string(item->RelativeIndex()));
         const bool significant = item->BaseValueColor() == kCyan;
         EXPECT_TRUE(significant || item->BaseValueColor() == kWhite);
@@ -46,11 +46,11 @@ TEST_F(RelateScreenWindowTest, ListsTheCorrelatedVariablesStrongestFirst) {
     }
     EXPECT_EQ(TheViewerState().compareField, items.Item(vb::Variant(1))->RelativeIndex());
     EXPECT_EQ(chart2.DataFieldIndex(), TheViewerState().compareField);
-    EXPECT_EQ(chart1.DataFieldIndex(), kDiameter);
+    EXPECT_EQ(chart1.DataFieldIndex(), kRelateScreenWindowDiameter);
     EXPECT_TRUE(chart2.ShowBaseValue());
     EXPECT_EQ(chart1.RightMarginType(), 1);
     EXPECT_EQ(chart1.RightMarginWidth(), chart2.RightMarginWidth());
-    EXPECT_EQ(screens->ScatterPlot1().xField(), kDiameter);
+    EXPECT_EQ(screens->ScatterPlot1().xField(), kRelateScreenWindowDiameter);
     EXPECT_EQ(screens->ScatterPlot1().yField(), TheViewerState().compareField);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(qt::frmSplash::Loaded(), nullptr);

@@ -18,7 +18,7 @@ namespace viewer {
 namespace {
 
 constexpr int32_t kLockedFields = 2;
-constexpr int32_t kDiameter = 4;
+constexpr int32_t kTrietoScreenDiameter = 4;
 
 class TrietoScreenTest : public testing::ScreenWindowFixture {
 protected:
@@ -61,7 +61,7 @@ TEST_F(TrietoScreenTest, TheVariableListShowsItsFieldWhole) {
     Open();
     for (const QSize screen : {jxtesting::kScreen1024, jxtesting::kScreen1280}) {
         FillScreen(screen);
-        ShowTrieto(kDiameter);
+        ShowTrieto(kTrietoScreenDiameter);
         const std::string at = std::to_string(screen.width());
         jxtesting::ExpectLegible(*window, "screens_trieto", {screen});
         QComboBox& list = Trieto().FieldList(1);
@@ -101,8 +101,8 @@ TEST_F(TrietoScreenTest, WithoutTheIntervalChartNoAnalysisRuns) {
     Open();
     window->Frame().state.Menu("mnuTrietoShowInterval").checked = false;
     TheViewerState().hideTrietoInterval = 1;
-    ShowTrieto(kDiameter);
-    EXPECT_EQ(Trieto().DataFieldIndex(), kDiameter);
+    ShowTrieto(kTrietoScreenDiameter);
+    EXPECT_EQ(Trieto().DataFieldIndex(), kTrietoScreenDiameter);
     EXPECT_FALSE(IntervalChart().Repository());
     EXPECT_TRUE(window->isEnabled());
     Screenshot("screens_trieto_without_intervals.png");
@@ -110,7 +110,7 @@ TEST_F(TrietoScreenTest, WithoutTheIntervalChartNoAnalysisRuns) {
 
 TEST_F(TrietoScreenTest, TheCursorTipCountsTheIntervals) {
     Open();
-    ShowTrieto(kDiameter);
+    ShowTrieto(kTrietoScreenDiameter);
     std::string tip = "06:00";
     IntervalChart().CursorBarMove.Raise(3, tip);
     EXPECT_EQ(tip, "06:00: Interval 3 of " + std::to_string(IntervalChart().Repository()->RecordCount()));
@@ -118,7 +118,7 @@ TEST_F(TrietoScreenTest, TheCursorTipCountsTheIntervals) {
 
 TEST_F(TrietoScreenTest, OnlyTheKindCellTakesTheCursorAndAnotherKindRebuilds) {
     Open();
-    ShowTrieto(kDiameter);
+    ShowTrieto(kTrietoScreenDiameter);
     EXPECT_FALSE(Grid().Select(2, 1, 2, 1));
     EXPECT_EQ(Grid().Row(), 1);
     EXPECT_EQ(Grid().Col(), 1);
@@ -132,10 +132,10 @@ TEST_F(TrietoScreenTest, OnlyTheKindCellTakesTheCursorAndAnotherKindRebuilds) {
 
 TEST_F(TrietoScreenTest, ALiveValueAddressNeverBecomesAFilter) {
     Open();
-    ShowTrieto(kDiameter);
+    ShowTrieto(kTrietoScreenDiameter);
     const int32_t rows = TheViewerState().select->Where()->Count();
     const int32_t records = TheViewerState().repository->RecordCount();
-    Trieto().Filter.Raise(kDiameter, vb::Variant(std::string("@gauge.txt")), true);
+    Trieto().Filter.Raise(kTrietoScreenDiameter, vb::Variant(std::string("@gauge.txt")), true);
     EXPECT_EQ(TheViewerState().select->Where()->Count(), rows);
     EXPECT_EQ(TheViewerState().repository->RecordCount(), records);
     ASSERT_FALSE(ui::headless::Log().empty());
@@ -144,12 +144,12 @@ TEST_F(TrietoScreenTest, ALiveValueAddressNeverBecomesAFilter) {
 
 TEST_F(TrietoScreenTest, APickInTheBarBreaksTheNewFieldDown) {
     Open();
-    ShowTrieto(kDiameter);
+    ShowTrieto(kTrietoScreenDiameter);
     auto item = std::make_shared<jxcharts::NavigationItem>();
-    item->setRelativeIndex(kDiameter + 1);
+    item->setRelativeIndex(kTrietoScreenDiameter + 1);
     item->setCollectionIndex(2);
     window->Navigation1().ItemChanged.Raise(item);
-    EXPECT_EQ(Trieto().DataFieldIndex(), kDiameter + 1);
+    EXPECT_EQ(Trieto().DataFieldIndex(), kTrietoScreenDiameter + 1);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 namespace viewer {
 namespace {
 
-constexpr int32_t kDiameter = 4;
-constexpr int32_t kLength = 5;
+constexpr int32_t kControlScreenWindowDiameter = 4;
+constexpr int32_t kControlScreenWindowLength = 5;
 
 class ControlScreenWindowTest : public testing::ScreenWindowFixture {
 protected:
@@ -32,16 +32,16 @@ protected:
 
 TEST_F(ControlScreenWindowTest, ShowsTheCurrentVariableInItsPanes) {
     Open();
-    ShowControl(kDiameter);
+    ShowControl(kControlScreenWindowDiameter);
     EXPECT_EQ(Chart().Caption(), "v4 - Diameter");
     ASSERT_EQ(Chart().DataSets()->Count(), 1);
     const auto set = Chart().DataSets()->Item(vb::Variant(1));
     EXPECT_TRUE(set->Visible());
-    EXPECT_EQ(set->DataFieldIndex(), kDiameter);
+    EXPECT_EQ(set->DataFieldIndex(), kControlScreenWindowDiameter);
     EXPECT_EQ(set->LineColor(), Repository().ApplicationColors()->ChartLineColor());
     EXPECT_EQ(set->PointColor(), Repository().ApplicationColors()->ChartPointColor());
     EXPECT_EQ(Chart().SelectionIndex(), 2);
-    EXPECT_EQ(Repository().CurrentField(), kDiameter);
+    EXPECT_EQ(Repository().CurrentField(), kControlScreenWindowDiameter);
     EXPECT_TRUE(window->findChild<QToolButton*>("Range")->isEnabled());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(PaneControl(0), "ControlChart1");
@@ -49,7 +49,7 @@ TEST_F(ControlScreenWindowTest, ShowsTheCurrentVariableInItsPanes) {
     EXPECT_EQ(PaneControl(2), "StatBox1");
     for (int pane = 0; pane < 3; ++pane) EXPECT_TRUE(Pane(pane)->isVisible()) << pane;
     EXPECT_EQ(screens->StatBox1().StatColumns()->Count(), 3);
-    EXPECT_EQ(screens->Histogram1().DataFieldIndex(), kDiameter);
+    EXPECT_EQ(screens->Histogram1().DataFieldIndex(), kControlScreenWindowDiameter);
     EXPECT_EQ(window->Frame().state.Panel("Method").text, " Limits Based on Population ");
     Screenshot("screens_control_diameter.png");
 }
@@ -57,7 +57,7 @@ TEST_F(ControlScreenWindowTest, ShowsTheCurrentVariableInItsPanes) {
 TEST_F(ControlScreenWindowTest, GreyScaleColoursTheDataSet) {
     Open();
     window->Frame().state.Menu("mnuGreyScale").checked = true;
-    ShowControl(kDiameter);
+    ShowControl(kControlScreenWindowDiameter);
     const auto grey = GetGreyScaleColors();
     const auto set = Chart().DataSets()->Item(vb::Variant(1));
     EXPECT_EQ(set->LineColor(), grey->ChartLineColor());
@@ -67,11 +67,14 @@ TEST_F(ControlScreenWindowTest, GreyScaleColoursTheDataSet) {
 TEST_F(ControlScreenWindowTest, AnXBarFieldTurnsTheRangeChartOnAndAPlainOneKeepsIt) {
     Open();
     window->Frame().viewer.rangeDisplay = false;
-    Repository().Fields()->Item(vb::Variant(kLength))->SetCalculationType(jxrep::jxCalcTypeXBar);
-    ShowControl(kLength);
+    Repository()
+        .Fields()
+        ->Item(vb::Variant(kControlScreenWindowLength))
+        ->SetCalculationType(jxrep::jxCalcTypeXBar);
+    ShowControl(kControlScreenWindowLength);
     EXPECT_TRUE(window->Frame().viewer.rangeDisplay);
     EXPECT_TRUE(Chart().ShowRangeChart());
-    TheViewerState().currentField = kDiameter;
+    TheViewerState().currentField = kControlScreenWindowDiameter;
     screens->InitControlChart();
     EXPECT_TRUE(window->Frame().viewer.rangeDisplay);
     EXPECT_TRUE(Chart().ShowRangeChart());
@@ -79,7 +82,7 @@ TEST_F(ControlScreenWindowTest, AnXBarFieldTurnsTheRangeChartOnAndAPlainOneKeeps
 
 TEST_F(ControlScreenWindowTest, AFailingStepStillLeavesTheWindowEnabled) {
     Open();
-    ShowControl(kDiameter);
+    ShowControl(kControlScreenWindowDiameter);
     // Without colours the histogram's Refresh fails; the chart takes the grey ones.
     window->Frame().state.Menu("mnuGreyScale").checked = true;
     screens->Histogram1().setChartColors(nullptr);
@@ -91,14 +94,14 @@ TEST_F(ControlScreenWindowTest, AFailingStepStillLeavesTheWindowEnabled) {
 
 TEST_F(ControlScreenWindowTest, TheLimitTableShowsWhileTheLeftButtonIsHeldOnTheHistogram) {
     Open();
-    ShowControl(kDiameter);
+    ShowControl(kControlScreenWindowDiameter);
     auto& histogram = screens->Histogram1();
     // One row per limit of Diameter, USL first, LSL last.
     QTreeWidget& rows = screens->Elevator1().lvwStats();
     ASSERT_EQ(rows.topLevelItemCount(), 7);
     EXPECT_EQ(rows.topLevelItem(0)->text(0).toStdString(), Repository().LimitProps()->Item(1)->Caption());
     EXPECT_EQ(rows.topLevelItem(6)->text(0).toStdString(), Repository().LimitProps()->Item(7)->Caption());
-    EXPECT_EQ(screens->Elevator1().DataFieldIndex(), kDiameter);
+    EXPECT_EQ(screens->Elevator1().DataFieldIndex(), kControlScreenWindowDiameter);
     int16_t right = 2, left = 1, shift = 0;
     float x = 10, y = 10;
     histogram.MouseDown.Raise(right, shift, x, y);
@@ -119,7 +122,7 @@ TEST_F(ControlScreenWindowTest, TheLimitTableShowsWhileTheLeftButtonIsHeldOnTheH
 
 TEST_F(ControlScreenWindowTest, RecordChangesReachTheStatusBarAndTheRepository) {
     Open();
-    ShowControl(kDiameter);
+    ShowControl(kControlScreenWindowDiameter);
     MainFrame& frame = window->Frame();
     Chart().RecordChanged.Raise(17, 294);
     EXPECT_EQ(frame.state.Panel("RecordInfo").text, "Record 17 of 294");
@@ -135,7 +138,7 @@ TEST_F(ControlScreenWindowTest, RecordChangesReachTheStatusBarAndTheRepository) 
 
 TEST_F(ControlScreenWindowTest, ArrowKeysMoveTheCursorWithinTheRecords) {
     Open();
-    ShowControl(kDiameter);
+    ShowControl(kControlScreenWindowDiameter);
     const int32_t last = Repository().RecordCount();
     int recordChanges = 0;
     const auto counted = Chart().RecordChanged.Subscribe([&](int32_t, int32_t) { ++recordChanges; });
@@ -155,7 +158,7 @@ TEST_F(ControlScreenWindowTest, ArrowKeysMoveTheCursorWithinTheRecords) {
 
 TEST_F(ControlScreenWindowTest, NoMarkerIsRefusedOnTheControlScreen) {
     Open();
-    ShowControl(kDiameter);
+    ShowControl(kControlScreenWindowDiameter);
     bool cancel = false;
     Chart().BeforeSelectionChange.Raise(int16_t{0}, 1, 100000, cancel);
     EXPECT_FALSE(cancel);
@@ -163,12 +166,12 @@ TEST_F(ControlScreenWindowTest, NoMarkerIsRefusedOnTheControlScreen) {
 
 TEST_F(ControlScreenWindowTest, APickInTheChartsBarRebuildsTheScreen) {
     Open();
-    ShowControl(kDiameter);
-    Chart().FieldChanged.Raise(int16_t{2}, int16_t{kLength});
-    EXPECT_EQ(TheViewerState().currentField, kLength);
+    ShowControl(kControlScreenWindowDiameter);
+    Chart().FieldChanged.Raise(int16_t{2}, int16_t{kControlScreenWindowLength});
+    EXPECT_EQ(TheViewerState().currentField, kControlScreenWindowLength);
     EXPECT_EQ(window->Frame().viewer.navigationIndex, 2);
     EXPECT_EQ(Chart().Caption(), "v5 - Length");
-    EXPECT_EQ(screens->Histogram1().DataFieldIndex(), kLength);
+    EXPECT_EQ(screens->Histogram1().DataFieldIndex(), kControlScreenWindowLength);
 }
 
 TEST_F(ControlScreenWindowTest, AFieldClickOnTheHatChartSortsPrioritize) {
@@ -176,9 +179,9 @@ TEST_F(ControlScreenWindowTest, AFieldClickOnTheHatChartSortsPrioritize) {
     int sorts = 0;
     window->Frame().screens.SetPrioritizeSortField = [&] {
         ++sorts;
-        EXPECT_EQ(TheViewerState().currentField, kLength);
+        EXPECT_EQ(TheViewerState().currentField, kControlScreenWindowLength);
     };
-    screens->HatChart1().FieldClicked.Raise(kLength);
+    screens->HatChart1().FieldClicked.Raise(kControlScreenWindowLength);
     EXPECT_EQ(sorts, 1);
 }
 
@@ -189,21 +192,21 @@ TEST_F(ControlScreenWindowTest, ThePickInTheLogSheetsBarMovesTheVariable) {
     std::vector<std::string> calls;
     frame.screens.ShowLogSheetRecord = [&] { calls.push_back("ShowLogSheetRecord"); };
     frame.screens.InitTrieto = [&] { calls.push_back("InitTrieto"); };
-    TheViewerState().currentField = kDiameter;
+    TheViewerState().currentField = kControlScreenWindowDiameter;
     auto item = std::make_shared<jxcharts::NavigationItem>();
-    item->setRelativeIndex(kDiameter);
+    item->setRelativeIndex(kControlScreenWindowDiameter);
     item->setCollectionIndex(3);
     window->Navigation1().ItemChanged.Raise(item);
     EXPECT_TRUE(calls.empty());
     frame.state.Panel("Method").text.clear();
-    item->setRelativeIndex(kLength);
+    item->setRelativeIndex(kControlScreenWindowLength);
     window->Navigation1().ItemChanged.Raise(item);
-    EXPECT_EQ(TheViewerState().currentField, kLength);
+    EXPECT_EQ(TheViewerState().currentField, kControlScreenWindowLength);
     EXPECT_EQ(frame.viewer.navigationIndex, 3);
     EXPECT_EQ(calls, std::vector<std::string>{"ShowLogSheetRecord"});
     EXPECT_EQ(frame.state.Panel("Method").text, " Limits Based on Population ");
     TheViewerState().currentScreen = jxselect::scrTrieto;
-    item->setRelativeIndex(kDiameter);
+    item->setRelativeIndex(kControlScreenWindowDiameter);
     window->Navigation1().ItemChanged.Raise(item);
     EXPECT_EQ(calls, (std::vector<std::string>{"ShowLogSheetRecord", "InitTrieto"}));
 }

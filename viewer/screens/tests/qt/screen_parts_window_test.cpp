@@ -24,7 +24,7 @@
 namespace viewer {
 namespace {
 
-constexpr int32_t kDiameter = 4;
+constexpr int32_t kScreenPartsWindowDiameter = 4;
 
 class ScreenPartsWindowTest : public testing::ScreenWindowFixture {
 protected:
@@ -65,7 +65,7 @@ TEST_F(ScreenPartsWindowTest, RelateThenLogSheetLeavesTheGridAlone) {
 
 TEST_F(ScreenPartsWindowTest, ControlPanesTakeTheirShareOfTheSplitter) {
     Open();
-    TheViewerState().currentField = kDiameter;
+    TheViewerState().currentField = kScreenPartsWindowDiameter;
     Show(jxselect::scrControl);
     jxqt::Splitter& split = window->ssSplit();
     const double pixel = window->TwipsPerPixelY();
@@ -99,7 +99,7 @@ TEST_F(ScreenPartsWindowTest, SetUpBindsReleasesAndLeavesTheOthers) {
 
 TEST_F(ScreenPartsWindowTest, TheStatisticsBoxGetsTheRepositoryAndTheControlColumns) {
     Open();
-    TheViewerState().currentField = kDiameter;
+    TheViewerState().currentField = kScreenPartsWindowDiameter;
     screens->InitCompareStatBox();
     ASSERT_EQ(screens->StatBox1().StatColumns()->Count(), 5);
     screens->StatBox1().setRepository(nullptr);
@@ -155,11 +155,11 @@ TEST_F(ScreenPartsWindowTest, AGeneralFontReachesEveryTarget) {
 TEST_F(ScreenPartsWindowTest, TheRuleTipNamesTheViolatedRuleBesideTheWindow) {
     Open();
     window->show();
-    TheViewerState().currentField = kDiameter;
+    TheViewerState().currentField = kScreenPartsWindowDiameter;
     Show(jxselect::scrControl);
     qt::frmRuleDesc* tip = screens->mfrmRuleDesc();
     ASSERT_TRUE(tip);
-    Violate(kDiameter, true);
+    Violate(kScreenPartsWindowDiameter, true);
     screens->UpdateRuleTip();
     EXPECT_EQ(tip->Text().toStdString(), "Rule R3: Run of 7 above target");
     EXPECT_TRUE(tip->isVisible());
@@ -186,8 +186,8 @@ TEST_F(ScreenPartsWindowTest, TheRuleTipNamesTheViolatedRuleBesideTheWindow) {
     TheViewerState().currentField = 0;
     screens->UpdateRuleTip();
     EXPECT_TRUE(tip->isVisible());
-    TheViewerState().currentField = kDiameter;
-    Violate(kDiameter, false);
+    TheViewerState().currentField = kScreenPartsWindowDiameter;
+    Violate(kScreenPartsWindowDiameter, false);
     screens->UpdateRuleTip();
     EXPECT_FALSE(tip->isVisible());
 }
@@ -195,8 +195,8 @@ TEST_F(ScreenPartsWindowTest, TheRuleTipNamesTheViolatedRuleBesideTheWindow) {
 TEST_F(ScreenPartsWindowTest, AMinimisedWindowHidesTheTipUntilTheNextUpdate) {
     Open();
     window->show();
-    TheViewerState().currentField = kDiameter;
-    Violate(kDiameter, true);
+    TheViewerState().currentField = kScreenPartsWindowDiameter;
+    Violate(kScreenPartsWindowDiameter, true);
     qt::frmRuleDesc* tip = screens->mfrmRuleDesc();
     screens->UpdateRuleTip();
     ASSERT_TRUE(tip->isVisible());
@@ -253,7 +253,7 @@ std::vector<std::string> Rows(jxcharts::qt::StatBox& box) {
 
 TEST_F(ScreenPartsWindowTest, OkWithANewOrderReordersTheStatisticsBox) {
     Open();
-    TheViewerState().currentField = kDiameter;
+    TheViewerState().currentField = kScreenPartsWindowDiameter;
     Show(jxselect::scrControl);
     const std::vector<std::string> before = Rows(screens->StatBox1());
     ASSERT_GE(before.size(), 2u);
