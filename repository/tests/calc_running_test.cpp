@@ -8,6 +8,7 @@
 #include <random>
 
 #include "repository/tests/CalcTestSupport.h"
+#include "testing/SameValue.h"
 
 namespace jxrep::testing {
 namespace {
@@ -60,14 +61,6 @@ protected:
         }
         return fresh;
     }
-    static void ExpectSameValue(const vb::Variant& a, const vb::Variant& b, const std::string& what) {
-        ASSERT_EQ(a.storage().index(), b.storage().index()) << what;
-        if (a.holds<double>())
-            EXPECT_EQ(std::bit_cast<uint64_t>(a.get<double>()), std::bit_cast<uint64_t>(b.get<double>()))
-                << what << ": " << a.get<double>() << " against " << b.get<double>();
-        else
-            EXPECT_EQ(vb::CStr(a), vb::CStr(b)) << what;
-    }
     // Calculates selection s of both and compares every statistic, limit and highlighted cell.
     void ExpectAsCalculatedAfresh(const std::string& what) {
         JxRepositoryPtr fresh = Fresh();
@@ -81,8 +74,9 @@ protected:
             auto other = theirs->Statistics()->begin();
             for (const jxStatisticPtr& statistic : *mine) {
                 const std::string which = what + ", selection " + std::to_string(s) + ", " + statistic->Key();
-                ExpectSameValue(statistic->Value(), (*other)->Value(), which);
-                ExpectSameValue(statistic->FormattedValue(), (*other)->FormattedValue(), which + " text");
+                jxtesting::ExpectSameValue(statistic->Value(), (*other)->Value(), which);
+                jxtesting::ExpectSameValue(statistic->FormattedValue(), (*other)->FormattedValue(),
+                                           which + " text");
                 EXPECT_EQ(statistic->Highlighted(), (*other)->Highlighted()) << which;
                 EXPECT_EQ(statistic->HighlightReason(), (*other)->HighlightReason()) << which;
                 ++other;

@@ -3,7 +3,6 @@
 // changed in between (records deleted, the file rewritten) takes the whole execution.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "select/FieldDefaults.h"
 #include "select/ViewState.h"
 #include "select/tests/ExecutionFixture.h"
+#include "testing/SameValue.h"
 
 namespace jxselect {
 namespace {
@@ -75,16 +75,6 @@ protected:
         return appended;
     }
 
-    // The same kind of value, and for a double the same bits.
-    static void ExpectSameValue(const vb::Variant& a, const vb::Variant& b, const std::string& what) {
-        ASSERT_EQ(a.storage().index(), b.storage().index()) << what;
-        if (a.holds<double>())
-            EXPECT_EQ(std::bit_cast<uint64_t>(a.get<double>()), std::bit_cast<uint64_t>(b.get<double>()))
-                << what << ": " << a.get<double>() << " against " << b.get<double>();
-        else
-            EXPECT_EQ(vb::CStr(a), vb::CStr(b)) << what;
-    }
-
     static void ExpectSame(jxrep::JxRepository& shown, jxrep::JxRepository& whole, const std::string& what) {
         ASSERT_EQ(shown.RecordCount(), whole.RecordCount()) << what;
         ASSERT_EQ(shown.Fields()->Count(), whole.Fields()->Count()) << what;
@@ -122,8 +112,9 @@ protected:
                 for (const auto& statistic : *a) {
                     const std::string which = what + " field " + std::to_string(f) + " range " +
                                               std::to_string(range) + " statistic " + std::to_string(++i);
-                    ExpectSameValue(statistic->Value(), (*other)->Value(), which);
-                    ExpectSameValue(statistic->FormattedValue(), (*other)->FormattedValue(), which + " text");
+                    jxtesting::ExpectSameValue(statistic->Value(), (*other)->Value(), which);
+                    jxtesting::ExpectSameValue(statistic->FormattedValue(), (*other)->FormattedValue(),
+                                               which + " text");
                     EXPECT_EQ(statistic->Highlighted(), (*other)->Highlighted()) << which;
                     EXPECT_EQ(statistic->HighlightReason(), (*other)->HighlightReason()) << which;
                     ++other;
