@@ -574,9 +574,10 @@ TEST_P(PrintPictureTest, ThePrintedPictureIsTheChartDrawnWithoutItsCursor) {
     chart_.SetCursorIndex(2, true);
     EXPECT_EQ(Seen(true), withoutCursor);
     EXPECT_EQ(chart_.DrawPasses(), passes + 1);
-    // A picture of another size no longer fits; the next drawing keeps a new one.
+    // Resized, the chart draws before its picture is read, so the picture printed fits the new size.
     chart_.resize(chart_.width() + 20, chart_.height());
-    EXPECT_FALSE(chart_.HasPrintPicture());
+    EXPECT_TRUE(chart_.HasPrintPicture());
+    EXPECT_EQ(chart_.DrawPasses(), passes + 2);
     chart_.Refresh();
     EXPECT_TRUE(chart_.HasPrintPicture());
 }
