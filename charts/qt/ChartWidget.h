@@ -55,12 +55,9 @@ public:
     WindowFont OwnFont() const;
     int32_t Dpi() const { return 96; }
 
-    // How many drawing passes the control has begun (each clears the surface first), a pass due
-    // included.
-    int64_t DrawPasses() const {
-        DrawIfDue();
-        return drawPasses_;
-    }
+    // How many drawing passes the control has begun (each clears the surface first); counting
+    // draws nothing that is due.
+    int64_t DrawPasses() const { return drawPasses_; }
     // The picture that prints in place of the back image: the back image as it stands, with what
     // `finish` draws on the surface added, while the back image and the surface's drawing state stay
     // as they were. It lasts until the next Cls and fits only while the client size stays.
