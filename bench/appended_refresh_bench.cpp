@@ -55,7 +55,7 @@ void BM_RefreshAfterOneAppendedRecord(benchmark::State& state) {
     auto shown = std::make_shared<jxrep::JxRepository>();
     select->Refresh(shown);
     Statistics(*shown);
-    double whole = 1e300, appended = 1e300, execution = 1e300, statistics = 1e300;
+    double whole = 1e300, appended = 1e300, execution = 1e300, statistics = 1e300, wholeStatistics = 1e300;
     int64_t added = 0, refused = 0;
     for (auto _ : state) {
         AppendRecord(base, ++added);
@@ -72,12 +72,16 @@ void BM_RefreshAfterOneAppendedRecord(benchmark::State& state) {
         execution = std::min(execution, executed);
         statistics = std::min(statistics, calculated);
         auto fresh = std::make_shared<jxrep::JxRepository>();
+        double freshStatistics = 0;
         whole = std::min(whole, jxbench::Seconds([&] {
                              select->Refresh(fresh);
-                             Statistics(*fresh);
+                             freshStatistics = jxbench::Seconds([&] { Statistics(*fresh); });
                          }));
-        // The next append goes on from the repository shown.
+        wholeStatistics = std::min(wholeStatistics, freshStatistics);
+        // The next append goes on from the repository shown, with its statistics as the viewer
+        // leaves them after an execution.
         select->Refresh(shown);
+        Statistics(*shown);
     }
     state.counters["whole_ms"] = whole * 1e3;
     state.counters["appended_ms"] = appended * 1e3;
@@ -85,6 +89,8 @@ void BM_RefreshAfterOneAppendedRecord(benchmark::State& state) {
     // What bounds the refresh: the execution over the new records, and the statistics over all.
     state.counters["appended_execution_ms"] = execution * 1e3;
     state.counters["statistics_ms"] = statistics * 1e3;
+    // The statistics of the whole execution, over every row.
+    state.counters["whole_statistics_ms"] = wholeStatistics * 1e3;
     state.counters["refused"] = static_cast<double>(refused);
     state.counters["rows"] = shown->RecordCount();
 }

@@ -51,8 +51,9 @@ void Fill(jxappl::EditorState& state) {
 void BM_GridSetupAndSaveAgainstCellTexts(benchmark::State& state) {
     jxbench::OffscreenApp();
     ui::headless::SetQuiet(true);
-    jxappl::ApplEditor editor;
-    editor.window = std::make_unique<jxappl::frmJXApplications>(editor.state, editor.engine, editor.pages);
+    jxappl::qt::ApplEditor editor;
+    editor.window =
+        std::make_unique<jxappl::qt::frmJXApplications>(editor.state, editor.engine, editor.pages);
     editor.pages.SetWindow(*editor.window);
     editor.saveWindows.SetWindow(*editor.window);
     Fill(editor.state);

@@ -25,7 +25,7 @@ void BM_ShowMessageInTestPanel(benchmark::State& state) {
     jxbench::OffscreenApp();
     ui::headless::SetQuiet(true);
     jxqt::UseFakeSerialLine(std::make_shared<jxqt::FakeSerialLine>());
-    jxcapture::frmMain window;
+    jxcapture::qt::frmMain window;
     jxgrid::Grid plain;
     const std::string text = Message();
     jxbench::Compare(

@@ -77,10 +77,10 @@ void BM_LogSheetAgainstEngineRead(benchmark::State& state) {
     ui::headless::SetQuiet(true);
     const std::string app = jxbench::WriteApplication("jx-logsheet-bench", kRecords, 8, 0);
     viewer::ResetViewerState();
-    viewer::InstallScreens();
+    viewer::qt::InstallScreens();
     viewer::TheViewerState().windowWidth = 12000;
     viewer::TheViewerState().windowHeight = 8000;
-    auto window = std::make_unique<viewer::frmMain>(viewer::TheViewerState());
+    auto window = std::make_unique<viewer::qt::frmMain>(viewer::TheViewerState());
     const std::shared_ptr<viewer::Application> application = viewer::Application::Create(*window);
     if (application->OpenApplication(app + ".jxt")) {
         state.SkipWithError("the application did not open");
@@ -88,7 +88,7 @@ void BM_LogSheetAgainstEngineRead(benchmark::State& state) {
     }
     viewer::TheViewerState().repository = RepositoryOfEveryRecord(app);
     window->show();
-    viewer::ScreenSet& screens = *viewer::ScreensOf(*window);
+    viewer::qt::ScreenSet& screens = *viewer::qt::ScreensOf(*window);
     jxgrid::Grid& grid = window->VSFlexGrid1();
 
     size_t sink = 0;

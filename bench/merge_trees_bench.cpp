@@ -68,8 +68,8 @@ void BM_LoadMergeTrees(benchmark::State& state) {
     jxbench::Compare(
         state, [&] { AddPlainly(plainSources.Nodes(), plainTarget.Nodes()); },
         [&] {
-            jxmerge::LoadSourceTree(tvSources.Nodes());
-            jxmerge::LoadTargetTree(tvTarget.Nodes(), tvSources.Nodes());
+            jxmerge::qt::LoadSourceTree(tvSources.Nodes());
+            jxmerge::qt::LoadTargetTree(tvTarget.Nodes(), tvSources.Nodes());
         });
     state.counters["target_nodes"] = tvTarget.Nodes().Count();
 }

@@ -77,7 +77,7 @@ struct EditorFixture {
         control.OpenPopup(folder.string(), std::string("EDITOR"));
     }
     std::filesystem::path folder;
-    popupwin::PopupControlEdit control;
+    popup::qt::PopupControlEdit control;
     int answers = 0;
 };
 

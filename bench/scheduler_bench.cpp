@@ -77,7 +77,7 @@ void BM_LoadGridInfo(benchmark::State& state) {
     Schedule schedule(2000);
     jxgrid::Grid plain;
     jxgrid::Grid grid;
-    schedwin::StatusGrid view(grid);
+    sched::qt::StatusGrid view(grid);
     std::vector<std::string> rows;
     for (const sched::JXTask& task : schedule.scheduler.getJXTasks()) {
         std::vector<std::string> cells = {"", sched::TaskTypeText(task)};

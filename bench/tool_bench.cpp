@@ -55,7 +55,7 @@ void BM_TransposeRecordSet(benchmark::State& state) {
     const std::vector<std::string> columns = {"Stamp", "Name", "Reading"};
     const std::vector<std::vector<vb::Variant>> rows = Measurements(1000, 100);
     std::shared_ptr<jxtool::DbRecordset> stepped, transposed;
-    jxtool::Database database;
+    jxtool::qt::Database database;
     Compare(
         state,
         [&] {
@@ -102,7 +102,7 @@ void BM_DebugViewOfAReception(benchmark::State& state) {
                 for (int row = 0; row < 4; ++row) model.SetTextMatrix(row, p, std::string(1, received[p]));
             plain.SetRedraw(true);
         },
-        [&] { jxtool::ShowDebugView(view, received, {field}); });
+        [&] { jxtool::qt::ShowDebugView(view, received, {field}); });
 }
 BENCHMARK(BM_DebugViewOfAReception)->Unit(benchmark::kMillisecond);
 

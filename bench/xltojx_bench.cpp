@@ -141,7 +141,7 @@ void BM_FillGrid(benchmark::State& state) {
             model.SetRows(1);
             model.SetFixedRows(1);
             model.SetCols(importer.Layout.Columns());
-            xltojx::LayoutSource source(importer.Layout);
+            xltojx::qt::LayoutSource source(importer.Layout);
             source.Refresh();
             model.SetDataSource(&source);
             benchmark::DoNotOptimize(model.TextMatrix(model.Rows() - 1, 3));

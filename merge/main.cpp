@@ -26,7 +26,7 @@ std::string ProgramFolder(const char* argv0) {
 
 static int Run(int& argc, char** argv) {
     trace::SetProgramName(jxmerge::kProgramName);
-    registry::RegisterInstalledProduct(jxmerge::kProgramKey);
+    registry::RegisterInstalledProduct(jxmerge::qt::kProgramKey);
     jxmerge::StartupEnvironment environment;
     for (int i = 1; i < argc; ++i) environment.arguments.emplace_back(argv[i]);
     environment.programFolder = ProgramFolder(argv[0]);
@@ -34,7 +34,7 @@ static int Run(int& argc, char** argv) {
     // their default answers, and the window closes as soon as it has opened.
     QApplication application(argc, argv);
     jxqt::InstallWindowLayer();
-    jxmerge::InstallMergeWindowLayer();
+    jxmerge::qt::InstallMergeWindowLayer();
     return jxmerge::Main(environment);
 }
 

@@ -84,17 +84,17 @@ bool IsNoValue(const vb::Variant& value) {
     return value.holds<double>() && value.get<double>() == NullValue;
 }
 
-bool IsBlankCell(const vb::Variant& value) {
-    // Null has no text form; it counts as blank rather than failing the calculation.
-    if (value.IsEmpty() || value.IsNull()) return true;
-    return vb::Trim(vb::CStr(value)).empty();
-}
-
 bool IsNumericKind(int32_t type) {
     return type < jxDateTime || type > jxLookup;
 }
 
 }  // namespace
+
+bool IsBlankCell(const vb::Variant& value) {
+    // Null has no text form; it counts as blank rather than failing the calculation.
+    if (value.IsEmpty() || value.IsNull()) return true;
+    return vb::Trim(vb::CStr(value)).empty();
+}
 
 bool HasNumberStatistics(jxDataField& field) {
     return IsNumericKind(field.FieldType()) && !AllLimitsBlank(*field.Limits());
@@ -150,7 +150,12 @@ void StatisticsCalculation::Run() {
         selection_->setMethodStart(start_);
         selection_->setMethodEnd(end_);
         CalcDeviationLimits();
-        CalcRangeStatistics(repository_, fieldIndex_, selectionIndex_, &cells_);
+        if (running_) {
+            const KnownRange range{start_, end_, running_->range.Average()};
+            CalcRangeStatistics(repository_, fieldIndex_, selectionIndex_, &cells_, &range);
+        } else {
+            CalcRangeStatistics(repository_, fieldIndex_, selectionIndex_, &cells_);
+        }
         CalcLimitMethod();
         CalcCapability();
         CalcFractions();
@@ -164,6 +169,11 @@ void StatisticsCalculation::Run() {
 // The median of the field's own column: the numbers of the first pass when they are that column,
 // ordered where they are (no later step reads them).
 double StatisticsCalculation::Median() {
+    if (running_) {
+        if (running_->median.Answers()) return running_->median.Value();
+        std::vector<double> reordered = running_->numbers;
+        return MedianOf(reordered);
+    }
     const ColumnSpan columns = ColumnsOf(*field_, fieldIndex_);
     if (columns.first != fieldIndex_ || columns.last != fieldIndex_)
         return repository_.CalcMedian(fieldIndex_, start_, end_);
@@ -199,10 +209,39 @@ void StatisticsCalculation::SetCalculationTypeAndMembers() {
     for (std::string& member : members) popVars->Add(vb::Variant(std::move(member)));
 }
 
-void StatisticsCalculation::CalcBasicStatistics() {
-    const ColumnSpan columns = ColumnsOf(*field_, fieldIndex_);
-    if (start_ == 0 && end_ == 0) return;
+bool StatisticsCalculation::FollowsAppends() const {
+    return field_->CalculationType() == jxCalcTypeNone && start_ >= 1 && end_ >= start_ &&
+           end_ == repository_.RecordCount();
+}
 
+StatisticsCalculation::Counted StatisticsCalculation::CountRunning() {
+    RunningColumn& running = selection_->Running();
+    const DataGrid& grid = repository_.Grid();
+    grid.HoldRows(end_);
+    const RunningKey key{grid.Edits(), fieldIndex_, start_, statisticsFlag_, fixed_};
+    const bool goesOn = running.GoesOnTo(key, end_);
+    const int32_t first = goesOn ? running.end + 1 : start_;
+    // Read afresh, the numbers have room for rows to come, so that the first of them moves none.
+    const auto rows = static_cast<size_t>(end_ - first + 1);
+    CellNumbers cells =
+        ReadCells(repository_, {fieldIndex_, fieldIndex_}, first, end_, goesOn ? 0 : rows + rows / 8 + 4096);
+    if (!goesOn) {
+        running = RunningColumn{};
+        running.key = key;
+    }
+    try {
+        running.Add(std::move(cells), first, grid);
+    } catch (...) {
+        running = RunningColumn{};
+        throw;
+    }
+    running.end = end_;
+    running_ = &running;
+    numbers_ = running.numbers;
+    return {running.nonBlank, running.lastRow, running.lastRow ? fieldIndex_ : 0};
+}
+
+StatisticsCalculation::Counted StatisticsCalculation::CountCells(ColumnSpan columns) {
     // One reading: numeric cells go to numbers_, every non-blank cell counts; only the position of
     // the last non-blank cell is kept, its text is taken once at the end.
     const DataGrid& grid = repository_.Grid();
@@ -233,13 +272,23 @@ void StatisticsCalculation::CalcBasicStatistics() {
         numbers_ = compacted_;
     }
     if (!statisticsFlag_) numbers_ = {};
-    const int32_t lastRow = last < cells.numbers.size() ? rowOf(last) : 0;
-    const int32_t lastColumn = last < cells.numbers.size() ? columnOf(last) : 0;
+    if (last >= cells.numbers.size()) return {nonBlank, 0, 0};
+    return {nonBlank, rowOf(last), columnOf(last)};
+}
+
+void StatisticsCalculation::CalcBasicStatistics() {
+    const ColumnSpan columns = ColumnsOf(*field_, fieldIndex_);
+    if (start_ == 0 && end_ == 0) return;
+    const Counted counted = FollowsAppends() ? CountRunning() : CountCells(columns);
+    const double nonBlank = counted.nonBlank;
+    const DataGrid& grid = repository_.Grid();
     stats_[DST_NUMPOINTS].setValue(vb::Variant(nonBlank));
-    stats_[DST_LASTVALUE].setValue(vb::Variant(lastRow ? vb::CStr(grid.Value(lastRow, lastColumn)) : ""));
+    stats_[DST_LASTVALUE].setValue(
+        vb::Variant(counted.lastRow ? vb::CStr(grid.Value(counted.lastRow, counted.lastColumn)) : ""));
     if (nonBlank == 0 || !statisticsFlag_) return;
 
-    const stats::BasicStatistics basic = stats::CalcBasicStatistics(numbers_, nonBlank);
+    const stats::BasicStatistics basic =
+        running_ ? running_->sums.Result(nonBlank) : stats::CalcBasicStatistics(numbers_, nonBlank);
     stats_[DST_SUM].setValue(vb::Variant(basic.Sum));
     stats_[DST_AVERAGE].setValue(vb::Variant(basic.Average));
     stats_[DST_MAXVALUE].setValue(vb::Variant(basic.MaxValue));
@@ -257,7 +306,8 @@ void StatisticsCalculation::CalcBasicStatistics() {
         ApplyGreaterThanZeroRule(DST_OBSPPM);
         return;
     }
-    const stats::FixedLimitCounts counts = stats::CountFixedLimits(numbers_, fixed_);
+    const stats::FixedLimitCounts counts =
+        running_ ? running_->counts : stats::CountFixedLimits(numbers_, fixed_);
     for (const stats::ObservedResult& result : stats::ObservedBlocks(counts, fixed_, nonBlank)) {
         const FractionCodes& codes = ObservedCodes[static_cast<size_t>(result.Block)];
         stats_[codes.percent].setValue(vb::Variant(result.Fraction.Percent));

@@ -1,6 +1,7 @@
 #pragma once
 // What several steps of the statistics calculation share inside the library.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,7 +21,12 @@ struct CellNumbers {
     std::vector<double> numbers;
     std::vector<uint8_t> numeric;
 };
-CellNumbers ReadCells(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end);
+// `room`: how many cells the vectors have room for at least, for more to be added later.
+CellNumbers ReadCells(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end,
+                      size_t room = 0);
+
+// Whether a cell without a number counts as blank: empty, Null, or a text of spaces only.
+bool IsBlankCell(const vb::Variant& value);
 
 // Cells a step read, with where it read them.
 struct ColumnCells {
@@ -29,9 +35,16 @@ struct ColumnCells {
     int32_t end = 0;
     CellNumbers cells;
 };
-// CalcRangeStats, on the `known` cells where they are the ones it reads.
+// The average range of the moving ranges of a field's own column in rows start..end, where a step
+// has it without the cells (nothing: there is none).
+struct KnownRange {
+    int32_t start = 0;
+    int32_t end = 0;
+    std::optional<double> average;
+};
+// CalcRangeStats, on the `known` cells or the `range` known where they are the ones it reads.
 void CalcRangeStatistics(JxRepository& repository, int16_t FieldIndex, int16_t SelectionIndex,
-                         const ColumnCells* known);
+                         const ColumnCells* known, const KnownRange* range = nullptr);
 
 // Appends the numbers of the numeric cells in rows start..end (rows outermost) of the columns;
 // a row outside the grid raises 9.

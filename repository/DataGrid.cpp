@@ -1,6 +1,7 @@
 #include "repository/DataGrid.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/vb/Error.h"
 #include "repository/Errors.h"
@@ -12,7 +13,49 @@ namespace {
     throw vb::Error(vb::err::SubscriptOutOfRange, DataRecordsSource);
 }
 
+// Edit marks of every grid come from one count, so that no two states of any grids share one.
+uint64_t NextEdits() {
+    static std::atomic<uint64_t> next = 1;
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
+
+DataGrid::DataGrid() : edits_(NextEdits()) {}
+
+void DataGrid::HoldRows(int32_t rows) const {
+    std::atomic_ref<int32_t> held(heldRows_);
+    int32_t now = held.load(std::memory_order_relaxed);
+    while (now < rows && !held.compare_exchange_weak(now, rows, std::memory_order_relaxed)) {
+    }
+}
+
+uint64_t DataGrid::Edits() const {
+    std::atomic_ref<bool>(editsRead_).store(true, std::memory_order_relaxed);
+    return edits_;
+}
+
+void DataGrid::Edited(int32_t row) {
+    // A mark nobody read needs no new one.
+    if (row <= heldRows_ && editsRead_) {
+        edits_ = NextEdits();
+        editsRead_ = false;
+    }
+}
+
+void DataGrid::Attributed(int32_t column, int32_t firstRow, int32_t lastRow) {
+    RowSpan& span = attributed_[static_cast<size_t>(column - 1)];
+    if (span.last < span.first) {
+        span = {firstRow, lastRow};
+        return;
+    }
+    span.first = std::min(span.first, firstRow);
+    span.last = std::max(span.last, lastRow);
+}
+
+void DataGrid::AttributedEverywhere() {
+    attributed_.assign(static_cast<size_t>(columns_), RowSpan{1, rows_});
+}
 
 size_t DataGrid::CellIndex(int32_t row, int32_t column, int32_t rows) const {
     if (row < 1 || row > rows || column < 1 || column > columns_) OutsideStorage();
@@ -25,7 +68,9 @@ void DataGrid::Resize(int32_t rows, int32_t columns) {
         Release();
         return;
     }
+    if (rows < rows_) Edited(0);
     columns_ = columns;
+    attributed_.resize(static_cast<size_t>(columns));
     cells_.resize(static_cast<size_t>(rows) * columns);
     rowData_.resize(rows);
     rows_ = rows;
@@ -34,6 +79,7 @@ void DataGrid::Resize(int32_t rows, int32_t columns) {
 
 CellStorage DataGrid::TakeRowStorage(int32_t rows, int32_t columns) {
     if (rows_ > 0 || rows < 0 || columns < 1 || (HasStorage() && columns != columns_)) OutsideStorage();
+    Edited(0);
     return cells_.TakeStorage(static_cast<size_t>(rows) * static_cast<size_t>(columns));
 }
 
@@ -42,11 +88,14 @@ void DataGrid::AdoptRows(int32_t columns, CellStorage cells, std::vector<int32_t
         cells.size() != rowData.size() * static_cast<size_t>(columns))
         OutsideStorage();
     if (rowData.empty()) return;
+    Edited(0);
     columns_ = columns;
     cells_.AdoptStorage(std::move(cells));
     rowData_ = std::move(rowData);
     rows_ = static_cast<int32_t>(rowData_.size());
     ResizeLimits(rows_);
+    // Cells made by TextCell and NumberCell hold no attribute.
+    attributed_.assign(static_cast<size_t>(columns_), RowSpan{});
 }
 
 void DataGrid::Reserve(int32_t rows, int32_t columns) {
@@ -61,6 +110,8 @@ void DataGrid::ResizeLimits(int32_t rows) {
 }
 
 void DataGrid::ReleaseRecords() {
+    Edited(0);
+    attributed_.assign(attributed_.size(), RowSpan{});
     cells_.clear();
     rowData_.clear();
     rows_ = 0;
@@ -72,6 +123,7 @@ void DataGrid::Release() {
     limits_.clear();
     limitRows_ = 0;
     columns_ = 0;
+    attributed_.clear();
 }
 
 void DataGrid::MoveRow(int32_t from, int32_t to) {
@@ -86,12 +138,16 @@ void DataGrid::MoveRow(int32_t from, int32_t to) {
 
 void DataGrid::RemoveRow(int32_t row, int32_t lastRow) {
     if (row < 1 || lastRow > rows_ || row > lastRow) OutsideStorage();
+    Edited(0);
+    AttributedEverywhere();
     for (int32_t r = row; r < lastRow; ++r) MoveRow(r + 1, r);
     Resize(lastRow - 1, columns_);
 }
 
 void DataGrid::KeepSpan(int32_t first, int32_t count) {
     if (first < 1 || count < 1 || first + count - 1 > rows_) OutsideStorage();
+    Edited(0);
+    AttributedEverywhere();
     for (int32_t r = 0; r < count; ++r) MoveRow(first + r, 1 + r);
     Resize(count, columns_);
 }
@@ -100,6 +156,8 @@ void DataGrid::KeepRows(const std::vector<int32_t>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i] < 1 || rows[i] > rows_ || (i > 0 && rows[i] <= rows[i - 1])) OutsideStorage();
     }
+    Edited(0);
+    AttributedEverywhere();
     for (size_t i = 0; i < rows.size(); ++i) MoveRow(rows[i], static_cast<int32_t>(i + 1));
     Resize(static_cast<int32_t>(rows.size()), columns_);
 }
@@ -117,27 +175,48 @@ bool DataGrid::StoredText(int32_t row, int32_t column, std::string_view& text) c
 }
 
 void DataGrid::SetValue(int32_t row, int32_t column, const DataValueType& value) {
-    cells_.Set(CellIndex(row, column, rows_), value);
+    const size_t index = CellIndex(row, column, rows_);
+    Edited(row);
+    if (value.Attribute != jxAttribute_None) Attributed(column, row, row);
+    cells_.Set(index, value);
 }
 
 void DataGrid::SetText(int32_t row, int32_t column, std::string_view text, int32_t attribute, bool excluded) {
-    cells_.SetText(CellIndex(row, column, rows_), text, attribute, excluded);
+    const size_t index = CellIndex(row, column, rows_);
+    Edited(row);
+    if (attribute != jxAttribute_None) Attributed(column, row, row);
+    cells_.SetText(index, text, attribute, excluded);
 }
 
 void DataGrid::SetDouble(int32_t row, int32_t column, double number, int32_t attribute, bool excluded) {
-    cells_.SetDouble(CellIndex(row, column, rows_), number, attribute, excluded);
+    const size_t index = CellIndex(row, column, rows_);
+    Edited(row);
+    if (attribute != jxAttribute_None) Attributed(column, row, row);
+    cells_.SetDouble(index, number, attribute, excluded);
 }
 
 void DataGrid::SetAttribute(int32_t row, int32_t column, int32_t attribute) {
-    cells_.SetAttribute(CellIndex(row, column, rows_), attribute);
+    const size_t index = CellIndex(row, column, rows_);
+    if (attribute != jxAttribute_None) Attributed(column, row, row);
+    cells_.SetAttribute(index, attribute);
 }
 
 void DataGrid::SetColumnAttribute(int32_t column, int32_t firstRow, int32_t lastRow, int32_t attribute) {
     if (lastRow < firstRow) return;
-    const size_t first = CellIndex(firstRow, column, rows_);
+    CellIndex(firstRow, column, rows_);
     const int32_t stored = std::min(lastRow, rows_);
-    cells_.SetAttributes(first, static_cast<size_t>(stored - firstRow + 1), static_cast<size_t>(columns_),
-                         attribute);
+    RowSpan& span = attributed_[static_cast<size_t>(column - 1)];
+    if (attribute != jxAttribute_None) {
+        Attributed(column, firstRow, stored);
+        span = attributed_[static_cast<size_t>(column - 1)];
+    }
+    // Rows outside the span hold no attribute but none already.
+    const int32_t from = attribute != jxAttribute_None ? firstRow : std::max(firstRow, span.first);
+    const int32_t to = attribute != jxAttribute_None ? stored : std::min(stored, span.last);
+    if (from <= to)
+        cells_.SetAttributes(CellIndex(from, column, rows_), static_cast<size_t>(to - from + 1),
+                             static_cast<size_t>(columns_), attribute);
+    if (attribute == jxAttribute_None && firstRow <= span.first && stored >= span.last) span = RowSpan{};
     if (lastRow > rows_) OutsideStorage();
 }
 

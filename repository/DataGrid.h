@@ -13,6 +13,7 @@ namespace jxrep {
 
 class DataGrid {
 public:
+    DataGrid();
     int32_t Columns() const { return columns_; }
     int32_t Rows() const { return rows_; }
     bool HasStorage() const { return columns_ > 0; }
@@ -57,6 +58,13 @@ public:
     // CellBlock::PrepareForReaders.
     void PrepareForReaders() const { cells_.PrepareForReaders(); }
 
+    // What a reader that keeps results of rows 1..n needs to go on from them later. HoldRows(n)
+    // before Edits(): while Edits() answers the same, no cell of rows 1..n was stored into and no
+    // row was moved or removed; rows added and written after them leave it as it is. Its values
+    // are never reused, by this grid or another.
+    void HoldRows(int32_t rows) const;
+    uint64_t Edits() const;
+
     void GetLimits(int32_t row, int32_t column, DataValueLimits& limits) const;
     void SetLimits(int32_t row, int32_t column, const DataValueLimits& limits);
 
@@ -67,6 +75,11 @@ private:
     size_t CellIndex(int32_t row, int32_t column, int32_t rows) const;
     void MoveRow(int32_t from, int32_t to);
     void ResizeLimits(int32_t rows);
+    // A store into the row, or (row 0) any change of the rows themselves.
+    void Edited(int32_t row);
+    // The rows of the column whose attribute may be other than none, widened to take in these.
+    void Attributed(int32_t column, int32_t firstRow, int32_t lastRow);
+    void AttributedEverywhere();
 
     int32_t columns_ = 0;
     int32_t rows_ = 0;       // rows of the cells and row numbers
@@ -75,6 +88,17 @@ private:
     // Empty while every limit is 0, which is how most grids stay; filled at the first limit set.
     std::vector<DataValueLimits> limits_;
     std::vector<int32_t> rowData_;
+    // See HoldRows and Edits; read and marked by readers on several threads at once.
+    mutable int32_t heldRows_ = 0;
+    mutable bool editsRead_ = false;
+    uint64_t edits_;
+    // Per column, rows first..last (none when last < first) beyond which every attribute is none,
+    // so that clearing a column's attributes writes only where some may be set.
+    struct RowSpan {
+        int32_t first = 1;
+        int32_t last = 0;
+    };
+    std::vector<RowSpan> attributed_;
 };
 
 }  // namespace jxrep

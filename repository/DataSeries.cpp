@@ -34,7 +34,8 @@ bool IsNumericKind(int32_t type) {
 
 }  // namespace
 
-CellNumbers ReadCells(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end) {
+CellNumbers ReadCells(const JxRepository& repository, ColumnSpan columns, int32_t start, int32_t end,
+                      size_t room) {
     CellNumbers cells;
     if (end < start || columns.last < columns.first) return cells;
     // The corners raise what a cell by cell reading would raise first.
@@ -43,7 +44,7 @@ CellNumbers ReadCells(const JxRepository& repository, ColumnSpan columns, int32_
     repository.NumericCell(start, columns.last, ignored);
     repository.NumericCell(end, columns.last, ignored);
     const size_t count = static_cast<size_t>(end - start + 1) * static_cast<size_t>(columns.Width());
-    cells.numbers.reserve(count);
+    cells.numbers.reserve(std::max(count, room));
     cells.numeric.reserve(count);
     repository.Grid().Numbers(start, end, columns.first, columns.last, cells.numbers, cells.numeric);
     return cells;

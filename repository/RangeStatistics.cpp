@@ -54,7 +54,7 @@ void JxRepository::CalcRangeStats(int16_t FieldIndex, int16_t SelectionIndex) {
 }
 
 void CalcRangeStatistics(JxRepository& repository, int16_t FieldIndex, int16_t SelectionIndex,
-                         const ColumnCells* known) {
+                         const ColumnCells* known, const KnownRange* range) {
     jxDataFieldPtr field = repository.FieldAt(FieldIndex);
     jxSelectionPtr selection = repository.SelectionAt(*field, SelectionIndex);
     StatisticsByCode stats(*selection->Statistics());
@@ -81,15 +81,20 @@ void CalcRangeStatistics(JxRepository& repository, int16_t FieldIndex, int16_t S
     // As AvgRange, on the cells already read when they are the same.
     CheckRangeRows(repository, start, end);
     const ColumnSpan read = RangeColumns(*field, FieldIndex);
-    const bool same = known && known->columns.first == read.first && known->columns.last == read.last &&
-                      known->start == start && known->end == end;
-    CellNumbers readHere;
-    const CellNumbers* cells = same ? &known->cells : nullptr;
-    if (!cells) {
-        readHere = ReadCells(repository, read, start, end);
-        cells = &readHere;
+    const bool ownColumn = field->CalculationType() != jxCalcTypeXBar;
+    if (range && ownColumn && range->start == start && range->end == end) {
+        rangeAverage = range->average.value_or(0);
+    } else {
+        const bool same = known && known->columns.first == read.first && known->columns.last == read.last &&
+                          known->start == start && known->end == end;
+        CellNumbers readHere;
+        const CellNumbers* cells = same ? &known->cells : nullptr;
+        if (!cells) {
+            readHere = ReadCells(repository, read, start, end);
+            cells = &readHere;
+        }
+        AverageRangeOf(*field, read, *cells, rangeAverage);
     }
-    AverageRangeOf(*field, read, *cells, rangeAverage);
     const std::string mask = StatisticsMask(*field, 1);
     int32_t n = field->PopVarsOrEmpty().Count();
     if (n == 0) n = 2;

@@ -10,6 +10,7 @@
 #include "repository/CalculationSteps.h"
 #include "repository/FieldColumns.h"
 #include "repository/JxRepository.h"
+#include "repository/RunningColumn.h"
 #include "repository/StatisticsByCode.h"
 
 namespace jxrep {
@@ -38,6 +39,17 @@ private:
     void Reset();
     void SetCalculationTypeAndMembers();
     void CalcBasicStatistics();
+    // The non-blank cells of the record range and the last of them, by reading them all, or (for a
+    // plain field whose range ends at the last row) from the selection's running column, read on
+    // from where it ended when the grid only had rows added since.
+    struct Counted {
+        double nonBlank = 0;
+        int32_t lastRow = 0;
+        int32_t lastColumn = 0;
+    };
+    Counted CountCells(ColumnSpan columns);
+    Counted CountRunning();
+    bool FollowsAppends() const;
     void HighlightExtremes();
     void ApplyGreaterThanZeroRule(jxDataStatTypeConstants code, bool clearWhenZero = true);
     void FormatObservedFractions();
@@ -76,6 +88,8 @@ private:
     // else compacted_.
     std::span<double> numbers_;
     std::vector<double> compacted_;
+    // The running column the numbers are of, when they are; they then stay in reading order.
+    RunningColumn* running_ = nullptr;
 };
 
 }  // namespace jxrep

@@ -1,8 +1,14 @@
 #include "repository/jxSelections.h"
 
 #include "repository/CreatedOnRead.h"
+#include "repository/RunningColumn.h"
 
 namespace jxrep {
+RunningColumn& jxSelection::Running() {
+    if (!running_) running_ = std::make_shared<RunningColumn>();
+    return *running_;
+}
+
 const jxStatisticsPtr& jxSelection::Statistics() {
     return CreatedOnRead(statistics_);
 }

@@ -13,6 +13,8 @@
 
 namespace jxrep {
 
+struct RunningColumn;
+
 // clang-format off
 #define JX_SELECTION_PROPERTIES(X) \
     X(std::string, Key, "", ) \
@@ -43,7 +45,11 @@ public:
 
     static const com::PropertyTable<jxSelection>& Properties();
 
+    // Library-internal: what the statistics calculation keeps to go on from, made at first use.
+    RunningColumn& Running();
+
 private:
+    std::shared_ptr<RunningColumn> running_;
     jxStatisticsPtr statistics_;
     jxChartLimitsPtr calculatedLimits_;
     jxChartLimitsPtr controlChartLimits_;

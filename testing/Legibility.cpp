@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -258,20 +259,56 @@ private:
         }
     }
 
-    // The entry a list box shows now fits its box.
+    // The entry a list box shows now fits its box; every other entry fits the box or the drop-down
+    // the window gives it. Qt's own widening of a drop-down to its entries is left out, so what
+    // this checks is the width the window chose.
     void CheckComboBox(QComboBox& combo) {
-        if (combo.isEditable() || combo.currentIndex() < 0) return;
+        if (combo.isEditable()) return;
         QStyleOptionComboBox option;
         option.initFrom(&combo);
         option.editable = false;
-        const QRect room =
+        const QRect field =
             combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
-        const QString text = combo.currentText();
-        int need = QFontMetrics(combo.font()).horizontalAdvance(text);
-        if (!combo.itemIcon(combo.currentIndex()).isNull()) need += combo.iconSize().width() + 4;
-        if (!text.isEmpty() && need > room.width())
-            Cut(combo, text,
-                "entry needs " + std::to_string(need) + " px, has " + std::to_string(room.width()));
+        const QFontMetrics metrics(combo.font());
+        auto need = [&](int item) {
+            int width = metrics.horizontalAdvance(combo.itemText(item));
+            if (!combo.itemIcon(item).isNull()) width += combo.iconSize().width() + 4;
+            return width;
+        };
+        const int current = combo.currentIndex();
+        if (current >= 0 && !combo.currentText().isEmpty() && need(current) > field.width()) {
+            Cut(combo, combo.currentText(),
+                "entry needs " + std::to_string(need(current)) + " px, has " + std::to_string(field.width()));
+            return;
+        }
+        const int list = DropDownWidth(combo, option);
+        // An entry of the drop-down keeps an item's text margin on either side.
+        const int margin = combo.view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        for (int item = 0; item < combo.count(); ++item) {
+            const QString text = combo.itemText(item);
+            if (text.isEmpty() || need(item) <= field.width()) continue;
+            const int entry = need(item) + 2 * margin;
+            if (entry > list) {
+                Cut(combo, text,
+                    "list entry needs " + std::to_string(entry) + " px, has " + std::to_string(list) +
+                        " in the drop-down and " + std::to_string(field.width()) + " in the box");
+                return;
+            }
+        }
+    }
+
+    // The room inside a list box's drop-down: the box's width or the list's minimum, less the
+    // frame and the scroll bar of a long list.
+    static int DropDownWidth(QComboBox& combo, const QStyleOptionComboBox& option) {
+        QAbstractItemView& view = *combo.view();
+        const QRect popup = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxListBoxPopup, &combo);
+        int frame = 0;
+        if (auto* container = qobject_cast<QFrame*>(view.parentWidget())) frame = container->frameWidth();
+        int width = std::max(popup.width() - 2 * frame, view.minimumWidth());
+        if (combo.count() > combo.maxVisibleItems())
+            width -= view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+        return width;
     }
 
     // Every entry of a list shows whole without scrolling sideways.
@@ -331,6 +368,13 @@ std::vector<std::string> CutTextsOnScreen(QWidget& window, QSize screen) {
     const QSize frame = window.frameGeometry().size();
     if (frame.width() > screen.width() || frame.height() > screen.height())
         cuts.push_back(Name(window) + " is larger than the screen");
+    // Then as the user makes it fill the screen.
+    const QSize filled = room.boundedTo(window.maximumSize()).expandedTo(window.minimumSize());
+    if (!fixed && window.size() != filled) {
+        window.resize(filled);
+        QApplication::processEvents();
+        for (const std::string& cut : CutTexts(window)) cuts.push_back("filling the screen: " + cut);
+    }
     return cuts;
 }
 

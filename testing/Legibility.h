@@ -1,7 +1,8 @@
 #pragma once
 // Whether a window shows its texts whole: every label, button, check box, radio button, group box
 // title and grid header has room for its text in its own font, inside its parents and above its
-// siblings, and no scroll bar shows where nothing scrolls.
+// siblings; every entry of a list box has room in the box or its drop-down, and of a list in the
+// list; and no scroll bar shows where nothing scrolls.
 #include <QSize>
 #include <QWidget>
 #include <string>
@@ -18,9 +19,9 @@ inline const QSize kScreen1280{1280, 1024};
 // the room it lacks); empty when all show.
 std::vector<std::string> CutTexts(QWidget& window);
 
-// Shows `window` as it opens on a screen of `screen`: a window that can be resized fills the
-// screen, one of a fixed size keeps it. Returns the lines of CutTexts, with one more when the
-// window is larger than the screen.
+// Shows `window` as it opens on a screen of `screen` (a window that can be resized no larger than
+// the screen, one of a fixed size as it is) and then, when it can be resized, filling the screen.
+// Returns the lines of CutTexts at each, with one more when the window is larger than the screen.
 std::vector<std::string> CutTextsOnScreen(QWidget& window, QSize screen);
 
 }  // namespace jxtesting

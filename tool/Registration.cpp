@@ -30,11 +30,11 @@ com::ClassFactory FactoryOf() {
 
 const std::vector<CreatableClass>& Classes() {
     static const std::vector<CreatableClass> classes = {
-        {kRS232ProgId, FactoryOf<RS232>()},       {kFormProgId, FactoryOf<Form>()},
-        {kTimerProgId, FactoryOf<Timer>()},       {kSecureProgId, FactoryOf<Secure>()},
-        {kHtmlProgId, FactoryOf<Html>()},         {kClipBoardProgId, FactoryOf<ClipBoard>()},
-        {kMenuProgId, FactoryOf<Menu>()},         {kPopDatesProgId, FactoryOf<PopDates>()},
-        {kPacifierProgId, FactoryOf<Pacifier>()}, {kDatabaseProgId, FactoryOf<Database>()},
+        {qt::kRS232ProgId, FactoryOf<qt::RS232>()},       {qt::kFormProgId, FactoryOf<qt::Form>()},
+        {qt::kTimerProgId, FactoryOf<qt::Timer>()},       {qt::kSecureProgId, FactoryOf<qt::Secure>()},
+        {qt::kHtmlProgId, FactoryOf<qt::Html>()},         {qt::kClipBoardProgId, FactoryOf<qt::ClipBoard>()},
+        {qt::kMenuProgId, FactoryOf<qt::Menu>()},         {qt::kPopDatesProgId, FactoryOf<qt::PopDates>()},
+        {qt::kPacifierProgId, FactoryOf<qt::Pacifier>()}, {qt::kDatabaseProgId, FactoryOf<qt::Database>()},
     };
     return classes;
 }

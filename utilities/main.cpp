@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
     trace::SetProgramName(jxutil::kProgramName);
     return jxqt::StartWindowProgram(
         {jxutil::kProgramName, "[EXPORT [<procedure file>]]", AbsoluteProcedureFile}, argc, argv,
-        jxutil::RunUtilities);
+        jxutil::qt::RunUtilities);
 }

@@ -87,20 +87,20 @@ static int Run(int& argc, char** argv) {
 
     QApplication application(argc, argv);
     jxqt::InstallWindowLayer();
-    jxselect::InstallSelectWindows();
+    jxselect::qt::InstallSelectWindows();
     jxcatalogue::RegisterCatalogue();
     jxtool::RegisterClasses();
     vbs::RegisterVBScript();
-    viewer::InstallShellWindows();
-    viewer::InstallScreens();
+    viewer::qt::InstallShellWindows();
+    viewer::qt::InstallScreens();
 
     viewer::StartupEnvironment environment;
     environment.arguments.assign(argv + 1, argv + argc);
     environment.runOptionNames = {kScreenOption, kPrintOption, kExitOption};
     environment.screen = ScreenSize();
-    viewer::frmMain* window = nullptr;
+    viewer::qt::frmMain* window = nullptr;
     environment.makeMainWindow = [&window]() -> viewer::MainWindow& {
-        window = new viewer::frmMain(viewer::TheViewerState());
+        window = new viewer::qt::frmMain(viewer::TheViewerState());
         window->setAttribute(Qt::WA_DeleteOnClose);
         return *window;
     };
@@ -140,7 +140,8 @@ static int Run(int& argc, char** argv) {
     if (headless) window->resize(placed);
     bool openAtClose = false;
     QObject::connect(window, &QObject::destroyed, &application, &QApplication::quit);
-    QObject::connect(window, &viewer::frmMain::closing, [&openAtClose](bool open) { openAtClose = open; });
+    QObject::connect(window, &viewer::qt::frmMain::closing,
+                     [&openAtClose](bool open) { openAtClose = open; });
     // Without a display nobody could close the window: the program ends as if --exit was given.
     if (HasOption(started.runOptions, kExitOption) || headless) {
         window->close();

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace jxcapture {
+namespace jxcapture::qt {
 
 LeaveCheck::LeaveCheck(QWidget& box, std::function<bool()> check)
     : QObject(&box), box_(box), check_(std::move(check)) {
@@ -32,4 +32,4 @@ bool FocusWatch::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace jxcapture {
+namespace jxcapture::qt {
 
 class LeaveCheck : public QObject {
 public:
@@ -33,4 +33,4 @@ private:
     std::function<void()> onFocus_;
 };
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

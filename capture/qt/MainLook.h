@@ -1,6 +1,6 @@
 #pragma once
 // Sizes, timing and box colours the main window's parts share.
-namespace jxcapture {
+namespace jxcapture::qt {
 
 inline constexpr int kClosedHeightTwips = 5835;
 inline constexpr int kOpenHeightTwips = 8160;
@@ -11,4 +11,4 @@ inline constexpr const char* kDisabledStyle = "background-color: rgb(192, 192, 1
 inline constexpr const char* kFindTextStyle = "background-color: rgb(0, 255, 0);";
 inline constexpr const char* kStartStyle = "background-color: rgb(255, 0, 0);";
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -5,7 +5,7 @@
 
 #include "capture/core/basFunctions.h"
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 
 constexpr int kBackspace = 8;
@@ -32,4 +32,4 @@ void AcceptNumericKeysOnly(QLineEdit& box) {
     box.installEventFilter(new NumericKeyFilter(&box));
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

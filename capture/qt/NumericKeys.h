@@ -2,8 +2,8 @@
 // Boxes that take only the keys of a number: digits, "." and Backspace.
 class QLineEdit;
 
-namespace jxcapture {
+namespace jxcapture::qt {
 
 void AcceptNumericKeysOnly(QLineEdit& box);
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -8,7 +8,7 @@
 #include "platform/fs/Path.h"
 #include "platform/qt/Printer.h"
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 constexpr const char* kFontFamily = "Courier";
 constexpr double kFontPoints = 10;
@@ -42,4 +42,4 @@ void PrintTextFile(const std::string& path) {
     painter.end();
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -27,7 +27,7 @@
 #include "platform/vb/Rounding.h"
 #include "tool/capture/CaptureText.h"
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 
 constexpr const char* kWaitingFirst = "Waiting for communication";
@@ -321,4 +321,4 @@ void frmMain::SetTestTabStops(bool on) {
         control->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -26,7 +26,7 @@
 #include "platform/vb/Rounding.h"
 #include "platform/vb/Strings.h"
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 
 constexpr const char* kCaption = "Device Settings";
@@ -309,4 +309,4 @@ std::string frmDeviceSettings::BuildPortSettings() const {
            dataBits_->currentText().toStdString() + "," + stopBits_->currentText().toStdString();
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -15,7 +15,7 @@ class QPushButton;
 class QSlider;
 class QTabBar;
 
-namespace jxcapture {
+namespace jxcapture::qt {
 
 class frmDeviceSettings : public QDialog {
     Q_OBJECT
@@ -85,4 +85,4 @@ private:
     bool changed_ = false;
 };
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -24,7 +24,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/EventLoop.h"
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 
 constexpr const char* kCaption = "JX RS-232 Setup";
@@ -280,4 +280,4 @@ void frmMain::ClearFieldDisplay() {
     if (panelShown_) ToggleTestPanel();
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -31,7 +31,7 @@ namespace jxqt {
 class SerialPort;
 }
 
-namespace jxcapture {
+namespace jxcapture::qt {
 
 class LeaveCheck;
 
@@ -180,4 +180,4 @@ private:
     int timer_ = 0;
 };
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

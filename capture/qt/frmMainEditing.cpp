@@ -26,7 +26,7 @@
 #include "platform/vb/Rounding.h"
 #include "platform/vb/Strings.h"
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 
 constexpr const char* kInvalidName = "Field name contains invalid characters.";
@@ -235,4 +235,4 @@ void frmMain::MoveField(bool up) {
     SelectListEntry(up ? p - 1 : p + 1);
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

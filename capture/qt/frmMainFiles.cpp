@@ -1,4 +1,5 @@
 // The main window's commands: new, open, save, print, and the dialogs it opens.
+#include <QDate>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
@@ -6,20 +7,38 @@
 
 #include "capture/core/ProgramState.h"
 #include "capture/core/basFunctions.h"
-#include "capture/qt/AboutBox.h"
 #include "capture/qt/frmDeviceSettings.h"
 #include "capture/qt/frmMain.h"
 #include "capture/qt/frmScript.h"
 #include "platform/fs/File.h"
+#include "platform/qt/AboutBox.h"
+#include "platform/qt/MakerContact.h"
 #include "platform/qt/RunModal.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 
 constexpr const char* kOpenTitle = "Open Configuration File";
 constexpr const char* kSaveTitle = "Save File As...";
+
+// The product name, the legal notice with this year, the version and three contact lines.
+jxqt::AboutSetup CaptureAbout() {
+    jxqt::AboutSetup about;
+    about.title = QStringLiteral("JXRS232 Setup");
+    about.titlePoints = 12;
+    about.notice = QStringLiteral("Copyright \u00A9 %1 Software %2")
+                       .arg(jxqt::Maker().name)
+                       .arg(QDate::currentDate().year());
+    about.version = QStringLiteral("Version %1.%2.%3")
+                        .arg(JX_VERSION_MAJOR)
+                        .arg(JX_VERSION_MINOR)
+                        .arg(JX_VERSION_REVISION);
+    about.contactLines = {jxqt::Maker().website, jxqt::Maker().email, "Tel: " + jxqt::Maker().phone};
+    about.okCaption = QStringLiteral("OK");
+    return about;
+}
 
 }  // namespace
 
@@ -126,8 +145,7 @@ void frmMain::GenerateScript() {
 }
 
 void frmMain::ShowAbout() {
-    AboutBox box(this);
-    jxqt::RunModal(box);
+    jxqt::ShowAbout(this, CaptureAbout());
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -10,7 +10,7 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Units.h"
 
-namespace jxcapture {
+namespace jxcapture::qt {
 namespace {
 
 constexpr const char* kCaption = "Script Editor";
@@ -94,4 +94,4 @@ void frmScript::Delete() {
     text_->textCursor().removeSelectedText();
 }
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

@@ -7,7 +7,7 @@ class QAction;
 class QMenu;
 class QPlainTextEdit;
 
-namespace jxcapture {
+namespace jxcapture::qt {
 
 class frmScript : public QDialog {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     QAction* exit_;
 };
 
-}  // namespace jxcapture
+}  // namespace jxcapture::qt

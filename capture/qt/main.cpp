@@ -12,9 +12,9 @@
 static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     jxqt::InstallWindowLayer();
-    jxcapture::SetPrintAction(jxcapture::PrintTextFile);
+    jxcapture::SetPrintAction(jxcapture::qt::PrintTextFile);
     jxcapture::CurrentConfiguration() = std::make_shared<jxcapture::JXRS232>();
-    jxcapture::frmMain window(QCoreApplication::applicationDirPath().toStdString() + "/");
+    jxcapture::qt::frmMain window(QCoreApplication::applicationDirPath().toStdString() + "/");
     window.show();
     // Without a display nobody can close the window: it closes at once, as its Exit would.
     if (!jxqt::HasDisplay()) {

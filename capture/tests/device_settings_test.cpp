@@ -18,7 +18,7 @@ namespace {
 using DeviceSettingsTest = WindowFixture;
 
 TEST_F(DeviceSettingsTest, TheDefaultsAreShown) {
-    frmDeviceSettings dialog(nullptr);
+    qt::frmDeviceSettings dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Device Settings");
     EXPECT_EQ(dialog.cboPortNumber().currentText(), "COM1");
     EXPECT_EQ(dialog.cboPortNumber().count(), 16);
@@ -46,7 +46,7 @@ TEST_F(DeviceSettingsTest, OkUntouchedWritesNothing) {
     JXRS232& config = *CurrentConfiguration();
     config.Timeout = 0.27f;  // the slider would store 0.3
     config.Port = 40;        // no entry: nothing selected
-    frmDeviceSettings dialog(nullptr);
+    qt::frmDeviceSettings dialog(nullptr);
     EXPECT_EQ(dialog.cboPortNumber().currentIndex(), -1);
     dialog.Ok();
     EXPECT_FLOAT_EQ(config.Timeout, 0.27f);
@@ -56,7 +56,7 @@ TEST_F(DeviceSettingsTest, OkUntouchedWritesNothing) {
 
 TEST_F(DeviceSettingsTest, OkStoresWhatChanged) {
     JXRS232& config = *CurrentConfiguration();
-    frmDeviceSettings dialog(nullptr);
+    qt::frmDeviceSettings dialog(nullptr);
     dialog.cboParity().setCurrentIndex(dialog.cboParity().findText("Odd"));
     dialog.txtNotes().setPlainText("line one\nline two");
     dialog.txtDeviceName().setText("Scale");
@@ -69,32 +69,32 @@ TEST_F(DeviceSettingsTest, OkStoresWhatChanged) {
     EXPECT_TRUE(config.AutoSend);
     EXPECT_FLOAT_EQ(config.Timeout, 0.2f);
 
-    frmDeviceSettings again(nullptr);
+    qt::frmDeviceSettings again(nullptr);
     EXPECT_EQ(again.txtNotes().toPlainText(), "line one\nline two");
     EXPECT_EQ(again.cboParity().currentText(), "Odd");
 }
 
 TEST_F(DeviceSettingsTest, CancelWritesNothing) {
-    frmDeviceSettings dialog(nullptr);
+    qt::frmDeviceSettings dialog(nullptr);
     dialog.txtDeviceName().setText("Scale");
     dialog.cmdCancel().click();
     EXPECT_EQ(CurrentConfiguration()->Device, "");
 }
 
 TEST_F(DeviceSettingsTest, TheSliderStartsAtATenthOfASecond) {
-    frmDeviceSettings dialog(nullptr);
+    qt::frmDeviceSettings dialog(nullptr);
     dialog.Slider1().setValue(0);
     EXPECT_EQ(dialog.Slider1().value(), 1);
     EXPECT_EQ(dialog.lblSlider().text(), "0.1 sec(s)");
     dialog.Ok();
     EXPECT_FLOAT_EQ(CurrentConfiguration()->Timeout, 0.1f);
     CurrentConfiguration()->Timeout = 12;
-    frmDeviceSettings longer(nullptr);
+    qt::frmDeviceSettings longer(nullptr);
     EXPECT_EQ(longer.Slider1().value(), 50);
 }
 
 TEST_F(DeviceSettingsTest, TheSampleCountRules) {
-    frmDeviceSettings dialog(nullptr);
+    qt::frmDeviceSettings dialog(nullptr);
     dialog.txtMaxSamples().setText("");
     EXPECT_TRUE(dialog.LeaveMaxSamples());
     EXPECT_EQ(dialog.txtMaxSamples().text(), "1");
@@ -114,7 +114,7 @@ TEST_F(DeviceSettingsTest, TheSampleCountRules) {
 }
 
 TEST_F(DeviceSettingsTest, OkAppliesTheRulesOfAnEmptySampleBox) {
-    frmDeviceSettings dialog(nullptr);
+    qt::frmDeviceSettings dialog(nullptr);
     dialog.txtMaxSamples().setText("");
     dialog.Ok();
     EXPECT_EQ(CurrentConfiguration()->MaxSamples, 1);
@@ -123,7 +123,7 @@ TEST_F(DeviceSettingsTest, OkAppliesTheRulesOfAnEmptySampleBox) {
 
 TEST_F(DeviceSettingsTest, ShortPortSettingsSelectNothing) {
     CurrentConfiguration()->PortSettings = "9600,N";
-    frmDeviceSettings dialog(nullptr);
+    qt::frmDeviceSettings dialog(nullptr);
     for (QComboBox* list :
          {&dialog.cboBaudRate(), &dialog.cboParity(), &dialog.cboDataBits(), &dialog.cboStopBits()})
         EXPECT_EQ(list->currentIndex(), -1);
@@ -131,7 +131,7 @@ TEST_F(DeviceSettingsTest, ShortPortSettingsSelectNothing) {
 }
 
 TEST_F(DeviceSettingsTest, TheFocusBringsItsPage) {
-    frmDeviceSettings dialog(nullptr);
+    qt::frmDeviceSettings dialog(nullptr);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     dialog.cboPortNumber().setFocus();
@@ -144,7 +144,7 @@ TEST_F(DeviceSettingsTest, TheFocusBringsItsPage) {
 
 TEST_F(DeviceSettingsTest, ThePageNamedByTheCallerIsShown) {
     SettingsStartPage() = kSettingsPage;
-    frmDeviceSettings dialog(nullptr);
+    qt::frmDeviceSettings dialog(nullptr);
     EXPECT_EQ(dialog.TabStrip1().currentIndex(), 1);
     dialog.show();
     EXPECT_TRUE(dialog.fraTab(1).isVisible());

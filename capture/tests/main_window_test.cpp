@@ -15,12 +15,12 @@
 #include <filesystem>
 
 #include "capture/core/basFunctions.h"
-#include "capture/qt/AboutBox.h"
 #include "capture/qt/frmDeviceSettings.h"
 #include "capture/qt/frmMain.h"
 #include "capture/qt/frmScript.h"
 #include "capture/tests/WindowFixture.h"
 #include "platform/fs/File.h"
+#include "platform/qt/AboutBox.h"
 #include "testing/TempFolder.h"
 
 namespace jxcapture {
@@ -29,16 +29,16 @@ namespace {
 class CaptureMainWindowTest : public WindowFixture {
 protected:
     // A window whose configuration holds fields of these names, the last one selected.
-    std::unique_ptr<frmMain> WindowWith(const std::vector<std::string>& names) {
-        auto window = std::make_unique<frmMain>(folder_.path().string() + "/");
+    std::unique_ptr<qt::frmMain> WindowWith(const std::vector<std::string>& names) {
+        auto window = std::make_unique<qt::frmMain>(folder_.path().string() + "/");
         for (const std::string& name : names) {
             window->AddField();
-            window->txtFieldProp(kFieldName).setText(QString::fromStdString(name));
-            EXPECT_TRUE(window->LeaveBox(kFieldName)) << name;
+            window->txtFieldProp(qt::kFieldName).setText(QString::fromStdString(name));
+            EXPECT_TRUE(window->LeaveBox(qt::kFieldName)) << name;
         }
         return window;
     }
-    std::vector<std::string> Listed(frmMain& window) {
+    std::vector<std::string> Listed(qt::frmMain& window) {
         std::vector<std::string> names;
         for (int i = 0; i < window.lstDeviceFields().count(); ++i)
             names.push_back(window.lstDeviceFields().item(i)->text().toStdString());
@@ -49,11 +49,11 @@ protected:
 };
 
 TEST_F(CaptureMainWindowTest, AtLoadNothingCanBeEditedAndThePortIsOpen) {
-    frmMain window;
+    qt::frmMain window;
     EXPECT_EQ(window.windowTitle(), "JX RS-232 Setup");
     EXPECT_FALSE(window.cmdSave().isEnabled());
     EXPECT_FALSE(window.cmdDelete().isEnabled());
-    EXPECT_FALSE(window.txtFieldProp(kFieldName).isEnabled());
+    EXPECT_FALSE(window.txtFieldProp(qt::kFieldName).isEnabled());
     EXPECT_FALSE(window.cmdAdvanced().isEnabled());
     EXPECT_EQ(window.cmdOpen().toolTip(), "Open configuration file");
     EXPECT_EQ(window.cmdNew().toolTip(), "Add new field");
@@ -64,22 +64,22 @@ TEST_F(CaptureMainWindowTest, AtLoadNothingCanBeEditedAndThePortIsOpen) {
 }
 
 TEST_F(CaptureMainWindowTest, ANewFieldIsSelectedNumericAndAbsolute) {
-    frmMain window;
+    qt::frmMain window;
     window.AddField();
     ASSERT_EQ(Listed(window), std::vector<std::string>{"New Field"});
     EXPECT_EQ(window.cboFieldType().currentText(), "Numeric");
     EXPECT_EQ(window.EditedField()->FieldType, "Numeric");
-    EXPECT_EQ(window.TabStrip1().currentIndex(), kAbsoluteTab);
+    EXPECT_EQ(window.TabStrip1().currentIndex(), qt::kAbsoluteTab);
     EXPECT_EQ(window.lblStartOffset().text(), "Start :");
     EXPECT_TRUE(window.cmdSave().isEnabled());
     EXPECT_TRUE(window.cmdDelete().isEnabled());
-    EXPECT_FALSE(window.txtFieldProp(kFindText).isEnabled());
-    EXPECT_TRUE(window.txtFieldProp(kFindText).isReadOnly());
+    EXPECT_FALSE(window.txtFieldProp(qt::kFindText).isEnabled());
+    EXPECT_TRUE(window.txtFieldProp(qt::kFindText).isReadOnly());
 }
 
 TEST_F(CaptureMainWindowTest, NamesAreCheckedWhenTheBoxIsLeft) {
     auto window = WindowWith({"Weight", "Unit"});
-    QLineEdit& name = window->txtFieldProp(kFieldName);
+    QLineEdit& name = window->txtFieldProp(qt::kFieldName);
     struct Case {
         const char* typed;
         bool passes;
@@ -95,7 +95,7 @@ TEST_F(CaptureMainWindowTest, NamesAreCheckedWhenTheBoxIsLeft) {
     for (const Case& c : cases) {
         ui::headless::Clear();
         name.setText(c.typed);
-        EXPECT_EQ(window->LeaveBox(kFieldName), c.passes) << c.typed;
+        EXPECT_EQ(window->LeaveBox(qt::kFieldName), c.passes) << c.typed;
         EXPECT_EQ(Asked(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << c.typed;
     }
@@ -105,7 +105,7 @@ TEST_F(CaptureMainWindowTest, NamesAreCheckedWhenTheBoxIsLeft) {
 
 TEST_F(CaptureMainWindowTest, NumbersAreRoundedHalfToEvenAndMustFitSixteenBits) {
     auto window = WindowWith({"Weight"});
-    QLineEdit& max = window->txtFieldProp(kMaxValue);
+    QLineEdit& max = window->txtFieldProp(qt::kMaxValue);
     struct Case {
         const char* typed;
         bool passes;
@@ -114,7 +114,7 @@ TEST_F(CaptureMainWindowTest, NumbersAreRoundedHalfToEvenAndMustFitSixteenBits) 
     const Case cases[] = {{"12.5", true, 12}, {"13.5", true, 14}, {"", false, 14}, {"40000", false, 14}};
     for (const Case& c : cases) {
         max.setText(c.typed);
-        EXPECT_EQ(window->LeaveBox(kMaxValue), c.passes) << c.typed;
+        EXPECT_EQ(window->LeaveBox(qt::kMaxValue), c.passes) << c.typed;
         EXPECT_EQ(window->EditedField()->MaxValue, c.stored) << c.typed;
     }
     max.setText("");
@@ -135,8 +135,8 @@ TEST_F(CaptureMainWindowTest, DeletingSelectsTheFieldThatTookItsPlace) {
     window->DeleteField(0);
     EXPECT_EQ(window->EditedField(), nullptr);
     EXPECT_FALSE(window->cmdDelete().isEnabled());
-    EXPECT_FALSE(window->txtFieldProp(kFieldName).isEnabled());
-    EXPECT_EQ(window->txtFieldProp(kFieldName).text(), "");
+    EXPECT_FALSE(window->txtFieldProp(qt::kFieldName).isEnabled());
+    EXPECT_EQ(window->txtFieldProp(qt::kFieldName).text(), "");
 }
 
 TEST_F(CaptureMainWindowTest, TheMoveButtonsFollowTheSelection) {
@@ -165,13 +165,13 @@ TEST_F(CaptureMainWindowTest, LeavingRelativeAsksBeforeTheFindTextGoes) {
     field.Start = 4;
     field.StartAbsolute = 14;
     window->ShowField();
-    EXPECT_EQ(window->TabStrip1().currentIndex(), kRelativeTab);
+    EXPECT_EQ(window->TabStrip1().currentIndex(), qt::kRelativeTab);
     EXPECT_EQ(window->lblStartOffset().text(), "Offset :");
     EXPECT_TRUE(window->RelativeMode());
 
     Answer(ui::vbNo);
-    window->TabStrip1().setCurrentIndex(kAbsoluteTab);
-    EXPECT_EQ(window->TabStrip1().currentIndex(), kRelativeTab);
+    window->TabStrip1().setCurrentIndex(qt::kAbsoluteTab);
+    EXPECT_EQ(window->TabStrip1().currentIndex(), qt::kRelativeTab);
     EXPECT_EQ(field.FindText, "WT:");
     EXPECT_EQ(field.Start, 4);
     ASSERT_EQ(ui::headless::Log().size(), 1u);
@@ -181,8 +181,8 @@ TEST_F(CaptureMainWindowTest, LeavingRelativeAsksBeforeTheFindTextGoes) {
     EXPECT_EQ(ui::headless::Log()[0].style, ui::vbYesNo | ui::vbQuestion);
 
     Answer(ui::vbYes);
-    window->TabStrip1().setCurrentIndex(kAbsoluteTab);
-    EXPECT_EQ(window->TabStrip1().currentIndex(), kAbsoluteTab);
+    window->TabStrip1().setCurrentIndex(qt::kAbsoluteTab);
+    EXPECT_EQ(window->TabStrip1().currentIndex(), qt::kAbsoluteTab);
     EXPECT_EQ(field.FindText, "");
     EXPECT_EQ(field.FindCount, 0);
     EXPECT_EQ(field.Start, 14);
@@ -197,30 +197,30 @@ TEST_F(CaptureMainWindowTest, OpeningShowsTheFirstFieldOnItsTab) {
         "[FIELD]\r\nName = Weight\r\nFieldType = Numeric\r\nFindText = WT:\r\nFindCount = 1\r\nStart = 4\r\n"
         "Length = 6\r\n"
         "[FIELD]\r\nName = Unit\r\nFieldType = Text\r\nStart = 12\r\nLength = 2\r\n");
-    frmMain window(folder_.path().string() + "/");
+    qt::frmMain window(folder_.path().string() + "/");
     ui::headless::QueueAnswer(ui::Answer::Text((folder_ / "Scale.INI").string()));
     window.OpenConfiguration();
     EXPECT_EQ(Listed(window), (std::vector<std::string>{"Weight", "Unit"}));
     EXPECT_EQ(window.EditedField()->Name, "Weight");
-    EXPECT_EQ(window.TabStrip1().currentIndex(), kRelativeTab);
+    EXPECT_EQ(window.TabStrip1().currentIndex(), qt::kRelativeTab);
     EXPECT_EQ(window.lblStartOffset().text(), "Offset :");
     EXPECT_EQ(window.ReceivedText(), "xxWT:  12.5 kg\r\n");
     EXPECT_TRUE(window.cmdSave().isEnabled());
     EXPECT_TRUE(window.cmdDelete().isEnabled());
     EXPECT_EQ(ui::headless::Log()[0].title, "Open Configuration File");
     window.SelectListEntry(1);
-    EXPECT_EQ(window.TabStrip1().currentIndex(), kAbsoluteTab);
+    EXPECT_EQ(window.TabStrip1().currentIndex(), qt::kAbsoluteTab);
     EXPECT_EQ(window.lblStartOffset().text(), "Start :");
-    EXPECT_FALSE(window.txtFieldProp(kFindText).isEnabled());
+    EXPECT_FALSE(window.txtFieldProp(qt::kFindText).isEnabled());
     EXPECT_FALSE(window.optFindText().isEnabled());
     window.RefreshFieldList();  // the last field, absolute, selected again
-    EXPECT_FALSE(window.txtFieldProp(kFindCount).isEnabled());
-    EXPECT_TRUE(window.txtFieldProp(kStart).isEnabled());
+    EXPECT_FALSE(window.txtFieldProp(qt::kFindCount).isEnabled());
+    EXPECT_TRUE(window.txtFieldProp(qt::kStart).isEnabled());
 }
 
 TEST_F(CaptureMainWindowTest, AFailedOpenIsReportedAndKeepsWhatWasRead) {
     folder_.Write("Bad.INI", "[JXRS232]\r\nDevice = Scale\r\nPort = abc\r\n[FIELD]\r\nName = Lost\r\n");
-    frmMain window(folder_.path().string() + "/");
+    qt::frmMain window(folder_.path().string() + "/");
     ui::headless::QueueAnswer(ui::Answer::Text((folder_ / "Bad.INI").string()));
     window.OpenConfiguration();
     ASSERT_EQ(ui::headless::Log().size(), 2u);
@@ -233,7 +233,7 @@ TEST_F(CaptureMainWindowTest, AFailedOpenIsReportedAndKeepsWhatWasRead) {
 
 TEST_F(CaptureMainWindowTest, SaveAsksForANameOnceAndStoresTheBoxes) {
     auto window = WindowWith({"Weight"});
-    window->txtFieldProp(kMinValue).setText("3");
+    window->txtFieldProp(qt::kMinValue).setText("3");
     ui::headless::QueueAnswer(ui::Answer::Text((folder_ / "Scale.INI").string()));
     window->Save();
     EXPECT_EQ(ui::headless::Log().back().title, "Save File As...");
@@ -271,7 +271,7 @@ TEST_F(CaptureMainWindowTest, NewConfigurationEmptiesTheWindow) {
     EXPECT_NE(CurrentConfiguration(), before);
     EXPECT_EQ(window->lstDeviceFields().count(), 0);
     EXPECT_EQ(window->EditedField(), nullptr);
-    EXPECT_FALSE(window->txtFieldProp(kFieldName).isEnabled());
+    EXPECT_FALSE(window->txtFieldProp(qt::kFieldName).isEnabled());
 }
 
 TEST_F(CaptureMainWindowTest, AnInvalidNameKeepsTheFocus) {
@@ -279,10 +279,10 @@ TEST_F(CaptureMainWindowTest, AnInvalidNameKeepsTheFocus) {
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window.get());
-    QLineEdit& name = window->txtFieldProp(kFieldName);
+    QLineEdit& name = window->txtFieldProp(qt::kFieldName);
     name.setFocus();
     name.setText("a:b");
-    window->txtFieldProp(kMaxValue).setFocus();
+    window->txtFieldProp(qt::kMaxValue).setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(name.hasFocus());
     EXPECT_EQ(Asked(), std::vector<std::string>{"MsgBox: Field name contains invalid characters."});
@@ -290,20 +290,23 @@ TEST_F(CaptureMainWindowTest, AnInvalidNameKeepsTheFocus) {
 }
 
 TEST_F(CaptureMainWindowTest, TheAboutBoxNamesTheProductAndItsVersion) {
-    frmMain window;
+    qt::frmMain window;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& box = static_cast<AboutBox&>(dialog);
-        EXPECT_EQ(box.lblProduct().text(), "JXRS232 Setup");
+        auto& box = dynamic_cast<jxqt::AboutBox&>(dialog);
+        EXPECT_EQ(box.windowTitle(), "About");
+        EXPECT_EQ(box.cmdOK().text(), "OK");
+        EXPECT_EQ(box.lblAppTitle().text(), "JXRS232 Setup");
         EXPECT_EQ(box.lblVersion().text(),
                   QStringLiteral("Version %1.%2.0").arg(JX_VERSION_MAJOR).arg(JX_VERSION_MINOR));
-        EXPECT_TRUE(box.lblCopyright().text().endsWith(QString::number(QDate::currentDate().year())));
-        EXPECT_EQ(box.lblContact().text().count('\n'), 2);
+        EXPECT_TRUE(box.lblNotice().text().endsWith(QString::number(QDate::currentDate().year())));
+        EXPECT_EQ(box.lblCompanyInfo().text().count('\n'), 2);
+        jxtesting::ExpectLegible(box, "capture_about");
     });
     window.ShowAbout();
 }
 
 TEST_F(CaptureMainWindowTest, DeviceSettingsOpenOnTheGeneralPage) {
-    frmMain window;
+    qt::frmMain window;
     int shown = 0;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
         ++shown;
@@ -329,19 +332,19 @@ TEST_F(CaptureMainWindowTest, EveryWindowShowsItsTextsWhole) {
                   "Start = 4\r\nLength = 6\r\n"
                   "[FIELD]\r\nName = Unit\r\nFieldType = Text\r\nStart = 12\r\nLength = 2\r\n");
     {
-        frmMain window(folder_.path().string() + "/");
+        qt::frmMain window(folder_.path().string() + "/");
         ui::headless::QueueAnswer(ui::Answer::Text((folder_ / "Scale.INI").string()));
         window.OpenConfiguration();
         jxtesting::ExpectLegible(window, "capture_main_relative");
         window.SelectListEntry(1);
         jxtesting::ExpectLegible(window, "capture_main_absolute");
     }
-    frmDeviceSettings settings(nullptr);
+    qt::frmDeviceSettings settings(nullptr);
     for (int page = 0; page < 2; ++page) {
         settings.TabStrip1().setCurrentIndex(page);
         jxtesting::ExpectLegible(settings, "capture_device_settings_" + std::to_string(page + 1));
     }
-    frmScript script(nullptr);
+    qt::frmScript script(nullptr);
     jxtesting::ExpectLegible(script, "capture_script");
 }
 

@@ -17,11 +17,11 @@ TEST_F(PrintTextTest, TheTextIsPrintedBeforeTheCallReturns) {
     std::string text = "[JXRS232]\r\n";
     for (int i = 0; i < 200; ++i) text += "  Device        = line " + std::to_string(i) + "\r\n";
     const std::string path = folder.Write("Scale.INI", text).string();
-    PrintTextFile(path);
+    qt::PrintTextFile(path);
     jxqt::Printer::Current().Reset();
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
-    PrintTextFile((folder / "Missing.INI").string());
+    qt::PrintTextFile((folder / "Missing.INI").string());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ using ScriptWindowTest = WindowFixture;
 
 TEST_F(ScriptWindowTest, TheWindowShowsTheScriptMadeAtOpening) {
     CurrentConfiguration()->DeviceFields()->Add("", "Weight", "Numeric", "WT:", 1, true, 4, 6, 0, 0);
-    frmScript window(nullptr);
+    qt::frmScript window(nullptr);
     EXPECT_EQ(window.windowTitle(), "Script Editor");
     std::string expected = GenerateScript(*CurrentConfiguration());
     for (size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
@@ -52,7 +52,7 @@ TEST_F(ScriptWindowTest, TheWindowShowsTheScriptMadeAtOpening) {
 }
 
 TEST_F(ScriptWindowTest, TheEditMenuWorksOnTheSelection) {
-    frmScript window(nullptr);
+    qt::frmScript window(nullptr);
     QPlainTextEdit& text = window.txtScript();
     text.setPlainText("one\ntwo");
     QTextCursor cursor = text.textCursor();

@@ -26,21 +26,21 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 class TestPanelTest : public WindowFixture {
 protected:
     // A window with one field, after the instrument sent `text` in one piece.
-    std::unique_ptr<frmMain> WindowAfter(const std::string& text) {
-        auto window = std::make_unique<frmMain>();
+    std::unique_ptr<qt::frmMain> WindowAfter(const std::string& text) {
+        auto window = std::make_unique<qt::frmMain>();
         window->AddField();
         line_->Send(0, text);
         window->TimerTick();
         return window;
     }
-    static std::string Cell(frmMain& window, int row, int col) {
+    static std::string Cell(qt::frmMain& window, int row, int col) {
         return window.VSFlexGrid1().Model().TextMatrix(row, col);
     }
-    static uint32_t Colour(frmMain& window, int col) {
+    static uint32_t Colour(qt::frmMain& window, int col) {
         return window.VSFlexGrid1().Model().Format(1, col).backColor;
     }
     // The 1-based positions marked in `colour`.
-    static std::vector<int> Marked(frmMain& window, uint32_t colour) {
+    static std::vector<int> Marked(qt::frmMain& window, uint32_t colour) {
         std::vector<int> marked;
         for (int col = 0; col < window.VSFlexGrid1().Model().Cols(); ++col)
             if (Colour(window, col) == colour) marked.push_back(col + 1);
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(TestPanelTest, PiecesWithAShortGapAreOneMessage) {
-    frmMain window;
+    qt::frmMain window;
     line_->Send(0, "WT:");
     line_->Send(150, "  12.5\r\n");
     window.TimerTick();
@@ -67,7 +67,7 @@ TEST_F(TestPanelTest, PiecesWithAShortGapAreOneMessage) {
 }
 
 TEST_F(TestPanelTest, AGapLongerThanTheTimeoutEndsTheMessage) {
-    frmMain window;
+    qt::frmMain window;
     line_->Send(0, "WT:");
     line_->Send(300, "  12.5");
     window.TimerTick();
@@ -107,7 +107,7 @@ TEST_F(TestPanelTest, AnAbsoluteSelectionPlacesTheValue) {
     EXPECT_EQ(field.Start, 4);
     EXPECT_EQ(field.StartAbsolute, 4);
     EXPECT_EQ(field.Length, 3);
-    EXPECT_EQ(window->txtFieldProp(kStart).text(), "4");
+    EXPECT_EQ(window->txtFieldProp(qt::kStart).text(), "4");
     EXPECT_EQ(Marked(*window, kRed), Span(4, 6));
 }
 
@@ -120,7 +120,7 @@ TEST_F(TestPanelTest, SelectingCellsInTheGridPlacesTheField) {
 
 TEST_F(TestPanelTest, ARelativeSelectionPlacesTheAnchorThenTheValue) {
     auto window = WindowAfter(".........ST:.......12.5kg......");
-    window->TabStrip1().setCurrentIndex(kRelativeTab);
+    window->TabStrip1().setCurrentIndex(qt::kRelativeTab);
     ASSERT_TRUE(window->optFindText().isChecked());
     window->GridSelectionChanged(9, 11);
     DeviceField& field = *window->EditedField();
@@ -160,7 +160,7 @@ TEST_F(TestPanelTest, TheCaptureExtractsWhatTheSelectionMarks) {
     for (const Case& c : cases) {
         CurrentConfiguration() = std::make_shared<JXRS232>();
         auto window = WindowAfter(c.received);
-        window->TabStrip1().setCurrentIndex(kRelativeTab);
+        window->TabStrip1().setCurrentIndex(qt::kRelativeTab);
         window->GridSelectionChanged(c.anchor1, c.anchor2);
         window->optSelStart().setChecked(true);
         window->GridSelectionChanged(c.value1, c.value2);
@@ -181,13 +181,13 @@ TEST_F(TestPanelTest, TheCaptureExtractsWhatTheSelectionMarks) {
 TEST_F(TestPanelTest, TheButtonsSendWhatAutoSendLeavesToThem) {
     struct Case {
         bool autoSend;
-        void (frmMain::*press)();
+        void (qt::frmMain::*press)();
         std::vector<std::string> written;
     };
     const Case cases[] = {
-        {false, &frmMain::Initialize, {"I\r"}}, {false, &frmMain::Send, {"P"}},
-        {false, &frmMain::Reset, {"R"}},        {true, &frmMain::Initialize, {"I\r", "P"}},
-        {true, &frmMain::Send, {"I\r", "P"}},   {true, &frmMain::Reset, {"I\r", "P", "R"}},
+        {false, &qt::frmMain::Initialize, {"I\r"}}, {false, &qt::frmMain::Send, {"P"}},
+        {false, &qt::frmMain::Reset, {"R"}},        {true, &qt::frmMain::Initialize, {"I\r", "P"}},
+        {true, &qt::frmMain::Send, {"I\r", "P"}},   {true, &qt::frmMain::Reset, {"I\r", "P", "R"}},
     };
     for (const Case& c : cases) {
         JXRS232& config = *CurrentConfiguration();
@@ -195,7 +195,7 @@ TEST_F(TestPanelTest, TheButtonsSendWhatAutoSendLeavesToThem) {
         config.SendString = "P";
         config.ResetString = "R";
         config.AutoSend = false;
-        frmMain window;
+        qt::frmMain window;
         config.AutoSend = c.autoSend;
         line_->written.clear();
         (window.*c.press)();
@@ -208,7 +208,7 @@ TEST_F(TestPanelTest, APortThatCannotOpenLeadsToTheSettingsPage) {
     int tab = -1;
     jxqt::SetModalDriverForTesting(
         [&](QDialog& dialog) { tab = dialog.findChild<QTabBar*>()->currentIndex(); });
-    frmMain window;
+    qt::frmMain window;
     ASSERT_FALSE(ui::headless::Log().empty());
     EXPECT_EQ(ui::headless::Log()[0].prompt.substr(0, 6), "8002: ");
     EXPECT_EQ(ui::headless::Log()[0].title, "JXRS232S");
@@ -220,7 +220,7 @@ TEST_F(TestPanelTest, APortThatCannotOpenLeadsToTheSettingsPage) {
 }
 
 TEST_F(TestPanelTest, AnInstrumentThatNeverPausesEndsAtTheLimit) {
-    frmMain window;
+    qt::frmMain window;
     line_->endless = std::string(1000, 'x');
     window.TimerTick();
     EXPECT_EQ(window.ReceivedText().size(), 32767u);
@@ -232,7 +232,7 @@ TEST_F(TestPanelTest, AMessageFromAPseudoTerminalIsShown) {
     setenv("JX_COM1", pty.SlavePath().c_str(), 1);
     jxqt::SetSerialPortFactoryForTesting({});
     ui::headless::UseManualClock(false);
-    frmMain window;
+    qt::frmMain window;
     pty.Write("WT: 7\r\n");
     for (int i = 0; i < 300 && window.ReceivedText().empty(); ++i) {
         ui::headless::RunDueTimers();

@@ -5,7 +5,7 @@
 #include "dialogs/qt/OpenDialog.h"
 #include "platform/com/ClassFactory.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 
 void RegisterJxDlgClasses() {
     com::RegisterClass("JxDlg.OpenDialog", [] { return std::make_shared<OpenDialog>(); });
@@ -14,4 +14,4 @@ void RegisterJxDlgClasses() {
     com::RegisterClass("JxDlg.RecentFilters", [] { return std::make_shared<RecentFilters>(); });
 }
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QTreeView>
 
-namespace jxdlg {
+namespace jxdlg::qt {
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 1;
@@ -196,4 +196,4 @@ bool FileListView::eventFilter(QObject* watched, QEvent* event) {
     return QStackedWidget::eventFilter(watched, event);
 }
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

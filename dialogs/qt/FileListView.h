@@ -11,7 +11,7 @@ class QAbstractItemView;
 class QListView;
 class QTreeView;
 
-namespace jxdlg {
+namespace jxdlg::qt {
 
 class FileListView : public QStackedWidget {
     Q_OBJECT
@@ -85,4 +85,4 @@ private:
     bool currentChangedByPress_ = false;
 };
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

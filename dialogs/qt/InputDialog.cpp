@@ -5,14 +5,14 @@
 #include "platform/qt/Units.h"
 #include "platform/vb/Rounding.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 namespace {}  // namespace
 
 InputDialog::InputDialog() = default;
 InputDialog::~InputDialog() = default;
 
 const RecentFiltersPtr& InputDialog::RecentFilters() {
-    if (!recentFilters_) recentFilters_ = std::make_shared<jxdlg::RecentFilters>();
+    if (!recentFilters_) recentFilters_ = std::make_shared<jxdlg::qt::RecentFilters>();
     return recentFilters_;
 }
 
@@ -57,4 +57,4 @@ const com::MemberTable<InputDialog>& InputDialog::Members() {
     return table;
 }
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

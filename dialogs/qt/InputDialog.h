@@ -7,7 +7,7 @@
 #include "platform/com/MemberTable.h"
 #include "select/RecentFilters.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 
 // The recent texts are the selection engine's list: its prompt and this one share the class.
 using jxselect::RecentFilter;
@@ -82,4 +82,4 @@ private:
 };
 using InputDialogPtr = std::shared_ptr<InputDialog>;
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

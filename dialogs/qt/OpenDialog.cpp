@@ -5,7 +5,7 @@
 #include "dialogs/qt/frmOpenApp.h"
 #include "platform/qt/RunModal.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 
 OpenDialog::OpenDialog() {
     showTemplateDetails_ = ReadDetails();
@@ -81,4 +81,4 @@ const com::MemberTable<OpenDialog>& OpenDialog::Members() {
     return table;
 }
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

@@ -10,7 +10,7 @@
 #include "platform/com/Event.h"
 #include "platform/com/MemberTable.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 
 // Plain stored properties: type, name, value at creation.
 #define JX_OPEN_DIALOG_PROPERTIES(X)                                  \
@@ -108,4 +108,4 @@ private:
 };
 using OpenDialogPtr = std::shared_ptr<OpenDialog>;
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

@@ -5,7 +5,7 @@
 
 #include "platform/ui/Ui.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 namespace {
 
 constexpr WebLink kMakerPages[] = {
@@ -42,4 +42,4 @@ void AddWebLinks(QMenu& menu, std::span<const WebLink> links) {
     }
 }
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

@@ -5,7 +5,7 @@
 
 class QMenu;
 
-namespace jxdlg {
+namespace jxdlg::qt {
 
 struct WebLink {
     const char* caption;  // nullptr: a separator
@@ -18,4 +18,4 @@ std::span<const WebLink> MakerPages();
 // One item per link, in order.
 void AddWebLinks(QMenu& menu, std::span<const WebLink> links);
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

@@ -13,7 +13,7 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 namespace {
 
 constexpr int kWidthTwips = 5430;
@@ -109,4 +109,4 @@ void frmInputDialog::reject() {
     if (cmdCancel_->isVisible()) cmdCancel_Click();
 }
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

@@ -8,7 +8,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace jxdlg {
+namespace jxdlg::qt {
 
 class InputDialog;
 
@@ -40,4 +40,4 @@ private:
     QPushButton* cmdCancel_;
 };
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

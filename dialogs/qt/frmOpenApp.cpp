@@ -32,7 +32,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 namespace {
 
 constexpr int kMinWidthTwips = 8985;
@@ -354,4 +354,4 @@ void frmOpenApp::Guarded(std::string_view title, const std::function<void()>& ha
     }
 }
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

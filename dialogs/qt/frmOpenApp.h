@@ -26,7 +26,7 @@ class FolderTree;
 class Splitter;
 }  // namespace jxqt
 
-namespace jxdlg {
+namespace jxdlg::qt {
 
 class FileListView;
 class OpenDialog;
@@ -136,4 +136,4 @@ private:
     QAction* mnuClearHomeDir_ = nullptr;
 };
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

@@ -20,7 +20,7 @@
 #include "platform/qt/Text.h"
 #include "platform/vb/Strings.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 namespace {
 
 QAction* ButtonOf(QToolBar& toolbar, std::string_view key) {
@@ -160,4 +160,4 @@ void frmOpenApp::UpdateHomeButton() {
     home->setToolTip(folder.empty() ? QString() : "Go to " + jxqt::FromAnsi(folder));
 }
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

@@ -19,7 +19,7 @@
 #include "platform/qt/Text.h"
 #include "platform/vb/Strings.h"
 
-namespace jxdlg {
+namespace jxdlg::qt {
 namespace {
 
 // The hourglass while a folder is scanned, restored however the scan ends.
@@ -247,4 +247,4 @@ void frmOpenApp::ptTree_MouseUp(Qt::MouseButton button, const QPoint& viewportPo
     ShowPopupMenu(mnuSetHomeDir_);
 }
 
-}  // namespace jxdlg
+}  // namespace jxdlg::qt

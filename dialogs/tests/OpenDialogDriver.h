@@ -20,11 +20,12 @@ namespace dlgtest {
 
 // Runs ShowOpen with `steps` working the shown window; whatever is still open afterwards is closed
 // as by the close box.
-inline void ShowOpen(jxdlg::OpenDialog& dialog, const std::function<void(jxdlg::frmOpenApp&)>& steps) {
+inline void ShowOpen(jxdlg::qt::OpenDialog& dialog,
+                     const std::function<void(jxdlg::qt::frmOpenApp&)>& steps) {
     bool ran = false;
     jxqt::SetModalDriverForTesting([&](QDialog& shown) {
         ran = true;
-        auto& window = dynamic_cast<jxdlg::frmOpenApp&>(shown);
+        auto& window = dynamic_cast<jxdlg::qt::frmOpenApp&>(shown);
         QApplication::processEvents();
         steps(window);
     });
@@ -33,61 +34,61 @@ inline void ShowOpen(jxdlg::OpenDialog& dialog, const std::function<void(jxdlg::
     EXPECT_TRUE(ran);
 }
 
-inline jxdlg::FileListView& Files(jxdlg::frmOpenApp& window) {
-    return *window.findChild<jxdlg::FileListView*>("lvwFiles");
+inline jxdlg::qt::FileListView& Files(jxdlg::qt::frmOpenApp& window) {
+    return *window.findChild<jxdlg::qt::FileListView*>("lvwFiles");
 }
-inline QTreeWidget& Fields(jxdlg::frmOpenApp& window) {
+inline QTreeWidget& Fields(jxdlg::qt::frmOpenApp& window) {
     return *window.findChild<QTreeWidget*>("lvwFields");
 }
-inline QTabBar& Tabs(jxdlg::frmOpenApp& window) {
+inline QTabBar& Tabs(jxdlg::qt::frmOpenApp& window) {
     return *window.findChild<QTabBar*>("TabStrip1");
 }
-inline QAction& Action(jxdlg::frmOpenApp& window, const char* name) {
+inline QAction& Action(jxdlg::qt::frmOpenApp& window, const char* name) {
     return *window.findChild<QAction*>(name);
 }
 
-inline QStringList TabCaptions(jxdlg::frmOpenApp& window) {
+inline QStringList TabCaptions(jxdlg::qt::frmOpenApp& window) {
     QStringList captions;
     for (int i = 0; i < Tabs(window).count(); ++i) captions << Tabs(window).tabText(i);
     return captions;
 }
 
-inline QStringList Column(jxdlg::FileListView& list, int column) {
+inline QStringList Column(jxdlg::qt::FileListView& list, int column) {
     QStringList texts;
     for (int row = 0; row < list.Count(); ++row) texts << list.TextAt(row, column).trimmed();
     return texts;
 }
 
-inline QStringList Headers(jxdlg::FileListView& list) {
+inline QStringList Headers(jxdlg::qt::FileListView& list) {
     QStringList captions;
     for (const auto& column : list.Columns()) captions << column.caption;
     return captions;
 }
 
-inline int RowNamed(jxdlg::FileListView& list, const QString& name) {
+inline int RowNamed(jxdlg::qt::FileListView& list, const QString& name) {
     for (int row = 0; row < list.Count(); ++row)
         if (list.TagAt(row).ends_with(name.toStdString())) return row;
     ADD_FAILURE() << "no item " << name.toStdString();
     return -1;
 }
 
-inline QPoint CentreOf(jxdlg::FileListView& list, int row) {
+inline QPoint CentreOf(jxdlg::qt::FileListView& list, int row) {
     auto* view = list.ShownView();
     return view->visualRect(view->model()->index(row, 0)).center();
 }
 
-inline void Click(jxdlg::FileListView& list, int row, Qt::MouseButton button = Qt::LeftButton,
+inline void Click(jxdlg::qt::FileListView& list, int row, Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(list.ShownView()->viewport(), button, modifiers, CentreOf(list, row));
 }
 
 // As the system delivers one: a click, then the second press as a double click.
-inline void DoubleClick(jxdlg::FileListView& list, int row) {
+inline void DoubleClick(jxdlg::qt::FileListView& list, int row) {
     Click(list, row);
     QTest::mouseDClick(list.ShownView()->viewport(), Qt::LeftButton, {}, CentreOf(list, row));
 }
 
-inline void ClickHeader(jxdlg::FileListView& list, int column) {
+inline void ClickHeader(jxdlg::qt::FileListView& list, int column) {
     auto* view = static_cast<QTreeView*>(list.ShownView());
     QHeaderView* header = view->header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -96,14 +97,14 @@ inline void ClickHeader(jxdlg::FileListView& list, int column) {
 }
 
 // A right click on a row, then the menu item; the menu is closed again.
-inline void ChooseFromMenu(jxdlg::frmOpenApp& window, int row, const char* item) {
+inline void ChooseFromMenu(jxdlg::qt::frmOpenApp& window, int row, const char* item) {
     Click(Files(window), row, Qt::RightButton);
     QAction& action = Action(window, item);
     if (action.isEnabled()) action.trigger();
     window.findChild<QMenu*>("mnuPopup")->hide();
 }
 
-inline void Press(jxdlg::frmOpenApp& window, const char* button) {
+inline void Press(jxdlg::qt::frmOpenApp& window, const char* button) {
     window.findChild<QPushButton*>(button)->click();
 }
 

@@ -15,18 +15,18 @@
 
 namespace {
 
-using jxdlg::InputDialog;
+using jxdlg::qt::InputDialog;
 
-std::vector<std::string> Texts(const jxdlg::RecentFilters& list) {
+std::vector<std::string> Texts(const jxdlg::qt::RecentFilters& list) {
     std::vector<std::string> texts;
     for (const auto& entry : list) texts.push_back(entry->FilterText());
     return texts;
 }
 
 // Shows the prompt with `steps` working it; what is still open afterwards is closed by its close box.
-void Show(InputDialog& dialog, const std::function<void(jxdlg::frmInputDialog&)>& steps) {
+void Show(InputDialog& dialog, const std::function<void(jxdlg::qt::frmInputDialog&)>& steps) {
     jxqt::SetModalDriverForTesting(
-        [&](QDialog& shown) { steps(dynamic_cast<jxdlg::frmInputDialog&>(shown)); });
+        [&](QDialog& shown) { steps(dynamic_cast<jxdlg::qt::frmInputDialog&>(shown)); });
     dialog.ShowDialog(1500, 750);
     jxqt::SetModalDriverForTesting(nullptr);
     EXPECT_EQ(dialog.Window(), nullptr);
@@ -37,7 +37,7 @@ W& Child(QWidget& window, const char* name) {
     return *window.findChild<W*>(name);
 }
 
-void Type(jxdlg::frmInputDialog& window, const QString& text) {
+void Type(jxdlg::qt::frmInputDialog& window, const QString& text) {
     Child<QComboBox>(window, "cboInput").setEditText(text);
 }
 
@@ -52,7 +52,7 @@ TEST_F(InputDialogTest, NewPromptStartsEmptyWithoutCancel) {
     EXPECT_FALSE(dialog.Cancel());
     EXPECT_FALSE(dialog.ShowCancel());
     EXPECT_EQ(dialog.RecentFilters()->Count(), 0);
-    Show(dialog, [](jxdlg::frmInputDialog& window) {
+    Show(dialog, [](jxdlg::qt::frmInputDialog& window) {
         EXPECT_FALSE(Child<QPushButton>(window, "cmdCancel").isVisible());
         EXPECT_FALSE(Child<QGroupBox>(window, "fraOptions").isVisible());
     });
@@ -68,7 +68,7 @@ TEST_F(InputDialogTest, LoadShowsTheCallersSettings) {
     dialog.setExcluded(true);
     dialog.RecentFilters()->AddFirst("older");
     dialog.RecentFilters()->AddFirst("newest");
-    Show(dialog, [](jxdlg::frmInputDialog& window) {
+    Show(dialog, [](jxdlg::qt::frmInputDialog& window) {
         EXPECT_EQ(window.windowTitle(), "Rename");
         EXPECT_EQ(Child<QLabel>(window, "lblPrompt").text(), "New alias for R&D:");
         auto& input = Child<QComboBox>(window, "cboInput");
@@ -89,7 +89,7 @@ TEST_F(InputDialogTest, ShowsItsTextsWholeWithAndWithoutItsOptions) {
         dialog.setPrompt("Enter the new alias for the selected application:");
         dialog.setShowCancel(true);
         dialog.setShowOptions(options);
-        Show(dialog, [options](jxdlg::frmInputDialog& window) {
+        Show(dialog, [options](jxdlg::qt::frmInputDialog& window) {
             jxtesting::ExpectLegible(window, options ? "dialogs_input_options" : "dialogs_input");
         });
     }
@@ -120,7 +120,7 @@ TEST_F(InputDialogTest, OkPutsTheTextFirstInTheRecentTexts) {
         InputDialog dialog;
         dialog.setInputText("before");
         for (auto it = c.recent.rbegin(); it != c.recent.rend(); ++it) dialog.RecentFilters()->AddFirst(*it);
-        Show(dialog, [&](jxdlg::frmInputDialog& window) {
+        Show(dialog, [&](jxdlg::qt::frmInputDialog& window) {
             Type(window, c.typed);
             QTest::keyClick(&Child<QComboBox>(window, "cboInput"), Qt::Key_Return);
         });
@@ -134,7 +134,7 @@ TEST_F(InputDialogTest, CancelClearsTheTextAndTheCloseBoxChangesNothing) {
     InputDialog dialog;
     dialog.setShowCancel(true);
     dialog.setShowOptions(true);
-    Show(dialog, [](jxdlg::frmInputDialog& window) {
+    Show(dialog, [](jxdlg::qt::frmInputDialog& window) {
         Type(window, "typed");
         Child<QRadioButton>(window, "optExcluded").click();
         Child<QPushButton>(window, "cmdCancel").click();
@@ -145,7 +145,7 @@ TEST_F(InputDialogTest, CancelClearsTheTextAndTheCloseBoxChangesNothing) {
     EXPECT_EQ(dialog.RecentFilters()->Count(), 0);
 
     dialog.setInputText("kept");
-    Show(dialog, [](jxdlg::frmInputDialog& window) {
+    Show(dialog, [](jxdlg::qt::frmInputDialog& window) {
         Type(window, "other");
         Child<QRadioButton>(window, "optIncluded").click();
         window.close();
@@ -160,7 +160,7 @@ TEST_F(InputDialogTest, EscapeWorksOnlyAShownCancelButton) {
         InputDialog dialog;
         dialog.setShowCancel(showCancel);
         dialog.setInputText("before");
-        Show(dialog, [&](jxdlg::frmInputDialog& window) {
+        Show(dialog, [&](jxdlg::qt::frmInputDialog& window) {
             Type(window, "x");
             QTest::keyClick(&window, Qt::Key_Escape);
             EXPECT_EQ(window.isVisible(), !showCancel);

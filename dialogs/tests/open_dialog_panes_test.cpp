@@ -15,7 +15,7 @@ namespace {
 
 using dlgtest::Files;
 using dlgtest::ShowOpen;
-using jxdlg::frmOpenApp;
+using jxdlg::qt::frmOpenApp;
 
 class PanesTest : public dlgtest::DialogTest {
 protected:
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(PanesTest, TheComboSitsAtTheLeftOfTheFolderToolbarAndShowsTheTreesFolder) {
-    jxdlg::OpenDialog dialog;
+    jxdlg::qt::OpenDialog dialog;
     dialog.setInitialPath(Folder("APPS/archive"));
     ShowOpen(dialog, [&](frmOpenApp& window) {
         jxqt::FolderCombo& combo = Combo(window);
@@ -46,7 +46,7 @@ TEST_F(PanesTest, TheComboSitsAtTheLeftOfTheFolderToolbarAndShowsTheTreesFolder)
 }
 
 TEST_F(PanesTest, UpOneLevelMovesComboAndTreeAndListsTheFolder) {
-    jxdlg::OpenDialog dialog;
+    jxdlg::qt::OpenDialog dialog;
     dialog.setInitialPath(Folder("apps/Archive/"));
     ShowOpen(dialog, [&](frmOpenApp& window) {
         dlgtest::Action(window, "UpOne").trigger();
@@ -70,7 +70,7 @@ TEST_F(PanesTest, UpOneLevelMovesComboAndTreeAndListsTheFolder) {
 TEST_F(PanesTest, TheToolbarShowsOnTheFolderTabOnly) {
     registry::Key key = registry::CreateKey(jxdlg::RecentFilesKey(0));
     key.SetString("1", Folder("apps/line1.jxt"));
-    jxdlg::OpenDialog dialog;
+    jxdlg::qt::OpenDialog dialog;
     dialog.setInitialPath(Folder("apps"));
     ShowOpen(dialog, [&](frmOpenApp& window) {
         EXPECT_EQ(window.SelectedTabKey(), "RECENT");
@@ -95,7 +95,7 @@ TEST_F(PanesTest, EachTabBuildsItsPanesWithTheirShares) {
         {true, "RECENT", {"Files", "Fields"}, {0.5, 0.5}},
     };
     for (const auto& c : cases) {
-        jxdlg::OpenDialog dialog;
+        jxdlg::qt::OpenDialog dialog;
         dialog.setInitialPath(Folder("apps"));
         dialog.setShowVariables(c.showVariables);
         ShowOpen(dialog, [&](frmOpenApp& window) {

@@ -19,8 +19,8 @@ using dlgtest::Files;
 using dlgtest::Press;
 using dlgtest::ShowOpen;
 using dlgtest::WriteApplication;
-using jxdlg::frmOpenApp;
-using jxdlg::OpenDialog;
+using jxdlg::qt::frmOpenApp;
+using jxdlg::qt::OpenDialog;
 
 const std::string kMissingMessage =
     "The selected file name does not exist. It may have been deleted, moved, or renamed.";
@@ -377,12 +377,12 @@ TEST_F(OpenDialogTest, ViewModesOfTheToolbar) {
         auto& list = Files(window);
         const struct {
             const char* key;
-            jxdlg::FileListView::ViewMode mode;
+            jxdlg::qt::FileListView::ViewMode mode;
             int iconSize;
-        } cases[] = {{"Small", jxdlg::FileListView::lvwIcon, 32},
-                     {"Large", jxdlg::FileListView::lvwSmallIcon, 16},
-                     {"List", jxdlg::FileListView::lvwList, 16},
-                     {"Details", jxdlg::FileListView::lvwReport, 0}};
+        } cases[] = {{"Small", jxdlg::qt::FileListView::lvwIcon, 32},
+                     {"Large", jxdlg::qt::FileListView::lvwSmallIcon, 16},
+                     {"List", jxdlg::qt::FileListView::lvwList, 16},
+                     {"Details", jxdlg::qt::FileListView::lvwReport, 0}};
         for (const auto& c : cases) {
             dlgtest::Action(window, c.key).trigger();
             EXPECT_EQ(list.View(), c.mode) << c.key;
@@ -504,7 +504,7 @@ TEST_F(OpenDialogTest, WindowPlacementIsRestoredAtLeastAtTheMinimumSize) {
 }
 
 TEST_F(OpenDialogTest, ScriptsCreateTheDialogByProgramIdentifier) {
-    jxdlg::RegisterJxDlgClasses();
+    jxdlg::qt::RegisterJxDlgClasses();
     com::DispatchPtr dialog = com::CreateObject("JxDlg.OpenDialog");
     com::SetProperty(*dialog, "InitialPath", vb::Variant(Folder("apps/")));
     com::SetProperty(*dialog, "flags", vb::Variant(int32_t{0}));

@@ -10,9 +10,10 @@ namespace {
 
 TEST(WebLinks, EachLinkOpensItsPageThroughTheShellAndNullCaptionsSeparate) {
     dlgtest::App();
-    constexpr jxdlg::WebLink links[] = {{"&One", "https://a.example/1"}, {nullptr, nullptr}, {"&Two", "x y"}};
+    constexpr jxdlg::qt::WebLink links[] = {
+        {"&One", "https://a.example/1"}, {nullptr, nullptr}, {"&Two", "x y"}};
     QMenu menu;
-    jxdlg::AddWebLinks(menu, links);
+    jxdlg::qt::AddWebLinks(menu, links);
     const QList<QAction*> items = menu.actions();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), "&One");

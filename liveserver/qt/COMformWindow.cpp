@@ -11,7 +11,7 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 
-namespace jxcom {
+namespace jxcom::qt {
 namespace {}  // namespace
 
 COMformWindow::COMformWindow(const COMform& form, QWidget* parent) : QDialog(parent) {
@@ -84,4 +84,4 @@ void InstallCOMformWindow() {
     });
 }
 
-}  // namespace jxcom
+}  // namespace jxcom::qt

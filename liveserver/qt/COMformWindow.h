@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace jxcom {
+namespace jxcom::qt {
 
 class COMformWindow : public QDialog {
     Q_OBJECT
@@ -41,4 +41,4 @@ private:
 // headless answers stay in place.
 void InstallCOMformWindow();
 
-}  // namespace jxcom
+}  // namespace jxcom::qt

@@ -14,7 +14,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "platform/qt/grid/GridPrinter.h"
 
-namespace jxlogview {
+namespace jxlogview::qt {
 
 namespace {
 
@@ -170,4 +170,4 @@ void InstallLogViewWindows() {
     SetLogViewWindows(std::move(windows));
 }
 
-}  // namespace jxlogview
+}  // namespace jxlogview::qt

@@ -17,7 +17,7 @@ namespace jxqt {
 class cToolTip;
 }
 
-namespace jxlogview {
+namespace jxlogview::qt {
 
 class frmDisplay : public QDialog {
     Q_OBJECT
@@ -56,4 +56,4 @@ private:
 // Plugs the window and the screen size into the viewer's hooks.
 void InstallLogViewWindows();
 
-}  // namespace jxlogview
+}  // namespace jxlogview::qt

@@ -5,7 +5,7 @@
 
 #include "platform/qt/Units.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 int CentredOffset(double ownerTwips, double ownTwips) {
     return static_cast<int>(std::lround(ownerTwips - ownTwips)) / 2;
@@ -21,4 +21,4 @@ void CenterForm(QWidget& window, const QWidget& owner) {
     window.move(jxqt::TwipsToPixels(left), jxqt::TwipsToPixels(top));
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -3,7 +3,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr size_t kMostNames = 200;
@@ -49,4 +49,4 @@ FileDialogResult ShowSave(uint64_t Owner, const std::string& FileName, const std
     return path && !path->empty() ? ResultOf({*path}) : FileDialogResult{};
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -6,7 +6,7 @@
 
 #include "platform/ui/FileDialogResult.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 using ui::FileDialogResult;
 
@@ -21,4 +21,4 @@ FileDialogResult ShowSave(uint64_t Owner, const std::string& FileName, const std
                           const std::string& DefaultExtension, bool CenterOnOwner);
 using ui::FirstChosenPath;
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -8,7 +8,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 // The upper-cased name of the source variable that `item` names.
@@ -74,4 +74,4 @@ void ApplytoMultiple(jxqt::KeyedNodes& sources, jxqt::KeyedNodes& target, const 
     }
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

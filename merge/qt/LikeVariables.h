@@ -8,7 +8,7 @@
 
 #include "platform/qt/KeyedNodes.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 struct LikeVariable {
     std::string key;   // the item "sVv"
@@ -22,4 +22,4 @@ std::set<int16_t> ChosenSources(const std::string& entries);
 // Adds to every target variable from a source the unused like variables of the chosen sources.
 void ApplytoMultiple(jxqt::KeyedNodes& sources, jxqt::KeyedNodes& target, const std::string& entries);
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr double kSplitWidth = 80;
@@ -54,4 +54,4 @@ double CenteredOnScreen(double screen, double window) {
     return std::trunc(std::round(screen - window) / 2);
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's layout in twips, from its inner size, the bars' heights and the split ratio.
 // No widget is needed; the window places its controls from the result.
-namespace jxmerge {
+namespace jxmerge::qt {
 
 struct TwipsRect {
     double left = 0, top = 0, width = 0, height = 0;
@@ -32,4 +32,4 @@ double ClampSplitter(double left, double innerWidth);
 // The left (or top) that centres a window on the screen: the rounded difference halved, cut to whole.
 double CenteredOnScreen(double screen, double window);
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

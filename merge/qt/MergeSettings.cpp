@@ -7,7 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr const char* kFailedInstallation = "Failed Installation! Please Re-Install Jexline";
@@ -74,4 +74,4 @@ void CreateRegWindowInfo() {
     key.SetString(kStateValue, "0");
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

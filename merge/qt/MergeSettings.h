@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 inline constexpr const char* kProgramKey = "HKEY_LOCAL_MACHINE\\software\\tarvenic\\products\\JXMerge";
 inline constexpr const char* kWindowKey = "HKEY_LOCAL_MACHINE\\software\\tarvenic\\products\\JXMerge\\Window";
@@ -20,4 +20,4 @@ void CreateRegWindowInfo();
 // The text up to the first NUL.
 std::string StripAtNull(const std::string& text);
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -11,7 +11,7 @@
 #include "merge/qt/WindowTrace.h"
 #include "platform/ui/Ui.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr const char* kLoadFailed =
@@ -134,4 +134,4 @@ void ReorderTVTargetPTRS(jxqt::KeyedNodes& target, int16_t removed) {
     LowerVariableKeys(target, removed);
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

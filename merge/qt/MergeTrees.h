@@ -6,7 +6,7 @@
 
 #include "platform/qt/KeyedNodes.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 inline constexpr const char* kRootKey = "ROOT";
 inline constexpr const char* kSourceRootText = "Source Templates";
@@ -27,4 +27,4 @@ std::string ItemKey(int32_t sourceNo, int32_t variableNo);
 // "V" + position + " - " + name, the text of a top-level target node.
 std::string TargetText(int32_t position, const std::string& name);
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

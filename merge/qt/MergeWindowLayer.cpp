@@ -9,7 +9,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/WindowProgress.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 int RunMergeWindow() {
     frmMerge window;
@@ -34,4 +34,4 @@ void InstallMergeWindowLayer() {
     SetWindowLayer(&RunMergeWindow);
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

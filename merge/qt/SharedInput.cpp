@@ -1,10 +1,10 @@
 #include "merge/qt/SharedInput.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
-jxdlg::InputDialog& SharedInputDialog() {
-    static jxdlg::InputDialog dialog;
+jxdlg::qt::InputDialog& SharedInputDialog() {
+    static jxdlg::qt::InputDialog dialog;
     return dialog;
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

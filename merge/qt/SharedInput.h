@@ -3,8 +3,8 @@
 // values of its previous use.
 #include "dialogs/qt/InputDialog.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
-jxdlg::InputDialog& SharedInputDialog();
+jxdlg::qt::InputDialog& SharedInputDialog();
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -7,7 +7,7 @@
 #include "merge/qt/TargetEditing.h"
 #include "merge/qt/WindowTrace.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr const char* kSourceItem = "0V0";
@@ -44,4 +44,4 @@ void SourceFieldChange(jxqt::KeyedNodes& sources, jxqt::KeyedNodes& target) {
         RemoveSourceVariable(target);
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -8,7 +8,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr double kBoxMaximum = 32767;
@@ -62,4 +62,4 @@ void RenamePrefix(jxqt::KeyedNodes& target, const std::string& oldAlias, const s
     }
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -6,7 +6,7 @@
 
 #include "platform/qt/KeyedNodes.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 // A number box read as a whole number: its leading number, a half rounded to the even one, kept
 // within 0..32767 so that a typed value cannot overflow.
@@ -28,4 +28,4 @@ bool AliasAccepted(const jxqt::KeyedNodes& sources, int16_t sourceNo, const std:
 // the name of a top-level variable's target variable.
 void RenamePrefix(jxqt::KeyedNodes& target, const std::string& oldAlias, const std::string& newAlias);
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -5,7 +5,7 @@
 #include "merge/qt/MergeTrees.h"
 #include "merge/qt/TargetEditing.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 bool IsTopLevel(const jxqt::KeyedNode& node) {
@@ -60,4 +60,4 @@ void RemoveTargetNode(jxqt::KeyedNodes& sources, jxqt::KeyedNodes& target, const
         Remove_Field(sources, target, key, "");
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -6,7 +6,7 @@
 
 #include "platform/qt/KeyedNodes.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 struct SourceCommands {
     bool properties = false;  // also Remove Application, menu and button
@@ -30,4 +30,4 @@ TargetCommands PressedTarget(const jxqt::KeyedNode* node);
 // whole variable.
 void RemoveTargetNode(jxqt::KeyedNodes& sources, jxqt::KeyedNodes& target, const jxqt::KeyedNode& node);
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -7,7 +7,7 @@
 #include "merge/qt/MergeTrees.h"
 #include "merge/qt/TargetOperations.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 void RemoveChildren(jxqt::KeyedNodes& tree, jxqt::KeyedNode& node) {
@@ -169,4 +169,4 @@ void Move_Field_Up(jxqt::KeyedNodes& sources, jxqt::KeyedNodes& target, const st
     Move(sources, target, key, false);
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -7,7 +7,7 @@
 
 #include "platform/qt/KeyedNodes.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 // Removes the reference `key` from the merged variable whose node is `parentKey`, or the whole
 // target variable of node `key` when `parentKey` is empty. A removed Source variable clears
@@ -25,4 +25,4 @@ void ClosePosition(jxqt::KeyedNodes& target, int32_t position);
 // Every source node black again.
 void ResetSourceColours(jxqt::KeyedNodes& sources);
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -5,7 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr const char* kInvalidName = "Invalid Name. Name must be unique";
@@ -58,4 +58,4 @@ std::vector<std::string> RenameRefusals(int32_t position, const std::string& nam
     return refusals;
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

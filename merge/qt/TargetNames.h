@@ -6,7 +6,7 @@
 
 #include "platform/qt/KeyedNodes.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 // The text a label edit of `node` starts from: the title for the root, else the variable's name.
 std::string LabelEditText(const jxqt::KeyedNode& node);
@@ -18,4 +18,4 @@ bool AfterTargetLabelEdit(const jxqt::KeyedNode& node, std::string& newText);
 // The Rename command's refusals of `name` for variable `position`, in the order they are shown.
 std::vector<std::string> RenameRefusals(int32_t position, const std::string& name);
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -5,7 +5,7 @@
 #include "merge/qt/MergeTrees.h"
 #include "platform/vb/Strings.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 bool IsApplicationKey(const std::string& key) {
@@ -104,4 +104,4 @@ bool AcceptsDrop(const jxqt::KeyedNode& targetNode, const std::string& dragged) 
     return true;
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

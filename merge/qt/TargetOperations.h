@@ -6,7 +6,7 @@
 
 #include "platform/qt/KeyedNodes.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 // Adds the source variable `sourceKey` ("sVf"), or variables 3 on of a whole source ("Ts"), as
 // new target variables when `targetKey` is empty; otherwise adds it as one more reference of the
@@ -22,4 +22,4 @@ bool CanDrag(const jxqt::KeyedNode& node);
 // Whether `dragged` (a source variable key) may become one more reference of the target node.
 bool AcceptsDrop(const jxqt::KeyedNode& targetNode, const std::string& dragged);
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

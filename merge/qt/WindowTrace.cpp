@@ -2,10 +2,10 @@
 
 #include "platform/trace/Trace.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 void WindowTrace(const char* procedure, const std::string& message) {
     trace::DebugPrint("frmMerge", procedure, message);
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -2,8 +2,8 @@
 // Trace lines of the merge window's own procedures (module "frmMerge").
 #include <string>
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 void WindowTrace(const char* procedure, const std::string& message = "Start");
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -18,7 +18,6 @@
 #include "dialogs/qt/InputDialog.h"
 #include "dialogs/qt/OpenDialog.h"
 #include "dialogs/qt/WebLinks.h"
-#include "dialogs/qt/frmAbout.h"
 #include "merge/MergeModel.h"
 #include "merge/MergeState.h"
 #include "merge/Preview.h"
@@ -33,6 +32,7 @@
 #include "merge/qt/frmViews.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/KeyedTree.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/SplitterBar.h"
@@ -41,7 +41,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr double kDesignWidth = 14796, kDesignHeight = 7836;
@@ -124,7 +124,7 @@ void frmMerge::BuildMenus() {
     connect(AddItem(help, "&Contents"), &QAction::triggered, this, [this] { ShowHelp("contents"); });
     connect(AddItem(help, "&Index"), &QAction::triggered, this, [this] { ShowHelp("index"); });
     help.addSeparator();
-    jxdlg::AddWebLinks(*help.addMenu(QStringLiteral("&Web Links")), jxdlg::MakerPages());
+    jxdlg::qt::AddWebLinks(*help.addMenu(QStringLiteral("&Web Links")), jxdlg::qt::MakerPages());
     help.addSeparator();
     connect(AddItem(help, "&About VE Ruzuz"), &QAction::triggered, this, [this] { ShowAbout(); });
 }
@@ -165,7 +165,7 @@ void frmMerge::BuildToolbar() {
     connect(AddItem(*helpMenu, "Contents"), &QAction::triggered, this, [this] { ShowHelp("contents"); });
     connect(AddItem(*helpMenu, "Index"), &QAction::triggered, this, [this] { ShowHelp("index"); });
     helpMenu->addSeparator();
-    jxdlg::AddWebLinks(*helpMenu, jxdlg::MakerPages());
+    jxdlg::qt::AddWebLinks(*helpMenu, jxdlg::qt::MakerPages());
     helpMenu->addSeparator();
     connect(AddItem(*helpMenu, "About VE Ruzuz"), &QAction::triggered, this, [this] { ShowAbout(); });
     buttons_[4]->setMenu(helpMenu);
@@ -368,7 +368,7 @@ void frmMerge::openMRGApp() {
 void frmMerge::ShowNewTemplate() {
     WindowTrace("ShowNewTemplate");
     MergeState& m = Merge();
-    jxdlg::OpenDialog dialog;
+    jxdlg::qt::OpenDialog dialog;
     dialog.setflags(0);
     dialog.setWindowCaption(kAddCaption);
     dialog.setAppTitle(kVersionedTitle);
@@ -398,7 +398,7 @@ bool frmMerge::AddTemplate(const std::string& fileName, const std::string& viewN
     WindowTrace("AddTemplate", "Start template: " + fileName);
     MergeState& m = Merge();
     preview_->setEnabled(true);
-    jxdlg::InputDialog& input = SharedInputDialog();
+    jxdlg::qt::InputDialog& input = SharedInputDialog();
     input.setPrompt(kAliasPrompt);
     input.setTitle(kAliasTitle);
     input.setShowOptions(false);
@@ -537,7 +537,7 @@ void frmMerge::FillTrees() {
 }
 
 void frmMerge::Remove_Field(const std::string& item, const std::string& parentKey) {
-    jxmerge::Remove_Field(sources_->Nodes(), target_->Nodes(), item, parentKey);
+    jxmerge::qt::Remove_Field(sources_->Nodes(), target_->Nodes(), item, parentKey);
     source_->setChecked(Merge().IncludeSourceField);
     DisableOrderButtons();
 }
@@ -580,8 +580,7 @@ void frmMerge::ShowHelp(const char* command) {
 }
 
 void frmMerge::ShowAbout() {
-    jxdlg::frmAbout about(this, QString::fromLatin1(kProgramTitle));
-    jxqt::RunModal(about);
+    jxqt::ShowAbout(this, jxqt::SuiteAbout(QString::fromLatin1(kProgramTitle)));
 }
 
 void frmMerge::ToggleAutoPrefix() {
@@ -593,4 +592,4 @@ void frmMerge::ToggleAutoPrefix() {
     Merge().AutoPrefix = autoPrefix_->isChecked();
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -19,7 +19,7 @@ class KeyedTree;
 class SplitterBar;
 }  // namespace jxqt
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 class frmMerge : public QMainWindow, public MergeWindow {
     Q_OBJECT
@@ -179,4 +179,4 @@ private:
     bool dragLeft_ = false;
 };
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

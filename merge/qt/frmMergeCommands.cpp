@@ -22,7 +22,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr const char* kTitlePrompt = "Please Enter a Title for  this Application:";
@@ -31,7 +31,7 @@ constexpr const char* kNamePrompt = "Please Enter a Unique Name for this Variabl
 constexpr const char* kNameTitle = " VE Ruzuz 5.0 - Rename Variable";
 
 // The answer of the shared dialog, or nullopt for Cancel or a blank input.
-std::optional<std::string> Answer(jxdlg::InputDialog& input) {
+std::optional<std::string> Answer(jxdlg::qt::InputDialog& input) {
     if (input.Cancel() || vb::Trim(input.InputText()).empty()) return std::nullopt;
     return input.InputText();
 }
@@ -47,7 +47,7 @@ std::string PopupFolder(std::string folder) {
 }  // namespace
 
 void frmMerge::ShowInputDialog() {
-    jxdlg::InputDialog& input = SharedInputDialog();
+    jxdlg::qt::InputDialog& input = SharedInputDialog();
     const QRect frame = geometry();
     input.ShowDialog(static_cast<float>(jxqt::PixelsToTwips(frame.left()) +
                                         (jxqt::PixelsToTwips(frame.width()) - input.Width()) / 2),
@@ -68,7 +68,7 @@ void frmMerge::mnuRenameTarget_Click() {
 
 void frmMerge::RenameTitle() {
     MergeState& m = Merge();
-    jxdlg::InputDialog& input = SharedInputDialog();
+    jxdlg::qt::InputDialog& input = SharedInputDialog();
     input.setPrompt(kTitlePrompt);
     input.setTitle(kTitleTitle);
     input.setShowOptions(false);
@@ -86,7 +86,7 @@ void frmMerge::RenameTitle() {
 void frmMerge::RenameVariable(jxqt::KeyedNode& node) {
     MergeState& m = Merge();
     const int32_t t = node.Tag();
-    jxdlg::InputDialog& input = SharedInputDialog();
+    jxdlg::qt::InputDialog& input = SharedInputDialog();
     input.setPrompt(kNamePrompt);
     input.setTitle(kNameTitle);
     input.setShowOptions(false);
@@ -133,7 +133,7 @@ void frmMerge::LoadCopyLikeVars() {
     const jxqt::KeyedNode* node = target_->Nodes().SelectedItem();
     if (!node || !node->Parent()) return;
     frmMultiple multiple(*this, sources_->Nodes(), target_->Nodes());
-    multiple.Fill(jxmerge::LoadCopyLikeVars(sources_->Nodes(), node->Tag()));
+    multiple.Fill(jxmerge::qt::LoadCopyLikeVars(sources_->Nodes(), node->Tag()));
     jxqt::RunModal(multiple);
     if (multiple.result() == QDialog::Accepted) Enable_Save();
 }
@@ -163,4 +163,4 @@ void frmMerge::mnuSource_Click() {
     if (m.Sources.Count() > 0) Enable_Save();
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -16,7 +16,7 @@
 #include "platform/qt/SplitterBar.h"
 #include "platform/qt/Units.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr double kOrderLabelWidth = 2400, kOrderLabelHeight = 420, kOrderButtonWidth = 600;
@@ -44,7 +44,7 @@ void frmMerge::ResizeForm() {
     in.orderLabelHeight = kOrderLabelHeight;
     in.orderUpWidth = kOrderButtonWidth;
     in.ratio = ratio_;
-    const MergeLayout out = jxmerge::ResizeForm(in);
+    const MergeLayout out = jxmerge::qt::ResizeForm(in);
     ratio_ = out.ratio;
     if (out.windowHeight > in.windowHeight) {
         resize(width(), jxqt::TwipsToPixels(out.windowHeight));
@@ -83,4 +83,4 @@ void frmMerge::resizeEvent(QResizeEvent* event) {
     if (!isMinimized()) ResizeForm();
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

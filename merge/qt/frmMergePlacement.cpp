@@ -8,7 +8,7 @@
 #include "platform/qt/WindowPlacement.h"
 #include "platform/registry/Registry.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr int kMinimumWidth = 8985, kMinimumHeight = 6480;
@@ -35,4 +35,4 @@ void frmMerge::WriteRegWindowInfo() {
     jxqt::WriteWindowPlacement(kWindowKey, placement, kStateValue);
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

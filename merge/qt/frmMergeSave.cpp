@@ -17,7 +17,7 @@
 #include "platform/ui/Ui.h"
 #include "select/JXselect.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr const char* kSaveTitle = "Save Merge Application As:";
@@ -124,4 +124,4 @@ void frmMerge::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -17,7 +17,7 @@
 #include "platform/qt/KeyedTree.h"
 #include "platform/ui/Ui.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr const char* kRemoveFieldQuestion = "Do you wish to remove this field?";
@@ -177,4 +177,4 @@ void frmMerge::cmdOrderDown_Click() {
     target_->setFocus();
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -14,7 +14,7 @@
 #include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr const char* kModule = "frmMultiple";
@@ -113,4 +113,4 @@ void frmMultiple::resizeEvent(QResizeEvent* event) {
     list_->setColumnWidth(0, list_->viewport()->width());
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

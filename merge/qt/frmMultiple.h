@@ -10,7 +10,7 @@
 class QCheckBox;
 class QTreeWidget;
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 class frmMultiple : public QDialog {
     Q_OBJECT
@@ -34,4 +34,4 @@ private:
     QCheckBox* model_ = nullptr;
 };
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -10,7 +10,7 @@
 #include "platform/qt/Pacifier.h"
 #include "platform/qt/Units.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr double kWidthTwips = 6000, kHeightTwips = 2160;
@@ -48,4 +48,4 @@ void frmPacifier::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

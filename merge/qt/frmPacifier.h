@@ -7,7 +7,7 @@ namespace jxqt {
 class JxPacifier;
 }
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 class frmPacifier : public QWidget {
     Q_OBJECT
@@ -23,4 +23,4 @@ private:
     jxqt::JxPacifier* pacifier_ = nullptr;
 };
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -13,7 +13,7 @@
 #include "merge/qt/SourceProperties.h"
 #include "platform/ui/Ui.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr const char* kCaption = "Application Properties";
@@ -162,4 +162,4 @@ void frmProperties::cmdOK_Click() {
     accept();
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

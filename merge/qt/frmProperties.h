@@ -8,7 +8,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 class frmProperties : public QDialog {
     Q_OBJECT
@@ -38,4 +38,4 @@ private:
     QLineEdit* boxes_[4] = {};
 };
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

@@ -7,7 +7,7 @@
 #include "merge/qt/MergeTrees.h"
 #include "platform/qt/Units.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 frmVarinfo::frmVarinfo(QWidget& owner) : QDialog(&owner) {
     setFixedSize(jxqt::TwipsToPixels(6576), jxqt::TwipsToPixels(7980));
@@ -32,4 +32,4 @@ void frmVarinfo::ShowVariable(int32_t number, const jxaccess::FieldPtr& field,
     varInfo_->setSourceField(field);
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

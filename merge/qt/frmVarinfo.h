@@ -9,7 +9,7 @@ namespace jxvarinfo::qt {
 class ucVarInfo;
 }
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 class frmVarinfo : public QDialog {
     Q_OBJECT
@@ -24,4 +24,4 @@ private:
     jxvarinfo::qt::ucVarInfo* varInfo_ = nullptr;
 };
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

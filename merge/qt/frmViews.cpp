@@ -14,7 +14,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
 
-namespace jxmerge {
+namespace jxmerge::qt {
 namespace {
 
 constexpr const char* kQuestion = "Do you Wish to use a view from this template?";
@@ -81,4 +81,4 @@ void frmViews::cmdOkView_Click() {
     accept();
 }
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

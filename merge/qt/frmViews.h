@@ -6,7 +6,7 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace jxmerge {
+namespace jxmerge::qt {
 
 inline constexpr const char* kNoView = "NONE";
 
@@ -24,4 +24,4 @@ private:
     QTreeWidget* views_ = nullptr;
 };
 
-}  // namespace jxmerge
+}  // namespace jxmerge::qt

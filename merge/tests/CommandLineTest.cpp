@@ -263,7 +263,7 @@ TEST_F(CommandLineTest, TheProgramOpensAndClosesItsWindowWithoutADisplay) {
         << refused.errors;
     EXPECT_EQ(refused.errors.find("not available"), std::string::npos) << refused.errors;
 
-    registry::CreateKey(kProgramKey);
+    registry::CreateKey(qt::kProgramKey);
     files::deleteFile(traceFile);
     const ProgramRun window = RunMerge({}, Path("errors.txt"), {"JX_TRACE=" + traceFile});
     EXPECT_EQ(window.status, 0) << window.errors;

@@ -6,7 +6,7 @@
 #include "platform/qt/Units.h"
 #include "platform/qt/grid/CellPainter.h"
 
-namespace popupwin {
+namespace popup::qt {
 
 AnsiTextWidths::AnsiTextWidths(const QFont& font) {
     const QFontMetrics metrics(font);
@@ -20,4 +20,4 @@ double AnsiTextWidths::Twips(const std::string& text) const {
     return jxqt::PixelsToTwips(pixels);
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-namespace popupwin {
+namespace popup::qt {
 
 class AnsiTextWidths {
 public:
@@ -17,4 +17,4 @@ private:
     std::array<int, 256> advance_{};
 };
 
-}  // namespace popupwin
+}  // namespace popup::qt

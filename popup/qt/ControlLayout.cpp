@@ -13,7 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "popup/qt/PopupControlEdit.h"
 
-namespace popupwin {
+namespace popup::qt {
 namespace {
 
 inline constexpr std::string_view kPrintFailed =
@@ -212,4 +212,4 @@ bool PopupControlEdit::PrintTo(bool showDialog) {
     return false;
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

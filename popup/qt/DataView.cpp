@@ -12,7 +12,7 @@
 #include "popup/qt/AnsiTextWidths.h"
 #include "popup/qt/PopupControlEdit.h"
 
-namespace popupwin {
+namespace popup::qt {
 namespace {
 
 inline constexpr std::string_view kValueQuote = "Data Entries cannot contain Double Quotes";
@@ -332,4 +332,4 @@ void PopupControlEdit::StepLostFocus() {
     if (!KeyStep(true)) cboStep->setFocus();
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

@@ -11,7 +11,7 @@
 #include "platform/vb/Strings.h"
 #include "popup/qt/PopupControlEdit.h"
 
-namespace popupwin {
+namespace popup::qt {
 namespace {
 
 inline constexpr std::string_view kTitleQuote = "Double Quotes are not Permitted in Title";
@@ -254,4 +254,4 @@ void PopupControlEdit::FocusFailedCheck(const popup::DesignFocus& focus) {
     if (focus.edit) grid.EditCell();
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

@@ -7,7 +7,7 @@
 #include "popup/PopupKeys.h"
 #include "popup/qt/PopupControlEdit.h"
 
-namespace popupwin {
+namespace popup::qt {
 namespace {
 
 inline constexpr std::string_view kConfirmDelete =
@@ -171,4 +171,4 @@ void PopupControlEdit::ClickLevelButton(int level) {
     Enable_Disable();
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

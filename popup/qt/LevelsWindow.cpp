@@ -4,7 +4,7 @@
 
 #include "platform/qt/RunModal.h"
 
-namespace popupwin {
+namespace popup::qt {
 
 LevelsWindow::LevelsWindow(QWidget* owner)
     : PromptWindow(
@@ -22,4 +22,4 @@ void InstallLevelsWindow() {
     });
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

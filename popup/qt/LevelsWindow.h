@@ -3,7 +3,7 @@
 #include "popup/LevelCount.h"
 #include "popup/qt/PromptWindow.h"
 
-namespace popupwin {
+namespace popup::qt {
 
 class LevelsWindow : public PromptWindow {
 public:
@@ -18,4 +18,4 @@ private:
 // Makes the import of an unkeyed sheet ask through LevelsWindow.
 void InstallLevelsWindow();
 
-}  // namespace popupwin
+}  // namespace popup::qt

@@ -4,7 +4,7 @@
 
 #include "platform/qt/RunModal.h"
 
-namespace popupwin {
+namespace popup::qt {
 
 NewKeyWindow::NewKeyWindow(QWidget* owner)
     : PromptWindow(
@@ -22,4 +22,4 @@ void InstallNewKeyWindow() {
     });
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

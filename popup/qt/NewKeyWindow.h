@@ -3,7 +3,7 @@
 #include "popup/NewKeys.h"
 #include "popup/qt/PromptWindow.h"
 
-namespace popupwin {
+namespace popup::qt {
 
 class NewKeyWindow : public PromptWindow {
 public:
@@ -18,4 +18,4 @@ private:
 // Makes the Data View's adds ask through NewKeyWindow.
 void InstallNewKeyWindow();
 
-}  // namespace popupwin
+}  // namespace popup::qt

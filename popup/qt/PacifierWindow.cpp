@@ -12,7 +12,7 @@
 #include "platform/qt/WindowProgress.h"
 #include "platform/trace/Trace.h"
 
-namespace popupwin {
+namespace popup::qt {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -88,4 +88,4 @@ void InstallPacifierWindow() {
     ui::InstallProgress(MakePacifierWindow());
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

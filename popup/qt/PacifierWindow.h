@@ -8,7 +8,7 @@
 #include "platform/qt/ProgressAnimation.h"
 #include "platform/qt/WindowProgress.h"
 
-namespace popupwin {
+namespace popup::qt {
 
 inline constexpr const char* kAppName = "JXPopup";
 
@@ -32,4 +32,4 @@ std::shared_ptr<jxqt::WindowProgress> MakePacifierWindow();
 // Makes the popup library's loader, import and export show PacifierWindow.
 void InstallPacifierWindow();
 
-}  // namespace popupwin
+}  // namespace popup::qt

@@ -10,7 +10,7 @@
 #include "popup/EditorSave.h"
 #include "popup/WorkbookFile.h"
 
-namespace popupwin {
+namespace popup::qt {
 namespace {
 
 inline constexpr std::string_view kControlModule = "PopupControl";
@@ -309,4 +309,4 @@ const com::MemberTable<PopupControlEdit>& PopupControlEdit::Members() {
     return table;
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

@@ -28,7 +28,7 @@
 
 class QPrinter;
 
-namespace popupwin {
+namespace popup::qt {
 
 inline constexpr const char* kEditBackColorName = "EditBackColor";
 inline constexpr uint32_t kButtonFace = 0x8000000F;
@@ -220,4 +220,4 @@ private:
     bool opening_ = false;
 };
 
-}  // namespace popupwin
+}  // namespace popup::qt

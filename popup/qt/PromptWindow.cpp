@@ -6,7 +6,7 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 
-namespace popupwin {
+namespace popup::qt {
 namespace {}  // namespace
 
 PromptWindow::PromptWindow(const PromptLayout& layout, std::function<bool(const std::string&)> ok,
@@ -52,4 +52,4 @@ void PromptWindow::reject() {
     QDialog::reject();
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

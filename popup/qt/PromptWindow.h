@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace popupwin {
+namespace popup::qt {
 
 struct PromptLayout {
     const char* objectName;
@@ -36,4 +36,4 @@ private:
     QLineEdit* text_;
 };
 
-}  // namespace popupwin
+}  // namespace popup::qt

@@ -8,7 +8,7 @@
 
 #include "platform/qt/Text.h"
 
-namespace popupwin {
+namespace popup::qt {
 
 TabStrip::TabStrip(const std::vector<std::string>& captions, QWidget* parent)
     : QWidget(parent), bar_(new QTabBar(this)) {
@@ -59,4 +59,4 @@ bool TabStrip::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-}  // namespace popupwin
+}  // namespace popup::qt

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace popupwin {
+namespace popup::qt {
 
 class TabStrip : public QWidget {
 public:
@@ -34,4 +34,4 @@ private:
     QWidget* panel_;
 };
 
-}  // namespace popupwin
+}  // namespace popup::qt

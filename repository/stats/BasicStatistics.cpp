@@ -2,18 +2,18 @@
 
 namespace jxrep::stats {
 
-BasicStatistics CalcBasicStatistics(std::span<const double> numbers, double nonBlank) {
-    BasicStatistics result;
-    result.NumPoints = nonBlank;
-    if (nonBlank == 0) return result;
-    double sum = 0;
-    double max = kNoValue;
-    double min = kNoMinimum;
+void RunningSums::Add(std::span<const double> numbers) {
     for (double v : numbers) {
         sum += v;
         if (v > max) max = v;
         if (v < min) min = v;
     }
+}
+
+BasicStatistics RunningSums::Result(double nonBlank) const {
+    BasicStatistics result;
+    result.NumPoints = nonBlank;
+    if (nonBlank == 0) return result;
     result.Sum = sum;
     result.Average = sum / nonBlank;
     if (max != kNoValue) result.MaxValue = max;
@@ -21,8 +21,19 @@ BasicStatistics CalcBasicStatistics(std::span<const double> numbers, double nonB
     return result;
 }
 
+BasicStatistics CalcBasicStatistics(std::span<const double> numbers, double nonBlank) {
+    RunningSums sums;
+    if (nonBlank != 0) sums.Add(numbers);
+    return sums.Result(nonBlank);
+}
+
 FixedLimitCounts CountFixedLimits(std::span<const double> numbers, const FixedLimits& limits) {
     FixedLimitCounts c;
+    AddFixedLimitCounts(numbers, limits, c);
+    return c;
+}
+
+void AddFixedLimitCounts(std::span<const double> numbers, const FixedLimits& limits, FixedLimitCounts& c) {
     for (double v : numbers) {
         bool aboveUSL = limits.USL && v > *limits.USL;
         bool belowLSL = limits.LSL && v < *limits.LSL;
@@ -39,7 +50,6 @@ FixedLimitCounts CountFixedLimits(std::span<const double> numbers, const FixedLi
             c.OnTGT += v == *limits.TGT;
         }
     }
-    return c;
 }
 
 ObservedFraction Observed(int32_t count, double numPoints) {

@@ -17,8 +17,19 @@ struct BasicStatistics {
     double MinValue = kNoValue;
 };
 
-// numbers: the numeric cells in reading order. nonBlank: every non-blank cell, numeric or not;
-// the average divides by it on purpose, so a text cell lowers the average without adding to the sum.
+// The sum and extremes of numbers added in reading order, a part at a time: the same doubles
+// whatever the parts.
+struct RunningSums {
+    double sum = 0;
+    double max = kNoValue;
+    double min = kNoMinimum;
+    void Add(std::span<const double> numbers);
+    // nonBlank: every non-blank cell, numeric or not; the average divides by it on purpose, so a
+    // text cell lowers the average without adding to the sum.
+    BasicStatistics Result(double nonBlank) const;
+};
+
+// numbers: the numeric cells in reading order; nonBlank as RunningSums::Result.
 BasicStatistics CalcBasicStatistics(std::span<const double> numbers, double nonBlank);
 
 struct FixedLimitCounts {
@@ -36,6 +47,9 @@ struct FixedLimitCounts {
 
 // Exact comparisons with each fixed limit; beyond spec counts only the sides that are fixed.
 FixedLimitCounts CountFixedLimits(std::span<const double> numbers, const FixedLimits& limits);
+// The counts of more numbers added to `counts`.
+void AddFixedLimitCounts(std::span<const double> numbers, const FixedLimits& limits,
+                         FixedLimitCounts& counts);
 
 struct ObservedFraction {
     int32_t Count = 0;

@@ -20,17 +20,12 @@ double GetPopulationSD(std::span<const double> numbers, double average, double v
 }
 
 std::optional<double> AvgMovingRange(std::span<const double> column) {
-    double sum = 0;
-    int32_t n = 0;
-    std::optional<double> previous;
-    for (size_t i = 0; i < column.size(); ++i) {
-        if (IsGap(column[i])) continue;
-        if (previous) {
-            sum += std::abs(column[i] - *previous);
-            ++n;
-        }
-        previous = column[i];
-    }
+    RunningMovingRange range;
+    range.Add(column);
+    return range.Average();
+}
+
+std::optional<double> RunningMovingRange::Average() const {
     if (n == 0) return std::nullopt;
     return sum / n;
 }

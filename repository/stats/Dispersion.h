@@ -1,6 +1,7 @@
 #pragma once
 // Standard deviation, average ranges, moving-average extremes and gap filling of data series.
 // A series holds one element per row; kGap marks a row without a number.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,25 @@ double GetPopulationSD(std::span<const double> numbers, double average, double v
 // The average of the moving ranges of a column; a gap joins the numbers on both sides of it.
 // Nothing when the column holds no two numbers.
 std::optional<double> AvgMovingRange(std::span<const double> column);
+// The same over a column added a part at a time, each part below the one before: the same doubles
+// whatever the parts.
+struct RunningMovingRange {
+    double sum = 0;
+    int32_t n = 0;
+    std::optional<double> previous;
+    void Add(std::span<const double> column) {
+        for (double x : column) Add(x);
+    }
+    void Add(double x) {
+        if (IsGap(x)) return;
+        if (previous) {
+            sum += std::abs(x - *previous);
+            ++n;
+        }
+        previous = x;
+    }
+    std::optional<double> Average() const;
+};
 
 // The average of the subgroup ranges (largest minus smallest) of rows of `width` cells; rows without
 // a number are skipped. Nothing when no row has a number.

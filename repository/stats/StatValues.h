@@ -22,6 +22,7 @@ inline bool IsGap(double x) {
 // The limits of a data field whose type is fixed; a limit of any other type is left empty.
 struct FixedLimits {
     std::optional<double> USL{}, UCL{}, UWL{}, TGT{}, LWL{}, LCL{}, LSL{};
+    bool operator==(const FixedLimits&) const = default;
 };
 
 // Report types, as the counts of fixed limits read them: "V..." or "A" alone are variables.

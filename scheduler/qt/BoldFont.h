@@ -2,7 +2,7 @@
 // The bold sans-serif font of the scheduler's dialogs, at a size in points.
 #include <QFont>
 
-namespace schedwin {
+namespace sched::qt {
 
 inline QFont BoldFont(double points) {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -11,4 +11,4 @@ inline QFont BoldFont(double points) {
     return font;
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -1,6 +1,6 @@
 #include "scheduler/qt/EditBox.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 EditBox::EditBox(bool selectAllOnFocus, QWidget* parent)
     : QLineEdit(parent), selectAllOnFocus_(selectAllOnFocus) {}
@@ -38,4 +38,4 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <optional>
 
-namespace schedwin {
+namespace sched::qt {
 
 class EditBox : public QLineEdit {
     Q_OBJECT
@@ -27,4 +27,4 @@ private:
     std::optional<Selection> kept_;
 };
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -8,7 +8,7 @@
 #include "platform/qt/Colors.h"
 #include "platform/qt/grid/Grid.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 // Colours as 0x00BBGGRR.
 inline constexpr uint32_t kSchemeCellBack = 0xA8A800;   // RGB(0,168,168)
@@ -37,4 +37,4 @@ inline void ApplyHeadingScheme(QLabel& heading) {
     heading.setAutoFillBackground(true);
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -4,7 +4,7 @@
 
 #include "platform/vb/Conversions.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -133,4 +133,4 @@ void LogGrid::SetHeadings(const std::vector<std::string>& headings) {
     Headings(grid_, headings, 2);
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -7,7 +7,7 @@
 #include "scheduler/LogGridView.h"
 #include "scheduler/StatusGridView.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 class StatusGrid : public sched::StatusGridView {
 public:
@@ -53,4 +53,4 @@ private:
     jxgrid::Grid& grid_;
 };
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <string>
 
-namespace schedwin {
+namespace sched::qt {
 
 inline std::string RunningProgramPath() {
     return QCoreApplication::applicationFilePath().toStdString();
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

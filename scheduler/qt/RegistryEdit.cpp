@@ -6,7 +6,7 @@
 #include "platform/qt/DesktopEntry.h"
 #include "platform/registry/Registry.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -62,4 +62,4 @@ void setWindowsStartup(bool wanted, const std::string& programPath) {
     if (!wanted && exists) DeleteRunValue();
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -3,7 +3,7 @@
 // works here, a freedesktop autostart entry that follows it.
 #include <string>
 
-namespace schedwin {
+namespace sched::qt {
 
 bool RunValueExists();
 // The running program's path, quoted, under the Run key, and the autostart entry.
@@ -15,4 +15,4 @@ void setWindowsStartup(bool wanted, const std::string& programPath);
 // $XDG_CONFIG_HOME/autostart (else ~/.config/autostart).
 std::string AutostartFolder();
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -18,7 +18,7 @@
 #include "scheduler/qt/RegistryEdit.h"
 #include "scheduler/qt/frmSplash.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::unique_ptr<SchedulerProgram> Main(std::unique_ptr<sched::ProcessRunner> run
     return program;
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -10,7 +10,7 @@
 #include "scheduler/qt/WindowDialogs.h"
 #include "scheduler/qt/frmJXScheduler.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 struct SchedulerProgram {
     std::unique_ptr<jxqt::SingleInstance> guard;
@@ -29,4 +29,4 @@ std::unique_ptr<SchedulerProgram> Main(std::unique_ptr<sched::ProcessRunner> run
 // LoadSettings: placement, the start-with-the-desktop entry once, the tray icon, Show, the state.
 void LoadSettings(SchedulerProgram& program);
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace schedwin {
+namespace sched::qt {
 
 void WindowDialogs::ShowMessage(const std::string& Message, void* owner) {
     if (!msgBox_) msgBox_ = new frmMsgBox(static_cast<QWidget*>(owner));
@@ -12,4 +12,4 @@ void WindowDialogs::ShowMessage(const std::string& Message, void* owner) {
     msgBox_->raise();
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

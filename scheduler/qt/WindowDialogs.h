@@ -5,7 +5,7 @@
 #include "scheduler/SchedulerDialogs.h"
 #include "scheduler/qt/frmMsgBox.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 class WindowDialogs : public sched::SchedulerDialogs {
 public:
@@ -17,4 +17,4 @@ private:
     QPointer<frmMsgBox> msgBox_;
 };
 
-}  // namespace schedwin
+}  // namespace sched::qt

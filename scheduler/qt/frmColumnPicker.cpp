@@ -13,7 +13,7 @@
 #include "scheduler/qt/BoldFont.h"
 #include "scheduler/qt/GridScheme.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 struct ColumnPickerDesign {
     const char* objectName;
@@ -290,4 +290,4 @@ frmColumnPicker* NewStatusColumnPicker(sched::JXScheduler& scheduler, QWidget* o
     return new frmColumnPicker(kStatusPicker, scheduler.flags, scheduler.objTaskGrid, owner);
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

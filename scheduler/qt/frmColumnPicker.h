@@ -11,7 +11,7 @@
 class QLabel;
 class QPushButton;
 
-namespace schedwin {
+namespace sched::qt {
 
 struct ColumnPickerDesign;
 
@@ -63,4 +63,4 @@ private:
 frmColumnPicker* NewLogColumnPicker(sched::JXScheduler& scheduler, QWidget* owner);
 frmColumnPicker* NewStatusColumnPicker(sched::JXScheduler& scheduler, QWidget* owner);
 
-}  // namespace schedwin
+}  // namespace sched::qt

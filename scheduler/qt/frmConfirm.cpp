@@ -7,7 +7,7 @@
 #include "platform/qt/Units.h"
 #include "scheduler/TaskDeletion.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -56,4 +56,4 @@ void frmConfirm::cmdyes_Click() {
     close();
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

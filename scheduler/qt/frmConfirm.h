@@ -8,7 +8,7 @@
 
 class QPushButton;
 
-namespace schedwin {
+namespace sched::qt {
 
 class frmConfirm : public QDialog {
     Q_OBJECT
@@ -30,4 +30,4 @@ private:
     QPushButton* cmdNo_;
 };
 
-}  // namespace schedwin
+}  // namespace sched::qt

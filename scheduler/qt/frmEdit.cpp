@@ -32,7 +32,7 @@
 #include "scheduler/qt/BoldFont.h"
 #include "scheduler/qt/EditBox.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -86,7 +86,7 @@ QIcon PasteIcon() {
 }
 
 std::string TemplateFromOpenDialog(const std::string& initialPath) {
-    auto dialog = std::make_shared<jxdlg::OpenDialog>();
+    auto dialog = std::make_shared<jxdlg::qt::OpenDialog>();
     dialog->setAppTitle(kTemplateAppTitle);
     dialog->setInitialPath(initialPath);
     dialog->setFileName("");
@@ -665,4 +665,4 @@ void frmEdit::cmdCancel_Click() {
     close();
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -19,7 +19,7 @@ class QLabel;
 class QPushButton;
 class QTabBar;
 
-namespace schedwin {
+namespace sched::qt {
 
 class EditBox;
 
@@ -133,4 +133,4 @@ private:
     QPushButton* cmdHelpEdit_ = nullptr;
 };
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "dialogs/qt/frmAbout.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
@@ -27,7 +27,7 @@
 #include "scheduler/qt/frmEdit.h"
 #include "scheduler/qt/frmOptions.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -250,9 +250,9 @@ void frmJXScheduler::BuildMenus() {
             [this] { ShowOptions(); });
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     connect(help->addAction(QStringLiteral("&About")), &QAction::triggered, this, [this] {
-        auto* about = new jxdlg::frmAbout(this, QString::fromLatin1(kCaption));
-        about->setAttribute(Qt::WA_DeleteOnClose);
-        about->show();
+        jxqt::AboutSetup about = jxqt::SuiteAbout(QString::fromLatin1(kCaption));
+        about.opening = jxqt::AboutOpening::modeless;
+        jxqt::ShowAbout(this, about);
     });
 }
 
@@ -491,4 +491,4 @@ void frmJXScheduler::Shutdown() {
     });
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -20,7 +20,7 @@
 #include "scheduler/qt/frmEdit.h"
 #include "scheduler/qt/frmOptions.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 class SplitBar;
 
@@ -114,4 +114,4 @@ private:
     QPointer<frmOptions> options_;
 };
 
-}  // namespace schedwin
+}  // namespace sched::qt

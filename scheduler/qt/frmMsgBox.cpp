@@ -7,7 +7,7 @@
 
 #include "platform/qt/Units.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -64,4 +64,4 @@ void frmMsgBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) close();
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-namespace schedwin {
+namespace sched::qt {
 
 class frmMsgBox : public QDialog {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     QPushButton* cmdOK_;
 };
 
-}  // namespace schedwin
+}  // namespace sched::qt

@@ -23,7 +23,7 @@
 #include "scheduler/qt/RegistryEdit.h"
 #include "scheduler/qt/frmColumnPicker.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -232,4 +232,4 @@ void frmOptions::OpenPicker(bool logColumns) {
     picker->show();
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

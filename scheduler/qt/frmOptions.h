@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace schedwin {
+namespace sched::qt {
 
 class frmOptions : public QDialog {
     Q_OBJECT
@@ -49,4 +49,4 @@ private:
     QPushButton* cmdOpen_;
 };
 
-}  // namespace schedwin
+}  // namespace sched::qt

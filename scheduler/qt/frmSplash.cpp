@@ -11,7 +11,7 @@
 #include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
 
-namespace schedwin {
+namespace sched::qt {
 
 namespace {
 
@@ -102,4 +102,4 @@ void frmSplash::resizeEvent(QResizeEvent* event) {
     Line1_->setGeometry(jxqt::TwipsToPixels(100), lineTop, inner - jxqt::TwipsToPixels(300), 2);
 }
 
-}  // namespace schedwin
+}  // namespace sched::qt

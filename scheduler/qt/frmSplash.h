@@ -9,7 +9,7 @@ class QPushButton;
 class QTimer;
 class QFrame;
 
-namespace schedwin {
+namespace sched::qt {
 
 class frmSplash : public QDialog {
     Q_OBJECT
@@ -36,4 +36,4 @@ private:
     QTimer* tmrsplash_;
 };
 
-}  // namespace schedwin
+}  // namespace sched::qt

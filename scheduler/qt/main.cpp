@@ -12,7 +12,7 @@ static int Run(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     trace::SetProgramName("JXSchedule");
     jxqt::InstallWindowLayer();
-    std::unique_ptr<schedwin::SchedulerProgram> program = schedwin::Main();
+    std::unique_ptr<sched::qt::SchedulerProgram> program = sched::qt::Main();
     if (!program) return 0;
     program->window->onShutdown = [] { QApplication::quit(); };
     return QApplication::exec();

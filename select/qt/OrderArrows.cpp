@@ -4,7 +4,7 @@
 #include <QStyleOption>
 #include <QStylePainter>
 
-namespace jxselect {
+namespace jxselect::qt {
 
 OrderArrows::OrderArrows(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), orientation_(orientation) {}
@@ -51,4 +51,4 @@ void OrderArrows::mouseReleaseEvent(QMouseEvent* event) {
     if (released) released();
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

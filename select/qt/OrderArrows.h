@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace jxselect {
+namespace jxselect::qt {
 
 class OrderArrows : public QWidget {
 public:
@@ -25,4 +25,4 @@ private:
     int down_ = -1;  // 0 first half, 1 second half
 };
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

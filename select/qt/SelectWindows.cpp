@@ -23,7 +23,7 @@
 #include "select/qt/frmPickView.h"
 #include "select/qt/frmSelect.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 namespace {
 
 QDialog* g_prompt = nullptr;
@@ -158,7 +158,7 @@ public:
 
 // The import's choice of the other application.
 std::string PickOtherApplication() {
-    jxdlg::OpenDialog dialog;
+    jxdlg::qt::OpenDialog dialog;
     dialog.setflags(jxdlg::JxDlg_Templates);
     dialog.setWindowCaption(std::string(ViewPicker::kCaption));
     dialog.setAppTitle(jxqt::ToAnsi(QApplication::applicationName()));
@@ -187,4 +187,4 @@ void InstallSelectWindows() {
     }
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

@@ -4,7 +4,7 @@
 // the engine's hooks.
 class QDialog;
 
-namespace jxselect {
+namespace jxselect::qt {
 
 void InstallSelectWindows();
 
@@ -12,4 +12,4 @@ void InstallSelectWindows();
 // driver); null otherwise.
 QDialog* OpenPromptWindow();
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

@@ -16,7 +16,7 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 
-namespace jxselect::wizard_widgets {
+namespace jxselect::qt::wizard_widgets {
 
 inline constexpr double kSecondsPerDay = 86400;
 inline constexpr std::string_view kOrderLabel = "   O R D E R ";
@@ -106,4 +106,4 @@ inline QLabel* OrderLabel(QWidget* parent, const char* name, double x, double y,
     return label;
 }
 
-}  // namespace jxselect::wizard_widgets
+}  // namespace jxselect::qt::wizard_widgets

@@ -10,7 +10,7 @@
 #include "platform/qt/Units.h"
 #include "select/ViewPicker.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 namespace {
 
 QPushButton* AddButton(QDialog& window, const char* name, const char* caption, int left, int width) {
@@ -98,4 +98,4 @@ void DisplayPickView(ViewPicker& picker, QWidget* owner) {
     jxqt::RunModal(window);
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

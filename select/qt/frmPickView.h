@@ -5,8 +5,10 @@
 class QListWidget;
 
 namespace jxselect {
-
 class ViewPicker;
+}  // namespace jxselect
+
+namespace jxselect::qt {
 
 class frmPickView : public QDialog {
 public:
@@ -29,4 +31,4 @@ private:
 // Shows the picker centred on the screen, owned by `owner`.
 void DisplayPickView(ViewPicker& picker, QWidget* owner);
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

@@ -9,7 +9,7 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 namespace {
 
 constexpr int kSecondsPerDay = 86400;
@@ -69,4 +69,4 @@ void frmPopCal::ClickOk() {
     hide();
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

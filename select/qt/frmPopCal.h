@@ -8,7 +8,7 @@ class QCalendarWidget;
 class QPushButton;
 class QTimeEdit;
 
-namespace jxselect {
+namespace jxselect::qt {
 
 class frmPopCal : public QDialog {
 public:
@@ -34,4 +34,4 @@ private:
     QPushButton* ok_;
 };
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

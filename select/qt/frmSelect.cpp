@@ -19,7 +19,7 @@
 #include "select/qt/frmPopCal.h"
 #include "select/qt/frmVarInfo.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 namespace {
 
 using namespace wizard_widgets;
@@ -219,4 +219,4 @@ void InstallWizardWindow() {
     });
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

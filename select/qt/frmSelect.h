@@ -28,7 +28,7 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace jxselect {
+namespace jxselect::qt {
 
 class OrderArrows;
 
@@ -161,4 +161,4 @@ private:
 // Installs the window as the one JXselect's Show opens.
 void InstallWizardWindow();
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStyle>
 
+#include "platform/qt/DropDown.h"
 #include "platform/qt/grid/Grid.h"
 #include "select/ViewState.h"
 #include "select/WizardLists.h"
@@ -14,7 +15,7 @@
 #include "select/qt/frmPopCal.h"
 #include "select/qt/frmSelect.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 namespace {
 
 using namespace wizard_widgets;
@@ -89,6 +90,9 @@ void frmSelect::BuildFilterTab(QWidget* tab) {
         row.choice = Make<QComboBox>(tab, ("cbo" + p + "Type").c_str(), 600, t.top, 2055, kRowHeight);
         row.choice->setToolTip(Q(t.typeTip));
         AddItems(row.choice, choices);
+        // The date box beside it needs all its room for the date: the drop-down shows the
+        // longest choices whole.
+        jxqt::FitDropDownToEntries(*row.choice);
         row.date = Make<QLineEdit>(tab, ("txt" + p + "Date").c_str(), 2640, t.top, 2295, kRowHeight);
         row.date->setReadOnly(true);
         row.date->setAlignment(Qt::AlignCenter);
@@ -324,4 +328,4 @@ bool frmSelect::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

@@ -20,7 +20,7 @@
 #include "select/qt/WizardWidgets.h"
 #include "select/qt/frmSelect.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 namespace {
 
 // Pixels between a button's caption and its edge, and between the buttons and the list.
@@ -306,4 +306,4 @@ void frmSelect::RefreshReport() {
     lstReportStats_->setCurrentRow(w.CurrentReportStat());
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

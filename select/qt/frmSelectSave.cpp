@@ -4,7 +4,7 @@
 #include "select/qt/WizardWidgets.h"
 #include "select/qt/frmSelect.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 using namespace wizard_widgets;
 
 void frmSelect::BuildSaveTab(QWidget* tab) {
@@ -64,4 +64,4 @@ void frmSelect::RefreshSave() {
     }
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

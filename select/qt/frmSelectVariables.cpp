@@ -17,7 +17,7 @@
 #include "select/qt/frmSelect.h"
 #include "select/qt/frmVarInfo.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 namespace {
 
 using namespace wizard_widgets;
@@ -190,4 +190,4 @@ void frmSelect::DoubleClickFields() {
     if (!flow_->Closed()) Refresh();
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

@@ -20,7 +20,7 @@
 #include "platform/qt/Units.h"
 #include "select/ViewState.h"
 
-namespace jxselect {
+namespace jxselect::qt {
 namespace {
 
 constexpr int kWidth = 6300, kHeight = 7380;
@@ -191,4 +191,4 @@ frmVarInfo* OpenVarInfoDialog() {
     return g_open;
 }
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

@@ -16,7 +16,7 @@ namespace jxvarinfo::qt {
 class ucVarInfo;
 }
 
-namespace jxselect {
+namespace jxselect::qt {
 
 class frmVarInfo : public QDialog {
 public:
@@ -53,4 +53,4 @@ void ShowVarInfoDialog(int column, QWidget* owner);
 // The dialog while it is open, else null; the wizard closes it when it closes.
 frmVarInfo* OpenVarInfoDialog();
 
-}  // namespace jxselect
+}  // namespace jxselect::qt

@@ -3,6 +3,7 @@
 // changed in between (records deleted, the file rewritten) takes the whole execution.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -74,6 +75,16 @@ protected:
         return appended;
     }
 
+    // The same kind of value, and for a double the same bits.
+    static void ExpectSameValue(const vb::Variant& a, const vb::Variant& b, const std::string& what) {
+        ASSERT_EQ(a.storage().index(), b.storage().index()) << what;
+        if (a.holds<double>())
+            EXPECT_EQ(std::bit_cast<uint64_t>(a.get<double>()), std::bit_cast<uint64_t>(b.get<double>()))
+                << what << ": " << a.get<double>() << " against " << b.get<double>();
+        else
+            EXPECT_EQ(vb::CStr(a), vb::CStr(b)) << what;
+    }
+
     static void ExpectSame(jxrep::JxRepository& shown, jxrep::JxRepository& whole, const std::string& what) {
         ASSERT_EQ(shown.RecordCount(), whole.RecordCount()) << what;
         ASSERT_EQ(shown.Fields()->Count(), whole.Fields()->Count()) << what;
@@ -109,8 +120,12 @@ protected:
                 auto other = b->begin();
                 int32_t i = 0;
                 for (const auto& statistic : *a) {
-                    EXPECT_EQ(vb::CStr(statistic->Value()), vb::CStr((*other)->Value()))
-                        << what << " field " << f << " range " << range << " statistic " << ++i;
+                    const std::string which = what + " field " + std::to_string(f) + " range " +
+                                              std::to_string(range) + " statistic " + std::to_string(++i);
+                    ExpectSameValue(statistic->Value(), (*other)->Value(), which);
+                    ExpectSameValue(statistic->FormattedValue(), (*other)->FormattedValue(), which + " text");
+                    EXPECT_EQ(statistic->Highlighted(), (*other)->Highlighted()) << which;
+                    EXPECT_EQ(statistic->HighlightReason(), (*other)->HighlightReason()) << which;
                     ++other;
                 }
             }

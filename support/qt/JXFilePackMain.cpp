@@ -10,9 +10,9 @@
 static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     jxqt::InstallWindowLayer();
-    trace::SetProgramName(support::kPackProgramTitle);
-    support::frmFilePack window;
-    return support::ShowUntilClosed(app, window);
+    trace::SetProgramName(support::qt::kPackProgramTitle);
+    support::qt::frmFilePack window;
+    return support::qt::ShowUntilClosed(app, window);
 }
 
 int main(int argc, char** argv) {

@@ -14,10 +14,10 @@ static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
     jxqt::InstallWindowLayer();
     jxtool::RegisterClasses();
-    jxqt::InstallWindowProgress([] { return std::make_unique<support::frmJXPacifier>(); });
+    jxqt::InstallWindowProgress([] { return std::make_unique<support::qt::frmJXPacifier>(); });
     const support::ProductFile product = support::LoadVersionListing();
-    support::frmVersions window(product, {files::ProgramDirectory(), support::ReadReportPeople()});
-    return support::ShowUntilClosed(app, window);
+    support::qt::frmVersions window(product, {files::ProgramDirectory(), support::ReadReportPeople()});
+    return support::qt::ShowUntilClosed(app, window);
 }
 
 int main(int argc, char** argv) {

@@ -1,10 +1,10 @@
 #include "support/qt/LayoutSurface.h"
 
-namespace support {
+namespace support::qt {
 
 void LayoutSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (arrange_) arrange_();
 }
 
-}  // namespace support
+}  // namespace support::qt

@@ -6,7 +6,7 @@
 
 #include "platform/qt/Units.h"
 
-namespace support {
+namespace support::qt {
 
 class LayoutSurface : public QWidget {
 public:
@@ -20,4 +20,4 @@ private:
     std::function<void()> arrange_;
 };
 
-}  // namespace support
+}  // namespace support::qt

@@ -4,7 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace support {
+namespace support::qt {
 namespace {
 
 constexpr int kMarkSide = 13;
@@ -45,4 +45,4 @@ QImage MarkPicture(Mark mark) {
     return image;
 }
 
-}  // namespace support
+}  // namespace support::qt

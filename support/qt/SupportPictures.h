@@ -7,11 +7,11 @@
 
 #include "support/Inventory.h"
 
-namespace support {
+namespace support::qt {
 
 // The suite's name on the dark blue of the banners, in a picture of that size.
 QPixmap BannerPicture(QSize pixels);
 // A small square picture of the mark, as the list shows it before a row's text.
 QImage MarkPicture(Mark mark);
 
-}  // namespace support
+}  // namespace support::qt

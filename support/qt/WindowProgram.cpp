@@ -5,7 +5,7 @@
 
 #include "platform/qt/QtDialogs.h"
 
-namespace support {
+namespace support::qt {
 
 int ShowUntilClosed(QApplication& app, QWidget& window) {
     window.show();
@@ -19,4 +19,4 @@ int ShowUntilClosed(QApplication& app, QWidget& window) {
     return app.exec();
 }
 
-}  // namespace support
+}  // namespace support::qt

@@ -9,11 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dialogs/qt/frmAbout.h"
 #include "platform/fs/Folders.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/FolderTree.h"
 #include "platform/qt/Picture.h"
-#include "platform/qt/RunModal.h"
 #include "platform/qt/WaitCursor.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/trace/Trace.h"
@@ -21,7 +20,7 @@
 #include "support/qt/LayoutSurface.h"
 #include "support/qt/SupportPictures.h"
 
-namespace support {
+namespace support::qt {
 namespace {
 
 constexpr const char* kTitleText = "Jexline Application File Packer";
@@ -289,8 +288,7 @@ bool frmFilePack::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmFilePack::ShowAbout() {
-    jxdlg::frmAbout about(this, kPackProgramTitle, jxdlg::kAboutLargeTitlePoints);
-    jxqt::RunModal(about);
+    jxqt::ShowAbout(this, jxqt::SuiteAbout(kPackProgramTitle, jxqt::kAboutLargeTitlePoints));
 }
 
-}  // namespace support
+}  // namespace support::qt

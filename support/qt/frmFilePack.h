@@ -19,7 +19,7 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace support {
+namespace support::qt {
 
 class LayoutSurface;
 
@@ -76,4 +76,4 @@ private:
     QMetaObject::Connection followStart_;
 };
 
-}  // namespace support
+}  // namespace support::qt

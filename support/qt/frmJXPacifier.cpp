@@ -8,7 +8,7 @@
 #include "support/qt/SupportPictures.h"
 #include "support/qt/frmVersions.h"
 
-namespace support {
+namespace support::qt {
 namespace {
 
 constexpr int kWidth = 6030, kHeight = 1980;
@@ -42,4 +42,4 @@ frmJXPacifier::frmJXPacifier(QWidget* parent)
         move(screen->geometry().center() - rect().center());
 }
 
-}  // namespace support
+}  // namespace support::qt

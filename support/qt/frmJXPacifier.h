@@ -6,7 +6,7 @@
 
 #include "platform/qt/Pacifier.h"
 
-namespace support {
+namespace support::qt {
 
 class frmJXPacifier : public QDialog {
     Q_OBJECT
@@ -19,4 +19,4 @@ private:
     jxqt::JxPacifier* status_;
 };
 
-}  // namespace support
+}  // namespace support::qt

@@ -9,10 +9,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "dialogs/qt/frmAbout.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
-#include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/WaitCursor.h"
 #include "platform/qt/grid/Grid.h"
@@ -21,7 +20,7 @@
 #include "support/qt/LayoutSurface.h"
 #include "support/qt/SupportPictures.h"
 
-namespace support {
+namespace support::qt {
 namespace {
 
 constexpr const char* kCaption = "Jexline Installed File Versions";
@@ -225,8 +224,7 @@ void frmVersions::CopyGrid() {
 }
 
 void frmVersions::ShowAbout() {
-    jxdlg::frmAbout about(this, kVersionProgramTitle);
-    jxqt::RunModal(about);
+    jxqt::ShowAbout(this, jxqt::SuiteAbout(kVersionProgramTitle));
 }
 
-}  // namespace support
+}  // namespace support::qt

@@ -19,7 +19,7 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace support {
+namespace support::qt {
 
 class LayoutSurface;
 
@@ -76,4 +76,4 @@ private:
     QAction* about_ = nullptr;
 };
 
-}  // namespace support
+}  // namespace support::qt

@@ -4,7 +4,7 @@
 
 #include "platform/qt/Units.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 
@@ -25,4 +25,4 @@ QLabel* MakeBanner(QWidget* parent) {
     return banner;
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

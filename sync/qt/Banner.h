@@ -2,8 +2,8 @@
 // The banner across the top of the sync tool's windows.
 #include <QLabel>
 
-namespace syncwin {
+namespace jxsync::qt {
 
 QLabel* MakeBanner(QWidget* parent);
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -2,7 +2,7 @@
 
 #include "platform/vb/Conversions.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 constexpr const char* kTitleCaption = "Template Title";
@@ -116,4 +116,4 @@ void DeviceList::ToggleCheck(int32_t row) {
     if (grid_.Model().CellChecked(row, 0) != jxgrid::gridNoCheckbox) grid_.Model().FlipChecked(row, 0);
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -8,7 +8,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "sync/SyncWindows.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 inline constexpr int kKeyColumn = 3;
 
@@ -34,4 +34,4 @@ private:
     jxgrid::Grid& grid_;
 };
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

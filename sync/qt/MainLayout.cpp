@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 constexpr double kFrameGap = 25;
@@ -34,4 +34,4 @@ MainLayout ArrangeControls(const MainLayoutInput& in) {
     return out;
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -2,7 +2,7 @@
 // Where the main window's controls go for a client area and a splitter position, all in twips.
 #include "sync/qt/TwipRect.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 inline constexpr double kInitialSplitRatio = 0.65;
 inline constexpr double kSplitBarHeight = 80;
@@ -29,4 +29,4 @@ struct MainLayoutInput {
 
 MainLayout ArrangeControls(const MainLayoutInput& input);
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

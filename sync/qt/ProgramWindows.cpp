@@ -5,7 +5,7 @@
 #include "sync/ActivityLog.h"
 #include "sync/ListCommands.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 ProgramWindows::ProgramWindows() : systray_(pacifier_) {
     jxsync::SetLogDisplay([this](const std::string& entry) { main_.AppendLog(entry); });
@@ -69,4 +69,4 @@ void ProgramWindows::CloseAll() {
     QApplication::quit();
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -8,7 +8,7 @@
 #include "sync/qt/frmPocketJXSync.h"
 #include "sync/qt/frmSystray.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 class ProgramWindows : public jxsync::SyncWindows {
 public:
@@ -63,4 +63,4 @@ private:
     frmPocketJXSync main_;
 };
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

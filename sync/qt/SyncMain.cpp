@@ -8,7 +8,7 @@
 #include "sync/Connection.h"
 #include "sync/SyncState.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::unique_ptr<SyncProgram> Main() {
     return program;
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

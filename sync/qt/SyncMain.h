@@ -7,7 +7,7 @@
 #include "platform/qt/SingleInstance.h"
 #include "sync/qt/ProgramWindows.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 inline constexpr const char* kLockFileName = "PocketJXSync.lck";
 inline constexpr const char* kAlreadyOpen =
@@ -26,4 +26,4 @@ bool CheckPrevInstance(jxqt::SingleInstance& guard);
 // Nothing when another copy runs.
 std::unique_ptr<SyncProgram> Main();
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

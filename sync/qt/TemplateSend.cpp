@@ -11,7 +11,7 @@
 #include "sync/SyncState.h"
 #include "sync/SyncWindows.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 
@@ -52,4 +52,4 @@ void SendTemplate(const std::string& TemplatePath, const std::string& ViewName) 
     windows.HidePacifier();
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -7,7 +7,7 @@
 #include "select/JXselect.h"
 #include "sync/SelectEngine.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 constexpr const char* kRootText = "Templates";
@@ -47,4 +47,4 @@ bool IsViewNode(const jxqt::KeyedNode* node) {
     return node && node->Parent() && node->Parent()->Parent() && !node->Parent()->Parent()->Parent();
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -6,7 +6,7 @@
 
 #include "platform/qt/KeyedNodes.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 inline constexpr const char* kRootKey = "ROOT";
 
@@ -16,4 +16,4 @@ void LoadTemplateTree(jxqt::KeyedNodes& nodes, const std::string& folder);
 // A node of the third level: a view of a template.
 bool IsViewNode(const jxqt::KeyedNode* node);
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -2,7 +2,7 @@
 
 #include "platform/qt/Units.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 QRect ToPixels(const TwipRect& rect) {
     return jxqt::TwipsRect(rect.left, rect.top, rect.width, rect.height);
@@ -15,4 +15,4 @@ double ClampSplitter(double drop, double extent, double margin) {
     return at;
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -2,7 +2,7 @@
 // A control's place in twips, as the sync tool's windows lay themselves out.
 #include <QRect>
 
-namespace syncwin {
+namespace jxsync::qt {
 
 struct TwipRect {
     double left = 0, top = 0, width = 0, height = 0;
@@ -18,4 +18,4 @@ QRect ToPixels(const TwipRect& rect);
 // the end winning when the extent is too small for both.
 double ClampSplitter(double drop, double extent, double margin);
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

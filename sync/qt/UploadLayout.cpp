@@ -1,6 +1,6 @@
 #include "sync/qt/UploadLayout.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 constexpr double kSplitWidth = 80;
@@ -18,4 +18,4 @@ UploadLayout LayoutUploadWindow(double innerWidth, double innerHeight, double sp
     return out;
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -2,7 +2,7 @@
 // Where the send window's controls go for its inner area and splitter position, all in twips.
 #include "sync/qt/TwipRect.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 inline constexpr double kInitialUploadSplit = 0.5;
 // The splitter stays this far from either side.
@@ -14,4 +14,4 @@ struct UploadLayout {
 
 UploadLayout LayoutUploadWindow(double innerWidth, double innerHeight, double splitPosition);
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -8,7 +8,7 @@
 #include "sync/ActivityLog.h"
 #include "sync/qt/Banner.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 
@@ -53,4 +53,4 @@ frmLogViewer::frmLogViewer(QWidget* owner)
     layout->addWidget(cmdOk_, 0, Qt::AlignHCenter);
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-namespace syncwin {
+namespace jxsync::qt {
 
 class frmLogViewer : public QWidget {
     Q_OBJECT
@@ -20,4 +20,4 @@ private:
     QPushButton* cmdOk_;
 };
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -10,7 +10,7 @@
 #include "sync/SyncState.h"
 #include "sync/qt/Banner.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 
@@ -93,4 +93,4 @@ void frmPacifier::closeEvent(QCloseEvent* event) {
     if (onCloseBox) onCloseBox();
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

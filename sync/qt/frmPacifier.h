@@ -8,7 +8,7 @@
 
 #include "platform/qt/ProgressAnimation.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 enum class AnimationSegment { None, ToPC, ToDevice };
 
@@ -39,4 +39,4 @@ private:
     AnimationSegment segment_ = AnimationSegment::None;
 };
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -7,6 +7,7 @@
 
 #include "dialogs/qt/WebLinks.h"
 #include "platform/fs/Folders.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WaitCursor.h"
@@ -18,11 +19,10 @@
 #include "sync/ListCommands.h"
 #include "sync/ProgramEnd.h"
 #include "sync/SyncState.h"
-#include "sync/qt/AboutBox.h"
 #include "sync/qt/frmLogViewer.h"
 #include "sync/qt/frmUpload.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 
@@ -36,6 +36,14 @@ constexpr double kMinHeightTwips = 4000;
 constexpr double kButtonWidthTwips = 2295;
 constexpr double kButtonHeightTwips = 375;
 constexpr int kClockMs = 1000;
+
+// The suite's box with the program's name as title, in larger type; modal without holding up the
+// caller, so the tray's timers go on while it is open.
+void ShowAbout(QWidget* owner) {
+    jxqt::AboutSetup about = jxqt::SuiteAbout(QString::fromLatin1(jxsync::kProgramTitle), 13.5);
+    about.opening = jxqt::AboutOpening::modalReturning;
+    jxqt::ShowAbout(owner, about);
+}
 
 void ShowHelp(ui::HelpCommand command) {
     ui::HelpRequest request;
@@ -125,7 +133,7 @@ void frmPocketJXSync::BuildMenus() {
     // A keyword request without a keyword opens the index.
     mnuIndex_ = help->addAction(QStringLiteral("&Index"), this, [] { ShowHelp(ui::HelpCommand::keyword); });
     help->addSeparator();
-    jxdlg::AddWebLinks(*help->addMenu(QString::fromLatin1(kWebMenuCaption)), jxdlg::MakerPages());
+    jxdlg::qt::AddWebLinks(*help->addMenu(QString::fromLatin1(kWebMenuCaption)), jxdlg::qt::MakerPages());
     help->addSeparator();
     mnuAbout_ = help->addAction(QStringLiteral("&About PocketJXSync"), this, [this] { ShowAbout(this); });
 }
@@ -181,7 +189,7 @@ void frmPocketJXSync::ArrangeControls() {
     input.statusHeight = jxqt::PixelsToTwips(stsJX_->sizeHint().height());
     input.buttonWidth = kButtonWidthTwips;
     input.buttonHeight = kButtonHeightTwips;
-    const MainLayout at = syncwin::ArrangeControls(input);
+    const MainLayout at = jxsync::qt::ArrangeControls(input);
     imgSplit_->setGeometry(ToPixels(at.imgSplit));
     fraButtons_->setGeometry(ToPixels(at.fraButtons));
     fraGrid_->setGeometry(ToPixels(at.fraGrid));
@@ -235,4 +243,4 @@ void frmPocketJXSync::closeEvent(QCloseEvent* event) {
     hide();
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

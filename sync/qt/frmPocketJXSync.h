@@ -17,7 +17,7 @@
 #include "sync/qt/DeviceList.h"
 #include "sync/qt/MainLayout.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 class frmPocketJXSync : public QMainWindow {
     Q_OBJECT
@@ -98,4 +98,4 @@ private:
     bool closing_ = false;
 };
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

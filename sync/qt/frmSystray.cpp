@@ -10,7 +10,7 @@
 #include "sync/ProgramEnd.h"
 #include "sync/SyncState.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 
@@ -109,4 +109,4 @@ void frmSystray::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized()) hide();
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

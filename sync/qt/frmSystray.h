@@ -9,7 +9,7 @@
 #include "platform/qt/SysTray.h"
 #include "sync/qt/frmPacifier.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 class frmSystray : public QWidget {
     Q_OBJECT
@@ -50,4 +50,4 @@ private:
     bool closing_ = false;
 };
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

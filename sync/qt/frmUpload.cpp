@@ -12,7 +12,7 @@
 #include "sync/qt/TemplateTree.h"
 #include "sync/qt/UploadLayout.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 namespace {
 constexpr const char* kCaption = "Send Template to PocketJX";
@@ -106,7 +106,7 @@ void frmUpload::resizeEvent(QResizeEvent* event) {
 
 void frmUpload::LayoutUploadWindow() {
     const UploadLayout at =
-        syncwin::LayoutUploadWindow(jxqt::PixelsToTwips(width()), jxqt::PixelsToTwips(height()), split_);
+        jxsync::qt::LayoutUploadWindow(jxqt::PixelsToTwips(width()), jxqt::PixelsToTwips(height()), split_);
     imgSplit_->setGeometry(ToPixels(at.imgSplit));
     FolderTree_->setGeometry(ToPixels(at.FolderTree));
     tvTemplates_->setGeometry(ToPixels(at.tvTemplates));
@@ -116,4 +116,4 @@ void frmUpload::LayoutUploadWindow() {
     cmdGo_->setGeometry(go);
 }
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

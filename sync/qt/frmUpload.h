@@ -8,7 +8,7 @@
 #include "platform/qt/KeyedTree.h"
 #include "platform/qt/SplitterBar.h"
 
-namespace syncwin {
+namespace jxsync::qt {
 
 class frmUpload : public QWidget {
     Q_OBJECT
@@ -44,4 +44,4 @@ private:
     double split_;
 };
 
-}  // namespace syncwin
+}  // namespace jxsync::qt

@@ -14,7 +14,7 @@ static int Run(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     trace::SetProgramName(jxsync::kProgramTitle);
     jxqt::InstallWindowLayer();
-    std::unique_ptr<syncwin::SyncProgram> program = syncwin::Main();
+    std::unique_ptr<jxsync::qt::SyncProgram> program = jxsync::qt::Main();
     if (!program) return 0;
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -100,6 +101,39 @@ TEST(Legibility, FindsEachWayATextIsCut) {
              combo->resize(combo->sizeHint());
          },
          true},
+        {"a list box showing a short entry, with a longer one its drop-down cuts",
+         [](QWidget& w) {
+             auto* combo = new QComboBox(&w);
+             combo->addItems({"Day(s)", "Record(s) since the last shift"});
+             combo->setGeometry(0, 0, 80, 22);
+         },
+         false},
+        {"a list box as wide as its longest entry, showing a shorter one",
+         [](QWidget& w) {
+             auto* combo = new QComboBox(&w);
+             combo->addItems({"Day(s)", "Record(s) since the last shift"});
+             combo->resize(combo->sizeHint());
+         },
+         true},
+        {"a narrow list box whose drop-down is as wide as its longest entry",
+         [](QWidget& w) {
+             auto* combo = new QComboBox(&w);
+             combo->addItems({"Day(s)", "Record(s) since the last shift"});
+             combo->setGeometry(0, 0, 80, 22);
+             combo->view()->setMinimumWidth(
+                 combo->fontMetrics().horizontalAdvance(combo->itemText(combo->count() - 1)) + 10);
+         },
+         true},
+        {"a long list box whose drop-down leaves its longest entry under the scroll bar",
+         [](QWidget& w) {
+             auto* combo = new QComboBox(&w);
+             for (int i = 0; i < 20; ++i) combo->addItem("Day(s)");
+             combo->addItem("Record(s) since the last shift");
+             combo->setGeometry(0, 0, 80, 22);
+             combo->view()->setMinimumWidth(
+                 combo->fontMetrics().horizontalAdvance(combo->itemText(combo->count() - 1)) + 10);
+         },
+         false},
         {"a list whose entry runs past its right edge",
          [](QWidget& w) {
              auto* list = new QListWidget(&w);
@@ -165,6 +199,17 @@ TEST(Legibility, AWindowLargerThanTheScreenIsReported) {
     window.setFixedSize(900, 700);
     EXPECT_FALSE(jxtesting::CutTextsOnScreen(window, jxtesting::kScreen800).empty());
     EXPECT_TRUE(jxtesting::CutTextsOnScreen(window, jxtesting::kScreen1024).empty());
+}
+
+TEST(Legibility, AWindowThatCanBeResizedIsCheckedFillingTheScreenToo) {
+    jxtesting::App();
+    QWidget window;
+    window.resize(300, 200);
+    // Out of sight as the window opens, cut by its right edge once it fills the screen.
+    (new QLabel("Header Row", &window))->setGeometry(990, 0, 200, 20);
+    const std::vector<std::string> cuts = jxtesting::CutTextsOnScreen(window, jxtesting::kScreen1024);
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].rfind("filling the screen: ", 0), 0u) << cuts[0];
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/vb/Strings.h"
 #include "text/KeywordEditor.h"
 
-namespace jxtext {
+namespace jxtext::qt {
 
 namespace {
 
@@ -107,4 +107,4 @@ void InstallKeywordEditorWindow() {
     });
 }
 
-}  // namespace jxtext
+}  // namespace jxtext::qt

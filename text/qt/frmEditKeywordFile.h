@@ -7,7 +7,7 @@
 class QPlainTextEdit;
 class QPushButton;
 
-namespace jxtext {
+namespace jxtext::qt {
 
 class frmEditKeywordFile : public QDialog {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
 // Plugs the window into the library's editor hook.
 void InstallKeywordEditorWindow();
 
-}  // namespace jxtext
+}  // namespace jxtext::qt

@@ -9,7 +9,7 @@
 #include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr uint32_t kRulerColor = 0xC0FFC0;      // RGB(192, 255, 192)
@@ -79,4 +79,4 @@ void ShowDebugView(jxgrid::Grid& grid, const std::string& received,
     grid.SetRedraw(redraw);
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -11,9 +11,9 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace jxtool {
+namespace jxtool::qt {
 
 void ShowDebugView(jxgrid::Grid& grid, const std::string& received,
                    const std::vector<CaptureFieldRules>& fields);
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -2,7 +2,7 @@
 
 #include "platform/qt/Clipboard.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 const com::MemberTable<ClipBoard>& ClipBoard::Members() {
     using C = ClipBoard;
@@ -25,4 +25,4 @@ void ClipBoard::SetText(const std::string& tString) {
     jxqt::SetClipboardText(tString);
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

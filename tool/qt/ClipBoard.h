@@ -4,7 +4,7 @@
 
 #include "platform/com/MemberTable.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 inline constexpr const char* kClipBoardProgId = "JXtool.ClipBoard";
 
@@ -18,4 +18,4 @@ public:
     void SetText(const std::string& tString);
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -4,7 +4,7 @@
 #include "tool/database/ConnectionString.h"
 #include "tool/database/Transpose.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr const char* kNoConnectionString = "Connection String cannot be blank";
@@ -93,4 +93,4 @@ void Database::PivotRecordset() {
     recordset_ = TransposeRecordSet(recordset_);
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -10,7 +10,7 @@
 #include "tool/database/DbRecordset.h"
 #include "tool/qt/DbConnection.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 inline constexpr const char* kDatabaseProgId = "JXtool.Database";
 
@@ -38,4 +38,4 @@ private:
     std::string lastErrorMessage_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

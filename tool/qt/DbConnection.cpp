@@ -12,7 +12,7 @@
 #include "platform/vb/Error.h"
 #include "tool/database/ConnectionString.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr const char* kSource = "Microsoft OLE DB Provider";
@@ -126,4 +126,4 @@ std::shared_ptr<DbRecordset> DbConnection::Query(const std::string& sql) {
     return std::make_shared<DbRecordset>(std::move(columns), std::move(rows));
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -8,7 +8,7 @@
 #include "platform/com/MemberTable.h"
 #include "tool/database/DbRecordset.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class DbConnection : public com::Dispatchable<DbConnection> {
 public:
@@ -33,4 +33,4 @@ private:
     bool open_ = false;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -5,7 +5,7 @@
 #include "platform/vb/Conversions.h"
 #include "tool/qt/frmJXform.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 Form::Form() : pictureFilename_(std::string()), window_(std::make_unique<frmJXform>()) {}
 
@@ -42,4 +42,4 @@ void Form::Display() {
     gridObject_.reset();
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

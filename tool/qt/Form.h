@@ -7,7 +7,7 @@
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class frmJXform;
 
@@ -36,4 +36,4 @@ private:
     com::DispatchPtr gridObject_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

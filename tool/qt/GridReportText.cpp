@@ -3,7 +3,7 @@
 #include "platform/qt/grid/GridModel.h"
 #include "platform/vb/Strings.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 std::string GridReportText(const jxgrid::GridModel& model) {
     std::string text;
@@ -20,4 +20,4 @@ std::string GridReportText(const jxgrid::GridModel& model) {
     return text;
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

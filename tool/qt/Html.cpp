@@ -10,7 +10,7 @@
 #include "tool/html/WebArchive.h"
 #include "tool/qt/frmJXhtml.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr const char* kTempPrefix = "JX";
@@ -127,4 +127,4 @@ void Html::SaveToFile(const std::string& Filename) {
     files::WriteAllBytes(Filename, text_ + kCrLf);
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

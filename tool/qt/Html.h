@@ -9,7 +9,7 @@
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class frmJXhtml;
 
@@ -57,4 +57,4 @@ private:
     std::unique_ptr<frmJXhtml> window_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

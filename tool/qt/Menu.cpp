@@ -4,7 +4,7 @@
 #include "platform/vb/Conversions.h"
 #include "tool/qt/frmJXmenu.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 Menu::Menu() : window_(std::make_unique<frmJXmenu>()) {}
 
@@ -51,4 +51,4 @@ void Menu::Display() {
     window_->ShowMenu(static_cast<uint32_t>(backColor_), static_cast<uint32_t>(menuColor_));
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

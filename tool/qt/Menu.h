@@ -7,7 +7,7 @@
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class frmJXmenu;
 
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<frmJXmenu> window_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

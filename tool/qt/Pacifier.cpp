@@ -4,7 +4,7 @@
 #include "platform/vb/Conversions.h"
 #include "tool/qt/ProgressDisplay.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr int kCancelCheckMs = 1000;
@@ -71,4 +71,4 @@ void Pacifier::CheckCancel() {
     if (display_->CancelState() == -1) CancelledEvent.Raise();
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -11,7 +11,7 @@
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class ProgressDisplay;
 
@@ -46,4 +46,4 @@ private:
     std::unique_ptr<ProgressDisplay> display_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -6,7 +6,7 @@
 #include "platform/vb/Format.h"
 #include "tool/qt/frmPopDates.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr const char* kStampPattern = "yyyy-mm-dd hh:mm:ss";
@@ -57,4 +57,4 @@ void PopDates::Display() {
     ui::DoEvents();
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

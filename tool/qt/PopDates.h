@@ -7,7 +7,7 @@
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class frmPopDates;
 
@@ -46,4 +46,4 @@ private:
     std::unique_ptr<frmPopDates> window_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

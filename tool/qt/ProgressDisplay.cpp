@@ -9,7 +9,7 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr double kWidthTwips = 5400;
@@ -71,4 +71,4 @@ QString ProgressDisplay::MessageText() const {
     return texts.join("\n");
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

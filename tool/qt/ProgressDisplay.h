@@ -15,7 +15,7 @@ namespace jxqt {
 class JxPacifier;
 }
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class ProgressDisplay : public QWidget {
 public:
@@ -41,4 +41,4 @@ private:
     int32_t cancelState_ = 0;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -4,7 +4,7 @@
 #include "platform/vb/Error.h"
 #include "tool/qt/frmJXRS232.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr const char* kSource = "JXRS232";
@@ -121,4 +121,4 @@ void RS232::StoreValue(int32_t SampleNo, int32_t FieldNo, vb::Variant value) {
     samples_.at(static_cast<size_t>(SampleNo - 1)).at(static_cast<size_t>(FieldNo - 1)) = std::move(value);
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -11,7 +11,7 @@
 #include "platform/com/Properties.h"
 #include "tool/fields/Fields.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class frmJXRS232;
 
@@ -72,4 +72,4 @@ private:
     std::unique_ptr<frmJXRS232> window_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

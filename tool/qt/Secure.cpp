@@ -6,7 +6,7 @@
 #include "tool/qt/frmJXsecure.h"
 #include "tool/secure/LoginCheck.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr const char* kDefaultTable = "\\jxsecure.dbf";
@@ -49,4 +49,4 @@ void Secure::Display() {
     window_->Run(userName_, password_, externalValidation_);
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

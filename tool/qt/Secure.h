@@ -8,7 +8,7 @@
 #include "platform/com/MemberTable.h"
 #include "platform/vb/Variant.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class frmJXsecure;
 
@@ -50,4 +50,4 @@ private:
     std::unique_ptr<frmJXsecure> window_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

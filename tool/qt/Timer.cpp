@@ -3,7 +3,7 @@
 #include "platform/vb/Format.h"
 #include "tool/qt/frmJXtimer.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 std::string Formatted(double serial, const char* pattern) {
@@ -54,4 +54,4 @@ void Timer::Display() {
     window_->Run();
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -7,7 +7,7 @@
 
 #include "platform/com/MemberTable.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class frmJXtimer;
 
@@ -54,4 +54,4 @@ private:
     std::unique_ptr<frmJXtimer> window_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -20,7 +20,7 @@
 #include "platform/vb/Strings.h"
 #include "tool/qt/RS232.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr const char* kDesignCaption = "Jexline RS232 Program";
@@ -499,4 +499,4 @@ void frmJXRS232::WindowKey(int key) {
     }
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -22,7 +22,7 @@ namespace jxqt {
 class SerialPort;
 }
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class RS232;
 
@@ -126,4 +126,4 @@ private:
     QWidget* tbrSend_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

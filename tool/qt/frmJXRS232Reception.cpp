@@ -13,7 +13,7 @@
 #include "tool/qt/RS232.h"
 #include "tool/qt/frmJXRS232.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr const char* kPortNotValid = "ERROR - RS232 Comunications Port Not Valid.";
@@ -122,4 +122,4 @@ void frmJXRS232::ProcessReception() {
     }
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

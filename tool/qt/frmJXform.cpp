@@ -14,7 +14,7 @@
 #include "platform/ui/Ui.h"
 #include "tool/qt/GridReportText.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr const char* kNoSelection = "No Selection Specified to Print.";
@@ -117,4 +117,4 @@ void frmJXform::CopyGridToClipboard() {
     jxqt::SetClipboardText(GridReportText(grid_->Model()));
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

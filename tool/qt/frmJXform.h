@@ -11,7 +11,7 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class frmJXform : public QDialog {
 public:
@@ -37,4 +37,4 @@ private:
     jxgrid::Grid* grid_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

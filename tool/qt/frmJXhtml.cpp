@@ -19,7 +19,7 @@
 #include "tool/html/HtmlText.h"
 #include "tool/html/WebArchive.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr const char* kSaveTitle = "Save HTML Page As...";
@@ -126,4 +126,4 @@ void frmJXhtml::DeleteTemporaryFiles() {
     }
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -6,7 +6,7 @@
 
 class QTextBrowser;
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class frmJXhtml : public QDialog {
 public:
@@ -35,4 +35,4 @@ private:
     std::string tempFolder_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -9,7 +9,7 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr double kCreatedWidth = 6255;
@@ -107,4 +107,4 @@ void frmJXmenu::keyPressEvent(QKeyEvent* event) {
     if (!HandleKey(event)) event->ignore();
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -7,7 +7,7 @@
 
 class QPushButton;
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class frmJXmenu : public QDialog {
 public:
@@ -37,4 +37,4 @@ private:
     std::vector<QPushButton*> items_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -16,7 +16,7 @@
 #include "platform/vb/DateTime.h"
 #include "tool/qt/Secure.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr double kBoxWidth = 1815;
@@ -164,4 +164,4 @@ void frmJXsecure::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

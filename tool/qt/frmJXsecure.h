@@ -9,7 +9,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class Secure;
 
@@ -48,4 +48,4 @@ private:
     QPushButton* cmdOk_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -14,7 +14,7 @@
 #include "platform/vb/Format.h"
 #include "tool/qt/Timer.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr int kTickMs = 250;
@@ -154,4 +154,4 @@ void frmJXtimer::reject() {
     if (!finished_) Finish(true);
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

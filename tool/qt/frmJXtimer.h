@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class Timer;
 
@@ -37,4 +37,4 @@ private:
     QTimer tmrMaster_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -13,7 +13,7 @@
 #include "select/qt/frmPopCal.h"
 #include "tool/qt/PopDates.h"
 
-namespace jxtool {
+namespace jxtool::qt {
 namespace {
 
 constexpr uint32_t kBackColor = 8421376;
@@ -113,7 +113,7 @@ void frmPopDates::ShowDates() {
 }
 
 double frmPopDates::Pick(double current, const QLineEdit* box) {
-    jxselect::frmPopCal calendar(this);
+    jxselect::qt::frmPopCal calendar(this);
     const int32_t left = static_cast<int32_t>(jxqt::PixelsToTwips(x()) + jxqt::PixelsToTwips(box->x()));
     const int32_t top = static_cast<int32_t>(jxqt::PixelsToTwips(y()) + jxqt::PixelsToTwips(box->y()) +
                                              2 * jxqt::PixelsToTwips(box->height()));
@@ -151,4 +151,4 @@ bool frmPopDates::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -6,7 +6,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace jxtool {
+namespace jxtool::qt {
 
 class PopDates;
 
@@ -42,4 +42,4 @@ private:
     QPushButton* cmdCancel_;
 };
 
-}  // namespace jxtool
+}  // namespace jxtool::qt

@@ -206,7 +206,7 @@ protected:
 PostgresServer* DatabaseServerTest::server_ = nullptr;
 
 // The failing step's message, or what the driver raised: number and text.
-std::string Attempt(jxtool::Database& db, const std::string& connection, const std::string& sql,
+std::string Attempt(jxtool::qt::Database& db, const std::string& connection, const std::string& sql,
                     bool pivot = false) {
     try {
         const bool opened =
@@ -237,7 +237,7 @@ TEST_F(DatabaseServerTest, AScriptQueriesAndPivotsTheServersRowsAndShowsNoPasswo
 }
 
 TEST_F(DatabaseServerTest, FailuresReportTheirTextsAndNoneShowsThePassword) {
-    auto db = std::make_shared<jxtool::Database>();
+    auto db = std::make_shared<jxtool::qt::Database>();
     const std::string conn = server_->ConnectionString();
     struct Case {
         std::string connection, sql;

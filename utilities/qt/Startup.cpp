@@ -12,7 +12,7 @@
 #include "utilities/UtilClass.h"
 #include "utilities/qt/UtilityWindowLayer.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 namespace {
 
 int RunWindows(const CommandLine& line) {
@@ -45,10 +45,10 @@ int RunUtilities(int& argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);  // the utility windows decide the end
     jxqt::InstallWindowLayer();
-    jxselect::InstallSelectWindows();  // the view wizard the wizards' view browse opens
+    jxselect::qt::InstallSelectWindows();  // the view wizard the wizards' view browse opens
     InstallUtilityWindowLayer();
     if (unattendedExport) return RunCommandLine(line);
     return RunWindows(line);
 }
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

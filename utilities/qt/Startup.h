@@ -1,8 +1,8 @@
 #pragma once
 // The program's start-up: with a display the menu or the export wizard, or the export a procedure
 // file names; without one only that export runs.
-namespace jxutil {
+namespace jxutil::qt {
 
 int RunUtilities(int& argc, char** argv);
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

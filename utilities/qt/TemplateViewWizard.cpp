@@ -7,7 +7,7 @@
 #include "platform/qt/Text.h"
 #include "utilities/qt/TemplateViews.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 
 TemplateViewWizard::TemplateViewWizard(const WizardLook& look, ViewEngine engine, const char* targetSuffix)
     : WizardFrame(look), engine_(std::move(engine)), targetSuffix_(targetSuffix) {
@@ -45,7 +45,7 @@ void TemplateViewWizard::TemplateChanged() {
 }
 
 void TemplateViewWizard::LoadViewList() {
-    const TemplateViews found = jxutil::LoadViewList(BoxText(*template_));
+    const TemplateViews found = jxutil::qt::LoadViewList(BoxText(*template_));
     templateValid_ = found.valid;
     baseName_ = found.baseName;
     view_->clear();
@@ -109,4 +109,4 @@ void TemplateViewWizard::ShowLoadedView(const std::string& templateName, const s
         Warn("Warning: View Name '" + view + "' not found and will be ignored.");
 }
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

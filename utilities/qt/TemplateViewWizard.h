@@ -10,7 +10,7 @@
 
 #include "utilities/qt/WizardFrame.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 
 // What the page drives on its operation's engine.
 struct ViewEngine {
@@ -77,4 +77,4 @@ private:
     std::string baseName_;
 };
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

@@ -4,7 +4,7 @@
 #include "platform/fs/Path.h"
 #include "platform/vb/Variant.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 
 TemplateViews LoadViewList(const std::string& templateName) {
     TemplateViews found;
@@ -24,4 +24,4 @@ std::string ArchiveWithExtension(const std::string& archive) {
     return files::WithoutExtension(archive) + ".jxt";
 }
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

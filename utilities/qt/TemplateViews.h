@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace jxutil {
+namespace jxutil::qt {
 
 struct TemplateViews {
     bool valid = false;
@@ -19,4 +19,4 @@ TemplateViews LoadViewList(const std::string& templateName);
 // ".jxt" appended when it has none.
 std::string ArchiveWithExtension(const std::string& archive);
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

@@ -12,7 +12,7 @@
 #include "utilities/qt/frmJXutil.h"
 #include "utilities/qt/frmSplash.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 namespace {
 
 std::map<UtilityWindow, QPointer<QWidget>>& Loaded() {
@@ -86,4 +86,4 @@ frmJXutil* LoadedMenu() {
     return qobject_cast<frmJXutil*>(Find(UtilityWindow::Menu));
 }
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

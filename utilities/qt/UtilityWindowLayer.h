@@ -4,9 +4,12 @@
 class QWidget;
 
 namespace jxutil {
+enum class UtilityWindow;
+}  // namespace jxutil
+
+namespace jxutil::qt {
 
 class frmJXutil;
-enum class UtilityWindow;
 
 void InstallUtilityWindowLayer();
 // True while any utility window is loaded, shown or hidden.
@@ -16,4 +19,4 @@ frmJXutil* LoadedMenu();
 // The loaded window, or nullptr.
 QWidget* LoadedWindow(UtilityWindow window);
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

@@ -12,7 +12,7 @@
 #include "platform/vb/Error.h"
 #include "utilities/CommandLine.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 namespace {
 
 constexpr const char* kStartFolder = "C:\\";
@@ -273,4 +273,4 @@ void WizardFrame::closeEvent(QCloseEvent* event) {
     if (!unloading_) QuitEngine();
 }
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

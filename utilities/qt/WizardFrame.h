@@ -16,7 +16,7 @@
 
 #include "platform/ui/Ui.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 
 // What the wizards share word for word.
 inline constexpr const char* kNoProcedure = "A valid Filename must be specified";
@@ -137,4 +137,4 @@ std::string JoinLines(const std::vector<std::string>& lines);
 std::string BoxText(const QLineEdit& box);
 std::string BoxText(const QComboBox& box);
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

@@ -9,7 +9,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 namespace {
 
 constexpr WizardLook kLook{"JXUTIL EXPORT", "Export", "EXP", 4, 6600, 5100, true};
@@ -257,4 +257,4 @@ void frmJXexport::Export() {
         });
 }
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

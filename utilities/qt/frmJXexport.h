@@ -9,7 +9,7 @@
 #include "utilities/ExportClass.h"
 #include "utilities/qt/TemplateViewWizard.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 
 class frmJXexport : public TemplateViewWizard {
     Q_OBJECT
@@ -50,4 +50,4 @@ private:
     QPushButton* run_;
 };
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

@@ -11,7 +11,7 @@
 #include "utilities/CommandLine.h"
 #include "utilities/qt/TemplateViews.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 namespace {
 
 constexpr WizardLook kLook{"JXUTIL MOVE", "Move", "MOV", 4, 6600, 5100, false};
@@ -160,4 +160,4 @@ void frmJXmove::Move() {
                 });
 }
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

@@ -8,7 +8,7 @@
 #include "utilities/MoveClass.h"
 #include "utilities/qt/TemplateViewWizard.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 
 class frmJXmove : public TemplateViewWizard {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     QPushButton* run_;
 };
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

@@ -6,7 +6,7 @@
 #include "platform/vb/Variant.h"
 #include "utilities/CommandLine.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 namespace {
 
 constexpr WizardLook kLook{"JXUTIL REORG", "Reorg", "ORG", 3, 6615, 5130, true};
@@ -97,4 +97,4 @@ void frmJXreorg::Reorganise() {
                 });
 }
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

@@ -5,7 +5,7 @@
 #include "utilities/ReorgClass.h"
 #include "utilities/qt/WizardFrame.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 
 class frmJXreorg : public WizardFrame {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     QPushButton* run_;
 };
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

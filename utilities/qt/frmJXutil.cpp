@@ -9,7 +9,7 @@
 #include "utilities/CommandLine.h"
 #include "utilities/UtilClass.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 namespace {
 
 constexpr double kWidth = 6975;
@@ -103,4 +103,4 @@ void frmJXutil::closeEvent(QCloseEvent* event) {
     if (UtilClass* utilities = Utilities()) utilities->Quit();
 }
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

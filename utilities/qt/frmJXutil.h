@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-namespace jxutil {
+namespace jxutil::qt {
 
 class frmJXutil : public QWidget {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
 // "JXUtilities v<major>.<minor>.<revision>".
 QString MenuCaption();
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

@@ -9,7 +9,7 @@
 #include "platform/qt/WindowProgress.h"
 #include "utilities/CommandLine.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -69,4 +69,4 @@ void InstallSplashProgress() {
     jxqt::InstallWindowProgress([] { return std::make_unique<frmSplash>(); });
 }
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

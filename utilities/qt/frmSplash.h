@@ -6,7 +6,7 @@
 
 #include "platform/qt/ProgressAnimation.h"
 
-namespace jxutil {
+namespace jxutil::qt {
 
 class frmSplash : public QDialog {
     Q_OBJECT
@@ -30,4 +30,4 @@ private:
 // Makes frmSplash the progress window of the engines.
 void InstallSplashProgress();
 
-}  // namespace jxutil
+}  // namespace jxutil::qt

@@ -29,7 +29,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace jxdlg {
+namespace jxdlg::qt {
 class OpenDialog;
 }
 
@@ -146,7 +146,7 @@ public:
     bool BuilderOpen() const;
     TwipsRect FrameTwips(std::string_view frame) const;
     // The open-application dialog of a clone is shown through this (tests script it).
-    void SetCloneDialogForTesting(std::function<void(jxdlg::OpenDialog&)> show) {
+    void SetCloneDialogForTesting(std::function<void(jxdlg::qt::OpenDialog&)> show) {
         showCloneDialog_ = std::move(show);
     }
 
@@ -296,7 +296,7 @@ private:
     std::string workingFolder_;
     std::string cloneFolder_;
     std::string cloneFile_;
-    std::function<void(jxdlg::OpenDialog&)> showCloneDialog_;
+    std::function<void(jxdlg::qt::OpenDialog&)> showCloneDialog_;
 
     JX_PROPERTY_FIELDS(JX_VARINFO_PROPERTIES)
 };

@@ -26,7 +26,7 @@ void ucVarInfo::Clone_Variable() {
     if (!sourceField_) return;
     auto engine = std::make_unique<jxaccess::JXaccess>();
     engine->setOpenMode(jxaccess::FileReadOnly);
-    jxdlg::OpenDialog dialog;
+    jxdlg::qt::OpenDialog dialog;
     if (cloneFolder_.empty()) cloneFolder_ = workingFolder_;
     dialog.setWindowCaption(Caption());
     dialog.setInitialPath(cloneFolder_);

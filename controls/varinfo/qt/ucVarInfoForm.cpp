@@ -13,6 +13,7 @@
 #include "controls/varinfo/VarCodes.h"
 #include "controls/varinfo/qt/VarInfoWidgets.h"
 #include "controls/varinfo/qt/ucVarInfo.h"
+#include "platform/qt/DropDown.h"
 #include "platform/qt/LabelRoom.h"
 #include "platform/qt/Units.h"
 
@@ -118,6 +119,8 @@ private:
         list->addItems(items);
         list->setCurrentIndex(-1);
         list->setGeometry(x, y, w, 20);
+        // The row leaves no room to widen the box ("Protected" in "Required"): its drop-down is.
+        jxqt::FitDropDownToEntries(*list);
         return list;
     }
     // A list whose user pick only marks the variable changed.

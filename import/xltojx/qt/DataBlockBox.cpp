@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-namespace xltojx {
+namespace xltojx::qt {
 
 DataBlockBox::DataBlockBox(QWidget* parent, std::function<std::vector<std::string>()> list)
     : QComboBox(parent), list_(std::move(list)) {
@@ -53,4 +53,4 @@ void DataBlockBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace xltojx {
+namespace xltojx::qt {
 
 class DataBlockBox : public QComboBox {
     Q_OBJECT
@@ -26,4 +26,4 @@ private:
     std::function<std::vector<std::string>()> list_;
 };
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

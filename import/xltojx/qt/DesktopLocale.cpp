@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-namespace xltojx {
+namespace xltojx::qt {
 
 ImportLocale DesktopLocale() {
     const QLocale system = QLocale::system();
@@ -16,4 +16,4 @@ ImportLocale DesktopLocale() {
     return locale;
 }
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

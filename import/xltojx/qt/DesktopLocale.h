@@ -2,8 +2,8 @@
 // The importer's locale from the desktop's: its decimal symbol and its short date form.
 #include "import/xltojx/ImportLocale.h"
 
-namespace xltojx {
+namespace xltojx::qt {
 
 ImportLocale DesktopLocale();
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

@@ -21,7 +21,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 
-namespace xltojx {
+namespace xltojx::qt {
 namespace {
 
 inline constexpr int kWindowWidth = 9255;
@@ -308,4 +308,4 @@ void JXXLTOJX::resizeEvent(QResizeEvent* event) {
     grid_->setGeometry(0, 0, std::max(fraOptions_->x() - jxqt::TwipsToPixels(kGridGap), 0), inner.height());
 }
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

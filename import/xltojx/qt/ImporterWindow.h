@@ -20,7 +20,7 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace xltojx {
+namespace xltojx::qt {
 
 class DataBlockBox;
 
@@ -127,4 +127,4 @@ private:
     QAction* mnuHelpAbout_ = nullptr;
 };
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

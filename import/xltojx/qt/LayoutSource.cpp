@@ -1,6 +1,6 @@
 #include "import/xltojx/qt/LayoutSource.h"
 
-namespace xltojx {
+namespace xltojx::qt {
 
 void LayoutSource::Refresh() {
     visible_.clear();
@@ -14,4 +14,4 @@ std::string LayoutSource::Data(int field, int record) const {
     return layout_.Text(visible_[static_cast<size_t>(record)], field);
 }
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

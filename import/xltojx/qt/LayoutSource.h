@@ -6,7 +6,7 @@
 #include "import/xltojx/Importer.h"
 #include "platform/qt/grid/GridDataSource.h"
 
-namespace xltojx {
+namespace xltojx::qt {
 
 class LayoutSource : public jxgrid::GridDataSource {
 public:
@@ -26,4 +26,4 @@ private:
     std::vector<int32_t> visible_;
 };
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

@@ -1,15 +1,14 @@
 // The importer window's functions: the save dialog, saving, handing the application to the
 // viewer or the application editor, the preview, help and the about box.
 #include "import/xltojx/Programs.h"
-#include "import/xltojx/qt/AboutBox.h"
 #include "import/xltojx/qt/ImporterWindow.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
-#include "platform/qt/RunModal.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 
-namespace xltojx {
+namespace xltojx::qt {
 namespace {
 
 inline constexpr const char* kSaveTitle = "Save File As ...";
@@ -18,6 +17,16 @@ inline constexpr const char* kSaveExtension = "jxt";
 inline constexpr const char* kSaveFolder = "c:\\";
 inline constexpr const char* kTempPrefix = "JX";
 inline constexpr const char* kEditorPrefix = "@";
+
+// The program's title and version only, centred on the screen.
+jxqt::AboutSetup ImporterAbout() {
+    jxqt::AboutSetup about;
+    about.title = QString::fromLatin1(kProgramTitle);
+    about.titlePoints = 13.5;
+    about.version = jxqt::BuildVersionText();
+    about.heightTwips = 4635;
+    return about;
+}
 
 void ShowError(const std::string& number, const std::string& description) {
     ui::MsgBox("Error " + number + ": " + description, ui::vbCritical | ui::vbOKOnly, kProgramTitle);
@@ -127,8 +136,7 @@ void JXXLTOJX::ShowHelp(ui::HelpCommand command, const std::string& keyword) {
 }
 
 void JXXLTOJX::ShowAbout() {
-    AboutBox about(this);
-    jxqt::RunModal(about);
+    jxqt::ShowAbout(this, ImporterAbout());
 }
 
-}  // namespace xltojx
+}  // namespace xltojx::qt

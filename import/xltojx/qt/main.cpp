@@ -31,11 +31,11 @@ static int Run(int& argc, char** argv) {
         if (!chosen || chosen->empty()) return 0;
         path = *chosen;
     }
-    xltojx::WindowSetup setup;
+    xltojx::qt::WindowSetup setup;
     setup.programFolder = QCoreApplication::applicationDirPath().toStdString();
     setup.baseName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
-    xltojx::JXXLTOJX window(setup);
-    window.State().Locale = xltojx::DesktopLocale();
+    xltojx::qt::JXXLTOJX window(setup);
+    window.State().Locale = xltojx::qt::DesktopLocale();
     xltojx::WorkbookFileSource source(path);
     if (!window.Start(source)) return 0;
     // Without a display nobody can close the window: it closes at once, as its Exit would.

@@ -26,7 +26,7 @@ jxcom::COMform FailedRead() {
 
 TEST(COMformWindow, ShowsTheAttemptWithTheDesignedLayout) {
     App();
-    jxcom::COMformWindow window(FailedRead());
+    jxcom::qt::COMformWindow window(FailedRead());
     EXPECT_EQ(window.windowTitle(), "Jexline Communication Engine");
     EXPECT_EQ(window.width(), jxqt::TwipsToPixels(10740));
     auto* address = window.findChild<QLabel*>("lblCOMaddress");
@@ -47,38 +47,38 @@ TEST(COMformWindow, ShowsItsTextsWhole) {
     form.lblCOMaddress = "GetOPC: /Vendor.Server.Long.Name/Line1.Station4.Temperature.Value";
     form.lblErrorMsg = "Error -1073479673: OPC AddItem Failed: the item is not known to the server";
     {
-        jxcom::COMformWindow window(form);
+        jxcom::qt::COMformWindow window(form);
         jxtesting::ExpectLegible(window, "liveserver_read");
     }
     form.txtCOMresult = "17";
     form.resultReadOnly = true;
     form.acceptVisible = false;
-    jxcom::COMformWindow window(form);
+    jxcom::qt::COMformWindow window(form);
     jxtesting::ExpectLegible(window, "liveserver_write");
 }
 
 TEST(COMformWindow, ButtonsGiveTheirAnswers) {
     App();
     {
-        jxcom::COMformWindow window(FailedRead());
+        jxcom::qt::COMformWindow window(FailedRead());
         window.ResultBox()->setText("12,5");
         window.AcceptButton()->click();
         EXPECT_EQ(window.Answer().button, jxcom::FormButton::Accept);
         EXPECT_EQ(window.Answer().typed, std::optional<std::string>("12,5"));
     }
     {
-        jxcom::COMformWindow window(FailedRead());
+        jxcom::qt::COMformWindow window(FailedRead());
         window.RetryButton()->click();
         EXPECT_EQ(window.Answer().button, jxcom::FormButton::Retry);
     }
     {
-        jxcom::COMformWindow window(FailedRead());
+        jxcom::qt::COMformWindow window(FailedRead());
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&window, &esc);
         EXPECT_EQ(window.Answer().button, jxcom::FormButton::Cancel);
     }
     {
-        jxcom::COMformWindow window(FailedRead());
+        jxcom::qt::COMformWindow window(FailedRead());
         window.show();
         window.close();
         EXPECT_EQ(window.Answer().button, jxcom::FormButton::CloseBox);
@@ -91,7 +91,7 @@ TEST(COMformWindow, WritesShowTheValueReadOnlyWithoutAccept) {
     form.txtCOMresult = "17";
     form.resultReadOnly = true;
     form.acceptVisible = false;
-    jxcom::COMformWindow window(form);
+    jxcom::qt::COMformWindow window(form);
     EXPECT_TRUE(window.ResultBox()->isReadOnly());
     EXPECT_TRUE(window.AcceptButton()->isHidden());
     EXPECT_EQ(window.ResultBox()->text(), "17");

@@ -46,11 +46,11 @@ protected:
     void TearDown() override { jxqt::SetModalDriverForTesting({}); }
 
     // Shows the window through the installed hook and works it with `act`.
-    void Show(std::function<void(frmDisplay&)> act) {
+    void Show(std::function<void(qt::frmDisplay&)> act) {
         jxqt::SetModalDriverForTesting([act](QDialog& dialog) {
-            if (auto* window = dynamic_cast<frmDisplay*>(&dialog)) act(*window);
+            if (auto* window = dynamic_cast<qt::frmDisplay*>(&dialog)) act(*window);
         });
-        InstallLogViewWindows();
+        qt::InstallLogViewWindows();
         InstalledLogViewWindows().showModal(content_);
         SetLogViewWindows({});
     }
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(AuditWindowTest, GridLooksAndOutline) {
     bool shown = false;
-    Show([&](frmDisplay& w) {
+    Show([&](qt::frmDisplay& w) {
         shown = true;
         const jxgrid::GridModel& m = w.grdLog().Model();
         EXPECT_EQ(w.windowTitle(), "JX LogView");
@@ -85,7 +85,7 @@ TEST_F(AuditWindowTest, GridLooksAndOutline) {
 
 TEST_F(AuditWindowTest, ShowsItsTextsWhole) {
     bool shown = false;
-    Show([&](frmDisplay& w) {
+    Show([&](qt::frmDisplay& w) {
         shown = true;
         w.grdLog().Model().SetCollapsed(1, false);
         jxtesting::ExpectLegible(w, "logview_audit");
@@ -94,7 +94,7 @@ TEST_F(AuditWindowTest, ShowsItsTextsWhole) {
 }
 
 TEST_F(AuditWindowTest, TipOnlyOverDataCells) {
-    Show([](frmDisplay& w) {
+    Show([](qt::frmDisplay& w) {
         struct Case {
             int row, col;
             size_t tools;
@@ -110,7 +110,7 @@ TEST_F(AuditWindowTest, TipOnlyOverDataCells) {
 }
 
 TEST_F(AuditWindowTest, CopyWithEveryRecordCollapsed) {
-    Show([](frmDisplay& w) { w.CopyAction().trigger(); });
+    Show([](qt::frmDisplay& w) { w.CopyAction().trigger(); });
     EXPECT_EQ(jxqt::ClipboardText(),
               "\tDateyyyy-mm-dd v1\tTimehh:mm:ss v2\tPart No v3\tTransaction  Dateyyyy-mm-dd v4\t"
               "Transaction  Timehh:mm:ss v5\r\n"
@@ -121,7 +121,7 @@ TEST_F(AuditWindowTest, CopyWithEveryRecordCollapsed) {
 TEST_F(AuditWindowTest, EscapeAndExitClose) {
     for (int way = 0; way < 2; ++way) {
         bool stillOpen = true;
-        Show([&](frmDisplay& w) {
+        Show([&](qt::frmDisplay& w) {
             if (way == 0) {
                 QTest::keyClick(&w, Qt::Key_Escape);
             } else {
@@ -137,7 +137,7 @@ TEST_F(AuditWindowTest, PrintAcceptedWritesPdfCancelledNothing) {
     jxtest::TempFolder dir;
     const std::string pdf = (dir / "audit.pdf").string();
     for (bool accept : {false, true}) {
-        Show([&](frmDisplay& w) {
+        Show([&](qt::frmDisplay& w) {
             jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
                 auto* print = dynamic_cast<QPrintDialog*>(&dialog);
                 if (!print) return;

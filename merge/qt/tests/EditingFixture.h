@@ -16,8 +16,8 @@ protected:
         AddThreeSources();
         WriteTarget(xrefs);
         ASSERT_TRUE(LoadMergeFields());
-        ASSERT_TRUE(LoadSourceTree(sources));
-        LoadTargetTree(target, sources);
+        ASSERT_TRUE(qt::LoadSourceTree(sources));
+        qt::LoadTargetTree(target, sources);
     }
 
     // Each target variable as "name xref".
@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> PlainVariables() const {
         std::vector<std::string> keys;
         for (const jxqt::KeyedNode* node : sources.All())
-            if (node->Parent() && node->Parent()->Key() != kRootKey && !node->Bold())
+            if (node->Parent() && node->Parent()->Key() != qt::kRootKey && !node->Bold())
                 keys.push_back(node->Key());
         return keys;
     }

@@ -52,7 +52,7 @@ protected:
         WindowFixture::SetUp();
         App();
         Merge().Interactive = true;
-        window = std::make_unique<frmMerge>();
+        window = std::make_unique<qt::frmMerge>();
         SetMergeWindow(window.get());
         window->CreateNewApplication();
     }
@@ -61,7 +61,7 @@ protected:
         WindowFixture::TearDown();
     }
 
-    std::unique_ptr<frmMerge> window;
+    std::unique_ptr<qt::frmMerge> window;
 };
 
 }  // namespace jxmerge::testing

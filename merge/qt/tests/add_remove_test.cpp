@@ -29,7 +29,7 @@ protected:
 
     std::vector<std::string> SourceTexts() const {
         std::vector<std::string> texts;
-        for (const auto& node : window->tvSources().Nodes().Item(kRootKey).Children())
+        for (const auto& node : window->tvSources().Nodes().Item(qt::kRootKey).Children())
             texts.push_back(node->Text());
         return texts;
     }
@@ -136,7 +136,7 @@ TEST_F(AddRemoveTest, RemovingASourceWithReferencesRebuildsTheTarget) {
     m.TargetFields(4)->setName("Pressure");
     m.TargetFields(4)->setXRef("2V3");
     m.TargetCount = 4;
-    LoadTargetTree(window->tvTarget().Nodes(), window->tvSources().Nodes());
+    qt::LoadTargetTree(window->tvTarget().Nodes(), window->tvSources().Nodes());
     window->tvSources().Nodes().setSelectedItem(&window->tvSources().Nodes().Item("T1"));
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbYes));
     window->RemoveApp();

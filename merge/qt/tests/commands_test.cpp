@@ -43,7 +43,7 @@ TEST_F(CommandsTest, PressingATargetNodeEnablesItsCommands) {
         {"2V5", "DX", {"2V5"}},
     };
     for (const Row& row : rows) {
-        const TargetCommands c = PressedTarget(&target.Item(row.key));
+        const qt::TargetCommands c = qt::PressedTarget(&target.Item(row.key));
         std::string enabled;
         for (const auto& [on, letter] : {std::pair{c.rename, 'R'},
                                          {c.details, 'D'},
@@ -55,16 +55,16 @@ TEST_F(CommandsTest, PressingATargetNodeEnablesItsCommands) {
         EXPECT_EQ(enabled, row.enabled) << row.key;
         EXPECT_EQ(c.redSources, row.red) << row.key;
     }
-    EXPECT_EQ(PressedTarget(nullptr).details, false);
+    EXPECT_EQ(qt::PressedTarget(nullptr).details, false);
 }
 
 TEST_F(CommandsTest, CopyAllLikeVariablesNeedsASecondSource) {
     AddSource(CreateApplication("only", "Only", {{"Temp", "N"}}, {}), "Only");
     WriteTarget({"1V3"});
     ASSERT_TRUE(LoadMergeFields());
-    ASSERT_TRUE(LoadSourceTree(sources));
-    LoadTargetTree(target, sources);
-    EXPECT_FALSE(PressedTarget(&target.Item("1V3")).copyLike);
+    ASSERT_TRUE(qt::LoadSourceTree(sources));
+    qt::LoadTargetTree(target, sources);
+    EXPECT_FALSE(qt::PressedTarget(&target.Item("1V3")).copyLike);
 }
 
 TEST_F(CommandsTest, PressingASourceNodeOffersPropertiesOrDetails) {
@@ -75,7 +75,7 @@ TEST_F(CommandsTest, PressingASourceNodeOffersPropertiesOrDetails) {
     };
     for (const Row& row : std::vector<Row>{
              {"ROOT", false, false}, {"T2", true, false}, {"1V4", false, true}, {"1V3", false, false}}) {
-        const SourceCommands c = PressedSource(&sources.Item(row.key));
+        const qt::SourceCommands c = qt::PressedSource(&sources.Item(row.key));
         EXPECT_EQ(c.properties, row.properties) << row.key;
         EXPECT_EQ(c.details, row.details) << row.key;
     }
@@ -99,28 +99,28 @@ TEST_F(CommandsTest, LabelEditsStoreTheNameWithoutTheNumber) {
     };
     for (const Case& c : cases) {
         std::string text = c.typed;
-        EXPECT_EQ(AfterTargetLabelEdit(target.Item(c.key), text), c.cancelled) << c.typed;
+        EXPECT_EQ(qt::AfterTargetLabelEdit(target.Item(c.key), text), c.cancelled) << c.typed;
         EXPECT_EQ(text, c.label) << c.typed;
         EXPECT_EQ(Merge().TargetFields(c.position)->Name(), c.name) << c.typed;
     }
     EXPECT_EQ(Messages(), Lines{"Invalid Name. Name must be unique | Invalid Name"});
     std::string title = "New Title";
-    EXPECT_FALSE(AfterTargetLabelEdit(target.Item("ROOT"), title));
+    EXPECT_FALSE(qt::AfterTargetLabelEdit(target.Item("ROOT"), title));
     EXPECT_EQ(Merge().TargetTitle, "New Title");
-    EXPECT_EQ(LabelEditText(target.Item("P1V5")), "Weights");
+    EXPECT_EQ(qt::LabelEditText(target.Item("P1V5")), "Weights");
 }
 
 TEST_F(CommandsTest, RenameRefusesDuplicatesAndQuotesInThatOrder) {
     LoadBoth({"1V3", "1V4"});
     const std::string notUnique = "Name Not Unique. Please Enter a Unique Name";
     const std::string quotes = "Name Contains Quotes. Please Enter a Unique Name without quotes";
-    EXPECT_EQ(RenameRefusals(3, "VAR3"), Lines{});
-    EXPECT_EQ(RenameRefusals(3, " New "), Lines{});
-    EXPECT_EQ(RenameRefusals(3, "var4"), Lines{notUnique});
-    EXPECT_EQ(RenameRefusals(3, "A\"B"), Lines{quotes});
+    EXPECT_EQ(qt::RenameRefusals(3, "VAR3"), Lines{});
+    EXPECT_EQ(qt::RenameRefusals(3, " New "), Lines{});
+    EXPECT_EQ(qt::RenameRefusals(3, "var4"), Lines{notUnique});
+    EXPECT_EQ(qt::RenameRefusals(3, "A\"B"), Lines{quotes});
     WriteTarget({"1V3", "A\"B"});
     Merge().TargetFields(4)->setName("A\"B");
-    EXPECT_EQ(RenameRefusals(3, "a\"b"), (Lines{notUnique, quotes}));
+    EXPECT_EQ(qt::RenameRefusals(3, "a\"b"), (Lines{notUnique, quotes}));
 }
 
 TEST_F(CommandsTest, LikeVariablesAreTheFreeSameNamedOnesOfOtherSources) {
@@ -131,23 +131,23 @@ TEST_F(CommandsTest, LikeVariablesAreTheFreeSameNamedOnesOfOtherSources) {
     AddSource(CreateApplication("c", "C", {{"pressure", "N"}}, {}), "Line3");
     WriteTarget({"1V3", "3V3"});
     ASSERT_TRUE(LoadMergeFields());
-    ASSERT_TRUE(LoadSourceTree(sources));
-    LoadTargetTree(target, sources);
+    ASSERT_TRUE(qt::LoadSourceTree(sources));
+    qt::LoadTargetTree(target, sources);
     Merge().TargetFields(3)->setName("Renamed");
     std::vector<std::string> offered;
-    for (const LikeVariable& like : LoadCopyLikeVars(sources, 3))
+    for (const qt::LikeVariable& like : qt::LoadCopyLikeVars(sources, 3))
         offered.push_back(like.key + " " + like.text);
     EXPECT_EQ(offered, (Lines{"2V3 Line2_Pressure", "2V7 Line2_PRESSURE"}));
 }
 
 TEST_F(CommandsTest, TheModelAddsToEveryVariableFromTheChosenSourcesOnly) {
     LoadBoth({"1V4", "1V5", "0V0"});
-    EXPECT_EQ(ChosenSources("1|12|1|"), (std::set<int16_t>{1, 12}));
-    ApplytoMultiple(sources, target, "3|");
+    EXPECT_EQ(qt::ChosenSources("1|12|1|"), (std::set<int16_t>{1, 12}));
+    qt::ApplytoMultiple(sources, target, "3|");
     EXPECT_EQ(Targets(), (Lines{"Date 0V1", "Time 0V2", "Var3 1V4,3V3", "Var4 1V5", "Var5 0V0"}));
-    ApplytoMultiple(sources, target, "1|12|");
+    qt::ApplytoMultiple(sources, target, "1|12|");
     EXPECT_EQ(Targets()[3], "Var4 1V5");
-    ApplytoMultiple(sources, target, "2|");
+    qt::ApplytoMultiple(sources, target, "2|");
     EXPECT_EQ(Targets(), (Lines{"Date 0V1", "Time 0V2", "Var3 1V4,3V3,2V3", "Var4 1V5,2V5", "Var5 0V0"}));
     EXPECT_EQ(target.Item("P1V4").Children().size(), 3u);
 }
@@ -164,32 +164,32 @@ TEST_F(CommandsTest, TimeShiftBoxes) {
         {false, "x", "0", "90", "0", 0.0625}, {false, "0", "0", "0", "99999", 32767.0 / 86400},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(TimeShiftOf({c.negative, c.days, c.hours, c.minutes, c.seconds}), c.shift)
+        EXPECT_DOUBLE_EQ(qt::TimeShiftOf({c.negative, c.days, c.hours, c.minutes, c.seconds}), c.shift)
             << c.seconds;
-    EXPECT_EQ(ReadShiftBox("2.5"), 2);
-    EXPECT_EQ(ReadShiftBox("3.5h"), 4);
-    EXPECT_EQ(ReadShiftBox("-4"), 0);
-    EXPECT_EQ(ReadShiftBox("70000"), 32767);
-    EXPECT_EQ(StepUp("23", 24), "24");
-    EXPECT_EQ(StepUp("24", 24), "24");
-    EXPECT_EQ(StepUp("9999", 9999), "9999");
-    EXPECT_EQ(StepDown("0"), "0");
-    EXPECT_EQ(StepDown("7"), "6");
+    EXPECT_EQ(qt::ReadShiftBox("2.5"), 2);
+    EXPECT_EQ(qt::ReadShiftBox("3.5h"), 4);
+    EXPECT_EQ(qt::ReadShiftBox("-4"), 0);
+    EXPECT_EQ(qt::ReadShiftBox("70000"), 32767);
+    EXPECT_EQ(qt::StepUp("23", 24), "24");
+    EXPECT_EQ(qt::StepUp("24", 24), "24");
+    EXPECT_EQ(qt::StepUp("9999", 9999), "9999");
+    EXPECT_EQ(qt::StepDown("0"), "0");
+    EXPECT_EQ(qt::StepDown("7"), "6");
 }
 
 TEST_F(CommandsTest, AliasRules) {
     LoadBoth({});
-    EXPECT_FALSE(AliasAccepted(sources, 1, "  "));
-    EXPECT_FALSE(AliasAccepted(sources, 1, "LINE2"));
-    EXPECT_TRUE(AliasAccepted(sources, 1, "LINE1"));
-    EXPECT_TRUE(AliasAccepted(sources, 1, "LineA"));
+    EXPECT_FALSE(qt::AliasAccepted(sources, 1, "  "));
+    EXPECT_FALSE(qt::AliasAccepted(sources, 1, "LINE2"));
+    EXPECT_TRUE(qt::AliasAccepted(sources, 1, "LINE1"));
+    EXPECT_TRUE(qt::AliasAccepted(sources, 1, "LineA"));
 }
 
 TEST_F(CommandsTest, ANewAliasRenamesItsPrefixInTheTarget) {
     LoadBoth({"1V3", "1V4,2V3"});
     Merge().TargetFields(3)->setName("Line1_Temp");
     target.Item("1V3").setText("V3 - Line1_Temp");
-    RenamePrefix(target, "Line1", "LineA");
+    qt::RenamePrefix(target, "Line1", "LineA");
     EXPECT_EQ(Targets()[2], "LineA_Temp 1V3");
     EXPECT_EQ(Targets()[3], "Var4 1V4,2V3");
     EXPECT_EQ(target.Item("1V3").Text(), "V3 - LineA_Temp");

@@ -14,7 +14,7 @@ class EditingTest : public EditingFixture {};
 
 TEST_F(EditingTest, RemovingTheSecondOfTwoReferencesMakesTheVariableSingle) {
     LoadBoth({"1V3,2V5"});
-    Remove_Field(sources, target, "2V5", "P1V3");
+    qt::Remove_Field(sources, target, "2V5", "P1V3");
     EXPECT_EQ(Targets(), (Lines{"Date 0V1", "Time 0V2", "Var3 1V3"}));
     EXPECT_EQ(TargetNodes(), (Lines{"0V1 1 V1 - Date", "0V2 2 V2 - Time", "1V3 3 V3 - Var3"}));
     EXPECT_EQ(PlainVariables(), Lines{"1V3"});
@@ -33,7 +33,7 @@ TEST_F(EditingTest, RemovingTheFirstOfThreeTakesTheSecondsDefinitionAndName) {
         Merge().TargetFields(3)->setLength(3);
         Merge().Sources.Item(2)->Fields()->Item(5)->setLength(11);
         Merge().AutoPrefix = c.autoPrefix;
-        Remove_Field(sources, target, "1V3", "P1V3");
+        qt::Remove_Field(sources, target, "1V3", "P1V3");
         EXPECT_EQ(Targets().back(), c.name + " 2V5,3V3");
         EXPECT_EQ(Merge().TargetFields(3)->Length(), 11);
         const jxqt::KeyedNode& node = target.Item("P2V5");
@@ -48,7 +48,7 @@ TEST_F(EditingTest, RemovingTheFirstOfThreeTakesTheSecondsDefinitionAndName) {
 
 TEST_F(EditingTest, RemovingAVariableMovesTheLaterOnesDown) {
     LoadBoth({"1V3", "1V4", "1V5,2V5", "2V3"});
-    Remove_Field(sources, target, "1V4", "");
+    qt::Remove_Field(sources, target, "1V4", "");
     EXPECT_EQ(Merge().TargetCount, 5);
     EXPECT_EQ(Targets(), (Lines{"Date 0V1", "Time 0V2", "Var3 1V3", "Var5 1V5,2V5", "Var6 2V3"}));
     EXPECT_EQ(TargetNodes(),
@@ -61,7 +61,7 @@ TEST_F(EditingTest, RemovingTheSourceVariableClearsIncludeSourceFieldOnly) {
     LoadBoth({"0V0", "1V3"});
     ASSERT_TRUE(Merge().IncludeSourceField);
     sources.Item("T1").setForeColor(0x0000FF);
-    Remove_Field(sources, target, "0V0", "");
+    qt::Remove_Field(sources, target, "0V0", "");
     EXPECT_FALSE(Merge().IncludeSourceField);
     EXPECT_EQ(Targets(), (Lines{"Date 0V1", "Time 0V2", "Var4 1V3"}));
     EXPECT_EQ(PlainVariables(), Lines{"1V3"});
@@ -70,7 +70,7 @@ TEST_F(EditingTest, RemovingTheSourceVariableClearsIncludeSourceFieldOnly) {
 
 TEST_F(EditingTest, MovingAMergedVariableDownKeepsItsReferences) {
     LoadBoth({"1V3,2V5,3V3", "1V4"});
-    Move_Field_Down(sources, target, "P1V3");
+    qt::Move_Field_Down(sources, target, "P1V3");
     EXPECT_TRUE(Merge().Changed);
     EXPECT_EQ(Targets(), (Lines{"Date 0V1", "Time 0V2", "Var4 1V4", "Var3 1V3,2V5,3V3"}));
     EXPECT_EQ(TargetNodes(),
@@ -78,7 +78,7 @@ TEST_F(EditingTest, MovingAMergedVariableDownKeepsItsReferences) {
                      "  1V3 4 Var3", "  2V5 4 Weight", "  3V3 4 Pressure"}));
     ASSERT_NE(target.SelectedItem(), nullptr);
     EXPECT_EQ(target.SelectedItem()->Key(), "P1V3");
-    Move_Field_Up(sources, target, "P1V3");
+    qt::Move_Field_Up(sources, target, "P1V3");
     EXPECT_EQ(Targets(), (Lines{"Date 0V1", "Time 0V2", "Var3 1V3,2V5,3V3", "Var4 1V4"}));
     EXPECT_EQ(target.SelectedItem()->Key(), "P1V3");
     EXPECT_EQ(target.SelectedItem()->Tag(), 3);
@@ -100,7 +100,7 @@ TEST_F(EditingTest, TheSourceVariableComesInAsVariableThree) {
         target.Clear();
         LoadBoth(c.xrefs);
         Merge().IncludeSourceField = true;
-        SourceFieldChange(sources, target);
+        qt::SourceFieldChange(sources, target);
         EXPECT_EQ(Merge().TargetCount, c.count);
         const jxqt::KeyedNode& node = target.Item("0V0");
         EXPECT_EQ(node.Tag(), 3);
@@ -119,7 +119,7 @@ TEST_F(EditingTest, SwitchingTheSourceVariableOffRenumbersTheLaterVariables) {
     LoadBoth({"0V0", "1V3", "1V4,2V5", "1V5", "2V3", "2V4", "2V6", "3V3", "1V1"});
     ASSERT_EQ(Merge().TargetCount, 11);
     Merge().IncludeSourceField = false;
-    SourceFieldChange(sources, target);
+    qt::SourceFieldChange(sources, target);
     EXPECT_EQ(Merge().TargetCount, 10);
     const Lines nodes = TargetNodes();
     EXPECT_EQ(

@@ -34,13 +34,13 @@ TEST_F(FileDialogsTest, OneThreeOrNoFiles) {
         ui::Hooks hooks;
         hooks.openFiles = [&](const ui::FileDialogRequest&) { return c.chosen; };
         ui::InstallHooks(hooks);
-        const FileDialogResult result = ShowOpen(0, "x", "Title", "/m/", "(a)|*.a", "a", false);
+        const qt::FileDialogResult result = qt::ShowOpen(0, "x", "Title", "/m/", "(a)|*.a", "a", false);
         EXPECT_EQ(result.Count, c.count);
         EXPECT_EQ(result.Path, c.path);
         EXPECT_EQ(result.FileNames, c.names);
         EXPECT_EQ(result.Cancelled, !c.chosen.has_value());
     }
-    EXPECT_EQ(FirstChosenPath(ShowOpen(0, "", "", "", "", "", false)), "");
+    EXPECT_EQ(qt::FirstChosenPath(qt::ShowOpen(0, "", "", "", "", "", false)), "");
 }
 
 TEST_F(FileDialogsTest, MoreThanTwoHundredNamesRaiseAnIndexError) {
@@ -50,7 +50,7 @@ TEST_F(FileDialogsTest, MoreThanTwoHundredNamesRaiseAnIndexError) {
     };
     ui::InstallHooks(hooks);
     try {
-        ShowOpen(0, "", "", "", "", "", false);
+        qt::ShowOpen(0, "", "", "", "", "", false);
         FAIL() << "no error";
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.Number(), 9);
@@ -69,9 +69,9 @@ TEST_F(FileDialogsTest, TheRequestCarriesTheCentringAndThePrompts) {
         return std::optional<std::string>("/m/b.mrg");
     };
     ui::InstallHooks(hooks);
-    ShowOpen(7, "a", "Open", "/m/", "(m)|*.mrg", "mrg", true);
-    const FileDialogResult saved = ShowSave(7, "b", "Save", "/m/", "(m)|*.mrg", "mrg", false);
-    EXPECT_EQ(FirstChosenPath(saved), "/m/b.mrg");
+    qt::ShowOpen(7, "a", "Open", "/m/", "(m)|*.mrg", "mrg", true);
+    const qt::FileDialogResult saved = qt::ShowSave(7, "b", "Save", "/m/", "(m)|*.mrg", "mrg", false);
+    EXPECT_EQ(qt::FirstChosenPath(saved), "/m/b.mrg");
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_TRUE(asked[0].centreOnOwner);
     EXPECT_EQ(asked[0].owner, 7u);

@@ -13,8 +13,8 @@
 namespace jxmerge::testing {
 namespace {
 
-LayoutInput Input(double ratio) {
-    LayoutInput in;
+qt::LayoutInput Input(double ratio) {
+    qt::LayoutInput in;
     in.windowHeight = 6800;
     in.innerWidth = 9000;
     in.innerHeight = 6000;
@@ -33,13 +33,13 @@ TEST(LayoutTest, ResizeFormPlacesThePanesFromTheRatio) {
         double ratio, splitLeft;
     };
     for (const Case& c : {Case{0, 4500}, Case{1, 4500}, Case{0.3, 2700}, Case{0.5, 4500}}) {
-        const MergeLayout out = ResizeForm(Input(c.ratio));
+        const qt::MergeLayout out = qt::ResizeForm(Input(c.ratio));
         EXPECT_DOUBLE_EQ(out.imgSplit.left, c.splitLeft) << c.ratio;
-        EXPECT_EQ(out.imgSplit, (TwipsRect{c.splitLeft, 475, 80, 5225})) << c.ratio;
-        EXPECT_EQ(out.fraSource, (TwipsRect{0, 400, c.splitLeft, 5300})) << c.ratio;
-        EXPECT_EQ(out.fraTarget, (TwipsRect{c.splitLeft + 80, 400, 9000 - c.splitLeft - 80, 5300}))
+        EXPECT_EQ(out.imgSplit, (qt::TwipsRect{c.splitLeft, 475, 80, 5225})) << c.ratio;
+        EXPECT_EQ(out.fraSource, (qt::TwipsRect{0, 400, c.splitLeft, 5300})) << c.ratio;
+        EXPECT_EQ(out.fraTarget, (qt::TwipsRect{c.splitLeft + 80, 400, 9000 - c.splitLeft - 80, 5300}))
             << c.ratio;
-        EXPECT_EQ(out.tvSources, (TwipsRect{150, 250, c.splitLeft - 300, 5300 - 400 - 420})) << c.ratio;
+        EXPECT_EQ(out.tvSources, (qt::TwipsRect{150, 250, c.splitLeft - 300, 5300 - 400 - 420})) << c.ratio;
         // Both buttons as wide as the caption and 200 more, with equal gaps before, between, after.
         EXPECT_EQ(out.cmdAdd.width, 1400);
         EXPECT_EQ(out.cmdRemove.width, 1400);
@@ -53,23 +53,23 @@ TEST(LayoutTest, ResizeFormPlacesThePanesFromTheRatio) {
         EXPECT_DOUBLE_EQ(out.cmdOrderDown.left, out.lblOrder.left + 30);
         EXPECT_DOUBLE_EQ(out.cmdOrderUp.left, out.lblOrder.left + 2400 - 600 - 30);
     }
-    EXPECT_DOUBLE_EQ(ResizeForm(Input(0)).ratio, 0.5);
+    EXPECT_DOUBLE_EQ(qt::ResizeForm(Input(0)).ratio, 0.5);
 }
 
 TEST(LayoutTest, AWindowUnderThreeThousandTwipsSpringsBack) {
-    LayoutInput in = Input(0.5);
+    qt::LayoutInput in = Input(0.5);
     in.windowHeight = 2000;
-    EXPECT_EQ(ResizeForm(in).windowHeight, 3000);
+    EXPECT_EQ(qt::ResizeForm(in).windowHeight, 3000);
     in.windowHeight = 4000;
-    EXPECT_EQ(ResizeForm(in).windowHeight, 4000);
+    EXPECT_EQ(qt::ResizeForm(in).windowHeight, 4000);
 }
 
 TEST(LayoutTest, SplitterDropsStayAThousandTwipsFromEitherSide) {
-    EXPECT_EQ(ClampSplitter(500, 9000), 1000);
-    EXPECT_EQ(ClampSplitter(8500, 9000), 8000);
-    EXPECT_EQ(ClampSplitter(4000, 9000), 4000);
-    EXPECT_EQ(CenteredOnScreen(19200, 14796), 2202);
-    EXPECT_EQ(CenteredOnScreen(19200, 14795.4), 2202);
+    EXPECT_EQ(qt::ClampSplitter(500, 9000), 1000);
+    EXPECT_EQ(qt::ClampSplitter(8500, 9000), 8000);
+    EXPECT_EQ(qt::ClampSplitter(4000, 9000), 4000);
+    EXPECT_EQ(qt::CenteredOnScreen(19200, 14796), 2202);
+    EXPECT_EQ(qt::CenteredOnScreen(19200, 14795.4), 2202);
 }
 
 class WindowLayoutTest : public MainWindowFixture {};

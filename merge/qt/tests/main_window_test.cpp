@@ -31,8 +31,8 @@ protected:
 
 TEST_F(MainWindowTest, ANewMergeShowsDateAndTimeWithSavingAndPreviewOff) {
     const jxqt::KeyedNodes& target = window->tvTarget().Nodes();
-    EXPECT_EQ(window->tvSources().Nodes().Item(kRootKey).Text(), kNewSourceRootText);
-    EXPECT_EQ(target.Item(kRootKey).Text(), "Untitled");
+    EXPECT_EQ(window->tvSources().Nodes().Item(qt::kRootKey).Text(), qt::kNewSourceRootText);
+    EXPECT_EQ(target.Item(qt::kRootKey).Text(), "Untitled");
     EXPECT_EQ(target.Item("0V1").Text(), "V1 - Date");
     EXPECT_EQ(target.Item("0V2").Text(), "V2 - Time");
     EXPECT_EQ(window->windowTitle(), "VE Ruzuz - New Merge Application");
@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, OpenRebuildsBothTreesAndEnablesPreviewAndSaving) {
     EXPECT_FALSE(sources.Item("2V3").Bold());
     EXPECT_TRUE(sources.Item("2V4").Bold());
     EXPECT_EQ(target.Item("P1V4").Children().size(), 2u);
-    EXPECT_EQ(target.Item(kRootKey).Text(), "Merged");
+    EXPECT_EQ(target.Item(qt::kRootKey).Text(), "Merged");
     EXPECT_TRUE(window->mnuSource().isChecked());
     EXPECT_TRUE(window->mnuPreview().isEnabled());
     EXPECT_TRUE(window->ToolbarButton(4).isEnabled());
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, OpenRebuildsBothTreesAndEnablesPreviewAndSaving) {
 TEST_F(MainWindowTest, ACancelledOpenKeepsTheMerge) {
     ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));
     window->openMRGApp();
-    EXPECT_EQ(window->tvTarget().Nodes().Item(kRootKey).Text(), "Untitled");
+    EXPECT_EQ(window->tvTarget().Nodes().Item(qt::kRootKey).Text(), "Untitled");
     EXPECT_FALSE(window->Busy());
 }
 
@@ -99,8 +99,8 @@ TEST_F(MainWindowTest, AnOpenThatFailsStartsANewMerge) {
     ui::headless::QueueAnswer(ui::Answer::Text(file));
     window->openMRGApp();
     EXPECT_EQ(Merge().Sources.Count(), 0);
-    EXPECT_EQ(window->tvTarget().Nodes().Item(kRootKey).Text(), "Untitled");
-    EXPECT_EQ(window->tvSources().Nodes().Item(kRootKey).Children().size(), 0u);
+    EXPECT_EQ(window->tvTarget().Nodes().Item(qt::kRootKey).Text(), "Untitled");
+    EXPECT_EQ(window->tvSources().Nodes().Item(qt::kRootKey).Children().size(), 0u);
     EXPECT_FALSE(window->mnuSave().isEnabled());
     EXPECT_FALSE(window->Busy());
 }

@@ -18,12 +18,12 @@ protected:
             "Line2");
         AddSource(CreateApplication("line3", "Line Three", {{"Weight", "N"}}, {}), "Line3");
         CreateNewTemplate();
-        ASSERT_TRUE(LoadSourceTree(sources));
-        LoadTargetTree(target, sources);
+        ASSERT_TRUE(qt::LoadSourceTree(sources));
+        qt::LoadTargetTree(target, sources);
     }
 
     void Add(const std::string& sourceKey, std::string targetKey = "") {
-        Add_Field(sources, target, sourceKey, targetKey);
+        qt::Add_Field(sources, target, sourceKey, targetKey);
         lastTargetKey = targetKey;
     }
 
@@ -112,32 +112,32 @@ TEST_F(OperationsTest, DropAcceptance) {
         ResetMergeForTesting();
         SetTargets({{{"Var", "N"}, c.xref}});
         target.Clear();
-        jxqt::KeyedNode& root = target.Add(nullptr, kRootKey, "Merged");
+        jxqt::KeyedNode& root = target.Add(nullptr, qt::kRootKey, "Merged");
         jxqt::KeyedNode& node = target.Add(&root, "X", "V3 - Var");
         node.setTag(c.xref == "0V1" ? 1 : 3);
         jxqt::KeyedNode& child = target.Add(&node, "Y", "child");
         child.setTag(3);
-        EXPECT_EQ(AcceptsDrop(c.child ? child : node, "2V4"), c.accepted)
+        EXPECT_EQ(qt::AcceptsDrop(c.child ? child : node, "2V4"), c.accepted)
             << c.xref << (c.child ? " child" : "");
     }
 }
 
 TEST_F(OperationsTest, AWholeSourceIsNeverDroppedOntoAVariable) {
     SetTargets({{{"Var", "N"}, "1V3"}});
-    jxqt::KeyedNode& root = target.Add(nullptr, kRootKey, "Merged");
+    jxqt::KeyedNode& root = target.Add(nullptr, qt::kRootKey, "Merged");
     jxqt::KeyedNode& node = target.Add(&root, "1V3", "V3 - Var");
     node.setTag(3);
-    EXPECT_FALSE(AcceptsDrop(node, "T2"));
+    EXPECT_FALSE(qt::AcceptsDrop(node, "T2"));
 }
 
 TEST_F(OperationsTest, UsedVariablesAndSourcesWithAUsedVariableAreNotDragged) {
     Load();
-    EXPECT_TRUE(CanDrag(sources.Item("2V4")));
-    EXPECT_TRUE(CanDrag(sources.Item("T2")));
+    EXPECT_TRUE(qt::CanDrag(sources.Item("2V4")));
+    EXPECT_TRUE(qt::CanDrag(sources.Item("T2")));
     Add("2V4");
-    EXPECT_FALSE(CanDrag(sources.Item("2V4")));
-    EXPECT_FALSE(CanDrag(sources.Item("T2")));
-    EXPECT_TRUE(CanDrag(sources.Item("T3")));
+    EXPECT_FALSE(qt::CanDrag(sources.Item("2V4")));
+    EXPECT_FALSE(qt::CanDrag(sources.Item("T2")));
+    EXPECT_TRUE(qt::CanDrag(sources.Item("T3")));
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ namespace {
 
 TEST(PacifierTest, ShowsTheProgressAndRefusesTheUsersClose) {
     jxtesting::App();
-    jxqt::WindowProgress progress([] { return std::make_unique<frmPacifier>(); });
+    jxqt::WindowProgress progress([] { return std::make_unique<qt::frmPacifier>(); });
     progress.SetCaption("Writing Records");
     progress.SetMinimum(0);
     progress.SetMaximum(200);
     progress.SetValue(50);
     progress.Show();
-    auto& pacifier = dynamic_cast<frmPacifier&>(*progress.Window());
+    auto& pacifier = dynamic_cast<qt::frmPacifier&>(*progress.Window());
     EXPECT_EQ(pacifier.JxPacifier1().StatusText(), QStringLiteral("Writing Records"));
     EXPECT_EQ(pacifier.JxPacifier1().Max(), 200);
     EXPECT_EQ(progress.Maximum(), 200);

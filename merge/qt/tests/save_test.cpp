@@ -20,7 +20,7 @@ protected:
         ui::headless::QueueAnswer(ui::Answer::Text(line1));
         ASSERT_TRUE(window->AddTemplate(line1, ""));
         std::string none;
-        Add_Field(window->tvSources().Nodes(), window->tvTarget().Nodes(), "1V3", none);
+        qt::Add_Field(window->tvSources().Nodes(), window->tvTarget().Nodes(), "1V3", none);
         Merge().Changed = true;
         Merge().MergeFolder = temp.path().string() + "/";
         ui::headless::Clear();

@@ -19,22 +19,22 @@ protected:
         App();
     }
     static void Install(const std::string& lastFolder, const std::string& autoPrefix) {
-        const registry::Key key = registry::CreateKey(kProgramKey);
+        const registry::Key key = registry::CreateKey(qt::kProgramKey);
         key.SetString("LastFolder", lastFolder);
         key.SetString("AutoPrefix", autoPrefix);
     }
     static std::vector<std::string> WindowValues() {
         std::vector<std::string> values;
-        for (const registry::NamedValue& v : registry::OpenKey(kWindowKey)->EnumValues())
+        for (const registry::NamedValue& v : registry::OpenKey(qt::kWindowKey)->EnumValues())
             values.push_back(v.name + "=" + v.value.text);
         return values;
     }
 };
 
 TEST_F(SettingsTest, WithoutTheProgramKeyTheProgramEndsWithoutAWindow) {
-    registry::DeleteKey(kProgramKey);
-    ASSERT_FALSE(registry::OpenKey(kProgramKey).has_value());
-    EXPECT_EQ(RunMergeWindow(), 1);
+    registry::DeleteKey(qt::kProgramKey);
+    ASSERT_FALSE(registry::OpenKey(qt::kProgramKey).has_value());
+    EXPECT_EQ(qt::RunMergeWindow(), 1);
     ASSERT_EQ(ui::headless::Log().size(), 1u);
     EXPECT_EQ(ui::headless::Log()[0].prompt, "Failed Installation! Please Re-Install Jexline");
     EXPECT_EQ(CurrentWindow(), nullptr);
@@ -42,11 +42,11 @@ TEST_F(SettingsTest, WithoutTheProgramKeyTheProgramEndsWithoutAWindow) {
 
 TEST_F(SettingsTest, TheFirstStartCreatesTheWindowValuesInTheirOrder) {
     Install("", "");
-    frmMerge window;
+    qt::frmMerge window;
     ASSERT_TRUE(window.LoadPlacementAndSettings());
     EXPECT_EQ(WindowValues(),
               (std::vector<std::string>{"Height=8400", "Left=0", "Top=0", "Width=8800", "State=0"}));
-    EXPECT_EQ(registry::OpenKey(kProgramKey)->QueryString("LastFolder"), "");
+    EXPECT_EQ(registry::OpenKey(qt::kProgramKey)->QueryString("LastFolder"), "");
 }
 
 TEST_F(SettingsTest, TheLastFolderAndAutoPrefixAreRead) {
@@ -64,15 +64,15 @@ TEST_F(SettingsTest, TheLastFolderAndAutoPrefixAreRead) {
     for (const Case& c : cases) {
         Install(c.folder, c.autoPrefix);
         Merge().AutoPrefix = !c.expectedPrefix;
-        EXPECT_EQ(ReadRegSettings("/program"), c.expectedFolder) << c.folder;
+        EXPECT_EQ(qt::ReadRegSettings("/program"), c.expectedFolder) << c.folder;
         EXPECT_EQ(Merge().AutoPrefix, c.expectedPrefix) << c.autoPrefix;
     }
 }
 
 TEST_F(SettingsTest, AMissingValueIsCreatedEmpty) {
-    registry::CreateKey(kProgramKey);
-    EXPECT_EQ(ReadRegSettings("/program"), "/program");
-    EXPECT_EQ(registry::OpenKey(kProgramKey)->QueryString("AutoPrefix"), "");
+    registry::CreateKey(qt::kProgramKey);
+    EXPECT_EQ(qt::ReadRegSettings("/program"), "/program");
+    EXPECT_EQ(registry::OpenKey(qt::kProgramKey)->QueryString("AutoPrefix"), "");
 }
 
 TEST_F(SettingsTest, ClosedMaximisedReopensMaximisedAndMinimisedReopensNormal) {
@@ -84,7 +84,7 @@ TEST_F(SettingsTest, ClosedMaximisedReopensMaximisedAndMinimisedReopensNormal) {
     for (const Case& c : {Case{Qt::WindowMaximized, "2", true}, Case{Qt::WindowMinimized, "0", false}}) {
         Install("", "True");
         {
-            frmMerge window;
+            qt::frmMerge window;
             SetMergeWindow(&window);
             ASSERT_TRUE(window.LoadPlacementAndSettings());
             window.CreateNewApplication();
@@ -92,10 +92,10 @@ TEST_F(SettingsTest, ClosedMaximisedReopensMaximisedAndMinimisedReopensNormal) {
             window.setWindowState(c.closed);
             QApplication::processEvents();
             EXPECT_TRUE(window.close());
-            EXPECT_EQ(registry::OpenKey(kWindowKey)->QueryString("State"), c.state);
-            EXPECT_EQ(registry::OpenKey(kProgramKey)->QueryString("AutoPrefix"), "True");
+            EXPECT_EQ(registry::OpenKey(qt::kWindowKey)->QueryString("State"), c.state);
+            EXPECT_EQ(registry::OpenKey(qt::kProgramKey)->QueryString("AutoPrefix"), "True");
         }
-        frmMerge again;
+        qt::frmMerge again;
         ASSERT_TRUE(again.LoadPlacementAndSettings());
         again.show();
         QApplication::processEvents();
@@ -107,10 +107,10 @@ TEST_F(SettingsTest, ClosedMaximisedReopensMaximisedAndMinimisedReopensNormal) {
 
 TEST_F(SettingsTest, TheMinimumSizeHolds) {
     Install("", "");
-    CreateRegWindowInfo();
-    registry::OpenKey(kWindowKey)->SetString("Width", "1000");
-    registry::OpenKey(kWindowKey)->SetString("Height", "1000");
-    frmMerge window;
+    qt::CreateRegWindowInfo();
+    registry::OpenKey(qt::kWindowKey)->SetString("Width", "1000");
+    registry::OpenKey(qt::kWindowKey)->SetString("Height", "1000");
+    qt::frmMerge window;
     ASSERT_TRUE(window.LoadPlacementAndSettings());
     EXPECT_GE(window.width(), jxqt::TwipsToPixels(8985));
     EXPECT_GE(window.height(), jxqt::TwipsToPixels(6480));

@@ -14,14 +14,14 @@ protected:
         AddThreeSources();
         WriteTarget(xrefs);
         ASSERT_TRUE(LoadMergeFields());
-        ASSERT_TRUE(LoadSourceTree(sources));
-        LoadTargetTree(target, sources);
+        ASSERT_TRUE(qt::LoadSourceTree(sources));
+        qt::LoadTargetTree(target, sources);
     }
 
     std::vector<std::string> PlainVariables() const {
         std::vector<std::string> keys;
         for (const jxqt::KeyedNode* node : sources.All())
-            if (node->Parent() && node->Parent()->Key() != kRootKey && !node->Bold())
+            if (node->Parent() && node->Parent()->Key() != qt::kRootKey && !node->Bold())
                 keys.push_back(node->Key());
         return keys;
     }
@@ -37,8 +37,8 @@ protected:
 
 TEST_F(TreesTest, TheSourceTreeListsEverySourceWithItsVariables) {
     LoadBoth({"1V3"});
-    const jxqt::KeyedNode& root = sources.Item(kRootKey);
-    EXPECT_EQ(root.Text(), kSourceRootText);
+    const jxqt::KeyedNode& root = sources.Item(qt::kRootKey);
+    EXPECT_EQ(root.Text(), qt::kSourceRootText);
     EXPECT_TRUE(root.Expanded());
     ASSERT_EQ(root.Children().size(), 3u);
     const jxqt::KeyedNode& line2 = sources.Item("T2");
@@ -71,8 +71,8 @@ TEST_F(TreesTest, AMergedVariableHasOneChildPerItem) {
               (std::vector<std::string>{"1V4 Line1_Pressure", "2V3 Line2_Pressure", "3V3 Line3_Pressure"}));
     EXPECT_EQ(target.Item("1V3").Text(), "V3 - Var3");
     EXPECT_EQ(target.Item("0V1").Text(), "V1 - Date");
-    EXPECT_EQ(target.Item(kRootKey).Text(), "Merged");
-    EXPECT_EQ(target.Item(kRootKey).Tag(), 0);
+    EXPECT_EQ(target.Item(qt::kRootKey).Text(), "Merged");
+    EXPECT_EQ(target.Item(qt::kRootKey).Tag(), 0);
 }
 
 TEST_F(TreesTest, TheSourceVariableSetsIncludeSourceField) {
@@ -94,8 +94,8 @@ TEST_F(TreesTest, RemovingTheFirstSourceRenumbersTheKeysAbove) {
     LoadBoth({"2V5", "3V3,2V3"});
     RemoveArrTemplate(1);
     sources.Remove(sources.Item("T1"));
-    ReorderTvSourcesPTRS(sources, 1);
-    ReorderTVTargetPTRS(target, 1);
+    qt::ReorderTvSourcesPTRS(sources, 1);
+    qt::ReorderTVTargetPTRS(target, 1);
     EXPECT_EQ(sources.Item("T1").Text(), "Line2");
     EXPECT_EQ(sources.Item("T1").Tag(), 1);
     EXPECT_EQ(sources.Item("T2").Text(), "Line3");

@@ -14,7 +14,7 @@ protected:
         App();
         line1 = CreateApplication("line1", "Line One", {{"Temp", "N"}}, {});
     }
-    QStringList Items(frmViews& views) {
+    QStringList Items(qt::frmViews& views) {
         QStringList items;
         for (int i = 0; i < views.lstViews().topLevelItemCount(); ++i)
             items << views.lstViews().topLevelItem(i)->text(0);
@@ -26,7 +26,7 @@ protected:
 TEST_F(ViewsTest, NoneComesFirstAndAViewReturnsUpperCased) {
     CreateView(line1, "Shift Report", {1, 2, 3});
     Merge().SelectedView = "stale";
-    frmViews views;
+    qt::frmViews views;
     EXPECT_EQ(Merge().SelectedView, "");
     views.Fill(line1);
     EXPECT_EQ(views.windowTitle().toStdString(), line1);
@@ -40,7 +40,7 @@ TEST_F(ViewsTest, NoneComesFirstAndAViewReturnsUpperCased) {
 }
 
 TEST_F(ViewsTest, OkWithoutASelectionAsksForOneAndStaysOpen) {
-    frmViews views;
+    qt::frmViews views;
     views.Fill(line1);
     EXPECT_EQ(Items(views), QStringList{"NONE"});
     views.show();
@@ -54,7 +54,7 @@ TEST_F(ViewsTest, OkWithoutASelectionAsksForOneAndStaysOpen) {
 }
 
 TEST_F(ViewsTest, CancelLeavesNoChoice) {
-    frmViews views;
+    qt::frmViews views;
     views.Fill(line1);
     views.show();
     views.lstViews().setCurrentItem(views.lstViews().topLevelItem(0));
@@ -71,7 +71,7 @@ namespace {
 
 TEST_F(ViewsTest, ShowsItsTextsWhole) {
     CreateView(line1, "Shift Report", {1, 2, 3});
-    frmViews views;
+    qt::frmViews views;
     views.Fill(line1);
     jxtesting::ExpectLegible(views, "merge_views");
 }

@@ -209,7 +209,7 @@ TEST_F(WindowCommandsTest, NoLikeVariableOpensAnEmptyList) {
     // Pressure's other source is already one of its references.
     Press("P1V4");
     ModalInspector inspector([](QDialog& shown) {
-        auto& multiple = static_cast<frmMultiple&>(shown);
+        auto& multiple = static_cast<qt::frmMultiple&>(shown);
         QTreeWidget& list = multiple.lstMultiple();
         EXPECT_EQ(list.topLevelItemCount(), 0);
         shown.reject();
@@ -221,7 +221,7 @@ TEST_F(WindowCommandsTest, NoLikeVariableOpensAnEmptyList) {
 TEST_F(WindowCommandsTest, MultipleAddsTheCheckedVariablesToTheSelectedOne) {
     Press("1V5");
     ModalInspector inspector([this](QDialog& shown) {
-        auto& multiple = static_cast<frmMultiple&>(shown);
+        auto& multiple = static_cast<qt::frmMultiple&>(shown);
         QTreeWidget& list = multiple.lstMultiple();
         ASSERT_EQ(list.topLevelItemCount(), 1);
         EXPECT_EQ(list.topLevelItem(0)->text(0), QStringLiteral("Line Two_Weight"));
@@ -250,7 +250,7 @@ TEST_F(WindowCommandsTest, VariableDetailsAreShownLocked) {
                           Case{true, "2V4", QStringLiteral("V4 - PRESSURE")}}) {
         std::string folder;
         ModalInspector inspector([&](QDialog& shown) {
-            auto& details = static_cast<frmVarinfo&>(shown);
+            auto& details = static_cast<qt::frmVarinfo&>(shown);
             EXPECT_EQ(details.windowTitle(), c.caption);
             EXPECT_EQ(details.ucVarInfo1().ReadOnly(), jxvarinfo::qt::kDisplayOnly);
             ASSERT_TRUE(details.ucVarInfo1().SourceField());
@@ -280,7 +280,7 @@ TEST_F(WindowCommandsTest, PropertiesRenameTheAliasAndStoreTheShift) {
     window->SourceNodePressed(&Source("T1"), Qt::LeftButton);
     ASSERT_TRUE(window->mnuProperties().isEnabled());
     ModalInspector inspector([](QDialog& shown) {
-        auto& properties = static_cast<frmProperties&>(shown);
+        auto& properties = static_cast<qt::frmProperties&>(shown);
         EXPECT_EQ(properties.cmdPlusMinus().text(), QStringLiteral("+"));
         EXPECT_EQ(properties.txtDays().text(), QStringLiteral("1"));
         EXPECT_EQ(properties.txtHours().text(), QStringLiteral("18"));

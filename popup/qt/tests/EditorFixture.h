@@ -17,7 +17,7 @@
 #include "popup/tests/PopupFixtures.h"
 #include "testing/TempFolder.h"
 
-namespace popupwintest {
+namespace popup::qt::testing {
 
 struct GridRow {
     std::string text;
@@ -37,7 +37,7 @@ protected:
         ui::headless::SetQuiet(true);
         setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
         window = std::make_unique<QWidget>();
-        control = new popupwin::PopupControlEdit(window.get());
+        control = new popup::qt::PopupControlEdit(window.get());
         window->resize(jxqt::TwipsToPixels(9000), jxqt::TwipsToPixels(7000));
         control->setGeometry(0, 0, jxqt::TwipsToPixels(9000), jxqt::TwipsToPixels(7000));
         window->show();
@@ -115,7 +115,7 @@ protected:
 
     jxtest::TempFolder folder;
     std::unique_ptr<QWidget> window;
-    popupwin::PopupControlEdit* control = nullptr;
+    popup::qt::PopupControlEdit* control = nullptr;
 };
 
-}  // namespace popupwintest
+}  // namespace popup::qt::testing

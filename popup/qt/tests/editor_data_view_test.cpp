@@ -4,8 +4,8 @@
 
 namespace {
 
-using popupwintest::EditorTest;
-using popupwintest::GridRow;
+using popup::qt::testing::EditorTest;
+using popup::qt::testing::GridRow;
 
 class DataView : public EditorTest {
 protected:

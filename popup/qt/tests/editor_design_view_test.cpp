@@ -4,9 +4,9 @@
 
 namespace {
 
-using popupwintest::EditorTest;
+using popup::qt::testing::EditorTest;
 
-void ClickTab(popupwin::TabStrip& strip, int tab) {
+void ClickTab(popup::qt::TabStrip& strip, int tab) {
     QTest::mouseClick(&strip.Bar(), Qt::LeftButton, {}, strip.Bar().tabRect(tab - 1).center());
 }
 

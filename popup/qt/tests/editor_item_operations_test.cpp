@@ -5,8 +5,8 @@
 
 namespace {
 
-using popupwintest::EditorTest;
-using popupwintest::GridRow;
+using popup::qt::testing::EditorTest;
+using popup::qt::testing::GridRow;
 
 class ItemOperations : public EditorTest {
 protected:
@@ -145,7 +145,7 @@ TEST_F(ItemOperations, AfterAKeyChangeTheGivenUpKeyCanBeTakenAgain) {
 
 TEST_F(ItemOperations, TheKeyDialogLooksAsDesigned) {
     OpenTwoLevels({});
-    popupwin::NewKeyWindow dialog(control);
+    popup::qt::NewKeyWindow dialog(control);
     dialog.show();
     jxtesting::Screenshot(dialog, "popup_editor_new_key_dialog.png");
 }

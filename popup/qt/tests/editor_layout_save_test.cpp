@@ -11,7 +11,7 @@
 
 namespace {
 
-using popupwintest::EditorTest;
+using popup::qt::testing::EditorTest;
 
 // A widget's place in its parent, in twips (one pixel of slack for the rounding).
 void ExpectPlace(const QWidget& widget, double left, double top, double width, double height) {
@@ -174,23 +174,23 @@ TEST_F(Saving, SavingRightAfterADesignChangeWritesExactlyTheModelsAnswers) {
 
 TEST(EditBackColorProperty, PersistsUnderItsNameWithTheButtonFaceDefault) {
     qttest::App();
-    popupwin::PopupControlEdit control;
+    popup::qt::PopupControlEdit control;
     control.InitNew();
     EXPECT_EQ(control.EditBackColor(), 0x8000000Fu);
     control.SetEditBackColor(0xC0FFFF);
     jxcharts::PropertyBag bag;
     control.Save(bag);
     EXPECT_EQ(vb::CDbl(bag.ReadProperty("EditBackColor")), static_cast<double>(0xC0FFFF));
-    popupwin::PopupControlEdit restored;
+    popup::qt::PopupControlEdit restored;
     restored.Load(bag);
     EXPECT_EQ(restored.EditBackColor(), 0xC0FFFFu);
-    popupwin::PopupControlEdit fresh;
+    popup::qt::PopupControlEdit fresh;
     fresh.Load(jxcharts::PropertyBag{});
     EXPECT_EQ(fresh.EditBackColor(), 0x8000000Fu);
 }
 
 TEST(PopupControlMembers, ScriptsSeeTheInterfaceInItsOrder) {
-    const auto names = popupwin::PopupControlEdit::Members().Names();
+    const auto names = popup::qt::PopupControlEdit::Members().Names();
     const std::vector<std::string> expected{"DataChanged",    "DataMode",
                                             "PopupTitle",     "SourcePath",
                                             "SourceFile",     "PrintPopupData",

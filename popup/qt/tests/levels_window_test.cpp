@@ -32,7 +32,7 @@ protected:
         qttest::App();
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
-        popupwin::InstallLevelsWindow();
+        popup::qt::InstallLevelsWindow();
     }
     void TearDown() override {
         jxqt::SetModalDriverForTesting({});
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(LevelsWindowTest, LooksAsDesignedAndAnswersTheTypedCount) {
-    popupwin::LevelsWindow window;
+    popup::qt::LevelsWindow window;
     EXPECT_EQ(window.windowTitle(), "Input Level Count");
     EXPECT_EQ(window.findChild<QLabel*>("lblInvalidKey")->text(),
               "Please enter the Level Count of the data in the Excel Sheet");
@@ -59,9 +59,9 @@ TEST_F(LevelsWindowTest, LooksAsDesignedAndAnswersTheTypedCount) {
 }
 
 TEST_F(LevelsWindowTest, BothQuestionsShowTheirTextsWhole) {
-    popupwin::LevelsWindow levels;
+    popup::qt::LevelsWindow levels;
     jxtesting::ExpectLegible(levels, "popup_levels");
-    popupwin::NewKeyWindow key;
+    popup::qt::NewKeyWindow key;
     jxtesting::ExpectLegible(key, "popup_new_key");
 }
 
@@ -86,9 +86,9 @@ TEST(NewKeyWindowTest, LooksAsDesignedAndAnswersTwoDigits) {
     qttest::App();
     ui::headless::Clear();
     ui::headless::SetQuiet(true);
-    popupwin::InstallNewKeyWindow();
+    popup::qt::InstallNewKeyWindow();
     {
-        popupwin::NewKeyWindow window;
+        popup::qt::NewKeyWindow window;
         EXPECT_EQ(window.windowTitle(), "Invalid Key Step");
         const auto* label = window.findChild<QLabel*>("lblInvalidKey");
         EXPECT_EQ(label->text(), "Please enter key position for New Data Field:");

@@ -21,7 +21,7 @@ public:
 
     void Check() {
         checked = true;
-        auto* shown = dynamic_cast<popupwin::PacifierWindow*>(window_->Window());
+        auto* shown = dynamic_cast<popup::qt::PacifierWindow*>(window_->Window());
         ASSERT_NE(shown, nullptr);
         QApplication::processEvents();
         EXPECT_TRUE(shown->isVisible());
@@ -69,7 +69,7 @@ TEST(PacifierWindow, ShownDuringALoadAndRefusesTheUsersClose) {
                      {{"01", {"Paint"}}, {"0101", {"Scratch"}}, {"0102", {"Run"}}, {"02", {"Weld"}}});
     popuptest::Save(model);
 
-    auto watching = std::make_shared<Watching>(popupwin::MakePacifierWindow());
+    auto watching = std::make_shared<Watching>(popup::qt::MakePacifierWindow());
     ui::InstallProgress(watching);
     popup::PopupClass loaded;
     loaded.setPopupPath(folder.path().string());

@@ -2,9 +2,9 @@
 // The one application of the window tests, and their screenshots in the build folder.
 #include "testing/QtTesting.h"
 
-namespace schedwintest {
+namespace sched::qt::testing {
 
 using jxtesting::App;
 using jxtesting::Screenshot;
 
-}  // namespace schedwintest
+}  // namespace sched::qt::testing

@@ -19,9 +19,9 @@
 
 namespace {
 
-using schedwin::frmColumnPicker;
-using schedwintest::App;
-using schedwintest::Screenshot;
+using sched::qt::frmColumnPicker;
+using sched::qt::testing::App;
+using sched::qt::testing::Screenshot;
 
 class Picker : public ::testing::Test {
 protected:
@@ -33,8 +33,8 @@ protected:
     void TearDown() override {
         for (QPointer<frmColumnPicker>& picker : open) delete picker.data();
     }
-    frmColumnPicker& Status() { return Keep(schedwin::NewStatusColumnPicker(S(), nullptr)); }
-    frmColumnPicker& Log() { return Keep(schedwin::NewLogColumnPicker(S(), nullptr)); }
+    frmColumnPicker& Status() { return Keep(sched::qt::NewStatusColumnPicker(S(), nullptr)); }
+    frmColumnPicker& Log() { return Keep(sched::qt::NewLogColumnPicker(S(), nullptr)); }
     frmColumnPicker& Keep(frmColumnPicker* picker) {
         open.emplace_back(picker);
         picker->show();

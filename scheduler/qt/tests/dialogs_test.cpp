@@ -27,8 +27,8 @@
 
 namespace {
 
-using schedwintest::App;
-using schedwintest::Screenshot;
+using sched::qt::testing::App;
+using sched::qt::testing::Screenshot;
 
 class Dialogs : public ::testing::Test {
 protected:
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(Dialogs, MessageWindowIsAsWideAsItsTextAndIsReplaced) {
-    schedwin::WindowDialogs dialogs;
+    sched::qt::WindowDialogs dialogs;
     struct Case {
         std::string message;
     };
@@ -49,7 +49,7 @@ TEST_F(Dialogs, MessageWindowIsAsWideAsItsTextAndIsReplaced) {
     for (const std::string& message : {std::string("Short"), longMessage}) {
         SCOPED_TRACE(message);
         dialogs.ShowMessage(message, nullptr);
-        schedwin::frmMsgBox* box = dialogs.MessageWindow();
+        sched::qt::frmMsgBox* box = dialogs.MessageWindow();
         ASSERT_NE(box, nullptr);
         const double textTwips = jxqt::PixelsToTwips(
             QFontMetrics(box->lblMessage().font()).horizontalAdvance(QString::fromStdString(message)));
@@ -59,7 +59,7 @@ TEST_F(Dialogs, MessageWindowIsAsWideAsItsTextAndIsReplaced) {
         EXPECT_EQ(box->windowTitle(), "JXScheduler");
         EXPECT_TRUE(box->isVisible());
     }
-    schedwin::frmMsgBox* box = dialogs.MessageWindow();
+    sched::qt::frmMsgBox* box = dialogs.MessageWindow();
     EXPECT_LT(jxqt::TwipsToPixels(4452), box->width());
     QApplication::processEvents();
     EXPECT_EQ(box->cmdOK().width(), jxqt::TwipsToPixels(1200));
@@ -71,7 +71,7 @@ TEST_F(Dialogs, MessageWindowIsAsWideAsItsTextAndIsReplaced) {
 }
 
 TEST_F(Dialogs, MessageWindowClosesWhenItLosesTheFocus) {
-    schedwin::WindowDialogs dialogs;
+    sched::qt::WindowDialogs dialogs;
     dialogs.ShowMessage("Short", nullptr);
     QWidget other;
     other.show();
@@ -91,9 +91,9 @@ protected:
             sched::Add2Grid(world.scheduler, grid, world.scheduler.getJXTasks().Add(name, 0, 0, "", ""));
         }
     }
-    schedwin::frmConfirm* Open(int32_t index) {
-        auto* confirm = new schedwin::frmConfirm(world.scheduler, grid,
-                                                 world.scheduler.getJXTasks().ItemPtr(index), nullptr);
+    sched::qt::frmConfirm* Open(int32_t index) {
+        auto* confirm = new sched::qt::frmConfirm(world.scheduler, grid,
+                                                  world.scheduler.getJXTasks().ItemPtr(index), nullptr);
         confirm->show();
         return confirm;
     }
@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(Confirm, YesDeletesNoKeeps) {
-    schedwin::frmConfirm* no = Open(2);
+    sched::qt::frmConfirm* no = Open(2);
     EXPECT_EQ(no->windowTitle(), "JXSchedule - Confime Delete");
     EXPECT_TRUE(no->cmdNo().isDefault());
     Screenshot(*no, "scheduler_confirm_delete.png");
@@ -111,7 +111,7 @@ TEST_F(Confirm, YesDeletesNoKeeps) {
     EXPECT_EQ(world.scheduler.getJXTasks().Count(), 3);
     EXPECT_FALSE(world.scheduler.flags.DeletePending);
 
-    schedwin::frmConfirm* yes = Open(2);
+    sched::qt::frmConfirm* yes = Open(2);
     QTest::mouseClick(&yes->cmdyes(), Qt::LeftButton);
     EXPECT_EQ(world.scheduler.getJXTasks().Count(), 2);
     EXPECT_EQ(world.scheduler.getJXTasks().Item(2).TaskName(), "C");
@@ -124,7 +124,7 @@ TEST_F(Dialogs, SplashDisableAndTimeout) {
     sched::SchedulerFlags flags;
     flags.DisableAllTasks = true;
     {
-        schedwin::frmSplash splash(flags);
+        sched::qt::frmSplash splash(flags);
         EXPECT_FALSE(flags.DisableAllTasks);
         splash.show();
         Screenshot(splash, "scheduler_splash.png");
@@ -134,7 +134,7 @@ TEST_F(Dialogs, SplashDisableAndTimeout) {
         EXPECT_FALSE(splash.tmrsplash().isActive());
     }
     {
-        schedwin::frmSplash splash(flags);
+        sched::qt::frmSplash splash(flags);
         splash.tmrsplash().setInterval(1);
         splash.tmrsplash().start();
         splash.show();
@@ -182,14 +182,14 @@ TEST_F(Dialogs, SaveDialogIsCentredOverItsOwnerOrTheScreen) {
 
 // The message window, the delete confirmation and the splash show their texts whole.
 TEST_F(Confirm, EveryDialogShowsItsTextsWhole) {
-    std::unique_ptr<schedwin::frmConfirm> confirm(Open(2));
+    std::unique_ptr<sched::qt::frmConfirm> confirm(Open(2));
     jxtesting::ExpectLegible(*confirm, "scheduler_confirm");
-    schedwin::WindowDialogs dialogs;
+    sched::qt::WindowDialogs dialogs;
     dialogs.ShowMessage("Error Writing Schedule File /opt/jexline/program/JXSchedule.ijx", nullptr);
     ASSERT_NE(dialogs.MessageWindow(), nullptr);
     jxtesting::ExpectLegible(*dialogs.MessageWindow(), "scheduler_message");
     sched::SchedulerFlags flags;
-    schedwin::frmSplash splash(flags);
+    sched::qt::frmSplash splash(flags);
     splash.tmrsplash().stop();
     jxtesting::ExpectLegible(splash, "scheduler_splash");
 }

@@ -38,9 +38,9 @@
 
 namespace {
 
-using schedwin::frmEdit;
-using schedwintest::App;
-using schedwintest::Screenshot;
+using sched::qt::frmEdit;
+using sched::qt::testing::App;
+using sched::qt::testing::Screenshot;
 
 // Makes the template `name` + ".jxt" with variables of the given names and inputs; returns its path.
 std::string MakeTemplate(const jxtest::TempFolder& folder, const std::string& name,
@@ -394,18 +394,18 @@ protected:
         App();
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
-        schedwin::frmJXScheduler::SetTrayAvailableForTesting(true);
+        sched::qt::frmJXScheduler::SetTrayAvailableForTesting(true);
         vb::SetClockForTesting(vb::DateSerial(2024, 3, 4) + vb::TimeSerial(9, 0, 0));
-        program = schedwin::Main(std::make_unique<schedtest::FakeProcessRunner>());
+        program = sched::qt::Main(std::make_unique<schedtest::FakeProcessRunner>());
         ASSERT_TRUE(program);
         folder.Write("bin/prog", "x");
     }
     void TearDown() override {
         program.reset();
-        schedwin::frmJXScheduler::SetTrayAvailableForTesting(std::nullopt);
+        sched::qt::frmJXScheduler::SetTrayAvailableForTesting(std::nullopt);
         vb::ResetClockForTesting();
     }
-    schedwin::frmJXScheduler& Main() { return *program->window; }
+    sched::qt::frmJXScheduler& Main() { return *program->window; }
     sched::JXScheduler& S() { return *program->scheduler; }
     std::string Program() const { return (folder / "bin/prog").string(); }
     QAction& Action(QMenu& menu, const QString& text) {
@@ -437,7 +437,7 @@ protected:
     }
 
     jxtest::TempFolder folder;
-    std::unique_ptr<schedwin::SchedulerProgram> program;
+    std::unique_ptr<sched::qt::SchedulerProgram> program;
 };
 
 TEST_F(EditorInProgram, AddedTaskIsSavedAndTheEditorUnloads) {

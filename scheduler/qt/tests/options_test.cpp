@@ -25,9 +25,9 @@
 
 namespace {
 
-using schedwin::frmOptions;
-using schedwintest::App;
-using schedwintest::Screenshot;
+using sched::qt::frmOptions;
+using sched::qt::testing::App;
+using sched::qt::testing::Screenshot;
 
 class Options : public ::testing::Test {
 protected:
@@ -195,10 +195,10 @@ TEST(OptionsInProgram, OneWindowOwningItsPickers) {
     ui::headless::SetQuiet(true);
     jxtest::TempFolder folder;
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    schedwin::frmJXScheduler::SetTrayAvailableForTesting(true);
-    auto program = schedwin::Main(std::make_unique<schedtest::FakeProcessRunner>());
+    sched::qt::frmJXScheduler::SetTrayAvailableForTesting(true);
+    auto program = sched::qt::Main(std::make_unique<schedtest::FakeProcessRunner>());
     ASSERT_TRUE(program);
-    schedwin::frmJXScheduler& main = *program->window;
+    sched::qt::frmJXScheduler& main = *program->window;
     main.ShowOptions();
     QPointer<frmOptions> first = main.Options();
     ASSERT_NE(first, nullptr);
@@ -207,7 +207,7 @@ TEST(OptionsInProgram, OneWindowOwningItsPickers) {
     EXPECT_EQ(main.Options(), first.data());
     first->Control<QPushButton>("cmdReport").click();
     first->Control<QPushButton>("cmdStatus").click();
-    const auto pickers = first->findChildren<schedwin::frmColumnPicker*>();
+    const auto pickers = first->findChildren<sched::qt::frmColumnPicker*>();
     ASSERT_EQ(pickers.size(), 2);
     EXPECT_TRUE(program->scheduler->flags.GridPickerOpen);
     first->Control<QLineEdit>("txtTimerINterval").setText("40");
@@ -218,7 +218,7 @@ TEST(OptionsInProgram, OneWindowOwningItsPickers) {
     EXPECT_EQ(main.Watcher().tmrComsrv.Interval(), 40);
     EXPECT_FALSE(program->scheduler->flags.GridPickerOpen);
     program.reset();
-    schedwin::frmJXScheduler::SetTrayAvailableForTesting(std::nullopt);
+    sched::qt::frmJXScheduler::SetTrayAvailableForTesting(std::nullopt);
     unsetenv("XDG_CONFIG_HOME");
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Units.h"
 #include "platform/registry/Registry.h"
@@ -30,32 +31,32 @@ namespace {
 
 using sched::RowState;
 
-using schedwintest::App;
-using schedwintest::Screenshot;
+using sched::qt::testing::App;
+using sched::qt::testing::Screenshot;
 
 class Window : public ::testing::Test {
 protected:
     void SetUp() override {
         App();
         ui::headless::SetQuiet(true);
-        schedwin::frmJXScheduler::SetTrayAvailableForTesting(true);
+        sched::qt::frmJXScheduler::SetTrayAvailableForTesting(true);
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         vb::SetClockForTesting(vb::DateSerial(2024, 3, 4) + vb::TimeSerial(9, 0, 0));
     }
     void TearDown() override {
         program.reset();
-        schedwin::frmJXScheduler::SetTrayAvailableForTesting(std::nullopt);
+        sched::qt::frmJXScheduler::SetTrayAvailableForTesting(std::nullopt);
         vb::ResetClockForTesting();
         unsetenv("XDG_CONFIG_HOME");
     }
     void Start() {
         auto runner = std::make_unique<schedtest::FakeProcessRunner>();
         fake = runner.get();
-        program = schedwin::Main(std::move(runner));
+        program = sched::qt::Main(std::move(runner));
         ASSERT_TRUE(program);
         QApplication::processEvents();
     }
-    schedwin::frmJXScheduler& W() { return *program->window; }
+    sched::qt::frmJXScheduler& W() { return *program->window; }
     sched::JXScheduler& S() { return *program->scheduler; }
     sched::JXTask& AddTask(const std::string& name, bool enabled) {
         sched::JXTask& task = S().getJXTasks().Add(name, vb::TimeSerial(8, 0, 0), vb::TimeSerial(0, 30, 0),
@@ -69,7 +70,7 @@ protected:
     void WriteSchedule(const std::string& text) { folder.Write("program/JXSchedule.ijx", text); }
 
     jxtest::TempFolder folder;
-    std::unique_ptr<schedwin::SchedulerProgram> program;
+    std::unique_ptr<sched::qt::SchedulerProgram> program;
     schedtest::FakeProcessRunner* fake = nullptr;
 };
 
@@ -92,6 +93,25 @@ TEST_F(Window, FiveStatesAndTenLogRows) {
     W().StatusView().SelectCell(-1, -1);  // no selection over the five colours
     W().LogView().SelectRow(1);
     Screenshot(W(), "scheduler_main_window.png");
+}
+
+TEST_F(Window, AboutOpensModelessOverTheWindow) {
+    Start();
+    QAction* item = nullptr;
+    for (QAction* action : W().menuBar()->findChildren<QAction*>())
+        if (action->text() == "&About") item = action;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QPointer<jxqt::AboutBox> about = W().findChild<jxqt::AboutBox*>();
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_EQ(about->lblAppTitle().text(), "JXSchedule");
+    EXPECT_EQ(about->lblVersion().text(), jxqt::BuildVersionText());
+    EXPECT_EQ(about->cmdOK().text(), "&OK");
+    about->cmdOK().click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(about);
 }
 
 TEST_F(Window, StatusGridColumnsAndEmptySchedule) {
@@ -204,7 +224,7 @@ TEST_F(Window, CloseBoxHidesAndTheTickGoesOn) {
 }
 
 TEST_F(Window, WithoutATrayTheCloseBoxMinimises) {
-    schedwin::frmJXScheduler::SetTrayAvailableForTesting(false);
+    sched::qt::frmJXScheduler::SetTrayAvailableForTesting(false);
     Start();
     W().close();
     QApplication::processEvents();
@@ -308,32 +328,32 @@ TEST_F(Window, GridsAndHeadingsTakeTheSchemeColours) {
 }
 
 TEST_F(Window, SecondGuardOnOneFolderFindsTheFirst) {
-    auto first = schedwin::ProgramGuard("/some/folder");
+    auto first = sched::qt::ProgramGuard("/some/folder");
     ASSERT_FALSE(first->OtherCopyRuns());
     bool restored = false;
     first->Listen([&] { restored = true; }, [] { return true; });
-    auto second = schedwin::ProgramGuard("/some/folder");
+    auto second = sched::qt::ProgramGuard("/some/folder");
     EXPECT_TRUE(second->OtherCopyRuns());
     for (int i = 0; i < 50 && !restored; ++i) {
         QApplication::processEvents();
         QTest::qWait(10);
     }
     EXPECT_TRUE(restored);
-    auto other = schedwin::ProgramGuard("/other/folder");
+    auto other = sched::qt::ProgramGuard("/other/folder");
     EXPECT_FALSE(other->OtherCopyRuns());
 }
 
 TEST_F(Window, RunValueTable) {
-    const std::string autostart = schedwin::AutostartFolder() + "/JXScheduler.desktop";
+    const std::string autostart = sched::qt::AutostartFolder() + "/JXScheduler.desktop";
     const char* runKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-    schedwin::setWindowsStartup(true, "/opt/jx/JXSchedule");
-    EXPECT_TRUE(schedwin::RunValueExists());
+    sched::qt::setWindowsStartup(true, "/opt/jx/JXSchedule");
+    EXPECT_TRUE(sched::qt::RunValueExists());
     EXPECT_EQ(registry::OpenKey(runKey)->QueryString("JXScheduler"), "\"/opt/jx/JXSchedule\"");
     EXPECT_TRUE(std::filesystem::exists(autostart));
-    schedwin::setWindowsStartup(true, "/elsewhere/JXSchedule");
+    sched::qt::setWindowsStartup(true, "/elsewhere/JXSchedule");
     EXPECT_EQ(registry::OpenKey(runKey)->QueryString("JXScheduler"), "\"/opt/jx/JXSchedule\"");
-    schedwin::setWindowsStartup(false, "/opt/jx/JXSchedule");
-    EXPECT_FALSE(schedwin::RunValueExists());
+    sched::qt::setWindowsStartup(false, "/opt/jx/JXSchedule");
+    EXPECT_FALSE(sched::qt::RunValueExists());
     EXPECT_FALSE(std::filesystem::exists(autostart));
 }
 
@@ -362,7 +382,7 @@ TEST_F(Window, DeleteTaskAsksAndYesDeletesTheSelectedTask) {
     ASSERT_NE(deleteTask, nullptr);
     deleteTask->setEnabled(true);
     deleteTask->trigger();
-    auto* confirm = W().findChild<schedwin::frmConfirm*>();
+    auto* confirm = W().findChild<sched::qt::frmConfirm*>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(S().flags.DeleteTaskIndex, 2);
     QTest::mouseClick(&confirm->cmdyes(), Qt::LeftButton);

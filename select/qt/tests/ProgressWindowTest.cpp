@@ -21,7 +21,7 @@ TEST(ProgressWindowTest, TheCallersValuesReachTheProgressDisplay) {
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) new QApplication(argc, argv);
-    InstallSelectWindows();
+    qt::InstallSelectWindows();
     auto progress = std::make_unique<ui::ProgressShown>();
     jxqt::ProgressAnimation* shown = ShownProgress();
     ASSERT_NE(shown, nullptr);

@@ -26,7 +26,7 @@ protected:
         static char* argv[] = {name, nullptr};
         if (!QApplication::instance()) new QApplication(argc, argv);
     }
-    void SetUp() override { InstallSelectWindows(); }
+    void SetUp() override { qt::InstallSelectWindows(); }
     void TearDown() override {
         jxqt::SetModalDriverForTesting(nullptr);
         SetInputDialogWindow(nullptr);

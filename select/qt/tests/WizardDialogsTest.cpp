@@ -35,7 +35,7 @@ protected:
     void TearDown() override { jxqt::SetModalDriverForTesting(nullptr); }
     double Display(const jxqt::ModalDriver& driver) {
         jxqt::SetModalDriverForTesting(driver);
-        frmPopCal window;
+        qt::frmPopCal window;
         double answer = -1;
         window.DisplayDialog(kInitial, 1500, 1200, answer);
         return answer;
@@ -97,7 +97,7 @@ TEST_F(PickViewTest, TheWidgetsWorkThePicker) {
         w.findChild<QPushButton*>("cmdOk")->click();
         EXPECT_FALSE(w.isVisible());
     });
-    DisplayPickView(picker, nullptr);
+    qt::DisplayPickView(picker, nullptr);
     EXPECT_FALSE(picker.Cancel());
     EXPECT_EQ(picker.ViewCount(), 2);
     ASSERT_EQ(ui::headless::Log().size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(PickViewTest, TheWidgetsWorkThePicker) {
         jxqt::SetModalDriverForTesting([esc](QDialog& w) {
             if (esc) QTest::keyClick(&w, Qt::Key_Escape);
         });
-        DisplayPickView(other, nullptr);
+        qt::DisplayPickView(other, nullptr);
         EXPECT_EQ(other.Cancel(), esc);
         EXPECT_EQ(other.ViewCount(), 0);
     }
@@ -135,7 +135,7 @@ TEST_F(VarInfoWindowTest, ApplyWidensTheDialogAndCopiesTheCheckedGroups) {
     Column(3).setUnits("mm");
     int narrow = 0, wide = 0;
     jxqt::SetModalDriverForTesting([&](QDialog& d) {
-        auto& w = static_cast<frmVarInfo&>(d);
+        auto& w = static_cast<qt::frmVarInfo&>(d);
         EXPECT_EQ(w.windowTitle(), "V3 Variable Information");
         narrow = w.width();
         jxtesting::ExpectLegible(w, "select_varinfo_narrow");
@@ -148,7 +148,7 @@ TEST_F(VarInfoWindowTest, ApplyWidensTheDialogAndCopiesTheCheckedGroups) {
         w.findChild<QPushButton*>("cmdOK")->click();
         EXPECT_FALSE(w.isVisible());
     });
-    ShowVarInfoDialog(3, nullptr);
+    qt::ShowVarInfoDialog(3, nullptr);
     EXPECT_EQ(wide - narrow, jxqt::TwipsToPixels(3115));
     EXPECT_EQ(Column(5).Units(), "mm");
     EXPECT_EQ(Column(3).Name(), "Diameter");
@@ -157,12 +157,12 @@ TEST_F(VarInfoWindowTest, ApplyWidensTheDialogAndCopiesTheCheckedGroups) {
 TEST_F(VarInfoWindowTest, TheCloseBoxLeavesTheColumnAsItWas) {
     const std::string name = Column(3).Name();
     jxqt::SetModalDriverForTesting([](QDialog& d) {
-        auto& w = static_cast<frmVarInfo&>(d);
+        auto& w = static_cast<qt::frmVarInfo&>(d);
         w.Form().WorkingField()->setName("Changed");
     });
-    ShowVarInfoDialog(3, nullptr);
+    qt::ShowVarInfoDialog(3, nullptr);
     EXPECT_EQ(Column(3).Name(), name);
-    EXPECT_EQ(OpenVarInfoDialog(), nullptr);
+    EXPECT_EQ(qt::OpenVarInfoDialog(), nullptr);
 }
 
 }  // namespace

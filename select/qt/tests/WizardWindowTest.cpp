@@ -60,11 +60,11 @@ protected:
         WizardFlowFixture::TearDown();
     }
 
-    frmSelect& OpenWindow(int startTab = SelectTabViews) {
+    qt::frmSelect& OpenWindow(int startTab = SelectTabViews) {
         window.reset();
         CurrentView().WizardStartTab = startTab;
         CurrentView().Cancel = true;
-        window = std::make_unique<frmSelect>();
+        window = std::make_unique<qt::frmSelect>();
         window->Open();
         window->Flow().Wizard().SetShown(true);
         window->show();
@@ -83,13 +83,13 @@ protected:
     }
     ViewWizard& Wizard() { return window->Flow().Wizard(); }
 
-    std::unique_ptr<frmSelect> window;
+    std::unique_ptr<qt::frmSelect> window;
 };
 
 TEST_F(WizardWindowTest, OpensOnTheStartTabWithTheModelsCaptionsAndSavesEachTab) {
     CurrentView().RunCaption = "Select";
     CurrentView().RunTooltip = "Pick the view";
-    frmSelect& w = OpenWindow(SelectTabFilter);
+    qt::frmSelect& w = OpenWindow(SelectTabFilter);
     EXPECT_EQ(w.windowTitle(), "Views for: Line 1 [Beta]");
     EXPECT_EQ(w.Tabs()->currentIndex(), SelectTabFilter);
     EXPECT_TRUE(Find<QPushButton>("cmdBack")->isEnabled());
@@ -112,7 +112,7 @@ TEST_F(WizardWindowTest, OpensOnTheStartTabWithTheModelsCaptionsAndSavesEachTab)
 }
 
 TEST_F(WizardWindowTest, NextBackAndNewFollowTheModel) {
-    frmSelect& w = OpenWindow();
+    qt::frmSelect& w = OpenWindow();
     EXPECT_EQ(Find<QPushButton>("cmdDefaults")->text(), "&New");
     EXPECT_FALSE(Find<QPushButton>("cmdBack")->isEnabled());
     Find<QListWidget>("lstQueries")->setCurrentRow(1);
@@ -152,7 +152,7 @@ TEST_F(WizardWindowTest, AFromChoiceShowsItsDateAndATypedAmountMovesTheOtherSide
 }
 
 TEST_F(WizardWindowTest, FilterCellsAreEditedThroughTheFloatingEditors) {
-    frmSelect& w = OpenWindow(SelectTabFilter);
+    qt::frmSelect& w = OpenWindow(SelectTabFilter);
     jxgrid::Grid* grid = w.WhereGrid();
     ClickCell(grid, 1, 0);  // the fixed "AND" of row 1
     EXPECT_FALSE(w.WhereList()->isVisible());
@@ -188,7 +188,7 @@ TEST_F(WizardWindowTest, FilterCellsAreEditedThroughTheFloatingEditors) {
 }
 
 TEST_F(WizardWindowTest, AMissingValueOpensTheValueEditorOnItsRow) {
-    frmSelect& w = OpenWindow(SelectTabFilter);
+    qt::frmSelect& w = OpenWindow(SelectTabFilter);
     jxgrid::Grid* grid = w.WhereGrid();
     Wizard().PickFilterCell(7, 2, "v3 - Diameter", 3);
     Wizard().TypeFilterValue(7, "");
@@ -234,7 +234,7 @@ TEST_F(WizardWindowTest, ATokenGoesInAtTheCaret) {
 }
 
 TEST_F(WizardWindowTest, HeldArrowsRepeatAtShorteningIntervals) {
-    frmSelect& w = OpenWindow(SelectTabReport);
+    qt::frmSelect& w = OpenWindow(SelectTabReport);
     auto* stats = Find<QListWidget>("lstReportStats");
     ASSERT_GE(stats->count(), 4);
     const QString first = stats->item(0)->text();
@@ -274,7 +274,7 @@ TEST_F(WizardWindowTest, HeldArrowsRepeatAtShorteningIntervals) {
 }
 
 TEST_F(WizardWindowTest, AddedColumnsShowTheirCaptionsAndTheGridOpensTheVariableDialog) {
-    frmSelect& w = OpenWindow(SelectTabVariables);
+    qt::frmSelect& w = OpenWindow(SelectTabVariables);
     jxgrid::Grid* grid = w.FieldsGrid();
     Pick(Find<QComboBox>("cboPivot"), 4);  // Operator
     Find<QListWidget>("lstRawFields")->setCurrentRow(2);
@@ -296,7 +296,7 @@ TEST_F(WizardWindowTest, AddedColumnsShowTheirCaptionsAndTheGridOpensTheVariable
 }
 
 TEST_F(WizardWindowTest, ClosingTheWindowClosesAnOpenVariableDialog) {
-    frmSelect& w = OpenWindow(SelectTabVariables);
+    qt::frmSelect& w = OpenWindow(SelectTabVariables);
     jxgrid::Grid* grid = w.FieldsGrid();
     bool stillOpen = true;
     jxqt::SetModalDriverForTesting([&](QDialog& d) {
@@ -313,7 +313,7 @@ TEST_F(WizardWindowTest, ClosingTheWindowClosesAnOpenVariableDialog) {
 TEST_F(WizardWindowTest, ADoubleClickOnAViewRunsIt) {
     auto repository = std::make_shared<jxrep::JxRepository>();
     CurrentView().DataSource = repository;
-    frmSelect& w = OpenWindow();
+    qt::frmSelect& w = OpenWindow();
     auto* list = Find<QListWidget>("lstQueries");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
@@ -327,7 +327,7 @@ TEST_F(WizardWindowTest, ADoubleClickOnAViewRunsIt) {
 TEST_F(WizardWindowTest, RunHidesTheWindowBeforeTheViewExecutes) {
     auto repository = std::make_shared<jxrep::JxRepository>();
     CurrentView().DataSource = repository;
-    frmSelect& w = OpenWindow();
+    qt::frmSelect& w = OpenWindow();
     std::vector<bool> visibleWhileRunning;
     ui::Hooks hooks;
     hooks.doEvents = [&] { visibleWhileRunning.push_back(w.isVisible()); };
@@ -342,7 +342,7 @@ TEST_F(WizardWindowTest, RunHidesTheWindowBeforeTheViewExecutes) {
 
 TEST_F(WizardWindowTest, AViewThatCannotLoadKeepsTheWindowOnViews) {
     std::filesystem::remove(temp / "line1.V1");
-    frmSelect& w = OpenWindow();
+    qt::frmSelect& w = OpenWindow();
     ui::headless::Clear();
     Find<QListWidget>("lstQueries")->setCurrentRow(1);
     Find<QPushButton>("cmdRun")->click();
@@ -354,7 +354,7 @@ TEST_F(WizardWindowTest, AViewThatCannotLoadKeepsTheWindowOnViews) {
 }
 
 TEST_F(WizardWindowTest, AFailingCheckBringsItsTabToTheFront) {
-    frmSelect& w = OpenWindow(SelectTabOptions);
+    qt::frmSelect& w = OpenWindow(SelectTabOptions);
     auto* shifts = Find<QLineEdit>("txtShiftDuration");
     shifts->selectAll();
     QTest::keyClicks(shifts, "eight");
@@ -392,7 +392,7 @@ TEST_F(WizardWindowTest, SavingFromTheNameBoxAddsTheEntry) {
 }
 
 TEST_F(WizardWindowTest, ClosingTheWindowClosesAnOpenCalendar) {
-    frmSelect& w = OpenWindow(SelectTabFilter);
+    qt::frmSelect& w = OpenWindow(SelectTabFilter);
     bool calendarOpen = false;
     QPoint place;
     jxqt::SetModalDriverForTesting([&](QDialog& d) {
@@ -425,7 +425,7 @@ TEST_F(WizardWindowTest, APickedCalendarDateSwitchesToASpecificDate) {
 }
 
 TEST_F(WizardWindowTest, ShowOpensTheWindowOnItsTabAndCancelLeavesCancelTrue) {
-    InstallSelectWindows();
+    qt::InstallSelectWindows();
     std::string name;
     int tab = -1;
     jxqt::SetModalDriverForTesting([&](QDialog& d) {

@@ -28,7 +28,7 @@
 #include "setup/appl/qt/VariableInfoDialog.h"
 #include "setup/appl/qt/frmReplace.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 namespace {
 
 constexpr const char* kFillPrompt = "Enter Fill Value";
@@ -564,4 +564,4 @@ bool ApplPages::Save_Grid() {
     });
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

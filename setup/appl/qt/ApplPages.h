@@ -27,7 +27,7 @@ namespace jxvarinfo::qt {
 class ucVarInfo;
 }
 
-namespace jxappl {
+namespace jxappl::qt {
 
 // grdVariables as the grid engine and row validation see it.
 class GridViewCells : public GridCells {
@@ -129,4 +129,4 @@ private:
     int16_t GridDetailsRow = 0;
 };
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -3,7 +3,7 @@
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 namespace {
 
 constexpr const char* kModule = "mJXApplications";
@@ -44,4 +44,4 @@ std::unique_ptr<ApplEditor> Main(const std::string& commandLine) {
     return editor;
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

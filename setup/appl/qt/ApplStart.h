@@ -11,7 +11,7 @@
 #include "setup/appl/qt/SaveWindows.h"
 #include "setup/appl/qt/frmJXApplications.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 
 // Everything the running editor holds, in the order it has to be made.
 struct ApplEditor {
@@ -29,4 +29,4 @@ std::unique_ptr<ApplEditor> Main(const std::string& commandLine);
 void OpenFromCommand(frmJXApplications& window, VariablePages& pages, TemplateEngine& engine,
                      const StartCommand& command);
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

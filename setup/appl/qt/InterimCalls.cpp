@@ -3,7 +3,7 @@
 #include "engine/Fields.h"
 #include "platform/qt/grid/Grid.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 
 void InterimPages::Load_Array() {
     EditorState& state = window_->State();
@@ -33,4 +33,4 @@ void InterimPages::SelectVariableRow(int row) {
     window_->grdVarList().SetRow(row);
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -4,7 +4,7 @@
 #include "setup/appl/ShellCalls.h"
 #include "setup/appl/qt/frmJXApplications.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 
 class InterimPages : public VariablePages {
 public:
@@ -26,4 +26,4 @@ private:
     frmJXApplications* window_ = nullptr;
 };
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

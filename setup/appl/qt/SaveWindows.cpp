@@ -8,7 +8,7 @@
 #include "setup/appl/qt/dlgDataSave.h"
 #include "setup/appl/qt/dlgSaveFail.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 
 // The box keeps lines apart with LF; the stored script has CR LF.
 std::string SaveWindows::ScriptText() const {
@@ -60,11 +60,11 @@ void SaveWindows::SetWindow(frmJXApplications& window) {
 }
 
 SaveFailChoice SaveWindows::dlgSaveFail(const SaveFailForm& form) {
-    return jxappl::dlgSaveFail::Show(form, window_->State(), window_);
+    return jxappl::qt::dlgSaveFail::Show(form, window_->State(), window_);
 }
 
 void SaveWindows::dlgDataSave(const std::string& recordsLabel) {
-    window_->State().SaveDataWithTemplate = jxappl::dlgDataSave::Ask(recordsLabel, window_);
+    window_->State().SaveDataWithTemplate = jxappl::qt::dlgDataSave::Ask(recordsLabel, window_);
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -7,7 +7,7 @@
 #include "setup/appl/qt/frmJXApplications.h"
 #include "setup/appl/qt/frmPacifier.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 
 class SaveWindows : public EditorWindow {
 public:
@@ -31,4 +31,4 @@ private:
     frmJXApplications* window_ = nullptr;
 };
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -17,7 +17,7 @@
 #include "setup/appl/PathUtilities.h"
 #include "setup/appl/SettingsHelp.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 namespace {
 
 constexpr uint32_t kTopHeaderColor = 0xC0C0C0;      // RGB(192,192,192)
@@ -337,4 +337,4 @@ bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

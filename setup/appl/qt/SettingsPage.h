@@ -20,7 +20,7 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace jxappl {
+namespace jxappl::qt {
 
 class SettingsPage : public QFrame {
     Q_OBJECT
@@ -88,4 +88,4 @@ private:
     QPlainTextEdit* txtHelp_;
 };
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -18,7 +18,7 @@
 #include "platform/ui/Ui.h"
 #include "setup/appl/PostValidate.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 namespace {
 
 constexpr const char* kTitle = "Variable Information";
@@ -263,4 +263,4 @@ void VariableInfoDialog::OK() {
     accept();
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

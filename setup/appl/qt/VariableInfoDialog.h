@@ -19,7 +19,7 @@ namespace jxvarinfo::qt {
 class ucVarInfo;
 }
 
-namespace jxappl {
+namespace jxappl::qt {
 
 class VariableInfoDialog : public QDialog {
     Q_OBJECT
@@ -75,4 +75,4 @@ private:
     QPushButton* cancel_ = nullptr;
 };
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -9,7 +9,7 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 namespace {
 
 constexpr const char* kCaption = "Jexline Data Detected";
@@ -68,4 +68,4 @@ bool dlgDataSave::Ask(const std::string& recordsLabel, QWidget* owner) {
     return dialog.SaveDataWithTemplate();
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -8,7 +8,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace jxappl {
+namespace jxappl::qt {
 
 class dlgDataSave : public QDialog {
     Q_OBJECT
@@ -38,4 +38,4 @@ private:
     bool saveData_ = false;
 };
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -12,7 +12,7 @@
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 namespace {
 
 constexpr const char* kCaption = "File Access Error";
@@ -96,4 +96,4 @@ SaveFailChoice dlgSaveFail::Show(const SaveFailForm& form, EditorState& state, Q
     return dialog.Choice();
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-namespace jxappl {
+namespace jxappl::qt {
 
 class dlgSaveFail : public QDialog {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     SaveFailChoice choice_ = SaveFailChoice::Retry;
 };
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -14,8 +14,7 @@
 #include <array>
 
 #include "dialogs/qt/WebLinks.h"
-#include "dialogs/qt/frmAbout.h"
-#include "platform/qt/RunModal.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/qt/grid/Grid.h"
@@ -23,7 +22,7 @@
 #include "platform/ui/Ui.h"
 #include "setup/appl/qt/SettingsPage.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 namespace {
 
 constexpr const char* kHelpFileName = "jxsetup.hlp";
@@ -37,7 +36,7 @@ constexpr std::array<const char*, 5> kToolTexts = {"Create New Application", "Op
                                                    "Save Application", "Print Grid", "Help"};
 
 constexpr const char* kWebMenuCaption = "&Tarvenic on the Web";
-constexpr jxdlg::WebLink kWebPages[] = {
+constexpr jxdlg::qt::WebLink kWebPages[] = {
     {"&Home Page", "https://www.tarvenic.example"},
     {"&Product News", "https://www.tarvenic.example/news"},
     {"&Technical Support", "https://www.tarvenic.example/support"},
@@ -130,7 +129,7 @@ void frmJXApplications::BuildMenusAndToolBar() {
             &frmJXApplications::HelpContents);
     connect(help->addAction(QStringLiteral("&Index")), &QAction::triggered, this,
             &frmJXApplications::HelpIndex);
-    jxdlg::AddWebLinks(*help->addMenu(QString::fromLatin1(kWebMenuCaption)), kWebPages);
+    jxdlg::qt::AddWebLinks(*help->addMenu(QString::fromLatin1(kWebMenuCaption)), kWebPages);
     connect(help->addAction(QStringLiteral("&About JX Setup")), &QAction::triggered, this,
             &frmJXApplications::ShowAbout);
 
@@ -378,8 +377,7 @@ void frmJXApplications::AppendScript() {
 }
 
 void frmJXApplications::ShowAbout() {
-    jxdlg::frmAbout about(this, QApplication::applicationName());
-    jxqt::RunModal(about);
+    jxqt::ShowAbout(this, jxqt::SuiteAbout(QApplication::applicationName()));
 }
 
 void frmJXApplications::ReadRegWindowInfo() {
@@ -433,4 +431,4 @@ void frmJXApplications::ResizeTab() {
                          pageHeight - jxqt::TwipsToPixels(100));
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -21,7 +21,7 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace jxappl {
+namespace jxappl::qt {
 
 class SettingsPage;
 
@@ -115,4 +115,4 @@ private:
     bool controlsHidden_ = false;
 };
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -11,7 +11,7 @@
 #include "platform/qt/Units.h"
 #include "setup/appl/FileCommands.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 namespace {
 
 constexpr int kWidthTwips = 6000;
@@ -74,4 +74,4 @@ void frmPacifier::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -7,7 +7,7 @@
 
 class QLabel;
 
-namespace jxappl {
+namespace jxappl::qt {
 
 class frmPacifier : public QWidget {
     Q_OBJECT
@@ -25,4 +25,4 @@ private:
     jxqt::JxPacifier* pacifier_ = nullptr;
 };
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -9,7 +9,7 @@
 
 #include "platform/vb/Strings.h"
 
-namespace jxappl {
+namespace jxappl::qt {
 namespace {
 
 constexpr const char* kCaption = "Replace";
@@ -69,4 +69,4 @@ frmReplace::frmReplace(QWidget* owner, const std::string& caption, const std::st
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace jxappl {
+namespace jxappl::qt {
 
 class frmReplace : public QDialog {
     Q_OBJECT
@@ -35,4 +35,4 @@ private:
     QPushButton* cancel_ = nullptr;
 };
 
-}  // namespace jxappl
+}  // namespace jxappl::qt

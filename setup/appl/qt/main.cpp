@@ -26,8 +26,8 @@ static int Run(int& argc, char** argv) {
     jxqt::InstallWindowLayer();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    const std::unique_ptr<jxappl::ApplEditor> editor =
-        jxappl::Main(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
+    const std::unique_ptr<jxappl::qt::ApplEditor> editor =
+        jxappl::qt::Main(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
     if (!editor) return 0;
     return QApplication::exec();
 }

@@ -12,7 +12,7 @@
 #include "setup/global/qt/frmLogin.h"
 #include "tool/users/SecurityFile.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 enum class Login { Show, End, Nothing };
@@ -69,4 +69,4 @@ std::unique_ptr<frmGlobalSettings> StartGlobalSettings(const std::string& comman
     return window;
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace jxglobal {
+namespace jxglobal::qt {
 
 class frmGlobalSettings;
 
@@ -11,4 +11,4 @@ class frmGlobalSettings;
 // login, a users table that cannot be read).
 std::unique_ptr<frmGlobalSettings> StartGlobalSettings(const std::string& commandLine);
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

@@ -6,9 +6,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/qt/DropDown.h"
 #include "platform/qt/Text.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 constexpr int kMaxTyped = 3;
@@ -24,6 +25,8 @@ QLabel* Label(const char* text, QWidget* parent) {
 QComboBox* ListOf(const auto& items, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     for (std::string_view item : items) combo->addItem(jxqt::FromAnsi(std::string(item)));
+    // The box ends at the description beside it; its drop-down shows the longest zones whole.
+    jxqt::FitDropDownToEntries(*combo);
     return combo;
 }
 
@@ -252,4 +255,4 @@ void RulesScreen::ResizeRuleDetails() {
                        row4 + kLineHeight - row2);
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

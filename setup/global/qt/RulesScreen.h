@@ -12,7 +12,7 @@
 #include "setup/global/RulesEditor.h"
 #include "setup/global/qt/ScreenParts.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 
 class RulesScreen : public QGroupBox, public EditorScreen {
 public:
@@ -73,4 +73,4 @@ private:
     QComboBox* cboZone;
 };
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

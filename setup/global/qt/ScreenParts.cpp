@@ -11,7 +11,7 @@
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 constexpr const char* kHelpFile = "jxsetup.hlp";
@@ -94,4 +94,4 @@ void OpenHelpIndex() {
     OpenHelp(ui::HelpCommand::keyword);
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

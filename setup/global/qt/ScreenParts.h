@@ -11,7 +11,7 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace jxglobal {
+namespace jxglobal::qt {
 
 // "Add", "Delete", "Save" and "Help" at w, 3w, 5w and 7w, w being a ninth of `buttonBase`.
 class ButtonFrame : public QFrame {
@@ -68,4 +68,4 @@ protected:
 void OpenHelpContents();
 void OpenHelpIndex();
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

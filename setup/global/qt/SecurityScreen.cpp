@@ -8,7 +8,7 @@
 #include "setup/global/GlobalTexts.h"
 #include "setup/global/qt/frmDatePicker.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 constexpr std::string_view kDeleteQuestion = "Are you sure you wish to delete this User?";
@@ -195,4 +195,4 @@ bool SecurityScreen::QueryClose() {
     return Save();
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

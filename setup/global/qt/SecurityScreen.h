@@ -10,7 +10,7 @@
 #include "setup/global/UsersEditor.h"
 #include "setup/global/qt/ScreenParts.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 
 class frmDatePicker;
 
@@ -54,4 +54,4 @@ private:
     QAction* mnuDeleteUser;
 };
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

@@ -5,7 +5,7 @@
 #include "platform/qt/Text.h"
 #include "setup/global/GlobalTexts.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 constexpr int kCtrlMask = 2;
@@ -137,4 +137,4 @@ void UnitsScreen::Move(int (UnitsEditor::*move)(int row)) {
     if (to >= 1) grdUnits->Select(to, col, to, col);
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

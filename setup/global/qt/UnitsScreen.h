@@ -7,7 +7,7 @@
 #include "setup/global/UnitsEditor.h"
 #include "setup/global/qt/ScreenParts.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 
 class UnitsScreen : public QGroupBox, public EditorScreen {
 public:
@@ -41,4 +41,4 @@ private:
     ButtonFrame* fraUnitFunction;
 };
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

@@ -5,7 +5,7 @@
 #include "setup/global/UsersEditor.h"
 #include "setup/global/qt/ScreenParts.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 
 frmDatePicker::frmDatePicker(QWidget* owner, const std::string& cellText)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -41,4 +41,4 @@ frmDatePicker::frmDatePicker(QWidget* owner, const std::string& cellText)
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace jxglobal {
+namespace jxglobal::qt {
 
 class frmDatePicker : public QDialog {
 public:
@@ -27,4 +27,4 @@ private:
     std::optional<std::string> result_;
 };
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

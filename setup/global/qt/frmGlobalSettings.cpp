@@ -8,8 +8,7 @@
 #include <QTimer>
 
 #include "dialogs/qt/WebLinks.h"
-#include "dialogs/qt/frmAbout.h"
-#include "platform/qt/RunModal.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/ui/Ui.h"
 #include "setup/global/GlobalTexts.h"
@@ -19,7 +18,7 @@
 #include "setup/global/qt/SecurityScreen.h"
 #include "setup/global/qt/UnitsScreen.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 constexpr int kMinimumWidth = 8800;
@@ -66,11 +65,11 @@ void frmGlobalSettings::BuildMenus() {
     help->addAction(QStringLiteral("&Contents"), this, [] { OpenHelpContents(); });
     help->addAction(QStringLiteral("&Index"), this, [] { OpenHelpIndex(); });
     help->addSeparator();
-    jxdlg::AddWebLinks(*help->addMenu(QStringLiteral("Tarvenic on the &Web")), jxdlg::MakerPages());
+    jxdlg::qt::AddWebLinks(*help->addMenu(QStringLiteral("Tarvenic on the &Web")), jxdlg::qt::MakerPages());
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this, [this] {
-        jxdlg::frmAbout about(this, QString::fromLatin1(kAboutTitle), jxdlg::kAboutLargeTitlePoints);
-        jxqt::RunModal(about);
+        jxqt::ShowAbout(this,
+                        jxqt::SuiteAbout(QString::fromLatin1(kAboutTitle), jxqt::kAboutLargeTitlePoints));
     });
 }
 
@@ -150,4 +149,4 @@ void frmGlobalSettings::WriteRegWindowInfo() const {
         {placement.left, placement.top, placement.width, placement.height, state, true});
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

@@ -10,10 +10,13 @@
 #include "setup/global/StartMode.h"
 
 namespace jxglobal {
-
-class EditorScreen;
 class RulesEditor;
 class UsersEditor;
+}  // namespace jxglobal
+
+namespace jxglobal::qt {
+
+class EditorScreen;
 class RulesScreen;
 class SecurityScreen;
 class UnitsScreen;
@@ -64,4 +67,4 @@ private:
     QLabel* timePanel_;
 };
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

@@ -7,7 +7,7 @@
 #include "setup/global/UsersEditor.h"
 #include "setup/global/qt/ScreenParts.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 namespace {
 
 constexpr std::string_view kWrongPassword = "Invalid Password, try again!";
@@ -58,4 +58,4 @@ void frmLogin::reject() {
     QDialog::reject();
 }
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

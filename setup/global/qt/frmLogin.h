@@ -6,7 +6,7 @@
 
 #include "tool/users/UsersTable.h"
 
-namespace jxglobal {
+namespace jxglobal::qt {
 
 class frmLogin : public QDialog {
 public:
@@ -36,4 +36,4 @@ private:
     bool cancelClicked_ = false;
 };
 
-}  // namespace jxglobal
+}  // namespace jxglobal::qt

@@ -14,8 +14,8 @@ static int Run(int& argc, char** argv) {
     jxqt::InstallWindowLayer();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    const std::unique_ptr<jxglobal::frmGlobalSettings> window =
-        jxglobal::StartGlobalSettings(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
+    const std::unique_ptr<jxglobal::qt::frmGlobalSettings> window =
+        jxglobal::qt::StartGlobalSettings(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
     if (!window) return 0;
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@
 #include "platform/qt/Text.h"
 #include "platform/vb/Strings.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 namespace {
 
 constexpr int kDesktop = 0;
@@ -80,4 +80,4 @@ bool CreateRowShortcut(const std::string& title, const std::string& viewer, cons
                                           projectFolder + fileName, projectFolder, viewer, 0);
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

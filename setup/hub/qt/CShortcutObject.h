@@ -3,7 +3,7 @@
 // the link file would go, with ".lnk" replaced by ".desktop".
 #include <string>
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 class CShortcutObject {
 public:
@@ -22,4 +22,4 @@ public:
 bool CreateRowShortcut(const std::string& title, const std::string& viewer, const std::string& projectFolder,
                        const std::string& fileName);
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

@@ -2,7 +2,7 @@
 // Centres a dialog over its owner, keeping its size.
 #include <QWidget>
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 inline void CenterOver(QWidget& dialog, const QWidget* owner) {
     if (!owner) return;
@@ -11,4 +11,4 @@ inline void CenterOver(QWidget& dialog, const QWidget* owner) {
                 frame.top() + (frame.height() - dialog.height()) / 2);
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

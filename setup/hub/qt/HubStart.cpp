@@ -10,7 +10,7 @@
 #include "setup/hub/qt/frmJXSetup.h"
 #include "setup/hub/qt/frmLogin.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 namespace {
 
 constexpr int kBrokenInstallation = 2;
@@ -47,4 +47,4 @@ std::unique_ptr<frmJXSetup> Main(HubState& state, const std::string& programFold
     return window;
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

@@ -5,7 +5,7 @@
 
 #include "setup/hub/HubState.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 class frmJXSetup;
 
@@ -13,4 +13,4 @@ class frmJXSetup;
 // status (non-zero for a broken installation).
 std::unique_ptr<frmJXSetup> Main(HubState& state, const std::string& programFolder, int& status);
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

@@ -7,9 +7,8 @@
 #include <QResizeEvent>
 
 #include "dialogs/qt/OpenDialog.h"
-#include "dialogs/qt/frmAbout.h"
 #include "platform/fs/Path.h"
-#include "platform/qt/RunModal.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
@@ -20,7 +19,7 @@
 #include "setup/appl/FileDialogs.h"
 #include "setup/hub/SetupRegistry.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 namespace {
 
 constexpr std::string_view kSaveQuestion = "Do you wish to save your Changes?";
@@ -79,8 +78,7 @@ frmDIR::frmDIR(QWidget* owner)
     file->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About"), this, [this] {
-        jxdlg::frmAbout about(this, QStringLiteral("JX Setup"));
-        jxqt::RunModal(about);
+        jxqt::ShowAbout(this, jxqt::SuiteAbout(QStringLiteral("JX Setup"), jxqt::kAboutLargeTitlePoints));
     });
 
     jxgrid::GridModel& model = grdFiles->Model();
@@ -149,7 +147,7 @@ void frmDIR::resizeEvent(QResizeEvent* event) {
 }
 
 void frmDIR::AddFiles() {
-    jxdlg::OpenDialog dialog;
+    jxdlg::qt::OpenDialog dialog;
     dialog.setAppTitle("JXDirectory");
     dialog.setInitialPath(dir_->Path());
     dialog.setMultiSelect(true);
@@ -275,4 +273,4 @@ std::optional<SaveChoice> frmDIR::ShowSave(const std::string& defaultName, const
     return SaveChoice{result.Path, result.FileNames[1]};
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

@@ -14,7 +14,7 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 class frmDIR : public QMainWindow, public DirEditorView {
 public:
@@ -68,4 +68,4 @@ private:
     QAction* mnuSave;
 };
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

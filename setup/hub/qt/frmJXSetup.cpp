@@ -10,10 +10,10 @@
 #include <QTimer>
 
 #include "dialogs/qt/WebLinks.h"
-#include "dialogs/qt/frmAbout.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/FolderTree.h"
 #include "platform/qt/RunModal.h"
@@ -35,7 +35,7 @@
 #include "setup/hub/qt/frmWarning.h"
 #include "setup/hub/qt/frmfileLock.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 namespace {
 
 constexpr std::string_view kFolderPanel = "Selected Project Folder:   ";
@@ -183,12 +183,12 @@ void frmJXSetup::BuildMenus() {
     help->addSeparator();
     QMenu* web = help->addMenu(QStringLiteral("Tarvenic on the &Web"));
     web->menuAction()->setObjectName(QStringLiteral("mnuWeb"));
-    jxdlg::AddWebLinks(*web, jxdlg::MakerPages());
+    jxdlg::qt::AddWebLinks(*web, jxdlg::qt::MakerPages());
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this,
                     [this] {
-                        jxdlg::frmAbout about(this, QStringLiteral("JX Setup"));
-                        jxqt::RunModal(about);
+                        jxqt::ShowAbout(
+                            this, jxqt::SuiteAbout(QStringLiteral("JX Setup"), jxqt::kAboutLargeTitlePoints));
                     })
         ->setObjectName(QStringLiteral("mnuAbout"));
 }
@@ -524,4 +524,4 @@ std::unique_ptr<QMenu> frmJXSetup::RowMenuFor(QTreeWidgetItem* item) {
     return menu;
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

@@ -22,7 +22,7 @@ namespace jxqt {
 class FolderTree;
 }
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 class frmJXSetup : public QMainWindow {
 public:
@@ -92,4 +92,4 @@ private:
     QLabel* panelTime;
 };
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

@@ -8,7 +8,7 @@
 #include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 frmLogin::frmLogin(QWidget* owner, const SetupUsers& users)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -61,4 +61,4 @@ void frmLogin::TryLogin() {
     txtPassword->selectAll();
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

@@ -6,7 +6,7 @@
 
 #include "setup/hub/SetupLogin.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 class frmLogin : public QDialog {
 public:
@@ -32,4 +32,4 @@ private:
     bool success_ = false;
 };
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

@@ -4,7 +4,7 @@
 #include "platform/qt/Units.h"
 #include "setup/hub/qt/CenterOver.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 frmRename::frmRename(QWidget* owner, std::string projectFolder, std::string renameFile,
                      RenameServices services)
@@ -37,4 +37,4 @@ frmRename::frmRename(QWidget* owner, std::string projectFolder, std::string rena
     connect(CancelButton, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

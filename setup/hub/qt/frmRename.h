@@ -8,7 +8,7 @@
 
 #include "setup/hub/FileRename.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 class frmRename : public QDialog {
 public:
@@ -29,4 +29,4 @@ private:
     QPushButton* CancelButton;
 };
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

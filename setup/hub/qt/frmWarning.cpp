@@ -4,7 +4,7 @@
 #include "platform/qt/Units.h"
 #include "setup/hub/qt/CenterOver.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 frmWarning::frmWarning(QWidget* owner, std::string selectedFile, Removal removal, RemovalServices services)
     : QDialog(owner),
@@ -44,4 +44,4 @@ frmWarning::frmWarning(QWidget* owner, std::string selectedFile, Removal removal
     connect(cmdNo, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

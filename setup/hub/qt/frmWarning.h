@@ -8,7 +8,7 @@
 
 #include "setup/hub/FileRemoval.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 class frmWarning : public QDialog {
 public:
@@ -29,4 +29,4 @@ private:
     QPushButton* cmdNo;
 };
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

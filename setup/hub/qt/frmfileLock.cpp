@@ -8,7 +8,7 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 namespace {
 
 constexpr int kWidth = 4512;
@@ -104,4 +104,4 @@ bool isFileLocked(QWidget* owner, const std::string& path, jxappl::FileLockServi
     });
 }
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

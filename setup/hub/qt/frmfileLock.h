@@ -9,7 +9,7 @@
 
 #include "setup/hub/FileInUse.h"
 
-namespace jxsetup {
+namespace jxsetup::qt {
 
 class frmfileLock : public QDialog {
 public:
@@ -44,4 +44,4 @@ private:
 // The check with this dialog, owned by `owner`.
 bool isFileLocked(QWidget* owner, const std::string& path, jxappl::FileLockService* locks);
 
-}  // namespace jxsetup
+}  // namespace jxsetup::qt

@@ -19,8 +19,8 @@ static int Run(int& argc, char** argv) {
     registry::RegisterInstalledProduct(jxsetup::kProductKey);
     jxsetup::HubState state;
     int status = 0;
-    const std::unique_ptr<jxsetup::frmJXSetup> window =
-        jxsetup::Main(state, jxqt::ToAnsi(QCoreApplication::applicationDirPath()), status);
+    const std::unique_ptr<jxsetup::qt::frmJXSetup> window =
+        jxsetup::qt::Main(state, jxqt::ToAnsi(QCoreApplication::applicationDirPath()), status);
     if (!window) return status;
     // Without a display nobody can close the window: the start-up has been run, which is all
     // there is to do.

@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "dialogs/qt/frmAbout.h"
 #include "engine/Field.h"
 #include "engine/Fields.h"
 #include "engine/JXaccess.h"
 #include "engine/Views.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/FolderTree.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/grid/Grid.h"
@@ -70,13 +70,13 @@ protected:
         jxqt::SetModalDriverForTesting({});
         ui::headless::Clear();
     }
-    std::unique_ptr<frmFilePack> Window() {
-        auto window = std::make_unique<frmFilePack>();
+    std::unique_ptr<qt::frmFilePack> Window() {
+        auto window = std::make_unique<qt::frmFilePack>();
         window->show();
         QApplication::processEvents();
         return window;
     }
-    static int GridRow(frmFilePack& window, const std::string& id) {
+    static int GridRow(qt::frmFilePack& window, const std::string& id) {
         return window.grdfiles().Model().FindRowData(vb::Variant(id));
     }
     static void ClickCell(jxgrid::Grid& grid, int row, int col) {
@@ -238,7 +238,7 @@ TEST_F(FilePackWindowTest, SplitterReleaseIsClampedToTheInnerWidth) {
 TEST_F(FilePackWindowTest, AboutLabelShowsTheAboutBox) {
     QString shown;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        if (auto* about = dynamic_cast<jxdlg::frmAbout*>(&dialog)) shown = about->lblAppTitle().text();
+        if (auto* about = dynamic_cast<jxqt::AboutBox*>(&dialog)) shown = about->lblAppTitle().text();
     });
     auto window = Window();
     QTest::mouseClick(&window->lblHelp(), Qt::LeftButton);

@@ -11,8 +11,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "dialogs/qt/frmAbout.h"
 #include "platform/com/ClassFactory.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/RunModal.h"
@@ -72,9 +72,9 @@ protected:
             "FILENAME=missing.dll\r\nFILEPATH=%APPPATH%\r\nFILEVERSION=0.0.0.0\r\n"
             "FILENAME=plain.txt\r\nFILEPATH=%APPPATH%\r\nDATETIME=2003-05-01 10:00:00\r\n");
     }
-    std::unique_ptr<frmVersions> Window(const ProductFile& product) {
-        auto window = std::make_unique<frmVersions>(
-            product, VersionsWindowSetup{(temp / "program").string(), {"Ann", "Acme"}});
+    std::unique_ptr<qt::frmVersions> Window(const ProductFile& product) {
+        auto window = std::make_unique<qt::frmVersions>(
+            product, qt::VersionsWindowSetup{(temp / "program").string(), {"Ann", "Acme"}});
         window->show();
         QApplication::processEvents();
         return window;
@@ -172,9 +172,9 @@ TEST_F(VersionsWindowTest, SaveAsWritesTheCsvFileInTheChosenPlace) {
 }
 
 TEST_F(VersionsWindowTest, HtmlReportGoesToTheToolLibrarysHtmlObjectAndTheBrowser) {
-    std::shared_ptr<jxtool::Html> html;
+    std::shared_ptr<jxtool::qt::Html> html;
     com::RegisterClass(kHtmlProgId, [&html] {
-        html = std::make_shared<jxtool::Html>();
+        html = std::make_shared<jxtool::qt::Html>();
         return html;
     });
     auto window = Window(ScanFive());
@@ -207,7 +207,7 @@ TEST_F(VersionsWindowTest, NoHtmlClassShowsTheErrorAndMakesNoReport) {
 TEST_F(VersionsWindowTest, ReportThatCannotBeWrittenShowsTheErrorAndTheWindowStays) {
     temp.Write("not-a-folder", "");
     com::RegisterClass(kHtmlProgId, [this] {
-        auto html = std::make_shared<jxtool::Html>();
+        auto html = std::make_shared<jxtool::qt::Html>();
         html->setTempFilePath(vb::Variant((temp / "not-a-folder").string()));
         return html;
     });
@@ -267,11 +267,11 @@ TEST_F(VersionsWindowTest, EmptyOrMissingProductFileShowsTheCaptionRowAlone) {
 TEST_F(VersionsWindowTest, EnterEscapeAndExitCloseTheWindow) {
     const struct {
         const char* how;
-        std::function<void(frmVersions&)> act;
+        std::function<void(qt::frmVersions&)> act;
     } cases[] = {
-        {"Enter", [](frmVersions& w) { QTest::keyClick(&w, Qt::Key_Return); }},
-        {"Escape", [](frmVersions& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
-        {"Exit", [](frmVersions& w) { w.mnuExit().trigger(); }},
+        {"Enter", [](qt::frmVersions& w) { QTest::keyClick(&w, Qt::Key_Return); }},
+        {"Escape", [](qt::frmVersions& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"Exit", [](qt::frmVersions& w) { w.mnuExit().trigger(); }},
     };
     ProductFile& product = ScanFive();
     for (const auto& c : cases) {
@@ -288,7 +288,7 @@ TEST_F(VersionsWindowTest, AboutShowsTheProgramTitleOverTheWindow) {
     QString shown;
     QWidget* owner = nullptr;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        if (auto* about = dynamic_cast<jxdlg::frmAbout*>(&dialog)) {
+        if (auto* about = dynamic_cast<jxqt::AboutBox*>(&dialog)) {
             shown = about->lblAppTitle().text();
             owner = about->parentWidget();
         }
@@ -302,17 +302,17 @@ TEST_F(VersionsWindowTest, AboutShowsTheProgramTitleOverTheWindow) {
 TEST_F(VersionsWindowTest, PacifierShowsEachStepAndClosesAfterIt) {
     // Every step the scan shows, as the window showed it.
     struct Watching : jxqt::WindowProgress {
-        Watching() : WindowProgress([] { return std::make_unique<frmJXPacifier>(); }) {}
+        Watching() : WindowProgress([] { return std::make_unique<qt::frmJXPacifier>(); }) {}
         void SetCaption(std::string_view text) override {
             WindowProgress::SetCaption(text);
-            if (auto* shown = dynamic_cast<frmJXPacifier*>(Window()))
+            if (auto* shown = dynamic_cast<qt::frmJXPacifier*>(Window()))
                 seen.push_back(shown->lblStatus().StatusText().toStdString());
         }
         std::vector<std::string> seen;
     };
     auto progress = std::make_shared<Watching>();
     progress->ShowRange("Reading Product File", 0, 0);
-    auto* pacifier = dynamic_cast<frmJXPacifier*>(progress->Window());
+    auto* pacifier = dynamic_cast<qt::frmJXPacifier*>(progress->Window());
     ASSERT_NE(pacifier, nullptr);
     EXPECT_TRUE(pacifier->isVisible());
     EXPECT_EQ(pacifier->windowTitle().toStdString(), "JXVersion");

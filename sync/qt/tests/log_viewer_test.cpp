@@ -6,7 +6,7 @@
 #include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 
-namespace syncwin {
+namespace jxsync::qt::testing {
 namespace {
 
 class LogViewerTest : public ::testing::Test {
@@ -65,4 +65,4 @@ TEST_F(LogViewerTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace syncwin
+}  // namespace jxsync::qt::testing

@@ -2,11 +2,12 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <string>
 #include <vector>
 
-#include "dialogs/qt/frmAbout.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Units.h"
 #include "sync/ActivityLog.h"
 #include "sync/CommitRecords.h"
@@ -21,7 +22,7 @@
 #include "sync/tests/DeviceTest.h"
 #include "testing/QtTesting.h"
 
-namespace syncwin {
+namespace jxsync::qt::testing {
 namespace {
 
 constexpr const char* kLine1 = "T - line1[Main]";
@@ -372,10 +373,22 @@ TEST_F(MainWindowTest, HelpAndTheWindowsTheMenusAndSendOpen) {
     EXPECT_TRUE(viewer->isModal());
     viewer->close();
     main().mnuAbout().trigger();
-    auto* about = main().findChild<jxdlg::frmAbout*>();
-    ASSERT_NE(about, nullptr);
+    QPointer<jxqt::AboutBox> about = main().findChild<jxqt::AboutBox*>();
+    ASSERT_TRUE(about);
     EXPECT_TRUE(about->isVisible());
-    about->close();
+    EXPECT_TRUE(about->isModal());
+    EXPECT_EQ(about->lblAppTitle().text().toStdString(), "PocketJXSync");
+    EXPECT_TRUE(about->lblAppTitle().font().bold());
+    EXPECT_DOUBLE_EQ(about->lblAppTitle().font().pointSizeF(), 13.5);
+    EXPECT_EQ(about->lblVersion().text(), jxqt::BuildVersionText());
+    const QSize designed = about->size();
+    about->resize(designed * 2);
+    EXPECT_EQ(about->size(), designed);
+    jxtesting::Screenshot(*about, "sync_about.png");
+    about->cmdOK().click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(about);
 
     jxsync::SyncState::Instance().LastTemplateFolder = (temp / "program").string();
     main().cmdSend().click();
@@ -424,4 +437,4 @@ TEST_F(MainWindowTest, ShowsItsTextsWhole) {
 }
 
 }  // namespace
-}  // namespace syncwin
+}  // namespace jxsync::qt::testing

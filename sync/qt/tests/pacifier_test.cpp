@@ -5,7 +5,7 @@
 #include "sync/qt/frmPacifier.h"
 #include "testing/QtTesting.h"
 
-namespace syncwin {
+namespace jxsync::qt::testing {
 namespace {
 
 TEST(Pacifier, DesignCaptionStatusAndSize) {
@@ -58,4 +58,4 @@ TEST(Pacifier, Screenshot) {
 }
 
 }  // namespace
-}  // namespace syncwin
+}  // namespace jxsync::qt::testing

@@ -7,7 +7,7 @@
 #include "sync/qt/ProgramWindows.h"
 #include "testing/QtTesting.h"
 
-namespace syncwin {
+namespace jxsync::qt::testing {
 namespace {
 
 class SystrayTest : public ::testing::Test {
@@ -97,4 +97,4 @@ TEST_F(SystrayTest, ModalPacifierEndsWhenHidden) {
 }
 
 }  // namespace
-}  // namespace syncwin
+}  // namespace jxsync::qt::testing

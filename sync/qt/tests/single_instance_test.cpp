@@ -11,7 +11,7 @@
 #include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 
-namespace syncwin {
+namespace jxsync::qt::testing {
 namespace {
 
 void RunEventsUntil(const std::function<bool()>& done) {
@@ -88,4 +88,4 @@ TEST(SingleInstance, ProgramStartedTwiceEndsTheSecond) {
 }
 
 }  // namespace
-}  // namespace syncwin
+}  // namespace jxsync::qt::testing

@@ -19,7 +19,7 @@
 #include "sync/tests/DeviceTest.h"
 #include "testing/QtTesting.h"
 
-namespace syncwin {
+namespace jxsync::qt::testing {
 namespace {
 
 constexpr const char* kDeviceFolder = "Program Files/PocketJX/Templates/line1[Main]/";
@@ -264,4 +264,4 @@ TEST_F(UploadWindowTest, ShowsItsTextsWhole) {
 }
 
 }  // namespace
-}  // namespace syncwin
+}  // namespace jxsync::qt::testing

@@ -3,7 +3,7 @@
 #include "sync/qt/MainLayout.h"
 #include "sync/qt/UploadLayout.h"
 
-namespace syncwin {
+namespace jxsync::qt::testing {
 namespace {
 
 TEST(MainLayoutTest, ControlsFollowTheClientAreaAndTheSplitRatio) {
@@ -84,4 +84,4 @@ TEST(UploadLayoutTest, PanesShareTheInnerAreaAtTheSplitPosition) {
 }
 
 }  // namespace
-}  // namespace syncwin
+}  // namespace jxsync::qt::testing

@@ -23,15 +23,15 @@ namespace {
 class KeywordEditorWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { jxtesting::App(); }
-    void SetUp() override { InstallKeywordEditorWindow(); }
+    void SetUp() override { qt::InstallKeywordEditorWindow(); }
     void TearDown() override {
         jxqt::SetModalDriverForTesting({});
         SetKeywordEditor({});
     }
     // Works the window with `act` and returns EditKeywordFile's answer.
-    bool Edit(const std::string& name, std::function<void(frmEditKeywordFile&)> act) {
+    bool Edit(const std::string& name, std::function<void(qt::frmEditKeywordFile&)> act) {
         jxqt::SetModalDriverForTesting(
-            [act](QDialog& dialog) { act(dynamic_cast<frmEditKeywordFile&>(dialog)); });
+            [act](QDialog& dialog) { act(dynamic_cast<qt::frmEditKeywordFile&>(dialog)); });
         jxText text;
         text.AddKeyword("a = b");
         const bool result = text.EditKeywordFile((dir_ / name).string());
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(KeywordEditorWindowTest, OkUnchangedWritesTheLinesBack) {
     dir_.Write("k.txt", "a\r\nb");
-    EXPECT_TRUE(Edit("k.txt", [](frmEditKeywordFile& w) {
+    EXPECT_TRUE(Edit("k.txt", [](qt::frmEditKeywordFile& w) {
         EXPECT_EQ(w.windowTitle(), "Keyword Editor");
         EXPECT_EQ(w.txtEditWindow().toPlainText(), "a\nb\n");
         EXPECT_EQ(w.txtEditWindow().font().family(), "Courier New");
@@ -57,7 +57,7 @@ TEST_F(KeywordEditorWindowTest, OkUnchangedWritesTheLinesBack) {
 
 TEST_F(KeywordEditorWindowTest, EditedTextIsSavedWithCrLf) {
     dir_.Write("k.txt", "a\r\n");
-    EXPECT_TRUE(Edit("k.txt", [](frmEditKeywordFile& w) {
+    EXPECT_TRUE(Edit("k.txt", [](qt::frmEditKeywordFile& w) {
         w.txtEditWindow().setPlainText(QString::fromUtf8("Pump = pump*\nV\u00e9 = x"));
         QTest::mouseClick(&w.cmdOk(), Qt::LeftButton);
     }));
@@ -66,16 +66,16 @@ TEST_F(KeywordEditorWindowTest, EditedTextIsSavedWithCrLf) {
 
 TEST_F(KeywordEditorWindowTest, CancelAndCloseBoxLeaveTheFile) {
     dir_.Write("k.txt", "a\r\n");
-    const std::function<void(frmEditKeywordFile&)> ways[] = {
-        [](frmEditKeywordFile& w) {
+    const std::function<void(qt::frmEditKeywordFile&)> ways[] = {
+        [](qt::frmEditKeywordFile& w) {
             w.txtEditWindow().setPlainText("changed");
             QTest::mouseClick(&w.cmdCancel(), Qt::LeftButton);
         },
-        [](frmEditKeywordFile& w) {
+        [](qt::frmEditKeywordFile& w) {
             w.txtEditWindow().setPlainText("changed");
             w.close();
         },
-        [](frmEditKeywordFile& w) {
+        [](qt::frmEditKeywordFile& w) {
             w.txtEditWindow().setPlainText("changed");
             QTest::keyClick(&w, Qt::Key_Escape);
         },
@@ -88,7 +88,7 @@ TEST_F(KeywordEditorWindowTest, CancelAndCloseBoxLeaveTheFile) {
 
 TEST_F(KeywordEditorWindowTest, MissingFileWithOkOnEmptyText) {
     EXPECT_FALSE(
-        Edit("new.txt", [](frmEditKeywordFile& w) { QTest::mouseClick(&w.cmdOk(), Qt::LeftButton); }));
+        Edit("new.txt", [](qt::frmEditKeywordFile& w) { QTest::mouseClick(&w.cmdOk(), Qt::LeftButton); }));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "new.txt"));
     EXPECT_EQ(dir_.Read("new.txt"), "");
 }
@@ -97,7 +97,7 @@ TEST_F(KeywordEditorWindowTest, MissingFileWithOkOnEmptyText) {
 TEST_F(KeywordEditorWindowTest, ReadOnlyFileWithOk) {
     const auto path = dir_.Write("k.txt", "a\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    EXPECT_FALSE(Edit("k.txt", [](frmEditKeywordFile& w) {
+    EXPECT_FALSE(Edit("k.txt", [](qt::frmEditKeywordFile& w) {
         w.txtEditWindow().setPlainText("changed");
         QTest::mouseClick(&w.cmdOk(), Qt::LeftButton);
     }));
@@ -112,7 +112,7 @@ TEST_F(KeywordEditorWindowTest, HeadlessWithoutDriverAnswersFalse) {
 }
 
 TEST_F(KeywordEditorWindowTest, LayoutAtOpenAndAfterResize) {
-    Edit("k.txt", [](frmEditKeywordFile& w) {
+    Edit("k.txt", [](qt::frmEditKeywordFile& w) {
         EXPECT_EQ(w.size(), QSize(jxqt::TwipsToPixels(7365), jxqt::TwipsToPixels(3525)));
         EXPECT_EQ(w.cmdOk().size(), QSize(jxqt::TwipsToPixels(1215), jxqt::TwipsToPixels(375)));
         EXPECT_EQ(w.nextInFocusChain(), &w.txtEditWindow());

@@ -13,7 +13,7 @@ namespace {
 
 TEST(ToolClipBoard, TextInTextOutAndNothingForAPicture) {
     qttest::App();
-    auto clipboard = std::make_shared<jxtool::ClipBoard>();
+    auto clipboard = std::make_shared<jxtool::qt::ClipBoard>();
     EXPECT_EQ(clipboard->MemberNames(), (std::vector<std::string>{"Clear", "GetText", "SetText"}));
 
     com::CallMethod(*clipboard, "SetText", {vb::Variant(std::string("a\tb\r\nc \xE9"))});

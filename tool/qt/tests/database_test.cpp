@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(DatabaseTest, QueryThenPivotIntoOneRowPerStamp) {
-    jxtool::Database db;
+    jxtool::qt::Database db;
     EXPECT_EQ(db.MemberNames(),
               (std::vector<std::string>{"TransposeRecordSet", "Connection", "Recordset", "LastErrorMessage",
                                         "OpenDatabase", "CloseDatabase", "PivotRecordset"}));
@@ -65,7 +65,7 @@ TEST_F(DatabaseTest, QueryThenPivotIntoOneRowPerStamp) {
 }
 
 TEST_F(DatabaseTest, OwnStepsReportInLastErrorMessage) {
-    jxtool::Database db;
+    jxtool::qt::Database db;
     struct Case {
         std::string connection, sql, message;
     } cases[] = {
@@ -82,7 +82,7 @@ TEST_F(DatabaseTest, OwnStepsReportInLastErrorMessage) {
         EXPECT_FALSE(db.OpenDatabase(c.connection, c.sql)) << c.message;
         EXPECT_EQ(db.LastErrorMessage(), c.message);
     }
-    jxtool::Database empty;
+    jxtool::qt::Database empty;
     empty.setRecordset(nullptr);
     empty.PivotRecordset();
     EXPECT_EQ(empty.LastErrorMessage(), "No Recordset To Pivot");
@@ -94,7 +94,7 @@ TEST_F(DatabaseTest, OwnStepsReportInLastErrorMessage) {
 }
 
 TEST_F(DatabaseTest, DatabaseErrorsReachTheScriptAndASecondOpenClosesTheFirst) {
-    jxtool::Database db;
+    jxtool::qt::Database db;
     EXPECT_EQ(ErrorNumberOf([&] { db.OpenDatabase(Sqlite(), "SELECT nothing FROM nowhere"); }),
               static_cast<int32_t>(0x80040E14u));
     EXPECT_EQ(db.LastErrorMessage(), "");
@@ -109,7 +109,7 @@ TEST_F(DatabaseTest, DatabaseErrorsReachTheScriptAndASecondOpenClosesTheFirst) {
 }
 
 TEST_F(DatabaseTest, ScriptsReachTheConnectionAndTheRecordset) {
-    auto db = std::make_shared<jxtool::Database>();
+    auto db = std::make_shared<jxtool::qt::Database>();
     ASSERT_TRUE(vb::CBool(com::CallMethod(
         *db, "OpenDatabase", {vb::Variant(Sqlite()), vb::Variant(std::string("SELECT * FROM readings"))})));
     com::DispatchPtr rs = com::AsDispatch(com::GetProperty(*db, "Recordset"));
@@ -138,7 +138,7 @@ TEST(DatabaseTranspose, TheMessageLoopTurnsAtTheFirstRowAndEveryHundredthAfter) 
         ui::Hooks hooks;
         hooks.doEvents = [&turns] { ++turns; };
         ui::InstallHooks(hooks);
-        jxtool::Database db;
+        jxtool::qt::Database db;
         auto table = db.TransposeRecordSet(input);
         ui::RemoveHooks();
         ASSERT_TRUE(table) << c.rows;

@@ -45,7 +45,7 @@ protected:
     }
     // The application comes before the windows of the members below.
     QApplication& app_ = qttest::App();
-    jxtool::Form form_;
+    jxtool::qt::Form form_;
     jxtest::TempFolder temp_;
 };
 
@@ -58,7 +58,7 @@ TEST_F(FormTest, CopyTakesShownRowsToTheirLastText) {
 }
 
 TEST_F(FormTest, PrintSelectionNeedsABlockAndShowsEverythingAgain) {
-    jxtool::frmJXform& window = form_.Window();
+    jxtool::qt::frmJXform& window = form_.Window();
     jxgrid::Grid& grid = window.Grid();
     window.PrintGridSelection();
     ASSERT_EQ(ui::headless::Log().size(), 1u);
@@ -81,7 +81,7 @@ TEST_F(FormTest, DisplayLaysOutThePictureAndClosingStartsAfresh) {
     form_.setCaption(vb::Variant(std::string("Lot report")));
     form_.setPicture(vb::Variant((temp_ / "missing.png").string()));
     jxqt::SetModalDriverForTesting([](QDialog& dialog) {
-        auto& window = dynamic_cast<jxtool::frmJXform&>(dialog);
+        auto& window = dynamic_cast<jxtool::qt::frmJXform&>(dialog);
         EXPECT_TRUE(window.Picture()->isVisible());
         EXPECT_EQ(window.Grid().y(), window.Picture()->y() + window.Picture()->height());
         EXPECT_EQ(window.Grid().width(), window.width());

@@ -41,8 +41,8 @@ protected:
 };
 
 TEST_F(HtmlTest, FreshObjectsHaveTheirOwnTemporaryNamesAndLeaveNoFile) {
-    jxtool::Html a;
-    jxtool::Html b;
+    jxtool::qt::Html a;
+    jxtool::qt::Html b;
     EXPECT_NE(a.TempFilename(), b.TempFilename());
     EXPECT_EQ(a.TempFilename().substr(0, 2), "JX");
     EXPECT_EQ(a.TempFilePath(), b.TempFilePath());
@@ -59,7 +59,7 @@ TEST_F(HtmlTest, FreshObjectsHaveTheirOwnTemporaryNamesAndLeaveNoFile) {
 }
 
 TEST_F(HtmlTest, TextIsBuiltLineByLineAndFilledIn) {
-    jxtool::Html html;
+    jxtool::qt::Html html;
     const std::string page = temp_.Write("template.htm", "<h1>%Title%</h1>\r<p>%TITLE%</p>").string();
     html.LoadFromFile(page);
     html.LoadFromFile(page);
@@ -76,7 +76,7 @@ TEST_F(HtmlTest, TextIsBuiltLineByLineAndFilledIn) {
 }
 
 TEST_F(HtmlTest, BrowserGetsThePageOrTheArchiveThroughTheShell) {
-    jxtool::Html html;
+    jxtool::qt::Html html;
     html.Send("<p>hi</p>");
     html.SendToBrowserHTM();
     html.SendToBrowserMHT();
@@ -99,14 +99,14 @@ TEST_F(HtmlTest, BrowserGetsThePageOrTheArchiveThroughTheShell) {
 }
 
 TEST_F(HtmlTest, DisplayShowsThePageAndClosingRemovesItsFiles) {
-    jxtool::Html html;
+    jxtool::qt::Html html;
     html.setCaption(Variant(std::string("Report")));
     html.Send("<html><body><h1>Line 1</h1><p>Cpk <b>1.33</b></p></body></html>");
     const std::string base = html.TempFilePath() + html.TempFilename();
     files::WriteAllBytes(base + ".mht", "old");
     bool shown = false;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto* window = dynamic_cast<jxtool::frmJXhtml*>(&dialog);
+        auto* window = dynamic_cast<jxtool::qt::frmJXhtml*>(&dialog);
         ASSERT_TRUE(window);
         shown = true;
         EXPECT_TRUE(fs::exists(base + ".htm"));
@@ -122,11 +122,11 @@ TEST_F(HtmlTest, DisplayShowsThePageAndClosingRemovesItsFiles) {
 }
 
 TEST_F(HtmlTest, SaveAsWritesAnArchiveForAnyMhtNameElseThePage) {
-    jxtool::Html html;
+    jxtool::qt::Html html;
     html.Send("<p>saved</p>");
     jxqt::SetModalDriverForTesting([](QDialog&) {});
     html.Display();
-    jxtool::frmJXhtml& window = html.Window();
+    jxtool::qt::frmJXhtml& window = html.Window();
     struct Case {
         std::string name;
         bool archive;
@@ -156,7 +156,7 @@ TEST_F(HtmlTest, SaveAsWritesAnArchiveForAnyMhtNameElseThePage) {
 }
 
 TEST_F(HtmlTest, PrintsToThePdfPrinter) {
-    jxtool::Html html;
+    jxtool::qt::Html html;
     html.setCaption(Variant(std::string("Printed page")));
     html.Send("<p>print me</p>");
     jxqt::SetModalDriverForTesting([](QDialog&) {});

@@ -28,10 +28,10 @@ protected:
         menu_.Display();
         return menu_.Selection();
     }
-    using frmJXmenuPtr = jxtool::frmJXmenu*;
+    using frmJXmenuPtr = jxtool::qt::frmJXmenu*;
     // The application comes before the windows of the members below.
     QApplication& app_ = qttest::App();
-    jxtool::Menu menu_;
+    jxtool::qt::Menu menu_;
 };
 
 TEST_F(MenuTest, KeysChooseExistingItemsOnly) {
@@ -56,7 +56,7 @@ TEST_F(MenuTest, ClicksGeometryAndColours) {
     EXPECT_EQ(menu_.Caption(), "JXmenu");
     EXPECT_EQ(menu_.BackColor(), 16777152);
     EXPECT_EQ(menu_.MenuColor(), 16776960);
-    jxtool::frmJXmenu& window = menu_.Window();
+    jxtool::qt::frmJXmenu& window = menu_.Window();
     const QPoint place = window.pos();
     jxqt::SetModalDriverForTesting([&](QDialog&) {
         EXPECT_EQ(window.height(), jxqt::TwipsToPixels(2 * 615 + 120 + 495 + 120));

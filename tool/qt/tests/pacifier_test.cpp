@@ -12,7 +12,7 @@ namespace {
 
 TEST(ToolPacifier, ShowsWithoutBlockingAndReportsCancel) {
     qttest::App();
-    jxtool::Pacifier pacifier;
+    jxtool::qt::Pacifier pacifier;
     int raised = 0;
     pacifier.CancelledEvent.Connect([&raised] { ++raised; });
     EXPECT_FALSE(pacifier.Cancelled());
@@ -50,8 +50,8 @@ TEST(ToolPacifier, ShowsWithoutBlockingAndReportsCancel) {
 
 TEST(ToolPacifier, ObjectsHaveTheirOwnDisplays) {
     qttest::App();
-    jxtool::Pacifier a;
-    jxtool::Pacifier b;
+    jxtool::qt::Pacifier a;
+    jxtool::qt::Pacifier b;
     a.ShowProgress();
     a.Display().CancelButton()->click();
     EXPECT_TRUE(a.Cancelled());

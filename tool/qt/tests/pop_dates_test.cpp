@@ -15,8 +15,8 @@
 
 namespace {
 
-using jxtool::frmPopDates;
-using jxtool::PopDates;
+using jxtool::qt::frmPopDates;
+using jxtool::qt::PopDates;
 
 class PopDatesTest : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ TEST_F(PopDatesTest, TextsAndDefaults) {
 TEST_F(PopDatesTest, PickedDatesStayWhateverEndsTheWindow) {
     dates_.setCaption("Report range");
     jxqt::SetModalDriverForTesting([](QDialog& dialog) {
-        if (auto* calendar = dynamic_cast<jxselect::frmPopCal*>(&dialog)) {
+        if (auto* calendar = dynamic_cast<jxselect::qt::frmPopCal*>(&dialog)) {
             calendar->DateView()->setSelectedDate(QDate(2005, 6, 7));
             calendar->TimeView()->setTime(QTime(8, 9, 10));
             calendar->findChild<QPushButton*>("cmdOk")->click();

@@ -24,7 +24,7 @@
 
 namespace {
 
-using jxtool::frmJXRS232;
+using jxtool::qt::frmJXRS232;
 
 // A stored sample as a script sees it: its type and its text.
 std::string Sample(const vb::Variant& value) {
@@ -50,7 +50,7 @@ protected:
         ui::headless::SetQuiet(true);
         ui::headless::ResetBeeps();
         jxqt::UseFakeSerialLine(line_);
-        capture_ = std::make_shared<jxtool::RS232>();
+        capture_ = std::make_shared<jxtool::qt::RS232>();
     }
     void TearDown() override {
         capture_.reset();
@@ -77,7 +77,7 @@ protected:
 
     QApplication& app_ = qttest::App();
     std::shared_ptr<jxqt::FakeSerialLine> line_ = std::make_shared<jxqt::FakeSerialLine>();
-    std::shared_ptr<jxtool::RS232> capture_;
+    std::shared_ptr<jxtool::qt::RS232> capture_;
 };
 
 TEST_F(RS232Test, ScriptsSeeTheDefaultsAndTheRefusedSettings) {
@@ -411,7 +411,7 @@ protected:
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
         setenv("JX_COM1", pty_.SlavePath().c_str(), 1);
-        capture_ = std::make_shared<jxtool::RS232>();
+        capture_ = std::make_shared<jxtool::qt::RS232>();
         capture_->Fields()->Add("Weight", {}, {}, {}, {}, 8, {}, {}, {});
     }
     void TearDown() override {
@@ -431,7 +431,7 @@ protected:
 
     QApplication& app_ = qttest::App();
     jxtest::PseudoTerminal pty_;
-    std::shared_ptr<jxtool::RS232> capture_;
+    std::shared_ptr<jxtool::qt::RS232> capture_;
 };
 
 TEST_F(RS232PortTest, TheInstrumentGetsTheInitStringOnceAndItsReadingIsCaptured) {

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(SecureTest, MembersAndTheDefaultTable) {
-    jxtool::Secure secure;
+    jxtool::qt::Secure secure;
     EXPECT_EQ(secure.MemberNames(),
               (std::vector<std::string>{"UserName", "Password", "SecurityFile", "UserIdentification",
                                         "ExternalValidation", "Cancel", "Display"}));
@@ -65,7 +65,7 @@ TEST_F(SecureTest, MembersAndTheDefaultTable) {
 }
 
 TEST_F(SecureTest, MissingTableShowsNoDialog) {
-    jxtool::Secure secure;
+    jxtool::qt::Secure secure;
     secure.setSecurityFile((temp_ / "none.dbf").string());
     secure.setUserName("keep");
     bool shown = false;
@@ -79,10 +79,10 @@ TEST_F(SecureTest, MissingTableShowsNoDialog) {
 }
 
 TEST_F(SecureTest, EnterWalksTheBoxesAndLogsIn) {
-    jxtool::Secure secure;
+    jxtool::qt::Secure secure;
     secure.setUserName("bob");
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& window = dynamic_cast<jxtool::frmJXsecure&>(dialog);
+        auto& window = dynamic_cast<jxtool::qt::frmJXsecure&>(dialog);
         EXPECT_EQ(window.windowTitle(), "Jexline Security");
         EXPECT_EQ(window.UserNameBox()->text(), "bob");
         EXPECT_FALSE(window.NewPassword1Box()->isEnabled());
@@ -110,9 +110,9 @@ TEST_F(SecureTest, EnterWalksTheBoxesAndLogsIn) {
 }
 
 TEST_F(SecureTest, ThreeFailuresEndTheDialogAndEachDisplayStartsAgain) {
-    jxtool::Secure secure;
+    jxtool::qt::Secure secure;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& window = dynamic_cast<jxtool::frmJXsecure&>(dialog);
+        auto& window = dynamic_cast<jxtool::qt::frmJXsecure&>(dialog);
         window.UserNameBox()->setText("  ");
         window.ClickOk();
         for (int i = 0; i < 3; ++i) {
@@ -136,7 +136,7 @@ TEST_F(SecureTest, ThreeFailuresEndTheDialogAndEachDisplayStartsAgain) {
     // A second Display counts afresh; the close box empties the three texts.
     ui::headless::Clear();
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& window = dynamic_cast<jxtool::frmJXsecure&>(dialog);
+        auto& window = dynamic_cast<jxtool::qt::frmJXsecure&>(dialog);
         window.UserNameBox()->setText("bob");
         window.PasswordBox()->setText("wrong");
         window.ClickOk();
@@ -152,9 +152,9 @@ TEST_F(SecureTest, ThreeFailuresEndTheDialogAndEachDisplayStartsAgain) {
 // same user refused at once; no typed password or stored verifier in any property a script reads.
 TEST_F(SecureTest, AnUnwrittenDisableRefusesTheUserAndShowsNoSecret) {
     const std::string typed[] = {"Wrong-One", "Wrong-Two", "Wrong-Three", "secret"};
-    jxtool::Secure secure;
+    jxtool::qt::Secure secure;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& window = dynamic_cast<jxtool::frmJXsecure&>(dialog);
+        auto& window = dynamic_cast<jxtool::qt::frmJXsecure&>(dialog);
         for (int i = 0; i < 3; ++i) {
             if (i == 2) files::SetWriteFaultForTesting(EACCES);
             window.UserNameBox()->setText("bob");
@@ -172,7 +172,7 @@ TEST_F(SecureTest, AnUnwrittenDisableRefusesTheUserAndShowsNoSecret) {
 
     ui::headless::Clear();
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& window = dynamic_cast<jxtool::frmJXsecure&>(dialog);
+        auto& window = dynamic_cast<jxtool::qt::frmJXsecure&>(dialog);
         window.UserNameBox()->setText("bob");
         window.PasswordBox()->setText(QString::fromStdString(typed[3]));
         window.ClickOk();
@@ -192,11 +192,11 @@ TEST_F(SecureTest, AnUnwrittenDisableRefusesTheUserAndShowsNoSecret) {
 }
 
 TEST_F(SecureTest, ExternalValidationHidesTheCheckBoxAndNeedsNoTable) {
-    jxtool::Secure secure;
+    jxtool::qt::Secure secure;
     secure.setExternalValidation(true);
     secure.setSecurityFile((temp_ / "none.dbf").string());
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& window = dynamic_cast<jxtool::frmJXsecure&>(dialog);
+        auto& window = dynamic_cast<jxtool::qt::frmJXsecure&>(dialog);
         EXPECT_FALSE(window.ChangePasswordBox()->isVisible());
         window.UserNameBox()->setText(" someone ");
         window.PasswordBox()->setText("x");

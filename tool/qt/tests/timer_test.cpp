@@ -31,7 +31,7 @@ protected:
     }
     // The application comes before the windows of the members below.
     QApplication& app_ = qttest::App();
-    jxtool::Timer timer_;
+    jxtool::qt::Timer timer_;
 };
 
 TEST_F(TimerTest, BeforeDisplayTheOriginAndTheDefaults) {
@@ -46,7 +46,7 @@ TEST_F(TimerTest, BeforeDisplayTheOriginAndTheDefaults) {
 
 TEST_F(TimerTest, TicksCountTimeAndTheRunningValue) {
     jxqt::SetModalDriverForTesting([](QDialog& dialog) {
-        auto& window = dynamic_cast<jxtool::frmJXtimer&>(dialog);
+        auto& window = dynamic_cast<jxtool::qt::frmJXtimer&>(dialog);
         EXPECT_TRUE(window.Master().isActive());
         EXPECT_EQ(window.Master().interval(), 250);
         SetClock(10);
@@ -72,7 +72,7 @@ TEST_F(TimerTest, NoFooterValueWithoutItsTitleAndEscCancels) {
     timer_.setFooterTitle("");
     timer_.setHeaderTitle("DOWN TIME");
     jxqt::SetModalDriverForTesting([](QDialog& dialog) {
-        auto& window = dynamic_cast<jxtool::frmJXtimer&>(dialog);
+        auto& window = dynamic_cast<jxtool::qt::frmJXtimer&>(dialog);
         SetClock(3);
         window.Tick();
         EXPECT_EQ(window.FooterValue()->text(), "");

@@ -11,9 +11,9 @@ namespace {
 
 constexpr const char* kCsvLines = "\"Date\",\"Time\",\"Width\"\r\n\"2004-03-01\",\"08:15:00\",10.25\r\n";
 
-class ExportWizardTest : public WizardTest<frmJXexport> {
+class ExportWizardTest : public WizardTest<qt::frmJXexport> {
 protected:
-    ExportWizardTest() : WizardTest(&frmJXutil::cmdExport, UtilityWindow::Export) {}
+    ExportWizardTest() : WizardTest(&qt::frmJXutil::cmdExport, UtilityWindow::Export) {}
     void TearDown() override {
         jxselect::SetWizardWindow({});
         WizardTest::TearDown();
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(ExportWizardTest, OpensOnPageOneInPlaceOfTheMenu) {
     EXPECT_TRUE(wizard->isVisible());
-    EXPECT_FALSE(LoadedMenu()->isVisible());
+    EXPECT_FALSE(qt::LoadedMenu()->isVisible());
     EXPECT_EQ(wizard->windowTitle(), "JXUTIL EXPORT");
     EXPECT_EQ(wizard->optNew().text(), "Create a New Export Procedure");
     EXPECT_EQ(wizard->optOld().text(), "Load an Existing Export Procedure");
@@ -364,8 +364,8 @@ TEST_F(ExportWizardTest, TheViewBrowseShowsTheViewChosenInTheViewWizard) {
 TEST_F(ExportWizardTest, ClosingBringsTheMenuBackUnlessRunDirectly) {
     wizard->cmdClose().click();
     EXPECT_EQ(Shown(), nullptr);
-    ASSERT_NE(LoadedMenu(), nullptr);
-    EXPECT_TRUE(LoadedMenu()->isVisible());
+    ASSERT_NE(qt::LoadedMenu(), nullptr);
+    EXPECT_TRUE(qt::LoadedMenu()->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The command line's "EXPORT" alone: the wizard without the menu, and closing it ends the program.
@@ -376,11 +376,11 @@ TEST_F(ExportWizardTest, ClosingBringsTheMenuBackUnlessRunDirectly) {
     wizard = Shown();
     ASSERT_NE(wizard, nullptr);
     EXPECT_TRUE(wizard->isVisible());
-    EXPECT_EQ(LoadedMenu(), nullptr);
+    EXPECT_EQ(qt::LoadedMenu(), nullptr);
     wizard->close();
     EXPECT_EQ(Shown(), nullptr);
-    EXPECT_EQ(LoadedMenu(), nullptr);
-    EXPECT_FALSE(AnyUtilityWindowLoaded());
+    EXPECT_EQ(qt::LoadedMenu(), nullptr);
+    EXPECT_FALSE(qt::AnyUtilityWindowLoaded());
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ TEST(ArchiveName, OnlyTheLastComponentsExtensionIsReplaced) {
         {"/data.2005/arch", "/data.2005/arch.jxt"},
         {"C:\\Data\\LINE.2_Archive.jxt", "C:\\Data\\LINE.2_Archive.jxt"},
     };
-    for (const auto& [typed, result] : cases) EXPECT_EQ(ArchiveWithExtension(typed), result) << typed;
+    for (const auto& [typed, result] : cases) EXPECT_EQ(qt::ArchiveWithExtension(typed), result) << typed;
 }
 
-class MoveWizardTest : public WizardTest<frmJXmove> {
+class MoveWizardTest : public WizardTest<qt::frmJXmove> {
 protected:
-    MoveWizardTest() : WizardTest(&frmJXutil::cmdMove, UtilityWindow::Move) {}
+    MoveWizardTest() : WizardTest(&qt::frmJXutil::cmdMove, UtilityWindow::Move) {}
     std::string Source() {
         return CreateApplication(
             "Line1", {{"Width", "N", 6, 2}},

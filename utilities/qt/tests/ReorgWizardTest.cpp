@@ -8,9 +8,9 @@ namespace {
 
 constexpr const char* kTemplateNotValid = "Jexline Template not valid";
 
-class ReorgWizardTest : public WizardTest<frmJXreorg> {
+class ReorgWizardTest : public WizardTest<qt::frmJXreorg> {
 protected:
-    ReorgWizardTest() : WizardTest(&frmJXutil::cmdReorg, UtilityWindow::Reorg) {}
+    ReorgWizardTest() : WizardTest(&qt::frmJXutil::cmdReorg, UtilityWindow::Reorg) {}
     std::string HelpText() { return wizard->lblHelpText(wizard->CurrentPage()).text().toStdString(); }
     std::string Application(int records) {
         std::vector<Row> rows;
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(ReorgWizardTest, OpensOnPageOneInPlaceOfTheMenu) {
     EXPECT_TRUE(wizard->isVisible());
-    EXPECT_FALSE(LoadedMenu()->isVisible());
+    EXPECT_FALSE(qt::LoadedMenu()->isVisible());
     EXPECT_EQ(wizard->windowTitle(), "JXUTIL REORG");
     EXPECT_EQ(wizard->CurrentPage(), 1);
     EXPECT_TRUE(wizard->optNew().isChecked());
@@ -101,15 +101,15 @@ TEST_F(ReorgWizardTest, SaveAsWritesAndLoadReadsTheProcedure) {
 TEST_F(ReorgWizardTest, ClosingBringsTheMenuBack) {
     for (const bool closeBox : {false, true}) {
         if (closeBox) {
-            LoadedMenu()->cmdReorg().click();
-            wizard = qobject_cast<frmJXreorg*>(LoadedWindow(UtilityWindow::Reorg));
+            qt::LoadedMenu()->cmdReorg().click();
+            wizard = qobject_cast<qt::frmJXreorg*>(qt::LoadedWindow(UtilityWindow::Reorg));
             ASSERT_NE(wizard, nullptr);
             wizard->close();
         } else {
             wizard->cmdClose().click();
         }
-        EXPECT_EQ(LoadedWindow(UtilityWindow::Reorg), nullptr) << closeBox;
-        EXPECT_TRUE(LoadedMenu()->isVisible()) << closeBox;
+        EXPECT_EQ(qt::LoadedWindow(UtilityWindow::Reorg), nullptr) << closeBox;
+        EXPECT_TRUE(qt::LoadedMenu()->isVisible()) << closeBox;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

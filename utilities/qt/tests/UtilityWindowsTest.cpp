@@ -17,7 +17,7 @@ class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         jxtesting::App();
-        InstallUtilityWindowLayer();
+        qt::InstallUtilityWindowLayer();
         ProgramUtilities() = std::make_unique<UtilClass>();
         ProgramUtilities()->Show();
         QApplication::processEvents();
@@ -28,12 +28,12 @@ protected:
         InstallUtilityWindows({});
         ui::InstallProgress(nullptr);
     }
-    frmJXutil& Menu() { return *LoadedMenu(); }
+    qt::frmJXutil& Menu() { return *qt::LoadedMenu(); }
     QString Label(int order) { return Menu().findChild<QLabel*>(QString("Label%1").arg(order))->text(); }
 };
 
 TEST_F(MenuTest, ShowsItsCaptionButtonsAndLabels) {
-    ASSERT_NE(LoadedMenu(), nullptr);
+    ASSERT_NE(qt::LoadedMenu(), nullptr);
     EXPECT_TRUE(Menu().isVisible());
     EXPECT_EQ(Menu().windowTitle(), QString("JXUtilities v%1.%2.%3")
                                         .arg(JX_VERSION_MAJOR)
@@ -71,7 +71,7 @@ TEST_F(MenuTest, ShowsItsTextsWhole) {
 
 TEST_F(MenuTest, AnOperationWhoseWizardDoesNotShowKeepsTheMenu) {
     // Windows of which only the menu loads.
-    frmJXutil* menu = LoadedMenu();
+    qt::frmJXutil* menu = qt::LoadedMenu();
     InstallUtilityWindows(
         {[menu](UtilityWindow window) {
              if (window == UtilityWindow::Menu) menu->show();
@@ -86,7 +86,7 @@ TEST_F(MenuTest, AnOperationWhoseWizardDoesNotShowKeepsTheMenu) {
         EXPECT_TRUE(Menu().isVisible()) << button->text().toStdString();
     }
     EXPECT_NE(ProgramUtilities(), nullptr);
-    InstallUtilityWindowLayer();
+    qt::InstallUtilityWindowLayer();
 }
 
 TEST_F(MenuTest, EachOperationsWizardTakesTheMenusPlace) {
@@ -95,12 +95,12 @@ TEST_F(MenuTest, EachOperationsWizardTakesTheMenusPlace) {
                                                               {&Menu().cmdReorg(), UtilityWindow::Reorg}};
     for (const auto& [button, window] : buttons) {
         button->click();
-        QWidget* wizard = LoadedWindow(window);
+        QWidget* wizard = qt::LoadedWindow(window);
         ASSERT_NE(wizard, nullptr) << button->text().toStdString();
         EXPECT_TRUE(wizard->isVisible());
         EXPECT_FALSE(Menu().isVisible());
         wizard->close();
-        EXPECT_EQ(LoadedWindow(window), nullptr);
+        EXPECT_EQ(qt::LoadedWindow(window), nullptr);
         EXPECT_TRUE(Menu().isVisible()) << button->text().toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -115,7 +115,7 @@ TEST_F(MenuTest, ExitAndTheCloseBoxEndTheProgram) {
             Menu().cmdExit().click();
         }
         EXPECT_EQ(ProgramUtilities(), nullptr) << closeBox;
-        EXPECT_FALSE(AnyUtilityWindowLoaded()) << closeBox;
+        EXPECT_FALSE(qt::AnyUtilityWindowLoaded()) << closeBox;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -123,18 +123,18 @@ TEST_F(MenuTest, ExitAndTheCloseBoxEndTheProgram) {
 TEST_F(MenuTest, HideKeepsTheMenuLoaded) {
     ProgramUtilities()->Hide();
     EXPECT_FALSE(Menu().isVisible());
-    EXPECT_TRUE(AnyUtilityWindowLoaded());
+    EXPECT_TRUE(qt::AnyUtilityWindowLoaded());
 }
 
-frmSplash* ShownSplash() {
+qt::frmSplash* ShownSplash() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* splash = qobject_cast<frmSplash*>(widget); splash && splash->isVisible()) return splash;
+        if (auto* splash = qobject_cast<qt::frmSplash*>(widget); splash && splash->isVisible()) return splash;
     return nullptr;
 }
 
 TEST_F(MenuTest, TheProgressWindowShowsWhatTheEngineSetsAndRefusesTheUsersClose) {
     auto progress = std::make_unique<ui::ProgressShown>();
-    frmSplash* splash = ShownSplash();
+    qt::frmSplash* splash = ShownSplash();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->lblAppName().text(), "JXUtilities");
     (*progress)->SetTitle("JXUTIL");

@@ -18,15 +18,15 @@ namespace jxutil::testing {
 template <typename Wizard>
 class WizardTest : public ExportFixture {
 protected:
-    WizardTest(QPushButton& (frmJXutil::*button)(), UtilityWindow window)
+    WizardTest(QPushButton& (qt::frmJXutil::*button)(), UtilityWindow window)
         : button_(button), window_(window) {}
     void SetUp() override {
         ExportFixture::SetUp();
         jxtesting::App();
-        InstallUtilityWindowLayer();
+        qt::InstallUtilityWindowLayer();
         ProgramUtilities() = std::make_unique<UtilClass>();
         ProgramUtilities()->Show();
-        (LoadedMenu()->*button_)().click();
+        (qt::LoadedMenu()->*button_)().click();
         wizard = Shown();
         ASSERT_NE(wizard, nullptr);
     }
@@ -37,7 +37,7 @@ protected:
         ui::InstallProgress(nullptr);
         ExportFixture::TearDown();
     }
-    Wizard* Shown() const { return qobject_cast<Wizard*>(LoadedWindow(window_)); }
+    Wizard* Shown() const { return qobject_cast<Wizard*>(qt::LoadedWindow(window_)); }
     // The prompts of the message boxes shown since the last call.
     static std::vector<std::string> Messages() {
         std::vector<std::string> prompts;
@@ -49,7 +49,7 @@ protected:
     Wizard* wizard = nullptr;
 
 private:
-    QPushButton& (frmJXutil::*button_)();
+    QPushButton& (qt::frmJXutil::*button_)();
     UtilityWindow window_;
 };
 

@@ -17,7 +17,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kAddKey = "Add";
@@ -142,4 +142,4 @@ void AddScreen::JXupdateControl1_UpdateComplete(bool Cancel, bool NeedsRefresh) 
     window.Sync();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

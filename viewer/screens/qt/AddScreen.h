@@ -4,8 +4,10 @@
 #include <QObject>
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class ScreenSet;
 
@@ -26,4 +28,4 @@ private:
     bool updateCompleted_ = false;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -17,7 +17,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kRecordPanel = "RecordInfo";
@@ -270,4 +270,4 @@ void ScreenSet::SwapStatisticsPane(bool limitTable) {
     next->show();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -16,7 +16,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kInitProcedure = "InitCompareChart";
@@ -141,4 +141,4 @@ void CompareScreen::ShowCompareStats() {
     panel.Refresh();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

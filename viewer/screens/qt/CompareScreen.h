@@ -5,8 +5,10 @@
 #include <cstdint>
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class ScreenSet;
 
@@ -28,4 +30,4 @@ private:
     ViewerState& viewer_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

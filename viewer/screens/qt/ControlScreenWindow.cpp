@@ -19,7 +19,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int32_t kBandValues = 2;
@@ -168,4 +168,4 @@ void ScreenSet::Navigation1_ItemChanged(const jxcharts::NavigationItemPtr& item)
     Sync();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -15,7 +15,7 @@
 #include "viewer/screens/FilterClass.h"
 #include "viewer/screens/FilterSearch.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kCaption = "Filter";
@@ -159,4 +159,4 @@ void ShowFilterDialog(jxrep::JxRepository& repository, ViewerState& viewer, QWid
     jxqt::RunModal(dialog);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

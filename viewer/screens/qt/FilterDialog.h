@@ -13,8 +13,10 @@ class JxRepository;
 }
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class frmFilter : public QDialog {
 public:
@@ -49,4 +51,4 @@ private:
 // Runs the dialog modally, centred on its owner; the viewer's filter is what the user confirmed.
 void ShowFilterDialog(jxrep::JxRepository& repository, ViewerState& viewer, QWidget* owner);
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -4,7 +4,7 @@
 
 #include "charts/host/ControlSite.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 // A child of the control, so the site ends with it.
@@ -30,4 +30,4 @@ void SiteNewControl(QWidget& widget, jxcharts::ControlHost& control, const std::
     control.InitNew();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

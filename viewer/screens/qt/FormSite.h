@@ -7,7 +7,7 @@
 
 #include "charts/host/ControlHost.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 void SiteNewControl(QWidget& widget, jxcharts::ControlHost& control, const std::string& name);
 
@@ -17,4 +17,4 @@ C& SiteNew(C& control, const std::string& name) {
     return control;
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

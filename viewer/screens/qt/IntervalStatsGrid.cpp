@@ -6,7 +6,7 @@
 #include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 namespace {
 
@@ -93,4 +93,4 @@ void ShowIntervalStatsRows(jxgrid::Grid& grid, const IntervalStatsTable& rows) {
     grid.Select(1, 1, 1, 1);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -28,7 +28,7 @@
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kModule = "frmMain";
@@ -376,4 +376,4 @@ void LogSheet::VSFlexGrid1_KeyDown(int& keyCode) {
     keyCode = 0;
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -14,10 +14,12 @@ class Grid;
 }
 
 namespace viewer {
-
 struct ViewerState;
-
 class FlexDataSource;
+}  // namespace viewer
+
+namespace viewer::qt {
+
 class ScreenSet;
 
 class LogSheet : public QObject {
@@ -54,4 +56,4 @@ private:
     std::vector<com::EventConnection> connections_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -9,7 +9,7 @@
 #include "viewer/screens/LogSheetCells.h"
 #include "viewer/shell/ViewerState.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kInset = 1;
@@ -45,4 +45,4 @@ void InstallLogSheetDrawing(jxgrid::Grid& grid, const ViewerState& viewer,
     });
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

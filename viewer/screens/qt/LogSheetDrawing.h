@@ -8,8 +8,10 @@ class Grid;
 }
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 // Sets the grid's owner-draw callback over the repository `viewer` holds at paint time;
 // `classicColor` is asked at every paint (the option can change between paints). Header rows and
@@ -17,4 +19,4 @@ struct ViewerState;
 void InstallLogSheetDrawing(jxgrid::Grid& grid, const ViewerState& viewer,
                             std::function<bool()> classicColor);
 
-}  // namespace viewer
+}  // namespace viewer::qt

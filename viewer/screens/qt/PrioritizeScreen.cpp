@@ -20,7 +20,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kChartPane = 1;
@@ -263,4 +263,4 @@ void PrioritizeScreen::Prioritize1_FilterClicked() {
     InitPrioritize();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -10,8 +10,10 @@
 #include "viewer/shell/FrameState.h"
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class ScreenSet;
 class TempRepositoryChart;
@@ -54,4 +56,4 @@ private:
     std::vector<com::EventConnection> connections_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

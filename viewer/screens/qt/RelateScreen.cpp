@@ -17,7 +17,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kLastStep = 8;
@@ -127,4 +127,4 @@ void RelateScreen::BuildRelateChart() {
     splash.Step(kLastStep);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -7,8 +7,10 @@
 #include "viewer/screens/RelateCorrelations.h"
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class ScreenSet;
 
@@ -29,4 +31,4 @@ private:
     std::vector<CorrelationField> correlated_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -6,7 +6,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 class ReportControlTarget : public ReportTarget {
@@ -56,4 +56,4 @@ void InitReportOn(frmMain& window, ReportTarget& report) {
     window.Sync();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

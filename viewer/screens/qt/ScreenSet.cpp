@@ -40,7 +40,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kScreensName = "screens";
@@ -72,7 +72,7 @@ ScreenSet::ScreenSet(frmMain& window) : QObject(&window), window_(window), viewe
     new PrioritizeScreen(*this, *recent, viewer_);
     new SummaryScreen(*this, *recent, viewer_);
     new TrietoScreen(*this, viewer_);
-    logSheet_ = new viewer::LogSheet(*this, viewer_);
+    logSheet_ = new viewer::qt::LogSheet(*this, viewer_);
     new CompareScreen(*this, viewer_);
     new RelateScreen(*this, viewer_);
     ConnectReportScreen(*this);
@@ -263,4 +263,4 @@ ScreenSet* ScreensOf(frmMain& window) {
     return window.findChild<ScreenSet*>(kScreensName, Qt::FindDirectChildrenOnly);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

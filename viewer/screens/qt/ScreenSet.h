@@ -34,12 +34,15 @@ class JXupdateControl;
 }
 
 namespace viewer {
+class MainFrame;
+struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class frmMain;
 class frmRuleDesc;
 class LogSheet;
-class MainFrame;
-struct ViewerState;
 
 class ScreenSet : public QObject, public SetupControls {
 public:
@@ -65,7 +68,7 @@ public:
     jxcharts::qt::ScatterPlot& ScatterPlot1() { return *ScatterPlot1_; }
     jxcharts::qt::CompareStats& CompareStats1() { return *CompareStats1_; }
     jxupdate::qt::JXupdateControl& JXupdateControl1() { return *JXupdateControl1_; }
-    viewer::LogSheet& LogSheet() { return *logSheet_; }
+    viewer::qt::LogSheet& LogSheet() { return *logSheet_; }
 
     // The procedures of the screens (SplitterLayout, ControlScreen, StatBoxColumns).
     void InitSplitter();
@@ -135,7 +138,7 @@ private:
     jxreport::qt::JXreportControl* JXreportControl1_ = nullptr;
     jxupdate::qt::JXupdateControl* JXupdateControl1_ = nullptr;
     QPointer<frmRuleDesc> ruleTip_;
-    viewer::LogSheet* logSheet_ = nullptr;
+    viewer::qt::LogSheet* logSheet_ = nullptr;
     std::vector<com::EventConnection> connections_;
 };
 
@@ -144,4 +147,4 @@ void InstallScreens();
 // The screens of a window, nullptr when it loaded without them.
 ScreenSet* ScreensOf(frmMain& window);
 
-}  // namespace viewer
+}  // namespace viewer::qt

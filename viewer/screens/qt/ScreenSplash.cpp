@@ -3,7 +3,7 @@
 #include "platform/ui/Ui.h"
 #include "viewer/shell/qt/frmSplash.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 ScreenSplash::ScreenSplash(QWidget& owner, int first, int last)
     : owner_(owner), progress_([&owner] { return std::make_unique<frmSplash>(&owner); }) {
@@ -29,4 +29,4 @@ void ScreenSplash::Step(const std::string& text, int value) {
     Step(value);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -5,7 +5,7 @@
 
 #include "platform/qt/WindowProgress.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 class ScreenSplash {
 public:
@@ -23,4 +23,4 @@ private:
     jxqt::WindowProgress progress_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

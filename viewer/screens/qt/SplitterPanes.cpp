@@ -3,7 +3,7 @@
 #include "platform/qt/Text.h"
 #include "platform/vb/Error.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 QWidget& SplitterPanes::Named(const std::string& control) const {
     QWidget* widget = controls_(control);
@@ -25,4 +25,4 @@ void SplitterPanes::HideControl(const std::string& control) {
     Named(control).hide();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -6,7 +6,7 @@
 #include "platform/qt/Splitter.h"
 #include "viewer/screens/SplitterLayout.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 class SplitterPanes : public PaneTree {
 public:
@@ -43,4 +43,4 @@ private:
     ControlByName controls_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -11,7 +11,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kChartPane = 1;
@@ -91,4 +91,4 @@ void SummaryScreen::Summary1_SymbolClick(int32_t Index) {
         true);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

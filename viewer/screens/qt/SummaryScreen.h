@@ -9,8 +9,10 @@
 #include "platform/com/Event.h"
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class ScreenSet;
 class TempRepositoryChart;
@@ -33,4 +35,4 @@ private:
     std::vector<com::EventConnection> connections_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -6,7 +6,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int32_t kRecentField = 1;
@@ -56,4 +56,4 @@ void TempRepositoryChart::Show() {
     chart.Refresh();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

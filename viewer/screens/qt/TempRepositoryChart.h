@@ -9,8 +9,10 @@
 #include "viewer/screens/TempRepository.h"
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class ScreenSet;
 
@@ -34,4 +36,4 @@ private:
     jxrep::JxRepositoryPtr repository_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

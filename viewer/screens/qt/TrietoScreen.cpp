@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QToolTip>
+#include <algorithm>
 #include <exception>
 
 #include "charts/control_chart/qt/ControlChart.h"
@@ -9,7 +10,9 @@
 #include "charts/trieto/qt/Trieto.h"
 #include "engine/JXaccess.h"
 #include "platform/qt/Pacifier.h"
+#include "platform/qt/Splitter.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Units.h"
 #include "platform/qt/WindowProgress.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
@@ -28,7 +31,7 @@
 #include "viewer/shell/qt/frmMain.h"
 #include "viewer/shell/qt/frmPacifier.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kFirstIntervalType = "Shiftly";
@@ -38,6 +41,8 @@ constexpr int32_t kBandValues = 2;
 constexpr int32_t kBandNone = 0;
 constexpr int kKindRow = 1;
 constexpr int kKindCol = 1;
+// The annotation box keeps this much room on either side of its text.
+constexpr int kAnnotationMarginPixels = 2;
 
 bool IsEditableCell(jxgrid::Grid& grid, int row, int col) {
     const jxgrid::GridModel& model = grid.Model();
@@ -164,6 +169,7 @@ void TrietoScreen::BuildIntervals(const vb::Variant& Value) {
         intervals_ = BuildIntervalRepository(*viewer_.repository, request, progress);
         progress.Unload();
         SetUpIntervalChart(Value);
+        FitIntervalChartToRanges();
         SetUpIntervalHistogram();
         ShowIntervalStats();
     } catch (const std::exception& e) {
@@ -204,6 +210,32 @@ void TrietoScreen::SetUpIntervalChart(const vb::Variant& Value) {
         item->setCaption(IntervalNavigationCaption(intervals_->FieldAt(column)->FieldName(), Value));
     }
     chart.setCurrentRecord(intervals_->RecordCount());
+    chart.Refresh();
+}
+
+// The chart's annotation box, right of its navigation bar, holds what the bar's half of the chart
+// leaves; where this platform's font needs more for the intervals' date ranges, the chart's pane
+// takes the difference from the histogram's beside it (at most half of that pane).
+void TrietoScreen::FitIntervalChartToRanges() {
+    jxcharts::qt::ControlChart& chart = screens_.ControlChart(4);
+    const int32_t annotation = intervals_->AnnotatedField2();
+    int need = 0;
+    for (int32_t row = 1; row <= intervals_->RecordCount(); ++row)
+        need = std::max(need, chart.fontMetrics().horizontalAdvance(
+                                  jxqt::FromAnsi(intervals_->GetFormattedData(row, annotation))));
+    need += 2 * kAnnotationMarginPixels;
+    const QWidget& bar = chart.Navigation1();
+    const int box = chart.ChartRight() - (bar.x() + bar.width());
+    jxqt::Splitter& split = screens_.Window().ssSplit();
+    int pane = -1, histogram = -1;
+    for (int p = 0; p < split.Count(); ++p) {
+        if (split.Control(p) == &chart) pane = p;
+        if (split.Control(p) == &screens_.Histogram2()) histogram = p;
+    }
+    if (need <= box || pane < 0 || histogram < 0) return;
+    // The bar takes half the chart's width, so the box gains one pixel for every two of the pane.
+    const int wider = std::min(2 * (need - box), screens_.Histogram2().width() / 2);
+    split.setPaneWidth(pane, jxqt::PixelsToTwips(chart.width() + wider));
     chart.Refresh();
 }
 
@@ -288,4 +320,4 @@ void TrietoScreen::vsfgIntervalStats_MouseMove() {
     grid.setToolTip(jxqt::FromAnsi(tip));
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -14,8 +14,10 @@
 #include "viewer/screens/IntervalBuildGate.h"
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class ScreenSet;
 class frmPacifier;
@@ -38,6 +40,7 @@ private:
     void BuildTrieto();
     void BuildIntervals(const vb::Variant& Value);
     void SetUpIntervalChart(const vb::Variant& Value);
+    void FitIntervalChartToRanges();
     void SetUpIntervalHistogram();
     void RebuildIntervals();
 
@@ -57,4 +60,4 @@ private:
     std::vector<com::EventConnection> connections_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

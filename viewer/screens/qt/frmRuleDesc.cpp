@@ -14,7 +14,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 // The system's tooltip background.
@@ -111,4 +111,4 @@ void frmRuleDesc::closeEvent(QCloseEvent* event) {
     hide();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -10,9 +10,12 @@
 class QLabel;
 
 namespace viewer {
+struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class frmMain;
-struct ViewerState;
 
 class frmRuleDesc : public QFrame {
 public:
@@ -41,4 +44,4 @@ private:
     int loadWidth_ = 0;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

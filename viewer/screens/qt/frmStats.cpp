@@ -9,7 +9,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kCaption = "Choose Statistics";
@@ -42,4 +42,4 @@ void ShowStatsChooser(frmMain& owner, const ViewerState& viewer) {
     jxqt::RunModal(chooser);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -8,9 +8,12 @@ class StatList;
 }
 
 namespace viewer {
+struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class frmMain;
-struct ViewerState;
 
 class frmStats : public QDialog {
 public:
@@ -24,4 +27,4 @@ private:
 // Shows the chooser modally.
 void ShowStatsChooser(frmMain& owner, const ViewerState& viewer);
 
-}  // namespace viewer
+}  // namespace viewer::qt

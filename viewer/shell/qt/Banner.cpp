@@ -5,7 +5,7 @@
 
 #include "platform/qt/Units.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 Banner::Banner(QWidget* parent, int heightTwips) : QWidget(parent) {
     setObjectName("Image1");
@@ -31,4 +31,4 @@ void Banner::paintEvent(QPaintEvent*) {
     painter.drawPolyline(line);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

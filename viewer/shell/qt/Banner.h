@@ -2,7 +2,7 @@
 // The banner picture across the top of the splash and About windows.
 #include <QWidget>
 
-namespace viewer {
+namespace viewer::qt {
 
 class Banner : public QWidget {
     Q_OBJECT
@@ -14,4 +14,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -7,7 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Rounding.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr size_t kLongestFaceName = 31;
@@ -41,4 +41,4 @@ int PointsToLogicalHeight(const QWidget* window, double points) {
     return -static_cast<int>(vb::RoundHalfEven(points * LogicalDpiY(window) / 72));
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace viewer {
+namespace viewer::qt {
 
 // The chosen face, size, bold and italic (never underline or strike-out), or nothing when the user
 // cancels. The dialog starts at the font's size rounded to whole points, titled `caption`.
@@ -16,4 +16,4 @@ std::optional<jxcharts::StdFont> ShowFontDialog(QWidget* owner, const std::strin
 // -(points x the vertical pixels per logical inch of the window's screen / 72), rounded.
 int PointsToLogicalHeight(const QWidget* window, double points);
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -2,10 +2,10 @@
 
 #include "platform/qt/Text.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 bool SaveJPEG(const QImage& picture, const std::string& path, int32_t quality) {
     return !picture.isNull() && picture.save(jxqt::FromAnsi(path), "JPG", quality);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace viewer {
+namespace viewer::qt {
 
 // True when the file was written at that quality (0 to 100).
 bool SaveJPEG(const QImage& picture, const std::string& path, int32_t quality);
 
-}  // namespace viewer
+}  // namespace viewer::qt

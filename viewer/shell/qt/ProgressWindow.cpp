@@ -6,7 +6,7 @@
 
 #include "platform/qt/Units.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 ProgressWindow::ProgressWindow(QWidget* owner, int widthTwips, int heightTwips)
     : QDialog(owner,
@@ -47,4 +47,4 @@ void CentreOver(QWidget& window, const QWidget& over) {
                 (frame.height() - window.height()) / 2 + frame.top());
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

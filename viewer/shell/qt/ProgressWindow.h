@@ -3,7 +3,7 @@
 // on the screen, that only the program may close.
 #include <QDialog>
 
-namespace viewer {
+namespace viewer::qt {
 
 class ProgressWindow : public QDialog {
     Q_OBJECT
@@ -26,4 +26,4 @@ void CentreOnScreen(QWidget& window);
 // Centred over another window.
 void CentreOver(QWidget& window, const QWidget& over);
 
-}  // namespace viewer
+}  // namespace viewer::qt

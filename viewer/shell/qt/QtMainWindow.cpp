@@ -3,7 +3,7 @@
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 QtMainWindow::QtMainWindow(QWidget* parent) : QMainWindow(parent) {}
 
@@ -43,4 +43,4 @@ void QtMainWindow::setEnabled(bool enabled) {
     QMainWindow::setEnabled(enabled);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -7,7 +7,7 @@
 
 #include "viewer/shell/MainWindow.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 class QtMainWindow : public QMainWindow, public MainWindow {
     Q_OBJECT
@@ -30,4 +30,4 @@ private:
     QRect placed_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

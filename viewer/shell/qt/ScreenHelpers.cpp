@@ -17,7 +17,7 @@
 #include "platform/qt/Units.h"
 #include "viewer/shell/ColorHelpers.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 std::string GetSpecialFolder(uint64_t, int32_t folder) {
     if (folder != CSIDL_DESKTOP && folder != CSIDL_DESKTOPDIRECTORY) return {};
@@ -124,4 +124,4 @@ TextMeasure TwipsMeasure(const QWidget& window) {
     };
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

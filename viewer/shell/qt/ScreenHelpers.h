@@ -12,7 +12,7 @@
 class QPainter;
 class QWidget;
 
-namespace viewer {
+namespace viewer::qt {
 
 inline constexpr int32_t CSIDL_DESKTOP = 0;
 inline constexpr int32_t CSIDL_DESKTOPDIRECTORY = 0x10;
@@ -49,4 +49,4 @@ int32_t GetTextHeight(const QPainter& device, const std::string& text);
 // Text widths in the window's font, in twips.
 TextMeasure TwipsMeasure(const QWidget& window);
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -4,11 +4,11 @@
 #include "viewer/shell/WindowHooks.h"
 #include "viewer/shell/qt/frmSplash.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 OpenDialogChoice ShowJxOpenDialog(const OpenDialogSettings& settings) {
-    jxdlg::OpenDialog dialog;
+    jxdlg::qt::OpenDialog dialog;
     dialog.setflags(settings.flags);
     dialog.setWindowCaption(settings.WindowCaption);
     dialog.setAppTitle(settings.AppTitle);
@@ -25,4 +25,4 @@ void InstallShellWindows() {
     InstallWindowHooks({ShowJxOpenDialog, [] { frmSplash::UnloadShown(); }});
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

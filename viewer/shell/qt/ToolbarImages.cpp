@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <map>
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kSize = 16;
@@ -109,4 +109,4 @@ QPixmap ToolbarTile(const std::string& key, bool status) {
     return pixmap;
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <string>
 
-namespace viewer {
+namespace viewer::qt {
 
 // The image of a toolbar image-list key ("Open", "Zoom", ... "RefreshOn"), or of a status-bar
 // icon ("Zoom", "Filter" with `status`).
@@ -14,4 +14,4 @@ QPixmap ToolbarImage(const std::string& key, bool status = false);
 // The letter tile a key shows when the icon theme is missing.
 QPixmap ToolbarTile(const std::string& key, bool status = false);
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -23,7 +23,7 @@
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kShippedTemplate = ":/viewer/JX.HTM";
@@ -81,7 +81,7 @@ void ShowWebDocument(frmMain& window) {
     if (screen == jxselect::scrReport && window.Frame().screens.reportHtml)
         values.screenData = window.Frame().screens.reportHtml();
 
-    jxtool::Html html;
+    jxtool::qt::Html html;
     values.applicationFile = window.Frame().ApplicationObject()->filename();
     values.title = viewer.repository->Title();
     values.viewName = viewer.select->CurrentViewName();
@@ -109,4 +109,4 @@ void ShowWebDocument(frmMain& window) {
     html.SendToBrowserMHT();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

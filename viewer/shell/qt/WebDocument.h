@@ -3,7 +3,7 @@
 // single-file web archive.
 #include <string>
 
-namespace viewer {
+namespace viewer::qt {
 
 class frmMain;
 
@@ -12,4 +12,4 @@ void ShowWebDocument(frmMain& window);
 // The log sheet as an HTML table as wide as the window's grid.
 std::string GetLogSheetHtml(frmMain& window);
 
-}  // namespace viewer
+}  // namespace viewer::qt

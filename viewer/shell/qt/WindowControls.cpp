@@ -5,7 +5,7 @@
 #include "charts/control_chart/qt/ControlChart.h"
 #include "platform/qt/grid/Grid.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 ChartLook WindowControls::Look(int chart) const {
     const jxcharts::qt::ControlChart& c = Chart(chart);
@@ -89,4 +89,4 @@ void WindowControls::RefreshGrid() {
     grid_.viewport()->update();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

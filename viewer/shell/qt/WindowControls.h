@@ -11,7 +11,7 @@ namespace jxgrid {
 class Grid;
 }
 
-namespace viewer {
+namespace viewer::qt {
 
 class WindowControls : public FrameControls {
 public:
@@ -43,4 +43,4 @@ private:
     jxgrid::Grid& grid_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -14,7 +14,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/Banner.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kCaption = "Application Properties";
@@ -145,4 +145,4 @@ void frmAppProps::LoadProperties() {
     });
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -9,8 +9,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class frmAppProps : public QDialog {
     Q_OBJECT
@@ -53,4 +55,4 @@ private:
     QPushButton* close_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -11,7 +11,7 @@
 #include "viewer/shell/Options.h"
 #include "viewer/shell/qt/ProgressWindow.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kCaption = "Format Date/Time";
@@ -95,4 +95,4 @@ void frmDateTime::Accept() {
     accept();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

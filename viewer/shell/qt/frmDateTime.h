@@ -5,7 +5,7 @@
 class QRadioButton;
 class QPushButton;
 
-namespace viewer {
+namespace viewer::qt {
 
 class frmDateTime : public QDialog {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     QPushButton* cancel_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

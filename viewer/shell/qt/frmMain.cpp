@@ -35,15 +35,15 @@
 #include "viewer/shell/StatisticsReport.h"
 #include "viewer/shell/StatusPanels.h"
 #include "viewer/shell/ViewerState.h"
+#include "viewer/shell/qt/About.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/ToolbarImages.h"
 #include "viewer/shell/qt/WebDocument.h"
 #include "viewer/shell/qt/WindowControls.h"
-#include "viewer/shell/qt/frmAbout.h"
 #include "viewer/shell/qt/frmAppProps.h"
 #include "viewer/shell/qt/frmVarInfo.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kClockMs = 1000;
@@ -246,8 +246,7 @@ void frmMain::ConnectCommands() {
     command("mnuHelpIndex", [this] { frame_.mnuHelpIndex_Click(); });
     command("mnuAbout", [this] {
         const bool tip = frame_.HideRuleTip();
-        frmAbout about(this);
-        jxqt::RunModal(about);
+        jxqt::ShowAbout(this, ViewerAbout());
         if (tip) frame_.UpdateRuleTip();
     });
     command("mnuSaveAsBitmap", [this] { mnuSaveAsBitmap_Click(); });
@@ -604,4 +603,4 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QtMainWindow::eventFilter(watched, event);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -33,7 +33,7 @@ namespace jxqt {
 class Splitter;
 }
 
-namespace viewer {
+namespace viewer::qt {
 
 class frmMain : public QtMainWindow {
     Q_OBJECT
@@ -126,4 +126,4 @@ private:
     const QEvent* previewedKey_ = nullptr;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

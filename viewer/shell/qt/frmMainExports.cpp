@@ -13,7 +13,7 @@
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kSaveImageTitle = "Save Image As...";
@@ -50,4 +50,4 @@ QImage frmMain::ScreenPicture() {
     return centre_->grab(area).toImage();
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -6,7 +6,7 @@
 #include "viewer/shell/qt/frmDateTime.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 
 void frmMain::ConnectOptions(const MenuCommand& command) {
     frame_.window.showDateTimeDialog = [this] {
@@ -51,4 +51,4 @@ void frmMain::ConnectOptions(const MenuCommand& command) {
     command("mnuZoomOut", [this] { frame_.mnuZoomOut_Click(); });
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -15,7 +15,7 @@
 #include "viewer/shell/qt/ScreenHelpers.h"
 #include "viewer/shell/qt/frmMain.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kMarginTwips = 720;
@@ -120,4 +120,4 @@ bool frmMain::PrintScreenPicture() {
     return printed;
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -3,7 +3,7 @@
 #include "platform/qt/Pacifier.h"
 #include "platform/qt/Units.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kWidth = 5070, kHeight = 1455, kMargin = 120;
@@ -22,4 +22,4 @@ frmPacifier::frmPacifier(QWidget* owner)
     CentreOnScreen(*this);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

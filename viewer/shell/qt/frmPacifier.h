@@ -6,7 +6,7 @@ namespace jxqt {
 class JxPacifier;
 }
 
-namespace viewer {
+namespace viewer::qt {
 
 class frmPacifier : public ProgressWindow {
     Q_OBJECT
@@ -18,4 +18,4 @@ private:
     jxqt::JxPacifier* pacifier_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -9,7 +9,7 @@
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/Banner.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 2160, kBanner = 960, kPacifierHeight = 1095;
@@ -82,4 +82,4 @@ void frmSplash::EnableMainWindow() {
     if (mainWindow_) mainWindow_->setEnabled(true);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

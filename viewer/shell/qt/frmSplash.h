@@ -9,7 +9,7 @@ namespace jxqt {
 class JxPacifier;
 }
 
-namespace viewer {
+namespace viewer::qt {
 
 class frmSplash : public ProgressWindow {
     Q_OBJECT
@@ -36,4 +36,4 @@ private:
     jxqt::JxPacifier* pacifier_;
 };
 
-}  // namespace viewer
+}  // namespace viewer::qt

@@ -14,7 +14,7 @@
 #include "viewer/shell/VariableInfo.h"
 #include "viewer/shell/ViewerState.h"
 
-namespace viewer {
+namespace viewer::qt {
 namespace {
 
 constexpr const char* kCaption = "Variable Information";
@@ -86,4 +86,4 @@ void ShowVarInfoWindow(ViewerState& viewer, QWidget* mainWindow) {
     jxqt::RunModal(window);
 }
 
-}  // namespace viewer
+}  // namespace viewer::qt

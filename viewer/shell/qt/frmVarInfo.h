@@ -13,8 +13,10 @@ class ucVarInfo;
 }
 
 namespace viewer {
-
 struct ViewerState;
+}  // namespace viewer
+
+namespace viewer::qt {
 
 class frmVarInfo : public QDialog {
     Q_OBJECT
@@ -43,4 +45,4 @@ private:
 // Opens the window modally over the main window and returns when it has unloaded.
 void ShowVarInfoWindow(ViewerState& viewer, QWidget* mainWindow);
 
-}  // namespace viewer
+}  // namespace viewer::qt

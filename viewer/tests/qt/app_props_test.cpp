@@ -110,7 +110,7 @@ TEST_F(AppPropsTest, TheSampleWithTwoUsers) {
     RegisterService();
     FakeLockService::open = true;
     FakeLockService::users = {{2, "ann", "PC-7"}, {1, "bob", "PC-9"}};
-    frmAppProps window(TheViewerState(), nullptr);
+    qt::frmAppProps window(TheViewerState(), nullptr);
     window.setfilename(AppPath());
     window.show();
     EXPECT_EQ(window.windowTitle(), "Application Properties");
@@ -141,7 +141,7 @@ TEST_F(AppPropsTest, ShowsItsTextsWhole) {
     RegisterService();
     FakeLockService::open = true;
     FakeLockService::users = {{2, "ann", "PC-7"}};
-    frmAppProps window(TheViewerState(), nullptr);
+    qt::frmAppProps window(TheViewerState(), nullptr);
     window.setfilename(AppPath());
     jxtesting::ExpectLegible(window, "viewer_app_properties");
     FakeLockService::open = false;
@@ -152,7 +152,7 @@ TEST_F(AppPropsTest, SizesAreGroupedAndTheServiceMayBeMissing) {
     const std::filesystem::path big = temp / "apps" / "Big.jxd";
     files::WriteAllBytes(big.string(), "");
     std::filesystem::resize_file(big, 5000000000ULL);
-    frmAppProps window(TheViewerState(), nullptr);
+    qt::frmAppProps window(TheViewerState(), nullptr);
     window.setfilename((temp / "apps" / "Big.jxt").string());
     EXPECT_EQ(Text(window.txtDataFileSize()), "4,882,812.50 KB (5,000,000,000 Bytes)");
     EXPECT_EQ(Text(window.txtTempFileSize()), "");

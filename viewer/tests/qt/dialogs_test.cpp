@@ -32,7 +32,7 @@ protected:
         ui::headless::Clear();
         ui::headless::SetQuiet(false);
     }
-    static int Checked(frmDateTime& dialog, bool date) {
+    static int Checked(qt::frmDateTime& dialog, bool date) {
         for (int i = 0; i < (date ? 3 : 2); ++i)
             if ((date ? dialog.optDateFormat(i) : dialog.optTimeFormat(i)).isChecked()) return i;
         return -1;
@@ -54,7 +54,7 @@ TEST_F(DialogsTest, DateTimeOptionsFollowTheStoredTextsInAnyCase) {
         registry::DeleteKey(jxrep::OptionsKey);
         if (c.date) SaveDateFormat(c.date);
         if (c.time) SaveTimeFormat(c.time);
-        frmDateTime dialog(nullptr);
+        qt::frmDateTime dialog(nullptr);
         EXPECT_EQ(Checked(dialog, true), c.dateOption) << (c.date ? c.date : "none");
         EXPECT_EQ(Checked(dialog, false), c.timeOption) << (c.time ? c.time : "none");
     }
@@ -62,12 +62,12 @@ TEST_F(DialogsTest, DateTimeOptionsFollowTheStoredTextsInAnyCase) {
 
 TEST_F(DialogsTest, OkWritesBothAndCancelNothing) {
     {
-        frmDateTime dialog(nullptr);
+        qt::frmDateTime dialog(nullptr);
         dialog.optDateFormat(2).setChecked(true);
         dialog.cmdCancel().click();
         EXPECT_EQ(ReadDateFormat(), "");
     }
-    frmDateTime dialog(nullptr);
+    qt::frmDateTime dialog(nullptr);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Format Date/Time");
     EXPECT_TRUE(dialog.cmdOK().isDefault());
@@ -82,12 +82,12 @@ TEST_F(DialogsTest, OkWritesBothAndCancelNothing) {
 }
 
 TEST_F(DialogsTest, DateTimeShowsItsTextsWhole) {
-    frmDateTime dialog(nullptr);
+    qt::frmDateTime dialog(nullptr);
     jxtesting::ExpectLegible(dialog, "viewer_date_time");
 }
 
 TEST_F(DialogsTest, AFailingStoreGivesBothMessages) {
-    frmDateTime dialog(nullptr);
+    qt::frmDateTime dialog(nullptr);
     files::SetWriteFaultForTesting(EIO);
     dialog.cmdOK().click();
     files::SetWriteFaultForTesting(0);
@@ -116,7 +116,7 @@ TEST_F(DialogsTest, FontDialogStartsAtWholePointsAndKeepsFourProperties) {
     ui::InstallHooks(hooks);
     const jxcharts::StdFont font{"Arial", 8.25, true, false};
 
-    EXPECT_FALSE(ShowFontDialog(nullptr, "Choose Global Font", font));
+    EXPECT_FALSE(qt::ShowFontDialog(nullptr, "Choose Global Font", font));
     EXPECT_EQ(asked.name, "Arial");
     EXPECT_EQ(asked.size, 8);
     EXPECT_TRUE(asked.bold);
@@ -130,7 +130,7 @@ TEST_F(DialogsTest, FontDialogStartsAtWholePointsAndKeepsFourProperties) {
     chosen.underline = true;
     chosen.strikethrough = true;
     answer = chosen;
-    const std::optional<jxcharts::StdFont> got = ShowFontDialog(nullptr, "Choose Add/Edit Font", font);
+    const std::optional<jxcharts::StdFont> got = qt::ShowFontDialog(nullptr, "Choose Add/Edit Font", font);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->Name, "Courier New");
     EXPECT_EQ(got->Size, 10);
@@ -144,8 +144,8 @@ TEST_F(DialogsTest, FontDialogStartsAtWholePointsAndKeepsFourProperties) {
 TEST_F(DialogsTest, LogicalHeightOfPoints) {
     QWidget window;
     const double dpi = window.screen()->logicalDotsPerInchY();
-    EXPECT_EQ(PointsToLogicalHeight(&window, 12), -static_cast<int>(std::lround(12 * dpi / 72)));
-    EXPECT_EQ(PointsToLogicalHeight(&window, 8.25), -11);
+    EXPECT_EQ(qt::PointsToLogicalHeight(&window, 12), -static_cast<int>(std::lround(12 * dpi / 72)));
+    EXPECT_EQ(qt::PointsToLogicalHeight(&window, 8.25), -11);
 }
 
 }  // namespace

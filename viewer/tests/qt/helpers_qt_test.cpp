@@ -91,8 +91,8 @@ TEST_F(ScreenHelpersTest, APrintedPictureKeepsItsProportionsCentredInsideNinetyP
             temp / ("picture" + std::to_string(c.picture.width()) + "x" + std::to_string(c.picture.height()) +
                     "-" + std::to_string(c.orientation) + ".pdf");
         jxqt::Printer::Current().setOutputFile(pdf.string());
-        const std::optional<PrintedPicture> printed =
-            PrintImage(picture, c.orientation, "Jexline Control Chart", "Line 1", "Line 1");
+        const std::optional<qt::PrintedPicture> printed =
+            qt::PrintImage(picture, c.orientation, "Jexline Control Chart", "Line 1", "Line 1");
         ASSERT_TRUE(printed);
         const QSize page = printed->page;
         const PageRect& r = printed->place;
@@ -141,7 +141,8 @@ TEST_F(ScreenHelpersTest, APrintedWindowKeepsItsTextsAsText) {
     window.show();
     const std::filesystem::path pdf = temp / "window.pdf";
     jxqt::Printer::Current().setOutputFile(pdf.string());
-    ASSERT_TRUE(PrintWindow(window, jxqt::Printer::Landscape, "Jexline Control Chart", "Line 1", "Line 1"));
+    ASSERT_TRUE(
+        qt::PrintWindow(window, jxqt::Printer::Landscape, "Jexline Control Chart", "Line 1", "Line 1"));
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Number of Points 100"), std::string::npos) << text;
     EXPECT_NE(text.find("Jexline Control Chart"), std::string::npos) << text;
@@ -151,7 +152,7 @@ TEST_F(ScreenHelpersTest, APageThatCannotBeWrittenIsNoPrint) {
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::red);
     jxqt::Printer::Current().setOutputFile((temp / "no folder" / "x.pdf").string());
-    EXPECT_FALSE(PrintImage(picture, 1, "", "", "x"));
+    EXPECT_FALSE(qt::PrintImage(picture, 1, "", "", "x"));
 }
 
 TEST_F(ScreenHelpersTest, WithoutAChosenFileTheDocumentGoesToTheProgramFolder) {
@@ -169,10 +170,10 @@ TEST_F(ScreenHelpersTest, CopyWindowPutsItsPictureOnTheClipboard) {
     window.resize(120, 40);
     window.show();
     jxqt::ClearClipboard();
-    CopyWindowToClipboard(window);
+    qt::CopyWindowToClipboard(window);
     const QImage copied = jxqt::ClipboardImage();
     EXPECT_EQ(copied.size(), window.grab().size());
-    const Pixels pixels = PixelsOf(copied);
+    const Pixels pixels = qt::PixelsOf(copied);
     EXPECT_EQ(pixels.argb.size(), static_cast<size_t>(copied.width() * copied.height()));
 }
 
@@ -180,24 +181,24 @@ TEST_F(ScreenHelpersTest, DesktopShortcutIsADesktopEntry) {
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", temp.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", (temp / "config").c_str(), 1);
-    EXPECT_EQ(GetSpecialFolder(0, CSIDL_DESKTOPDIRECTORY), (temp / "Desktop").string() + "/");
-    EXPECT_EQ(GetSpecialFolder(0, 5), "");
+    EXPECT_EQ(qt::GetSpecialFolder(0, qt::CSIDL_DESKTOPDIRECTORY), (temp / "Desktop").string() + "/");
+    EXPECT_EQ(qt::GetSpecialFolder(0, 5), "");
     std::filesystem::create_directories(temp / "Desktop");
-    EXPECT_TRUE(CreateDesktopShortcut("/opt/jexline/JX", "/srv/data", "C:\\Data\\Plant[Shift A]",
-                                      "Plant 4 [Shift A]"));
+    EXPECT_TRUE(qt::CreateDesktopShortcut("/opt/jexline/JX", "/srv/data", "C:\\Data\\Plant[Shift A]",
+                                          "Plant 4 [Shift A]"));
     const std::filesystem::path entry = temp / "Desktop" / "Plant 4 [Shift A].desktop";
     ASSERT_TRUE(std::filesystem::exists(entry));
     EXPECT_NE(temp.Read("Desktop/Plant 4 [Shift A].desktop")
                   .find("Exec=/opt/jexline/JX \"C:\\\\\\\\Data\\\\\\\\Plant[Shift A]\"\n"),
               std::string::npos);
-    EXPECT_FALSE(CreateDesktopShortcut("/opt/jexline/JX", "/srv/data", "x", "a/b"));
+    EXPECT_FALSE(qt::CreateDesktopShortcut("/opt/jexline/JX", "/srv/data", "x", "a/b"));
     setenv("HOME", home.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(ScreenHelpersTest, ColumnWidthsInTwips) {
     QLabel window;
-    const TextMeasure measure = TwipsMeasure(window);
+    const TextMeasure measure = qt::TwipsMeasure(window);
     const double wide = measure("MMMM"), narrow = measure("i");
     EXPECT_GT(wide, narrow);
     EXPECT_NEAR(wide, window.fontMetrics().horizontalAdvance("MMMM") * 1440.0 / window.logicalDpiX(), 1);

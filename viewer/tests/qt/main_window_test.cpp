@@ -51,7 +51,7 @@ protected:
         SampleFixture::SetUp();
         TheViewerState().windowWidth = 12000;
         TheViewerState().windowHeight = 8000;
-        window = new frmMain(TheViewerState());
+        window = new qt::frmMain(TheViewerState());
         application = Application::Create(*window);
     }
     void TearDown() override {
@@ -75,14 +75,14 @@ protected:
         ViewerState& g = TheViewerState();
         ReadWindowPlacement({30000, 20000}, g.windowLeft, g.windowTop, g.windowWidth, g.windowHeight,
                             g.windowState);
-        window = new frmMain(TheViewerState());
+        window = new qt::frmMain(TheViewerState());
         application = Application::Create(*window);
         QTest::qWait(20);
     }
     QRect NormalRect() const { return window->isMaximized() ? window->normalGeometry() : window->geometry(); }
 
     QApplication& app_;
-    frmMain* window = nullptr;
+    qt::frmMain* window = nullptr;
     std::shared_ptr<Application> application;
 };
 
@@ -126,16 +126,16 @@ TEST_F(MainWindowTest, EmptyWindowOffersOnlyOpenAndHelp) {
 TEST_F(MainWindowTest, TheToolbarShowsTheThemesPicturesAndNotTheLetterTiles) {
     // scripts/setup.sh installs the icon theme, so every image of the list is a picture.
     for (const char* key : kToolbarImages) {
-        const QImage image = ToolbarImage(key).toImage();
+        const QImage image = qt::ToolbarImage(key).toImage();
         EXPECT_EQ(image.size(), QSize(16, 16)) << key;
-        EXPECT_NE(image, ToolbarTile(key).toImage()) << key;
+        EXPECT_NE(image, qt::ToolbarTile(key).toImage()) << key;
     }
     for (const char* key : {"Zoom", "Filter"})
-        EXPECT_NE(ToolbarImage(key, true).toImage(), ToolbarTile(key, true).toImage()) << key;
+        EXPECT_NE(qt::ToolbarImage(key, true).toImage(), qt::ToolbarTile(key, true).toImage()) << key;
     // The buttons show them.
     const QImage open = Button("Open")->icon().pixmap(16, 16).toImage();
     EXPECT_EQ(open.convertToFormat(QImage::Format_ARGB32),
-              ToolbarImage("Open").toImage().convertToFormat(QImage::Format_ARGB32));
+              qt::ToolbarImage("Open").toImage().convertToFormat(QImage::Format_ARGB32));
     auto* toolbar = window->findChild<QToolBar*>();
     ASSERT_TRUE(toolbar);
     QTest::qWait(20);
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, EveryScreenShowsItsTextsWhole) {
         QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(tab).center());
         jxtesting::ExpectLegible(*window, "viewer_screen_" + std::to_string(tab + 1));
     }
-    frmVarInfo info(TheViewerState(), window);
+    qt::frmVarInfo info(TheViewerState(), window);
     jxtesting::ExpectLegible(info, "viewer_variable_information");
 }
 
@@ -280,7 +280,7 @@ TEST_F(MainWindowTest, MenuItemsRunTheirCommands) {
     EXPECT_EQ(Tabs()->tabText(8), "Edit");
     EXPECT_EQ(Tabs()->currentIndex(), 8);
     bool closedOpen = false;
-    QObject::connect(window, &frmMain::closing, [&closedOpen](bool open) { closedOpen = open; });
+    QObject::connect(window, &qt::frmMain::closing, [&closedOpen](bool open) { closedOpen = open; });
     Action("mnuExit")->trigger();
     EXPECT_TRUE(closedOpen);
     EXPECT_FALSE(window->isVisible());
@@ -351,7 +351,7 @@ TEST_F(MainWindowTest, TheVariableInformationWindowStepsThroughTheVariables) {
     TheViewerState().repository->Fields()->Item(fields)->Selections()->Item(2)->Statistics()->setStatsInvalid(
         true);
     {
-        frmVarInfo info(TheViewerState(), window);
+        qt::frmVarInfo info(TheViewerState(), window);
         EXPECT_EQ(info.windowTitle(), "Variable Information");
         jxcharts::NavigationItems& items = *info.Navigation1().NavigationItems();
         ASSERT_EQ(items.Count(), fields);

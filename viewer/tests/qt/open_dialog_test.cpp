@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         jxtesting::App();
         SampleFixture::SetUp();
-        InstallShellWindows();
+        qt::InstallShellWindows();
     }
     void TearDown() override {
         jxqt::SetModalDriverForTesting(nullptr);

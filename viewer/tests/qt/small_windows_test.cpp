@@ -4,11 +4,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/qt/MakerContact.h"
 #include "platform/qt/Pacifier.h"
 #include "platform/ui/Ui.h"
 #include "testing/QtTesting.h"
 #include "viewer/shell/ViewerState.h"
-#include "viewer/shell/qt/frmAbout.h"
+#include "viewer/shell/qt/About.h"
 #include "viewer/shell/qt/frmPacifier.h"
 #include "viewer/shell/qt/frmSplash.h"
 
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(SmallWindowsTest, TheSplashHoldsTheMainWindowUntilTheProgramClosesIt) {
     {
-        frmSplash splash(&main);
+        qt::frmSplash splash(&main);
         splash.show();
         splash.PacifierControl1().setMax(10);
         splash.PacifierControl1().setValue(4);
@@ -45,7 +46,7 @@ TEST_F(SmallWindowsTest, TheSplashHoldsTheMainWindowUntilTheProgramClosesIt) {
         EXPECT_FALSE(main.isEnabled());
         EXPECT_EQ(splash.lblAppName().text(), "JX 5");
         EXPECT_EQ(splash.size(), QSize(400, 144));
-        EXPECT_EQ(frmSplash::Loaded(), &splash);
+        EXPECT_EQ(qt::frmSplash::Loaded(), &splash);
         jxtesting::Screenshot(splash, "viewer_splash.png");
 
         EXPECT_FALSE(splash.close());
@@ -53,26 +54,26 @@ TEST_F(SmallWindowsTest, TheSplashHoldsTheMainWindowUntilTheProgramClosesIt) {
         EXPECT_TRUE(splash.isVisible());
         EXPECT_FALSE(main.isEnabled());
 
-        frmSplash::UnloadShown();
+        qt::frmSplash::UnloadShown();
         EXPECT_FALSE(splash.isVisible());
         EXPECT_TRUE(main.isEnabled());
-        EXPECT_EQ(frmSplash::Loaded(), nullptr);
+        EXPECT_EQ(qt::frmSplash::Loaded(), nullptr);
     }
-    frmSplash::UnloadShown();
+    qt::frmSplash::UnloadShown();
     EXPECT_TRUE(main.isEnabled());
 }
 
 TEST_F(SmallWindowsTest, TheSplashGoneWithoutAnUnloadStillGivesTheInputBack) {
     {
-        frmSplash splash(&main);
+        qt::frmSplash splash(&main);
         EXPECT_FALSE(main.isEnabled());
     }
     EXPECT_TRUE(main.isEnabled());
-    EXPECT_EQ(frmSplash::Loaded(), nullptr);
+    EXPECT_EQ(qt::frmSplash::Loaded(), nullptr);
 }
 
 TEST_F(SmallWindowsTest, ThePacifierLeavesTheMainWindowAndRefusesTheUsersClose) {
-    frmPacifier pacifier(&main);
+    qt::frmPacifier pacifier(&main);
     pacifier.show();
     pacifier.PacifierControl1().setStatusText("Calculating Intervals...Please wait.");
     pacifier.PacifierControl1().setDisplay(false);
@@ -89,14 +90,14 @@ TEST_F(SmallWindowsTest, ThePacifierLeavesTheMainWindowAndRefusesTheUsersClose) 
 
 TEST_F(SmallWindowsTest, AboutShowsTheVersionAndOpensTheAddress) {
     main.move(100, 80);
-    frmAbout about(&main);
+    jxqt::AboutBox about(&main, qt::ViewerAbout());
     about.show();
     QApplication::processEvents();
     EXPECT_EQ(about.windowTitle(), "About");
     EXPECT_EQ(about.lblAppTitle().text(), "JX 5");
     EXPECT_EQ(about.lblVersion().text(), "5.0 Build 12");
-    EXPECT_EQ(about.lblWebsite().text(), JX_MAKER_ADDRESS);
-    EXPECT_EQ(about.cmdOk().text(), "&OK");
+    EXPECT_EQ(about.lblWebsite().text(), jxqt::Maker().website);
+    EXPECT_EQ(about.cmdOK().text(), "&OK");
     EXPECT_EQ(about.size(), QSize(400, 309));
     jxtesting::Screenshot(about, "viewer_about.png");
 
@@ -104,11 +105,11 @@ TEST_F(SmallWindowsTest, AboutShowsTheVersionAndOpensTheAddress) {
     ASSERT_EQ(ui::headless::Log().size(), 1u);
     const ui::Shown& shown = ui::headless::Log()[0];
     EXPECT_EQ(shown.kind, "ShellOpen");
-    EXPECT_EQ(shown.prompt, JX_MAKER_ADDRESS);
+    EXPECT_EQ(shown.prompt, jxqt::Maker().website.toStdString());
     EXPECT_EQ(shown.title, "OPEN");
     EXPECT_EQ(shown.style, 0);
 
-    about.cmdOk().click();
+    about.cmdOK().click();
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 

@@ -30,7 +30,7 @@ protected:
         SampleFixture::SetUp();
         TheViewerState().windowWidth = 12000;
         TheViewerState().windowHeight = 8000;
-        window = std::make_unique<frmMain>(TheViewerState());
+        window = std::make_unique<qt::frmMain>(TheViewerState());
         application = Application::Create(*window);
         ASSERT_FALSE(application->OpenApplication(AppPath()));
         window->show();
@@ -76,7 +76,7 @@ protected:
         window->findChild<QAction*>("mnuSaveAsWebDoc")->trigger();
     }
 
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<qt::frmMain> window;
     std::shared_ptr<Application> application;
 
 private:

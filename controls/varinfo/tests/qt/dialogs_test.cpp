@@ -113,7 +113,7 @@ public:
     }
     // The dialog as the user works it: the application chosen (empty: cancelled) and the variable.
     void Script(std::string file, std::string variable) {
-        control->SetCloneDialogForTesting([this, file, variable](jxdlg::OpenDialog& dialog) {
+        control->SetCloneDialogForTesting([this, file, variable](jxdlg::qt::OpenDialog& dialog) {
             caption = dialog.WindowCaption();
             initialPath = dialog.InitialPath();
             preset = dialog.FileName();

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "import/xltojx/qt/AboutBox.h"
 #include "import/xltojx/qt/DataBlockBox.h"
 #include "import/xltojx/qt/ImporterWindow.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
@@ -91,12 +91,12 @@ protected:
         ui::headless::SetQuiet(false);
         unsetenv("JX_PROGRAM_DIR");
     }
-    JXXLTOJX& Open(xlsx::Workbook book, int header = 0, int date = 0, int time = 0,
-                   std::string tempFolder = {}) {
-        WindowSetup setup;
+    qt::JXXLTOJX& Open(xlsx::Workbook book, int header = 0, int date = 0, int time = 0,
+                       std::string tempFolder = {}) {
+        qt::WindowSetup setup;
         setup.programFolder = (temp_ / "bin").string();
         setup.tempFolder = std::move(tempFolder);
-        window_ = std::make_unique<JXXLTOJX>(setup);
+        window_ = std::make_unique<qt::JXXLTOJX>(setup);
         window_->State().iniHeaderRow = header;
         MemoryWorksheetSource source("book.xlsx", std::move(book));
         if (header || date || time) {
@@ -127,18 +127,18 @@ protected:
         return all;
     }
     static void Choose(QComboBox& box, const QString& text) {
-        if (auto* data = qobject_cast<DataBlockBox*>(&box)) data->RebuildList();
+        if (auto* data = qobject_cast<qt::DataBlockBox*>(&box)) data->RebuildList();
         const int at = box.findText(text);
         ASSERT_GE(at, 0) << text.toStdString();
         box.setCurrentIndex(at);
     }
 
     jxtest::TempFolder temp_;
-    std::unique_ptr<JXXLTOJX> window_;
+    std::unique_ptr<qt::JXXLTOJX> window_;
 };
 
 TEST_F(ImporterWindow, ChoicesMoveTheDataBeginAsTheRulesSay) {
-    JXXLTOJX& w = Open(NumberBook(10, 6));
+    qt::JXXLTOJX& w = Open(NumberBook(10, 6));
     Importer& s = w.State();
     EXPECT_EQ(w.windowTitle().toStdString(), "JX 5 - Excel to JX Importer");
     EXPECT_EQ(s.mDataBegRow, 1);
@@ -175,10 +175,10 @@ TEST_F(ImporterWindow, ChoicesMoveTheDataBeginAsTheRulesSay) {
 }
 
 TEST_F(ImporterWindow, DataBlockBoxesSwallowKeysAndListTheirRange) {
-    JXXLTOJX& w = Open(NumberBook(8, 4));
+    qt::JXXLTOJX& w = Open(NumberBook(8, 4));
     Choose(w.cboDataEndRow(), "6");
     Choose(w.cboDataBegCol(), "B");
-    for (DataBlockBox* box :
+    for (qt::DataBlockBox* box :
          {&w.cboDataBegCol(), &w.cboDataBegRow(), &w.cboDataEndCol(), &w.cboDataEndRow()}) {
         const std::string before = box->Text();
         QTest::keyClick(box, Qt::Key_Down);
@@ -197,7 +197,7 @@ TEST_F(ImporterWindow, DataBlockBoxesSwallowKeysAndListTheirRange) {
 }
 
 TEST_F(ImporterWindow, ResetTakesTheWholeSheetWithoutChoices) {
-    JXXLTOJX& w = Open(NumberBook(8, 4), 1, 1, 2);
+    qt::JXXLTOJX& w = Open(NumberBook(8, 4), 1, 1, 2);
     EXPECT_EQ(w.State().mDataBegRow, 2);
     EXPECT_EQ(w.State().mDataBegCol, 3);
     Choose(w.cboDataEndRow(), "5");
@@ -217,7 +217,7 @@ TEST_F(ImporterWindow, ResetTakesTheWholeSheetWithoutChoices) {
 
 TEST_F(ImporterWindow, GridShowsTheLayoutWithoutHiddenLines) {
     vb::SetClockForTesting(vb::DateSerial(2026, 3, 4) + vb::TimeSerial(12, 0, 0));
-    JXXLTOJX& w = Open(SampleBook(), 1, 1, 2);
+    qt::JXXLTOJX& w = Open(SampleBook(), 1, 1, 2);
     vb::ResetClockForTesting();
     const Importer& s = w.State();
     EXPECT_EQ(s.mTitle, "Export from book.xlsx{Line 1}");
@@ -244,27 +244,28 @@ TEST_F(ImporterWindow, GridShowsTheLayoutWithoutHiddenLines) {
 }
 
 TEST_F(ImporterWindow, AboutBoxShowsTitleAndVersion) {
-    JXXLTOJX& w = Open(NumberBook(3, 2));
+    qt::JXXLTOJX& w = Open(NumberBook(3, 2));
     QString caption;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto* box = qobject_cast<AboutBox*>(&dialog);
+        auto* box = qobject_cast<jxqt::AboutBox*>(&dialog);
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
         EXPECT_EQ(box->lblAppTitle().text().toStdString(), "Excel to JX Importer");
-        EXPECT_EQ(box->lblVersion().text(), AboutBox::VersionText());
+        EXPECT_EQ(box->lblVersion().text(), jxqt::BuildVersionText());
+        EXPECT_TRUE(box->lblCompanyInfo().isHidden()) << "this box shows no contact lines";
         EXPECT_EQ(box->parentWidget(), &w);
         EXPECT_TRUE(box->isModal());
         jxtesting::ExpectLegible(*box, "xltojx_about");
-        box->cmdOk().click();
+        box->cmdOK().click();
     });
     w.mnuHelpAbout().trigger();
     jxqt::SetModalDriverForTesting({});
     EXPECT_EQ(caption.toStdString(), "About");
-    EXPECT_TRUE(AboutBox::VersionText().contains(" Build "));
+    EXPECT_TRUE(jxqt::BuildVersionText().contains(" Build "));
 }
 
 TEST_F(ImporterWindow, HelpOpensTheProgramsHelpFileAtItsContentsOrIndex) {
-    JXXLTOJX& w = Open(NumberBook(3, 2));
+    qt::JXXLTOJX& w = Open(NumberBook(3, 2));
     ui::headless::Clear();
     w.mnuHelpContents().trigger();
     w.mnuHelpIndex().trigger();
@@ -279,7 +280,7 @@ TEST_F(ImporterWindow, HelpOpensTheProgramsHelpFileAtItsContentsOrIndex) {
 }
 
 TEST_F(ImporterWindow, AMissingHelpFileIsNamed) {
-    JXXLTOJX& w = Open(NumberBook(3, 2));
+    qt::JXXLTOJX& w = Open(NumberBook(3, 2));
     ASSERT_FALSE(std::filesystem::exists(w.HelpPath()));
     const jxtesting::HelpEngine engine;
     for (QAction* item : {&w.mnuHelpContents(), &w.mnuHelpIndex()}) {
@@ -293,7 +294,7 @@ TEST_F(ImporterWindow, AMissingHelpFileIsNamed) {
 }
 
 TEST_F(ImporterWindow, ClosingWritesTheChoices) {
-    JXXLTOJX& w = Open(NumberBook(5, 3));
+    qt::JXXLTOJX& w = Open(NumberBook(5, 3));
     Choose(w.cboHeaderRow(), "1");
     Choose(w.cboDateCol(), "A");
     Choose(w.cboTimeCol(), "B");
@@ -304,7 +305,7 @@ TEST_F(ImporterWindow, ClosingWritesTheChoices) {
 
 TEST_F(ImporterWindow, PreviewPassesTheTemporaryBaseAndLeavesNoFileOfIt) {
     WriteStubs();
-    JXXLTOJX& w = Open(SampleBook(), 1, 1, 2);
+    qt::JXXLTOJX& w = Open(SampleBook(), 1, 1, 2);
     QTest::mouseClick(&w.cmdJX(), Qt::LeftButton);
     const std::string args = Arguments("JX");
     ASSERT_EQ(std::count(args.begin(), args.end(), '\n'), 1) << args;
@@ -319,7 +320,7 @@ TEST_F(ImporterWindow, PreviewPassesTheTemporaryBaseAndLeavesNoFileOfIt) {
 
 TEST_F(ImporterWindow, APreviewWithoutATemporaryNameStopsWithTheError) {
     WriteStubs();
-    JXXLTOJX& w = Open(SampleBook(), 1, 1, 2, (temp_ / "no temp").string());
+    qt::JXXLTOJX& w = Open(SampleBook(), 1, 1, 2, (temp_ / "no temp").string());
     w.show();
     QTest::mouseClick(&w.cmdJX(), Qt::LeftButton);
     EXPECT_TRUE(Messages().starts_with("Error 76: ")) << Messages();
@@ -329,7 +330,7 @@ TEST_F(ImporterWindow, APreviewWithoutATemporaryNameStopsWithTheError) {
 
 TEST_F(ImporterWindow, SaveThenGoToSetupHidesTheWindowAndPassesThePath) {
     WriteStubs();
-    JXXLTOJX& w = Open(SampleBook(), 1, 1, 2);
+    qt::JXXLTOJX& w = Open(SampleBook(), 1, 1, 2);
     w.show();
     bool hiddenWhileRunning = false;
     ui::Hooks hooks;
@@ -350,7 +351,7 @@ TEST_F(ImporterWindow, SaveThenGoToSetupHidesTheWindowAndPassesThePath) {
 }
 
 TEST_F(ImporterWindow, AMissingProgramOrAFailingSaveIsReported) {
-    JXXLTOJX& w = Open(SampleBook(), 1, 1, 2);
+    qt::JXXLTOJX& w = Open(SampleBook(), 1, 1, 2);
     w.show();
     const std::string path = (temp_ / "app.jxt").string();
     ui::headless::QueueAnswer(ui::Answer::Text(path));

@@ -16,8 +16,8 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "dialogs/qt/frmAbout.h"
 #include "engine/Fields.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/qt/grid/Grid.h"
@@ -38,7 +38,7 @@ using test::App;
 using test::Screenshot;
 
 // Pages whose checks a test can make fail.
-class CheckedPages : public InterimPages {
+class CheckedPages : public qt::InterimPages {
 public:
     bool Save_Grid() override { return gridSaves; }
     bool HoldsSourceField() const override { return holdsField; }
@@ -56,7 +56,7 @@ protected:
         App();
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
-        window = std::make_unique<frmJXApplications>(state, engine, pages);
+        window = std::make_unique<qt::frmJXApplications>(state, engine, pages);
         pages.SetWindow(*window);
         saveWindows.SetWindow(*window);
         folder = (temp / "apps").string() + "/";
@@ -69,7 +69,9 @@ protected:
         ui::headless::SetQuiet(false);
     }
 
-    void Start(const std::string& line) { OpenFromCommand(*window, pages, engine, ParseStartCommand(line)); }
+    void Start(const std::string& line) {
+        qt::OpenFromCommand(*window, pages, engine, ParseStartCommand(line));
+    }
     // A new application with variables of several kinds and some stored settings.
     void StartFixture() {
         Start("@" + folder);
@@ -98,7 +100,7 @@ protected:
         return shown;
     }
     std::string Stored(const char* name) const {
-        auto key = registry::OpenKey(kWindowKey);
+        auto key = registry::OpenKey(qt::kWindowKey);
         return key ? key->QueryString(name).value_or("?") : "no key";
     }
     int TwipsWide() const {
@@ -114,10 +116,10 @@ protected:
     std::string folder;
     EditorState state;
     CheckedPages pages;
-    SaveWindows saveWindows;
+    qt::SaveWindows saveWindows;
     LocalFileLocks locks;
     mJXT_Engine engine{state, pages, saveWindows, &locks};
-    std::unique_ptr<frmJXApplications> window;
+    std::unique_ptr<qt::frmJXApplications> window;
 };
 
 TEST(ApplProgram, RefusedCommandLinesEndAtOnceWritingNothing) {
@@ -179,16 +181,17 @@ TEST_F(ApplWindowTest, PlacementTable) {
     EXPECT_EQ(Stored("State"), "0");
 
     std::vector<std::string> names;
-    for (const registry::NamedValue& value : registry::OpenKey(kWindowKey)->EnumValues())
+    for (const registry::NamedValue& value : registry::OpenKey(qt::kWindowKey)->EnumValues())
         names.push_back(value.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Height", "Left", "Top", "Width", "State"}));
-    jxqt::WriteWindowPlacement(kWindowKey, {-40000, 40000, 15000, 9684, jxqt::vbNormal}, kWindowStateValue);
+    jxqt::WriteWindowPlacement(qt::kWindowKey, {-40000, 40000, 15000, 9684, jxqt::vbNormal},
+                               qt::kWindowStateValue);
     EXPECT_EQ(Stored("Left"), "-32768");
     EXPECT_EQ(Stored("Top"), "32767");
 
-    registry::DeleteKey(kWindowKey);
-    registry::CreateKey(kWindowKey);
-    frmJXApplications fresh(state, engine, pages);
+    registry::DeleteKey(qt::kWindowKey);
+    registry::CreateKey(qt::kWindowKey);
+    qt::frmJXApplications fresh(state, engine, pages);
     fresh.ReadRegWindowInfo();
     EXPECT_EQ(fresh.size(), PixelSize(8800, 8400));
 }
@@ -267,7 +270,7 @@ TEST_F(ApplWindowTest, PagesPrintScriptAndChecks) {
 TEST_F(ApplWindowTest, SettingsListRowsAndEditors) {
     StartFixture();
     window->show();
-    SettingsPage& page = window->Settings();
+    qt::SettingsPage& page = window->Settings();
     jxgrid::GridModel& list = page.Grid().Model();
     ASSERT_EQ(list.Rows(), 38);
     EXPECT_EQ(list.TextMatrix(1, 0), "General Information");
@@ -367,7 +370,7 @@ TEST_F(ApplWindowTest, SettingsListRowsAndEditors) {
 }
 
 TEST_F(ApplWindowTest, AboutBox) {
-    jxdlg::frmAbout about(window.get(), QStringLiteral("JX Setup Applications & Co"));
+    jxqt::AboutBox about(window.get(), jxqt::SuiteAbout(QStringLiteral("JX Setup Applications & Co")));
     about.show();
     EXPECT_EQ(about.lblVersion().text(), QStringLiteral("%1.%2 Build %3")
                                              .arg(JX_VERSION_MAJOR)

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(SaveWindowsTest, DataDialogIsLeftOnlyByOk) {
-    dlgDataSave dialog("12 Records were detected in original application");
+    qt::dlgDataSave dialog("12 Records were detected in original application");
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Jexline Data Detected");
     EXPECT_EQ(dialog.lblRecords().text(), "12 Records were detected in original application");
@@ -59,7 +59,7 @@ TEST_F(SaveWindowsTest, DataDialogIsLeftOnlyByOk) {
     EXPECT_FALSE(dialog.SaveDataWithTemplate());
 
     jxqt::SetModalDriverForTesting([](QDialog& shown) { shown.close(); });
-    EXPECT_TRUE(dlgDataSave::Ask("3 Records were detected in original application", nullptr));
+    EXPECT_TRUE(qt::dlgDataSave::Ask("3 Records were detected in original application", nullptr));
 }
 
 // The data question and both forms of the failure dialog show their texts whole, at the smaller
@@ -68,7 +68,7 @@ TEST_F(SaveWindowsTest, DialogsShowTheirTextsWhole) {
     const std::initializer_list<QSize> screens = {jxtesting::kScreen800, jxtesting::kScreen1024,
                                                   jxtesting::kScreen1280};
     {
-        dlgDataSave dialog("12345 Records were detected in original application");
+        qt::dlgDataSave dialog("12345 Records were detected in original application");
         jxtesting::ExpectLegible(dialog, "appl_data_save", screens);
         dialog.OKButton().click();
     }
@@ -76,7 +76,7 @@ TEST_F(SaveWindowsTest, DialogsShowTheirTextsWhole) {
     for (const auto& [form, name] :
          {std::pair{BuildSaveFailForm("C:\\apps\\LINE4.JXT", &nobody, 2, "Permission denied"), "list"},
           std::pair{BuildSaveFailForm("C:\\apps\\LINE4.JXT", nullptr, 1, ""), "short"}}) {
-        dlgSaveFail dialog(form, state);
+        qt::dlgSaveFail dialog(form, state);
         jxtesting::ExpectLegible(dialog, std::string("appl_save_fail_") + name, screens);
         dialog.cmdCancel().click();
     }
@@ -87,7 +87,7 @@ TEST_F(SaveWindowsTest, FailureDialogFormsAndButtons) {
     LocalFileLocks nobody;
     const SaveFailForm listForm = BuildSaveFailForm("C:\\apps\\LINE4.JXT", &nobody, 2, "Permission denied");
     {
-        dlgSaveFail dialog(listForm, state);
+        qt::dlgSaveFail dialog(listForm, state);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "File Access Error");
         EXPECT_EQ(dialog.height(), jxqt::TwipsToPixels(5000));
@@ -105,7 +105,7 @@ TEST_F(SaveWindowsTest, FailureDialogFormsAndButtons) {
         EXPECT_TRUE(state.SaveCancel);
     }
     const SaveFailForm shortForm = BuildSaveFailForm("C:\\apps\\LINE4.JXT", nullptr, 1, "");
-    dlgSaveFail dialog(shortForm, state);
+    qt::dlgSaveFail dialog(shortForm, state);
     dialog.show();
     EXPECT_FALSE(state.SaveCancel);
     EXPECT_EQ(dialog.height(), jxqt::TwipsToPixels(3400));
@@ -116,17 +116,17 @@ TEST_F(SaveWindowsTest, FailureDialogFormsAndButtons) {
 
     // Save As cancelled in the file dialog keeps the dialog open.
     ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));
-    dlgSaveFail again(shortForm, state);
+    qt::dlgSaveFail again(shortForm, state);
     again.show();
     again.cmdSaveAs().click();
     EXPECT_TRUE(again.isVisible());
 }
 
 TEST_F(SaveWindowsTest, ProgressWindowRefusesTheUsersClose) {
-    jxqt::WindowProgress progress([] { return std::make_unique<frmPacifier>(); });
+    jxqt::WindowProgress progress([] { return std::make_unique<qt::frmPacifier>(); });
     progress.ShowRange("Saving C:\\Apps\\LINE1.JXT", 0, 7);
     progress.SetValue(3);
-    auto& pacifier = dynamic_cast<frmPacifier&>(*progress.Window());
+    auto& pacifier = dynamic_cast<qt::frmPacifier&>(*progress.Window());
     EXPECT_EQ(pacifier.width(), jxqt::TwipsToPixels(6000));
     EXPECT_EQ(pacifier.PacifierControl1().Max(), 7);
     EXPECT_EQ(pacifier.PacifierControl1().Value(), 3);
@@ -143,7 +143,7 @@ TEST_F(SaveWindowsTest, SaveAsThroughTheWindowWritesTheApplication) {
     jxtest::TempFolder temp;
     const std::string folder = (temp / "apps").string() + "/";
     std::filesystem::create_directories(folder);
-    auto editor = Main("@" + folder);
+    auto editor = qt::Main("@" + folder);
     ASSERT_TRUE(editor);
     editor->window->txtScript().setPlainText("Sub A\nEnd Sub");
     ui::headless::QueueAnswer(ui::Answer::Text(folder + "LINE1"));

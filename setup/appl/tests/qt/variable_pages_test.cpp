@@ -46,7 +46,7 @@ protected:
         App();
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
-        editor.window = std::make_unique<frmJXApplications>(state, editor.engine, pages);
+        editor.window = std::make_unique<qt::frmJXApplications>(state, editor.engine, pages);
         pages.SetWindow(*editor.window);
         editor.saveWindows.SetWindow(*editor.window);
         const auto fields = state.objJXaccess->Fields();
@@ -76,10 +76,10 @@ protected:
         ui::headless::SetQuiet(false);
     }
 
-    ApplEditor editor;
+    qt::ApplEditor editor;
     EditorState& state = editor.state;
-    ApplPages& pages = editor.pages;
-    std::unique_ptr<frmJXApplications>& window = editor.window;
+    qt::ApplPages& pages = editor.pages;
+    std::unique_ptr<qt::frmJXApplications>& window = editor.window;
 };
 
 TEST_F(VariablePagesTest, VariableViewShowsTheSelectedVariableInTheControl) {
@@ -182,7 +182,7 @@ TEST_F(VariablePagesTest, EveryPageAndDialogShowsItsTextsWhole) {
     pages.ShowReplace();
     window->grdVariables().Select(4, colName, 4, colName);
     jxqt::SetModalDriverForTesting([](QDialog& dialog) {
-        auto& info = static_cast<VariableInfoDialog&>(dialog);
+        auto& info = static_cast<qt::VariableInfoDialog&>(dialog);
         info.chkMultiple().setChecked(true);
         jxtesting::ExpectLegible(dialog, "appl_variable_information");
         info.cmdCancel().click();
@@ -197,7 +197,7 @@ TEST_F(VariablePagesTest, ReplaceDialogRewritesTheColumnAndMarks) {
     grid.Select(4, colReportType, 4, colReportType);
     std::string label, preset;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& replace = static_cast<frmReplace&>(dialog);
+        auto& replace = static_cast<qt::frmReplace&>(dialog);
         label = replace.lblColumn().text().toStdString();
         preset = replace.txtFind().selectedText().toStdString();
         replace.txtReplace().setText("a5");
@@ -295,7 +295,7 @@ TEST_F(VariablePagesTest, ApplyToMultipleCopiesTheCheckedGroups) {
     std::vector<std::string> listed;
     std::vector<ui::Shown> refusals;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& info = static_cast<VariableInfoDialog&>(dialog);
+        auto& info = static_cast<qt::VariableInfoDialog&>(dialog);
         EXPECT_EQ(info.windowTitle().toStdString(), "V4 Variable Information");
         for (int k = 0; k < info.lstMultiple().count(); ++k)
             listed.push_back(info.lstMultiple().item(k)->text().toStdString());
@@ -328,14 +328,14 @@ TEST_F(VariablePagesTest, GridDetailsWarnsBeforeShorteningAndCancelChangesNothin
     jxgrid::Grid& grid = window->grdVariables();
     grid.Select(4, colName, 4, colName);
     jxqt::SetModalDriverForTesting(
-        [&](QDialog& dialog) { static_cast<VariableInfoDialog&>(dialog).cmdCancel().click(); });
+        [&](QDialog& dialog) { static_cast<qt::VariableInfoDialog&>(dialog).cmdCancel().click(); });
     pages.Load_VarInfo();
     EXPECT_FALSE(state.IsDirty);
     EXPECT_EQ(grid.Model().Format(4, colName).backColor, 0u);
 
     std::string prompt;
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& info = static_cast<VariableInfoDialog&>(dialog);
+        auto& info = static_cast<qt::VariableInfoDialog&>(dialog);
         info.chkMultiple().setChecked(true);
         Check(info.lstMultiple(), {"Width"});
         info.findChild<QCheckBox*>("chkLimits")->setChecked(true);

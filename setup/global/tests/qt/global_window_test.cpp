@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "dialogs/qt/frmAbout.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
 #include "platform/registry/Registry.h"
@@ -54,7 +54,7 @@ protected:
     }
     ~GlobalWindowTest() override {
         jxqt::SetModalDriverForTesting({});
-        SecurityScreen::SetPickerDriverForTesting({});
+        qt::SecurityScreen::SetPickerDriverForTesting({});
         unsetenv("XDG_DATA_HOME");
     }
     void WriteUsers(std::vector<users::UserEntry> entries) const {
@@ -67,14 +67,14 @@ protected:
 
 TEST_F(GlobalWindowTest, UnknownCommandLinesEndWithoutStoringThePlacement) {
     for (const char* line : {"", "@UNITS x", "@UNITS ", "RULES"})
-        EXPECT_EQ(StartGlobalSettings(line), nullptr) << line;
+        EXPECT_EQ(qt::StartGlobalSettings(line), nullptr) << line;
     EXPECT_FALSE(registry::OpenKey(kWindowKey));
     EXPECT_TRUE(messages_.Take().empty());
 }
 
 TEST_F(GlobalWindowTest, KeyWithoutValuesOpensAtTheMinimumSizeAndStateTwoMaximised) {
     registry::CreateKey(kWindowKey);
-    auto window = StartGlobalSettings("@units");
+    auto window = qt::StartGlobalSettings("@units");
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), "JX Setup - Units of Measure");
     EXPECT_EQ(window->size(), QSize(jxqt::TwipsToPixels(8800), jxqt::TwipsToPixels(8400)));
@@ -84,7 +84,7 @@ TEST_F(GlobalWindowTest, KeyWithoutValuesOpensAtTheMinimumSizeAndStateTwoMaximis
               std::to_string(jxqt::PixelsToWholeTwips(jxqt::TwipsToPixels(8800))));
 
     registry::CreateKey(kWindowKey).SetString("State", "2");
-    window = StartGlobalSettings("@UNITS");
+    window = qt::StartGlobalSettings("@UNITS");
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     ASSERT_TRUE(window->close());
@@ -95,9 +95,9 @@ TEST_F(GlobalWindowTest, UnitsScreenTypesSymbolsAndSavesFromTheMenu) {
     temp_.Write("system/JXUNITS.SYS",
                 "Degrees Celsius,\xB0"
                 "C\r\nSquare metres,m\xB2\r\nCubic metres,m\xB3\r\n");
-    auto window = StartGlobalSettings("@UNITS");
+    auto window = qt::StartGlobalSettings("@UNITS");
     ASSERT_TRUE(window);
-    UnitsScreen& units = *window->Units();
+    qt::UnitsScreen& units = *window->Units();
     jxgrid::Grid& grid = units.Grid();
     EXPECT_EQ(grid.Model().TextMatrix(0, 1), "Unit Description");
     EXPECT_EQ(grid.Model().TextMatrix(2, 0), "m\xB2");
@@ -146,10 +146,10 @@ TEST_F(GlobalWindowTest, UnitsScreenTypesSymbolsAndSavesFromTheMenu) {
 
 TEST_F(GlobalWindowTest, TabWrapsAroundTheUnitsGridAndHelpOpensTheHelpFile) {
     temp_.Write("system/JXUNITS.SYS", "Metres,m\r\nSeconds,s\r\n");
-    auto window = StartGlobalSettings("@UNITS");
+    auto window = qt::StartGlobalSettings("@UNITS");
     ASSERT_TRUE(window);
     window->activateWindow();
-    UnitsScreen& units = *window->Units();
+    qt::UnitsScreen& units = *window->Units();
     jxgrid::Grid& grid = units.Grid();
     grid.setFocus();
     grid.Select(2, 1, 2, 1);
@@ -175,7 +175,7 @@ TEST_F(GlobalWindowTest, TabWrapsAroundTheUnitsGridAndHelpOpensTheHelpFile) {
 // The Help button and the Help menu's Contents and Index name the help file when it is missing.
 TEST_F(GlobalWindowTest, AMissingHelpFileIsNamed) {
     temp_.Write("system/JXUNITS.SYS", "Metres,m\r\n");
-    auto window = StartGlobalSettings("@UNITS");
+    auto window = qt::StartGlobalSettings("@UNITS");
     ASSERT_TRUE(window);
     const std::string file = QCoreApplication::applicationDirPath().toStdString() + "/jxsetup.hlp";
     ASSERT_FALSE(std::filesystem::exists(file));
@@ -203,7 +203,7 @@ TEST_F(GlobalWindowTest, AMissingHelpFileIsNamed) {
 
 TEST_F(GlobalWindowTest, UnitsCloseQuestionKeepsTheWindowOpenOnABlankUnit) {
     temp_.Write("system/JXUNITS.SYS", "Metres,m\r\n");
-    auto window = StartGlobalSettings("@UNITS");
+    auto window = qt::StartGlobalSettings("@UNITS");
     ASSERT_TRUE(window);
     window->Units()->Buttons().add->click();
     window->Units()->Grid().CancelEdit();
@@ -224,9 +224,9 @@ TEST_F(GlobalWindowTest, RulesScreenEditsAndKeepsTheWindowOpenOnAFailingRule) {
         "[RULE]\r\nCODE=R2\r\nMIN=2\r\nMAX=3\r\nCOND=>=\r\nZONE=UWL\r\nDESC1=2 of 3 above\r\nDESC2=the "
         "warning limit\r\n"
         "[RULE]\r\nCODE=R3\r\nMIN=6\r\nMAX=6\r\nCOND=<\r\nZONE=PREV\r\nDESC1=Six falling\r\n");
-    auto window = StartGlobalSettings("@RULES");
+    auto window = qt::StartGlobalSettings("@RULES");
     ASSERT_TRUE(window);
-    RulesScreen& rules = *window->Rules();
+    qt::RulesScreen& rules = *window->Rules();
     EXPECT_EQ(window->windowTitle(), "JX Setup - Rules");
     ASSERT_EQ(rules.List().topLevelItemCount(), 3);
     EXPECT_EQ(rules.List().topLevelItem(1)->text(5), "2 of 3 above the warning limit ");
@@ -256,9 +256,9 @@ TEST_F(GlobalWindowTest, RulesScreenEditsAndKeepsTheWindowOpenOnAFailingRule) {
 
 TEST_F(GlobalWindowTest, OnlyClicksAndTheUpDownKeysLoadARule) {
     temp_.Write("system/JXRULES.SYS", "[RULE]\r\nCODE=R1\r\n[RULE]\r\nCODE=R2\r\n[RULE]\r\nCODE=R3\r\n");
-    auto window = StartGlobalSettings("@RULES");
+    auto window = qt::StartGlobalSettings("@RULES");
     ASSERT_TRUE(window);
-    RulesScreen& rules = *window->Rules();
+    qt::RulesScreen& rules = *window->Rules();
     QTreeWidget& list = rules.List();
     QApplication::processEvents();
     const QRect third = list.visualItemRect(list.topLevelItem(2));
@@ -276,13 +276,13 @@ TEST_F(GlobalWindowTest, OnlyClicksAndTheUpDownKeysLoadARule) {
 }
 
 TEST_F(GlobalWindowTest, AboutBoxShowsTheTitleInBold) {
-    auto window = StartGlobalSettings("@UNITS");
+    auto window = qt::StartGlobalSettings("@UNITS");
     ASSERT_TRUE(window);
     bool shown = false;
     jxqt::SetModalDriverForTesting([&](QDialog& about) {
         shown = true;
         EXPECT_EQ(about.windowTitle(), "About");
-        auto& box = dynamic_cast<jxdlg::frmAbout&>(about);
+        auto& box = dynamic_cast<jxqt::AboutBox&>(about);
         EXPECT_EQ(box.lblAppTitle().text(), "JX Setup");
         EXPECT_TRUE(box.lblAppTitle().font().bold());
         EXPECT_DOUBLE_EQ(box.lblAppTitle().font().pointSizeF(), 13.8);
@@ -301,9 +301,9 @@ TEST_F(GlobalWindowTest, AboutBoxShowsTheTitleInBold) {
 }
 
 TEST_F(GlobalWindowTest, NoTableOpensTheUsersWithoutALoginAndSavesAVerifier) {
-    auto window = StartGlobalSettings("@SECURITY");
+    auto window = qt::StartGlobalSettings("@SECURITY");
     ASSERT_TRUE(window);
-    SecurityScreen& security = *window->Security();
+    qt::SecurityScreen& security = *window->Security();
     jxgrid::Grid& grid = security.Grid();
     EXPECT_EQ(window->windowTitle(), "JX Setup - Security");
     ASSERT_EQ(grid.Model().Rows(), 2);
@@ -331,9 +331,9 @@ TEST_F(GlobalWindowTest, NoTableOpensTheUsersWithoutALoginAndSavesAVerifier) {
 TEST_F(GlobalWindowTest, UsersSaveOpensTheFailingCellAndDeleteAsksFirst) {
     WriteUsers({users::UserEntry{"Bob", "", "Bob B", "", "A", "pw"},
                 users::UserEntry{"amy", "", "Amy", "", "A", "pw"}});
-    auto window = StartGlobalSettings("@SECURITY");
+    auto window = qt::StartGlobalSettings("@SECURITY");
     ASSERT_TRUE(window);
-    SecurityScreen& security = *window->Security();
+    qt::SecurityScreen& security = *window->Security();
     jxgrid::Grid& grid = security.Grid();
     grid.Model().SetTextMatrix(2, colUserName, "BOB");
     security.Editor().SetCell(2, colUserName, "BOB");
@@ -362,7 +362,7 @@ TEST_F(GlobalWindowTest, AdministratorLoginGuardsTheUsersScreen) {
                 users::UserEntry{"bob", "", "Bob B", "49-05-01", "A", "pw"}});
     std::vector<std::string> attempts = {" admin", "admin"};
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& login = dynamic_cast<frmLogin&>(dialog);
+        auto& login = dynamic_cast<qt::frmLogin&>(dialog);
         EXPECT_EQ(login.windowTitle(), "JX Setup Security Login");
         EXPECT_EQ(login.Password().echoMode(), QLineEdit::Password);
         for (const std::string& name : attempts) {
@@ -372,22 +372,23 @@ TEST_F(GlobalWindowTest, AdministratorLoginGuardsTheUsersScreen) {
             login.OK().click();
         }
     });
-    auto window = StartGlobalSettings("@SECURITY");
+    auto window = qt::StartGlobalSettings("@SECURITY");
     ASSERT_TRUE(window);
     EXPECT_EQ(messages_.Take(), Strings{"Login: Invalid Password, try again!"});
     ASSERT_TRUE(window->Security());
     EXPECT_EQ(window->Security()->Grid().Model().TextMatrix(2, colPassword), std::string(kPasswordMask));
     window->close();
 
-    jxqt::SetModalDriverForTesting([](QDialog& dialog) { dynamic_cast<frmLogin&>(dialog).Cancel().click(); });
-    EXPECT_EQ(StartGlobalSettings("@SECURITY"), nullptr);
+    jxqt::SetModalDriverForTesting(
+        [](QDialog& dialog) { dynamic_cast<qt::frmLogin&>(dialog).Cancel().click(); });
+    EXPECT_EQ(qt::StartGlobalSettings("@SECURITY"), nullptr);
     jxqt::SetModalDriverForTesting({});
-    EXPECT_EQ(StartGlobalSettings("@SECURITY"), nullptr);  // closed without an answer: as Cancel
+    EXPECT_EQ(qt::StartGlobalSettings("@SECURITY"), nullptr);  // closed without an answer: as Cancel
 }
 
 TEST_F(GlobalWindowTest, UnreadableUsersTableEndsTheProgramWithItsError) {
     temp_.Write("system/JXSECURE.DBF", "broken");
-    EXPECT_EQ(StartGlobalSettings("@SECURITY"), nullptr);
+    EXPECT_EQ(qt::StartGlobalSettings("@SECURITY"), nullptr);
     const Strings shown = messages_.Take();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].starts_with("JX Setup Global: ")) << shown[0];
@@ -397,9 +398,9 @@ TEST_F(GlobalWindowTest, DatePickerOpensOnTheCellsDateAndWritesTheClickedOne) {
     WriteUsers({users::UserEntry{"amy", "", "Amy", "49-05-01", "A", "a"},
                 users::UserEntry{"bob", "", "Bob", "50-05-01", "A", "b"},
                 users::UserEntry{"carl", "", "Carl", "", "A", "c"}});
-    auto window = StartGlobalSettings("@SECURITY");
+    auto window = qt::StartGlobalSettings("@SECURITY");
     ASSERT_TRUE(window);
-    SecurityScreen& security = *window->Security();
+    qt::SecurityScreen& security = *window->Security();
     const QDate today = QDate::currentDate();
     const struct {
         int row;
@@ -411,7 +412,7 @@ TEST_F(GlobalWindowTest, DatePickerOpensOnTheCellsDateAndWritesTheClickedOne) {
                  {3, today.year(), today.month(), "cancel", ""},
                  {1, 2049, 5, "clear", ""}};
     for (const auto& c : cases) {
-        SecurityScreen::SetPickerDriverForTesting([&](frmDatePicker& picker) {
+        qt::SecurityScreen::SetPickerDriverForTesting([&](qt::frmDatePicker& picker) {
             EXPECT_EQ(picker.MonthView().yearShown(), c.year) << c.row;
             EXPECT_EQ(picker.MonthView().monthShown(), c.month) << c.row;
             EXPECT_TRUE(picker.CancelButton().isDefault());
@@ -446,23 +447,23 @@ TEST_F(GlobalWindowTest, EveryWindowShowsItsTextsWhole) {
                 "[RULE]\r\nCODE=R1\r\nMIN=7\r\nMAX=7\r\nCOND=>\r\nZONE=UCL\r\nDESC1=Seven points above "
                 "UCL\r\n");
     for (const char* screen : {"@UNITS", "@RULES"}) {
-        auto window = StartGlobalSettings(screen);
+        auto window = qt::StartGlobalSettings(screen);
         ASSERT_TRUE(window);
         jxtesting::ExpectLegible(*window, std::string("jxglobal_") + (screen + 1));
         EXPECT_TRUE(window->close());
     }
     WriteUsers({users::UserEntry{"admin", "", "Administrator", "49-05-01", "A", "boss"}});
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
-        auto& login = dynamic_cast<frmLogin&>(dialog);
+        auto& login = dynamic_cast<qt::frmLogin&>(dialog);
         jxtesting::ExpectLegible(login, "jxglobal_login");
         login.UserName().setText("admin");
         login.Password().setText("BOSS");
         login.OK().click();
     });
-    auto window = StartGlobalSettings("@SECURITY");
+    auto window = qt::StartGlobalSettings("@SECURITY");
     ASSERT_TRUE(window);
     jxtesting::ExpectLegible(*window, "jxglobal_security");
-    SecurityScreen::SetPickerDriverForTesting([&](frmDatePicker& picker) {
+    qt::SecurityScreen::SetPickerDriverForTesting([&](qt::frmDatePicker& picker) {
         jxtesting::ExpectLegible(picker, "jxglobal_date_picker");
         picker.CancelButton().click();
     });

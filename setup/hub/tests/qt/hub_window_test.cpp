@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "platform/qt/AboutBox.h"
 #include "platform/qt/FolderTree.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-using jxsetup::frmJXSetup;
+using jxsetup::qt::frmJXSetup;
 
 class RecordingRunner : public jxsetup::ProgramRunner {
 public:
@@ -155,13 +156,13 @@ TEST_F(HubWindowTest, DoubleClickOpensTheApplicationAfterTheFileCheck) {
     window->List().setCurrentItem(row);
     locks_->held.insert(files::resolve(state_.ProjectFolder + "LINE1.JXD"));
     jxqt::SetModalDriverForTesting([](QDialog& dialog) {
-        if (auto* lock = dynamic_cast<jxsetup::frmfileLock*>(&dialog)) lock->CancelButton().click();
+        if (auto* lock = dynamic_cast<jxsetup::qt::frmfileLock*>(&dialog)) lock->CancelButton().click();
     });
     window->ListDoubleClick();
     EXPECT_TRUE(started_.empty());
 
     jxqt::SetModalDriverForTesting([](QDialog& dialog) {
-        if (auto* lock = dynamic_cast<jxsetup::frmfileLock*>(&dialog)) lock->ContinueButton().click();
+        if (auto* lock = dynamic_cast<jxsetup::qt::frmfileLock*>(&dialog)) lock->ContinueButton().click();
     });
     window->List().setCurrentItem(RowTitled(*window, "Line 1"));
     window->ListDoubleClick();
@@ -230,7 +231,7 @@ TEST_F(HubWindowTest, FileAccessDialogOutcomes) {
     const std::string path = state_.ProjectFolder + "LINE1.JXD";
     locks.held.insert(path);
     locks.users = {{"ann", "PC1"}, {"bob", "PC2"}};
-    jxsetup::frmfileLock users(nullptr, locks, path, jxsetup::DescribeLock(locks, path, false));
+    jxsetup::qt::frmfileLock users(nullptr, locks, path, jxsetup::DescribeLock(locks, path, false));
     users.show();
     EXPECT_EQ(users.Users().columnCount(), 2);
     EXPECT_EQ(users.Users().topLevelItemCount(), 2);
@@ -240,7 +241,7 @@ TEST_F(HubWindowTest, FileAccessDialogOutcomes) {
     EXPECT_EQ(users.Users().headerItem()->text(1), "Computer");
     jxtesting::Screenshot(users, "hub_filelock_users.png");
     locks.users.clear();
-    jxsetup::frmfileLock local(nullptr, locks, path, jxsetup::DescribeLock(locks, path, false));
+    jxsetup::qt::frmfileLock local(nullptr, locks, path, jxsetup::DescribeLock(locks, path, false));
     local.show();
     EXPECT_FALSE(local.Users().isVisibleTo(&local));
     jxtesting::Screenshot(local, "hub_filelock_local.png");
@@ -255,7 +256,7 @@ TEST_F(HubWindowTest, FileAccessDialogOutcomes) {
 TEST_F(HubWindowTest, LoginDialogStaysOpenOnAFailure) {
     jxsetup::SetupUsers users;
     users.setupPassword = "SETUP";
-    jxsetup::frmLogin login(nullptr, users);
+    jxsetup::qt::frmLogin login(nullptr, users);
     login.show();
     EXPECT_EQ(login.UserName().text(), "JXSETUP");
     login.Password().setText("wrong");
@@ -271,16 +272,16 @@ TEST_F(HubWindowTest, LoginDialogStaysOpenOnAFailure) {
 
 TEST_F(HubWindowTest, WarningAndRenameDialogs) {
     const std::string selected = state_.ProjectFolder + "LINE1.JXT";
-    jxsetup::frmWarning warning(nullptr, selected, jxsetup::Removal::ApplicationData,
-                                jxsetup::DefaultRemovalServices(nullptr));
+    jxsetup::qt::frmWarning warning(nullptr, selected, jxsetup::Removal::ApplicationData,
+                                    jxsetup::DefaultRemovalServices(nullptr));
     warning.show();
     EXPECT_EQ(warning.windowTitle(), "Warning! Confirm Delete");
     jxtesting::Screenshot(warning, "hub_warning.png");
     warning.No().click();
     EXPECT_TRUE(files::exists(state_.ProjectFolder + "LINE1.JXD"));
 
-    jxsetup::frmRename rename(nullptr, state_.ProjectFolder, "LINE1.JXT",
-                              jxsetup::DefaultRenameServices(nullptr));
+    jxsetup::qt::frmRename rename(nullptr, state_.ProjectFolder, "LINE1.JXT",
+                                  jxsetup::DefaultRenameServices(nullptr));
     rename.show();
     EXPECT_EQ(rename.windowTitle(), "Rename Application");
     EXPECT_EQ(rename.NewName().selectedText(), "LINE1");
@@ -290,12 +291,46 @@ TEST_F(HubWindowTest, WarningAndRenameDialogs) {
     EXPECT_TRUE(files::exists(state_.ProjectFolder + "NEW.jxt"));
 }
 
+// The hub's box and its directory editor's take the larger title type, as the global settings
+// editor's does.
+TEST_F(HubWindowTest, AboutBoxesShowTheTitleInTheLargerType) {
+    auto window = Window();
+    jxsetup::qt::frmDIR editor(nullptr);
+    struct Case {
+        const char* name;
+        QWidget* owner;
+        QString item;
+    };
+    for (const Case& c :
+         {Case{"hub", window.get(), "&About JX Setup"}, Case{"directory editor", &editor, "&About"}}) {
+        SCOPED_TRACE(c.name);
+        QString title;
+        double points = 0;
+        QWidget* owner = nullptr;
+        jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+            auto& box = dynamic_cast<jxqt::AboutBox&>(dialog);
+            title = box.lblAppTitle().text();
+            points = box.lblAppTitle().font().pointSizeF();
+            owner = box.parentWidget();
+            box.cmdOK().click();
+        });
+        QAction* about = nullptr;
+        for (QAction* action : c.owner->findChildren<QAction*>())
+            if (action->text() == c.item) about = action;
+        ASSERT_NE(about, nullptr);
+        about->trigger();
+        EXPECT_EQ(title, "JX Setup");
+        EXPECT_DOUBLE_EQ(points, jxqt::kAboutLargeTitlePoints);
+        EXPECT_EQ(owner, c.owner);
+    }
+}
+
 TEST_F(HubWindowTest, DirectoryEditor) {
     const std::string a = hubtest::WriteApplication(temp_, "A", "Alpha");
     const std::string b = hubtest::WriteApplication(temp_, "B", "Beta");
     temp_.Write("l.dir", jxsetup::DirFileText(
                              "", {{"", "W", a}, {"", "R (Read Only)", b}, {"Gone", "W", "/none.jxt"}}));
-    jxsetup::frmDIR editor(nullptr);
+    jxsetup::qt::frmDIR editor(nullptr);
     jxsetup::DirClass dir(editor);
     editor.setDirClass(&dir);
     dir.Load_DIR(state_.ProjectFolder + "l.dir");
@@ -334,7 +369,7 @@ TEST_F(HubWindowTest, ARowDraggedFromTheTitleColumnChangesTheSavedOrder) {
     const std::string b = hubtest::WriteApplication(temp_, "B", "Beta");
     const std::string c = hubtest::WriteApplication(temp_, "C", "Gamma");
     temp_.Write("l.dir", jxsetup::DirFileText("L", {{"", "W", a}, {"", "W", b}, {"", "W", c}}));
-    jxsetup::frmDIR editor(nullptr);
+    jxsetup::qt::frmDIR editor(nullptr);
     jxsetup::DirClass dir(editor);
     editor.setDirClass(&dir);
     dir.Load_DIR(state_.ProjectFolder + "l.dir");
@@ -356,7 +391,7 @@ TEST_F(HubWindowTest, ARowDraggedFromTheTitleColumnChangesTheSavedOrder) {
 }
 
 TEST_F(HubWindowTest, DesktopEntryForARow) {
-    const jxsetup::CShortcutObject shortcut;
+    const jxsetup::qt::CShortcutObject shortcut;
     const std::string desk = (temp_ / "desk").string();
     std::filesystem::create_directories(desk);
     ASSERT_TRUE(shortcut.CreateDesktopShortcut(desk + "\\Line 3.lnk", "Line 3", "/opt/jx/JX",
@@ -366,7 +401,7 @@ TEST_F(HubWindowTest, DesktopEntryForARow) {
     EXPECT_NE(text.find("LINE3.JXT"), std::string::npos);
     EXPECT_NE(text.find("Path="), std::string::npos);
     EXPECT_NE(text.find("\nIcon=jexline-viewer\n"), std::string::npos) << text;  // the viewer's own icon
-    EXPECT_FALSE(jxsetup::CreateRowShortcut("a/b", "/opt/jx/JX", "C:\\SPC\\", "x.jxt"));
+    EXPECT_FALSE(jxsetup::qt::CreateRowShortcut("a/b", "/opt/jx/JX", "C:\\SPC\\", "x.jxt"));
     // A title in the system's text becomes a UTF-8 entry and file name.
     ASSERT_TRUE(shortcut.CreateDesktopShortcut(desk + "\\Ligne \xE9t\xE9.lnk", "Ligne \xE9t\xE9",
                                                "/opt/jx/JX", "C:\\SPC\\\xC9T\xC9.JXT", "C:\\SPC\\",
@@ -409,19 +444,20 @@ TEST_F(HubWindowTest, EveryWindowShowsItsTextsWhole) {
                           Case{"hub_filelock_error", {}, 5}, Case{"hub_filelock_local", {}, 0}}) {
         locks.users = c.users;
         locks.lockInfo = c.lockInfo;
-        jxsetup::frmfileLock dialog(nullptr, locks, path, jxsetup::DescribeLock(locks, path, false));
+        jxsetup::qt::frmfileLock dialog(nullptr, locks, path, jxsetup::DescribeLock(locks, path, false));
         jxtesting::ExpectLegible(dialog, c.name,
                                  {jxtesting::kScreen800, jxtesting::kScreen1024, jxtesting::kScreen1280});
     }
     jxsetup::SetupUsers users;
-    jxsetup::frmLogin login(nullptr, users);
+    jxsetup::qt::frmLogin login(nullptr, users);
     jxtesting::ExpectLegible(login, "hub_login");
-    jxsetup::frmWarning warning(nullptr, state_.ProjectFolder + "LINE1.JXT",
-                                jxsetup::Removal::ApplicationData, jxsetup::DefaultRemovalServices(nullptr));
+    jxsetup::qt::frmWarning warning(nullptr, state_.ProjectFolder + "LINE1.JXT",
+                                    jxsetup::Removal::ApplicationData,
+                                    jxsetup::DefaultRemovalServices(nullptr));
     jxtesting::ExpectLegible(warning, "hub_warning");
-    jxsetup::frmRename rename(nullptr, state_.ProjectFolder, "LINE1.JXT",
-                              jxsetup::DefaultRenameServices(nullptr));
+    jxsetup::qt::frmRename rename(nullptr, state_.ProjectFolder, "LINE1.JXT",
+                                  jxsetup::DefaultRenameServices(nullptr));
     jxtesting::ExpectLegible(rename, "hub_rename");
-    jxsetup::frmDIR editor(nullptr);
+    jxsetup::qt::frmDIR editor(nullptr);
     jxtesting::ExpectLegible(editor, "hub_directory");
 }

@@ -46,7 +46,7 @@ protected:
         ui::headless::SetQuiet(false);
         ResetViewerState();
     }
-    static std::vector<std::string> Entries(frmFilter& dialog) {
+    static std::vector<std::string> Entries(qt::frmFilter& dialog) {
         std::vector<std::string> entries;
         for (int i = 0; i < dialog.lstResults().count(); ++i) {
             const QListWidgetItem* item = dialog.lstResults().item(i);
@@ -54,7 +54,7 @@ protected:
         }
         return entries;
     }
-    static void Check(frmFilter& dialog, std::initializer_list<int> rows) {
+    static void Check(qt::frmFilter& dialog, std::initializer_list<int> rows) {
         for (int row : rows) dialog.lstResults().item(row)->setCheckState(Qt::Checked);
     }
     std::string LastMessage() const {
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(FilterDialogTest, SearchesOnEveryChoiceAndText) {
-    frmFilter dialog(*repository, TheViewerState());
+    qt::frmFilter dialog(*repository, TheViewerState());
     EXPECT_EQ(dialog.windowTitle(), "Filter");
     ASSERT_EQ(dialog.cboLookIn().count(), 3);
     EXPECT_EQ(dialog.cboLookIn().itemText(2), "Unit of Measure");
@@ -84,12 +84,12 @@ TEST_F(FilterDialogTest, SearchesOnEveryChoiceAndText) {
 }
 
 TEST_F(FilterDialogTest, ShowsItsTextsWhole) {
-    frmFilter dialog(*repository, TheViewerState());
+    qt::frmFilter dialog(*repository, TheViewerState());
     jxtesting::ExpectLegible(dialog, "filter_dialog");
 }
 
 TEST_F(FilterDialogTest, SelectUnselectInvertsEveryCheck) {
-    frmFilter dialog(*repository, TheViewerState());
+    qt::frmFilter dialog(*repository, TheViewerState());
     Check(dialog, {1, 3});
     dialog.cmdSelect().click();
     EXPECT_EQ(Entries(dialog),
@@ -98,7 +98,7 @@ TEST_F(FilterDialogTest, SelectUnselectInvertsEveryCheck) {
 }
 
 TEST_F(FilterDialogTest, OkRefusesEmptyListsAndNoChecks) {
-    frmFilter dialog(*repository, TheViewerState());
+    qt::frmFilter dialog(*repository, TheViewerState());
     dialog.txtLookFor().setText("nothing like it");
     dialog.cmdOk().click();
     EXPECT_EQ(LastMessage(), "Filter|The filter criteria did not return any results.");
@@ -112,12 +112,12 @@ TEST_F(FilterDialogTest, OkRefusesEmptyListsAndNoChecks) {
 
 TEST_F(FilterDialogTest, OkStoresTheChoiceAndReopeningShowsIt) {
     jxqt::SetModalDriverForTesting([this](QDialog& shown) {
-        auto& dialog = static_cast<frmFilter&>(shown);
+        auto& dialog = static_cast<qt::frmFilter&>(shown);
         dialog.cboLookIn().setCurrentIndex(1);
         Check(dialog, {1});
         dialog.cmdOk().click();
     });
-    ShowFilterDialog(*repository, TheViewerState(), nullptr);
+    qt::ShowFilterDialog(*repository, TheViewerState(), nullptr);
     ASSERT_NE(CurrentFilter(TheViewerState()), nullptr);
     EXPECT_EQ(CurrentFilter(TheViewerState())->FilterOption(), 1);
     EXPECT_EQ(CurrentFilter(TheViewerState())->ItemCount(), 1);
@@ -125,19 +125,19 @@ TEST_F(FilterDialogTest, OkStoresTheChoiceAndReopeningShowsIt) {
 
     // Reopened: the stored search, nothing checked; Cancel keeps the filter.
     jxqt::SetModalDriverForTesting([](QDialog& shown) {
-        auto& dialog = static_cast<frmFilter&>(shown);
+        auto& dialog = static_cast<qt::frmFilter&>(shown);
         EXPECT_EQ(dialog.cboLookIn().currentIndex(), 1);
         EXPECT_EQ(Entries(dialog), (std::vector<std::string>{"Bore Depth", "Line Speed"}));
         Check(dialog, {0});
         dialog.cmdCancel().click();
     });
-    ShowFilterDialog(*repository, TheViewerState(), nullptr);
+    qt::ShowFilterDialog(*repository, TheViewerState(), nullptr);
     EXPECT_EQ(CurrentFilter(TheViewerState())->ItemCount(), 1);
     EXPECT_EQ(CurrentFilter(TheViewerState())->List(1), 4);
 
     // The close box changes nothing either.
     jxqt::SetModalDriverForTesting([](QDialog& shown) { shown.close(); });
-    ShowFilterDialog(*repository, TheViewerState(), nullptr);
+    qt::ShowFilterDialog(*repository, TheViewerState(), nullptr);
     EXPECT_EQ(CurrentFilter(TheViewerState())->List(1), 4);
 }
 

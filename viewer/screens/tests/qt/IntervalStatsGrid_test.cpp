@@ -38,7 +38,7 @@ TEST(IntervalStatsGrid, LaysTheRowsOut) {
     jxtesting::App();
     jxgrid::Grid grid;
     grid.resize(260, 260);
-    ShowIntervalStatsRows(grid, Table("12", false));
+    qt::ShowIntervalStatsRows(grid, Table("12", false));
     const jxgrid::GridModel& model = grid.Model();
     EXPECT_EQ(model.Rows(), 19);
     EXPECT_EQ(model.Cols(), 2);
@@ -63,7 +63,7 @@ TEST(IntervalStatsGrid, LaysTheRowsOut) {
     jxtesting::Screenshot(grid, "interval_stats_grid.png");
 
     // A refill for another interval rewrites every cell.
-    ShowIntervalStatsRows(grid, Table("3", true));
+    qt::ShowIntervalStatsRows(grid, Table("3", true));
     EXPECT_EQ(model.TextMatrix(2, 1), "3");
     EXPECT_FALSE(model.RowHidden(3));
     EXPECT_EQ(model.TextMatrix(3, 0), "Label 3");
@@ -74,7 +74,7 @@ TEST(IntervalStatsGrid, BothColumnsShowInANarrowPane) {
     jxgrid::Grid grid;
     grid.resize(190, 260);
     grid.show();
-    ShowIntervalStatsRows(grid, Table("2.000", false));
+    qt::ShowIntervalStatsRows(grid, Table("2.000", false));
     QApplication::processEvents();
     EXPECT_EQ(grid.LeftCol(), 0);
     const QRect inside = grid.viewport()->rect();

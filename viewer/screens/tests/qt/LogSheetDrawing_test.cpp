@@ -51,7 +51,7 @@ protected:
         model.SetColAlignment(0, jxgrid::gridAlignLeftCenter);
         model.SetColAlignment(1, jxgrid::gridAlignRightCenter);
         model.SetColWidth(1, 900);
-        InstallLogSheetDrawing(grid, TheViewerState(), [this] { return classic; });
+        qt::InstallLogSheetDrawing(grid, TheViewerState(), [this] { return classic; });
         grid.show();
     }
     void TearDown() override { ResetViewerState(); }

@@ -75,7 +75,7 @@ TEST_F(LogSheetWindowTest, BuildsTheHeaderRowsOverTheRecords) {
     EXPECT_EQ(model.TextMatrix(kFixed, 0), Repository().GetFormattedData(1, 1));
     EXPECT_EQ(TheViewerState().logHeaderRows, 1);
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(frmSplash::Loaded(), nullptr);
+    EXPECT_EQ(qt::frmSplash::Loaded(), nullptr);
     // Every line of the longest name has room in row 0.
     int lines = 1;
     for (int32_t col = 0; col < fields; ++col)

@@ -166,7 +166,7 @@ TEST_F(PrioritizeScreenTest, FilterVariablesRebuildsTheListAfterOkAndCancel) {
         int dialogs = 0;
         jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
             ++dialogs;
-            auto& filter = dynamic_cast<frmFilter&>(dialog);
+            auto& filter = dynamic_cast<qt::frmFilter&>(dialog);
             if (!c.ok) return filter.cmdCancel().click();
             for (int i = 0; i < filter.lstResults().count(); ++i)
                 if (filter.lstResults().item(i)->data(Qt::UserRole).toInt() == kLength)

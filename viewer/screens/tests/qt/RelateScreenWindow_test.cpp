@@ -53,7 +53,7 @@ TEST_F(RelateScreenWindowTest, ListsTheCorrelatedVariablesStrongestFirst) {
     EXPECT_EQ(screens->ScatterPlot1().xField(), kDiameter);
     EXPECT_EQ(screens->ScatterPlot1().yField(), TheViewerState().compareField);
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(frmSplash::Loaded(), nullptr);
+    EXPECT_EQ(qt::frmSplash::Loaded(), nullptr);
     Screenshot("screens_relate.png");
 }
 

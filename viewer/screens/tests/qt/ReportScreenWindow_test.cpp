@@ -51,7 +51,7 @@ TEST_F(ReportScreenWindowTest, TheTabLeftChoosesTheReport) {
     for (const auto& c : cases) {
         FakeReport report;
         CameFrom(c.tab);
-        InitReportOn(*window, report);
+        qt::InitReportOn(*window, report);
         EXPECT_EQ(report.calls, std::vector<std::string>{c.call}) << c.tab;
         EXPECT_TRUE(window->isEnabled()) << c.tab;
     }
@@ -70,7 +70,7 @@ TEST_F(ReportScreenWindowTest, OnlyStaleStatisticsAreComputedFirst) {
     statistics(4)->setStatsInvalid(true);
     FakeReport report;
     CameFrom("Log");
-    InitReportOn(*window, report);
+    qt::InitReportOn(*window, report);
     EXPECT_FALSE(statistics(4)->StatsInvalid());
 }
 
@@ -79,7 +79,7 @@ TEST_F(ReportScreenWindowTest, AFailingReportLeavesTheWindowUsable) {
     FakeReport report;
     report.fail = true;
     CameFrom("Relate");
-    EXPECT_THROW(InitReportOn(*window, report), std::runtime_error);
+    EXPECT_THROW(qt::InitReportOn(*window, report), std::runtime_error);
     EXPECT_TRUE(window->isEnabled());
 }
 
@@ -91,6 +91,18 @@ TEST_F(ReportScreenWindowTest, TheReportScreenShowsTheStatisticsReport) {
     EXPECT_TRUE(screens->Control("JXreportControl1")->isVisible());
     EXPECT_TRUE(window->isEnabled());
     Screenshot("screens_report.png");
+}
+
+// The report of every variable shows its texts whole on the screens users have.
+TEST_F(ReportScreenWindowTest, TheReportShowsItsTextsWhole) {
+    Open();
+    for (const QSize screen : {jxtesting::kScreen1024, jxtesting::kScreen1280}) {
+        FillScreen(screen);
+        Show(jxselect::scrControl);
+        Show(jxselect::scrReport);
+        ASSERT_TRUE(screens->Control("JXreportControl1")->isVisible());
+        jxtesting::ExpectLegible(*window, "screens_report", {screen});
+    }
 }
 
 TEST_F(ReportScreenWindowTest, TheFrameReachesTheShownReportsPage) {

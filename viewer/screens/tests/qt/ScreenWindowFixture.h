@@ -20,19 +20,19 @@ protected:
     ScreenWindowFixture() { jxtesting::App(); }
     void SetUp() override {
         SampleFixture::SetUp();
-        InstallScreens();
+        qt::InstallScreens();
         TheViewerState().windowWidth = 12000;
         TheViewerState().windowHeight = 8000;
-        window = new frmMain(TheViewerState());
+        window = new qt::frmMain(TheViewerState());
         application = Application::Create(*window);
-        screens = ScreensOf(*window);
+        screens = qt::ScreensOf(*window);
         ASSERT_TRUE(screens);
     }
     void TearDown() override {
         window->close();
         delete window;
         application.reset();
-        frmMain::setScreensInstaller({});
+        qt::frmMain::setScreensInstaller({});
         SampleFixture::TearDown();
     }
     void Open() { ASSERT_FALSE(application->OpenApplication(AppPath())); }
@@ -58,9 +58,9 @@ protected:
         jxtesting::Screenshot(*window, name);
     }
 
-    frmMain* window = nullptr;
+    qt::frmMain* window = nullptr;
     std::shared_ptr<Application> application;
-    ScreenSet* screens = nullptr;
+    qt::ScreenSet* screens = nullptr;
 };
 
 }  // namespace viewer::testing

@@ -75,6 +75,28 @@ TEST_F(TrietoScreenTest, TheVariableListShowsItsFieldWhole) {
     }
 }
 
+// The interval chart's annotation box, right of its navigation bar, shows the current interval's
+// date range whole at the screen sizes users have.
+TEST_F(TrietoScreenTest, TheIntervalChartShowsItsDateRangeWhole) {
+    Open();
+    for (const QSize screen : {jxtesting::kScreen1024, jxtesting::kScreen1280}) {
+        FillScreen(screen);
+        ShowTrieto(kDiameter);
+        jxcharts::qt::ControlChart& chart = IntervalChart();
+        const jxrep::JxRepositoryPtr& intervals = chart.Repository();
+        ASSERT_TRUE(intervals);
+        const std::string range =
+            intervals->GetFormattedData(chart.CurrentRecord(), intervals->AnnotatedField2());
+        ASSERT_FALSE(range.empty());
+        const QWidget& bar = chart.Navigation1();
+        const int box = chart.ChartRight() - (bar.x() + bar.width());
+        // The text keeps the strip's margin of two pixels on either side.
+        const int need = chart.fontMetrics().horizontalAdvance(QString::fromStdString(range)) + 4;
+        EXPECT_LE(need, box) << screen.width() << ": \"" << range << "\" in " << box << " px";
+        Screenshot(("screens_trieto_range_" + std::to_string(screen.width()) + ".png").c_str());
+    }
+}
+
 TEST_F(TrietoScreenTest, WithoutTheIntervalChartNoAnalysisRuns) {
     Open();
     window->Frame().state.Menu("mnuTrietoShowInterval").checked = false;

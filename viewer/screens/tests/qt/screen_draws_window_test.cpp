@@ -95,8 +95,8 @@ protected:
         jxqt::Printer::Current().setOutputFile(pdf.string());
         const std::string name = PrintDocumentName(TheViewerState());
         const int16_t orientation = jxqt::Printer::Current().OrientationFor(window->ssSplit().size());
-        EXPECT_TRUE(PrintWindow(window->ssSplit(), orientation, ScreenHeading(TheViewerState().currentScreen),
-                                name, name));
+        EXPECT_TRUE(qt::PrintWindow(window->ssSplit(), orientation,
+                                    ScreenHeading(TheViewerState().currentScreen), name, name));
         for (int n = 1; n <= cursored; ++n) {
             window->ControlChart(n).setCurrentRecord(records[static_cast<size_t>(n - 1)]);
             window->ControlChart(n).Refresh();

@@ -157,7 +157,7 @@ TEST_F(ScreenPartsWindowTest, TheRuleTipNamesTheViolatedRuleBesideTheWindow) {
     window->show();
     TheViewerState().currentField = kDiameter;
     Show(jxselect::scrControl);
-    frmRuleDesc* tip = screens->mfrmRuleDesc();
+    qt::frmRuleDesc* tip = screens->mfrmRuleDesc();
     ASSERT_TRUE(tip);
     Violate(kDiameter, true);
     screens->UpdateRuleTip();
@@ -173,7 +173,7 @@ TEST_F(ScreenPartsWindowTest, TheRuleTipNamesTheViolatedRuleBesideTheWindow) {
     EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/screens_rule_tip.png"));
 
     window->move(window->pos() + QPoint(40, 30));
-    QTest::qWait(frmRuleDesc::kTimerMs + 50);
+    QTest::qWait(qt::frmRuleDesc::kTimerMs + 50);
     EXPECT_EQ(tip->frameGeometry().right(), window->frameGeometry().right());
     EXPECT_EQ(tip->geometry().top(), window->geometry().top());
 
@@ -197,14 +197,14 @@ TEST_F(ScreenPartsWindowTest, AMinimisedWindowHidesTheTipUntilTheNextUpdate) {
     window->show();
     TheViewerState().currentField = kDiameter;
     Violate(kDiameter, true);
-    frmRuleDesc* tip = screens->mfrmRuleDesc();
+    qt::frmRuleDesc* tip = screens->mfrmRuleDesc();
     screens->UpdateRuleTip();
     ASSERT_TRUE(tip->isVisible());
     window->showMinimized();
-    QTest::qWait(frmRuleDesc::kTimerMs + 50);
+    QTest::qWait(qt::frmRuleDesc::kTimerMs + 50);
     EXPECT_FALSE(tip->isVisible());
     window->showNormal();
-    QTest::qWait(frmRuleDesc::kTimerMs + 50);
+    QTest::qWait(qt::frmRuleDesc::kTimerMs + 50);
     EXPECT_FALSE(tip->isVisible());
     screens->UpdateRuleTip();
     EXPECT_TRUE(tip->isVisible());
@@ -219,7 +219,7 @@ TEST_F(ScreenPartsWindowTest, RuleViolationsOffUnloadsTheTip) {
 }
 
 // The chooser's list of shown statistics.
-QListWidget& Shown(frmStats& chooser) {
+QListWidget& Shown(qt::frmStats& chooser) {
     return *chooser.StatList1().findChildren<QListWidget*>().at(1);
 }
 
@@ -234,7 +234,7 @@ TEST_F(ScreenPartsWindowTest, TheChooserOpensCentredOnTheWindow) {
             placed = dialog.frameGeometry();
             EXPECT_EQ(dialog.windowTitle(), "Choose Statistics");
             jxtesting::Screenshot(dialog, "screens_statistics_chooser.png");
-            dynamic_cast<frmStats&>(dialog).StatList1().Cancel();
+            dynamic_cast<qt::frmStats&>(dialog).StatList1().Cancel();
         });
         window->Frame().mnuOptStatistics_Click();
         const QRect main = window->frameGeometry();
@@ -258,7 +258,7 @@ TEST_F(ScreenPartsWindowTest, OkWithANewOrderReordersTheStatisticsBox) {
     const std::vector<std::string> before = Rows(screens->StatBox1());
     ASSERT_GE(before.size(), 2u);
     jxqt::SetModalDriverForTesting([](QDialog& dialog) {
-        auto& chooser = dynamic_cast<frmStats&>(dialog);
+        auto& chooser = dynamic_cast<qt::frmStats&>(dialog);
         Shown(chooser).setCurrentRow(1);
         chooser.StatList1().Up();
         chooser.StatList1().Ok();
@@ -276,7 +276,7 @@ TEST_F(ScreenPartsWindowTest, CancelKeepsTheStatisticsAsTheyWere) {
     for (const auto& prop : *Repository().StatProps())
         before.emplace_back(prop->Abbreviation(), prop->Visible());
     jxqt::SetModalDriverForTesting([](QDialog& dialog) {
-        auto& chooser = dynamic_cast<frmStats&>(dialog);
+        auto& chooser = dynamic_cast<qt::frmStats&>(dialog);
         Shown(chooser).setCurrentRow(0);
         Shown(chooser).item(0)->setSelected(true);
         chooser.StatList1().Remove();
@@ -315,7 +315,7 @@ TEST_F(ScreenPartsWindowTest, TheStatisticsChooserShowsItsTextsWhole) {
     jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
         shown = true;
         jxtesting::ExpectLegible(dialog, "screens_statistics_chooser");
-        dynamic_cast<frmStats&>(dialog).StatList1().Cancel();
+        dynamic_cast<qt::frmStats&>(dialog).StatList1().Cancel();
     });
     window->Frame().mnuOptStatistics_Click();
     EXPECT_TRUE(shown);
