@@ -70,7 +70,12 @@ com::MemberTable<C> ChartFamilyMembers(std::string typeName, SetCursorIndex setC
     members.Plain("BackColor", "ForeColor", "Enabled")
         .Property("Font", &C::Font, SetFontUnlessNothing<C>)
         .Plain("BorderStyle")
-        .Method("Refresh", &C::Refresh)
+        .Method("Refresh",
+                [](C& chart) {
+                    // A script's Refresh draws now: it hears the drawing's events and errors.
+                    chart.Refresh();
+                    chart.DrawIfDue();
+                })
         .Plain("hwnd")
         .Method("GetTibIndex", &C::GetTibIndex)
         .Method("SetTibIndex", &C::SetTibIndex)

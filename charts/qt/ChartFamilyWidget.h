@@ -123,10 +123,22 @@ public:
     const ChartDataSetsPtr& DataSets();
     void setDataSets(ChartDataSetsPtr value) { dataSets_ = std::move(value); }
 
-    int32_t ChartTop() const { return layout_.ChartTop; }
-    int32_t ChartLeft() const { return layout_.ChartLeft; }
-    int32_t ChartBottom() const { return layout_.ChartBottom; }
-    int32_t ChartRight() const { return layout_.ChartRight; }
+    int32_t ChartTop() const {
+        DrawIfDue();
+        return layout_.ChartTop;
+    }
+    int32_t ChartLeft() const {
+        DrawIfDue();
+        return layout_.ChartLeft;
+    }
+    int32_t ChartBottom() const {
+        DrawIfDue();
+        return layout_.ChartBottom;
+    }
+    int32_t ChartRight() const {
+        DrawIfDue();
+        return layout_.ChartRight;
+    }
     int32_t RangeTop() const { return layout_.RangeTop; }
     int32_t RangeBottom() const { return layout_.RangeBottom; }
     // The drawing frame's left and top; the inner width and height are ChartWidget's.
@@ -154,10 +166,22 @@ public:
 
     // What the last Refresh and cursor move left, for hosts and tests.
     Navigation& Navigation1() { return *navigation_; }
-    const TibPicture& VisibleTib(int index) const { return *visTibs_.at(index); }
-    const TibPicture& DragTib(int index) const { return *dragTibs_.at(index); }
-    float CursorX() const { return cursorX_; }
-    const ChartLayout& Layout() const { return layout_; }
+    const TibPicture& VisibleTib(int index) const {
+        DrawIfDue();
+        return *visTibs_.at(index);
+    }
+    const TibPicture& DragTib(int index) const {
+        DrawIfDue();
+        return *dragTibs_.at(index);
+    }
+    float CursorX() const {
+        DrawIfDue();
+        return cursorX_;
+    }
+    const ChartLayout& Layout() const {
+        DrawIfDue();
+        return layout_;
+    }
     bool Printing() const { return printing_; }
     float DragMinX() const { return tibDragMin_; }
     float DragMaxX() const { return tibDragMax_; }

@@ -27,6 +27,8 @@ private:
 
 void ChartPrinting::PrintOnPage(DrawSurface& hDC, int32_t Left, int32_t Top, int32_t Width, int32_t Height,
                                 const PagePrintLayout& layout, const Pass& pass) {
+    // A screen drawing left for later is done before the pass points the drawing elsewhere.
+    control_.DrawIfDue();
     const DeviceCaps printer = hDC.Caps(), screen = control_.OwnSurface().Caps();
     const double xs = static_cast<double>(printer.LOGPIXELSX) / screen.LOGPIXELSX;
     const double ys = static_cast<double>(printer.LOGPIXELSY) / screen.LOGPIXELSY;
@@ -62,6 +64,7 @@ void ChartPrinting::PrintOnPage(DrawSurface& hDC, int32_t Left, int32_t Top, int
 }
 
 Picture ChartPrinting::Record(bool setBackgroundColor, const Pass& pass) {
+    control_.DrawIfDue();
     DrawSurface& own = control_.OwnSurface();
     const int32_t cw = control_.ClientWidth(), ch = control_.ClientHeight();
     RecordingSurface metafile(own.Metrics(), {cw, ch}, own.Caps());

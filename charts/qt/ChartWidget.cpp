@@ -56,7 +56,7 @@ DrawSurface& ChartWidget::OwnSurface() {
 
 const QImage& ChartWidget::BackImage() {
     SyncSize();
-    RedrawIfDue();
+    DrawIfDue();
     surface_->Flush();
     return image_;
 }
@@ -92,6 +92,7 @@ void ChartWidget::KeepPrintPicture(const std::function<void()>& finish) {
 }
 
 bool ChartWidget::HasPrintPicture() const {
+    DrawIfDue();
     return !printPicture_.isNull() && printPicture_.size() == image_.size() &&
            image_.size() == QSize(std::max(1, ClientWidth()), std::max(1, ClientHeight()));
 }
@@ -114,7 +115,7 @@ void ChartWidget::SyncSize() {
 }
 
 void ChartWidget::paintEvent(QPaintEvent*) {
-    RedrawIfDue();
+    DrawIfDue();
     surface_->Flush();
     QPainter painter(this);
     const int border = BorderWidth();
@@ -137,6 +138,34 @@ void ChartWidget::RedrawWhenSettled(std::function<void()> redraw) {
     drawnSinceResize_ = false;
     redraw_ = std::move(redraw);
     update();
+}
+
+void ChartWidget::DrawWhenSeen(std::function<void()> draw) {
+    pendingDraw_ = std::move(draw);
+    update();
+}
+
+bool ChartWidget::AddToPendingDraw(std::function<void()> step) {
+    if (!pendingDraw_) return false;
+    pendingDraw_ = [first = std::move(pendingDraw_), step = std::move(step)] {
+        first();
+        step();
+    };
+    return true;
+}
+
+void ChartWidget::DrawIfDue() const {
+    // Reading what was drawn draws what is due: the widget itself is never a const object.
+    auto& self = const_cast<ChartWidget&>(*this);
+    if (drawsHeld_ > 0) return;
+    // A pending pass draws at the size the control has now, so it covers a resize before it; a
+    // resize alone redraws, which may leave its pass pending.
+    if (!self.pendingDraw_) self.RedrawIfDue();
+    self.drawnSinceResize_ = true;
+    if (!self.pendingDraw_) return;
+    const std::function<void()> draw = std::move(self.pendingDraw_);
+    self.pendingDraw_ = nullptr;
+    draw();
 }
 
 void ChartWidget::RedrawIfDue() {

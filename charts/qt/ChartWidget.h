@@ -55,7 +55,8 @@ public:
     WindowFont OwnFont() const;
     int32_t Dpi() const { return 96; }
 
-    // How many drawing passes the control has begun (each clears the surface first).
+    // How many drawing passes the control has begun (each clears the surface first); counting
+    // draws nothing that is due.
     int64_t DrawPasses() const { return drawPasses_; }
     // The picture that prints in place of the back image: the back image as it stands, with what
     // `finish` draws on the surface added, while the back image and the surface's drawing state stay
@@ -64,6 +65,10 @@ public:
     bool HasPrintPicture() const;
     // While set, the widget paints its print picture, when it has one that fits, for the back image.
     void setPaintsPrintPicture(bool paints) { paintsPrintPicture_ = paints; }
+    // Runs the drawing left for later (DrawWhenSeen, RedrawWhenSettled), if any. Whatever reads
+    // what the control drew (its picture, positions of points, markers and cursor, the layout)
+    // calls it first, so it sees the current drawing; the control is not changed otherwise.
+    void DrawIfDue() const;
 
 protected:
     // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 ctrl, 4 alt; X and Y in client pixels.
@@ -79,6 +84,24 @@ protected:
     // unless the control is drawn anew (Cls) before then: a control resized several times while
     // its window is laid out, or while hidden, draws once, at the size it is seen at.
     void RedrawWhenSettled(std::function<void()> redraw);
+    // Leaves `draw`, a whole drawing pass, to just before the control is next seen or what it drew
+    // is read (DrawIfDue): a control refreshed and then laid out before its window paints draws
+    // once, at its final size. A later call replaces a pass not yet run.
+    void DrawWhenSeen(std::function<void()> draw);
+    // Appends `step` to the pass DrawWhenSeen left, when one is pending (true); false otherwise.
+    bool AddToPendingDraw(std::function<void()> step);
+    // While one lives, reading what the control drew draws nothing: for the control's own steps
+    // that lay it out between drawings.
+    class HoldDraws {
+    public:
+        explicit HoldDraws(ChartWidget& control) : control_(control) { ++control_.drawsHeld_; }
+        ~HoldDraws() { --control_.drawsHeld_; }
+        HoldDraws(const HoldDraws&) = delete;
+        HoldDraws& operator=(const HoldDraws&) = delete;
+
+    private:
+        ChartWidget& control_;
+    };
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -105,6 +128,8 @@ private:
     bool drawnSinceResize_ = true;
     QSize drawnSize_;
     std::function<void()> redraw_;
+    std::function<void()> pendingDraw_;
+    int drawsHeld_ = 0;
     QtTextMetrics screenMetrics_;
 };
 

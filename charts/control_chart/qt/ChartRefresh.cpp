@@ -34,16 +34,40 @@ jxChartLimitsPtr ControlChart::SelectionLimitSet(int32_t selection) const {
 }
 
 void ControlChart::Refresh() {
-    Cls();
-    if (!repository_) return;
+    const bool drawable = PrepareChart();
+    if (printing_) {
+        DrawChart();
+        return;
+    }
+    // The navigation bar and the markers take their places now; the pixels wait.
+    if (drawable) {
+        const HoldDraws layingOut(*this);
+        PlaceChildren();
+    }
+    DrawWhenSeen(Traced("Refresh", [this] { DrawChart(); }));
+}
+
+std::function<void()> ControlChart::Traced(const char* step, std::function<void()> draw) {
+    return [step, draw = std::move(draw)] {
+        try {
+            draw();
+        } catch (const vb::Error& e) {
+            // A drawing pass run by a paint has no caller to hand the error to.
+            DebugPrint("ControlChart", step, vb::Variant("ERROR: " + e.Description()));
+        }
+    };
+}
+
+bool ControlChart::PrepareChart() {
+    if (!repository_) return false;
     JxRepository& repository = *repository_;
-    if (DataFieldIndex_ < 1 || DataFieldIndex_ > repository.Fields()->Count()) return;
+    if (DataFieldIndex_ < 1 || DataFieldIndex_ > repository.Fields()->Count()) return false;
 
     RefreshNavigation(DataFieldIndex_);
     nullValue_ = repository.NullValue();
     SetSharedNullValue(nullValue_);
     chartField_ = repository.Fields()->Item(vb::Variant(DataFieldIndex_));
-    if (!IsNumericField(chartField_->FieldType())) return;
+    if (!IsNumericField(chartField_->FieldType())) return false;
     if (!chartColors_) chartColors_ = repository.ApplicationColors();
     // A repository without colours of its own is drawn in the standard ones.
     if (!chartColors_) chartColors_ = std::make_shared<jxChartColors>();
@@ -53,16 +77,28 @@ void ControlChart::Refresh() {
     EnsureOwnDataSet(DataFieldIndex_);
     CalculateStatistics();
     ChooseLimitSets();
+    if (ShowRangeChart_) LoadRangeValues();
+    return true;
+}
 
+void ControlChart::PlaceChildren() {
     if (!printing_) drawDC_ = &OwnSurface();
     SetChartLayout();
     if (!printing_) {
-        const bool annotationBeside = repository.AnnotatedField2() != 0 && ShowAnnotationTop_;
+        const bool annotationBeside = repository_->AnnotatedField2() != 0 && ShowAnnotationTop_;
         const int width = annotationBeside ? ToPixel(Scale().ScaleWidth() / 2) : ChartRight() - ChartLeft();
         navigation_->setGeometry(ChartLeft(), ToPixel(Scale().ScaleTop()), std::max(0, width),
                                  navigation_->height());
     }
     SetTibLocations();
+}
+
+void ControlChart::DrawChart() {
+    Cls();
+    // What the chart shows is worked out again: properties may have changed since Refresh.
+    if (!PrepareChart()) return;
+    JxRepository& repository = *repository_;
+    PlaceChildren();
     if (tibsVisible_) DrawTibTicks(LineWidth_);
     fieldLimits_ = chartField_->CalculationType() == jxCalcTypeXBar ? SelectionLimitSet(selectionIndex_)
                                                                     : chartField_->Limits();
@@ -91,7 +127,6 @@ void ControlChart::Refresh() {
     DrawRectangle(DC(), ChartLeft(), ChartTop(), ChartRight(), ChartBottom(), kBlack, false, PS_SOLID, 1);
 
     if (ShowRangeChart_) {
-        LoadRangeValues();
         if (rangeMax_ != nullValue_) {
             DrawRangeChart();
             PlotRangePoints();

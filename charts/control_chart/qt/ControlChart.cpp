@@ -64,6 +64,7 @@ void ControlChart::WriteProperties(PropertyBag& bag) const {
 }
 
 void ControlChart::MouseAction(int16_t button, float x, float y, bool showTip) {
+    DrawIfDue();
     if (!repository_ || button != 1) return;
     auto inside = [&](int32_t left, int32_t top, int32_t right, int32_t bottom) {
         return left + 5 < x && x < right - 5 && top < y && y < bottom;
@@ -99,6 +100,16 @@ void ControlChart::OnResize() {
         }
     });
     if (!repository_ && width() / 2 > 0) navigation_->setGeometry(0, 0, width() / 2, navigation_->height());
+    // A chart drawn before places its navigation bar and markers at the new size now; its pixels
+    // wait until it is seen.
+    if (!repository_ || !chartField_ || printing_ || DataFieldIndex_ < 1 ||
+        DataFieldIndex_ > repository_->Fields()->Count())
+        return;
+    try {
+        const HoldDraws layingOut(*this);
+        PlaceChildren();
+    } catch (const vb::Error&) {
+    }
 }
 
 }  // namespace jxcharts::qt

@@ -4,6 +4,7 @@
 // optional range chart and a navigation list of fields. The host sets what it needs and calls
 // Refresh; no assignment redraws by itself.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,11 +77,27 @@ public:
     void TibMouseUp(int index, float x) override;
 
     // What the last Refresh and cursor move left, for hosts and tests.
-    bool CursorVisible() const { return cursorVisible_; }
-    double ScaleMax() const { return scaleMax_; }
-    double ScaleMin() const { return scaleMin_; }
-    const std::vector<float>& PointX() const { return pointX_; }
-    const std::vector<double>& RangeValues() const { return rangeValues_; }
+    // Each draws what is due first.
+    bool CursorVisible() const {
+        DrawIfDue();
+        return cursorVisible_;
+    }
+    double ScaleMax() const {
+        DrawIfDue();
+        return scaleMax_;
+    }
+    double ScaleMin() const {
+        DrawIfDue();
+        return scaleMin_;
+    }
+    const std::vector<float>& PointX() const {
+        DrawIfDue();
+        return pointX_;
+    }
+    const std::vector<double>& RangeValues() const {
+        DrawIfDue();
+        return rangeValues_;
+    }
 
 protected:
     void InitProperties() override;
@@ -100,7 +117,15 @@ private:
     // Properties, life cycle and input (ControlChart.cpp).
     void MouseAction(int16_t button, float x, float y, bool showTip);
 
-    // Refresh (ChartRefresh.cpp).
+    // Refresh (ChartRefresh.cpp): what to show (the field, the marker indexes, the statistics, the
+    // limit sets; false when there is nothing to draw), then the drawing pass, which Refresh leaves
+    // to the next paint or reader of the drawing unless printing.
+    bool PrepareChart();
+    void DrawChart();
+    // The layout at the control's size, the navigation bar and the markers placed by it.
+    void PlaceChildren();
+    // `draw` for a later pass: its errors go to the trace under the step's name.
+    static std::function<void()> Traced(const char* step, std::function<void()> draw);
     void SetChartLayout();
     void CalculateStatistics();
     void ChooseLimitSets();

@@ -68,6 +68,7 @@ void ControlChart::SetTibLocations() {
 }
 
 void ControlChart::TibMouseDown(int index, float) {
+    DrawIfDue();
     if (!TibsEnabled_ || !repository_ || !visTibs_.at(index)->isEnabled()) return;
     BeginTibDrag(index);
     const bool compare = repository_->Compare();

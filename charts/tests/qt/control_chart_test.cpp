@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "../ChartTestSupport.h"
 #include "QtTestSupport.h"
@@ -563,8 +564,8 @@ TEST_P(PrintPictureTest, ThePrintedPictureIsTheChartDrawnWithoutItsCursor) {
     chart_.setCurrentRecord(5);
     const int64_t passes = chart_.DrawPasses();
     chart_.Refresh();
-    EXPECT_EQ(chart_.DrawPasses(), passes + 1);
     ASSERT_TRUE(chart_.HasPrintPicture());
+    EXPECT_EQ(chart_.DrawPasses(), passes + 1);
     const QImage screen = Seen(false);
     EXPECT_EQ(Seen(true), withoutCursor);
     EXPECT_NE(screen, withoutCursor);
@@ -574,9 +575,10 @@ TEST_P(PrintPictureTest, ThePrintedPictureIsTheChartDrawnWithoutItsCursor) {
     chart_.SetCursorIndex(2, true);
     EXPECT_EQ(Seen(true), withoutCursor);
     EXPECT_EQ(chart_.DrawPasses(), passes + 1);
-    // A picture of another size no longer fits; the next drawing keeps a new one.
+    // Resized, the chart draws before its picture is read, so the picture printed fits the new size.
     chart_.resize(chart_.width() + 20, chart_.height());
-    EXPECT_FALSE(chart_.HasPrintPicture());
+    EXPECT_TRUE(chart_.HasPrintPicture());
+    EXPECT_EQ(chart_.DrawPasses(), passes + 2);
     chart_.Refresh();
     EXPECT_TRUE(chart_.HasPrintPicture());
 }
@@ -627,6 +629,111 @@ TEST_F(ControlChartTest, ResizesDrawOnceBeforeTheChartIsSeen) {
     chart_.grab();
     EXPECT_EQ(chart_.DrawPasses(), passes + 1);
 }
+
+// A refreshed chart draws when it is first seen or read: every reader of what it drew sees the
+// drawing of the latest Refresh at the chart's size then, with no paint in between, and a paint
+// after it draws nothing more.
+struct DrawnReaderCase {
+    const char* name;
+    std::function<std::string(ControlChart&)> read;
+    bool drawsOnce;  // the reading leaves the screen's drawing as the one pass (a recording clears it)
+};
+
+std::string ImageKey(const QImage& image) {
+    const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    return std::to_string(image.width()) + "x" + std::to_string(image.height()) + ":" +
+           std::to_string(qHash(bytes));
+}
+
+std::string Numbers(std::initializer_list<double> values) {
+    std::string text;
+    for (double v : values) text += std::to_string(v) + " ";
+    return text;
+}
+
+const DrawnReaderCase kDrawnReaders[] = {
+    {"back_image", [](ControlChart& c) { return ImageKey(c.BackImage()); }, true},
+    {"point_positions",
+     [](ControlChart& c) {
+         std::string text;
+         for (float x : c.PointX()) text += std::to_string(x) + " ";
+         return text;
+     },
+     true},
+    {"record_positions",
+     [](ControlChart& c) {
+         return Numbers({c.GetPointPosition(3), static_cast<double>(c.GetPointIndexAt(300))});
+     },
+     true},
+    {"layout",
+     [](ControlChart& c) {
+         return Numbers({static_cast<double>(c.ChartLeft()), static_cast<double>(c.ChartTop()),
+                         static_cast<double>(c.ChartRight()), static_cast<double>(c.ChartBottom())});
+     },
+     true},
+    {"cursor",
+     [](ControlChart& c) {
+         return Numbers({c.CursorX(), static_cast<double>(c.CursorVisible())});
+     },
+     true},
+    {"markers",
+     [](ControlChart& c) {
+         const QRect r = c.VisibleTib(1).geometry();
+         return Numbers({static_cast<double>(r.x()), static_cast<double>(r.y())});
+     },
+     true},
+    {"navigation_bar",
+     [](ControlChart& c) {
+         const QRect r = c.Navigation1().geometry();
+         return Numbers({static_cast<double>(r.x()), static_cast<double>(r.width())});
+     },
+     true},
+    {"mouse_press",
+     [](ControlChart& c) {
+         const QPointF at(300, (c.Layout().ChartTop + c.Layout().ChartBottom) / 2.0);
+         QMouseEvent press(QEvent::MouseButtonPress, at, QPointF(), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+         QApplication::sendEvent(&c, &press);
+         return Numbers({c.CursorX()});
+     },
+     true},
+    {"recorded_picture",
+     [](ControlChart& c) {
+         std::string text;
+         for (const DrawCall& call : c.RecordPicture().calls)
+             if (call.op == DrawOp::Ellipse) text += std::to_string(call.Bounds().Left) + " ";
+         return text;
+     },
+     false},
+};
+
+class DrawnReaderTest : public ControlChartTest, public ::testing::WithParamInterface<DrawnReaderCase> {};
+
+TEST_P(DrawnReaderTest, SeesTheLatestRefreshWithoutAPaint) {
+    const DrawnReaderCase& c = GetParam();
+    chart_.show();
+    chart_.setCurrentRecord(4);
+    chart_.Refresh();
+    QApplication::processEvents();
+    const std::string before = c.read(chart_);
+    QApplication::processEvents();
+
+    chart_.resize(380, 300);
+    chart_.setCurrentRecord(6);
+    const int64_t passes = chart_.DrawPasses();
+    chart_.Refresh();
+    EXPECT_EQ(chart_.DrawPasses(), passes) << "Refresh leaves its pixels for later";
+    const std::string read = c.read(chart_);
+    EXPECT_NE(read, before);
+    chart_.grab();
+    EXPECT_EQ(c.read(chart_), read);
+    if (c.drawsOnce) {
+        EXPECT_EQ(chart_.DrawPasses(), passes + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, DrawnReaderTest, ::testing::ValuesIn(kDrawnReaders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlChartTest, ColorBandsTraceEveryStepAndLineWithItsValue) {
     auto field = repository_->Fields()->Item(vb::Variant(1));

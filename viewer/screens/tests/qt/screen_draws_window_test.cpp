@@ -29,16 +29,12 @@ struct ScreenCase {
     jxselect::jxScreenTypes screen;
     std::vector<const char*> charts;  // the screen's charts
     int cursored;                     // ControlChart1 .. ControlChart<cursored> lose the cursor on the page
-    // Draws of each chart when the screen comes back after the log sheet. The Compare screen builds
-    // its charts before the frame hides the log sheet's navigation bar and lays out its panes, so
-    // they draw once more at the size they are shown at.
-    int64_t drawsShown;
 };
 
 const ScreenCase kScreens[] = {
-    {"Control", jxselect::scrControl, {"ControlChart1"}, 1, 1},
-    {"Compare", jxselect::scrCompare, {"ControlChart1"}, 1, 2},
-    {"Relate", jxselect::scrRelate, {"ControlChart1", "ControlChart2", "ScatterPlot1"}, 2, 1},
+    {"Control", jxselect::scrControl, {"ControlChart1"}, 1},
+    {"Compare", jxselect::scrCompare, {"ControlChart1"}, 1},
+    {"Relate", jxselect::scrRelate, {"ControlChart1", "ControlChart2", "ScatterPlot1"}, 2},
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out) {
@@ -117,14 +113,19 @@ TEST_P(ScreenDrawsTest, AShownScreenDrawsEachChartOnce) {
     const ScreenCase& c = GetParam();
     Open();
     window->show();
-    // The first visit places the panes; the screen comes back to the same panes.
+    Settle();
+    // The first visit builds the charts before the panes are placed; they draw at the size shown.
+    const auto first = Passes();
     Show(c.screen);
+    Settle();
+    for (const char* chart : c.charts) EXPECT_EQ(DrawsSince(first, chart), 1) << chart;
+    // The screen comes back to the same panes.
     Show(jxselect::scrLogSheet);
     Settle();
     const auto before = Passes();
     Show(c.screen);
     Settle();
-    for (const char* chart : c.charts) EXPECT_EQ(DrawsSince(before, chart), c.drawsShown) << chart;
+    for (const char* chart : c.charts) EXPECT_EQ(DrawsSince(before, chart), 1) << chart;
     // The statistics box sizes its pane to its columns after the histogram is drawn, so the
     // histogram may draw once more at its final size; never more.
     if (c.screen != jxselect::scrRelate) {
