@@ -8,7 +8,7 @@
 #include <random>
 
 #include "repository/tests/CalcTestSupport.h"
-#include "testing/SameValue.h"
+#include "repository/tests/SameStatistics.h"
 
 namespace jxrep::testing {
 namespace {
@@ -70,17 +70,7 @@ protected:
             const auto mine = Selection(kField, s)->Statistics();
             const auto theirs =
                 fresh->Fields()->Item(vb::Variant(kField))->Selections()->Item(vb::Variant(s));
-            ASSERT_EQ(mine->Count(), theirs->Statistics()->Count());
-            auto other = theirs->Statistics()->begin();
-            for (const jxStatisticPtr& statistic : *mine) {
-                const std::string which = what + ", selection " + std::to_string(s) + ", " + statistic->Key();
-                jxtesting::ExpectSameValue(statistic->Value(), (*other)->Value(), which);
-                jxtesting::ExpectSameValue(statistic->FormattedValue(), (*other)->FormattedValue(),
-                                           which + " text");
-                EXPECT_EQ(statistic->Highlighted(), (*other)->Highlighted()) << which;
-                EXPECT_EQ(statistic->HighlightReason(), (*other)->HighlightReason()) << which;
-                ++other;
-            }
+            ExpectSameStatistics(*mine, *theirs->Statistics(), what + ", selection " + std::to_string(s));
             const jxChartLimits& a = *Selection(kField, s)->CalculatedLimits();
             const jxChartLimits& b = *theirs->CalculatedLimits();
             for (auto limit : {&jxChartLimits::USL, &jxChartLimits::UCL, &jxChartLimits::TGT,

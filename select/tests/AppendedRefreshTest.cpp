@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "platform/fs/File.h"
+#include "repository/tests/SameStatistics.h"
 #include "select/FieldDefaults.h"
 #include "select/ViewState.h"
 #include "select/tests/ExecutionFixture.h"
-#include "testing/SameValue.h"
 
 namespace jxselect {
 namespace {
@@ -106,19 +106,8 @@ protected:
                                    ->Selections()
                                    ->ItemRef(vb::Variant(range))
                                    .Statistics();
-                ASSERT_EQ(a->Count(), b->Count()) << what;
-                auto other = b->begin();
-                int32_t i = 0;
-                for (const auto& statistic : *a) {
-                    const std::string which = what + " field " + std::to_string(f) + " range " +
-                                              std::to_string(range) + " statistic " + std::to_string(++i);
-                    jxtesting::ExpectSameValue(statistic->Value(), (*other)->Value(), which);
-                    jxtesting::ExpectSameValue(statistic->FormattedValue(), (*other)->FormattedValue(),
-                                               which + " text");
-                    EXPECT_EQ(statistic->Highlighted(), (*other)->Highlighted()) << which;
-                    EXPECT_EQ(statistic->HighlightReason(), (*other)->HighlightReason()) << which;
-                    ++other;
-                }
+                jxrep::testing::ExpectSameStatistics(
+                    *a, *b, what + " field " + std::to_string(f) + " range " + std::to_string(range));
             }
         }
     }
