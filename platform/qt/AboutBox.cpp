@@ -2,13 +2,13 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <algorithm>
 
+#include "platform/qt/Banner.h"
 #include "platform/qt/MakerContact.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
@@ -33,20 +33,6 @@ QFont AboutFont(double points, bool bold = false, bool underline = false) {
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
-}
-
-QPixmap BannerPicture(QSize size) {
-    QPixmap picture(size);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, size.width(), 0);
-    gradient.setColorAt(0, QColor(0, 51, 102));
-    gradient.setColorAt(1, QColor(0, 128, 192));
-    painter.fillRect(picture.rect(), gradient);
-    painter.setPen(Qt::white);
-    painter.setFont(AboutFont(20, true));
-    painter.drawText(picture.rect().adjusted(size.height() / 4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     QStringLiteral("Jexline"));
-    return picture;
 }
 
 // A label's height: its design height, or what its text needs when that is more.
@@ -110,7 +96,7 @@ AboutBox::AboutBox(QWidget* owner, const AboutSetup& setup)
     setPalette(QPalette(Qt::white));
     setAutoFillBackground(true);
     banner_->setObjectName("Image1");
-    banner_->setPixmap(BannerPicture(QSize(TwipsToPixels(kWidth), TwipsToPixels(kBannerHeight))));
+    banner_->setPixmap(SuiteBanner(QSize(TwipsToPixels(kWidth), TwipsToPixels(kBannerHeight))));
     title_->setFont(AboutFont(setup.titlePoints, true));
     ok_->setObjectName("cmdOK");
     ok_->setDefault(true);

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 #include <memory>
 
+#include "platform/qt/Banner.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowProgress.h"
@@ -18,24 +18,6 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kBannerWidth = 4800;
 
-// The library's banner: its name on a band of the suite's blue.
-QPixmap Banner(QSize size) {
-    QPixmap pixmap(size);
-    QPainter painter(&pixmap);
-    QLinearGradient band(0, 0, size.width(), 0);
-    band.setColorAt(0, QColor(0, 51, 102));
-    band.setColorAt(1, QColor(90, 140, 200));
-    painter.fillRect(pixmap.rect(), band);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(14);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect().adjusted(jxqt::TwipsToPixels(150), 0, 0, 0),
-                     Qt::AlignVCenter | Qt::AlignLeft, "Jexline");
-    return pixmap;
-}
-
 }  // namespace
 
 PacifierWindow::PacifierWindow() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool) {
@@ -46,7 +28,7 @@ PacifierWindow::PacifierWindow() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWi
     image_ = new QLabel(this);
     image_->setObjectName("Image1");
     jxqt::PlaceInTwips(*image_, 0, 0, kBannerWidth, 768);
-    image_->setPixmap(Banner(image_->size()));
+    image_->setPixmap(jxqt::SuiteBanner(image_->size()));
     appName_ = new QLabel(this);
     appName_->setObjectName("lblAppName");
     appName_->setAlignment(Qt::AlignCenter);

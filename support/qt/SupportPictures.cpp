@@ -1,33 +1,14 @@
 #include "support/qt/SupportPictures.h"
 
 #include <QFont>
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace support::qt {
 namespace {
 
 constexpr int kMarkSide = 13;
-const QColor kDarkBlue(0, 48, 96);
 
 }  // namespace
-
-QPixmap BannerPicture(QSize pixels) {
-    QImage image(pixels, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, pixels.width(), 0);
-    gradient.setColorAt(0, kDarkBlue);
-    gradient.setColorAt(1, QColor(40, 110, 170));
-    painter.fillRect(image.rect(), gradient);
-    painter.setPen(Qt::white);
-    QFont font("MS Sans Serif");
-    font.setPixelSize(pixels.height() * 2 / 5);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(image.rect().adjusted(pixels.height() / 4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     "Jexline");
-    return QPixmap::fromImage(image);
-}
 
 QImage MarkPicture(Mark mark) {
     QImage image(kMarkSide, kMarkSide, QImage::Format_ARGB32);

@@ -11,6 +11,7 @@
 
 #include "platform/fs/Folders.h"
 #include "platform/qt/AboutBox.h"
+#include "platform/qt/Banner.h"
 #include "platform/qt/FolderTree.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/WaitCursor.h"
@@ -70,7 +71,7 @@ frmFilePack::frmFilePack(QWidget* parent) : QWidget(parent, Qt::Window) {
     logo_ = new QLabel(fralogo_);
     logo_->setObjectName("imgLogo");
     logo_->resize(jxqt::TwipsToPixels(kLogoWidth), jxqt::TwipsToPixels(kBannerHeight));
-    logo_->setPixmap(BannerPicture(logo_->size()));
+    logo_->setPixmap(jxqt::SuiteBanner(logo_->size()));
     fraright_ = new QFrame(fralogo_);
     fraright_->setObjectName("fraright");
     fraright_->setAutoFillBackground(true);

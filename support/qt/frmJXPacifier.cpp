@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "platform/qt/Banner.h"
 #include "support/qt/LayoutSurface.h"
 #include "support/qt/SupportPictures.h"
 #include "support/qt/frmVersions.h"
@@ -31,7 +32,7 @@ frmJXPacifier::frmJXPacifier(QWidget* parent)
     banner->setObjectName("imgBanner");
     banner->setGeometry(0, 0, jxqt::TwipsToPixels(kBannerWidth),
                         jxqt::TwipsToPixels(kFrmJXPacifierBannerHeight));
-    banner->setPixmap(BannerPicture(banner->size()));
+    banner->setPixmap(jxqt::SuiteBanner(banner->size()));
     status_->setObjectName("lblStatus");
     QFont font = status_->font();
     font.setBold(true);

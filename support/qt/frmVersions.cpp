@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/qt/AboutBox.h"
+#include "platform/qt/Banner.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Text.h"
@@ -100,7 +101,7 @@ frmVersions::frmVersions(const ProductFile& product, VersionsWindowSetup setup, 
     banner_->setObjectName("imgBanner");
     banner_->resize(jxqt::TwipsToPixels(kFrmVersionsBannerWidth),
                     jxqt::TwipsToPixels(kFrmVersionsBannerHeight));
-    banner_->setPixmap(BannerPicture(banner_->size()));
+    banner_->setPixmap(jxqt::SuiteBanner(banner_->size()));
     fraright_ = Band(surface_, "fraright");
     product_ = BlueLabel(surface_, "lblproduct", kProductPoints);
     build_ = BlueLabel(surface_, "lblBuild", kBuildPoints);

@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/qt/Banner.h"
 #include "platform/qt/Units.h"
 #include "setup/appl/FileCommands.h"
 
@@ -20,22 +20,6 @@ constexpr int kBannerWidthTwips = 4800;
 constexpr int kBannerHeightTwips = 768;
 constexpr int kBarHeightTwips = 1095;
 
-QPixmap Banner() {
-    QPixmap banner(jxqt::TwipsToPixels(kBannerWidthTwips), jxqt::TwipsToPixels(kBannerHeightTwips));
-    QPainter painter(&banner);
-    QLinearGradient gradient(0, 0, banner.width(), 0);
-    gradient.setColorAt(0, QColor(0, 51, 128));
-    gradient.setColorAt(1, Qt::white);
-    painter.fillRect(banner.rect(), gradient);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPointSizeF(16);
-    painter.setFont(font);
-    painter.drawText(banner.rect().adjusted(12, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, "Jexline");
-    return banner;
-}
-
 }  // namespace
 
 frmPacifier::frmPacifier(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
@@ -46,7 +30,8 @@ frmPacifier::frmPacifier(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Framele
     setPalette(white);
     setFixedSize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));
     auto* banner = new QLabel(this);
-    banner->setPixmap(Banner());
+    banner->setPixmap(jxqt::SuiteBanner(
+        QSize(jxqt::TwipsToPixels(kBannerWidthTwips), jxqt::TwipsToPixels(kBannerHeightTwips))));
     banner->move(0, 0);
     appName_ = new QLabel(QString::fromLatin1(std::string(kProgramTitle).c_str()), this);
     QFont bold("MS Sans Serif");
