@@ -534,7 +534,7 @@ void frmMain::ArrangeControls() {
     const double navigationHeight = Navigation1_->isHidden() ? 0 : Navigation1_->height() * tpy;
     Navigation1_->setGeometry(0, 0, static_cast<int>(navigationWidth / tpx), Navigation1_->height());
     const auto place = TabStripPlace(client, {0, navigationHeight, 0});
-    if (!place) {
+    if (!place || TooSmallToLayOut(navigationHeight)) {
         if (IsNormal())
             resize(static_cast<int>(kResetWidthTwips / tpx), static_cast<int>(kResetHeightTwips / tpy));
         arranging_ = false;
@@ -547,6 +547,21 @@ void frmMain::ArrangeControls() {
     ssSplit_->setGeometry(strip.left(), strip.top() + tabsHeight, strip.width(),
                           std::max(0, strip.height() - tabsHeight));
     arranging_ = false;
+}
+
+bool frmMain::TooSmallToLayOut(double navigationHeight) const {
+    // Measured on the window: the central area never gets less than no height, as the layout keeps
+    // the bars whole, and it may not have its new size yet.
+    const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
+    const auto barHeight = [tpy](const QWidget& bar) {
+        return bar.isHidden() ? 0 : bar.sizeHint().height() * tpy;
+    };
+    const double menu = barHeight(*menuBar());
+    const TwipsRect client{0, 0, width() * tpx, height() * tpy - menu};
+    const auto strip =
+        TabStripPlace(client, {barHeight(*tbrMain_), navigationHeight, barHeight(*statusBar())});
+    // The splitter goes below the tabs: a strip lower than its tab row leaves it no room.
+    return !strip || strip->height < tabMain_->sizeHint().height() * tpy;
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

@@ -102,6 +102,8 @@ private:
     void SyncTabs();
     void SyncPanels();
     void ShowClock();
+    // Whether the window is too small to hold the tab strip's tab row between its bars.
+    bool TooSmallToLayOut(double navigationHeight) const;
     void FillButtonMenu(const std::string& key);
     // Runs a handler of the window: an error is shown and the window stays usable.
     void Guarded(const std::string& source, const std::function<void()>& handler);
