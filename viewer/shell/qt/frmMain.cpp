@@ -145,6 +145,7 @@ void frmMain::Load() {
     frame_.window.nativeId = [this] { return static_cast<uint64_t>(effectiveWinId()); };
     frame_.window.PrintCurrentScreen = [this] { PrintCurrentScreen(); };
     frame_.window.showVariableInfoWindow = [this] { ShowVarInfoWindow(frame_.viewer, this); };
+    frame_.window.showState = [this] { Sync(); };
     if (Installer()) Installer()(*this);
     ConnectCommands();
     frame_.Form_Load();
