@@ -577,13 +577,15 @@ void frmMain::closeEvent(QCloseEvent* event) {
     emit closing(frame_.viewer.repository != nullptr);
     Guarded("Form_QueryUnload", [&] { frame_.Form_QueryUnload(); });
     connections_.clear();
-    const QRect normal = jxqt::NormalFrameRect(*this);
-    const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
-    SaveWindowPlacement(static_cast<int32_t>(std::lround(normal.left() * tpx)),
-                        static_cast<int32_t>(std::lround(normal.top() * tpy)),
-                        static_cast<int32_t>(std::lround(normal.width() * tpx)),
-                        static_cast<int32_t>(std::lround(normal.height() * tpy)),
-                        isMaximized() ? kMaximised : 0);
+    if (savesPlacement_) {
+        const QRect normal = jxqt::NormalFrameRect(*this);
+        const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
+        SaveWindowPlacement(static_cast<int32_t>(std::lround(normal.left() * tpx)),
+                            static_cast<int32_t>(std::lround(normal.top() * tpy)),
+                            static_cast<int32_t>(std::lround(normal.width() * tpx)),
+                            static_cast<int32_t>(std::lround(normal.height() * tpy)),
+                            isMaximized() ? kMaximised : 0);
+    }
     SaveRefreshRate(frame_.viewer);
     clock_.stop();
     qApp->removeEventFilter(this);
