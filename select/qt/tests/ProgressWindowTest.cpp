@@ -19,13 +19,18 @@ jxqt::ProgressAnimation* ShownProgress() {
     return nullptr;
 }
 
-TEST(ProgressWindowTest, TheCallersValuesReachTheProgressDisplay) {
+// The engine's progress window, shown as a caller shows it.
+std::unique_ptr<ui::ProgressShown> ShowProgressWindow() {
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) new QApplication(argc, argv);
     qt::InstallSelectWindows();
-    auto progress = std::make_unique<ui::ProgressShown>();
+    return std::make_unique<ui::ProgressShown>();
+}
+
+TEST(ProgressWindowTest, TheCallersValuesReachTheProgressDisplay) {
+    auto progress = ShowProgressWindow();
     jxqt::ProgressAnimation* shown = ShownProgress();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->StatusTextAlignment(), jxqt::ProgressAnimation::AlignCenter);
@@ -50,12 +55,7 @@ TEST(ProgressWindowTest, TheCallersValuesReachTheProgressDisplay) {
 
 // The window carries the suite's banner across its top, under the product label.
 TEST(ProgressWindowTest, TheBannerFillsTheStripAcrossTheTop) {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-    qt::InstallSelectWindows();
-    auto progress = std::make_unique<ui::ProgressShown>();
+    auto progress = ShowProgressWindow();
     QWidget* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "frmSplash" && w->isVisible()) window = w;
