@@ -16,6 +16,8 @@ ChartWidget::ChartWidget(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     surface_->SetChangedHandler([this] { update(); });
+    // A resize keeps the old pixels: the first image holds the background too, not what memory held.
+    image_.fill(jxqt::ToQColor(static_cast<uint32_t>(backColor_)));
     SyncSize();
     ApplySurfaceDefaults();
 }
