@@ -97,6 +97,34 @@ TEST_F(TrietoScreenTest, TheIntervalChartShowsItsDateRangeWhole) {
     }
 }
 
+// The interval grid's labels show whole the first time the screen is shown, whatever the screen.
+class TrietoFirstShowTest : public TrietoScreenTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(TrietoFirstShowTest, TheIntervalLabelsShowWhole) {
+    Open();
+    FillScreen(GetParam());
+    ShowTrieto(kTrietoScreenDiameter);
+    QApplication::processEvents();
+    const std::string at = std::to_string(GetParam().width());
+    Screenshot(("screens_trieto_first_" + at + ".png").c_str());
+    const jxgrid::GridModel& model = Grid().Model();
+    const QRect view = Grid().viewport()->rect();
+    for (int row = 1; row < model.Rows(); ++row) {
+        if (model.RowHidden(row) || model.MergeRow(row)) continue;
+        const std::string label = model.TextMatrix(row, 0);
+        const QRect cell = Grid().CellRect(row, 0);
+        EXPECT_GE(cell.width(), Grid().LineWidthPixels(label, false))
+            << at << ": \"" << label << "\" in " << cell.width() << " px";
+        EXPECT_TRUE(view.contains(cell)) << at << ": " << label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, TrietoFirstShowTest,
+                         ::testing::Values(jxtesting::kScreen1024, jxtesting::kScreen1280),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return "At" + std::to_string(info.param.width());
+                         });
+
 TEST_F(TrietoScreenTest, WithoutTheIntervalChartNoAnalysisRuns) {
     Open();
     window->Frame().state.Menu("mnuTrietoShowInterval").checked = false;
