@@ -1,23 +1,24 @@
-// The viewer over a long history: the Control screen shown after the open, and printed, against
-// the open alone (no screen), each run as the program runs (JX --exit), measured in the same run.
+// The viewer over a long history, each run as the program runs (JX --exit), measured in the same
+// run: the Control screen shown after the open, and printed, against the open alone (no screen);
+// the open's peak memory per stored cell; the open of three times the records against the open.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/BenchApplication.h"
-#include "bench/Seconds.h"
+#include "bench/ProgramRun.h"
 #include "platform/fs/File.h"
-#include "platform/process/Process.h"
 
 namespace {
 
 constexpr int kNumericFields = 20;
 constexpr int kTextFields = 2;
+// With Date and Time.
+constexpr int kFields = 2 + kNumericFields + kTextFields;
 
 // The application with its template's history set to every record (the generated one keeps 100).
 std::string WriteApplication(int64_t records) {
@@ -40,21 +41,19 @@ void IsolateSettings(const std::filesystem::path& folder) {
 }
 
 double RunViewer(const std::vector<std::string>& arguments) {
-    int status = 0;
-    const double seconds = jxbench::Seconds([&] {
-        const auto viewer = process::Start(JX_PROGRAM, arguments);
-        viewer->Wait();
-        status = viewer->ExitCode();
-    });
-    if (status != 0) throw std::runtime_error("JX ended with status " + std::to_string(status));
-    return seconds;
+    return jxbench::RunProgram(JX_PROGRAM, arguments).seconds;
+}
+
+// The application's template, written with its settings' folders.
+std::string PreparedApplication(int64_t records) {
+    const std::string base = WriteApplication(records);
+    IsolateSettings(std::filesystem::path(base).parent_path());
+    return base + ".jxt";
 }
 
 void BM_ControlScreenAgainstOpen(benchmark::State& state) {
-    const std::string base = WriteApplication(state.range(0));
-    const std::filesystem::path folder = std::filesystem::path(base).parent_path();
-    IsolateSettings(folder);
-    const std::string app = base + ".jxt", pdf = (folder / "control.pdf").string();
+    const std::string app = PreparedApplication(state.range(0));
+    const std::string pdf = (std::filesystem::path(app).parent_path() / "control.pdf").string();
     // The best of each, so that one slow pass does not decide the ratio.
     double open = 1e300, shown = 1e300, printed = 1e300;
     for (auto _ : state) {
@@ -70,6 +69,49 @@ void BM_ControlScreenAgainstOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ControlScreenAgainstOpen)
     ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+// The peak memory of the open over the cells it stores, and against a double a cell (8 bytes).
+// Goal: at most 17 bytes a cell at 1,000,000 records. Beside it, the peak of an open of one record:
+// what the program needs whatever it opens.
+void BM_OpenMemoryPerCell(benchmark::State& state) {
+    const int64_t records = state.range(0);
+    const std::string app = PreparedApplication(records);
+    double peak = 1e300;
+    for (auto _ : state) peak = std::min(peak, jxbench::RunProgram(JX_PROGRAM, {"--exit", app}).peakBytes);
+    const double program = jxbench::RunProgram(JX_PROGRAM, {"--exit", PreparedApplication(1)}).peakBytes;
+    const double cells = static_cast<double>(records) * kFields;
+    state.counters["peak_mb"] = peak / 1e6;
+    state.counters["one_record_peak_mb"] = program / 1e6;
+    state.counters["bytes_per_cell"] = peak / cells;
+    state.counters["bytes_per_cell_x_double"] = peak / cells / sizeof(double);
+    state.counters["added_bytes_per_cell"] = (peak - program) / cells;
+}
+BENCHMARK(BM_OpenMemoryPerCell)->Arg(1000000)->Iterations(2)->UseRealTime()->Unit(benchmark::kSecond);
+
+// The open of three times the records against the open, best of each. Goal: at most 3.3x.
+void BM_OpenOfThreeTimesTheRecords(benchmark::State& state) {
+    const int64_t records = state.range(0);
+    // Each application in a folder of its own, the settings of the last.
+    const std::string base = WriteApplication(records);
+    const std::string larger =
+        jxbench::WriteApplication("jx_control_screen_bench_x3", 3 * records, kNumericFields, kTextFields);
+    std::filesystem::copy_file(base + ".jxt", larger + ".jxt",
+                               std::filesystem::copy_options::overwrite_existing);
+    IsolateSettings(std::filesystem::path(larger).parent_path());
+    double open = 1e300, openLarger = 1e300;
+    for (auto _ : state) {
+        open = std::min(open, RunViewer({"--exit", base + ".jxt"}));
+        openLarger = std::min(openLarger, RunViewer({"--exit", larger + ".jxt"}));
+    }
+    state.counters["open_s"] = open;
+    state.counters["open_x3_s"] = openLarger;
+    state.counters["open_x3_x_open"] = openLarger / open;
+}
+BENCHMARK(BM_OpenOfThreeTimesTheRecords)
     ->Arg(1000000)
     ->Iterations(2)
     ->UseRealTime()

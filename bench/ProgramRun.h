@@ -1,0 +1,39 @@
+#pragma once
+// One run of a program as a user starts it: its wall-clock seconds and its peak memory. The peak is
+// counted by GNU time, which starts the program from its own small process: a program started
+// straight from a benchmark that holds a large application in memory would be counted from the
+// benchmark's size on.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/Seconds.h"
+#include "platform/fs/File.h"
+#include "platform/process/Process.h"
+
+namespace jxbench {
+
+struct ProgramRun {
+    double seconds = 0;
+    double peakBytes = 0;
+};
+
+// Runs `program` with `arguments` to its end; an exit status other than 0 raises.
+inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    const std::string peakFile = (std::filesystem::temp_directory_path() / "jx_bench_peak.txt").string();
+    std::vector<std::string> timed{"-f", "%M", "-o", peakFile, program};
+    timed.insert(timed.end(), arguments.begin(), arguments.end());
+    ProgramRun run;
+    int status = 0;
+    run.seconds = Seconds([&] {
+        const auto started = process::Start("/usr/bin/time", timed);
+        started->Wait();
+        status = started->ExitCode();
+    });
+    if (status != 0) throw std::runtime_error(program + " ended with status " + std::to_string(status));
+    run.peakBytes = std::stod(files::ReadAllBytes(peakFile)) * 1024;  // GNU time counts kilobytes
+    return run;
+}
+
+}  // namespace jxbench
