@@ -20,34 +20,15 @@ constexpr int kTextFields = 2;
 // With Date and Time.
 constexpr int kFields = 2 + kNumericFields + kTextFields;
 
-// The application with its template's history set to every record (the generated one keeps 100).
-std::string WriteApplication(int64_t records) {
-    const std::string base =
-        jxbench::WriteApplication("jx_control_screen_bench", records, kNumericFields, kTextFields);
-    std::string text = files::ReadAllBytes(base + ".jxt");
-    const std::string kept = "HISTORY      = 100";
-    text.replace(text.find(kept), kept.size(), "HISTORY      = -1");
-    files::WriteAllBytes(base + ".jxt", text);
-    return base;
-}
-
-// The viewer's settings in folders of the benchmark's own.
-void IsolateSettings(const std::filesystem::path& folder) {
-    for (const char* name : {"system", "program"}) std::filesystem::create_directories(folder / name);
-    setenv("JX_SYSTEM_DIR", (folder / "system").c_str(), 1);
-    setenv("JX_PROGRAM_DIR", (folder / "program").c_str(), 1);
-    setenv("JX_REGISTRY", (folder / "registry.txt").c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
-
 double RunViewer(const std::vector<std::string>& arguments) {
     return jxbench::RunProgram(JX_PROGRAM, arguments).seconds;
 }
 
 // The application's template, written with its settings' folders.
 std::string PreparedApplication(int64_t records) {
-    const std::string base = WriteApplication(records);
-    IsolateSettings(std::filesystem::path(base).parent_path());
+    const std::string base = jxbench::WriteWholeHistoryApplication("jx_control_screen_bench", records,
+                                                                   kNumericFields, kTextFields);
+    jxbench::IsolateViewerSettings(std::filesystem::path(base).parent_path());
     return base + ".jxt";
 }
 
@@ -96,12 +77,11 @@ BENCHMARK(BM_OpenMemoryPerCell)->Arg(1000000)->Iterations(2)->UseRealTime()->Uni
 void BM_OpenOfThreeTimesTheRecords(benchmark::State& state) {
     const int64_t records = state.range(0);
     // Each application in a folder of its own, the settings of the last.
-    const std::string base = WriteApplication(records);
-    const std::string larger =
-        jxbench::WriteApplication("jx_control_screen_bench_x3", 3 * records, kNumericFields, kTextFields);
-    std::filesystem::copy_file(base + ".jxt", larger + ".jxt",
-                               std::filesystem::copy_options::overwrite_existing);
-    IsolateSettings(std::filesystem::path(larger).parent_path());
+    const std::string base = jxbench::WriteWholeHistoryApplication("jx_control_screen_bench", records,
+                                                                   kNumericFields, kTextFields);
+    const std::string larger = jxbench::WriteWholeHistoryApplication(
+        "jx_control_screen_bench_x3", 3 * records, kNumericFields, kTextFields);
+    jxbench::IsolateViewerSettings(std::filesystem::path(larger).parent_path());
     double open = 1e300, openLarger = 1e300;
     for (auto _ : state) {
         open = std::min(open, RunViewer({"--exit", base + ".jxt"}));
