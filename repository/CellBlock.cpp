@@ -19,21 +19,16 @@ namespace {
 constexpr uint8_t ShortText = CellBlock::kShortText;  // the text itself lies in the payload
 constexpr uint8_t Boxed = 255;                        // the payload is a slot of the side table
 
-// Markers among the text numbers: NaNs that no text reads as (the number reader gives finite
-// numbers only), compared by their bits.
-const double kUnread = std::bit_cast<double>(uint64_t{0x7FF8000000000001});
-const double kNoNumber = std::bit_cast<double>(uint64_t{0x7FF8000000000002});
+// What a text cell's text reads as (PackedCell::textNumber), found by the first reader to ask and
+// then kept: readers on several threads at once each find the same.
+enum TextFinding : uint8_t { kNotFound = 0, kNoNumber = 1, kPlainDecimal = 2, kOtherNumber = 3 };
 
-bool Is(double number, double marker) {
-    return std::bit_cast<uint64_t>(number) == std::bit_cast<uint64_t>(marker);
+TextFinding Found(const PackedCell& cell) {
+    return static_cast<TextFinding>(
+        std::atomic_ref<uint8_t>(const_cast<uint8_t&>(cell.textNumber)).load(std::memory_order_relaxed));
 }
-
-// A kept text number may be read and filled in by readers on several threads at once.
-double Kept(double& slot) {
-    return std::atomic_ref<double>(slot).load(std::memory_order_relaxed);
-}
-void Keep(double& slot, double number) {
-    std::atomic_ref<double>(slot).store(number, std::memory_order_relaxed);
+void Keep(PackedCell& cell, TextFinding finding) {
+    std::atomic_ref<uint8_t>(cell.textNumber).store(finding, std::memory_order_relaxed);
 }
 
 bool IsBlank(char c) {
@@ -132,7 +127,6 @@ void CellBlock::resize(size_t count) {
     const size_t kept = std::min(count, cells_.size());
     cells_.resize(count);
     std::fill(cells_.begin() + static_cast<ptrdiff_t>(kept), cells_.end(), PackedCell{});
-    if (!textNumbers_.empty()) textNumbers_.resize(count, kUnread);
     if (cells_.empty()) {
         boxes_.clear();
         freeBoxes_.clear();
@@ -165,7 +159,7 @@ uint32_t CellBlock::Box(vb::Variant value) {
 PackedCell& CellBlock::Emptied(size_t index) {
     PackedCell& cell = cells_[index];
     Release(cell);
-    if (!textNumbers_.empty()) textNumbers_[index] = kUnread;
+    cell.textNumber = kNotFound;
     return cell;
 }
 
@@ -190,7 +184,6 @@ CellStorage CellBlock::TakeStorage(size_t count) {
 void CellBlock::AdoptStorage(CellStorage cells) {
     if (!cells_.empty()) throw vb::Error(vb::err::SubscriptOutOfRange);
     cells_ = std::move(cells);
-    textNumbers_.clear();
     boxes_.clear();
     freeBoxes_.clear();
 }
@@ -273,38 +266,28 @@ bool CellBlock::Number(size_t index, double& number) const {
     }
 }
 
-void CellBlock::PrepareForReaders() const {
-    if (textNumbers_.empty()) textNumbers_.assign(cells_.size(), kUnread);
-}
-
-double CellBlock::ReadTextNumber(size_t index) const {
+bool CellBlock::TextNumber(size_t index, double& number) const {
+    PackedCell& cell = cells_[index];
+    TextFinding finding = Found(cell);
+    if (finding == kNoNumber) return false;
     std::string_view text;
     StoredText(index, text);
+    if (finding != kOtherNumber) {
+        if (const std::optional<double> plain = PlainDecimal(text)) {
+            if (finding == kNotFound) Keep(cell, kPlainDecimal);
+            number = *plain;
+            return true;
+        }
+    }
     // As IsNumeric and CDbl read a text, in one parse for both.
+    std::optional<double> read;
     try {
-        std::optional<double> plain = PlainDecimal(text);
-        return plain ? *plain : vb::ParseNumber(text).value_or(kNoNumber);
+        read = vb::ParseNumber(text);
     } catch (const vb::Error&) {
-        return kNoNumber;
     }
-}
-
-double CellBlock::KeptTextNumber(size_t index) const {
-    double& slot = textNumbers_[index];
-    double known = Kept(slot);
-    if (Is(known, kUnread)) {
-        known = ReadTextNumber(index);
-        Keep(slot, known);
-    }
-    return known;
-}
-
-bool CellBlock::TextNumber(size_t index, double& number) const {
-    PrepareForReaders();
-    const double known = KeptTextNumber(index);
-    if (Is(known, kNoNumber)) return false;
-    number = known;
-    return true;
+    if (finding == kNotFound) Keep(cell, read ? kOtherNumber : kNoNumber);
+    if (read) number = *read;
+    return read.has_value();
 }
 
 void CellBlock::Numbers(size_t first, size_t runs, size_t width, size_t stride, std::vector<double>& numbers,
@@ -325,9 +308,8 @@ void CellBlock::Numbers(size_t first, size_t runs, size_t width, size_t stride, 
         if (cell.kind == DoubleIndex) {
             found = FromBits<double>(cell.payload);
             isFound = true;
-        } else if (cell.kind == ShortText && !textNumbers_.empty()) {
-            found = KeptTextNumber(index);
-            isFound = !Is(found, kNoNumber);
+        } else if (cell.kind == ShortText && Found(cell) == kNoNumber) {
+            isFound = false;
         } else {
             isFound = Number(index, found);
         }
@@ -355,10 +337,6 @@ void CellBlock::Move(size_t from, size_t to) {
     Release(cells_[to]);
     cells_[to] = cells_[from];
     cells_[from] = PackedCell{};
-    if (!textNumbers_.empty()) {
-        textNumbers_[to] = textNumbers_[from];
-        textNumbers_[from] = kUnread;
-    }
 }
 
 }  // namespace jxrep

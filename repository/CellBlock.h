@@ -1,9 +1,11 @@
 #pragma once
 // The cells of the grid, 16 bytes each. Numbers, dates, flags and texts of up to 8 bytes are held
 // in the cell; any other value (a longer text, an object, an array) lives in a side table that
-// the cell points into, and its slot is reused once the cell lets go of it. A text cell's number is
-// read once and kept until the cell changes, since the statistics read every cell several times;
-// readers on several threads at once first call PrepareForReaders.
+// the cell points into, and its slot is reused once the cell lets go of it. Whether a text cell reads
+// as a number is found once and kept in the cell until it changes, since the statistics read every
+// cell several times: a text that is no number (a date, a name) is then passed over at once, and a
+// plain decimal is read again in a few steps. Readers on several threads at once may read cells,
+// each text's finding the same whichever thread makes it first; beside them, attributes may be set.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -26,7 +28,7 @@ struct PackedCell {
     uint8_t kind;  // see CellBlock.cpp
     uint8_t excluded;
     uint8_t textLength;
-    uint8_t unused;
+    uint8_t textNumber;  // what the text reads as, once found (see CellBlock.cpp)
 };
 static_assert(sizeof(PackedCell) == 16);
 static_assert(std::is_trivially_default_constructible_v<PackedCell>);
@@ -79,10 +81,6 @@ public:
     // appended run by run: a cell that is no number appends a 0 in `numeric` and 0 in `numbers`.
     void Numbers(size_t first, size_t runs, size_t width, size_t stride, std::vector<double>& numbers,
                  std::vector<uint8_t>& numeric) const;
-    // Makes room for every cell's text number, so that readers on several threads at once only
-    // fill in numbers (each the same, whichever thread reads it first). Beside them, attributes
-    // may be set; nothing else is written.
-    void PrepareForReaders() const;
     // The attribute of the `count` cells `stride` apart from `first` on.
     void SetAttributes(size_t first, size_t count, size_t stride, int32_t attribute);
 
@@ -130,17 +128,11 @@ private:
     PackedCell& Emptied(size_t index);
     uint32_t Box(vb::Variant value);
 
+    // The number the text of a text cell reads as; false for none. The finding is kept in the cell.
     bool TextNumber(size_t index, double& number) const;
-    // The number the text of a text cell reads as, or the marker of no number: as kept, or read
-    // and kept (the text numbers made room for).
-    double KeptTextNumber(size_t index) const;
-    double ReadTextNumber(size_t index) const;
 
-    CellStorage cells_;
-    // Per cell, once a text cell's number was asked for: that number, or a marker for a text not
-    // read yet or not a number (see CellBlock.cpp). Empty until then, so a grid that is only
-    // stored and shown carries none.
-    mutable std::vector<double> textNumbers_;
+    // Mutable only for the findings of text cells (PackedCell::textNumber).
+    mutable CellStorage cells_;
     std::vector<vb::Variant> boxes_;
     std::vector<uint32_t> freeBoxes_;
 };

@@ -55,9 +55,6 @@ public:
     void Numbers(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn,
                  std::vector<double>& numbers, std::vector<uint8_t>& numeric) const;
 
-    // CellBlock::PrepareForReaders.
-    void PrepareForReaders() const { cells_.PrepareForReaders(); }
-
     // What a reader that keeps results of rows 1..n needs to go on from them later. HoldRows(n)
     // before Edits(): while Edits() answers the same, no cell of rows 1..n was stored into and no
     // row was moved or removed; rows added and written after them leave it as it is. Its values
