@@ -53,13 +53,14 @@ inline std::string WriteApplication(const std::string& folderName, int64_t recor
     return app;
 }
 
-// As WriteApplication, with the template's history set to every record (the generated one keeps 100).
+// As WriteApplication, with the template's history set to every record.
 inline std::string WriteWholeHistoryApplication(const std::string& folderName, int64_t records, int numeric,
                                                 int text) {
     const std::string base = WriteApplication(folderName, records, numeric, text);
     std::string jxt = files::ReadAllBytes(base + ".jxt");
-    const std::string kept = "HISTORY      = 100";
-    jxt.replace(jxt.find(kept), kept.size(), "HISTORY      = -1");
+    const std::string key = "HISTORY      = ";
+    const size_t value = jxt.find(key) + key.size();
+    jxt.replace(value, jxt.find('\n', value) - value, "-1");
     files::WriteAllBytes(base + ".jxt", jxt);
     return base;
 }
