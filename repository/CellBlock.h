@@ -1,12 +1,15 @@
 #pragma once
 // The cells of the grid, 16 bytes each. Numbers, dates, flags and texts of up to 8 bytes are held
 // in the cell; any other value (a longer text, an object, an array) lives in a side table that
-// the cell points into, and its slot is reused once the cell lets go of it. Whether a text cell reads
+// the cell points into, and its slot is reused once the cell lets go of it. A short text that is a
+// plain decimal (a numeric field's text) is held as its digits and its layout, so that its number
+// is read without parsing and its text is written again as it was. Whether any other text cell reads
 // as a number is found once and kept in the cell until it changes, since the statistics read every
 // cell several times: a text that is no number (a date, a name) is then passed over at once, and a
 // plain decimal is read again in a few steps. Readers on several threads at once may read cells,
 // each text's finding the same whichever thread makes it first; beside them, attributes may be set.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -71,8 +74,10 @@ public:
     void SetDouble(size_t index, double number, int32_t attribute, bool excluded);
     void Get(size_t index, DataValueType& value) const;
     vb::Variant Value(size_t index) const;
-    // The text of a text cell where it lies, valid until the cell changes; false for any other cell.
-    bool StoredText(size_t index, std::string_view& text) const;
+    // The text of a text cell where it lies, or written into `room` for a short decimal (see
+    // CellBlock.cpp), valid until the cell or `room` changes; false for any other cell.
+    using TextRoom = std::array<char, sizeof(PackedCell::payload)>;
+    bool StoredText(size_t index, std::string_view& text, TextRoom& room) const;
     void SetAttribute(size_t index, int32_t attribute) { cells_[index].attribute = attribute; }
     // The value as a double when it is a number or a text that reads as one; false for an empty
     // or non-numeric cell.
@@ -89,19 +94,7 @@ public:
     // Their kinds: a Double, and a text that lies in the payload (see CellBlock.cpp).
     static constexpr uint8_t kDouble = 5, kShortText = 8;
     static constexpr size_t kCellText = sizeof(PackedCell::payload);
-    static PackedCell TextCell(std::string_view text) {
-        PackedCell cell{};
-        cell.kind = kShortText;
-        cell.textLength = static_cast<uint8_t>(std::min(text.size(), kCellText));
-        // The text's bytes in the payload's memory order, without a call to copy a few bytes.
-        if constexpr (std::endian::native == std::endian::little) {
-            for (size_t i = 0; i < cell.textLength; ++i)
-                cell.payload |= uint64_t{static_cast<uint8_t>(text[i])} << (8 * i);
-        } else if (cell.textLength > 0) {
-            std::memcpy(&cell.payload, text.data(), cell.textLength);
-        }
-        return cell;
-    }
+    static PackedCell TextCell(std::string_view text);
     static PackedCell EmptyTextCell() {
         PackedCell cell{};
         cell.kind = kShortText;

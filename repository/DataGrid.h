@@ -42,7 +42,7 @@ public:
     void GetValue(int32_t row, int32_t column, DataValueType& value) const;
     vb::Variant Value(int32_t row, int32_t column) const;
     // CellBlock::StoredText for the cell.
-    bool StoredText(int32_t row, int32_t column, std::string_view& text) const;
+    bool StoredText(int32_t row, int32_t column, std::string_view& text, CellBlock::TextRoom& room) const;
     void SetValue(int32_t row, int32_t column, const DataValueType& value);
     void SetText(int32_t row, int32_t column, std::string_view text, int32_t attribute, bool excluded);
     void SetDouble(int32_t row, int32_t column, double number, int32_t attribute, bool excluded);
