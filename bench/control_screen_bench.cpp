@@ -82,14 +82,20 @@ void BM_OpenOfThreeTimesTheRecords(benchmark::State& state) {
     const std::string larger = jxbench::WriteWholeHistoryApplication(
         "jx_control_screen_bench_x3", 3 * records, kNumericFields, kTextFields);
     jxbench::IsolateViewerSettings(std::filesystem::path(larger).parent_path());
-    double open = 1e300, openLarger = 1e300;
+    double open = 1e300, openLarger = 1e300, processor = 1e300, processorLarger = 1e300;
     for (auto _ : state) {
-        open = std::min(open, RunViewer({"--exit", base + ".jxt"}));
-        openLarger = std::min(openLarger, RunViewer({"--exit", larger + ".jxt"}));
+        const jxbench::ProgramRun once = jxbench::RunProgram(JX_PROGRAM, {"--exit", base + ".jxt"});
+        const jxbench::ProgramRun tripled = jxbench::RunProgram(JX_PROGRAM, {"--exit", larger + ".jxt"});
+        open = std::min(open, once.seconds);
+        openLarger = std::min(openLarger, tripled.seconds);
+        processor = std::min(processor, once.processorSeconds);
+        processorLarger = std::min(processorLarger, tripled.processorSeconds);
     }
     state.counters["open_s"] = open;
     state.counters["open_x3_s"] = openLarger;
     state.counters["open_x3_x_open"] = openLarger / open;
+    // The same in processor seconds, for a machine busy with other work.
+    state.counters["open_x3_x_open_processor"] = processorLarger / processor;
 }
 BENCHMARK(BM_OpenOfThreeTimesTheRecords)
     ->Arg(1000000)
