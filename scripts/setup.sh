@@ -16,6 +16,9 @@ packages=(
   desktop-file-utils shared-mime-info dpkg-dev poppler-utils
   # time: GNU time, which counts a program's peak memory for the benchmarks.
   time
+  # fonts-urw-base35: many desktops resolve "Arial" to its Nimbus Sans, wider than the other faces;
+  # the legibility tests run with it so that a window cut with that face fails here.
+  fonts-urw-base35
   clang libclang-rt-14-dev
 )
 
