@@ -4,6 +4,7 @@
 // GNU time, which starts the program from its own small process: a program started
 // straight from a benchmark that holds a large application in memory would be counted from the
 // benchmark's size on.
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -21,6 +22,13 @@ struct ProgramRun {
     double processorSeconds = 0;  // user and system
     double peakBytes = 0;
 };
+
+// Each figure the least of the two runs', so that one slow run does not decide a ratio.
+inline ProgramRun Best(const ProgramRun& a, const ProgramRun& b) {
+    return {std::min(a.seconds, b.seconds), std::min(a.processorSeconds, b.processorSeconds),
+            std::min(a.peakBytes, b.peakBytes)};
+}
+inline constexpr ProgramRun kNoRunYet{1e300, 1e300, 1e300};
 
 // Runs `program` with `arguments` to its end; an exit status other than 0 raises.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {

@@ -12,8 +12,7 @@
 #include "bench/BenchApplication.h"
 #include "bench/RatioCompare.h"
 #include "bench/Seconds.h"
-#include "engine/JXaccess.h"
-#include "platform/fs/File.h"
+#include "bench/ViewerWindow.h"
 #include "platform/ui/Ui.h"
 #include "select/JXselect.h"
 #include "viewer/screens/qt/ScreenSet.h"
@@ -39,12 +38,9 @@ void BM_ControlRefreshAfterOneAppendedRecord(benchmark::State& state) {
                                                                    kNumericFields, kTextFields);
     jxbench::IsolateViewerSettings(std::filesystem::path(base).parent_path());
     jxbench::OffscreenApp();
-    viewer::ResetViewerState();
-    viewer::qt::InstallScreens();
-    viewer::TheViewerState().windowWidth = 12000;
-    viewer::TheViewerState().windowHeight = 8000;
-    auto window = std::make_unique<viewer::qt::frmMain>(viewer::TheViewerState());
-    const std::shared_ptr<viewer::Application> application = viewer::Application::Create(*window);
+    const jxbench::ViewerWindow made = jxbench::MakeViewerWindow();
+    viewer::qt::frmMain* const window = made.window.get();
+    const std::shared_ptr<viewer::Application>& application = made.application;
     window->show();
     viewer::MainFrame& frame = window->Frame();
     frame.window.isActive = [] { return true; };
@@ -79,11 +75,7 @@ void BM_ControlRefreshAfterOneAppendedRecord(benchmark::State& state) {
     state.counters["refresh_x_open"] = refresh / open;  // goal: at most 0.1
     window->close();
 }
-BENCHMARK(BM_ControlRefreshAfterOneAppendedRecord)
-    ->Arg(1000000)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_ControlRefreshAfterOneAppendedRecord)->Arg(1000000)->Apply(jxbench::TwiceInSeconds);
 
 }  // namespace
 

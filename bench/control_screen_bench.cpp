@@ -48,12 +48,7 @@ void BM_ControlScreenAgainstOpen(benchmark::State& state) {
     state.counters["shown_x_open"] = shown / open;
     state.counters["printed_x_open"] = printed / open;
 }
-BENCHMARK(BM_ControlScreenAgainstOpen)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_ControlScreenAgainstOpen)->Arg(100000)->Arg(1000000)->Apply(jxbench::TwiceInSeconds);
 
 // The peak memory of the open over the cells it stores, and against a double a cell (8 bytes).
 // Goal: at most 17 bytes a cell at 1,000,000 records. Beside it, the peak of an open of one record:
@@ -61,8 +56,9 @@ BENCHMARK(BM_ControlScreenAgainstOpen)
 void BM_OpenMemoryPerCell(benchmark::State& state) {
     const int64_t records = state.range(0);
     const std::string app = PreparedApplication(records);
-    double peak = 1e300;
-    for (auto _ : state) peak = std::min(peak, jxbench::RunProgram(JX_PROGRAM, {"--exit", app}).peakBytes);
+    jxbench::ProgramRun best = jxbench::kNoRunYet;
+    for (auto _ : state) best = jxbench::Best(best, jxbench::RunProgram(JX_PROGRAM, {"--exit", app}));
+    const double peak = best.peakBytes;
     const double program = jxbench::RunProgram(JX_PROGRAM, {"--exit", PreparedApplication(1)}).peakBytes;
     const double cells = static_cast<double>(records) * kFields;
     state.counters["peak_mb"] = peak / 1e6;
@@ -71,7 +67,7 @@ void BM_OpenMemoryPerCell(benchmark::State& state) {
     state.counters["bytes_per_cell_x_double"] = peak / cells / sizeof(double);
     state.counters["added_bytes_per_cell"] = (peak - program) / cells;
 }
-BENCHMARK(BM_OpenMemoryPerCell)->Arg(1000000)->Iterations(2)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_OpenMemoryPerCell)->Arg(1000000)->Apply(jxbench::TwiceInSeconds);
 
 // The open of three times the records against the open, best of each. Goal: at most 3.3x.
 void BM_OpenOfThreeTimesTheRecords(benchmark::State& state) {
@@ -82,26 +78,18 @@ void BM_OpenOfThreeTimesTheRecords(benchmark::State& state) {
     const std::string larger = jxbench::WriteWholeHistoryApplication(
         "jx_control_screen_bench_x3", 3 * records, kNumericFields, kTextFields);
     jxbench::IsolateViewerSettings(std::filesystem::path(larger).parent_path());
-    double open = 1e300, openLarger = 1e300, processor = 1e300, processorLarger = 1e300;
+    jxbench::ProgramRun once = jxbench::kNoRunYet, tripled = jxbench::kNoRunYet;
     for (auto _ : state) {
-        const jxbench::ProgramRun once = jxbench::RunProgram(JX_PROGRAM, {"--exit", base + ".jxt"});
-        const jxbench::ProgramRun tripled = jxbench::RunProgram(JX_PROGRAM, {"--exit", larger + ".jxt"});
-        open = std::min(open, once.seconds);
-        openLarger = std::min(openLarger, tripled.seconds);
-        processor = std::min(processor, once.processorSeconds);
-        processorLarger = std::min(processorLarger, tripled.processorSeconds);
+        once = jxbench::Best(once, jxbench::RunProgram(JX_PROGRAM, {"--exit", base + ".jxt"}));
+        tripled = jxbench::Best(tripled, jxbench::RunProgram(JX_PROGRAM, {"--exit", larger + ".jxt"}));
     }
-    state.counters["open_s"] = open;
-    state.counters["open_x3_s"] = openLarger;
-    state.counters["open_x3_x_open"] = openLarger / open;
+    state.counters["open_s"] = once.seconds;
+    state.counters["open_x3_s"] = tripled.seconds;
+    state.counters["open_x3_x_open"] = tripled.seconds / once.seconds;
     // The same in processor seconds, for a machine busy with other work.
-    state.counters["open_x3_x_open_processor"] = processorLarger / processor;
+    state.counters["open_x3_x_open_processor"] = tripled.processorSeconds / once.processorSeconds;
 }
-BENCHMARK(BM_OpenOfThreeTimesTheRecords)
-    ->Arg(1000000)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_OpenOfThreeTimesTheRecords)->Arg(1000000)->Apply(jxbench::TwiceInSeconds);
 
 }  // namespace
 

@@ -330,6 +330,12 @@ TEST_F(GridTest, OverwritingLongTextsKeepsEachCellItsOwn) {
     EXPECT_TRUE(ValueAt(*repository, 19, 2).IsEmpty());
 }
 
+// A text cell and the number it reads as, if any.
+struct TextReading {
+    const char* text;
+    std::optional<double> reads;
+};
+
 // Statistics read a text cell's number once; each change of the cell must read it again.
 TEST_F(GridTest, TextNumbersFollowTheirCellThroughRewritesMovesAndDeletes) {
     auto repository = WithNumericFields(1);
@@ -337,10 +343,7 @@ TEST_F(GridTest, TextNumbersFollowTheirCellThroughRewritesMovesAndDeletes) {
         double value = 0;
         return repository->NumericCell(row, 1, value) ? std::optional<double>(value) : std::nullopt;
     };
-    const struct {
-        const char* text;
-        std::optional<double> reads;
-    } cases[] = {
+    const TextReading cases[] = {
         {"12.5", 12.5},
         {" -3 ", -3.0},
         {"&H10", 16.0},
@@ -373,10 +376,7 @@ TEST_F(GridTest, TextNumbersFollowTheirCellThroughRewritesMovesAndDeletes) {
 // Short numeric texts are held by their digits: each is given back as it was stored, however it is
 // read, and reads as the same number as any other text.
 TEST_F(GridTest, ShortDecimalTextsComeBackAsStoredAndReadAsTheirNumber) {
-    const struct {
-        const char* text;
-        std::optional<double> reads;
-    } cases[] = {
+    const TextReading cases[] = {
         {"12.50", 12.5},
         {"  -3.25 ", -3.25},
         {"+7", 7.0},
