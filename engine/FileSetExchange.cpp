@@ -21,7 +21,6 @@ namespace jxaccess {
 namespace {
 
 constexpr const char* kSource = "FileSetExchange";
-constexpr const char* kWritingExtension = ".jxw";  // a journal until it is whole
 constexpr int32_t kPermissionDenied = 70;
 constexpr int32_t kPathFileAccessError = 75;
 
@@ -86,23 +85,27 @@ public:
     explicit Journals(const std::vector<std::string>& applications) : applications_(applications) {
         for (const std::string& application : applications) paths_.push_back(JournalPathOf(application));
     }
-    // Writes each journal under its writing name, forces it to disk and gives it its name.
+    // Writes each journal under a temporary name of its own, forces it to disk and gives it its name,
+    // locked from the start. A program ended on the way leaves a temporary file that no open takes for
+    // a journal and no later exchange has to clear; two programs journaling at once cannot both name
+    // theirs.
     void Write(const ExchangeJournal& journal) {
         for (const std::string& path : paths_) {
-            const std::string writing = path.substr(0, path.size() - 4) + kWritingExtension;
-            ClearTheWay(writing);
             ClearTheWay(path);
+            const std::string folder = files::FolderOf(path);
+            const std::string writing =
+                files::tempFileName(folder.empty() ? "." : folder, files::kWholeFileTempPrefix, kSource);
             writing_.push_back(writing);
-            files::File file = files::File::Open(writing, files::OpenMode::CreateNew, kSource);
+            files::File file = files::File::Open(writing, files::OpenMode::ReadWrite, kSource);
             JournalLock lock;
             lock.TryLock(writing);
             locks_.push_back(std::move(lock));
-            file.WriteAt(0, JournalText(journal, files::FolderOf(path)));
+            file.WriteAt(0, JournalText(journal, folder));
             file.Flush();
             file.Close();
-            files::moveFile(writing, path, kSource);
+            files::placeNewFile(writing, path, kSource);
             written_.push_back(path);
-            files::flushFolder(files::FolderOf(path));
+            files::flushFolder(folder);
         }
     }
     void Adopt(std::vector<std::string> paths, std::vector<JournalLock> locks) {
@@ -114,17 +117,22 @@ public:
     bool Mark(ExchangeState state) {
         bool all = true;
         for (const std::string& path : written_) {
-            try {
-                files::File file = files::File::Open(path, files::OpenMode::ReadWrite, kSource);
-                file.WriteAt(static_cast<int64_t>(kJournalStateOffset),
-                             std::string(1, static_cast<char>(state)));
-                file.Flush();
-                file.Close();
-            } catch (const std::exception& e) {
-                // A journal that still says forward lets the next open finish the exchange: the set
-                // is whole either way.
-                Trace("FileSetExchange", std::string("Journal not marked: ") + e.what());
-                all = false;
+            for (int attempt = 0;; ++attempt) {
+                try {
+                    files::File file = files::File::Open(path, files::OpenMode::ReadWrite, kSource);
+                    file.WriteAt(static_cast<int64_t>(kJournalStateOffset),
+                                 std::string(1, static_cast<char>(state)));
+                    file.Flush();
+                    file.Close();
+                    break;
+                } catch (const std::exception& e) {
+                    if (attempt == 0) continue;  // a write may fail for a moment
+                    // A journal that still says forward lets the next open finish the exchange: the
+                    // set is whole either way.
+                    Trace("FileSetExchange", std::string("Journal not marked: ") + e.what());
+                    all = false;
+                    break;
+                }
             }
         }
         return all;
@@ -152,10 +160,9 @@ public:
     }
 
 private:
-    // A file under a journal's name that is no journal of these applications (a copy's, a stray one,
-    // a journal torn by a kill before anything moved) is nobody's to delete: it goes to the recycle
-    // bin. A journal of these applications still pending, or one another program holds, stops the
-    // exchange.
+    // A file under a journal's name that is no journal of these applications (a copy's, a stray one)
+    // is nobody's to delete: it goes to the recycle bin. A journal of these applications still
+    // pending, or one another program holds, stops the exchange.
     void ClearTheWay(const std::string& path) const {
         if (!OnDiskAsSpelled(path)) return;
         JournalLock other;
