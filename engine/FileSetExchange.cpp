@@ -54,6 +54,29 @@ void FlushFoldersOf(const std::vector<Entry>& entries) {
     FlushFoldersOf(targets);
 }
 
+// Runs `step`, and once more when it fails, as a write or a delete may fail for a moment; false, with a
+// trace line `left` and the error, when it fails again.
+template <class Step>
+bool TryTwice(const std::string& left, Step&& step) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            step();
+            return true;
+        } catch (const std::exception& e) {
+            if (attempt == 0) continue;
+            Trace("FileSetExchange", left + e.what());
+            return false;
+        }
+    }
+}
+
+void WriteState(const std::string& journalPath, ExchangeState state) {
+    files::File file = files::File::Open(journalPath, files::OpenMode::ReadWrite, kSource);
+    file.WriteAt(static_cast<int64_t>(kJournalStateOffset), std::string(1, static_cast<char>(state)));
+    file.Flush();
+    file.Close();
+}
+
 // An exclusive lock on a journal, held by the program running (or recovering) its exchange.
 class JournalLock {
 public:
@@ -116,24 +139,10 @@ public:
     // Changes the state every journal says; true when each now says it.
     bool Mark(ExchangeState state) {
         bool all = true;
+        // A journal that still says forward lets the next open finish the exchange: the set is whole
+        // either way.
         for (const std::string& path : written_) {
-            for (int attempt = 0;; ++attempt) {
-                try {
-                    files::File file = files::File::Open(path, files::OpenMode::ReadWrite, kSource);
-                    file.WriteAt(static_cast<int64_t>(kJournalStateOffset),
-                                 std::string(1, static_cast<char>(state)));
-                    file.Flush();
-                    file.Close();
-                    break;
-                } catch (const std::exception& e) {
-                    if (attempt == 0) continue;  // a write may fail for a moment
-                    // A journal that still says forward lets the next open finish the exchange: the
-                    // set is whole either way.
-                    Trace("FileSetExchange", std::string("Journal not marked: ") + e.what());
-                    all = false;
-                    break;
-                }
-            }
+            if (!TryTwice("Journal not marked: ", [&] { WriteState(path, state); })) all = false;
         }
         return all;
     }
@@ -143,17 +152,10 @@ public:
         std::vector<std::string> paths = written_;
         paths.insert(paths.end(), writing_.begin(), writing_.end());
         for (const std::string& path : paths) {
-            for (int attempt = 0;; ++attempt) {
-                try {
+            if (!TryTwice("Journal left: ", [&] {
                     if (OnDiskAsSpelled(path)) files::deleteFile(path, kSource);
-                    break;
-                } catch (const std::exception& e) {
-                    if (attempt == 0) continue;  // a delete may fail for a moment
-                    Trace("FileSetExchange", std::string("Journal left: ") + e.what());
-                    all = false;
-                    break;
-                }
-            }
+                }))
+                all = false;
         }
         FlushFoldersOf(written_);
         return all;
@@ -244,21 +246,11 @@ void DisposeOne(const Entry& e, ReplacedFiles replaced) {
     files::deleteFile(e.aside, kSource);
 }
 
-// Deletes the file, trying twice, as a delete may fail for a moment; false when it stays.
-bool DeleteTwice(const std::string& path) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            if (files::exists(path)) files::deleteFile(path, kSource);
-            return true;
-        } catch (const std::exception& e) {
-            Trace("FileSetExchange", std::string("Left: ") + e.what());
-        }
-    }
-    return false;
-}
-
 void Discard(const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) DeleteTwice(path);
+    for (const std::string& path : paths)
+        TryTwice("Left: ", [&] {
+            if (files::exists(path)) files::deleteFile(path, kSource);
+        });
 }
 
 // The replaced files go; true when none is left.
@@ -266,17 +258,7 @@ bool Dispose(const std::vector<Entry>& entries, ReplacedFiles replaced) {
     bool all = true;
     for (const Entry& e : entries) {
         if (!e.hadOld || !files::exists(e.aside)) continue;
-        for (int attempt = 0;; ++attempt) {
-            try {
-                DisposeOne(e, replaced);
-                break;
-            } catch (const std::exception& error) {
-                if (attempt == 0) continue;
-                Trace("FileSetExchange", std::string("Replaced file left: ") + error.what());
-                all = false;
-                break;
-            }
-        }
+        if (!TryTwice("Replaced file left: ", [&] { DisposeOne(e, replaced); })) all = false;
     }
     return all;
 }
