@@ -141,6 +141,9 @@ void mJXT_Engine::ShowApplication() {
 
 void mJXT_Engine::Load_JXT() {
     jxaccess::JXaccess& access = *state_.objJXaccess;
+    // The editor writes this application: it finishes an exchange a killed save left, which an open
+    // for reading leaves as it is.
+    if (!state_.ApplicationFile.empty()) jxaccess::RecoverFileSetExchange(ApplicationBaseOf(state_));
     access.OpenFile(vb::Variant(state_.ApplicationFile));
     if (access.Version() < kLowestVersion) access.setVersion(kLowestVersion);
     if (!access.FileExists()) {
