@@ -68,8 +68,8 @@ void frmGlobalSettings::BuildMenus() {
     jxdlg::qt::AddWebLinks(*help->addMenu(QStringLiteral("Tarvenic on the &Web")), jxdlg::qt::MakerPages());
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this, [this] {
-        jxqt::ShowAbout(this,
-                        jxqt::SuiteAbout(jxqt::FromAnsi(std::string(kProgramTitle)), jxqt::kAboutLargeTitlePoints));
+        jxqt::ShowAbout(
+            this, jxqt::SuiteAbout(jxqt::FromAnsi(std::string(kProgramTitle)), jxqt::kAboutLargeTitlePoints));
     });
 }
 

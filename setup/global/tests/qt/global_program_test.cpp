@@ -16,7 +16,8 @@ TEST(GlobalProgram, EachModeEndsByItselfWithoutADisplay) {
     for (const char* mode : {"@UNITS", "@RULES", "@SECURITY"}) {
         for (const bool offscreenNamed : {false, true}) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                environment.remove(name);
             if (offscreenNamed) environment.insert("QT_QPA_PLATFORM", "offscreen");
             QProcess program;
             program.setProcessEnvironment(environment);
