@@ -394,7 +394,7 @@ protected:
         App();
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
-        sched::qt::frmJXScheduler::SetTrayAvailableForTesting(true);
+        jxqt::SysTray::SetAvailableForTesting(true);
         vb::SetClockForTesting(vb::DateSerial(2024, 3, 4) + vb::TimeSerial(9, 0, 0));
         program = sched::qt::Main(std::make_unique<schedtest::FakeProcessRunner>());
         ASSERT_TRUE(program);
@@ -402,7 +402,7 @@ protected:
     }
     void TearDown() override {
         program.reset();
-        sched::qt::frmJXScheduler::SetTrayAvailableForTesting(std::nullopt);
+        jxqt::SysTray::SetAvailableForTesting(std::nullopt);
         vb::ResetClockForTesting();
     }
     sched::qt::frmJXScheduler& Main() { return *program->window; }
