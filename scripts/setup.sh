@@ -14,6 +14,9 @@ packages=(
   postgresql odbc-postgresql unixodbc
   # poppler-utils: pdftotext and pdftoppm, with which the print tests and CI read the printed PDFs back.
   desktop-file-utils shared-mime-info dpkg-dev poppler-utils
+  # xvfb, x11-utils: the install test starts each menu entry on a display without a window manager
+  # and measures the window it opens.
+  xvfb x11-utils
   clang libclang-rt-14-dev
 )
 
