@@ -141,6 +141,16 @@ TEST_F(Editor, TabsFollowTheMode) {
     }
 }
 
+TEST_F(Editor, ANewDowntimeTaskShowsNoTriggerVariableChosen) {
+    world.scheduler.flags.IsNewTask = true;
+    world.scheduler.ShowAddDowntime(nullptr);
+    const QComboBox& trigger = W<QComboBox>("cboTrigger");
+    EXPECT_EQ(Entries(trigger), std::vector<std::string>{"NONE"});
+    EXPECT_EQ(trigger.currentText(), "NONE");
+    EXPECT_FALSE(trigger.isEnabled());
+    Screenshot(*editor, "scheduler_editor_new_downtime.png");
+}
+
 TEST_F(Editor, ArrangeControlsPlacesByTheInnerSize) {
     editor->ShowSchedule();
     editor->ShowModeless(nullptr);
