@@ -20,10 +20,6 @@ constexpr int kVersionMinor = JX_VERSION_MINOR;
 constexpr int kVersionRevision = JX_VERSION_REVISION;
 constexpr int kAttrEntries = 85;
 
-[[noreturn]] void Raise(int32_t number) {
-    throw vb::Error(number, std::string(kErrorSource));
-}
-
 int AttrIndex(const vb::Variant& index) {
     const int32_t i = RaisingAsEngine([&] { return vb::CLng(index); });
     if (i < 0 || i >= kAttrEntries) Raise(vb::err::SubscriptOutOfRange);
@@ -202,8 +198,9 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     // An object opened twice would otherwise keep the first application's handles.
     CloseDataFiles();
     DeriveNames(name);
-    // A rewrite of the application's files cut short leaves it wholly old or wholly new.
-    RecoverFileSetExchange(Filename_);
+    // A rewrite of the application's files cut short leaves it wholly old or wholly new. An open for
+    // reading changes nothing on disk.
+    if (openMode_ != FileReadOnly) RecoverFileSetExchange(Filename_);
     if (openMode_ == FileCreate) CreateFile(Filename_);
 
     FileExists_ = false;

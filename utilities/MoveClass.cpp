@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/Path.h"
@@ -105,6 +106,8 @@ void MoveClass::CloseDataSource(bool&) {}
 
 void MoveClass::MoveRecords() {
     std::string source, folder;
+    // A rewrite first finishes one cut short: its opens for reading leave the files as they are.
+    jxaccess::RecoverFileSetExchange(jxaccess::ApplicationBaseOf(Template));
     {
         jxaccess::JXaccess probe;
         probe.setOpenMode(jxaccess::FileReadOnly);

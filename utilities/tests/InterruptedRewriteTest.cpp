@@ -68,13 +68,13 @@ protected:
         ui::headless::Clear();
     }
 
-    // The record files of the applications as the next open finds them (opening mends an exchange
-    // cut short).
+    // The record files of the applications as the next open for writing finds them (it mends an
+    // exchange cut short).
     Snapshot Applications(const std::vector<std::string>& names) const {
         Snapshot sets;
         for (const std::string& name : names) {
             jxaccess::JXaccess a;
-            a.setOpenMode(jxaccess::FileReadOnly);
+            a.setOpenMode(jxaccess::FileUpdate);
             a.OpenFile(vb::Variant(Path(name)));
             EXPECT_TRUE(a.FileExists()) << name;
             a.CloseFile();
@@ -85,13 +85,13 @@ protected:
         return sets;
     }
 
-    // No file of an exchange is left: backups, aside names, journals.
+    // No file of an exchange is left: backups, aside names, journals. A journal killed while it was
+    // written (nothing had moved) is no journal yet: it stays for the next exchange to clear.
     std::vector<std::string> ExchangeLeftovers() const {
         std::vector<std::string> left;
         for (const auto& [name, bytes] : Folder()) {
             const std::string extension = std::filesystem::path(name).extension().string();
-            if (extension.starts_with(".bw") || extension == ".jxj" || extension == ".jxw")
-                left.push_back(name);
+            if (extension.starts_with(".bw") || extension == ".jxj") left.push_back(name);
         }
         return left;
     }
@@ -126,7 +126,8 @@ protected:
                     }
                     stayedOld += found == before;
                     becameNew += found == after;
-                    EXPECT_TRUE(ExchangeLeftovers().empty()) << what;
+                    EXPECT_TRUE(ExchangeLeftovers().empty())
+                        << what << ": " << (ExchangeLeftovers().empty() ? "" : ExchangeLeftovers().front());
                     Restore(start);
                 });
             EXPECT_GT(steps, 10);
