@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/qt/SysTray.h"
+#include "sync/SyncState.h"
 #include "sync/qt/SyncMain.h"
 #include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
@@ -13,7 +14,11 @@ namespace {
 
 class NoTrayTest : public ::testing::Test {
 protected:
-    ~NoTrayTest() override { jxqt::SysTray::SetAvailableForTesting(std::nullopt); }
+    ~NoTrayTest() override {
+        jxqt::SysTray::SetAvailableForTesting(std::nullopt);
+        // The start pointed the log into this test's folder, which goes with it.
+        jxsync::SyncState::Instance().LogFilePath.clear();
+    }
     QApplication& app = jxtesting::App();
     jxtest::TempFolder temp;
 };
