@@ -171,6 +171,12 @@ void ScreenSet::InitSplitter() {
     viewer::InitSplitter(panes, inputs);
 }
 
+void ScreenSet::LayOutSwitchedScreen() {
+    if (!viewer_.screenChanging) return;
+    window_.ArrangeControls();
+    InitSplitter();
+}
+
 void ScreenSet::setRepository(const std::string& control, const jxrep::JxRepositoryPtr& repository) {
     using namespace jxcharts::qt;
     const std::map<std::string, std::function<void()>> setters = {
