@@ -6,6 +6,7 @@
 
 #include "engine/ApplicationSet.h"
 #include "engine/EngineTrace.h"
+#include "engine/ExchangeWait.h"
 #include "engine/FileSetExchange.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/Folders.h"
@@ -204,6 +205,8 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     DeriveNames(name);
     // A rewrite of the application's files cut short leaves it wholly old or wholly new.
     RecoverFileSetExchange(Filename_);
+    // A writer meeting another program's exchange waits for the files it leaves in place.
+    if (openMode_ != FileReadOnly) WaitForExchangeEnd(Filename_, kWriteLockWait);
     if (openMode_ == FileCreate) CreateFile(Filename_);
 
     FileExists_ = false;
@@ -226,7 +229,7 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     if (openMode_ == FileUpdate && !files::File::CanOpenForWriting(templatePath)) openMode_ = FileReadOnly;
     OpenDataFiles();
     RepairRecordFiles();
-    if (PathExists(PathOf(".jxd"))) recordCount_ = CountRecords(dataFile_, recordLen_);
+    if (PathExists(PathOf(".jxd"))) recordCount_ = StoredRecordCount();
     Trace("OpenFile", "RecordCount = " + std::to_string(recordCount_));
 
     InitRecord();
@@ -292,6 +295,7 @@ void JXaccess::ReopenDataFiles() {
 void JXaccess::CloseDataFiles() {
     // An add that did not reach its end comes out, so that no record stays without its lines.
     AbandonRecordAdd();
+    EndNotedRun(false);
     DropAppendRun();
     for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
         try {
