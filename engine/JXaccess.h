@@ -358,6 +358,9 @@ private:
     bool NotedRecordIsLast(const PendingAdd& note, int32_t count) const;
     // Cuts the data file and its companions back to `records` entries.
     void CutRecordsBackTo(int32_t records);
+    // Removes the noted run's note; one that cannot go when the run is kept is emptied, and when
+    // that fails too the run is taken back (unless its exchange decides) and the failure raised.
+    void RemoveNote(bool keep);
     // Notes the record about to be appended after `records` (under the add's lock).
     void NoteRecordAdd(int32_t records);
     // The lock every write holds: waits a bounded time for another writer, follows files that an
@@ -459,6 +462,7 @@ private:
     std::string pendingTransactionPath_;
     bool notedRun_ = false;  // between BeginNotedRun and EndNotedRun, holding the write lock
     int32_t notedRunRecords_ = 0;
+    bool notedExchange_ = false;               // the noted run belongs to an exchange
     std::vector<std::string> loadedTemplate_;  // the template's lines as this object read them
 
     JX_PROPERTY_FIELDS(JX_ACCESS_STATE)

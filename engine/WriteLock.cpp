@@ -91,12 +91,32 @@ void JXaccess::BeginNotedRun(const std::string& exchangeBase) {
         note.exchange = exchangeBase.empty() ? std::string() : files::resolve(exchangeBase);
         WritePendingAdd(notePath, note);
         notedRunRecords_ = note.records;
+        notedExchange_ = !note.exchange.empty();
     } catch (const vb::Error& e) {
         writeLock_.Release();
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), e.Description());
     }
     notedRun_ = true;
     BeginAppendRun();
+}
+
+void JXaccess::RemoveNote(bool keep) {
+    const std::string path = NotePath();
+    if (!files::exists(path)) return;
+    try {
+        files::deleteFile(path, kErrorSource);
+    } catch (const vb::Error&) {
+        if (!keep) throw;
+        // A note emptied is one its writer ended while noting: the next writer takes nothing back.
+        // Failing that, the records go back out now, so that the run is reported as failed.
+        try {
+            files::WriteAllBytes(path, "", kErrorSource);
+        } catch (const vb::Error&) {
+            if (notedExchange_) throw;
+            CutRecordsBackTo(notedRunRecords_);
+            throw;
+        }
+    }
 }
 
 void JXaccess::EndNotedRun(bool keep) {
@@ -114,10 +134,11 @@ void JXaccess::EndNotedRun(bool keep) {
     DropAppendRun();
     try {
         if (!keep) CutRecordsBackTo(notedRunRecords_);
-        if (files::exists(NotePath())) files::deleteFile(NotePath(), kErrorSource);
+        RemoveNote(keep);
     } catch (const vb::Error& e) {
         // The note stays: the next writer or open takes the records out.
         Trace("EndNotedRun", "Error - " + e.Description());
+        if (keep && !unwritten) unwritten = std::make_exception_ptr(LockFailure(NotePath(), e.Description()));
     }
     notedRun_ = false;
     writeLock_.Release();

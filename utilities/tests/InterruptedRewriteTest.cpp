@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -21,6 +22,13 @@ namespace jxutil::testing {
 namespace {
 
 using Snapshot = std::map<std::string, std::string>;
+
+// What interrupting an operation at each step must show.
+struct Expected {
+    int leastSteps = 11;
+    int leastNew = 2;
+    bool rerun = false;
+};
 
 class InterruptedRewriteTest : public ExportFixture {
 protected:
@@ -68,13 +76,13 @@ protected:
         ui::headless::Clear();
     }
 
-    // The record files of the applications as the next open finds them (opening mends an exchange
-    // cut short).
+    // The record files of the applications as the next open for writing leaves them (opening mends
+    // an exchange cut short and takes back an append run that did not end).
     Snapshot Applications(const std::vector<std::string>& names) const {
         Snapshot sets;
         for (const std::string& name : names) {
             jxaccess::JXaccess a;
-            a.setOpenMode(jxaccess::FileReadOnly);
+            a.setOpenMode(jxaccess::FileUpdate);
             a.OpenFile(vb::Variant(Path(name)));
             EXPECT_TRUE(a.FileExists()) << name;
             a.CloseFile();
@@ -90,15 +98,19 @@ protected:
         std::vector<std::string> left;
         for (const auto& [name, bytes] : Folder()) {
             const std::string extension = std::filesystem::path(name).extension().string();
-            if (extension.starts_with(".bw") || extension == ".jxj" || extension == ".jxw")
+            if (extension.starts_with(".bw") || extension == ".jxj" || extension == ".jxw" ||
+                extension == ".jxp")
                 left.push_back(name);
         }
         return left;
     }
 
     // For every step k: killed there, and failing there with each error. `run` answers 0 when the
-    // operation reported success.
-    void InterruptEachStep(const std::vector<std::string>& names, const std::function<int()>& run) {
+    // operation reported success. With `rerun`, a run after one that left the old files gives what
+    // one clean run gives. An operation that only appends has few steps, and its last one (the
+    // note's removal) is the one that makes the new files hold.
+    void InterruptEachStep(const std::vector<std::string>& names, const std::function<int()>& run,
+                           Expected expected = {}) {
         Build();
         const Snapshot start = Folder();
         const Snapshot before = Applications(names);
@@ -127,11 +139,16 @@ protected:
                     stayedOld += found == before;
                     becameNew += found == after;
                     EXPECT_TRUE(ExchangeLeftovers().empty()) << what;
+                    if (expected.rerun && found == before) {
+                        jxselect::ResetViewStateForTesting();
+                        EXPECT_EQ(run(), 0) << what;
+                        EXPECT_TRUE(Applications(names) == after) << what << ": run again";
+                    }
                     Restore(start);
                 });
-            EXPECT_GT(steps, 10);
+            EXPECT_GE(steps, expected.leastSteps);
             EXPECT_GT(stayedOld, 0);
-            EXPECT_GT(becameNew, 1);
+            EXPECT_GE(becameNew, expected.leastNew);
         }
     }
 };
@@ -181,6 +198,72 @@ TEST_F(InterruptedRewriteTest, MoveIntoANewArchive) {
         move.Execute();
         return move.RecordsMoved() == 3 && move.RecordsKept() == 0 ? 0 : 1;
     });
+}
+
+TEST_F(InterruptedRewriteTest, MoveAppendedToAnExistingArchive) {
+    InterruptEachStep({"Press1", "Arch"},
+                      [&] {
+                          MoveClass move;
+                          move.Template = Path("Press1.jxt");
+                          move.View = "ALL";
+                          move.Archive = Path("Arch.jxt");
+                          move.KeepSelected = false;
+                          move.Action = 1;
+                          move.Execute();
+                          return move.RecordsMoved() == 3 && move.RecordsKept() == 0 ? 0 : 1;
+                      },
+                      {.rerun = true});
+}
+
+TEST_F(InterruptedRewriteTest, ExportAppendedToAnExistingApplication) {
+    InterruptEachStep({"Arch"},
+                      [&] {
+                          ExportClass exporter;
+                          exporter.Template = Path("Press1.jxt");
+                          exporter.View = "ALL";
+                          exporter.DBtype = kTargetApplication;
+                          exporter.Database = Path("Arch.jxt");
+                          exporter.Action = 1;
+                          exporter.Execute();
+                          return exporter.RecordsExported() == 3 ? 0 : 1;
+                      },
+                      {.leastSteps = 4, .leastNew = 0, .rerun = true});
+}
+
+// A move killed while it removes the journal beside its new archive: the next move finishes that
+// exchange first and ends, with its result, within seconds.
+TEST_F(InterruptedRewriteTest, AMoveAfterOneKilledAtItsJournalsRemovalEnds) {
+    Build();
+    const auto moveAll = [&] {
+        MoveClass move;
+        move.Template = Path("Press1.jxt");
+        move.View = "ALL";
+        move.Archive = Path("Arch.jxt");
+        move.KeepSelected = false;
+        move.Action = 0;
+        move.Execute();
+        return move.RecordsMoved();
+    };
+    const jxtest::ChildEnd end = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
+        files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+            if (step == files::FileStep::Delete && path.ends_with("/Arch.jxj")) kill(getpid(), SIGKILL);
+            return 0;
+        });
+        moveAll();
+        return 0;
+    });
+    ASSERT_TRUE(end.killed);
+    ASSERT_TRUE(files::exists(Path("Arch.jxj")));
+    jxselect::ResetViewStateForTesting();
+    const auto started = std::chrono::steady_clock::now();
+    const jxtest::ChildEnd again = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
+        alarm(20);
+        return moveAll() == 0 ? 0 : 1;
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_FALSE(again.killed);
+    EXPECT_EQ(again.result, 0);
+    EXPECT_TRUE(ExchangeLeftovers().empty());
 }
 
 TEST_F(InterruptedRewriteTest, ExportToANewApplicationOverAnOldOne) {
