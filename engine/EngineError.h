@@ -1,5 +1,6 @@
 #pragma once
 // The engine's errors: each names the engine as its source.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace jxaccess {
 
 // The component named in the errors the engine's members raise.
 inline constexpr std::string_view kErrorSource = "JXaccessClass";
+
+// Raises the error `number` with the engine as its source.
+[[noreturn]] inline void Raise(int32_t number) {
+    throw vb::Error(number, std::string(kErrorSource));
+}
 
 // Runs `step`; an error it raises reaches the caller with the engine as its source.
 template <class Step>

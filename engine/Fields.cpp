@@ -10,10 +10,6 @@ namespace {
 constexpr int32_t kMaxFields = 32767;
 constexpr std::string_view kTypeLetters = "TPLNARC";
 
-[[noreturn]] void Raise(int32_t number) {
-    throw vb::Error(number, std::string(kErrorSource));
-}
-
 }  // namespace
 
 FieldPtr Fields::Add(const std::string& name, const std::string& fieldType, int16_t length,

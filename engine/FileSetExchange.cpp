@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/EngineTrace.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/RecycleBin.h"
@@ -20,25 +21,11 @@ namespace jxaccess {
 namespace {
 
 constexpr const char* kSource = "FileSetExchange";
-constexpr const char* kJournalExtension = ".jxj";
 constexpr const char* kWritingExtension = ".jxw";  // a journal until it is whole
-constexpr const char* kHeader = "JXEXCHANGE";
-constexpr const char* kStateKey = "STATE=";
-constexpr char kForward = 'F';
-constexpr char kBack = 'B';
-constexpr const char* kReplacedKey = "REPLACED=";
-constexpr const char* kApplicationKey = "APP=";
-constexpr const char* kFileKey = "FILE=";
-constexpr const char* kDiscardKey = "DROP=";
-constexpr const char* kEnd = "END";
 constexpr int32_t kPermissionDenied = 70;
 constexpr int32_t kPathFileAccessError = 75;
 
-// One file of a running exchange, with the names it goes through.
-struct Entry {
-    bool hadOld = false;  // the target existed when the exchange began
-    std::string target, aside, incoming;
-};
+using Entry = JournalEntry;
 
 bool IsTemplate(const Entry& e) {
     return files::EqualsIgnoreCase(MemberExtensionOf(e.target), ".jxt");
@@ -53,51 +40,6 @@ std::vector<Entry> InStepOrder(std::vector<Entry> entries) {
 std::string AsideFor(const std::string& target) {
     const std::string aside = AsideNameOf(target);
     return files::resolve(aside.empty() ? target + ".bw" : aside);
-}
-
-std::string JournalText(const std::vector<std::string>& applications, const std::vector<Entry>& entries,
-                        const std::vector<std::string>& discards, ReplacedFiles replaced) {
-    std::string text = std::string(kHeader) + "\r\n" + kStateKey + kForward + "\r\n" + kReplacedKey +
-                       (replaced == ReplacedFiles::Recycled ? "RECYCLE" : "DELETE") + "\r\n";
-    for (const std::string& application : applications) text += kApplicationKey + application + "\r\n";
-    for (const Entry& e : entries)
-        text += std::string(kFileKey) + (e.hadOld ? "1" : "0") + "\t" + e.target + "\t" + e.aside + "\t" +
-                e.incoming + "\r\n";
-    for (const std::string& path : discards) text += kDiscardKey + path + "\r\n";
-    return text + kEnd + "\r\n";
-}
-
-constexpr size_t kStateOffset = 12 + 6;  // after "JXEXCHANGE\r\nSTATE="
-
-struct JournalContents {
-    char state = kForward;
-    ReplacedFiles replaced = ReplacedFiles::Deleted;
-    std::vector<std::string> applications;
-    std::vector<Entry> entries;
-    std::vector<std::string> discards;
-};
-
-// False for a journal that is not whole.
-bool ParseJournal(const std::string& text, JournalContents& out) {
-    const std::vector<std::string> lines = files::SplitLines(text);
-    if (lines.size() < 3 || lines.front() != kHeader || lines.back() != kEnd) return false;
-    for (size_t i = 1; i + 1 < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (line.starts_with(kStateKey) && line.size() > 6) {
-            out.state = line[6];
-        } else if (line.starts_with(kReplacedKey)) {
-            out.replaced = line.substr(9) == "RECYCLE" ? ReplacedFiles::Recycled : ReplacedFiles::Deleted;
-        } else if (line.starts_with(kApplicationKey)) {
-            out.applications.push_back(line.substr(4));
-        } else if (line.starts_with(kDiscardKey)) {
-            out.discards.push_back(line.substr(5));
-        } else if (line.starts_with(kFileKey)) {
-            const std::vector<std::string> parts = vb::Split(line.substr(5), "\t");
-            if (parts.size() != 4) return false;
-            out.entries.push_back({parts[0] == "1", parts[1], parts[2], parts[3]});
-        }
-    }
-    return true;
 }
 
 // Forces the names changed in each folder of `paths` to disk, once per folder.
@@ -141,26 +83,21 @@ private:
 // The journals of one exchange, one beside each application, locked while the exchange runs.
 class Journals {
 public:
-    explicit Journals(const std::vector<std::string>& applications) {
-        for (const std::string& application : applications)
-            paths_.push_back(files::resolve(ExchangeJournalPath(application)));
+    explicit Journals(const std::vector<std::string>& applications) : applications_(applications) {
+        for (const std::string& application : applications) paths_.push_back(JournalPathOf(application));
     }
     // Writes each journal under its writing name, forces it to disk and gives it its name.
-    void Write(const std::string& text) {
+    void Write(const ExchangeJournal& journal) {
         for (const std::string& path : paths_) {
             const std::string writing = path.substr(0, path.size() - 4) + kWritingExtension;
-            if (files::exists(writing)) {
-                // Another program's exchange of the application is being journaled.
-                JournalLock other;
-                if (!other.TryLock(writing)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
-                files::deleteFile(writing, kSource);
-            }
+            ClearTheWay(writing);
+            ClearTheWay(path);
             writing_.push_back(writing);
             files::File file = files::File::Open(writing, files::OpenMode::CreateNew, kSource);
             JournalLock lock;
             lock.TryLock(writing);
             locks_.push_back(std::move(lock));
-            file.WriteAt(0, text);
+            file.WriteAt(0, JournalText(journal, files::FolderOf(path)));
             file.Flush();
             file.Close();
             files::moveFile(writing, path, kSource);
@@ -173,20 +110,24 @@ public:
         paths_ = std::move(paths);
         for (JournalLock& lock : locks) locks_.push_back(std::move(lock));
     }
-    // From here on an open undoes the exchange instead of finishing it.
-    void MarkUndoing() {
+    // Changes the state every journal says; true when each now says it.
+    bool Mark(ExchangeState state) {
+        bool all = true;
         for (const std::string& path : written_) {
             try {
                 files::File file = files::File::Open(path, files::OpenMode::ReadWrite, kSource);
-                file.WriteAt(static_cast<int64_t>(kStateOffset), std::string(1, kBack));
+                file.WriteAt(static_cast<int64_t>(kJournalStateOffset),
+                             std::string(1, static_cast<char>(state)));
                 file.Flush();
                 file.Close();
             } catch (const std::exception& e) {
                 // A journal that still says forward lets the next open finish the exchange: the set
                 // is whole either way.
                 Trace("FileSetExchange", std::string("Journal not marked: ") + e.what());
+                all = false;
             }
         }
+        return all;
     }
     // True when every journal is gone.
     bool Remove() {
@@ -196,7 +137,7 @@ public:
         for (const std::string& path : paths) {
             for (int attempt = 0;; ++attempt) {
                 try {
-                    if (files::exists(path)) files::deleteFile(path, kSource);
+                    if (OnDiskAsSpelled(path)) files::deleteFile(path, kSource);
                     break;
                 } catch (const std::exception& e) {
                     if (attempt == 0) continue;  // a delete may fail for a moment
@@ -211,6 +152,28 @@ public:
     }
 
 private:
+    // A file under a journal's name that is no journal of these applications (a copy's, a stray one,
+    // a journal torn by a kill before anything moved) is nobody's to delete: it goes to the recycle
+    // bin. A journal of these applications still pending, or one another program holds, stops the
+    // exchange.
+    void ClearTheWay(const std::string& path) const {
+        if (!OnDiskAsSpelled(path)) return;
+        JournalLock other;
+        if (!other.TryLock(path)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
+        const std::optional<ExchangeJournal> found =
+            ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
+        if (found && NamesAny(*found)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
+        Trace("FileSetExchange", "Not a journal of this exchange, to the recycle bin: " + path);
+        if (!files::RecycleAs(path, path)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
+    }
+    bool NamesAny(const ExchangeJournal& journal) const {
+        for (const std::string& application : applications_)
+            for (const std::string& named : journal.applications)
+                if (SameBase(application, named)) return true;
+        return false;
+    }
+
+    std::vector<std::string> applications_;
     std::vector<std::string> paths_, written_, writing_;
     std::vector<JournalLock> locks_;
 };
@@ -336,107 +299,131 @@ std::vector<std::string> NativeApplications(const ExchangePlan& plan) {
     return native;
 }
 
-// Members waiting under their aside names while the members themselves are missing go back.
-bool PutBackLoneBackups(const std::string& base) {
-    bool mended = false;
-    auto putBack = [&](const std::string& aside, const std::string& member) {
-        if (!files::exists(aside) || files::exists(member)) return;
-        try {
-            files::moveFile(aside, member, kSource);
-            Trace("OpenFile", "Backup put back: " + member);
-            mended = true;
-        } catch (const std::exception& e) {
-            Trace("OpenFile", std::string("Backup not put back: ") + e.what());
+bool NamesApplication(const ExchangeJournal& journal, const std::string& base) {
+    for (const std::string& application : journal.applications)
+        if (SameBase(application, base)) return true;
+    return false;
+}
+
+bool SameExchange(const ExchangeJournal& a, const ExchangeJournal& b) {
+    if (a.id != b.id || a.applications.size() != b.applications.size()) return false;
+    for (const std::string& application : a.applications)
+        if (!NamesApplication(b, application)) return false;
+    return true;
+}
+
+ExchangeState Combined(ExchangeState a, ExchangeState b) {
+    if (a == ExchangeState::Back || b == ExchangeState::Back) return ExchangeState::Back;
+    if (a == ExchangeState::Done || b == ExchangeState::Done) return ExchangeState::Done;
+    return ExchangeState::Forward;
+}
+
+// What of one journal's exchange the opening program may act on.
+struct Recovery {
+    ExchangeState state = ExchangeState::Forward;
+    std::vector<Entry> entries;
+    std::vector<std::string> discards;
+    std::vector<std::string> journalPaths;
+    std::vector<JournalLock> locks;
+};
+
+// The applications of `journal` (found at `journalPath`, beside `base`) whose files the recovery may
+// touch: `base`, and each other whose own journal is one of the same exchange. The files of one
+// whose journal is missing or another's stay: a copy of one folder names the original's other
+// folders. Nullopt while another program holds one of the journals.
+std::optional<Recovery> Gather(const ExchangeJournal& journal, const std::string& journalPath,
+                               const std::string& base, JournalLock lock) {
+    Recovery r;
+    r.state = journal.state;
+    std::vector<std::string> trusted;
+    for (const std::string& application : journal.applications) {
+        if (SameBase(application, base)) {
+            trusted.push_back(application);
+            continue;
         }
+        const std::string path = JournalPathOf(application);
+        if (!OnDiskAsSpelled(path)) {
+            // An earlier version's journal named the opened base itself: its exchange is this one.
+            if (journal.absolute) trusted.push_back(application);
+            continue;
+        }
+        JournalLock other;
+        if (!other.TryLock(path)) return std::nullopt;
+        const std::optional<ExchangeJournal> theirs =
+            ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
+        if (!theirs || !SameExchange(journal, *theirs)) continue;
+        trusted.push_back(application);
+        r.state = Combined(r.state, theirs->state);
+        r.journalPaths.push_back(path);
+        r.locks.push_back(std::move(other));
+    }
+    r.journalPaths.push_back(journalPath);
+    r.locks.push_back(std::move(lock));
+    // A journal missing beside another application before anything moved (the exchange was killed
+    // while writing its journals), or a copy of one folder: this application's files go back as
+    // they were, and nothing of the others is touched.
+    if (!journal.absolute && trusted.size() < journal.applications.size() &&
+        r.state == ExchangeState::Forward)
+        r.state = ExchangeState::Back;
+    auto isTrusted = [&](const std::string& path) {
+        const std::string owner = ApplicationOfMember(path, journal.applications);
+        return std::find(trusted.begin(), trusted.end(), owner) != trusted.end() && !owner.empty();
     };
-    for (const SetMember& m : kApplicationMembers) putBack(base + m.aside, base + m.extension);
-    const std::string folder = files::FolderOf(base);
-    const size_t prefix = files::FileNameOf(base).size() + std::string(kViewFileAsidePrefix).size();
-    for (const std::string& name : files::FindFiles(base + kViewFileAsidePrefix + "*")) {
-        const std::string extension = std::string(kViewFilePrefix) + name.substr(prefix);
-        if (IsViewFileExtension(extension)) putBack(folder + name, base + extension);
-    }
-    return mended;
+    for (const Entry& e : journal.entries)
+        if (isTrusted(e.target)) r.entries.push_back(e);
+    for (const std::string& path : journal.discards)
+        if (isTrusted(path)) r.discards.push_back(path);
+    return r;
 }
 
-// A journal being written when its program ended: nothing had moved yet.
-void RemoveTornJournal(const std::string& base) {
-    const std::string writing = files::resolve(base + kWritingExtension);
-    JournalLock lock;
-    if (!files::exists(writing) || !lock.TryLock(writing)) return;
-    try {
-        files::deleteFile(writing, kSource);
-    } catch (const std::exception& e) {
-        Trace("OpenFile", std::string("Journal left: ") + e.what());
-    }
-}
-
-bool RecoverJournal(const std::string& journalPath) {
+bool RecoverJournal(const std::string& journalPath, const std::string& base) {
     JournalLock lock;
     if (!lock.TryLock(journalPath)) return false;  // its exchange is still running
-    JournalContents journal;
-    if (!ParseJournal(files::ReadAllBytes(journalPath, kSource), journal)) {
-        files::deleteFile(journalPath, kSource);
-        return true;
+    const std::optional<ExchangeJournal> journal =
+        ParseJournal(files::ReadAllBytes(journalPath, kSource), files::FolderOf(journalPath));
+    if (!journal) {
+        Trace("OpenFile", "Not an exchange journal, left as it is: " + journalPath);
+        return false;
     }
-    // The other applications' journals belong to the same exchange.
-    std::vector<std::string> paths;
-    std::vector<JournalLock> locks;
-    for (const std::string& application : journal.applications) {
-        const std::string path = files::resolve(ExchangeJournalPath(application));
-        if (files::EqualsIgnoreCase(path, journalPath) || !files::exists(path)) continue;
-        JournalLock other;
-        if (!other.TryLock(path)) return false;
-        paths.push_back(path);
-        locks.push_back(std::move(other));
+    if (!NamesApplication(*journal, base)) {
+        Trace("OpenFile", "The journal of another application, left as it is: " + journalPath);
+        return false;
     }
-    paths.push_back(journalPath);
-    Journals journals(journal.applications);
-    journals.Adopt(paths, std::move(locks));
-    const std::vector<Entry> ordered = InStepOrder(journal.entries);
-    if (journal.state == kBack) {
+    std::optional<Recovery> recovery = Gather(*journal, journalPath, base, std::move(lock));
+    if (!recovery) return false;
+    Journals journals({});
+    journals.Adopt(recovery->journalPaths, std::move(recovery->locks));
+    const std::vector<Entry> ordered = InStepOrder(recovery->entries);
+    if (recovery->state == ExchangeState::Back) {
         Trace("OpenFile", "Undoing the exchange of " + journalPath);
         PutBack(ordered);
-    } else {
+        journals.Remove();
+        return true;
+    }
+    if (recovery->state == ExchangeState::Forward) {
         Trace("OpenFile", "Finishing the exchange of " + journalPath);
         std::string current;
         MoveForward(ordered, {}, current);
-        if (!Dispose(ordered, journal.replaced)) return true;
-        Discard(journal.discards);
+        if (!journals.Mark(ExchangeState::Done)) return true;
     }
+    if (!Dispose(ordered, journal->recycle ? ReplacedFiles::Recycled : ReplacedFiles::Deleted)) return true;
+    Discard(recovery->discards);
     journals.Remove();
     return true;
 }
 
 }  // namespace
 
-std::string ExchangeJournalPath(const std::string& base) {
-    return base + kJournalExtension;
-}
-
 bool ExchangePending(const std::string& base) {
-    return files::exists(ExchangeJournalPath(base));
+    return OnDiskAsSpelled(JournalPathOf(base));
 }
 
 bool RecoverFileSetExchange(const std::string& base) {
     if (base.empty()) return false;
     try {
-        // One look at the folder: an application with nothing of an exchange beside it is the rule.
-        bool traces = false;
-        for (const std::string& name : files::FindFiles(base + ".*")) {
-            const std::string extension =
-                vb::UCase(name.substr(std::min(name.size(), files::FileNameOf(base).size())));
-            traces = traces || extension == ".JXJ" || extension == ".JXW" || extension.starts_with(".BW");
-        }
-        if (!traces) return false;
-        bool mended = false;
-        const std::string journal = files::resolve(ExchangeJournalPath(base));
-        if (files::exists(journal)) {
-            mended = RecoverJournal(journal);
-            if (files::exists(journal)) return mended;  // not finished: its files stay as they are
-        }
-        RemoveTornJournal(base);
-        return PutBackLoneBackups(base) || mended;
+        // One look for the journal's own name: an application with no exchange beside it is the rule.
+        const std::string journal = JournalPathOf(base);
+        return OnDiskAsSpelled(journal) && RecoverJournal(journal, base);
     } catch (const std::exception& e) {
         Trace("OpenFile", std::string("Exchange not recovered: ") + e.what());
         return false;
@@ -494,13 +481,18 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan) {
     Journals journals(applications);
     std::vector<std::string> discards;
     for (const std::string& path : plan.discardWhenDone) discards.push_back(files::resolve(path));
-    const std::string text = JournalText(applications, ordered, discards, plan.replaced);
-    const std::string firstJournal = ExchangeJournalPath(applications.front());
+    ExchangeJournal journal;
+    journal.recycle = plan.replaced == ReplacedFiles::Recycled;
+    journal.id = NewExchangeId();
+    journal.applications = applications;
+    journal.entries = ordered;
+    journal.discards = discards;
+    const std::string firstJournal = JournalPathOf(applications.front());
     const bool journaled = RunStep(
         plan, firstJournal,
         [&] {
             journals.Remove();
-            journals.Write(text);
+            journals.Write(journal);
         },
         result.failure);
     if (!journaled) {
@@ -512,14 +504,17 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan) {
     const bool moved = RunStep(
         plan, current, [&] { MoveForward(ordered, plan.inUse, current); }, result.failure);
     if (!moved) {
-        journals.MarkUndoing();
+        journals.Mark(ExchangeState::Back);
         PutBack(ordered);
         journals.Remove();
         return result;
     }
     result.done = true;
-    // Replaced files that cannot go stay with the journal, so that the next open removes them.
-    if (!Dispose(ordered, plan.replaced)) return result;
+    // Replaced files that cannot go stay with the journal, so that the next open removes them. The
+    // journals go only once each says the exchange is done: one that still says forward beside a
+    // missing one would undo it.
+    const bool marked = journals.Mark(ExchangeState::Done);
+    if (!Dispose(ordered, plan.replaced) || !marked) return result;
     Discard(discards);
     journals.Remove();
     return result;

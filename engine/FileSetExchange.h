@@ -4,7 +4,7 @@
 // wholly the new set. The new files are written beforehand under names of their own and flushed
 // here; a journal naming every file's old, aside and new name is written and flushed beside each
 // application; the old files move to their aside names, the new ones to the application's names;
-// the replaced files go; the journal goes last. Every open of an application first finishes or
+// the replaced files go; the journal goes last. Every open of an application for writing first finishes or
 // undoes an exchange whose journal it finds (RecoverFileSetExchange).
 #include <cstdint>
 #include <functional>
@@ -62,14 +62,13 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan);
 // `scope`) either set has; a member the new set lacks goes.
 ExchangePlan PlanSetExchange(const std::string& base, const std::string& incomingBase, MemberScope scope);
 
-// What an open does first: an exchange of the application at `base` left by a program that ended
-// mid-way is finished (or undone, when it was being undone), and a lone backup (a member under its
-// aside name with the member itself missing) is put back. An exchange another program is running is
-// left to it. True when something was mended. Never raises.
+// What an open for writing does first: an exchange of the application at `base` left by a program
+// that ended mid-way is finished (or undone, when it was being undone). Only a journal that names
+// `base` is acted on, and only on the files of the applications whose journals belong to the same
+// exchange; any other file stays as it is. An exchange another program is running is left to it.
+// True when something was mended. Never raises.
 bool RecoverFileSetExchange(const std::string& base);
 
-// The journal of an exchange of the application at `base`.
-std::string ExchangeJournalPath(const std::string& base);
 // True when an exchange of `base` is unfinished (its journal is on disk).
 bool ExchangePending(const std::string& base);
 

@@ -21,10 +21,6 @@ constexpr int kVersionMinor = JX_VERSION_MINOR;
 constexpr int kVersionRevision = JX_VERSION_REVISION;
 constexpr int kAttrEntries = 85;
 
-[[noreturn]] void Raise(int32_t number) {
-    throw vb::Error(number, std::string(kErrorSource));
-}
-
 int AttrIndex(const vb::Variant& index) {
     const int32_t i = RaisingAsEngine([&] { return vb::CLng(index); });
     if (i < 0 || i >= kAttrEntries) Raise(vb::err::SubscriptOutOfRange);
@@ -203,10 +199,13 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     // An object opened twice would otherwise keep the first application's handles.
     CloseDataFiles();
     DeriveNames(name);
-    // A rewrite of the application's files cut short leaves it wholly old or wholly new.
-    RecoverFileSetExchange(Filename_);
-    // A writer meeting another program's exchange waits for the files it leaves in place.
-    if (openMode_ != FileReadOnly) WaitForExchangeEnd(Filename_, kWriteLockWait);
+    // A rewrite of the application's files cut short leaves it wholly old or wholly new. An open for
+    // reading changes nothing on disk; a writer meeting another program's exchange waits for the
+    // files it leaves in place.
+    if (openMode_ != FileReadOnly) {
+        RecoverFileSetExchange(Filename_);
+        WaitForExchangeEnd(Filename_, kWriteLockWait);
+    }
     if (openMode_ == FileCreate) CreateFile(Filename_);
 
     FileExists_ = false;

@@ -21,10 +21,6 @@
 namespace jxaccess {
 namespace {
 
-[[noreturn]] void RaiseBufferError(int32_t number) {
-    throw vb::Error(number, std::string(kErrorSource));
-}
-
 std::string TwoDigits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
 }
@@ -34,7 +30,7 @@ std::string TwoDigits(int n) {
 int WholeNumber(std::string_view text) {
     const double number = vb::RoundHalfEven(TextToNumber(text));
     if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()))
-        RaiseBufferError(vb::err::Overflow);
+        Raise(vb::err::Overflow);
     return static_cast<int>(number);
 }
 
@@ -72,7 +68,7 @@ std::string JXaccess::BufferText(int pos, int length) const {
 vb::Variant JXaccess::GetFieldText(int index) const {
     if (index == 0) return GetTypedValue(0);
     const FieldLayoutEntry* field = LayoutOf(index);
-    if (!field) RaiseBufferError(vb::err::SubscriptOutOfRange);
+    if (!field) Raise(vb::err::SubscriptOutOfRange);
     const std::string text = BufferText(field->Pos, field->Length);
     return index == 1 ? AddCentury(text) : text;
 }
@@ -100,7 +96,7 @@ vb::Variant JXaccess::GetTypedValue(int index) const {
 
 void JXaccess::PutFieldValue(int index, const vb::Variant& value) {
     const FieldLayoutEntry* field = LayoutOf(index);
-    if (!field) RaiseBufferError(vb::err::SubscriptOutOfRange);
+    if (!field) Raise(vb::err::SubscriptOutOfRange);
     // Raises for a value with no text form, whatever the field's type. A text value is read where
     // it lies.
     std::string converted;
@@ -132,7 +128,7 @@ void JXaccess::PutFieldValue(int index, const vb::Variant& value) {
         if (!IsBlank(shown)) stored = StoredNumber(shown);
         PutBufferText(recBuffer_, field->Pos, field->Length, shown);
         PutBufferDouble(recBuffer_, field->Pos + field->Length, stored);
-        if (overflow) RaiseBufferError(vb::err::Overflow);
+        if (overflow) Raise(vb::err::Overflow);
     } else if (IsTextType(field->Type)) {
         if (value.IsNumericType()) {
             converted = vb::CStr(value);

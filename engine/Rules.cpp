@@ -6,10 +6,6 @@
 namespace jxaccess {
 namespace {
 
-[[noreturn]] void Raise(int32_t number) {
-    throw vb::Error(number, std::string(kErrorSource));
-}
-
 bool SameKey(const std::string& a, const std::string& b) {
     return !a.empty() && a.size() == b.size() && vb::StrComp(a, b, vb::vbTextCompare) == 0;
 }

@@ -10,10 +10,6 @@ namespace {
 
 constexpr size_t kMaxRuleNames = 26;
 
-[[noreturn]] void Raise(int32_t number) {
-    throw vb::Error(number, std::string(kErrorSource));
-}
-
 }  // namespace
 
 void JXaccess::CopyTemplate(JXaccess& source) {

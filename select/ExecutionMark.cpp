@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/fs/File.h"
+
 namespace jxselect {
 
 namespace {
@@ -80,6 +82,14 @@ private:
     unsigned pending_ = 0;
 };
 }  // namespace
+
+std::optional<std::string> TemplateBytes(const std::string& templatePath) {
+    try {
+        return files::ReadAllBytes(templatePath);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 std::optional<DataFileMark> MarkDataFile(const std::string& path, uint64_t bytes, uint64_t moreBytes,
                                          uint64_t* moreDigest) {

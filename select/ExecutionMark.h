@@ -27,6 +27,10 @@ struct DataFileMark {
 std::optional<DataFileMark> MarkDataFile(const std::string& path, uint64_t bytes, uint64_t moreBytes = 0,
                                          uint64_t* moreDigest = nullptr);
 
+// The template's bytes: a template edited in place keeps its size and, within a second, its time.
+// Nothing when it cannot be read.
+std::optional<std::string> TemplateBytes(const std::string& templatePath);
+
 // Which file the data file's path named when the view was last executed.
 struct DataFileIdentity {
     std::string path;
@@ -39,7 +43,7 @@ struct ExecutionMark {
     DataFileMark data;
     int32_t firstRecord = 0;  // the records the execution's range took in
     int32_t lastRecord = 0;
-    std::string settings;  // the template's size and the view as saved, with its filter and columns
+    std::string settings;  // the template and the view as saved, with its filter and columns
     const jxrep::JxRepository* repository = nullptr;
     int32_t rows = 0;  // the repository's rows after the execution
     int32_t lastRowData = 0;

@@ -54,7 +54,10 @@ bool DataFileReplaced(Execution& run) {
 void ReopenAfterTemplateChange(Execution& run) {
     ViewState& s = run.view;
     const bool replaced = DataFileReplaced(run);
-    if (run.access.JXTdateTime() == s.LastJXTdateTime && !replaced) return;
+    const std::optional<std::string> layout = TemplateBytes(run.access.Filename() + ".jxt");
+    const bool edited = s.OpenedTemplate && layout != s.OpenedTemplate;
+    s.OpenedTemplate = layout;
+    if (run.access.JXTdateTime() == s.LastJXTdateTime && !replaced && !edited) return;
     run.access.CloseFile();
     run.access.setOpenMode(jxaccess::FileUpdate);
     run.access.OpenFile(vb::Variant(s.Filename));

@@ -169,6 +169,9 @@ bool DetailRows::Write(jxaccess::RecordBytes record, int32_t recNo) {
         }
         run_.SetResultText(row_, out, CellText(record, k, scratch_));
     }
+    // The host's handler reads the row's record through the engine; a window's records are not
+    // loaded into it one by one.
+    if (run_.fireEvent && run_.access.RecordNo() != recNo) run_.access.GetRecord(vb::Variant(recNo));
     return FinishRow(run_, row_, recNo);
 }
 

@@ -23,11 +23,12 @@ Execution ExecutionInto(ViewState& s, jxaccess::JXaccess& access,
                      0, {},     repository,  {},          false,     0,       0};
 }
 
-// The template's size and the view as saved: what decides the rows besides the data file.
+// The template and the view as saved: what decides the rows besides the data file. A template
+// edited in place (a title, an axis) keeps its size, so its bytes are what is compared.
 std::optional<std::string> SettingsOf(const ViewState& s, const jxaccess::JXaccess& access) {
-    const auto layout = MarkDataFile(TemplatePath(access), 0);
+    const std::optional<std::string> layout = TemplateBytes(TemplatePath(access));
     if (!layout) return std::nullopt;
-    return std::to_string(layout->size) + "|" + ComposeViewFile(s, "");
+    return *layout + "|" + ComposeViewFile(s, "");
 }
 
 // What the next execution needs to go on from this one; nothing when it cannot. `data` is the

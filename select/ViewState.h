@@ -48,6 +48,7 @@ struct ViewState {
     // Left by the last execution for a refresh over appended records.
     std::optional<ExecutionMark> LastExecution;
     DataFileIdentity OpenedDataFile;
+    std::optional<std::string> OpenedTemplate;  // its bytes at the last execution
 
     WhereTypesPtr Where;
     ResultFieldTypesPtr ResultField;

@@ -50,11 +50,15 @@ std::string ViewWizard::GetColumnCaption(const std::string& name) {
 
 void ViewWizard::AddLayoutColumn(int rawField, const std::string& name, int statistic, int pivotField) {
     ViewState& s = CurrentView();
-    const jxaccess::FieldPtr source = RequireAccess().Fields()->Item(rawField);
+    const jxaccess::Fields& fields = *RequireAccess().Fields();
     const ResultFieldTypePtr column =
         s.PendingResultField->Add(static_cast<int16_t>(pivotField), static_cast<int16_t>(rawField),
                                   static_cast<int16_t>(statistic), name);
     currentColumn_ = s.PendingResultField->Count() - 1;
+    // A hand-edited or older view may name a field the template does not have: the column keeps
+    // what the view gave it.
+    if (rawField < 1 || rawField > fields.Count()) return;
+    const jxaccess::FieldPtr source = fields.Item(rawField);
     jxaccess::Field& field = *column->JXfield();
     CopyFieldExcept(*source, field, {"Name", "LimitMethod", "TargetMethod"});
     int16_t length = field.Length(), decimals = field.Decimals();

@@ -106,6 +106,8 @@ void MoveClass::CloseDataSource(bool&) {}
 
 void MoveClass::MoveRecords() {
     std::string source, folder;
+    // A rewrite first finishes one cut short: its opens for reading leave the files as they are.
+    jxaccess::RecoverFileSetExchange(jxaccess::ApplicationBaseOf(Template));
     {
         jxaccess::JXaccess probe;
         probe.setOpenMode(jxaccess::FileReadOnly);

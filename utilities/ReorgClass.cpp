@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
@@ -35,6 +36,8 @@ void ReorgClass::Refuse(const char* warning) {
 void ReorgClass::Execute() {
     std::string source, folder;
     int32_t count = 0;
+    // A rewrite first finishes one cut short: its opens for reading leave the files as they are.
+    jxaccess::RecoverFileSetExchange(jxaccess::ApplicationBaseOf(Template));
     {
         jxaccess::JXaccess probe;
         probe.setOpenMode(jxaccess::FileReadOnly);

@@ -22,6 +22,14 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
+Files FilesIn(const std::filesystem::path& folder) {
+    Files found;
+    if (!std::filesystem::exists(folder)) return found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        found[entry.path().filename().string()] = files::ReadAllBytes(entry.path().string());
+    return found;
+}
+
 // The old set has an attribute file the new one lacks; the new one has a view file the old lacks.
 const Files kOld = {{"line.jxt", "old template"},
                     {"line.jxd", "old data"},
@@ -44,26 +52,24 @@ protected:
 
     void Reset() {
         std::filesystem::remove_all(temp / "app");
+        std::filesystem::remove_all(temp / "other");
         for (const auto& [name, bytes] : kOld) temp.Write("app/" + name, bytes);
         for (const auto& [name, bytes] : kNew) temp.Write("app/$" + name, bytes);
     }
     std::string Base() const { return (temp / "app" / "line").string(); }
     std::string Incoming() const { return (temp / "app" / "$line").string(); }
 
-    Files Folder() const {
-        Files found;
-        for (const auto& entry : std::filesystem::directory_iterator(temp / "app"))
-            found[entry.path().filename().string()] = files::ReadAllBytes(entry.path().string());
-        return found;
-    }
-    Files Application() const {
+    Files Folder(const std::string& folder = "app") const { return FilesIn(temp / folder); }
+    // The application's files; a journal killed while it was written (nothing had moved) stays
+    // beside them for the next exchange to clear.
+    Files Application(const std::string& folder = "app") const {
         Files set;
-        for (const auto& [name, bytes] : Folder())
-            if (!name.starts_with("$")) set[name] = bytes;
+        for (const auto& [name, bytes] : Folder(folder))
+            if (!name.starts_with("$") && !name.ends_with(".jxw")) set[name] = bytes;
         return set;
     }
-    bool NothingLeftOfTheNewSet() const {
-        for (const auto& [name, bytes] : Folder())
+    bool NothingLeftOfTheNewSet(const std::string& folder = "app") const {
+        for (const auto& [name, bytes] : Folder(folder))
             if (name.starts_with("$")) return false;
         return true;
     }
@@ -91,8 +97,39 @@ protected:
             EXPECT_TRUE(NothingLeftOfTheNewSet()) << "step " << k;
         }
         if (isOld) {
-            EXPECT_EQ(Folder().size(), kOld.size() + kNew.size()) << "step " << k;
+            EXPECT_EQ(set.size() + kNew.size(), Folder().size() - Folder().count("line.jxw")) << "step " << k;
         }
+    }
+
+    std::string Archive() const { return (temp / "other" / "arch").string(); }
+    std::string ArchiveText() const { return files::ReadAllBytes(Archive() + ".jxt"); }
+    // The exchange of this application with an archive in another folder, as a move makes it.
+    jxaccess::ExchangePlan PlanWithArchive() {
+        temp.Write("other/arch.jxt", "old archive");
+        temp.Write("other/$arch.jxt", "new archive");
+        jxaccess::ExchangePlan plan = Plan();
+        const jxaccess::ExchangePlan archive = jxaccess::PlanSetExchange(
+            Archive(), (temp / "other" / "$arch").string(), jxaccess::MemberScope::Whole);
+        plan.applications.push_back(archive.applications.front());
+        plan.files.insert(plan.files.end(), archive.files.begin(), archive.files.end());
+        return plan;
+    }
+    // The exchange killed at its `renames`-th rename of an application's file, every journal written.
+    static void KillMidExchange(const jxaccess::ExchangePlan& plan, int renames) {
+        int seen = 0;
+        const jxtest::ChildEnd end = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
+            files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+                if (step == files::FileStep::Rename && !path.ends_with(".jxw") && ++seen == renames)
+                    kill(getpid(), SIGKILL);
+                return 0;
+            });
+            return jxaccess::ExchangeFiles(plan).done ? 0 : 1;
+        });
+        ASSERT_TRUE(end.killed);
+    }
+    void CopyFolder(const std::string& from, const std::string& to) const {
+        std::filesystem::remove_all(temp / to);
+        std::filesystem::copy(temp / from, temp / to, std::filesystem::copy_options::recursive);
     }
 
     jxtest::TempFolder temp;
@@ -165,18 +202,35 @@ TEST_F(FileSetExchangeTest, ReplacedFilesGoToTheBinUnderTheirOwnNames) {
     EXPECT_EQ(Application(), kNew);
 }
 
-TEST_F(FileSetExchangeTest, LoneBackupIsPutBackByTheNextOpen) {
-    const std::string rows = StoredRecord(' ', "2024-01-01", "08:00:00", "A", "   1.50", 1.5, "  1", 1) +
-                             StoredRecord(' ', "2024-01-01", "09:00:00", "B", "   2.50", 2.5, "  2", 2);
-    temp.Write("lone/line.jxt", LineTemplate());
-    temp.Write("lone/line.bwd", rows);
-    jxaccess::JXaccess a;
-    a.setOpenMode(jxaccess::FileReadOnly);
-    a.OpenFile(vb::Variant((temp / "lone" / "line").string()));
-    EXPECT_EQ(a.RecordCount(), 2);
-    a.CloseFile();
-    EXPECT_EQ(files::ReadAllBytes((temp / "lone" / "line.jxd").string()), rows);
-    EXPECT_FALSE(files::exists((temp / "lone" / "line.bwd").string()));
+// Files beside an application that are no journal of its own stay as they are, whatever the open.
+TEST_F(FileSetExchangeTest, StrayFilesUnderTheExchangeNamesStayAtEveryOpen) {
+    const std::string rows = StoredRecord(' ', "2024-01-01", "08:00:00", "A", "   1.50", 1.5, "  1", 1);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } strays[] = {
+        {"line.jxj", "not a journal"},
+        {"line.jxw", "JXEXCHANGE\r\nSTATE=F\r\n"},
+        {"line.bwd", rows},  // a backup made by hand, with no data file beside it
+        {"line.jxj", "JXEXCHANGE\r\nSTATE=F\r\nREPLACED=DELETE\r\nID=1\r\nAPP=line\r\nFILE=1\r\nEND\r\n"},
+    };
+    for (const auto& stray : strays) {
+        for (const jxaccess::OpenModes mode : {jxaccess::FileReadOnly, jxaccess::FileUpdate}) {
+            std::filesystem::remove_all(temp / "lone");
+            temp.Write("lone/line.jxt", LineTemplate());
+            temp.Write(std::string("lone/") + stray.name, stray.bytes);
+            const Files before = Folder("lone");
+            jxaccess::JXaccess a;
+            a.setOpenMode(mode);
+            a.OpenFile(vb::Variant((temp / "lone" / "line").string()));
+            EXPECT_EQ(a.RecordCount(), 0) << stray.name;
+            a.CloseFile();
+            Files after = Folder("lone");
+            after.erase("line.jxd"),
+                after.erase("line.jxi");  // an open for writing makes the empty record files
+            EXPECT_EQ(after, before) << stray.name << " mode " << mode;
+        }
+    }
 }
 
 TEST_F(FileSetExchangeTest, AnAsideLeftBesideItsFileGoesToTheBinNotAway) {
@@ -214,6 +268,121 @@ TEST_F(FileSetExchangeTest, AnExchangeOfTwoApplicationsIsFinishedByOpeningEither
     EXPECT_EQ(Application(), kNew);
     EXPECT_FALSE(jxaccess::ExchangePending(Base()));
     EXPECT_FALSE(jxaccess::ExchangePending((temp / "other" / "arch").string()));
+}
+
+// A copy of the folder taken mid-exchange finishes (or undoes) its own exchange; the original,
+// finished before or after, is never touched by it.
+TEST_F(FileSetExchangeTest, ACopyTakenMidExchangeRecoversItselfAndLeavesTheOriginal) {
+    const struct {
+        bool undoing, originalFirst;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    const std::string copy = (temp / "copy" / "line").string();
+    for (const auto& c : cases) {
+        const std::string what =
+            std::string(c.undoing ? "undoing" : "forward") + (c.originalFirst ? " after" : "");
+        Reset();
+        KillMidExchange(Plan(), 3);
+        CopyFolder("app", "copy");
+        if (c.undoing) {
+            files::File journal = files::File::Open(copy + ".jxj", files::OpenMode::ReadWrite);
+            journal.WriteAt(18, "B");
+            journal.Close();
+        }
+        if (c.originalFirst) jxaccess::RecoverFileSetExchange(Base());
+        const Files original = Folder();
+        jxaccess::RecoverFileSetExchange(copy);
+        EXPECT_EQ(Folder(), original) << what;
+        EXPECT_EQ(Application("copy"), c.undoing ? kOld : kNew) << what;
+        EXPECT_FALSE(jxaccess::ExchangePending(copy)) << what;
+        jxaccess::RecoverFileSetExchange(Base());
+        EXPECT_EQ(Application(), kNew) << what;
+    }
+}
+
+// A journal as earlier versions wrote it names its files by absolute paths: it is still finished
+// beside the application it names, and a copy of it elsewhere changes nothing.
+TEST_F(FileSetExchangeTest, AnAbsoluteJournalActsOnlyBesideTheApplicationItNames) {
+    const std::string folder = (temp / "app").string() + "/";
+    std::string text = "JXEXCHANGE\r\nSTATE=F\r\nREPLACED=DELETE\r\nAPP=" + Base() + "\r\n";
+    for (const std::string name : {"line.jxt", "line.V1", "line.yvm", "line.jxd", "line.jxi", "line.jxa"}) {
+        const std::string incoming = kNew.contains(name) ? folder + "$" + name : "";
+        text += std::string("FILE=") + (kOld.contains(name) ? "1" : "0") + "\t" + folder + name + "\t" +
+                jxaccess::AsideNameOf(folder + name) + "\t" + incoming + "\r\n";
+    }
+    text += "END\r\n";
+    temp.Write("app/line.jxj", text);
+    CopyFolder("app", "copy");
+    const Files original = Folder(), copied = Folder("copy");
+    jxaccess::RecoverFileSetExchange((temp / "copy" / "line").string());
+    EXPECT_EQ(Folder("copy"), copied);
+    EXPECT_EQ(Folder(), original);
+    jxaccess::RecoverFileSetExchange(Base());
+    EXPECT_EQ(Application(), kNew);
+    EXPECT_TRUE(NothingLeftOfTheNewSet());
+}
+
+// Every file of an application renamed by hand mid-exchange: its journal names the old name, so
+// opening the new name neither finishes it nor brings the old name's files back.
+TEST_F(FileSetExchangeTest, AnApplicationRenamedMidExchangeKeepsItsFiles) {
+    KillMidExchange(Plan(), 3);
+    for (const auto& [name, bytes] : Folder())
+        if (name.starts_with("line."))
+            std::filesystem::rename(temp / "app" / name, temp / "app" / ("renamed" + name.substr(4)));
+    const Files renamed = Folder();
+    jxaccess::RecoverFileSetExchange((temp / "app" / "renamed").string());
+    EXPECT_EQ(Folder(), renamed);
+    jxaccess::RecoverFileSetExchange(Base());
+    EXPECT_EQ(Folder(), renamed);
+}
+
+TEST_F(FileSetExchangeTest, AnOpenForReadingChangesNothing) {
+    KillMidExchange(Plan(), 3);
+    const Files pending = Folder();
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileReadOnly);
+    a.OpenFile(vb::Variant(Base()));
+    a.CloseFile();
+    EXPECT_EQ(Folder(), pending);
+}
+
+// Killed at every step, an exchange of two applications in two folders leaves both old or both
+// new, whichever of them is opened first.
+TEST_F(FileSetExchangeTest, TwoApplicationsKilledAtEachStepAreBothOldOrBothNew) {
+    const jxaccess::ExchangePlan plan = PlanWithArchive();
+    int becameNew = 0;
+    const int steps = jxtest::ForEachStep(
+        jxtest::StepFault::Kill, 0, [&] { return jxaccess::ExchangeFiles(plan).done ? 0 : 1; },
+        [&](int k, const jxtest::ChildEnd& end) {
+            const std::string first = k % 2 ? Base() : Archive(), second = k % 2 ? Archive() : Base();
+            jxaccess::RecoverFileSetExchange(first);
+            jxaccess::RecoverFileSetExchange(second);
+            const bool isOld = Application() == kOld && ArchiveText() == "old archive";
+            const bool isNew = Application() == kNew && ArchiveText() == "new archive";
+            EXPECT_TRUE(isOld || isNew) << "step " << k;
+            if (!end.reached) {
+                EXPECT_TRUE(isNew) << "step " << k;
+            }
+            EXPECT_FALSE(jxaccess::ExchangePending(Base()) || jxaccess::ExchangePending(Archive())) << k;
+            becameNew += isNew;
+            Reset();
+            PlanWithArchive();
+        });
+    EXPECT_GT(steps, 15);
+    EXPECT_GT(becameNew, 1);
+}
+
+// A copy of one folder of a two-folder exchange leaves the other folder to the original exchange.
+TEST_F(FileSetExchangeTest, ACopyOfOneFolderOfATwoFolderExchangeLeavesTheOtherFolder) {
+    KillMidExchange(PlanWithArchive(), 3);
+    CopyFolder("app", "copy");
+    const Files other = Folder("other"), original = Folder();
+    jxaccess::RecoverFileSetExchange((temp / "copy" / "line").string());
+    EXPECT_EQ(Folder("other"), other);
+    EXPECT_EQ(Folder(), original);
+    EXPECT_EQ(Application("copy"), kOld);  // its archive is not in the copy: the copy goes back
+    jxaccess::RecoverFileSetExchange(Archive());
+    EXPECT_EQ(Application(), kNew);
+    EXPECT_EQ(ArchiveText(), "new archive");
 }
 
 }  // namespace

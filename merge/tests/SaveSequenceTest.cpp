@@ -96,10 +96,10 @@ TEST_F(SaveSequenceTest, AWriteFaultKeepsTheOldApplicationByteForByte) {
     EXPECT_GT(failed, 0);
 }
 
-// The target's record files as the next open finds them.
+// The target's record files as the next open for writing finds them.
 std::map<std::string, std::string> TargetSet(const std::string& base) {
     jxaccess::JXaccess a;
-    a.setOpenMode(jxaccess::FileReadOnly);
+    a.setOpenMode(jxaccess::FileUpdate);
     a.OpenFile(vb::Variant(base));
     a.CloseFile();
     std::map<std::string, std::string> set;

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "dialogs/qt/OpenDialog.h"
+#include "platform/qt/Banner.h"
 #include "platform/qt/Pacifier.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
@@ -127,11 +128,16 @@ class SplashWindow : public QDialog {
 public:
     SplashWindow() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool) {
         setObjectName("frmSplash");
-        setStyleSheet("background: white;");
+        setStyleSheet("QDialog { background: white; }");
         setFixedSize(jxqt::TwipsToPixels(6000), jxqt::TwipsToPixels(2160));
+        auto* banner = new QLabel(this);
+        banner->setObjectName("Image1");
+        jxqt::PlaceInTwips(*banner, 0, 0, 6000, 960);
+        banner->setPixmap(jxqt::SuiteBanner(banner->size()));
         label_ = new QLabel(this);
         label_->setObjectName("lblAppName");
         label_->setAlignment(Qt::AlignCenter);
+        label_->setAttribute(Qt::WA_TranslucentBackground);
         QFont font = label_->font();
         font.setPointSizeF(13.5);
         font.setBold(true);

@@ -122,6 +122,31 @@ struct ViewCase {
     bool appendsAlone;
 };
 
+// The template edited in place beside appended records, its size unchanged: the refresh shows it.
+TEST_F(AppendedRefreshTest, ATemplateEditedInPlaceTakesTheWholeExecution) {
+    Refresh();
+    const int32_t rows = repository->RecordCount();
+    Append(2);
+    const std::string templatePath = Base() + ".jxt";
+    const auto size = std::filesystem::file_size(templatePath);
+    {
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(Base()));
+        std::string title = a.Title();
+        title.back() = title.back() == 'Q' ? 'R' : 'Q';
+        a.setTitle(title);
+        a.UpdateJXT();
+        a.CloseFile();
+    }
+    ASSERT_EQ(std::filesystem::file_size(templatePath), size);
+    jxaccess::JXaccess edited;
+    edited.OpenFile(vb::Variant(Base()));
+    EXPECT_FALSE(RefreshAfterChange());
+    EXPECT_EQ(repository->Title(), edited.Title());
+    EXPECT_EQ(repository->RecordCount(), rows + 2);
+}
+
 TEST_F(AppendedRefreshTest, StepByStepTheRowsAndStatisticsAreThoseOfTheWholeView) {
     const ViewCase cases[] = {
         {"every record", [](ViewState&) {}, true},

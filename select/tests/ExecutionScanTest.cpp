@@ -88,9 +88,10 @@ protected:
     }
 
     // A line for the repository's row 1 as the host finds it at an export event: the row's
-    // record number and every cell with its kind.
+    // record number, the engine's current record and every cell with its kind.
     std::string RowOne() const {
-        std::string line = std::to_string(repository->RowData(1));
+        std::string line =
+            std::to_string(repository->RowData(1)) + "@" + std::to_string(select->JXaccess()->RecordNo());
         for (int32_t c = 1; c <= repository->Fields()->Count(); ++c) {
             const vb::Variant v = Cell(1, c);
             line += "|" + std::to_string(v.storage().index()) + ":" + (v.IsEmpty() ? "" : vb::CStr(v));
@@ -113,6 +114,9 @@ protected:
         select->OpenDataSource.Connect([&](bool&) { events.push_back("Open"); });
         select->WriteDataSource.Connect([&](bool& cancel) {
             events.push_back(RowOne());
+            if (CurrentView().SumBy == 0) {
+                EXPECT_EQ(select->JXaccess()->RecordNo(), repository->RowData(1));
+            }
             if (++rows != stopAt) return;
             if (raises) throw vb::Error(vb::err::InvalidProcedureCall, "host");
             cancel = true;

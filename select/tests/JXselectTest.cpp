@@ -1,6 +1,8 @@
 // The JXselect object: its shared view, its properties and the order of its methods.
 #include <gtest/gtest.h>
 
+#include "platform/fs/File.h"
+#include "platform/trace/Trace.h"
 #include "select/ViewFileText.h"
 #include "select/ViewFiles.h"
 #include "select/tests/AppFixture.h"
@@ -32,6 +34,21 @@ TEST_F(JXselectTest, InitializeWithoutTemplateRaises53) {
     }
     ASSERT_TRUE(select->JXaccess());
     EXPECT_FALSE(select->JXaccess()->FileExists());
+}
+
+TEST_F(JXselectTest, TraceLinesCarryTheEnginesOwnName) {
+    const std::string file = (temp / "trace.txt").string();
+    setenv("JX_TRACE", file.c_str(), 1);
+    trace::ResetForTesting();
+    trace::SetProgramName("HostProgram");
+    CreateApplication(HourlyRecords(2));
+    Open();
+    const std::string text = files::ReadAllBytes(file);
+    unsetenv("JX_TRACE");
+    trace::SetProgramName("");
+    trace::ResetForTesting();
+    EXPECT_NE(text.find("\tJXselect\tJXselectClass\tInitialize\tStarted\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\tHostProgram\tJXselectClass"), std::string::npos) << text;
 }
 
 TEST_F(JXselectTest, MethodsBeforeInitializeRaise81) {

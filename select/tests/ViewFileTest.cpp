@@ -200,6 +200,19 @@ TEST_F(ViewFileTest, LoadGivesBackTheSavedView) {
     EXPECT_EQ(d.Units(), "mm");
 }
 
+// A hand-edited or older view file may name a raw field the template no longer has: the view loads.
+TEST_F(ViewFileTest, AColumnOutsideTheTemplateLoads) {
+    select->SaveView("Daily");
+    const std::string path = Base() + ".V4";
+    files::WriteAllBytes(path,
+                         vb::Replace(files::ReadAllBytes(path), "RAWFIELD     = 3", "RAWFIELD     = 40"));
+    select->LoadView("Daily");
+    const ViewState& s = CurrentView();
+    ASSERT_EQ(s.ResultField->Count(), 2);
+    EXPECT_EQ(s.ResultField->Item(2)->RawField, 40);
+    EXPECT_EQ(s.ResultField->Item(2)->JXfield()->Name(), "Diameter");
+}
+
 TEST_F(ViewFileTest, SelectionKeysFollowTheRangeForm) {
     struct Case {
         int32_t rangeType;

@@ -175,13 +175,14 @@ TEST_F(FileExchangeTest, FailedRestoreRaisesWithEveryFileOnDiskAndTheNextOpenFin
     EXPECT_FALSE(files::exists(b + ".jxj"));
 }
 
-TEST_F(FileExchangeTest, LoneBackupIsPutBackAndUsed) {
+// A backup with no journal that says so is no one's to put back or delete.
+TEST_F(FileExchangeTest, ALoneBackupStaysAndTheExchangeGoesThrough) {
     files::deleteFile(b + ".jxi");
     files::WriteAllBytes(b + ".bwi", "source.jxi");
     EXPECT_TRUE(Swap());
     EXPECT_EQ(endings, 0);
     EXPECT_TRUE(SetHolds(b, "new"));
-    EXPECT_TRUE(NoneOf(b, kBackups));
+    EXPECT_EQ(files::ReadAllBytes(b + ".bwi"), "source.jxi");
 }
 
 TEST_F(FileExchangeTest, NewFilesKeepTheSourcePermissions) {

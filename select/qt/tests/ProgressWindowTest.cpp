@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 
 #include "platform/qt/ProgressAnimation.h"
+#include "platform/qt/Units.h"
 #include "platform/ui/Progress.h"
 #include "select/qt/SelectWindows.h"
 
@@ -16,13 +19,18 @@ jxqt::ProgressAnimation* ShownProgress() {
     return nullptr;
 }
 
-TEST(ProgressWindowTest, TheCallersValuesReachTheProgressDisplay) {
+// The engine's progress window, shown as a caller shows it.
+std::unique_ptr<ui::ProgressShown> ShowProgressWindow() {
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) new QApplication(argc, argv);
     qt::InstallSelectWindows();
-    auto progress = std::make_unique<ui::ProgressShown>();
+    return std::make_unique<ui::ProgressShown>();
+}
+
+TEST(ProgressWindowTest, TheCallersValuesReachTheProgressDisplay) {
+    auto progress = ShowProgressWindow();
     jxqt::ProgressAnimation* shown = ShownProgress();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->StatusTextAlignment(), jxqt::ProgressAnimation::AlignCenter);
@@ -42,6 +50,23 @@ TEST(ProgressWindowTest, TheCallersValuesReachTheProgressDisplay) {
     EXPECT_EQ(shown->StatusText(), "line1.jxt\r\nLoading Jexline Data - Record 100");
     progress.reset();
     EXPECT_EQ(ShownProgress(), nullptr);
+    ui::InstallProgress(nullptr);
+}
+
+// The window carries the suite's banner across its top, under the product label.
+TEST(ProgressWindowTest, TheBannerFillsTheStripAcrossTheTop) {
+    auto progress = ShowProgressWindow();
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmSplash" && w->isVisible()) window = w;
+    ASSERT_NE(window, nullptr);
+    const QImage shot = window->grab().toImage();
+    shot.save("select_progress_window.png");
+    const int strip = jxqt::TwipsToPixels(960);
+    for (const QPoint at : {QPoint(2, 2), QPoint(shot.width() - 3, 2), QPoint(shot.width() / 2, strip - 3)})
+        EXPECT_NE(shot.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
+    EXPECT_EQ(shot.pixelColor(2, strip + 4), QColor(Qt::white));
+    progress.reset();
     ui::InstallProgress(nullptr);
 }
 
