@@ -296,16 +296,20 @@ void JXaccess::CloseDataFiles() {
     AbandonRecordAdd();
     EndNotedRun(false);
     DropAppendRun();
+    CloseHandles("CloseFile");
+    writable_ = false;
+}
+
+void JXaccess::CloseHandles(std::string_view procedure) {
     for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
         try {
             file->Close();
         } catch (const vb::Error& e) {
-            Trace("CloseFile", "Error - " + e.Description());
+            Trace(procedure, "Error - " + e.Description());
         }
         *file = files::File();
     }
     writeLock_.Close();
-    writable_ = false;
 }
 
 void JXaccess::UpdateJXT() {

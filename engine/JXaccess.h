@@ -336,6 +336,8 @@ private:
     void DeriveNames(const std::string& name);
     void OpenDataFiles();
     void CloseDataFiles();
+    // Closes the data file, its companions and the lock's handle; a failure is traced for `procedure`.
+    void CloseHandles(std::string_view procedure);
     void ReopenDataFiles();
     void FindFirstLastRecords();
     const FieldLayoutEntry* LayoutOf(int index) const;

@@ -1,5 +1,7 @@
 #include "engine/PendingAdd.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <filesystem>
 
@@ -91,7 +93,9 @@ void NotePendingLines(std::string_view path, const std::vector<std::string>& lin
 NoteFound ReadPendingAdd(std::string_view path) {
     std::string text;
     try {
-        if (!files::exists(path)) return {};
+        // Looked for as spelled, once per write: a search in other letter cases would list the folder.
+        struct stat st;
+        if (::stat(std::string(path).c_str(), &st) != 0) return {};
         text = files::ReadAllBytes(path);
     } catch (const std::exception&) {
         return {NoteKind::Foreign, {}};

@@ -1,5 +1,6 @@
 // The write lock every writer of an application's records holds, and the noted run of appends
 // that an export or a move makes to an existing application.
+#include "engine/ApplicationSet.h"
 #include "engine/EngineTrace.h"
 #include "engine/ExchangeWait.h"
 #include "engine/JXaccess.h"
@@ -55,22 +56,18 @@ void JXaccess::FollowExchangedFiles() {
     if (now != loadedTemplate_)
         throw LockFailure(templatePath,
                           "the template was rewritten by another program: open the application again");
-    for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
-        try {
-            file->Close();
-        } catch (const vb::Error& e) {
-            Trace("OpenFile", "Error - " + e.Description());
-        }
-        *file = files::File();
-    }
-    writeLock_.Close();
+    CloseHandles("OpenFile");
     OpenDataFiles();
     if (!writable_) throw LockFailure(PathOf(".jxd"), "the new data file cannot be opened for writing");
     FindFirstLastRecords();
 }
 
 std::string JXaccess::NotePath() const {
-    return PathOf(kNoteExtension);
+    // Beside the data file as spelled on disk, so that every writer finds it with one look, whatever
+    // spelling of the application's name it was given.
+    if (!dataFile_.IsOpen()) return PathOf(kNoteExtension);
+    const std::string data = dataFile_.Path();
+    return data.substr(0, data.size() - MemberExtensionOf(data).size()) + std::string(kNoteExtension);
 }
 
 void JXaccess::BeginNotedRun(const std::string& exchangeBase) {

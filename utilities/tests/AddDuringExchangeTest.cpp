@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "engine/JXaccess.h"
-#include "utilities/MoveClass.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/MoveAll.h"
 
 extern char** environ;
 
@@ -94,13 +94,7 @@ TEST_F(AddDuringExchangeTest, TheRecordIsInTheApplicationOrTheProgramSaysWhyNot)
         });
         const auto started = std::chrono::steady_clock::now();
         if (c.move) {
-            MoveClass move;
-            move.Template = Path("Press1.jxt");
-            move.View = "ALL";
-            move.Archive = Path("Arch.jxt");
-            move.KeepSelected = false;
-            move.Action = 0;
-            move.Execute();
+            MoveAll(Path("Press1.jxt"), Path("Arch.jxt"), 0);
         } else {
             ReorgClass reorg;
             reorg.Template = Path("Press1.jxt");

@@ -17,6 +17,7 @@
 #include "utilities/MoveClass.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/MoveAll.h"
 
 namespace jxutil::testing {
 namespace {
@@ -103,6 +104,18 @@ protected:
                 left.push_back(name);
         }
         return left;
+    }
+
+    // The view of Press1 exported into Arch, made anew (0) or appended (1): the records exported.
+    int32_t ExportAll(int16_t action) const {
+        ExportClass exporter;
+        exporter.Template = Path("Press1.jxt");
+        exporter.View = "ALL";
+        exporter.DBtype = kTargetApplication;
+        exporter.Database = Path("Arch.jxt");
+        exporter.Action = action;
+        exporter.Execute();
+        return exporter.RecordsExported();
     }
 
     bool JournalsBeingWritten() const {
@@ -205,44 +218,22 @@ TEST_F(InterruptedRewriteTest, ReorganiseAgainAfterAKillFindsItsRecords) {
 
 TEST_F(InterruptedRewriteTest, MoveIntoANewArchive) {
     InterruptEachStep({"Press1", "Arch"}, [&] {
-        MoveClass move;
-        move.Template = Path("Press1.jxt");
-        move.View = "ALL";
-        move.Archive = Path("Arch.jxt");
-        move.KeepSelected = false;
-        move.Action = 0;
-        move.Execute();
-        return move.RecordsMoved() == 3 && move.RecordsKept() == 0 ? 0 : 1;
+        return MoveAll(Path("Press1.jxt"), Path("Arch.jxt"), 0) == std::pair<int32_t, int32_t>{3, 0} ? 0 : 1;
     });
 }
 
 TEST_F(InterruptedRewriteTest, MoveAppendedToAnExistingArchive) {
-    InterruptEachStep({"Press1", "Arch"},
-                      [&] {
-                          MoveClass move;
-                          move.Template = Path("Press1.jxt");
-                          move.View = "ALL";
-                          move.Archive = Path("Arch.jxt");
-                          move.KeepSelected = false;
-                          move.Action = 1;
-                          move.Execute();
-                          return move.RecordsMoved() == 3 && move.RecordsKept() == 0 ? 0 : 1;
-                      },
-                      {.rerun = true});
+    InterruptEachStep(
+        {"Press1", "Arch"},
+        [&] {
+            return MoveAll(Path("Press1.jxt"), Path("Arch.jxt"), 1) == std::pair<int32_t, int32_t>{3, 0} ? 0
+                                                                                                         : 1;
+        },
+        {.rerun = true});
 }
 
 TEST_F(InterruptedRewriteTest, ExportAppendedToAnExistingApplication) {
-    InterruptEachStep({"Arch"},
-                      [&] {
-                          ExportClass exporter;
-                          exporter.Template = Path("Press1.jxt");
-                          exporter.View = "ALL";
-                          exporter.DBtype = kTargetApplication;
-                          exporter.Database = Path("Arch.jxt");
-                          exporter.Action = 1;
-                          exporter.Execute();
-                          return exporter.RecordsExported() == 3 ? 0 : 1;
-                      },
+    InterruptEachStep({"Arch"}, [&] { return ExportAll(1) == 3 ? 0 : 1; },
                       {.leastSteps = 4, .leastNew = 0, .rerun = true});
 }
 
@@ -250,16 +241,7 @@ TEST_F(InterruptedRewriteTest, ExportAppendedToAnExistingApplication) {
 // exchange first and ends, with its result, within seconds.
 TEST_F(InterruptedRewriteTest, AMoveAfterOneKilledAtItsJournalsRemovalEnds) {
     Build();
-    const auto moveAll = [&] {
-        MoveClass move;
-        move.Template = Path("Press1.jxt");
-        move.View = "ALL";
-        move.Archive = Path("Arch.jxt");
-        move.KeepSelected = false;
-        move.Action = 0;
-        move.Execute();
-        return move.RecordsMoved();
-    };
+    const auto moveAll = [&] { return MoveAll(Path("Press1.jxt"), Path("Arch.jxt"), 0).first; };
     const jxtest::ChildEnd end = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
         files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
             if (step == files::FileStep::Delete && path.ends_with("/Arch.jxj")) kill(getpid(), SIGKILL);
@@ -283,16 +265,7 @@ TEST_F(InterruptedRewriteTest, AMoveAfterOneKilledAtItsJournalsRemovalEnds) {
 }
 
 TEST_F(InterruptedRewriteTest, ExportToANewApplicationOverAnOldOne) {
-    InterruptEachStep({"Arch"}, [&] {
-        ExportClass exporter;
-        exporter.Template = Path("Press1.jxt");
-        exporter.View = "ALL";
-        exporter.DBtype = kTargetApplication;
-        exporter.Database = Path("Arch.jxt");
-        exporter.Action = 0;
-        exporter.Execute();
-        return exporter.RecordsExported() == 3 ? 0 : 1;
-    });
+    InterruptEachStep({"Arch"}, [&] { return ExportAll(0) == 3 ? 0 : 1; });
 }
 
 }  // namespace
