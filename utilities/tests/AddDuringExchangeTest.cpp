@@ -77,9 +77,9 @@ TEST_F(AddDuringExchangeTest, TheRecordIsInTheApplicationOrTheProgramSaysWhyNot)
     };
     const Case cases[] = {
         {"reorganise, its lock held", false, files::FileStep::Write, ".jxw"},
-        {"reorganise, its exchange running", false, files::FileStep::Rename, "/Press1.jxt"},
+        {"reorganise, its exchange running", false, files::FileStep::Rename, "/Press1.jxd"},
         {"move, its lock held", true, files::FileStep::Write, ".jxw"},
-        {"move, its exchange running", true, files::FileStep::Rename, "/Press1.jxt"},
+        {"move, its exchange running", true, files::FileStep::Rename, "/Press1.jxd"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
