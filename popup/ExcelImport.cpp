@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/fs/Folders.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
@@ -81,6 +82,17 @@ inline constexpr std::string_view kUnexpected =
 inline constexpr std::string_view kErrorTitle = "Error";
 inline constexpr std::string_view kCrLf = "\r\n";
 inline constexpr int kHelpStyle = ui::vbOKOnly | ui::vbMsgBoxHelpButton;
+inline constexpr std::string_view kRulesHelpFile = "jxPOpup2Excel.hlp";
+inline constexpr int32_t kRulesHelpContext = 1;
+
+// A sheet check's message, whose Help button shows the import rules.
+void RuleMessage(const std::string& prompt, const std::string& title) {
+    ui::HelpRequest rules;
+    rules.file = files::ProgramDirectory() + "/" + std::string(kRulesHelpFile);
+    rules.command = ui::HelpCommand::context;
+    rules.context = kRulesHelpContext;
+    ui::MsgBox(prompt, kHelpStyle, title, rules);
+}
 
 void Trace(std::string_view procedure, std::string_view message) {
     trace::DebugPrint(kImportModule, procedure, message);
@@ -378,7 +390,7 @@ bool ScanExcelData(ImportState& state) {
     ui::CurrentProgress().SetValue(1);
     Trace("ScanExcelData", "Start");
     if (state.SheetRowCount < 2) {
-        ui::MsgBox(std::string(kTwoRowsRead), kHelpStyle, std::string(kInvalidExcelData));
+        RuleMessage(std::string(kTwoRowsRead), std::string(kInvalidExcelData));
         return false;
     }
     if (TrimmedText(state.SheetCell(2, 1)).empty()) {
@@ -392,7 +404,7 @@ bool ScanExcelData(ImportState& state) {
         state.NoKeyColumn = false;
     }
     if (state.SheetColumnCount < state.ExcelLevels + 1) {
-        ui::MsgBox(std::string(kMissingColumn), kHelpStyle, std::string(kMissingColumnTitle));
+        RuleMessage(std::string(kMissingColumn), std::string(kMissingColumnTitle));
         return false;
     }
     Trace("ScanExcelData", "Finish Success Value: True");
@@ -405,7 +417,7 @@ bool ScanNoKey(ImportState& state) {
         ui::CurrentProgress().Step(r);
         Trace("ScanNoKey", "scanning Row: " + std::to_string(r));
         if (!TrimmedText(state.SheetCell(r, 1)).empty()) {
-            ui::MsgBox(std::string(kInconsistentKeys), kHelpStyle, std::string(kInvalidKeyData));
+            RuleMessage(std::string(kInconsistentKeys), std::string(kInvalidKeyData));
             return Failed("ScanNoKey");
         }
         if (TrimmedText(state.SheetCell(r, 2)).empty()) break;
@@ -418,7 +430,7 @@ bool ScanWithKey(ImportState& state) {
     constexpr std::string_view procedure = "ScanWithKey";
     Trace(procedure, "Start");
     const auto refuse = [&](const std::string& message, std::string_view title) {
-        ui::MsgBox(message, kHelpStyle, std::string(title));
+        RuleMessage(message, std::string(title));
         return Failed(procedure);
     };
     ui::CurrentProgress().Step(2);
@@ -485,9 +497,9 @@ bool ValidateExcel(ImportState& state, int16_t levels, int16_t values) {
         ui::CurrentProgress().SetValue(r);
         for (int32_t c = 2; c <= levels + 1; ++c) {
             if (TrimmedText(state.Cell(r, c)).empty()) {
-                ui::MsgBox(std::string(kExcelRow) + std::to_string(r + 1) + std::string(kBlankLevelCol) +
-                               ExcelColumnName(c) + std::string(kBlankLevelEnd),
-                           kHelpStyle, std::string(kInvalidKeyLengthTitle));
+                RuleMessage(std::string(kExcelRow) + std::to_string(r + 1) + std::string(kBlankLevelCol) +
+                                ExcelColumnName(c) + std::string(kBlankLevelEnd),
+                            std::string(kInvalidKeyLengthTitle));
                 return false;
             }
         }

@@ -58,9 +58,10 @@ const char* FlagText(bool flag) {
 }  // namespace
 
 std::string StatsFilePath() {
-    std::string folder = basConstants::GetSystemDir();
-    if (folder.empty() || !files::IsSeparator(folder.back())) folder += '\\';
-    return folder + std::string(FileName);
+    // The folder's own kind of separator, so that a path shown to the user reads as one path.
+    const std::string folder = basConstants::GetSystemDir();
+    return (folder.empty() ? std::string("\\") : files::WithTrailingSeparator(folder)) +
+           std::string(FileName);
 }
 
 SysLine SplitSysLine(std::string_view line) {

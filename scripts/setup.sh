@@ -14,6 +14,9 @@ packages=(
   postgresql odbc-postgresql unixodbc
   # poppler-utils: pdftotext and pdftoppm, with which the print tests and CI read the printed PDFs back.
   desktop-file-utils shared-mime-info dpkg-dev poppler-utils
+  # fonts-urw-base35: many desktops resolve "Arial" to its Nimbus Sans, wider than the other faces;
+  # the legibility tests run with it so that a window cut with that face fails here.
+  fonts-urw-base35
   clang libclang-rt-14-dev
 )
 

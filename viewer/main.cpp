@@ -144,6 +144,7 @@ static int Run(int& argc, char** argv) {
                      [&openAtClose](bool open) { openAtClose = open; });
     // Without a display nobody could close the window: the program ends as if --exit was given.
     if (HasOption(started.runOptions, kExitOption) || headless) {
+        window->setSavesPlacement(false);
         window->close();
     } else {
         application.exec();

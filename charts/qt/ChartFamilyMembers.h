@@ -70,12 +70,7 @@ com::MemberTable<C> ChartFamilyMembers(std::string typeName, SetCursorIndex setC
     members.Plain("BackColor", "ForeColor", "Enabled")
         .Property("Font", &C::Font, SetFontUnlessNothing<C>)
         .Plain("BorderStyle")
-        .Method("Refresh",
-                [](C& chart) {
-                    // A script's Refresh draws now: it hears the drawing's events and errors.
-                    chart.Refresh();
-                    chart.DrawIfDue();
-                })
+        .Method("Refresh", &C::Refresh)
         .Plain("hwnd")
         .Method("GetTibIndex", &C::GetTibIndex)
         .Method("SetTibIndex", &C::SetTibIndex)

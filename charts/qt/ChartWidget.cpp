@@ -16,6 +16,8 @@ ChartWidget::ChartWidget(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     surface_->SetChangedHandler([this] { update(); });
+    // A resize keeps the old pixels: the first image holds the background too, not what memory held.
+    image_.fill(jxqt::ToQColor(static_cast<uint32_t>(backColor_)));
     SyncSize();
     ApplySurfaceDefaults();
 }
@@ -140,32 +142,11 @@ void ChartWidget::RedrawWhenSettled(std::function<void()> redraw) {
     update();
 }
 
-void ChartWidget::DrawWhenSeen(std::function<void()> draw) {
-    pendingDraw_ = std::move(draw);
-    update();
-}
-
-bool ChartWidget::AddToPendingDraw(std::function<void()> step) {
-    if (!pendingDraw_) return false;
-    pendingDraw_ = [first = std::move(pendingDraw_), step = std::move(step)] {
-        first();
-        step();
-    };
-    return true;
-}
-
 void ChartWidget::DrawIfDue() const {
     // Reading what was drawn draws what is due: the widget itself is never a const object.
     auto& self = const_cast<ChartWidget&>(*this);
     if (drawsHeld_ > 0) return;
-    // A pending pass draws at the size the control has now, so it covers a resize before it; a
-    // resize alone redraws, which may leave its pass pending.
-    if (!self.pendingDraw_) self.RedrawIfDue();
-    self.drawnSinceResize_ = true;
-    if (!self.pendingDraw_) return;
-    const std::function<void()> draw = std::move(self.pendingDraw_);
-    self.pendingDraw_ = nullptr;
-    draw();
+    self.RedrawIfDue();
 }
 
 void ChartWidget::RedrawIfDue() {
@@ -186,17 +167,21 @@ float ClientY(const QMouseEvent* e, int border) {
 }
 }  // namespace
 
+// The mouse works on the chart as drawn at the control's size: a redraw a resize left comes first.
 void ChartWidget::mousePressEvent(QMouseEvent* e) {
+    DrawIfDue();
     OnMouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers()), ClientX(e, BorderWidth()),
                 ClientY(e, BorderWidth()));
 }
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* e) {
+    DrawIfDue();
     OnMouseMove(ButtonOf(e->buttons()), ShiftOf(e->modifiers()), ClientX(e, BorderWidth()),
                 ClientY(e, BorderWidth()));
 }
 
 void ChartWidget::mouseReleaseEvent(QMouseEvent* e) {
+    DrawIfDue();
     OnMouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers()), ClientX(e, BorderWidth()),
               ClientY(e, BorderWidth()));
 }

@@ -65,9 +65,9 @@ public:
     bool HasPrintPicture() const;
     // While set, the widget paints its print picture, when it has one that fits, for the back image.
     void setPaintsPrintPicture(bool paints) { paintsPrintPicture_ = paints; }
-    // Runs the drawing left for later (DrawWhenSeen, RedrawWhenSettled), if any. Whatever reads
-    // what the control drew (its picture, positions of points, markers and cursor, the layout)
-    // calls it first, so it sees the current drawing; the control is not changed otherwise.
+    // Runs the redraw a resize left for later (RedrawWhenSettled), if any. Whatever reads or adds
+    // to what the control drew (its picture, positions of points, markers and cursor, the layout,
+    // the mouse) calls it first, so it sees the drawing at the control's size.
     void DrawIfDue() const;
 
 protected:
@@ -84,12 +84,6 @@ protected:
     // unless the control is drawn anew (Cls) before then: a control resized several times while
     // its window is laid out, or while hidden, draws once, at the size it is seen at.
     void RedrawWhenSettled(std::function<void()> redraw);
-    // Leaves `draw`, a whole drawing pass, to just before the control is next seen or what it drew
-    // is read (DrawIfDue): a control refreshed and then laid out before its window paints draws
-    // once, at its final size. A later call replaces a pass not yet run.
-    void DrawWhenSeen(std::function<void()> draw);
-    // Appends `step` to the pass DrawWhenSeen left, when one is pending (true); false otherwise.
-    bool AddToPendingDraw(std::function<void()> step);
     // While one lives, reading what the control drew draws nothing: for the control's own steps
     // that lay it out between drawings.
     class HoldDraws {
@@ -128,7 +122,6 @@ private:
     bool drawnSinceResize_ = true;
     QSize drawnSize_;
     std::function<void()> redraw_;
-    std::function<void()> pendingDraw_;
     int drawsHeld_ = 0;
     QtTextMetrics screenMetrics_;
 };

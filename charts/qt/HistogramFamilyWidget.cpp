@@ -14,7 +14,7 @@ constexpr PagePrintLayout kPageLayout{true, true, true};
 
 HistogramFamilyWidget::HistogramFamilyWidget(QWidget* parent, std::string_view traceName,
                                              std::string_view tibIndexSource)
-    : RepositoryChartWidget(parent, kSurface, traceName), tibIndexSource_(tibIndexSource) {}
+    : RepositoryChartWidget(parent, kSurface, traceName), ChartArea(this), tibIndexSource_(tibIndexSource) {}
 
 HistogramFamilyWidget::~HistogramFamilyWidget() = default;
 

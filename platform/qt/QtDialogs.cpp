@@ -41,8 +41,8 @@ QMessageBox::Icon ToQtIcon(int style) {
     }
 }
 
-int ShowMessage(const std::string& prompt, int style, const std::string& title) {
-    const std::unique_ptr<QMessageBox> made = MakeMessageBox(prompt, style, title);
+int ShowMessage(const std::string& prompt, int style, const std::string& title, const ui::HelpRequest* help) {
+    const std::unique_ptr<QMessageBox> made = MakeMessageBox(prompt, style, title, help);
     QMessageBox& box = *made;
     std::vector<int> answers = ui::ButtonsOf(style);
     box.exec();
@@ -120,14 +120,19 @@ std::optional<ui::FontChoice> AskFont(const ui::FontChoice& initial, const std::
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& prompt, int style, const std::string& title) {
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& prompt, int style, const std::string& title,
+                                            const ui::HelpRequest* help) {
     auto box = std::make_unique<QMessageBox>(ToQtIcon(style), FromAnsi(title.empty() ? "Jexline" : title),
                                              FromAnsi(prompt));
     std::vector<int> answers = ui::ButtonsOf(style);
     for (int a : answers) box->addButton(ToQtButton(a));
-    // Help is offered where asked; no help file ships, so it closes nothing and opens nothing.
-    if (style & ui::vbMsgBoxHelpButton)
-        QObject::disconnect(box->addButton(QMessageBox::Help), &QAbstractButton::clicked, nullptr, nullptr);
+    // Help is offered where asked; it closes nothing, and shows the caller's help file when named.
+    if (style & ui::vbMsgBoxHelpButton) {
+        QPushButton* button = box->addButton(QMessageBox::Help);
+        QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+        if (help)
+            QObject::connect(button, &QAbstractButton::clicked, [request = *help] { ui::ShowHelp(request); });
+    }
     box->setDefaultButton(ToQtButton(ui::DefaultAnswer(style)));
     // Closing the box answers Cancel where there is one, else the only button.
     int escape = answers.size() == 1 ? answers.front() : ui::vbCancel;

@@ -23,9 +23,10 @@ void InstallQtDialogs();
 // The file dialog a request describes, not yet shown: the default name filled in, a save dialog
 // asking before it overwrites a file, placed centred over the request's owner or the screen.
 std::unique_ptr<QFileDialog> MakeFileDialog(const ui::FileDialogRequest& request, bool save);
-// The message box MsgBox shows: the style's buttons, default and icon, and a Help button that
-// closes nothing when the style asks for one.
-std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& prompt, int style, const std::string& title);
+// The message box MsgBox shows: the style's buttons, default and icon, and a Help button when the
+// style asks for one, which closes nothing and shows `help` when there is one.
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& prompt, int style, const std::string& title,
+                                            const ui::HelpRequest* help = nullptr);
 // The top-left corner that centres a window of `size` over `owner` (nullptr: the primary screen).
 QPoint CentredPosition(QSize size, const QWidget* owner);
 

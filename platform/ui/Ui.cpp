@@ -69,10 +69,20 @@ void RemoveHooks() {
     uiState().hooks = Hooks{};
 }
 
-int MsgBox(const std::string& prompt, int style, const std::string& title) {
-    if (uiState().hooks.msgBox) return uiState().hooks.msgBox(prompt, style, title);
+namespace {
+int AskMessage(const std::string& prompt, int style, const std::string& title, const HelpRequest* help) {
+    if (uiState().hooks.msgBox) return uiState().hooks.msgBox(prompt, style, title, help);
     auto a = AskHeadless("MsgBox", prompt, title, style);
     return a ? a->button : DefaultAnswer(style);
+}
+}  // namespace
+
+int MsgBox(const std::string& prompt, int style, const std::string& title) {
+    return AskMessage(prompt, style, title, nullptr);
+}
+
+int MsgBox(const std::string& prompt, int style, const std::string& title, const HelpRequest& help) {
+    return AskMessage(prompt, style, title, &help);
 }
 
 std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,

@@ -162,7 +162,10 @@ struct PrinterDialogRequest {
 };
 
 struct Hooks {
-    std::function<int(const std::string& prompt, int style, const std::string& title)> msgBox;
+    // `help`: what the box's Help button shows (nullptr: the button shows nothing).
+    std::function<int(const std::string& prompt, int style, const std::string& title,
+                      const HelpRequest* help)>
+        msgBox;
     std::function<std::optional<std::string>(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText)>
         inputBox;
@@ -184,6 +187,8 @@ void InstallHooks(Hooks hooks);
 void RemoveHooks();
 
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = {});
+// A box whose Help button (vbMsgBoxHelpButton) shows `help` through ShowHelp, the box staying open.
+int MsgBox(const std::string& prompt, int style, const std::string& title, const HelpRequest& help);
 // The typed text, or nullopt when cancelled (scripts see "" for that).
 std::optional<std::string> InputBox(const std::string& prompt, const std::string& title = {},
                                     const std::string& defaultText = {});

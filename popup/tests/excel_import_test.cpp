@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/fs/Folders.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
@@ -238,6 +239,22 @@ TEST_F(Import, EveryRuleTheSheetBreaksShowsItsMessage) {
         EXPECT_EQ(fresh.Items()->Count(), 0);
         EXPECT_EQ(fresh.LevelList()->Count(), 0);
     }
+}
+
+TEST_F(Import, ARulesHelpButtonShowsTheImportRulesHelpFile) {
+    std::vector<ui::HelpRequest> helps;
+    ui::Hooks hooks;
+    hooks.msgBox = [&](const std::string&, int, const std::string&, const ui::HelpRequest* help) {
+        if (help) helps.push_back(*help);
+        return ui::vbOK;
+    };
+    ui::InstallHooks(hooks);
+    EXPECT_FALSE(Run(SheetOf({{"KEY", "A", "B"}, {"", "", "x"}, {"", "a", "b"}})));
+    ui::RemoveHooks();
+    ASSERT_EQ(helps.size(), 1u);
+    EXPECT_EQ(helps[0].file, files::ProgramDirectory() + "/jxPOpup2Excel.hlp");
+    EXPECT_EQ(helps[0].command, ui::HelpCommand::context);
+    EXPECT_EQ(helps[0].context, 1);
 }
 
 TEST_F(Import, AnUnkeyedSheetBuildsItsStructureAndGroupedTree) {

@@ -68,6 +68,9 @@ struct PrioritizeStandIn {
     // Counts the column sets that named the ranking range and the labels: the list takes them only
     // from such a set, and keeps what its own menus chose otherwise.
     int32_t rangeAndLabelsNamed = 0;
+    // Counts the column sets written: each one goes into the list, even one equal to the last, so
+    // that a mode chosen again undoes what the list's header menus changed.
+    int32_t setsWritten = 0;
 };
 struct FrameState {
     std::string caption;

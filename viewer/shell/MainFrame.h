@@ -81,6 +81,9 @@ struct FrameWindow {
         chooseFont;
     // Adds the progress window to what the statistics refresh shows.
     std::function<void(RefreshProgress&)> decorateProgress;
+    // Shows the frame's state in the widgets after a change no window command made: the status
+    // bar's record count after the data-file watch's refresh.
+    std::function<void()> showState;
 };
 
 class MainFrame {

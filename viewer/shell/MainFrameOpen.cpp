@@ -209,6 +209,7 @@ void MainFrame::mobjJxRefresh_FileChanged() {
         if (!active || viewer.currentScreen == jxselect::scrAdd) return;
         RefreshAfterFileChange();
         SetCurrentScreen(viewer.currentScreen);
+        Call(window.showState);
         if (refreshWatch) refreshWatch->setLastWriteTime(refreshWatch->LastReadTime());
     } catch (...) {
         // The change stays pending and is seen again at the next check.

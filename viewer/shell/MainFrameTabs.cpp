@@ -19,7 +19,9 @@ constexpr const char* kRelateNeedsTwo = "Relationship screen requires a numeric 
 constexpr const char* kNoChartable = "There are no chartable fields available.";
 constexpr const char* kNoChartableTitle = "No Chartable Fields";
 constexpr const char* kNoRefreshInUpdate = "Cannot refresh while in update mode.";
-constexpr int kTrietoIntervalPane = 3;
+// Panes count from 0: the first pane holds the screen's main control, the third Trieto's interval chart.
+constexpr int kMainPane = 0;
+constexpr int kTrietoIntervalPane = 2;
 
 }  // namespace
 
@@ -99,7 +101,7 @@ void MainFrame::tabMain_Click() {
         if (key == "TRIETO") {
             if (viewer.hideTrietoInterval == 0) screens.focusPane(kTrietoIntervalPane);
         } else {
-            screens.focusPane(1);
+            screens.focusPane(kMainPane);
         }
     }
     if (key == "LOG") Call(screens.ShowLogSheetRecord);

@@ -46,6 +46,7 @@ void ApplyColumnSet(PrioritizeStandIn& list, PrioritizeMode mode) {
         list.columns[i].statistic = set.columns[i].statistic;
         list.columns[i].columnType = set.columns[i].columnType;
     }
+    ++list.setsWritten;
 }
 
 }  // namespace viewer

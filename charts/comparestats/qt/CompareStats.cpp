@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "charts/cells/qt/ListViewRects.h"
@@ -72,6 +73,8 @@ CompareStats::CompareStats(QWidget* parent)
         lvwStats_->headerItem()->setTextAlignment(
             c, (kRightAligned[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     lvwStats_->header()->setStretchLastSection(false);
+    // A narrow list narrows its columns as far as its width asks.
+    lvwStats_->header()->setMinimumSectionSize(0);
     // The columns share the list's width: a horizontal bar would only hide the second row.
     lvwStats_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetBackColor(*lblAverages_, kWhite);
@@ -172,11 +175,11 @@ void CompareStats::SizeColumns() {
         sum += header.sectionSize(c);
     }
     // The list's viewport takes the list's size only when the list is next shown: the room is the
-    // list's own, inside its frame. Columns share what is left and never shrink below their texts.
+    // list's own, inside its frame. Columns share what is left, and in a list too narrow for them
+    // every column gives up the same, so that the last one is not cut alone.
     const int count = lvwStats_->columnCount();
     const int spare = ToPixel(static_cast<double>(lvwStats_->contentsRect().width() - sum) / count);
-    if (spare <= 0) return;
-    for (int c = 0; c < count; ++c) header.resizeSection(c, header.sectionSize(c) + spare);
+    for (int c = 0; c < count; ++c) header.resizeSection(c, std::max(0, header.sectionSize(c) + spare));
 }
 
 int32_t CompareStats::ClientLeft() const {

@@ -34,28 +34,9 @@ jxChartLimitsPtr ControlChart::SelectionLimitSet(int32_t selection) const {
 }
 
 void ControlChart::Refresh() {
-    const bool drawable = PrepareChart();
-    if (printing_) {
-        DrawChart();
-        return;
-    }
-    // The navigation bar and the markers take their places now; the pixels wait.
-    if (drawable) {
-        const HoldDraws layingOut(*this);
-        PlaceChildren();
-    }
-    DrawWhenSeen(Traced("Refresh", [this] { DrawChart(); }));
-}
-
-std::function<void()> ControlChart::Traced(const char* step, std::function<void()> draw) {
-    return [step, draw = std::move(draw)] {
-        try {
-            draw();
-        } catch (const vb::Error& e) {
-            // A drawing pass run by a paint has no caller to hand the error to.
-            DebugPrint("ControlChart", step, vb::Variant("ERROR: " + e.Description()));
-        }
-    };
+    Cls();
+    if (!PrepareChart()) return;
+    DrawChart();
 }
 
 bool ControlChart::PrepareChart() {
@@ -77,7 +58,6 @@ bool ControlChart::PrepareChart() {
     EnsureOwnDataSet(DataFieldIndex_);
     CalculateStatistics();
     ChooseLimitSets();
-    if (ShowRangeChart_) LoadRangeValues();
     return true;
 }
 
@@ -94,9 +74,6 @@ void ControlChart::PlaceChildren() {
 }
 
 void ControlChart::DrawChart() {
-    Cls();
-    // What the chart shows is worked out again: properties may have changed since Refresh.
-    if (!PrepareChart()) return;
     JxRepository& repository = *repository_;
     PlaceChildren();
     if (tibsVisible_) DrawTibTicks(LineWidth_);
@@ -127,6 +104,7 @@ void ControlChart::DrawChart() {
     DrawRectangle(DC(), ChartLeft(), ChartTop(), ChartRight(), ChartBottom(), kBlack, false, PS_SOLID, 1);
 
     if (ShowRangeChart_) {
+        LoadRangeValues();
         if (rangeMax_ != nullValue_) {
             DrawRangeChart();
             PlotRangePoints();

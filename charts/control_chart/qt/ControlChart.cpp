@@ -64,7 +64,6 @@ void ControlChart::WriteProperties(PropertyBag& bag) const {
 }
 
 void ControlChart::MouseAction(int16_t button, float x, float y, bool showTip) {
-    DrawIfDue();
     if (!repository_ || button != 1) return;
     auto inside = [&](int32_t left, int32_t top, int32_t right, int32_t bottom) {
         return left + 5 < x && x < right - 5 && top < y && y < bottom;

@@ -4,7 +4,6 @@
 // optional range chart and a navigation list of fields. The host sets what it needs and calls
 // Refresh; no assignment redraws by itself.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,14 +117,11 @@ private:
     void MouseAction(int16_t button, float x, float y, bool showTip);
 
     // Refresh (ChartRefresh.cpp): what to show (the field, the marker indexes, the statistics, the
-    // limit sets; false when there is nothing to draw), then the drawing pass, which Refresh leaves
-    // to the next paint or reader of the drawing unless printing.
+    // limit sets; false when there is nothing to draw), then the drawing steps in their order.
     bool PrepareChart();
     void DrawChart();
     // The layout at the control's size, the navigation bar and the markers placed by it.
     void PlaceChildren();
-    // `draw` for a later pass: its errors go to the trace under the step's name.
-    static std::function<void()> Traced(const char* step, std::function<void()> draw);
     void SetChartLayout();
     void CalculateStatistics();
     void ChooseLimitSets();

@@ -78,10 +78,8 @@ int32_t ControlChart::MoveCursor(float X, bool ShowTip) {
 
 void ControlChart::SetCursorIndex(int32_t Index, bool IncludeTip) {
     if (!repository_ || Index < 1 || Index > repository_->RecordCount()) return;
-    // A chart not drawn yet moves its cursor once drawn, without drawing now at a passing size.
-    if (AddToPendingDraw(
-            Traced("SetCursorIndex", [this, Index, IncludeTip] { SetCursorIndex(Index, IncludeTip); })))
-        return;
+    // A chart resized since its drawing draws at its size first, or the redraw would wipe the bar.
+    DrawIfDue();
     const float left = static_cast<float>(ChartLeft() + 5);
     const float spacing = static_cast<float>(
         GetPointSpacing(left, static_cast<float>(ChartRight() - 5), repository_->RecordCount()));

@@ -48,7 +48,11 @@ public:
     com::Event<int32_t> FieldClicked;
     com::Event<> Click, DoubleClick;  // declared only
 
-    const Rect& PlotRectangle() const { return plot_; }
+    // At the control's size: a redraw a resize left for later runs first.
+    const Rect& PlotRectangle() const {
+        DrawIfDue();
+        return plot_;
+    }
     // The variables menu of the last band, while it is open.
     QMenu* PopupMenu() const { return popup_; }
 

@@ -24,6 +24,7 @@ int16_t SixteenBits(int32_t value) {
 
 ScatterPlot::ScatterPlot(QWidget* parent)
     : RepositoryChartWidget(parent, kSurface, "ScatterPlot"),
+      ChartArea(this),
       presence_(
           *this, [this] { return UserMode(); }, [this] { MouseEnter.Raise(); },
           [this] { MouseExit.Raise(); }) {}

@@ -83,6 +83,25 @@ TEST_F(CompareStatsTest, ColumnsShareTheSpareWidth) {
     EXPECT_EQ(control_.VariationLabel().y() + control_.VariationLabel().height(), 170);
 }
 
+// A list narrower than its columns' texts takes the same width off every column, so that all four
+// fit its width rather than the last one being cut.
+TEST_F(CompareStatsTest, ANarrowListNarrowsEveryColumnAlike) {
+    auto widths = [this] {
+        control_.Refresh();
+        std::vector<int> w;
+        for (int c = 0; c < 4; ++c) w.push_back(control_.List().header()->sectionSize(c));
+        return w;
+    };
+    const std::vector<int> wide = widths();
+    control_.resize(200, 170);
+    const std::vector<int> narrow = widths();
+    int sum = 0;
+    for (int w : narrow) sum += w;
+    EXPECT_NEAR(sum, control_.List().contentsRect().width(), 2);
+    for (int c = 1; c < 4; ++c) EXPECT_EQ(wide[c] - narrow[c], wide[0] - narrow[0]) << "column " << c;
+    jxtesting::Screenshot(control_, "compare_stats_narrow.png");
+}
+
 TEST_F(CompareStatsTest, PictureGoesColumnByColumnWithTheVerdictsBelow) {
     control_.Refresh();
     RecordingSurface page(metrics_, {360, 170});

@@ -141,7 +141,9 @@ TEST_F(StatListTest, AFailedWriteWarnsKeepsTheOldFileAndStillUnloads) {
         fs::permissions(Folder(), fs::perms::owner_all);
         ASSERT_EQ(ui::headless::Log().size(), 1u) << folderInTheWay;
         EXPECT_EQ(ui::headless::Log()[0].kind, "MsgBox");
-        EXPECT_NE(ui::headless::Log()[0].prompt.find("jxstats.sys"), std::string::npos);
+        // The path as this machine writes it, with one kind of separator.
+        EXPECT_EQ(ui::headless::Log()[0].prompt,
+                  "The chosen statistics could not be saved in " + file.string() + ".");
         EXPECT_EQ(unloads_, 1);
         if (folderInTheWay)
             EXPECT_TRUE(fs::is_directory(file));

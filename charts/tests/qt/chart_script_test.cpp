@@ -224,6 +224,25 @@ TEST_P(ChartScriptTest, RefreshFromTheScriptAsksItForTheAxisTexts) {
     EXPECT_EQ(back, 0x123456);
 }
 
+// The error of an axis handler ends the script's Refresh, where the script's own trap hears it.
+TEST_P(ChartScriptTest, AnAxisHandlersErrorReachesTheScriptsRefresh) {
+    chart_->BeforeDrawAxis.Connect([](int32_t, int32_t, std::string&, std::string&, int32_t&, int32_t&) {
+        throw vb::Error(vb::vbObjectError + 7, "Host", "No axis today");
+    });
+    AddCode(
+        {"function Draw() {\n"
+         "  Chart1.Repository = Rep;\n"
+         "  try { Chart1.Refresh(); } catch (e) { return 'trapped'; }\n"
+         "  return 'returned'; }",
+         "Function Draw()\n"
+         "  Set Chart1.Repository = Rep\n"
+         "  On Error Resume Next\n"
+         "  Chart1.Refresh\n"
+         "  If Err.Number = &H80040007 Then Draw = \"trapped\" Else Draw = \"returned\"\n"
+         "End Function"});
+    EXPECT_EQ(vb::CStr(host_.Run("Draw")), "trapped");
+}
+
 TEST_P(ChartScriptTest, ScriptsCancelKeepsTheSelection) {
     chart_->setRepository(repository_);
     SetTib(*repository_, 2, 1, 8);

@@ -630,9 +630,9 @@ TEST_F(ControlChartTest, ResizesDrawOnceBeforeTheChartIsSeen) {
     EXPECT_EQ(chart_.DrawPasses(), passes + 1);
 }
 
-// A refreshed chart draws when it is first seen or read: every reader of what it drew sees the
-// drawing of the latest Refresh at the chart's size then, with no paint in between, and a paint
-// after it draws nothing more.
+// Refresh draws before it returns, also over a resize not yet drawn: every reader of what it drew
+// sees the drawing of the latest Refresh at the chart's size, with no paint in between, and a
+// paint after it draws nothing more.
 struct DrawnReaderCase {
     const char* name;
     std::function<std::string(ControlChart&)> read;
@@ -722,7 +722,7 @@ TEST_P(DrawnReaderTest, SeesTheLatestRefreshWithoutAPaint) {
     chart_.setCurrentRecord(6);
     const int64_t passes = chart_.DrawPasses();
     chart_.Refresh();
-    EXPECT_EQ(chart_.DrawPasses(), passes) << "Refresh leaves its pixels for later";
+    EXPECT_EQ(chart_.DrawPasses(), passes + 1) << "Refresh draws, once, the resize's redraw with it";
     const std::string read = c.read(chart_);
     EXPECT_NE(read, before);
     chart_.grab();
@@ -733,6 +733,84 @@ TEST_P(DrawnReaderTest, SeesTheLatestRefreshWithoutAPaint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, DrawnReaderTest, ::testing::ValuesIn(kDrawnReaders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The events of Refresh and SetCursorIndex come during the calls, for a chart never shown too.
+TEST_F(ControlChartTest, RefreshAndSetCursorIndexRaiseTheirEventsBeforeTheyReturn) {
+    std::vector<std::string> heard;
+    chart_.BeforeDrawAxis.Connect(
+        [&](int32_t start, int32_t end, std::string&, std::string&, int32_t&, int32_t&) {
+            heard.push_back("BeforeDrawAxis " + std::to_string(start) + "-" + std::to_string(end));
+        });
+    chart_.CursorBarMove.Connect(
+        [&](int32_t index, std::string&) { heard.push_back("CursorBarMove " + std::to_string(index)); });
+    ASSERT_FALSE(chart_.isVisible());
+    chart_.Refresh();
+    heard.push_back("Refresh returned");
+    chart_.SetCursorIndex(5, true);
+    heard.push_back("SetCursorIndex returned, CurrentRecord " + std::to_string(chart_.CurrentRecord()));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"BeforeDrawAxis 1-8", "Refresh returned", "BeforeDrawAxis 1-8",
+                                        "CursorBarMove 5", "SetCursorIndex returned, CurrentRecord 5"}));
+}
+
+// A handler that raises ends Refresh with the axis bar's error, the handler's number kept; nothing
+// of it is left for a later reader.
+TEST_F(ControlChartTest, AnAxisHandlersErrorReachesTheCallerOfRefresh) {
+    bool raise = true;
+    chart_.BeforeDrawAxis.Connect([&](int32_t, int32_t, std::string&, std::string&, int32_t&, int32_t&) {
+        if (raise) throw vb::Error(vb::vbObjectError + 7, "Host", "No axis today");
+    });
+    try {
+        chart_.Refresh();
+        ADD_FAILURE() << "Refresh returned";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::vbObjectError + 7);
+        EXPECT_EQ(e.Source(), "JxCharts.ControlChart");
+        EXPECT_EQ(e.Description(), "An error occurred while drawing axis bar.\r\n" +
+                                       std::to_string(vb::vbObjectError + 7) + ": No axis today");
+    }
+    raise = false;
+    const int64_t passes = chart_.DrawPasses();
+    EXPECT_NO_THROW(chart_.BackImage());
+    EXPECT_EQ(chart_.DrawPasses(), passes) << "a reader draws nothing the failed Refresh left";
+}
+
+// What the chart shows is what the last Refresh worked out: an assignment after it shows at the
+// next Refresh, not at the next paint or reader.
+struct LaterAssignmentCase {
+    const char* name;
+    std::function<void(ControlChart&, jxrep::JxRepository&)> assign;
+};
+
+const LaterAssignmentCase kLaterAssignments[] = {
+    {"caption", [](ControlChart& c, jxrep::JxRepository&) { c.setCaption("Another caption"); }},
+    {"axis_bar", [](ControlChart& c, jxrep::JxRepository&) { c.setShowAxisBar(false); }},
+    {"style", [](ControlChart& c, jxrep::JxRepository&) { c.setControlChartStyle(CSC_BARS); }},
+    {"current_record", [](ControlChart& c, jxrep::JxRepository&) { c.setCurrentRecord(3); }},
+    {"record_range",
+     [](ControlChart&, jxrep::JxRepository& r) {
+         r.TibSelections()->Item(vb::Variant(2))->setStartIndex(3);
+     }},
+};
+
+class LaterAssignmentTest : public ControlChartTest,
+                            public ::testing::WithParamInterface<LaterAssignmentCase> {};
+
+TEST_P(LaterAssignmentTest, ShowsOnlyAfterTheNextRefresh) {
+    chart_.setCaption("A caption");
+    chart_.Refresh();
+    const int64_t passes = chart_.DrawPasses();
+    GetParam().assign(chart_, *repository_);
+    chart_.show();
+    QApplication::processEvents();
+    const QImage shown = chart_.BackImage();
+    EXPECT_EQ(chart_.DrawPasses(), passes) << "shown, it draws nothing anew";
+    chart_.Refresh();
+    EXPECT_NE(chart_.BackImage(), shown) << "the next Refresh shows the assignment";
+}
+
+INSTANTIATE_TEST_SUITE_P(Assignments, LaterAssignmentTest, ::testing::ValuesIn(kLaterAssignments),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlChartTest, ColorBandsTraceEveryStepAndLineWithItsValue) {

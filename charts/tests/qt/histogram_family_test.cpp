@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
 
 #include "PagedChartFixture.h"
@@ -89,6 +90,27 @@ TYPED_TEST(HistogramCursorTest, OnlyTheLeftButtonOverTheChartMovesTheLine) {
         EXPECT_EQ(this->chart_.CursorY(), 0) << c.what;
     }
     EXPECT_EQ(moves, 4) << "every move is raised";
+}
+
+// Resized, the chart answers at its new size at once: a press in the part the resize added hits
+// the classes, and the rectangle read without a paint is the new one.
+TYPED_TEST(HistogramCursorTest, AResizeSettlesTheRectangleForTheMouseAndItsReaders) {
+    this->ShowRising();
+    const int32_t oldBottom = this->chart_.ChartBottom();
+    const float x = (this->chart_.ChartLeft() + this->chart_.ChartRight()) / 2.0f;
+    int reports = 0;
+    this->chart_.OnCursorBarMove.Connect(
+        [&](int16_t, int32_t, double, double, double, double, double&) { ++reports; });
+    this->chart_.resize(this->chart_.width(), this->chart_.height() + 100);
+    const float added = static_cast<float>(oldBottom + 40);
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, added), QPointF(), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&this->chart_, &move);
+    EXPECT_EQ(reports, 1) << "the press lies inside the resized chart";
+    const int32_t bottom = this->chart_.ChartBottom();
+    EXPECT_GT(bottom, oldBottom + 40);
+    this->chart_.resize(this->chart_.width(), this->chart_.height() + 100);
+    EXPECT_GT(this->chart_.ChartBottom(), bottom + 40) << "read before a paint";
 }
 
 }  // namespace

@@ -203,6 +203,18 @@ TEST_F(SwatchTest, BorderAndResizeKeepTheClientFrame) {
     EXPECT_EQ(swatch_.Scale().ScaleWidth(), 196);
 }
 
+// Before anything is drawn the surface is its back colour to the last pixel, the first one too:
+// printing paints it where a child leaves a corner open.
+TEST_F(SwatchTest, ANewSurfaceIsItsBackColourEverywhere) {
+    for (int n = 0; n < 64; ++n) {
+        Swatch fresh;
+        fresh.resize(40 + n, 20);
+        const QImage image = fresh.BackImage();
+        ASSERT_EQ(image.pixel(0, 0), qRgb(255, 255, 255)) << "control " << n;
+        ASSERT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 255)) << "control " << n;
+    }
+}
+
 TEST_F(SwatchTest, ShownOnScreenWithAScreenshot) {
     swatch_.InitNew();
     swatch_.setCaption("Swatch");

@@ -131,7 +131,7 @@ TYPED_TEST(RepositoryChartTest, EveryMouseEventIsRaisedWithItsButtonAndPosition)
     }
 }
 
-TYPED_TEST(RepositoryChartTest, AResizedChartIsDrawnAnewOnceTheEventLoopRuns) {
+TYPED_TEST(RepositoryChartTest, AResizedChartIsDrawnAnewBeforeItsRectangleIsRead) {
     this->Place();
     this->chart_.setChartColors(std::make_shared<jxrep::jxChartColors>());
     this->chart_.resize(300, 200);
@@ -142,10 +142,10 @@ TYPED_TEST(RepositoryChartTest, AResizedChartIsDrawnAnewOnceTheEventLoopRuns) {
     this->chart_.Refresh();
     const int32_t before = Expected<TypeParam>::PlotRight(this->chart_);
     this->chart_.resize(420, 200);
-    EXPECT_EQ(Expected<TypeParam>::PlotRight(this->chart_), before) << "not before the event loop runs";
-    QApplication::processEvents();
     const int32_t after = Expected<TypeParam>::PlotRight(this->chart_);
-    EXPECT_GT(after, before);
+    EXPECT_GT(after, before) << "read before the event loop runs";
+    QApplication::processEvents();
+    EXPECT_EQ(Expected<TypeParam>::PlotRight(this->chart_), after);
 
     // Without a repository there is nothing to draw.
     this->chart_.setRepository(nullptr);

@@ -28,8 +28,9 @@ bool LooksNumeric(const std::string& text) {
     return end != text.c_str() && *end == '\0';
 }
 
+// A cell shows its text up to a NUL, as a C string ends there: some reports pad a text with one.
 QString DisplayText(const std::string& text) {
-    QString shown = jxqt::FromAnsi(text);
+    QString shown = jxqt::FromAnsi(text.substr(0, text.find('\0')));
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return shown;
 }

@@ -53,7 +53,9 @@ TEST_F(UiTest, FileDialogsWithoutAnAnswerAreCancelled) {
 TEST_F(UiTest, InstalledHooksReplaceTheHeadlessAnswer) {
     int events = 0;
     ui::Hooks hooks;
-    hooks.msgBox = [](const std::string&, int, const std::string&) { return ui::vbIgnore; };
+    hooks.msgBox = [](const std::string&, int, const std::string&, const ui::HelpRequest*) {
+        return ui::vbIgnore;
+    };
     hooks.doEvents = [&] { ++events; };
     ui::InstallHooks(hooks);
     EXPECT_EQ(ui::MsgBox("x", ui::vbAbortRetryIgnore), ui::vbIgnore);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/ShellOpen.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/ui/Ui.h"
 
@@ -33,6 +34,31 @@ TEST(HelpButton, ClosesNothing) {
 
     const auto plain = jxqt::MakeMessageBox("Popup Record Key must be numeric", ui::vbOKOnly, "");
     EXPECT_EQ(plain->button(QMessageBox::Help), nullptr);
+}
+
+// With a help file named, Help shows it through the help engine and the box stays open; the
+// desktop's engine names a file that is missing.
+TEST(HelpButton, ShowsTheNamedHelpFileAndNamesAMissingOne) {
+    qttest::App();
+    ui::headless::Clear();
+    ui::Hooks hooks;
+    hooks.showHelp = jxqt::OpenHelpFile;
+    ui::InstallHooks(hooks);
+    ui::HelpRequest rules;
+    rules.file = "/nowhere/jxPOpup2Excel.hlp";
+    rules.command = ui::HelpCommand::context;
+    rules.context = 1;
+    const auto box = jxqt::MakeMessageBox("Key Not Numeric.", ui::vbOKOnly | ui::vbMsgBoxHelpButton,
+                                          "Key Not Numeric", &rules);
+    box->show();
+    box->button(QMessageBox::Help)->click();
+    QApplication::processEvents();
+    ui::RemoveHooks();
+    EXPECT_TRUE(box->isVisible());
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    EXPECT_EQ(ui::headless::Log()[0].prompt,
+              "The help file \"/nowhere/jxPOpup2Excel.hlp\" could not be found.");
+    ui::headless::Clear();
 }
 
 }  // namespace

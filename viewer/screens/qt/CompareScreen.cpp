@@ -78,6 +78,7 @@ void CompareScreen::BuildCompareChart() {
     SplitCompareRanges(repository, two);
     SetUpFieldChart(screens_, 1, viewer_.currentField, two ? kFirstRange : kWorkingRange);
     if (two) SetUpFieldChart(screens_, 2, viewer_.compareField, kSecondRange);
+    screens_.LayOutSwitchedScreen();
     chart1.Refresh();
     if (two) chart2.Refresh();
 

@@ -81,6 +81,7 @@ void ScreenSet::InitControlChart() {
     chart.setCurrentRecord(viewer_.repository->CurrentRecord());
     if (field->CalculationType() == jxrep::jxCalcTypeXBar) viewer_.rangeDisplay = true;
     frame.SetRangeDisplay(viewer_.rangeDisplay);
+    LayOutSwitchedScreen();
     chart.Refresh();
 
     Histogram1_->setBandLabelType(kBandValues);

@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <vector>
 
 #include "charts/chart_module/Scale.h"
 #include "charts/navigation/qt/Navigation.h"
@@ -149,10 +151,7 @@ void LogSheet::InitLogSheet() {
         splash.Step(3);
         FitHeaderHeights();
         splash.Step(4);
-        for (int32_t col = 0; col < fields; ++col)
-            model.SetColWidth(col, static_cast<int>(GetColumnWidth(repository, TwipsMeasure(window),
-                                                                   HeadingLines(model, col), col + 1)) +
-                                       kExtraWidthTwips);
+        FitColumnWidths(kExtraWidthTwips);
         splash.Step(5);
         if (viewer_.currentField == 0 || viewer_.currentField > fields) {
             viewer_.currentField = repository.LockVar() + 1;
@@ -218,11 +217,23 @@ void LogSheet::FitHeaderHeights() {
 }
 
 void LogSheet::SetLogSheetColumnWidths() {
-    jxgrid::GridModel& model = Grid().Model();
+    FitColumnWidths(0);
+}
+
+void LogSheet::FitColumnWidths(int extraTwips) {
+    jxgrid::Grid& grid = Grid();
+    jxgrid::GridModel& model = grid.Model();
     const TextMeasure measure = TwipsMeasure(screens_.Window());
-    for (int col = 0; col < model.Cols(); ++col)
-        model.SetColWidth(col, static_cast<int>(GetColumnWidth(*viewer_.repository, measure,
-                                                               HeadingLines(model, col), col + 1)));
+    // The width is measured in the window's font; a desktop that draws the grid's headings in a
+    // wider face would cut them, so no column is narrower than its heading lines in the grid.
+    std::vector<double> headings(static_cast<size_t>(model.Cols()), 0.0);
+    grid.WidenToLines(0, model.FixedRows() - 1, headings);
+    for (int col = 0; col < model.Cols(); ++col) {
+        const double width =
+            GetColumnWidth(*viewer_.repository, measure, HeadingLines(model, col), col + 1) + extraTwips;
+        model.SetColWidth(col,
+                          static_cast<int>(std::ceil(std::max(width, headings[static_cast<size_t>(col)]))));
+    }
 }
 
 void LogSheet::ShowLogSheetRecord() {

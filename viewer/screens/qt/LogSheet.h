@@ -38,6 +38,8 @@ private:
     jxgrid::Grid& Grid();
     void BuildHeaders();
     void FitHeaderHeights();
+    // The columns as wide as their headings and recent records, plus `extraTwips`.
+    void FitColumnWidths(int extraTwips);
     void VSFlexGrid1_DblClick();
     void VSFlexGrid1_MouseUp(int button);
     void VSFlexGrid1_MouseMove(int x, int y);

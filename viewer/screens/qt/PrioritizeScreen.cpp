@@ -29,18 +29,6 @@ constexpr int16_t kRankedRange = 2;
 constexpr int32_t kRecentField = 1;
 constexpr const char* kRangeButton = "Range";
 
-bool SameColumns(const PrioritizeStandIn& a, const PrioritizeStandIn& b) {
-    if (a.rangeAndLabelsNamed != b.rangeAndLabelsNamed || a.columns.size() != b.columns.size()) return false;
-    for (size_t i = 0; i < a.columns.size(); ++i) {
-        const PrioritizeColumnStandIn& x = a.columns[i];
-        const PrioritizeColumnStandIn& y = b.columns[i];
-        if (x.statistic != y.statistic || x.columnType != y.columnType || x.backColor != y.backColor ||
-            x.foreColor != y.foreColor)
-            return false;
-    }
-    return true;
-}
-
 bool ParetoOnly(const ViewerState& viewer) {
     return viewer.prioritizeDisplay == kParetoOnly;
 }
@@ -94,31 +82,29 @@ void PrioritizeScreen::BuildPrioritize() {
 
 void PrioritizeScreen::ApplyColumnCommands() {
     const PrioritizeStandIn& commanded = screens_.Frame().state.Prioritize1;
-    if (commanded.columns.empty() || (columnsApplied_ && SameColumns(commanded, appliedColumns_))) return;
+    if (commanded.columns.empty() || commanded.setsWritten == appliedSets_) return;
+    // Only Out of Spec. names the range, the labels and the colours; the others leave the list's own.
+    const bool namesRangeAndColors = commanded.rangeAndLabelsNamed != appliedRangeAndLabels_;
     jxcharts::qt::Prioritize& list = screens_.Prioritize1();
     const jxcharts::PrioritizeColumnsPtr& columns = list.PrioritizeColumns();
     const int32_t count = std::min<int32_t>(static_cast<int32_t>(commanded.columns.size()), columns->Count());
-    for (int32_t i = 1; i <= count; ++i) {
-        const PrioritizeColumnStandIn& from = commanded.columns[static_cast<size_t>(i - 1)];
-        const jxcharts::PrioritizeColumnPtr column = columns->Item(vb::Variant(i));
-        column->setStatistic(from.statistic);
-        column->setColumnType(from.columnType);
-        // Only Out of Spec. names colours; the others leave the list's colours as they are.
-        const PrioritizeColumnStandIn before = static_cast<size_t>(i) <= appliedColumns_.columns.size()
-                                                   ? appliedColumns_.columns[static_cast<size_t>(i - 1)]
-                                                   : PrioritizeColumnStandIn{};
-        if (from.backColor != before.backColor || from.foreColor != before.foreColor) {
-            column->setBackColor(from.backColor);
-            column->setForeColor(from.foreColor);
-        }
-    }
     list.setColumnCount(static_cast<int16_t>(count));
-    if (!columnsApplied_ || commanded.rangeAndLabelsNamed != appliedColumns_.rangeAndLabelsNamed) {
+    if (namesRangeAndColors) {
         if (commanded.selection != 0) list.setSelection(static_cast<int16_t>(commanded.selection));
         list.setLabelType(commanded.labelType);
     }
-    appliedColumns_ = commanded;
-    columnsApplied_ = true;
+    for (int32_t i = 1; i <= count; ++i) {
+        const PrioritizeColumnStandIn& from = commanded.columns[static_cast<size_t>(i - 1)];
+        const jxcharts::PrioritizeColumnPtr column = columns->Item(vb::Variant(i));
+        if (namesRangeAndColors) {
+            column->setBackColor(from.backColor);
+            column->setForeColor(from.foreColor);
+        }
+        column->setColumnType(from.columnType);
+        column->setStatistic(from.statistic);
+    }
+    appliedSets_ = commanded.setsWritten;
+    appliedRangeAndLabels_ = commanded.rangeAndLabelsNamed;
 }
 
 void PrioritizeScreen::LoadItems() {

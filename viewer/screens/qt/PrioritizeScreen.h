@@ -30,8 +30,8 @@ public:
 private:
     void ConnectEvents();
     void BuildPrioritize();
-    // The shell's column-set commands write the frame's copy of the columns; a changed copy goes
-    // into the list, an unchanged one leaves what the list's own header menus chose.
+    // The shell's column-set commands write the frame's copy of the columns; each set written goes
+    // into the list once, and a rebuild without a new set keeps what the list's own header menus chose.
     void ApplyColumnCommands();
     void LoadItems();
     // The rows of the list, 0 without items.
@@ -51,8 +51,8 @@ private:
     ScreenSet& screens_;
     ViewerState& viewer_;
     TempRepositoryChart& recent_;
-    PrioritizeStandIn appliedColumns_;
-    bool columnsApplied_ = false;
+    int32_t appliedSets_ = 0;
+    int32_t appliedRangeAndLabels_ = 0;
     std::vector<com::EventConnection> connections_;
 };
 

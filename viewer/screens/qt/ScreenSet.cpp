@@ -95,6 +95,8 @@ void ScreenSet::MakeControls() {
     Elevator1_ = Replace<Elevator>(split, "Elevator1");
     HatChart1_ = Replace<HatChart>(split, "HatChart1");
     ScatterPlot1_ = Replace<ScatterPlot>(split, "ScatterPlot1");
+    // The form's stored value: the plot's own default leaves no room for the axis labels.
+    ScatterPlot1_->setBandLabelType(jxcharts::BLT_STRINGS);
     CompareStats1_ = Replace<CompareStats>(split, "CompareStats1");
     Prioritize1_ = Replace<Prioritize>(split, "Prioritize1");
     Summary1_ = Replace<Summary>(split, "Summary1");
@@ -167,6 +169,12 @@ void ScreenSet::InitSplitter() {
     inputs.twipsPerPixelY = window_.TwipsPerPixelY();
     SplitterPanes panes(window_.ssSplit(), [this](const std::string& name) { return Control(name); });
     viewer::InitSplitter(panes, inputs);
+}
+
+void ScreenSet::LayOutSwitchedScreen() {
+    if (!viewer_.screenChanging) return;
+    window_.ArrangeControls();
+    InitSplitter();
 }
 
 void ScreenSet::setRepository(const std::string& control, const jxrep::JxRepositoryPtr& repository) {

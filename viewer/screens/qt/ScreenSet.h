@@ -72,6 +72,9 @@ public:
 
     // The procedures of the screens (SplitterLayout, ControlScreen, StatBoxColumns).
     void InitSplitter();
+    // A screen being switched to takes its panes before its charts draw, so that each chart draws
+    // once, at the size it is shown at; the switch's own layout steps find the panes so.
+    void LayOutSwitchedScreen();
     void InitControlChart();
     void InitElevator();
     void InitStatBox();

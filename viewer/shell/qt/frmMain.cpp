@@ -145,6 +145,7 @@ void frmMain::Load() {
     frame_.window.nativeId = [this] { return static_cast<uint64_t>(effectiveWinId()); };
     frame_.window.PrintCurrentScreen = [this] { PrintCurrentScreen(); };
     frame_.window.showVariableInfoWindow = [this] { ShowVarInfoWindow(frame_.viewer, this); };
+    frame_.window.showState = [this] { Sync(); };
     if (Installer()) Installer()(*this);
     ConnectCommands();
     frame_.Form_Load();
@@ -534,7 +535,7 @@ void frmMain::ArrangeControls() {
     const double navigationHeight = Navigation1_->isHidden() ? 0 : Navigation1_->height() * tpy;
     Navigation1_->setGeometry(0, 0, static_cast<int>(navigationWidth / tpx), Navigation1_->height());
     const auto place = TabStripPlace(client, {0, navigationHeight, 0});
-    if (!place) {
+    if (!place || TooSmallToLayOut(navigationHeight)) {
         if (IsNormal())
             resize(static_cast<int>(kResetWidthTwips / tpx), static_cast<int>(kResetHeightTwips / tpy));
         arranging_ = false;
@@ -549,6 +550,21 @@ void frmMain::ArrangeControls() {
     arranging_ = false;
 }
 
+bool frmMain::TooSmallToLayOut(double navigationHeight) const {
+    // Measured on the window: the central area never gets less than no height, as the layout keeps
+    // the bars whole, and it may not have its new size yet.
+    const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
+    const auto barHeight = [tpy](const QWidget& bar) {
+        return bar.isHidden() ? 0 : bar.sizeHint().height() * tpy;
+    };
+    const double menu = barHeight(*menuBar());
+    const TwipsRect client{0, 0, width() * tpx, height() * tpy - menu};
+    const auto strip =
+        TabStripPlace(client, {barHeight(*tbrMain_), navigationHeight, barHeight(*statusBar())});
+    // The splitter goes below the tabs: a strip lower than its tab row leaves it no room.
+    return !strip || strip->height < tabMain_->sizeHint().height() * tpy;
+}
+
 void frmMain::resizeEvent(QResizeEvent* event) {
     QtMainWindow::resizeEvent(event);
     if (isMinimized()) return;
@@ -561,13 +577,15 @@ void frmMain::closeEvent(QCloseEvent* event) {
     emit closing(frame_.viewer.repository != nullptr);
     Guarded("Form_QueryUnload", [&] { frame_.Form_QueryUnload(); });
     connections_.clear();
-    const QRect normal = jxqt::NormalFrameRect(*this);
-    const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
-    SaveWindowPlacement(static_cast<int32_t>(std::lround(normal.left() * tpx)),
-                        static_cast<int32_t>(std::lround(normal.top() * tpy)),
-                        static_cast<int32_t>(std::lround(normal.width() * tpx)),
-                        static_cast<int32_t>(std::lround(normal.height() * tpy)),
-                        isMaximized() ? kMaximised : 0);
+    if (savesPlacement_) {
+        const QRect normal = jxqt::NormalFrameRect(*this);
+        const double tpx = TwipsPerPixelX(), tpy = TwipsPerPixelY();
+        SaveWindowPlacement(static_cast<int32_t>(std::lround(normal.left() * tpx)),
+                            static_cast<int32_t>(std::lround(normal.top() * tpy)),
+                            static_cast<int32_t>(std::lround(normal.width() * tpx)),
+                            static_cast<int32_t>(std::lround(normal.height() * tpy)),
+                            isMaximized() ? kMaximised : 0);
+    }
     SaveRefreshRate(frame_.viewer);
     clock_.stop();
     qApp->removeEventFilter(this);

@@ -63,6 +63,8 @@ public:
         return *ControlCharts_.at(static_cast<size_t>(chart - 1));
     }
     QMenuBar& MenuBar() const;
+    // A window nobody had on a screen (a run that only prints or exits) keeps the stored placement.
+    void setSavesPlacement(bool saves) { savesPlacement_ = saves; }
     // Runs as each window loads, once its controls exist and before the frame's own loading: the
     // screens put their controls in and connect their procedures.
     using ScreensInstaller = std::function<void(frmMain&)>;
@@ -102,6 +104,8 @@ private:
     void SyncTabs();
     void SyncPanels();
     void ShowClock();
+    // Whether the window is too small to hold the tab strip's tab row between its bars.
+    bool TooSmallToLayOut(double navigationHeight) const;
     void FillButtonMenu(const std::string& key);
     // Runs a handler of the window: an error is shown and the window stays usable.
     void Guarded(const std::string& source, const std::function<void()>& handler);
@@ -123,6 +127,7 @@ private:
     QTimer clock_;
     std::vector<com::EventConnection> connections_;
     bool arranging_ = false;
+    bool savesPlacement_ = true;
     const QEvent* previewedKey_ = nullptr;
 };
 

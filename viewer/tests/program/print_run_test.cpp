@@ -24,12 +24,17 @@ std::string Quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
+// The settings store of the runs in `temp`, so that a run never touches the user's.
+std::filesystem::path Registry(const jxtest::TempFolder& temp) {
+    return temp / "registry.txt";
+}
+
 // JX started in `folder` with no display variables; its output streams go to files in the temp folder.
 ViewerRun StartViewer(const jxtest::TempFolder& temp, const std::filesystem::path& folder,
                       const std::vector<std::string>& arguments) {
     std::string command = "cd " + Quoted(folder.string()) +
-                          " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
-                          Quoted(JX_VIEWER_PROGRAM);
+                          " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM JX_REGISTRY=" +
+                          Quoted(Registry(temp).string()) + " " + Quoted(JX_VIEWER_PROGRAM);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     const std::string out = (temp / "stdout.txt").string(), errors = (temp / "stderr.txt").string();
     command += " >" + Quoted(out) + " 2>" + Quoted(errors) + " </dev/null";
@@ -119,6 +124,22 @@ TEST_P(ScreenPrint, EachScreenPrintsHeadlessFromARelativeAndAnAbsolutePath) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenPrint, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.screen; });
+
+TEST(ViewerCommandLine, AHeadlessPrintLeavesTheStoredWindowPlacementAsItWas) {
+    jxtest::TempFolder temp;
+    const std::filesystem::path apps = CopySample(temp);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--screen=Control", "--print=" + (temp / "control.pdf").string(),
+                                   (apps / "Line1.jxt").string()},
+          std::vector<std::string>{"--exit", (apps / "Line1.jxt").string()}}) {
+        SCOPED_TRACE(arguments.front());
+        const ViewerRun run = StartViewer(temp, temp.path(), arguments);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        const std::string stored =
+            std::filesystem::exists(Registry(temp)) ? files::ReadAllBytes(Registry(temp).string()) : "";
+        EXPECT_EQ(stored.find("Window"), std::string::npos) << stored;
+    }
+}
 
 TEST(ViewerCommandLine, WhatCannotBeDoneIsRefusedWithItsReasonAndStatusOne) {
     jxtest::TempFolder temp;

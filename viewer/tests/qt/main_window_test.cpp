@@ -32,6 +32,7 @@
 #include "testing/QtTesting.h"
 #include "viewer/launch/LaunchList.h"
 #include "viewer/shell/Application.h"
+#include "viewer/shell/MainLayout.h"
 #include "viewer/shell/Options.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/ToolbarButtons.h"
@@ -438,6 +439,15 @@ TEST_F(MainWindowTest, OptionsItemsReachTheWindowsChartsAndLogSheet) {
     EXPECT_FALSE(Action("mnuRefreshRate(4)")->isChecked());
     QTest::qWait(20);
     jxtesting::Screenshot(*window, "options_applied.png");
+}
+
+TEST_F(MainWindowTest, AWindowShrunkBelowItsBarsTakesTheResetSize) {
+    window->show();
+    QApplication::processEvents();
+    window->resize(200, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(window->width(), static_cast<int>(kResetWidthTwips / window->TwipsPerPixelX()));
+    EXPECT_EQ(window->height(), static_cast<int>(kResetHeightTwips / window->TwipsPerPixelY()));
 }
 
 TEST_F(MainWindowTest, AReopenedWindowComesBackMaximisedOrNormalOverItsNormalRectangle) {

@@ -293,6 +293,23 @@ TEST_F(GridView, LinesMeasuredOnOtherThreadsHaveTheGridsWidths) {
     }
 }
 
+TEST_F(GridView, ACellsTextEndsAtItsNul) {
+    // Drawn as the same texts without what follows the NUL, in both a plain and a fixed cell.
+    const auto shot = [](const std::string& tail) {
+        Grid grid;
+        gridtest::Fill(grid, 3, 2);
+        grid.Model().SetTextMatrix(0, 1, "As Of:" + tail);
+        grid.Model().SetTextMatrix(1, 1, "Before/After Range" + tail);
+        grid.Model().SetColWidth(1, 4000);
+        grid.SetFocusRect(jxgrid::gridFocusNone);
+        grid.SetHighLight(jxgrid::gridHighlightNever);
+        gridtest::Show(grid, 400, 120);
+        return Shot(grid, "grid_nul.png");
+    };
+    const std::string padding(10, ' ');
+    EXPECT_EQ(shot(padding + std::string(1, '\0') + "x"), shot(padding));
+}
+
 TEST_F(GridView, BackgroundPictureCentredBelowTheCells) {
     grid_.Model().SetRows(1);
     QImage picture(60, 30, QImage::Format_RGB32);

@@ -140,6 +140,24 @@ TEST_F(PrioritizeScreenTest, AColumnSetKeepsTheRangeAndLabelsTheListsMenusChose)
     EXPECT_EQ(List().LabelType(), jxcharts::PLT_VALUE);
 }
 
+TEST_F(PrioritizeScreenTest, AModeChosenAgainUndoesTheHeadersChanges) {
+    Open();
+    ShowPrioritize(kPrioritizeScreenDiameter);
+    window->Frame().PrioritizeMode_Click(PrioritizeMode::MaxAvgMin);
+    window->Sync();
+    // The header's menus change column 2 and drop column 3.
+    List().PrioritizeColumns()->Item(vb::Variant(2))->setStatistic(jxrep::DST_CPK);
+    List().setColumnCount(2);
+    window->Frame().PrioritizeMode_Click(PrioritizeMode::MaxAvgMin);
+    window->Sync();
+    EXPECT_EQ(List().ColumnCount(), 3);
+    EXPECT_EQ(List().PrioritizeColumns()->Item(vb::Variant(2))->Statistic(), jxrep::DST_AVERAGE);
+    // A rebuild without a mode keeps what the header chose.
+    List().PrioritizeColumns()->Item(vb::Variant(2))->setStatistic(jxrep::DST_CPK);
+    window->Frame().screens.InitPrioritize();
+    EXPECT_EQ(List().PrioritizeColumns()->Item(vb::Variant(2))->Statistic(), jxrep::DST_CPK);
+}
+
 TEST_F(PrioritizeScreenTest, AFilterWithoutListedVariablesEmptiesThePanes) {
     Open();
     ShowPrioritize(kPrioritizeScreenDiameter);

@@ -52,6 +52,8 @@ TEST_F(RelateScreenWindowTest, ListsTheCorrelatedVariablesStrongestFirst) {
     EXPECT_EQ(chart1.RightMarginWidth(), chart2.RightMarginWidth());
     EXPECT_EQ(screens->ScatterPlot1().xField(), kRelateScreenWindowDiameter);
     EXPECT_EQ(screens->ScatterPlot1().yField(), TheViewerState().compareField);
+    // As the form stores it, so that the plot leaves room for its axis labels.
+    EXPECT_EQ(screens->ScatterPlot1().BandLabelType(), jxcharts::BLT_STRINGS);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(qt::frmSplash::Loaded(), nullptr);
     Screenshot("screens_relate.png");

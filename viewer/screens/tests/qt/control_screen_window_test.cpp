@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -10,6 +11,7 @@
 #include "charts/histogram/qt/Histogram.h"
 #include "charts/navigation/qt/Navigation.h"
 #include "charts/statbox/qt/StatBox.h"
+#include "engine/JXaccess.h"
 #include "repository/JxRepository.h"
 #include "viewer/screens/tests/qt/ScreenWindowFixture.h"
 #include "viewer/shell/ColorHelpers.h"
@@ -134,6 +136,37 @@ TEST_F(ControlScreenWindowTest, RecordChangesReachTheStatusBarAndTheRepository) 
     EXPECT_EQ(frame.state.Panel("RecordInfo").text, "Record 17 of 294");
     EXPECT_EQ(frame.viewer.currentRecord, 17);
     EXPECT_EQ(Repository().CurrentRecord(), 20);
+}
+
+TEST_F(ControlScreenWindowTest, ARefreshAfterAppendedRecordsCountsThemInTheStatusBar) {
+    // The view holds every record, so that each appended one joins it.
+    std::string text = temp.Read("apps/Line1.jxt");
+    const std::string history = "HISTORY      = 100";
+    text.replace(text.find(history), history.size(), "HISTORY      = 9999");
+    temp.Write("apps/Line1.jxt", text);
+    Open();
+    ShowControl(kControlScreenWindowDiameter);
+    MainFrame& frame = window->Frame();
+    const int32_t before = Repository().RecordCount();
+    ASSERT_EQ(frame.state.Panel("RecordInfo").text,
+              "Record " + std::to_string(before) + " of " + std::to_string(before));
+    // Another program appends three copies of the last record.
+    jxaccess::JXaccess data;
+    data.setOpenMode(jxaccess::FileUpdate);
+    data.OpenFile(vb::Variant(AppPath("")));
+    const int32_t last = data.RecordCount();
+    for (int i = 0; i < 3; ++i) {
+        data.GetRecord(vb::Variant(last));
+        data.PutRecord(vb::Variant(0));
+    }
+    data.CloseFile();
+    // The watch's own tick: nothing else brings the window up to date.
+    frame.mobjJxRefresh_FileChanged();
+    ASSERT_EQ(Repository().RecordCount(), before + 3);
+    const std::string shown =
+        "Record " + std::to_string(frame.viewer.currentRecord) + " of " + std::to_string(before + 3);
+    EXPECT_EQ(frame.state.Panel("RecordInfo").text, shown);
+    EXPECT_EQ(window->findChild<QLabel*>("panel2")->text().toStdString(), shown);
 }
 
 TEST_F(ControlScreenWindowTest, ArrowKeysMoveTheCursorWithinTheRecords) {

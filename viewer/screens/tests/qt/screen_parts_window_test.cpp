@@ -80,6 +80,22 @@ TEST_F(ScreenPartsWindowTest, ControlPanesTakeTheirShareOfTheSplitter) {
     EXPECT_NEAR(split.PaneWidth(2), width, pixel);
 }
 
+TEST_F(ScreenPartsWindowTest, AScreenSwitchFocusesTheScreensFirstControl) {
+    struct Case {
+        jxselect::jxScreenTypes screen;
+        const char* focused;
+    };
+    const Case cases[] = {{jxselect::scrControl, "ControlChart1"}, {jxselect::scrTrieto, "Histogram2"}};
+    Open();
+    TheViewerState().currentField = kScreenPartsWindowDiameter;
+    window->show();
+    for (const Case& c : cases) {
+        Show(c.screen);
+        ASSERT_TRUE(window->focusWidget()) << c.focused;
+        EXPECT_EQ(window->focusWidget()->objectName().toStdString(), c.focused);
+    }
+}
+
 TEST_F(ScreenPartsWindowTest, SetUpBindsReleasesAndLeavesTheOthers) {
     Open();
     auto other = std::make_shared<jxrep::JxRepository>();
