@@ -3,6 +3,7 @@
 // a minute from 2020-01-01.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -50,6 +51,42 @@ inline std::string WriteApplication(const std::string& folderName, int64_t recor
     a.CloseFile();
     files::WriteAllBytes(app + ".jxd", bytes);
     return app;
+}
+
+// As WriteApplication, with the template's history set to every record.
+inline std::string WriteWholeHistoryApplication(const std::string& folderName, int64_t records, int numeric,
+                                                int text) {
+    const std::string base = WriteApplication(folderName, records, numeric, text);
+    std::string jxt = files::ReadAllBytes(base + ".jxt");
+    const std::string key = "HISTORY      = ";
+    const size_t value = jxt.find(key) + key.size();
+    jxt.replace(value, jxt.find('\n', value) - value, "-1");
+    files::WriteAllBytes(base + ".jxt", jxt);
+    return base;
+}
+
+// One more record of the application at `base`, as an entry program adds it: the `numeric` fields'
+// values follow `n`.
+inline void AppendRecord(const std::string& base, int64_t n, int numeric) {
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileUpdate);
+    a.OpenFile(vb::Variant(base));
+    a.InitRecord();
+    a.setValue(vb::Variant(int16_t{1}), vb::Variant(std::string("2030-01-01")));
+    a.setValue(vb::Variant(int16_t{2}), vb::Variant(std::string("12:00:00")));
+    for (int16_t f = 3; f < 3 + numeric; ++f)
+        a.setValue(vb::Variant(f), vb::Variant(static_cast<double>((n * f) % 10007) / 100));
+    a.PutRecord(vb::Variant(int32_t{0}));
+    a.CloseFile();
+}
+
+// The viewer's settings in folders of the benchmark's own, for windows without a display.
+inline void IsolateViewerSettings(const std::filesystem::path& folder) {
+    for (const char* name : {"system", "program"}) std::filesystem::create_directories(folder / name);
+    setenv("JX_SYSTEM_DIR", (folder / "system").c_str(), 1);
+    setenv("JX_PROGRAM_DIR", (folder / "program").c_str(), 1);
+    setenv("JX_REGISTRY", (folder / "registry.txt").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 }  // namespace jxbench

@@ -18,37 +18,14 @@ namespace {
 constexpr int kNumericFields = 20;
 constexpr int kTextFields = 2;
 
-std::string WriteApplication(int64_t records) {
-    const std::string base =
-        jxbench::WriteApplication("jx_appended_refresh_bench", records, kNumericFields, kTextFields);
-    std::string text = files::ReadAllBytes(base + ".jxt");
-    const std::string kept = "HISTORY      = 100";
-    text.replace(text.find(kept), kept.size(), "HISTORY      = -1");
-    files::WriteAllBytes(base + ".jxt", text);
-    return base;
-}
-
-// One more record, as an entry program adds it.
-void AppendRecord(const std::string& base, int64_t n) {
-    jxaccess::JXaccess a;
-    a.setOpenMode(jxaccess::FileUpdate);
-    a.OpenFile(vb::Variant(base));
-    a.InitRecord();
-    a.setValue(vb::Variant(int16_t{1}), vb::Variant(std::string("2030-01-01")));
-    a.setValue(vb::Variant(int16_t{2}), vb::Variant(std::string("12:00:00")));
-    for (int16_t f = 3; f < 3 + kNumericFields; ++f)
-        a.setValue(vb::Variant(f), vb::Variant(static_cast<double>((n * f) % 10007) / 100));
-    a.PutRecord(vb::Variant(int32_t{0}));
-    a.CloseFile();
-}
-
 void Statistics(jxrep::JxRepository& repository) {
     for (int16_t f = 3; f < 3 + kNumericFields; ++f) repository.CalcStatistics(f, 2);
 }
 
 void BM_RefreshAfterOneAppendedRecord(benchmark::State& state) {
     ui::headless::SetQuiet(true);
-    const std::string base = WriteApplication(state.range(0));
+    const std::string base = jxbench::WriteWholeHistoryApplication(
+        "jx_appended_refresh_bench", state.range(0), kNumericFields, kTextFields);
     auto select = jxselect::JXselect::Create();
     select->setFilename(base);
     select->Initialize(false);
@@ -58,7 +35,7 @@ void BM_RefreshAfterOneAppendedRecord(benchmark::State& state) {
     double whole = 1e300, appended = 1e300, execution = 1e300, statistics = 1e300, wholeStatistics = 1e300;
     int64_t added = 0, refused = 0;
     for (auto _ : state) {
-        AppendRecord(base, ++added);
+        jxbench::AppendRecord(base, ++added, kNumericFields);
         double executed = 0, calculated = 0;
         appended = std::min(appended, jxbench::Seconds([&] {
                                 executed = jxbench::Seconds([&] {

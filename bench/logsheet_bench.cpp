@@ -12,6 +12,7 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/Seconds.h"
+#include "bench/ViewerWindow.h"
 #include "engine/JXaccess.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
@@ -76,12 +77,9 @@ void BM_LogSheetAgainstEngineRead(benchmark::State& state) {
     jxtesting::App();
     ui::headless::SetQuiet(true);
     const std::string app = jxbench::WriteApplication("jx-logsheet-bench", kRecords, 8, 0);
-    viewer::ResetViewerState();
-    viewer::qt::InstallScreens();
-    viewer::TheViewerState().windowWidth = 12000;
-    viewer::TheViewerState().windowHeight = 8000;
-    auto window = std::make_unique<viewer::qt::frmMain>(viewer::TheViewerState());
-    const std::shared_ptr<viewer::Application> application = viewer::Application::Create(*window);
+    const jxbench::ViewerWindow made = jxbench::MakeViewerWindow();
+    viewer::qt::frmMain* const window = made.window.get();
+    const std::shared_ptr<viewer::Application>& application = made.application;
     if (application->OpenApplication(app + ".jxt")) {
         state.SkipWithError("the application did not open");
         return;

@@ -171,8 +171,7 @@ void StatisticsCalculation::Run() {
 double StatisticsCalculation::Median() {
     if (running_) {
         if (running_->median.Answers()) return running_->median.Value();
-        std::vector<double> reordered = running_->numbers;
-        return MedianOf(reordered);
+        return MedianOf(numbers_);
     }
     const ColumnSpan columns = ColumnsOf(*field_, fieldIndex_);
     if (columns.first != fieldIndex_ || columns.last != fieldIndex_)
@@ -221,23 +220,22 @@ StatisticsCalculation::Counted StatisticsCalculation::CountRunning() {
     const RunningKey key{grid.Edits(), fieldIndex_, start_, statisticsFlag_, fixed_};
     const bool goesOn = running.GoesOnTo(key, end_);
     const int32_t first = goesOn ? running.end + 1 : start_;
-    // Read afresh, the numbers have room for rows to come, so that the first of them moves none.
-    const auto rows = static_cast<size_t>(end_ - first + 1);
-    CellNumbers cells =
-        ReadCells(repository_, {fieldIndex_, fieldIndex_}, first, end_, goesOn ? 0 : rows + rows / 8 + 4096);
+    // The deviation needs every number again: they are read from the grid, not kept twice.
+    const int32_t cellsFrom = key.numbers ? start_ : first;
+    CellNumbers cells = ReadCells(repository_, {fieldIndex_, fieldIndex_}, cellsFrom, end_);
     if (!goesOn) {
         running = RunningColumn{};
         running.key = key;
     }
     try {
-        running.Add(std::move(cells), first, grid);
+        running.Add(std::move(cells), cellsFrom, first, grid, compacted_);
     } catch (...) {
         running = RunningColumn{};
         throw;
     }
     running.end = end_;
     running_ = &running;
-    numbers_ = running.numbers;
+    numbers_ = compacted_;
     return {running.nonBlank, running.lastRow, running.lastRow ? fieldIndex_ : 0};
 }
 

@@ -18,35 +18,32 @@ namespace {
 // A cell's kind is the index of the Variant alternative it holds, except for these two.
 constexpr uint8_t ShortText = CellBlock::kShortText;  // the text itself lies in the payload
 constexpr uint8_t Boxed = 255;                        // the payload is a slot of the side table
+constexpr uint8_t Decimal = 254;                      // a short plain decimal, see DecimalPayload
 
-// Markers among the text numbers: NaNs that no text reads as (the number reader gives finite
-// numbers only), compared by their bits.
-const double kUnread = std::bit_cast<double>(uint64_t{0x7FF8000000000001});
-const double kNoNumber = std::bit_cast<double>(uint64_t{0x7FF8000000000002});
+// What a text cell's text reads as (PackedCell::textNumber), found by the first reader to ask and
+// then kept: readers on several threads at once each find the same.
+enum TextFinding : uint8_t { kNotFound = 0, kNoNumber = 1, kPlainDecimal = 2, kOtherNumber = 3 };
 
-bool Is(double number, double marker) {
-    return std::bit_cast<uint64_t>(number) == std::bit_cast<uint64_t>(marker);
+TextFinding Found(const PackedCell& cell) {
+    return static_cast<TextFinding>(
+        std::atomic_ref<uint8_t>(const_cast<uint8_t&>(cell.textNumber)).load(std::memory_order_relaxed));
 }
-
-// A kept text number may be read and filled in by readers on several threads at once.
-double Kept(double& slot) {
-    return std::atomic_ref<double>(slot).load(std::memory_order_relaxed);
-}
-void Keep(double& slot, double number) {
-    std::atomic_ref<double>(slot).store(number, std::memory_order_relaxed);
+void Keep(PackedCell& cell, TextFinding finding) {
+    std::atomic_ref<uint8_t>(cell.textNumber).store(finding, std::memory_order_relaxed);
 }
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // The nearest double to a plain decimal ("-12.50"): its digits as an integer and the power of ten
 // of its decimals are both exact, so one division rounds once, as the full reader does; other
 // texts (exponents, radix literals, longer digit runs, anything not a number) go to that reader.
 std::optional<double> PlainDecimal(std::string_view text) {
     constexpr ptrdiff_t MostDigits = 15;
-    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = text.data();
     const char* end = p + text.size();
     while (p < end && IsBlank(*p)) ++p;
@@ -72,6 +69,70 @@ std::optional<double> PlainDecimal(std::string_view text) {
     if (count == 0 || count > MostDigits) return std::nullopt;
     const double value = static_cast<double>(digits) / Powers[point ? end - point - 1 : 0];
     return negative ? -value : value;
+}
+
+// A short text that PlainDecimal reads, with spaces only around it, held as what writes it again:
+// its digits as one integer (bits 0-31), how many digits (32-35), how many come before the point
+// (36-39; kNoPoint without one), its sign (40-41: none, '-', '+') and the spaces before it (44-47);
+// the spaces after it are what the cell's text length leaves. Its number is then PlainDecimal's.
+constexpr uint64_t kNoPoint = 15;
+enum DecimalSign : uint64_t { kUnsigned = 0, kMinus = 1, kPlus = 2 };
+
+std::optional<uint64_t> DecimalPayload(std::string_view text) {
+    if (text.size() > CellBlock::kCellText) return std::nullopt;
+    size_t p = 0, end = text.size();
+    while (p < end && text[p] == ' ') ++p;
+    const uint64_t leading = p;
+    while (end > p && text[end - 1] == ' ') --end;
+    uint64_t sign = kUnsigned;
+    if (p < end && (text[p] == '-' || text[p] == '+')) sign = text[p++] == '-' ? kMinus : kPlus;
+    uint64_t digits = 0, count = 0, point = kNoPoint;
+    for (; p < end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(text[p]) - unsigned{'0'};
+        if (digit < 10) {
+            digits = digits * 10 + digit;
+            ++count;
+        } else if (text[p] == '.' && point == kNoPoint) {
+            point = count;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    return digits | count << 32 | point << 36 | sign << 40 | leading << 44;
+}
+
+uint64_t BitField(uint64_t payload, int first, int width) {
+    return (payload >> first) & ((uint64_t{1} << width) - 1);
+}
+
+double DecimalNumber(uint64_t payload) {
+    const uint64_t count = BitField(payload, 32, 4), point = BitField(payload, 36, 4);
+    const double value =
+        static_cast<double>(BitField(payload, 0, 32)) / Powers[point == kNoPoint ? 0 : count - point];
+    return BitField(payload, 40, 2) == kMinus ? -value : value;
+}
+
+std::string_view DecimalText(const PackedCell& cell, CellBlock::TextRoom& room) {
+    const uint64_t payload = cell.payload;
+    uint64_t digits = BitField(payload, 0, 32);
+    const uint64_t count = BitField(payload, 32, 4), point = BitField(payload, 36, 4),
+                   sign = BitField(payload, 40, 2);
+    char* out = room.data();
+    out = std::fill_n(out, BitField(payload, 44, 4), ' ');
+    if (sign != kUnsigned) *out++ = sign == kMinus ? '-' : '+';
+    const size_t width = count + (point == kNoPoint ? 0 : 1);
+    for (size_t i = width; i-- > 0;) {
+        if (point != kNoPoint && i == point) {
+            out[i] = '.';
+        } else {
+            out[i] = static_cast<char>('0' + digits % 10);
+            digits /= 10;
+        }
+    }
+    out += width;
+    std::fill(out, room.data() + cell.textLength, ' ');
+    return std::string_view(room.data(), cell.textLength);
 }
 
 constexpr size_t EmptyIndex = 0, NullIndex = 1, IntegerIndex = 2, LongIndex = 3, SingleIndex = 4,
@@ -113,10 +174,11 @@ bool PackInPlace(const vb::Variant& value, PackedCell& cell) {
         case ByteIndex: cell.payload = Bits(std::get<uint8_t>(v)); return true;
         case StringIndex: {
             const std::string& text = std::get<std::string>(v);
-            if (text.size() > sizeof(cell.payload)) return false;
-            cell.payload = 0;
-            std::memcpy(&cell.payload, text.data(), text.size());
-            cell.textLength = static_cast<uint8_t>(text.size());
+            if (text.size() > CellBlock::kCellText) return false;
+            const PackedCell packed = CellBlock::TextCell(text);
+            cell.kind = packed.kind;
+            cell.payload = packed.payload;
+            cell.textLength = packed.textLength;
             return true;
         }
         default: return false;
@@ -125,6 +187,25 @@ bool PackInPlace(const vb::Variant& value, PackedCell& cell) {
 
 }  // namespace
 
+PackedCell CellBlock::TextCell(std::string_view text) {
+    PackedCell cell{};
+    cell.textLength = static_cast<uint8_t>(std::min(text.size(), kCellText));
+    if (const std::optional<uint64_t> decimal = DecimalPayload(text)) {
+        cell.kind = Decimal;
+        cell.payload = *decimal;
+        return cell;
+    }
+    cell.kind = kShortText;
+    // The text's bytes in the payload's memory order, without a call to copy a few bytes.
+    if constexpr (std::endian::native == std::endian::little) {
+        for (size_t i = 0; i < cell.textLength; ++i)
+            cell.payload |= uint64_t{static_cast<uint8_t>(text[i])} << (8 * i);
+    } else if (cell.textLength > 0) {
+        std::memcpy(&cell.payload, text.data(), cell.textLength);
+    }
+    return cell;
+}
+
 void CellBlock::resize(size_t count) {
     // Only boxed cells have anything to let go of.
     if (boxes_.size() > freeBoxes_.size())
@@ -132,7 +213,6 @@ void CellBlock::resize(size_t count) {
     const size_t kept = std::min(count, cells_.size());
     cells_.resize(count);
     std::fill(cells_.begin() + static_cast<ptrdiff_t>(kept), cells_.end(), PackedCell{});
-    if (!textNumbers_.empty()) textNumbers_.resize(count, kUnread);
     if (cells_.empty()) {
         boxes_.clear();
         freeBoxes_.clear();
@@ -165,7 +245,7 @@ uint32_t CellBlock::Box(vb::Variant value) {
 PackedCell& CellBlock::Emptied(size_t index) {
     PackedCell& cell = cells_[index];
     Release(cell);
-    if (!textNumbers_.empty()) textNumbers_[index] = kUnread;
+    cell.textNumber = kNotFound;
     return cell;
 }
 
@@ -190,7 +270,6 @@ CellStorage CellBlock::TakeStorage(size_t count) {
 void CellBlock::AdoptStorage(CellStorage cells) {
     if (!cells_.empty()) throw vb::Error(vb::err::SubscriptOutOfRange);
     cells_ = std::move(cells);
-    textNumbers_.clear();
     boxes_.clear();
     freeBoxes_.clear();
 }
@@ -230,12 +309,20 @@ vb::Variant CellBlock::Value(size_t index) const {
         case BooleanIndex: return FromBits<bool>(cell.payload);
         case ByteIndex: return FromBits<uint8_t>(cell.payload);
         case ShortText: return std::string(reinterpret_cast<const char*>(&cell.payload), cell.textLength);
+        case Decimal: {
+            TextRoom room;
+            return std::string(DecimalText(cell, room));
+        }
         default: return boxes_[static_cast<uint32_t>(cell.payload)];
     }
 }
 
-bool CellBlock::StoredText(size_t index, std::string_view& text) const {
+bool CellBlock::StoredText(size_t index, std::string_view& text, TextRoom& room) const {
     const PackedCell& cell = cells_[index];
+    if (cell.kind == Decimal) {
+        text = DecimalText(cell, room);
+        return true;
+    }
     if (cell.kind == ShortText) {
         text = std::string_view(reinterpret_cast<const char*>(&cell.payload), cell.textLength);
         return true;
@@ -260,6 +347,7 @@ bool CellBlock::Number(size_t index, double& number) const {
         case LongIndex: number = FromBits<int32_t>(cell.payload); return true;
         case SingleIndex: number = FromBits<float>(cell.payload); return true;
         case DoubleIndex: number = FromBits<double>(cell.payload); return true;
+        case Decimal: number = DecimalNumber(cell.payload); return true;
         case ShortText: return TextNumber(index, number);
         case Boxed:
             if (boxes_[static_cast<uint32_t>(cell.payload)].IsString()) return TextNumber(index, number);
@@ -273,38 +361,29 @@ bool CellBlock::Number(size_t index, double& number) const {
     }
 }
 
-void CellBlock::PrepareForReaders() const {
-    if (textNumbers_.empty()) textNumbers_.assign(cells_.size(), kUnread);
-}
-
-double CellBlock::ReadTextNumber(size_t index) const {
-    std::string_view text;
-    StoredText(index, text);
-    // As IsNumeric and CDbl read a text, in one parse for both.
-    try {
-        std::optional<double> plain = PlainDecimal(text);
-        return plain ? *plain : vb::ParseNumber(text).value_or(kNoNumber);
-    } catch (const vb::Error&) {
-        return kNoNumber;
-    }
-}
-
-double CellBlock::KeptTextNumber(size_t index) const {
-    double& slot = textNumbers_[index];
-    double known = Kept(slot);
-    if (Is(known, kUnread)) {
-        known = ReadTextNumber(index);
-        Keep(slot, known);
-    }
-    return known;
-}
-
 bool CellBlock::TextNumber(size_t index, double& number) const {
-    PrepareForReaders();
-    const double known = KeptTextNumber(index);
-    if (Is(known, kNoNumber)) return false;
-    number = known;
-    return true;
+    PackedCell& cell = cells_[index];
+    TextFinding finding = Found(cell);
+    if (finding == kNoNumber) return false;
+    std::string_view text;
+    TextRoom room;
+    StoredText(index, text, room);
+    if (finding != kOtherNumber) {
+        if (const std::optional<double> plain = PlainDecimal(text)) {
+            if (finding == kNotFound) Keep(cell, kPlainDecimal);
+            number = *plain;
+            return true;
+        }
+    }
+    // As IsNumeric and CDbl read a text, in one parse for both.
+    std::optional<double> read;
+    try {
+        read = vb::ParseNumber(text);
+    } catch (const vb::Error&) {
+    }
+    if (finding == kNotFound) Keep(cell, read ? kOtherNumber : kNoNumber);
+    if (read) number = *read;
+    return read.has_value();
 }
 
 void CellBlock::Numbers(size_t first, size_t runs, size_t width, size_t stride, std::vector<double>& numbers,
@@ -318,16 +397,22 @@ void CellBlock::Numbers(size_t first, size_t runs, size_t width, size_t stride, 
     // One pass over the cells, run after run, without a loop per run: runs are often one cell.
     size_t index = first;
     size_t inRun = 0;
+    // A column's cells lie a row apart: asked for a few rows ahead, they are in the cache when read.
+    constexpr size_t kRowsAhead = 32;
+    const size_t ahead = kRowsAhead * stride;
     for (size_t i = 0; i < count; ++i) {
         const PackedCell& cell = cells_[index];
+        if (index + ahead < cells_.size()) __builtin_prefetch(&cells_[index + ahead]);
         double found = 0;
         bool isFound = false;
         if (cell.kind == DoubleIndex) {
             found = FromBits<double>(cell.payload);
             isFound = true;
-        } else if (cell.kind == ShortText && !textNumbers_.empty()) {
-            found = KeptTextNumber(index);
-            isFound = !Is(found, kNoNumber);
+        } else if (cell.kind == ShortText && Found(cell) == kNoNumber) {
+            isFound = false;
+        } else if (cell.kind == Decimal) {
+            found = DecimalNumber(cell.payload);
+            isFound = true;
         } else {
             isFound = Number(index, found);
         }
@@ -355,10 +440,6 @@ void CellBlock::Move(size_t from, size_t to) {
     Release(cells_[to]);
     cells_[to] = cells_[from];
     cells_[from] = PackedCell{};
-    if (!textNumbers_.empty()) {
-        textNumbers_[to] = textNumbers_[from];
-        textNumbers_[from] = kUnread;
-    }
 }
 
 }  // namespace jxrep

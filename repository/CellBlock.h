@@ -1,10 +1,15 @@
 #pragma once
 // The cells of the grid, 16 bytes each. Numbers, dates, flags and texts of up to 8 bytes are held
 // in the cell; any other value (a longer text, an object, an array) lives in a side table that
-// the cell points into, and its slot is reused once the cell lets go of it. A text cell's number is
-// read once and kept until the cell changes, since the statistics read every cell several times;
-// readers on several threads at once first call PrepareForReaders.
+// the cell points into, and its slot is reused once the cell lets go of it. A short text that is a
+// plain decimal (a numeric field's text) is held as its digits and its layout, so that its number
+// is read without parsing and its text is written again as it was. Whether any other text cell reads
+// as a number is found once and kept in the cell until it changes, since the statistics read every
+// cell several times: a text that is no number (a date, a name) is then passed over at once, and a
+// plain decimal is read again in a few steps. Readers on several threads at once may read cells,
+// each text's finding the same whichever thread makes it first; beside them, attributes may be set.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -26,7 +31,7 @@ struct PackedCell {
     uint8_t kind;  // see CellBlock.cpp
     uint8_t excluded;
     uint8_t textLength;
-    uint8_t unused;
+    uint8_t textNumber;  // what the text reads as, once found (see CellBlock.cpp)
 };
 static_assert(sizeof(PackedCell) == 16);
 static_assert(std::is_trivially_default_constructible_v<PackedCell>);
@@ -69,8 +74,10 @@ public:
     void SetDouble(size_t index, double number, int32_t attribute, bool excluded);
     void Get(size_t index, DataValueType& value) const;
     vb::Variant Value(size_t index) const;
-    // The text of a text cell where it lies, valid until the cell changes; false for any other cell.
-    bool StoredText(size_t index, std::string_view& text) const;
+    // The text of a text cell where it lies, or written into `room` for a short decimal (see
+    // CellBlock.cpp), valid until the cell or `room` changes; false for any other cell.
+    using TextRoom = std::array<char, sizeof(PackedCell::payload)>;
+    bool StoredText(size_t index, std::string_view& text, TextRoom& room) const;
     void SetAttribute(size_t index, int32_t attribute) { cells_[index].attribute = attribute; }
     // The value as a double when it is a number or a text that reads as one; false for an empty
     // or non-numeric cell.
@@ -79,10 +86,6 @@ public:
     // appended run by run: a cell that is no number appends a 0 in `numeric` and 0 in `numbers`.
     void Numbers(size_t first, size_t runs, size_t width, size_t stride, std::vector<double>& numbers,
                  std::vector<uint8_t>& numeric) const;
-    // Makes room for every cell's text number, so that readers on several threads at once only
-    // fill in numbers (each the same, whichever thread reads it first). Beside them, attributes
-    // may be set; nothing else is written.
-    void PrepareForReaders() const;
     // The attribute of the `count` cells `stride` apart from `first` on.
     void SetAttributes(size_t first, size_t count, size_t stride, int32_t attribute);
 
@@ -91,19 +94,7 @@ public:
     // Their kinds: a Double, and a text that lies in the payload (see CellBlock.cpp).
     static constexpr uint8_t kDouble = 5, kShortText = 8;
     static constexpr size_t kCellText = sizeof(PackedCell::payload);
-    static PackedCell TextCell(std::string_view text) {
-        PackedCell cell{};
-        cell.kind = kShortText;
-        cell.textLength = static_cast<uint8_t>(std::min(text.size(), kCellText));
-        // The text's bytes in the payload's memory order, without a call to copy a few bytes.
-        if constexpr (std::endian::native == std::endian::little) {
-            for (size_t i = 0; i < cell.textLength; ++i)
-                cell.payload |= uint64_t{static_cast<uint8_t>(text[i])} << (8 * i);
-        } else if (cell.textLength > 0) {
-            std::memcpy(&cell.payload, text.data(), cell.textLength);
-        }
-        return cell;
-    }
+    static PackedCell TextCell(std::string_view text);
     static PackedCell EmptyTextCell() {
         PackedCell cell{};
         cell.kind = kShortText;
@@ -130,17 +121,11 @@ private:
     PackedCell& Emptied(size_t index);
     uint32_t Box(vb::Variant value);
 
+    // The number the text of a text cell reads as; false for none. The finding is kept in the cell.
     bool TextNumber(size_t index, double& number) const;
-    // The number the text of a text cell reads as, or the marker of no number: as kept, or read
-    // and kept (the text numbers made room for).
-    double KeptTextNumber(size_t index) const;
-    double ReadTextNumber(size_t index) const;
 
-    CellStorage cells_;
-    // Per cell, once a text cell's number was asked for: that number, or a marker for a text not
-    // read yet or not a number (see CellBlock.cpp). Empty until then, so a grid that is only
-    // stored and shown carries none.
-    mutable std::vector<double> textNumbers_;
+    // Mutable only for the findings of text cells (PackedCell::textNumber).
+    mutable CellStorage cells_;
     std::vector<vb::Variant> boxes_;
     std::vector<uint32_t> freeBoxes_;
 };

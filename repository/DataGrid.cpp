@@ -170,8 +170,9 @@ vb::Variant DataGrid::Value(int32_t row, int32_t column) const {
     return cells_.Value(CellIndex(row, column, rows_));
 }
 
-bool DataGrid::StoredText(int32_t row, int32_t column, std::string_view& text) const {
-    return cells_.StoredText(CellIndex(row, column, rows_), text);
+bool DataGrid::StoredText(int32_t row, int32_t column, std::string_view& text,
+                          CellBlock::TextRoom& room) const {
+    return cells_.StoredText(CellIndex(row, column, rows_), text, room);
 }
 
 void DataGrid::SetValue(int32_t row, int32_t column, const DataValueType& value) {

@@ -42,7 +42,7 @@ public:
     void GetValue(int32_t row, int32_t column, DataValueType& value) const;
     vb::Variant Value(int32_t row, int32_t column) const;
     // CellBlock::StoredText for the cell.
-    bool StoredText(int32_t row, int32_t column, std::string_view& text) const;
+    bool StoredText(int32_t row, int32_t column, std::string_view& text, CellBlock::TextRoom& room) const;
     void SetValue(int32_t row, int32_t column, const DataValueType& value);
     void SetText(int32_t row, int32_t column, std::string_view text, int32_t attribute, bool excluded);
     void SetDouble(int32_t row, int32_t column, double number, int32_t attribute, bool excluded);
@@ -54,9 +54,6 @@ public:
     // Number for the block of rows and columns, row by row, appended as CellBlock::Numbers does.
     void Numbers(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn,
                  std::vector<double>& numbers, std::vector<uint8_t>& numeric) const;
-
-    // CellBlock::PrepareForReaders.
-    void PrepareForReaders() const { cells_.PrepareForReaders(); }
 
     // What a reader that keeps results of rows 1..n needs to go on from them later. HoldRows(n)
     // before Edits(): while Edits() answers the same, no cell of rows 1..n was stored into and no

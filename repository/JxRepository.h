@@ -4,7 +4,7 @@
 // the statistic definitions, the limit captions and the drawing colours. Scripts see it as JXrep.
 //
 // Threads and ownership: the repository belongs to one thread. The statistics calculation may read
-// its grid from helper threads (after DataGrid::PrepareForReaders), each thread writing only the
+// its grid from helper threads (see CellBlock), each thread writing only the
 // results of its own fields, and returns only when they have all finished. The repository owns its
 // grid; its collections (Fields, selections, statistics, rules) are shared by shared_ptr with the
 // charts and scripts that hold them.

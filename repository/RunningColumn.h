@@ -1,8 +1,9 @@
 #pragma once
 // What the statistics of a plain numeric field's selection keep between two calculations, so that
-// when the grid only had rows added since, the next one reads the new rows alone and gives the
-// doubles a calculation over every row gives: the counts, sums and extremes go on in reading order,
-// the numbers stay in that order for the deviation, and the median follows in a sorted band.
+// when the grid only had rows added since, the next one counts the new rows alone and gives the
+// doubles a calculation over every row gives: the counts, sums and extremes go on in reading order
+// and the median follows in a sorted band. The numbers themselves stay in the grid alone: the
+// deviation reads them again in their order.
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct RunningColumn {
     int32_t end = 0;  // the last row counted; 0 for none
     double nonBlank = 0;
     int32_t lastRow = 0;  // of the last non-blank cell; 0 for none
-    std::vector<double> numbers;
+    size_t numbersCounted = 0;
     stats::RunningSums sums;
     stats::FixedLimitCounts counts;
     stats::RunningMovingRange range;
@@ -40,9 +41,12 @@ struct RunningColumn {
     bool GoesOnTo(const RunningKey& now, int32_t lastRow) const {
         return end > 0 && now == key && end <= lastRow;
     }
-    // Counts `cells`, the key's column from row `first` on, one cell a row; a cell without a number
-    // is blank or not as its value in the grid reads.
-    void Add(CellNumbers cells, int32_t first, const DataGrid& grid);
+    // Counts the rows from `first` on of `cells`, the key's column from row `cellsFrom` on (at most
+    // `first`, the rows before it counted already), one cell a row; a cell without a number is blank
+    // or not as its value in the grid reads. When the key counts numbers, `numbers` receives those
+    // of every row of `cells`, in their order.
+    void Add(CellNumbers cells, int32_t cellsFrom, int32_t first, const DataGrid& grid,
+             std::vector<double>& numbers);
 };
 
 }  // namespace jxrep

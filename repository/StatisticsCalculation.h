@@ -85,10 +85,10 @@ private:
     // that read the same cells.
     ColumnCells cells_;
     // The numbers of those cells in reading order: the cells' own numbers when every cell is one,
-    // else compacted_.
+    // else compacted_; for a running column, compacted_.
     std::span<double> numbers_;
     std::vector<double> compacted_;
-    // The running column the numbers are of, when they are; they then stay in reading order.
+    // The running column that counted the field's own column, when one did.
     RunningColumn* running_ = nullptr;
 };
 

@@ -145,26 +145,8 @@ void RunOnThreads(JxRepository& repository, std::span<const StatisticsRun> runs,
         for (size_t f; (f = next.fetch_add(1)) < order.size();)
             RunField(repository, runs, fields[order[f]], outcomes);
     };
-    // The first thread to begin makes the grid ready for readers, most often a helper while the
-    // calling thread still wakes the others; the others wait for it. Each thread then takes the
-    // next field left until none is: if fewer threads start, they share them.
-    std::atomic<bool> claimed = false, prepared = false;
-    std::exception_ptr unprepared;
-    jxthreads::RunAtOnce(threads, [&](size_t) {
-        if (!claimed.exchange(true)) {
-            try {
-                repository.Grid().PrepareForReaders();
-            } catch (...) {
-                unprepared = std::current_exception();
-            }
-            prepared.store(true, std::memory_order_release);
-            prepared.notify_all();
-        } else {
-            prepared.wait(false, std::memory_order_acquire);
-        }
-        if (!unprepared) work();
-    });
-    if (unprepared) std::rethrow_exception(unprepared);
+    // Each thread takes the next field left until none is: if fewer threads start, they share them.
+    jxthreads::RunAtOnce(threads, [&](size_t) { work(); });
     for (Outcome& outcome : outcomes) {
         for (const Message& message : outcome.messages)
             ShowCalculationMessage(message.prompt, message.style, message.title);

@@ -19,8 +19,9 @@ int32_t GrowthStep(int32_t row) {
     return row <= 100 ? 10 : row <= 1000 ? 100 : row <= 10000 ? 500 : 1000;
 }
 
-// The cells reserved at most ahead of a reading: address space, touched only as rows are written.
-constexpr int64_t kMostReservedCells = int64_t{1} << 26;
+// The cells reserved at most ahead of a reading: address space, touched only as rows are written
+// (4 GiB of it, some 11,000,000 records of 24 fields). A reading beyond grows the grid in steps.
+constexpr int64_t kMostReservedCells = int64_t{1} << 28;
 
 }  // namespace
 

@@ -25,7 +25,8 @@ void DetailText(const jxrep::JxRepository& rep, int32_t row, int32_t field, std:
     // A stored text as it lies; any other value alone, without the flags a full cell read copies:
     // this runs for every detail cell.
     std::string_view stored;
-    if (rep.Grid().StoredText(row, field, stored)) {
+    jxrep::CellBlock::TextRoom room;
+    if (rep.Grid().StoredText(row, field, stored, room)) {
         text.clear();
         text.append(stored);  // cheaper than assign for a short text in a string's own room
         return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -164,7 +165,8 @@ TEST_F(GridTest, CellsKeepEveryKindOfValue) {
         }
         // A text is also read where it lies; no other value is.
         std::string_view stored;
-        const bool isText = repository->Grid().StoredText(static_cast<int32_t>(i + 1), 1, stored);
+        CellBlock::TextRoom room;
+        const bool isText = repository->Grid().StoredText(static_cast<int32_t>(i + 1), 1, stored, room);
         EXPECT_EQ(isText, values[i].IsString()) << i;
         if (isText) {
             EXPECT_EQ(stored, values[i].get<std::string>()) << i;
@@ -328,6 +330,12 @@ TEST_F(GridTest, OverwritingLongTextsKeepsEachCellItsOwn) {
     EXPECT_TRUE(ValueAt(*repository, 19, 2).IsEmpty());
 }
 
+// A text cell and the number it reads as, if any.
+struct TextReading {
+    const char* text;
+    std::optional<double> reads;
+};
+
 // Statistics read a text cell's number once; each change of the cell must read it again.
 TEST_F(GridTest, TextNumbersFollowTheirCellThroughRewritesMovesAndDeletes) {
     auto repository = WithNumericFields(1);
@@ -335,10 +343,7 @@ TEST_F(GridTest, TextNumbersFollowTheirCellThroughRewritesMovesAndDeletes) {
         double value = 0;
         return repository->NumericCell(row, 1, value) ? std::optional<double>(value) : std::nullopt;
     };
-    const struct {
-        const char* text;
-        std::optional<double> reads;
-    } cases[] = {
+    const TextReading cases[] = {
         {"12.5", 12.5},
         {" -3 ", -3.0},
         {"&H10", 16.0},
@@ -366,6 +371,55 @@ TEST_F(GridTest, TextNumbersFollowTheirCellThroughRewritesMovesAndDeletes) {
     EXPECT_EQ(number(8), 2.0);
     repository->SetValue(8, 1, Cell("9"));
     EXPECT_EQ(number(8), 9.0);
+}
+
+// Short numeric texts are held by their digits: each is given back as it was stored, however it is
+// read, and reads as the same number as any other text.
+TEST_F(GridTest, ShortDecimalTextsComeBackAsStoredAndReadAsTheirNumber) {
+    const TextReading cases[] = {
+        {"12.50", 12.5},
+        {"  -3.25 ", -3.25},
+        {"+7", 7.0},
+        {"007.50", 7.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"0", 0.0},
+        {"-0", -0.0},
+        {"12345678", 12345678.0},
+        {" 0.1  ", 0.1},
+        {"9999999.", 9999999.0},
+        {"1.2.3", std::nullopt},
+        {"\t5", 5.0},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"  ", std::nullopt},
+        {"1 2", std::nullopt},
+    };
+    auto repository = WithNumericFields(1);
+    int32_t row = 0;
+    for (const auto& c : cases) repository->SetValue(++row, 1, Cell(c.text));
+    std::vector<double> numbers;
+    std::vector<uint8_t> numeric;
+    repository->Grid().Numbers(1, row, 1, 1, numbers, numeric);
+    row = 0;
+    for (const auto& c : cases) {
+        ++row;
+        EXPECT_EQ(repository->Grid().Value(row, 1).get<std::string>(), c.text);
+        std::string_view stored;
+        CellBlock::TextRoom room;
+        ASSERT_TRUE(repository->Grid().StoredText(row, 1, stored, room)) << c.text;
+        EXPECT_EQ(stored, c.text);
+        double number = 0;
+        ASSERT_EQ(repository->NumericCell(row, 1, number), c.reads.has_value()) << c.text;
+        if (!c.reads) continue;
+        EXPECT_EQ(std::bit_cast<uint64_t>(number), std::bit_cast<uint64_t>(*c.reads)) << c.text;
+        EXPECT_EQ(std::bit_cast<uint64_t>(numbers[static_cast<size_t>(row - 1)]),
+                  std::bit_cast<uint64_t>(*c.reads))
+            << c.text;
+        // Rewritten as a text that is no decimal.
+        repository->SetText(row, 1, std::string(c.text) + "x");
+        EXPECT_FALSE(repository->NumericCell(row, 1, number)) << c.text;
+    }
 }
 
 TEST_F(GridTest, StoringIntoAnExistingRowLeavesTheRangesAlone) {

@@ -39,18 +39,19 @@ void FitColumns(jxgrid::Grid& grid) {
     model.SetColWidth(1, values);
 }
 
-// Fits the columns again whenever the pane gives the grid another size.
+// Fits the columns again whenever the pane gives the grid another size. It watches the viewport:
+// the grid's own resize comes before its viewport takes the new width the fit is measured on.
 class ColumnFitter : public QObject {
 public:
     explicit ColumnFitter(jxgrid::Grid& grid) : QObject(&grid), grid_(grid) {
         setObjectName(kName);
-        grid.installEventFilter(this);
+        grid.viewport()->installEventFilter(this);
     }
     static constexpr const char* kName = "intervalStatsColumnFitter";
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &grid_ && event->type() == QEvent::Resize) FitColumns(grid_);
+        if (watched == grid_.viewport() && event->type() == QEvent::Resize) FitColumns(grid_);
         return false;
     }
 
