@@ -118,12 +118,6 @@ protected:
         return exporter.RecordsExported();
     }
 
-    bool JournalsBeingWritten() const {
-        for (const auto& [name, bytes] : Folder())
-            if (std::filesystem::path(name).extension() == ".jxw") return true;
-        return false;
-    }
-
     // For every step k: killed there, and failing there with each error. `run` answers 0 when the
     // operation reported success. With `rerun`, a run after one that left the old files gives what
     // one clean run gives. An operation that only appends has few steps, and its last one (the
@@ -160,18 +154,9 @@ protected:
                     EXPECT_TRUE(ExchangeLeftovers().empty())
                         << what << ": " << (ExchangeLeftovers().empty() ? "" : ExchangeLeftovers().front());
                     if (expected.rerun && found == before) {
-                        // A whole journal left under its writing name stops the next exchange
-                        // (with its message, the files as they were): the exchange's own concern.
-                        const bool journalUnnamed = JournalsBeingWritten();
                         jxselect::ResetViewStateForTesting();
-                        const int again = run();
-                        const Snapshot rerun = Applications(names);
-                        if (journalUnnamed) {
-                            EXPECT_TRUE(rerun == (again == 0 ? after : before)) << what << ": run again";
-                        } else {
-                            EXPECT_EQ(again, 0) << what << ": run again";
-                            EXPECT_TRUE(rerun == after) << what << ": run again";
-                        }
+                        EXPECT_EQ(run(), 0) << what << ": run again";
+                        EXPECT_TRUE(Applications(names) == after) << what << ": run again";
                     }
                     Restore(start);
                 });
