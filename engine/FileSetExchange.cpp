@@ -21,7 +21,6 @@ namespace jxaccess {
 namespace {
 
 constexpr const char* kSource = "FileSetExchange";
-constexpr const char* kWritingExtension = ".jxw";  // a journal until it is whole
 constexpr int32_t kPermissionDenied = 70;
 constexpr int32_t kPathFileAccessError = 75;
 
@@ -55,6 +54,29 @@ void FlushFoldersOf(const std::vector<Entry>& entries) {
     FlushFoldersOf(targets);
 }
 
+// Runs `step`, and once more when it fails, as a write or a delete may fail for a moment; false, with a
+// trace line `left` and the error, when it fails again.
+template <class Step>
+bool TryTwice(const std::string& left, Step&& step) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            step();
+            return true;
+        } catch (const std::exception& e) {
+            if (attempt == 0) continue;
+            Trace("FileSetExchange", left + e.what());
+            return false;
+        }
+    }
+}
+
+void WriteState(const std::string& journalPath, ExchangeState state) {
+    files::File file = files::File::Open(journalPath, files::OpenMode::ReadWrite, kSource);
+    file.WriteAt(static_cast<int64_t>(kJournalStateOffset), std::string(1, static_cast<char>(state)));
+    file.Flush();
+    file.Close();
+}
+
 // An exclusive lock on a journal, held by the program running (or recovering) its exchange.
 class JournalLock {
 public:
@@ -86,23 +108,27 @@ public:
     explicit Journals(const std::vector<std::string>& applications) : applications_(applications) {
         for (const std::string& application : applications) paths_.push_back(JournalPathOf(application));
     }
-    // Writes each journal under its writing name, forces it to disk and gives it its name.
+    // Writes each journal under a temporary name of its own, forces it to disk and gives it its name,
+    // locked from the start. A program ended on the way leaves a temporary file that no open takes for
+    // a journal and no later exchange has to clear; two programs journaling at once cannot both name
+    // theirs.
     void Write(const ExchangeJournal& journal) {
         for (const std::string& path : paths_) {
-            const std::string writing = path.substr(0, path.size() - 4) + kWritingExtension;
-            ClearTheWay(writing);
             ClearTheWay(path);
+            const std::string folder = files::FolderOf(path);
+            const std::string writing =
+                files::tempFileName(folder.empty() ? "." : folder, files::kWholeFileTempPrefix, kSource);
             writing_.push_back(writing);
-            files::File file = files::File::Open(writing, files::OpenMode::CreateNew, kSource);
+            files::File file = files::File::Open(writing, files::OpenMode::ReadWrite, kSource);
             JournalLock lock;
             lock.TryLock(writing);
             locks_.push_back(std::move(lock));
-            file.WriteAt(0, JournalText(journal, files::FolderOf(path)));
+            file.WriteAt(0, JournalText(journal, folder));
             file.Flush();
             file.Close();
-            files::moveFile(writing, path, kSource);
+            files::placeNewFile(writing, path, kSource);
             written_.push_back(path);
-            files::flushFolder(files::FolderOf(path));
+            files::flushFolder(folder);
         }
     }
     void Adopt(std::vector<std::string> paths, std::vector<JournalLock> locks) {
@@ -113,19 +139,10 @@ public:
     // Changes the state every journal says; true when each now says it.
     bool Mark(ExchangeState state) {
         bool all = true;
+        // A journal that still says forward lets the next open finish the exchange: the set is whole
+        // either way.
         for (const std::string& path : written_) {
-            try {
-                files::File file = files::File::Open(path, files::OpenMode::ReadWrite, kSource);
-                file.WriteAt(static_cast<int64_t>(kJournalStateOffset),
-                             std::string(1, static_cast<char>(state)));
-                file.Flush();
-                file.Close();
-            } catch (const std::exception& e) {
-                // A journal that still says forward lets the next open finish the exchange: the set
-                // is whole either way.
-                Trace("FileSetExchange", std::string("Journal not marked: ") + e.what());
-                all = false;
-            }
+            if (!TryTwice("Journal not marked: ", [&] { WriteState(path, state); })) all = false;
         }
         return all;
     }
@@ -135,27 +152,19 @@ public:
         std::vector<std::string> paths = written_;
         paths.insert(paths.end(), writing_.begin(), writing_.end());
         for (const std::string& path : paths) {
-            for (int attempt = 0;; ++attempt) {
-                try {
+            if (!TryTwice("Journal left: ", [&] {
                     if (OnDiskAsSpelled(path)) files::deleteFile(path, kSource);
-                    break;
-                } catch (const std::exception& e) {
-                    if (attempt == 0) continue;  // a delete may fail for a moment
-                    Trace("FileSetExchange", std::string("Journal left: ") + e.what());
-                    all = false;
-                    break;
-                }
-            }
+                }))
+                all = false;
         }
         FlushFoldersOf(written_);
         return all;
     }
 
 private:
-    // A file under a journal's name that is no journal of these applications (a copy's, a stray one,
-    // a journal torn by a kill before anything moved) is nobody's to delete: it goes to the recycle
-    // bin. A journal of these applications still pending, or one another program holds, stops the
-    // exchange.
+    // A file under a journal's name that is no journal of these applications (a copy's, a stray one)
+    // is nobody's to delete: it goes to the recycle bin. A journal of these applications still
+    // pending, or one another program holds, stops the exchange.
     void ClearTheWay(const std::string& path) const {
         if (!OnDiskAsSpelled(path)) return;
         JournalLock other;
@@ -237,21 +246,11 @@ void DisposeOne(const Entry& e, ReplacedFiles replaced) {
     files::deleteFile(e.aside, kSource);
 }
 
-// Deletes the file, trying twice, as a delete may fail for a moment; false when it stays.
-bool DeleteTwice(const std::string& path) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            if (files::exists(path)) files::deleteFile(path, kSource);
-            return true;
-        } catch (const std::exception& e) {
-            Trace("FileSetExchange", std::string("Left: ") + e.what());
-        }
-    }
-    return false;
-}
-
 void Discard(const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) DeleteTwice(path);
+    for (const std::string& path : paths)
+        TryTwice("Left: ", [&] {
+            if (files::exists(path)) files::deleteFile(path, kSource);
+        });
 }
 
 // The replaced files go; true when none is left.
@@ -259,17 +258,7 @@ bool Dispose(const std::vector<Entry>& entries, ReplacedFiles replaced) {
     bool all = true;
     for (const Entry& e : entries) {
         if (!e.hadOld || !files::exists(e.aside)) continue;
-        for (int attempt = 0;; ++attempt) {
-            try {
-                DisposeOne(e, replaced);
-                break;
-            } catch (const std::exception& error) {
-                if (attempt == 0) continue;
-                Trace("FileSetExchange", std::string("Replaced file left: ") + error.what());
-                all = false;
-                break;
-            }
-        }
+        if (!TryTwice("Replaced file left: ", [&] { DisposeOne(e, replaced); })) all = false;
     }
     return all;
 }

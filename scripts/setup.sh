@@ -14,6 +14,9 @@ packages=(
   postgresql odbc-postgresql unixodbc
   # poppler-utils: pdftotext and pdftoppm, with which the print tests and CI read the printed PDFs back.
   desktop-file-utils shared-mime-info dpkg-dev poppler-utils
+  # xvfb, x11-utils: the install test starts each menu entry on a display without a window manager
+  # and measures the window it opens.
+  xvfb x11-utils
   # time: GNU time, which counts a program's peak memory for the benchmarks.
   time
   # fonts-urw-base35: many desktops resolve "Arial" to its Nimbus Sans, wider than the other faces;

@@ -10,6 +10,7 @@
 #include "platform/fs/Path.h"
 #include "platform/ini/INIfile.h"
 #include "platform/ui/Progress.h"
+#include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
@@ -20,6 +21,7 @@ constexpr std::string_view kReading = "Reading Product File";
 constexpr std::string_view kScanning = "Scanning Local System for Files";
 constexpr std::string_view kSearching = "Searching: ";
 constexpr std::string_view kNoVersion = "0.0.0.0";
+constexpr std::string_view kProgramName = "JXVersion";
 
 std::string ReplaceIgnoringCase(std::string text, std::string_view token, std::string_view by) {
     std::string result;
@@ -166,9 +168,15 @@ int ProductFile::CompareVersions(std::string_view key) const {
     return Sign(listed.Modified.compare(installed.Modified));
 }
 
-ProductFile LoadVersionListing() {
+std::string ShippedProductFile(const std::string& programFolder) {
+    return files::InstalledDataDirectory(programFolder).value_or(programFolder) + "/" + kProductFileName;
+}
+
+ProductFile LoadVersionListing(const std::string& productFile) {
     ProductFile product(VersionFolders::FromPlatform());
-    product.LoadProductFile(files::ProgramDirectory() + "/" + kProductFileName);
+    if (!files::exists(productFile))
+        ui::MsgBox(std::string(kNoProductFile) + productFile, ui::vbExclamation, std::string(kProgramName));
+    product.LoadProductFile(productFile);
     product.ScanLocalSystem();
     return product;
 }

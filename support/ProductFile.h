@@ -34,9 +34,15 @@ private:
     VersionFolders folders_;
 };
 
-// Start-up of the version lister: the folder texts from the platform, the product file of the
-// program folder read, the local system scanned.
-ProductFile LoadVersionListing();
+// The product file the suite ships for the lister in `programFolder`: in the installation's shared
+// files beside that folder, else (a program of the build tree) in the folder itself.
+std::string ShippedProductFile(const std::string& programFolder);
+
+// Start-up of the version lister: the folder texts from the platform, the product file read, the
+// local system scanned. A missing product file is named in a message: the window alone would show
+// empty lists without a word why.
+ProductFile LoadVersionListing(const std::string& productFile);
+inline constexpr std::string_view kNoProductFile = "The product file is missing, so no files can be listed: ";
 
 // The number at the start of a "VER" value, rounded and kept to 0..65535; no number gives 0.
 std::uint16_t VersionPart(std::string_view value);

@@ -10,6 +10,8 @@
 namespace jxsync {
 
 namespace {
+constexpr std::string_view kFileReadError = "File Read Error";
+
 // The file API's search, closed again at once.
 bool Finds(const std::string& path, bool folderOnly) {
     device::FindData found;
@@ -58,8 +60,12 @@ std::string ReadDeviceFile(const std::string& path) {
     if (handle == device::kInvalidHandle) return {};
     const int64_t size = device::FileSize(handle);
     std::string text = size > 0 ? device::Read(handle, static_cast<size_t>(size)) : std::string();
+    const bool whole = size >= 0 && text.size() == static_cast<size_t>(size);
+    const uint32_t failure = device::LastError();
     device::Close(handle);
-    return text;
+    if (whole) return text;
+    WriteLog(ErrorLine(kFileReadError, "Device error " + std::to_string(failure) + " reading " + path));
+    return {};
 }
 
 bool WriteDeviceFile(const std::string& path, const std::string& text) {

@@ -14,6 +14,7 @@
 #include "engine/JXaccess.h"
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "testing/FileStepFaults.h"
 #include "testing/TempFolder.h"
 
@@ -60,13 +61,19 @@ protected:
     std::string Incoming() const { return (temp / "app" / "$line").string(); }
 
     Files Folder(const std::string& folder = "app") const { return FilesIn(temp / folder); }
-    // The application's files; a journal killed while it was written (nothing had moved) stays
-    // beside them for the next exchange to clear.
+    // A journal killed while it was written (nothing had moved) is left under a temporary name.
+    static bool Temporary(const std::string& name) { return name.starts_with(files::kWholeFileTempPrefix); }
+    // The application's files.
     Files Application(const std::string& folder = "app") const {
         Files set;
         for (const auto& [name, bytes] : Folder(folder))
-            if (!name.starts_with("$") && !name.ends_with(".jxw")) set[name] = bytes;
+            if (!name.starts_with("$") && !Temporary(name)) set[name] = bytes;
         return set;
+    }
+    size_t TemporaryCount() const {
+        size_t n = 0;
+        for (const auto& [name, bytes] : Folder()) n += Temporary(name);
+        return n;
     }
     bool NothingLeftOfTheNewSet(const std::string& folder = "app") const {
         for (const auto& [name, bytes] : Folder(folder))
@@ -97,7 +104,7 @@ protected:
             EXPECT_TRUE(NothingLeftOfTheNewSet()) << "step " << k;
         }
         if (isOld) {
-            EXPECT_EQ(set.size() + kNew.size(), Folder().size() - Folder().count("line.jxw")) << "step " << k;
+            EXPECT_EQ(set.size() + kNew.size(), Folder().size() - TemporaryCount()) << "step " << k;
         }
     }
 
@@ -119,7 +126,8 @@ protected:
         int seen = 0;
         const jxtest::ChildEnd end = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
             files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
-                if (step == files::FileStep::Rename && !path.ends_with(".jxw") && ++seen == renames)
+                if (step == files::FileStep::Rename && !Temporary(files::FileNameOf(path)) &&
+                    ++seen == renames)
                     kill(getpid(), SIGKILL);
                 return 0;
             });
@@ -152,6 +160,23 @@ TEST_F(FileSetExchangeTest, KilledAtEachStepOpensWhollyOldOrWhollyNew) {
         });
     EXPECT_GT(steps, 10);
     EXPECT_GT(killedNew, 0);  // a kill after the journal finishes the exchange on the next open
+}
+
+// Whatever a kill left, the next exchange of the application goes through: nothing of the killed one
+// stands in its way.
+TEST_F(FileSetExchangeTest, AfterAKillAtEachStepTheNextExchangeGoesThrough) {
+    jxtest::ForEachStep(
+        jxtest::StepFault::Kill, 0, [&] { return Exchange(); },
+        [&](int k, const jxtest::ChildEnd&) {
+            jxaccess::RecoverFileSetExchange(Base());  // what the next program's open does first
+            for (const auto& [name, bytes] : Folder())
+                if (name.starts_with("$")) std::filesystem::remove(temp / "app" / name);
+            for (const auto& [name, bytes] : kNew) temp.Write("app/$" + name, bytes);
+            EXPECT_EQ(Exchange(), 0) << "step " << k;
+            EXPECT_EQ(Application(), kNew) << "step " << k;
+            EXPECT_FALSE(jxaccess::ExchangePending(Base())) << "step " << k;
+            Reset();
+        });
 }
 
 TEST_F(FileSetExchangeTest, EachFailingStepUndoesOrCompletes) {
@@ -254,9 +279,9 @@ TEST_F(FileSetExchangeTest, AnExchangeOfTwoApplicationsIsFinishedByOpeningEither
     const jxtest::ChildEnd end = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
         // Killed at the first rename after both journals are written.
         files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
-            if (step == files::FileStep::Rename && path.ends_with(".jxw")) ++journalWrites;
-            if (step == files::FileStep::Rename && journalWrites == 2 && !path.ends_with(".jxw"))
-                kill(getpid(), SIGKILL);
+            const bool journal = Temporary(files::FileNameOf(path));
+            if (step == files::FileStep::Rename && journal) ++journalWrites;
+            if (step == files::FileStep::Rename && journalWrites == 2 && !journal) kill(getpid(), SIGKILL);
             return 0;
         });
         return jxaccess::ExchangeFiles(plan).done ? 0 : 1;

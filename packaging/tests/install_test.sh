@@ -97,5 +97,74 @@ fi
 grep -qix '\[HKEY_LOCAL_MACHINE\\software\\tarvenic\\products\\JXSetup\]' "$HOME/.config/jexline/registry.txt" ||
     fail "the installed setup hub did not write its product key"
 
+# The installed version lister reads the product file shipped with the suite, which names every
+# installed program; without it, it says so.
+product_file=$prefix/share/jexline/jxversion.ijx
+if [ ! -f "$product_file" ]; then
+    fail "no product file share/jexline/jxversion.ijx is installed"
+else
+    for program in "${programs[@]}"; do
+        grep -qx "FILENAME=$program"$'\r' "$product_file" || fail "the product file does not list $program"
+    done
+    "$prefix/bin/JXVersion" >"$work/versions.log" 2>&1 || fail "the installed JXVersion ended with an error"
+    if grep -q "product file is missing" "$work/versions.log"; then fail "the installed JXVersion does not find its product file"; fi
+    mv "$product_file" "$work/jxversion.ijx"
+    "$prefix/bin/JXVersion" >"$work/versions.log" 2>&1 || fail "JXVersion without its product file ended with an error"
+    grep -q "product file is missing.*$product_file" "$work/versions.log" ||
+        fail "JXVersion does not name its missing product file: $(cat "$work/versions.log")"
+    mv "$work/jxversion.ijx" "$product_file"
+fi
+
+# Every entry the menu shows opens a window a user can work in, on a display without a window
+# manager or a notification area (a kiosk display): nothing but a message box, a splash or nothing
+# at all. An entry hidden from the menu (NoDisplay) is started by another program.
+largest_window() {  # "<width> <height>" of the largest mapped top-level window of the display
+    xwininfo -display "$x_display" -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' |
+        while read -r id; do
+            info=$(xwininfo -display "$x_display" -id "$id" 2>/dev/null) || continue
+            grep -q "Map State: IsViewable" <<<"$info" || continue
+            w=$(sed -n 's/^ *Width: //p' <<<"$info")
+            h=$(sed -n 's/^ *Height: //p' <<<"$info")
+            echo "$((w * h)) $w $h"
+        done | sort -n | tail -1 | cut -d' ' -f2-
+}
+# A message box of a line or two stays within this; a program's own window is larger.
+message_box_width=400
+message_box_height=200
+if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
+    fail "Xvfb and xwininfo (packages xvfb, x11-utils) are missing: the menu entries' windows are not checked"
+else
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    x_display=:$(cat "$work/display")
+    for entry in "${entries[@]}"; do
+        [ -e "$entry" ] || continue
+        name=$(basename "$entry")
+        grep -qx 'NoDisplay=true' "$entry" && continue
+        program=$(sed -n 's/^TryExec=//p' "$entry")
+        env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$x_display" "$program" >"$work/entry.log" 2>&1 &
+        started=$!
+        size=""
+        for _ in $(seq 100); do
+            read -r w h <<<"$(largest_window)" || true
+            if [ -n "${w:-}" ] && [ "$w" -gt "$message_box_width" ] && [ "$h" -gt "$message_box_height" ]; then
+                size="${w}x${h}"
+                break
+            fi
+            kill -0 "$started" 2>/dev/null || break
+            sleep 0.2
+        done
+        [ -n "$size" ] && echo "$name: $size" >>"$work/windows.txt"
+        [ -n "$size" ] || fail "$name shows no window larger than a message box (largest: ${w:-none}x${h:-none}): $(head -c 500 "$work/entry.log")"
+        kill "$started" 2>/dev/null || true
+        wait "$started" 2>/dev/null || true
+    done
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+fi
+
 [ "$failures" -eq 0 ] || exit 1
 echo "Installed into a fresh prefix: ${#programs[@]} programs, ${#entries[@]} menu entries; the viewer printed $(stat -c %s "$pdf") bytes"
+echo "Windows of the menu entries on a display without a window manager:"
+cat "$work/windows.txt"

@@ -27,6 +27,7 @@ struct State {
     uint32_t lastError = 0;
     bool vanished = false;
     bool deleteFails = false;
+    bool readFails = false;
     int64_t shortWrite = -1;
     int nextHandle = 1;
     std::map<int, Search> searches;
@@ -173,6 +174,10 @@ std::string Read(int handle, size_t count) {
     if (!Present()) return {};
     const auto it = S().files.find(handle);
     if (it == S().files.end()) return {};
+    if (S().readFails) {
+        Fail(error::AccessDenied);
+        return {};
+    }
     try {
         return it->second.Read(count);
     } catch (const vb::Error&) {
@@ -319,6 +324,10 @@ void RegCloseKey(int key) {
 void SetVanishedForTesting(bool vanished) {
     S().vanished = vanished;
 }
+void SetReadFailsForTesting(bool fails) {
+    S().readFails = fails;
+}
+
 void SetDeleteFailsForTesting(bool fails) {
     S().deleteFails = fails;
 }

@@ -75,6 +75,8 @@ void RegCloseKey(int key);
 // Test hooks.
 void SetVanishedForTesting(bool vanished);
 void SetDeleteFailsForTesting(bool fails);
+// Every read of an open file fails with AccessDenied.
+void SetReadFailsForTesting(bool fails);
 // Each write stores at most this many bytes; a negative number lifts the limit.
 void SetShortWriteForTesting(int64_t maxBytes);
 

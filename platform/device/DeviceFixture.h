@@ -27,6 +27,7 @@ public:
         unsetenv(kDeviceEnv);
         SetVanishedForTesting(false);
         SetDeleteFailsForTesting(false);
+        SetReadFailsForTesting(false);
         SetShortWriteForTesting(-1);
         Uninit();
     }

@@ -76,6 +76,9 @@ std::string ReadAllBytes(std::string_view path, std::string_view source = "");
 void WriteAllBytes(std::string_view path, std::string_view bytes, std::string_view source = "");
 // Adds bytes at the end, creating the file when missing (logs).
 void AppendAllBytes(std::string_view path, std::string_view bytes, std::string_view source = "");
+// How the name of a file written whole before it takes its own name begins (replaceFile, a journal):
+// a program ended on the way leaves one, which no program takes for a file of its own.
+inline constexpr std::string_view kWholeFileTempPrefix = ".jx-replace-";
 // Writes `bytes` to a temporary file beside `path`, forces it to disk and renames it over `path`
 // (an existing file keeps its spelling and permissions). On any failure the old file is left as it
 // was, the temporary file is removed and the error is raised.
@@ -115,6 +118,10 @@ std::string fileStampText(std::string_view path);
 void deleteFile(std::string_view path, std::string_view source = "");
 // Renames or moves a file or folder; an existing target raises 58 (file already exists).
 void moveFile(std::string_view from, std::string_view to, std::string_view source = "");
+// Gives the file at `from` the name `to` in one step that never replaces a file: an existing `to`
+// raises 58, also when another program makes it at the same moment. A file system without hard links
+// gets a plain rename after the check.
+void placeNewFile(std::string_view from, std::string_view to, std::string_view source = "");
 // Copies a file; an existing target is replaced unless `overwrite` is false (then 58).
 void copyFile(std::string_view from, std::string_view to, bool overwrite = true,
               std::string_view source = "");

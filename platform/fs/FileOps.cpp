@@ -124,6 +124,21 @@ void moveFile(std::string_view from, std::string_view to, std::string_view sourc
     deleteFile(from, source);
 }
 
+void placeNewFile(std::string_view from, std::string_view to, std::string_view source) {
+    const std::string src = resolve(from);
+    if (exists(to)) Raise(vb::err::FileAlreadyExists, source);
+    const std::string dst = resolve(to);
+    if (const int fault = StepFaultForTesting(FileStep::Rename, src)) RaiseErrno(fault, dst, source);
+    // A hard link is made only where no file is: the check and the naming are one step.
+    if (link(src.c_str(), dst.c_str()) == 0) {
+        unlink(src.c_str());  // left behind, it is one more name of the same file
+        return;
+    }
+    if (errno == EEXIST) Raise(vb::err::FileAlreadyExists, source);
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) RaiseErrno(errno, dst, source);
+    if (rename(src.c_str(), dst.c_str()) != 0) RaiseErrno(errno, dst, source);
+}
+
 void copyFile(std::string_view from, std::string_view to, bool overwrite, std::string_view source) {
     const std::string src = resolve(from);
     struct stat st;

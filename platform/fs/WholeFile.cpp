@@ -73,7 +73,7 @@ void replaceFile(std::string_view path, std::string_view bytes, std::string_view
     const std::string target = resolve(path);
     const std::string folder = NativeFolderOf(target);
 
-    std::string temp = folder + "/.jx-replace-XXXXXX";
+    std::string temp = folder + "/" + std::string(kWholeFileTempPrefix) + "XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) RaiseErrno(errno, temp, source);
 

@@ -181,6 +181,8 @@ void InstallQtDialogs() {
     ui::Hooks hooks;
     hooks.doEvents = [] { QCoreApplication::processEvents(); };
     if (HasDisplay()) {
+        // Qt shows no one its queue of window-system events: on a display input may always wait.
+        hooks.inputWaiting = [] { return true; };
         hooks.msgBox = ShowMessage;
         hooks.inputBox = AskText;
         hooks.openFile = [](const ui::FileDialogRequest& r) { return AskFile(r, false); };

@@ -12,7 +12,17 @@ constexpr const char* kDefaultToolTip = "SysTray ToolTip";
 constexpr const char* kNoParentForm = "Parent Form Property not Set";
 constexpr int kToolTipLength = 63;
 
+std::optional<bool> availableForTesting;
+
 }  // namespace
+
+bool SysTray::Available() {
+    return availableForTesting ? *availableForTesting : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void SysTray::SetAvailableForTesting(std::optional<bool> available) {
+    availableForTesting = available;
+}
 
 SysTray::SysTray(QObject* parent) : QObject(parent), toolTip_(kDefaultToolTip) {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class QSystemTrayIcon;
 class QWidget;
@@ -28,6 +29,11 @@ public:
         MiddleUp = 0x208,
         MiddleDoubleClick = 0x209,
     };
+
+    // Whether the desktop has a notification area at all. Without one a program that would live
+    // there shows its main window instead, so that it stays in reach.
+    static bool Available();
+    static void SetAvailableForTesting(std::optional<bool> available);
 
     explicit SysTray(QObject* parent = nullptr);
     ~SysTray() override;

@@ -136,6 +136,10 @@ void DoEvents() {
     headless::RunDueTimers();
 }
 
+bool InputWaiting() {
+    return uiState().hooks.inputWaiting && uiState().hooks.inputWaiting();
+}
+
 int ShellOpen(const ShellOpenRequest& request) {
     if (uiState().hooks.shellOpen) return uiState().hooks.shellOpen(request);
     auto a = AskHeadless("ShellOpen", request.file, request.verb, request.show);

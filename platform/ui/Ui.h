@@ -177,6 +177,7 @@ struct Hooks {
     std::function<std::optional<FontChoice>(const FontChoice& initial, const std::string& caption)>
         chooseFont;
     std::function<void()> doEvents;
+    std::function<bool()> inputWaiting;
     std::function<int(const ShellOpenRequest&)> shellOpen;
     std::function<bool(const HelpRequest&)> showHelp;
     std::function<std::optional<PrinterSettings>(const PrinterDialogRequest&)> printerDialog;
@@ -205,6 +206,8 @@ std::optional<int32_t> ChooseColor(int32_t initial);
 // the initial name, title the caption).
 std::optional<FontChoice> ChooseFont(const FontChoice& initial, const std::string& caption = {});
 void DoEvents();
+// Whether mouse or keyboard input waits for the message loop. Headless no input ever comes: false.
+bool InputWaiting();
 // The shell's code for the request. Headless: logged as "ShellOpen" (prompt the file, title the
 // verb, style the show value) and answered from the queue (Answer::button), else kShellOpened.
 int ShellOpen(const ShellOpenRequest& request);

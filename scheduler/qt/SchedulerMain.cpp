@@ -109,7 +109,7 @@ std::unique_ptr<SchedulerProgram> Main(std::unique_ptr<sched::ProcessRunner> run
     window.hide();
     LoadSettings(*program);
     s.LoadFlag = false;
-    if (s.WindowState != 1 || !frmJXScheduler::TrayAvailable()) window.show();
+    if (s.WindowState != 1 || !jxqt::SysTray::Available()) window.show();
     program->guard->Listen(
         [&window] {
             window.JXSysTray().RestoreWindow(false);

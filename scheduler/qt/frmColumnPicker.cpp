@@ -214,10 +214,8 @@ void frmColumnPicker::Form_Resize() {
                             jxqt::TwipsToPixels(grid.Rows() * rowHeight) + 2);
     lblOrder_->move(jxqt::TwipsToPixels(75),
                     grdreport_->y() + grdreport_->height() + jxqt::TwipsToPixels(50));
-    cmdOrderDown_->move(lblOrder_->x() + jxqt::TwipsToPixels(30),
-                        lblOrder_->y() + jxqt::TwipsToPixels(30) / 2);
-    cmdOrderUp_->move(lblOrder_->x() + jxqt::TwipsToPixels(1560),
-                      lblOrder_->y() + jxqt::TwipsToPixels(30) / 2);
+    cmdOrderDown_->move(lblOrder_->x() + jxqt::TwipsToPixels(30), lblOrder_->y() + jxqt::TwipsToPixels(30));
+    cmdOrderUp_->move(lblOrder_->x() + jxqt::TwipsToPixels(1560), lblOrder_->y() + jxqt::TwipsToPixels(30));
     lblINfo_->setGeometry(jxqt::TwipsToPixels(150), jxqt::TwipsToPixels(300),
                           fraInfo_->width() - jxqt::TwipsToPixels(300),
                           fraInfo_->height() - jxqt::TwipsToPixels(600));

@@ -164,7 +164,9 @@ frmEdit::frmEdit(sched::JXScheduler& scheduler, sched::StatusGridView& grid, QWi
                             "< -  Less than",
                             "<> - Not Equal ",
                             "LIKE - String Comparison"};
+    // "NONE" shows as the choice: a list with nothing selected would look empty.
     c_.cboTrigger.List = {"NONE"};
+    c_.cboTrigger.ListIndex = 0;
     c_.cboTrigger.Enabled = false;
     c_.cboDowntime.Enabled = false;
     c_.fraCondition.Enabled = false;

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
 
@@ -36,7 +35,6 @@ constexpr QRgb kBackColor = 0x363173;  // RGB(54,49,115)
 constexpr int kSwatchWidth = 20;
 constexpr int kSwatchHeight = 50;
 constexpr double kHeadingPoints = 12;
-std::optional<bool> trayForTesting;
 
 struct Legend {
     sched::RowState state;
@@ -164,14 +162,6 @@ frmJXScheduler::~frmJXScheduler() {
     if (scheduler_.logView == &logView_) scheduler_.logView = nullptr;
     scheduler_.taskRowOrder = nullptr;
     scheduler_.taskEditor = nullptr;
-}
-
-void frmJXScheduler::SetTrayAvailableForTesting(std::optional<bool> available) {
-    trayForTesting = available;
-}
-
-bool frmJXScheduler::TrayAvailable() {
-    return trayForTesting ? *trayForTesting : QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 QWidget& frmJXScheduler::imgSplit() {
@@ -387,9 +377,9 @@ void frmJXScheduler::changeEvent(QEvent* event) {
     ArrangeAtItsSize();
     // Without a notification area a hidden window could not come back: it stays on the taskbar.
     // Decided once the state has settled: the platform may report a state change late.
-    if (isMinimized() && TrayAvailable()) {
+    if (isMinimized() && jxqt::SysTray::Available()) {
         QTimer::singleShot(0, this, [this] {
-            if (isMinimized() && TrayAvailable() && !scheduler_.flags.ShuttingDown) hide();
+            if (isMinimized() && jxqt::SysTray::Available() && !scheduler_.flags.ShuttingDown) hide();
         });
     }
 }

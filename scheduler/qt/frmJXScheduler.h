@@ -46,9 +46,6 @@ public:
     frmOptions* Options() const { return options_; }
     // The task editor while it is loaded.
     frmEdit* Editor() const { return editor_; }
-    // Tests force whether the desktop has a notification area.
-    static void SetTrayAvailableForTesting(std::optional<bool> available);
-    static bool TrayAvailable();
 
     jxgrid::Grid& grdTasks() { return *grdTasks_; }
     jxgrid::Grid& grdLog() { return *grdLog_; }

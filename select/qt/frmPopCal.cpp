@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/RunModal.h"
@@ -13,6 +14,8 @@ namespace jxselect::qt {
 namespace {
 
 constexpr int kSecondsPerDay = 86400;
+constexpr int kCalendarWidth = 2280;  // twips
+constexpr int kCalendarHeight = 2205;
 const QDate kDayZero(1899, 12, 30);
 
 }  // namespace
@@ -20,7 +23,6 @@ const QDate kDayZero(1899, 12, 30);
 frmPopCal::frmPopCal(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmPopCal");
-    setFixedSize(jxqt::TwipsToPixels(2280), jxqt::TwipsToPixels(2805));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(palette);
@@ -28,22 +30,32 @@ frmPopCal::frmPopCal(QWidget* owner)
 
     dateView_ = new QCalendarWidget(this);
     dateView_->setObjectName("DateView");
-    dateView_->setGeometry(0, 0, jxqt::TwipsToPixels(2280), jxqt::TwipsToPixels(2205));
     dateView_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Three-letter day names do not fit the narrow columns.
     dateView_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // The window is as large as its calendar needs, at least the designed 2280 x 2205 twips: in a
+    // narrower one the last days of each week are cut off and cannot be clicked.
+    const QSize needed = dateView_->minimumSizeHint();
+    const int width = std::max(jxqt::TwipsToPixels(kCalendarWidth), needed.width());
+    const int calendarHeight = std::max(jxqt::TwipsToPixels(kCalendarHeight), needed.height());
+    const auto below = [calendarHeight](int twips) {
+        return calendarHeight + jxqt::TwipsToPixels(twips - kCalendarHeight);
+    };
+    setFixedSize(width, below(2805));
+    dateView_->setGeometry(0, 0, width, calendarHeight);
     timeView_ = new QTimeEdit(this);
     timeView_->setObjectName("TimeView");
     timeView_->setDisplayFormat("HH:mm:ss");
-    timeView_->setGeometry(0, jxqt::TwipsToPixels(2205), jxqt::TwipsToPixels(2280), jxqt::TwipsToPixels(285));
+    timeView_->setGeometry(0, calendarHeight, width, jxqt::TwipsToPixels(285));
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cmdCancel");
-    cancel->setGeometry(jxqt::TwipsToPixels(10), jxqt::TwipsToPixels(2535), jxqt::TwipsToPixels(852),
+    cancel->setGeometry(jxqt::TwipsToPixels(10), below(2535), jxqt::TwipsToPixels(852),
                         jxqt::TwipsToPixels(252));
     ok_ = new QPushButton("Ok", this);
     ok_->setObjectName("cmdOk");
-    ok_->setGeometry(jxqt::TwipsToPixels(1410), jxqt::TwipsToPixels(2535), jxqt::TwipsToPixels(852),
-                     jxqt::TwipsToPixels(252));
+    // Kept as far from the right edge as the design has it.
+    ok_->setGeometry(width - jxqt::TwipsToPixels(kCalendarWidth - 1410), below(2535),
+                     jxqt::TwipsToPixels(852), jxqt::TwipsToPixels(252));
     ok_->setDefault(true);
 
     connect(ok_, &QPushButton::clicked, this, [this] { ClickOk(); });

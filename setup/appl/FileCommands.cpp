@@ -79,8 +79,9 @@ bool FileCommands::SaveApplicationAs() {
         while (accepted.empty()) {
             std::string offered = state_.ApplicationFile.empty() ? state_.objJXaccess->Title()
                                                                  : GetBaseFileName(state_.ApplicationFile);
-            FileDialogResult chosen = ShowSave(owner_, offered, std::string(kSaveAsTitle),
-                                               state_.ApplicationFolder, std::string(kTemplateFilter), "");
+            FileDialogResult chosen =
+                ShowSave(owner_, offered, std::string(kSaveAsTitle), state_.ApplicationFolder,
+                         std::string(kTemplateFilter), "", false);
             if (chosen.Cancelled) return false;
             std::string path = WithTemplateExtension(chosen.Path + chosen.FileNames[1]);
             recordCount = RecordCountOf(state_.ApplicationFile);

@@ -53,9 +53,10 @@ FileDialogResult ShowOpen(uint64_t owner, const std::string& title, const std::s
 
 FileDialogResult ShowSave(uint64_t owner, const std::string& offeredName, const std::string& title,
                           const std::string& initialFolder, const std::string& filter,
-                          const std::string& defaultExt) {
+                          const std::string& defaultExt, bool centerOnOwner) {
     ui::FileDialogRequest request = RequestOf(owner, title, initialFolder, filter, defaultExt);
     request.fileName = offeredName;
+    request.centreOnOwner = centerOnOwner;
     request.mustExist = false;
     std::optional<std::string> path = ui::GetSaveFileName(request);
     return path ? ResultOf({*path}) : FileDialogResult{};

@@ -23,6 +23,6 @@ std::string WithTemplateExtension(std::string path);
 
 FileDialogResult ShowSave(uint64_t owner, const std::string& offeredName, const std::string& title,
                           const std::string& initialFolder, const std::string& filter,
-                          const std::string& defaultExt);
+                          const std::string& defaultExt, bool centerOnOwner);
 
 }  // namespace jxappl

@@ -14,7 +14,9 @@ std::string RelativePath(std::string_view path, std::string_view folder) {
 
 std::string AbsolutePath(std::string_view path, std::string_view folder) {
     if (path.empty()) return {};
-    if (path.find(':') != std::string_view::npos || path.find("\\\\") != std::string_view::npos)
+    // A leading "/" is this platform's root; a single leading backslash still counts as relative.
+    if (path.front() == '/' || path.find(':') != std::string_view::npos ||
+        path.find("\\\\") != std::string_view::npos)
         return std::string(path);
     return std::string(folder) + std::string(path);
 }

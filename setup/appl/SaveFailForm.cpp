@@ -91,7 +91,7 @@ bool SaveFailSaveAs(EditorState& state, uint64_t owner) {
         const std::string offered = state.ApplicationFile.empty() ? state.objJXaccess->Title()
                                                                   : GetBaseFileName(state.ApplicationFile);
         FileDialogResult chosen = ShowSave(owner, offered, std::string(kSaveAsTitle), state.ApplicationFolder,
-                                           std::string(kTemplateFilter), "");
+                                           std::string(kTemplateFilter), "", false);
         if (chosen.Cancelled || chosen.FileNames.size() < 2) return false;
         const std::string name = WithTemplateExtension(chosen.Path + chosen.FileNames[1]);
         state.ApplicationFile = name;

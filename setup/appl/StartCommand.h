@@ -5,7 +5,7 @@
 
 namespace jxappl {
 
-inline constexpr std::string_view kStartFromHubMessage = "Please start the program by using JXSetup.exe";
+inline constexpr std::string_view kStartFromHubMessage = "Please start the program by using JXSetup";
 
 struct StartCommand {
     enum Kind { Refused, EmptyWindow, NewApplication, OpenApplication };

@@ -40,6 +40,14 @@ std::string ApplicationBaseOf(const EditorState& state) {
     return state.ApplicationFolder + GetBaseFileName(state.ApplicationFile);
 }
 
+// The editor opens an application to rewrite it: an exchange left unfinished (a save cut short, or
+// one whose journal could not be closed) is finished or undone first, which an open for reading
+// leaves alone.
+void OpenForEditing(jxaccess::JXaccess& access, const EditorState& state) {
+    jxaccess::RecoverFileSetExchange(ApplicationBaseOf(state));
+    access.OpenFile(vb::Variant(state.ApplicationFile));
+}
+
 // The properties that make a variable's place in the record.
 bool SameLayout(const jxaccess::Field& a, const jxaccess::Field& b) {
     return a.FieldType() == b.FieldType() && a.Length() == b.Length() && a.Decimals() == b.Decimals() &&
@@ -141,7 +149,7 @@ void mJXT_Engine::ShowApplication() {
 
 void mJXT_Engine::Load_JXT() {
     jxaccess::JXaccess& access = *state_.objJXaccess;
-    access.OpenFile(vb::Variant(state_.ApplicationFile));
+    OpenForEditing(access, state_);
     if (access.Version() < kLowestVersion) access.setVersion(kLowestVersion);
     if (!access.FileExists()) {
         ui::MsgBox("File: " + state_.ApplicationFile + " does not exist", ui::vbOKOnly);
@@ -323,7 +331,7 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
     }
     jxaccess::JXaccess& access = *state_.objJXaccess;
     access.CloseFile();
-    access.OpenFile(vb::Variant(state_.ApplicationFile));
+    OpenForEditing(access, state_);
     state_.LoadedApplicationFile = state_.ApplicationFile;
     pages_.Load_Array();
     LoadScript();

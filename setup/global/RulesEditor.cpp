@@ -156,7 +156,11 @@ void RulesEditor::Save_Rules_Edit(int index) {
 }
 
 bool RulesEditor::Add() {
-    if (!AddEnabled() || !PendingEdit()) return false;
+    if (RuleCount() >= kMaxRules) {
+        ShowMessage(kProgramTitle, kRulesFull);
+        return false;
+    }
+    if (!PendingEdit()) return false;
     auto rule = std::make_shared<jxaccess::Rule>();
     rule->setName("NEW");
     rule->setMin(1);

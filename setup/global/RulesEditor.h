@@ -34,8 +34,11 @@ inline constexpr std::array<std::string_view, 15> kZoneItems = {"USL - Upper Spe
 std::string ConditionCode(int item);
 std::string ZoneCode(int item);
 
-// Rule letters run A to Z: a rule beyond the 26th could not be addressed by any template.
+// Rule letters run A to Z: a rule beyond the 26th could not be addressed by any template. Add says so
+// rather than greying out without a word.
 inline constexpr int kMaxRules = 26;
+inline constexpr std::string_view kRulesFull =
+    "No more rules can be added: templates name each rule by one letter, A to Z, so there can be at most 26.";
 
 struct RuleDetails {
     std::string code;
@@ -72,7 +75,6 @@ public:
     bool DataChanged() const { return dataChanged_; }
     bool DeleteEnabled() const { return deleteEnabled_; }
     bool SaveEnabled() const { return saveEnabled_; }
-    bool AddEnabled() const { return RuleCount() < kMaxRules; }
 
     // Checks and stores the frame's rule when it was edited; false (nothing stored) when a check
     // failed, which stops the operation that asked.

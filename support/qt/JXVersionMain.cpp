@@ -15,7 +15,8 @@ static int Run(int& argc, char** argv) {
     jxqt::InstallWindowLayer();
     jxtool::RegisterClasses();
     jxqt::InstallWindowProgress([] { return std::make_unique<support::qt::frmJXPacifier>(); });
-    const support::ProductFile product = support::LoadVersionListing();
+    const support::ProductFile product =
+        support::LoadVersionListing(support::ShippedProductFile(support::RunningProgramFolder()));
     support::qt::frmVersions window(product, {files::ProgramDirectory(), support::ReadReportPeople()});
     return support::qt::ShowUntilClosed(app, window);
 }

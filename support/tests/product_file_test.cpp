@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Progress.h"
+#include "platform/ui/Ui.h"
 #include "support/ProductFile.h"
 #include "testing/TempFolder.h"
 
@@ -190,22 +191,64 @@ TEST_F(ProductFileTest, CompareVersions) {
     }
 }
 
-TEST(VersionListing, StartUpReadsTheProgramFoldersProductFileAndScans) {
+TEST(VersionListing, StartUpReadsTheProductFileAndScans) {
     jxtest::TempFolder temp;
-    std::filesystem::path program = std::getenv("JX_PROGRAM_DIR");
     std::filesystem::path system = std::getenv("JX_SYSTEM_DIR");
-    std::filesystem::create_directories(program);
     std::filesystem::create_directories(system);
     temp.Write((std::filesystem::relative(system, temp.path()) / "Global.dat").string(), "x");
-    temp.Write((std::filesystem::relative(program, temp.path()) / "jxversion.ijx").string(),
+    temp.Write("jxversion.ijx",
                "[GENERAL]\r\nPRODUCT=Suite\r\n[FILE]\r\nFILENAME=global.DAT\r\nFILEPATH=%WINSYS%\\\r\n");
     InstalledProgress progress;
-    ProductFile product = support::LoadVersionListing();
+    ProductFile product = support::LoadVersionListing((temp / "jxversion.ijx").string());
     EXPECT_EQ(product.Product, "Suite");
     ASSERT_EQ(product.LocalFiles.Count(), 1);
     EXPECT_TRUE(product.LocalFiles.Item(1).Found);
     EXPECT_EQ(product.LocalFiles.Item(1).FilePath, system.string() + "/");
     EXPECT_EQ(progress->texts.front(), "Reading Product File");
+}
+
+// An installed lister reads the file shipped in the installation's shared files, whatever folder
+// the per-program settings are in; one of the build tree reads the file beside it.
+TEST(VersionListing, TheShippedProductFileListsTheInstalledPrograms) {
+    jxtest::TempFolder temp;
+    const std::filesystem::path bin = temp / "prefix" / "bin";
+    const std::filesystem::path shared = (bin / JX_DATA_FROM_PROGRAM).lexically_normal();
+    std::filesystem::create_directories(shared);
+    for (const char* program : {"JX", "JXVersion"}) temp.Write(("prefix/bin/" + std::string(program)), "x");
+    temp.Write((std::filesystem::relative(shared, temp.path()) / "jxversion.ijx").string(),
+               "[GENERAL]\r\nPRODUCT=Jexline\r\n[FILE]\r\nFILENAME=JX\r\nFILEPATH=%APPPATH%\r\n"
+               "FILENAME=JXVersion\r\nFILEPATH=%APPPATH%\r\nFILENAME=jxMissing\r\nFILEPATH=%APPPATH%\r\n");
+    const std::string shipped = support::ShippedProductFile(bin.string());
+    EXPECT_EQ(shipped, (shared / "jxversion.ijx").string());
+    EXPECT_EQ(support::ShippedProductFile((temp / "build").string()),
+              (temp / "build" / "jxversion.ijx").string());
+
+    InstalledProgress progress;
+    ProductFile product(VersionFolders{.system = "", .dao = "", .appPath = bin.string()});
+    product.LoadProductFile(shipped);
+    product.ScanLocalSystem();
+    EXPECT_EQ(product.Product, "Jexline");
+    ASSERT_EQ(product.LocalFiles.Count(), 3);
+    EXPECT_TRUE(product.LocalFiles.Item("JX").Found);
+    EXPECT_TRUE(product.LocalFiles.Item("JXVersion").Found);
+    EXPECT_FALSE(product.LocalFiles.Item("jxMissing").Found);
+}
+
+TEST(VersionListing, AMissingProductFileIsNamed) {
+    jxtest::TempFolder temp;
+    ui::headless::Clear();
+    ui::headless::SetQuiet(true);
+    InstalledProgress progress;
+    const std::string path = (temp / "jxversion.ijx").string();
+    ProductFile product = support::LoadVersionListing(path);
+    EXPECT_EQ(product.LocalFiles.Count(), 0);
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    EXPECT_EQ(ui::headless::Log().back().prompt, std::string(support::kNoProductFile) + path);
+    EXPECT_EQ(ui::headless::Log().back().title, "JXVersion");
+    ui::headless::Clear();
+    temp.Write("jxversion.ijx", "[GENERAL]\r\nPRODUCT=Suite\r\n");
+    support::LoadVersionListing(path);
+    EXPECT_TRUE(ui::headless::Log().empty());
 }
 
 }  // namespace

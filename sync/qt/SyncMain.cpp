@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/fs/Folders.h"
+#include "platform/qt/SysTray.h"
 #include "platform/ui/Ui.h"
 #include "sync/ActivityLog.h"
 #include "sync/Connection.h"
@@ -64,6 +65,8 @@ std::unique_ptr<SyncProgram> Main() {
             }
     });
     windows.Systray().Form_Load();
+    // Without a notification area the icon cannot be reached: the main window stands in for it.
+    if (!jxqt::SysTray::Available()) windows.SetMainWindowVisible(true);
     jxsync::Init_Connection("");
     return program;
 }

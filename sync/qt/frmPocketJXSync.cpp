@@ -8,6 +8,7 @@
 #include "dialogs/qt/WebLinks.h"
 #include "platform/fs/Folders.h"
 #include "platform/qt/AboutBox.h"
+#include "platform/qt/SysTray.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WaitCursor.h"
@@ -240,7 +241,11 @@ void frmPocketJXSync::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    hide();
+    // Hidden, the program would be out of reach where no notification area brings it back.
+    if (jxqt::SysTray::Available())
+        hide();
+    else
+        setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 }  // namespace jxsync::qt

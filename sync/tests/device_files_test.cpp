@@ -56,6 +56,21 @@ TEST_F(DeviceFilesTest, AFailedDefinitionWriteLeavesNoFolder) {
     EXPECT_EQ(ui::headless::Log().back().prompt, "Folder already Exist");
 }
 
+// A read that fails gives empty text and is logged; an empty file or one that cannot be opened is
+// no failure and logs nothing.
+TEST_F(DeviceFilesTest, AFailingReadIsLoggedAsAFileReadError) {
+    const std::string path = std::string(kTemplates) + "\\a.txt";
+    ASSERT_TRUE(WriteDeviceFile(path, "text\r\n"));
+    ASSERT_TRUE(WriteDeviceFile(std::string(kTemplates) + "\\empty.txt", ""));
+    EXPECT_EQ(ReadDeviceFile(std::string(kTemplates) + "\\empty.txt"), "");
+    EXPECT_EQ(ReadDeviceFile(std::string(kTemplates) + "\\none.txt"), "");
+    EXPECT_EQ(Log().find("File Read Error"), std::string::npos);
+    device::SetReadFailsForTesting(true);
+    EXPECT_EQ(ReadDeviceFile(path), "");
+    device::SetReadFailsForTesting(false);
+    EXPECT_NE(Log().find("File Read Error\r\n\tDevice error 5 reading " + path), std::string::npos) << Log();
+}
+
 TEST_F(DeviceFilesTest, RecordFilesAreReadWholeOrNotCommittable) {
     const std::string folder = std::string(kTemplates) + "\\Line1[Main]";
     ASSERT_TRUE(device::CreateDirectory(folder));

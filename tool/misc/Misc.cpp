@@ -129,7 +129,7 @@ void Misc::Sleep(const vb::Variant& MilliSecs) {
 }
 
 void Misc::Yield() {
-    ui::DoEvents();
+    if (ui::InputWaiting()) ui::DoEvents();
 }
 
 vb::Variant Misc::DirFiles(const std::string& FileMask) {
@@ -186,7 +186,7 @@ vb::Variant Misc::TxtLookup(const std::string& Filename, const vb::Variant& TxtV
 
 vb::Variant Misc::ExcelLookup(const std::string& Worksheet, const std::string& SheetName,
                               const vb::Variant& FieldName, const std::string& Value) {
-    return WorksheetLookup(Worksheet, SheetName, FieldName, Value, [] { ui::DoEvents(); });
+    return WorksheetLookup(Worksheet, SheetName, FieldName, Value, [this] { Yield(); });
 }
 
 vb::Variant Misc::Fraction(const vb::Variant& mString) {

@@ -219,6 +219,14 @@ void Trieto::resizeEvent(QResizeEvent* event) {
     }
 }
 
+// A control sized while hidden gets its resize before its grid is shown and laid out: the columns
+// and header editors take the size the control is shown at.
+void Trieto::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    SizeColumns();
+    PlaceHeaderEditors();
+}
+
 bool Trieto::eventFilter(QObject* watched, QEvent* event) {
     // The frequency box only labels its header: the focus stays with the grid.
     if (watched == txtFrequency_ && event->type() == QEvent::FocusIn) grid_->setFocus();

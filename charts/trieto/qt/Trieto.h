@@ -95,6 +95,7 @@ protected:
     void WriteProperties(PropertyBag& bag) const override;
     void AmbientChanged(std::string_view name) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

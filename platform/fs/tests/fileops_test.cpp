@@ -72,6 +72,21 @@ TEST(MoveFile, ChangingOnlyTheLetterCase) {
     EXPECT_EQ(FindFiles(dir / "*"), (std::vector<std::string>{"LINE1.JXT"}));
 }
 
+// The name is given only where no file has it, in any letter case; a refused source stays.
+TEST(PlaceNewFile, NamesTheFileOnlyWhereNoneIs) {
+    TempFolder dir;
+    dir.Add("new.tmp", "new");
+    dir.Add("Taken.jxj", "other");
+    EXPECT_EQ(FileOpsErrorOf([&] { placeNewFile(dir / "new.tmp", dir / "TAKEN.JXJ"); }),
+              vb::err::FileAlreadyExists);
+    EXPECT_EQ(ReadAllBytes(dir / "Taken.jxj"), "other");
+    EXPECT_EQ(ReadAllBytes(dir / "new.tmp"), "new");
+    placeNewFile(dir / "NEW.TMP", dir / "line.jxj");
+    EXPECT_EQ(FindFiles(dir / "*"), (std::vector<std::string>{"line.jxj", "Taken.jxj"}));
+    EXPECT_EQ(ReadAllBytes(dir / "line.jxj"), "new");
+    EXPECT_EQ(FileOpsErrorOf([&] { placeNewFile(dir / "none", dir / "x"); }), vb::err::FileNotFound);
+}
+
 TEST(CopyFile, OverwritesOnlyWhenAsked) {
     TempFolder dir;
     dir.Add("src.jxt", "new");

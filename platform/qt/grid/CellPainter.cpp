@@ -134,11 +134,14 @@ public:
         return !text.empty() && !(code == gridAlignGeneral && LooksNumeric(text));
     }
 
-    // Pixels the cell's text takes from the cell's left edge.
+    // Pixels the cell's text takes from the cell's left edge, measured on the device painted on:
+    // a page's pixels are far smaller than the screen's.
     int TextExtent(const CellPaint& cell) const {
         QFont font = look_.font;
         font.setBold(model_.Format(cell.row, cell.col).bold);
-        return TextWidthPixels(DisplayText(model_.TextMatrix(cell.row, cell.col)), font);
+        const QString text = DisplayText(model_.TextMatrix(cell.row, cell.col));
+        return p_.device() ? TextWidthPixels(text, QFontMetrics(font, p_.device()))
+                           : TextWidthPixels(text, font);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/Units.h"
 #include "platform/vb/Conversions.h"
 #include "scheduler/qt/frmColumnPicker.h"
 #include "scheduler/qt/tests/QtTestSupport.h"
@@ -93,6 +94,20 @@ TEST_F(Picker, RowsFollowTheOrderAndTicksTheShownColumns) {
         "Check All Log Window Fields you wish displayed. Use mouse button to drag and re-order fields or "
         "the arrow buttons.");
     Screenshot(log, "scheduler_log_column_picker.png");
+}
+
+// The arrows sit 30 twips inside the ORDER bar's left and top edges and end inside it.
+TEST_F(Picker, ArrowsSitInsideTheOrderBar) {
+    for (frmColumnPicker* p : {&Status(), &Log()}) {
+        const QLabel* bar = p->findChild<QLabel*>("lblOrder");
+        ASSERT_NE(bar, nullptr);
+        const int inset = jxqt::TwipsToPixels(30);
+        EXPECT_EQ(p->cmdOrderDown().pos(), bar->pos() + QPoint(inset, inset));
+        EXPECT_EQ(p->cmdOrderUp().pos(), bar->pos() + QPoint(jxqt::TwipsToPixels(1560), inset));
+        for (const QPushButton* arrow : {&p->cmdOrderDown(), &p->cmdOrderUp()})
+            EXPECT_TRUE(bar->geometry().contains(arrow->geometry())) << arrow->objectName().toStdString();
+    }
+    Screenshot(Status(), "scheduler_picker_order_bar.png");
 }
 
 TEST_F(Picker, ArrowsMoveTextItemAndTickTogether) {

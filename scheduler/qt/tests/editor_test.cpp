@@ -141,6 +141,16 @@ TEST_F(Editor, TabsFollowTheMode) {
     }
 }
 
+TEST_F(Editor, ANewDowntimeTaskShowsNoTriggerVariableChosen) {
+    world.scheduler.flags.IsNewTask = true;
+    world.scheduler.ShowAddDowntime(nullptr);
+    const QComboBox& trigger = W<QComboBox>("cboTrigger");
+    EXPECT_EQ(Entries(trigger), std::vector<std::string>{"NONE"});
+    EXPECT_EQ(trigger.currentText(), "NONE");
+    EXPECT_FALSE(trigger.isEnabled());
+    Screenshot(*editor, "scheduler_editor_new_downtime.png");
+}
+
 TEST_F(Editor, ArrangeControlsPlacesByTheInnerSize) {
     editor->ShowSchedule();
     editor->ShowModeless(nullptr);
@@ -394,7 +404,7 @@ protected:
         App();
         ui::headless::Clear();
         ui::headless::SetQuiet(true);
-        sched::qt::frmJXScheduler::SetTrayAvailableForTesting(true);
+        jxqt::SysTray::SetAvailableForTesting(true);
         vb::SetClockForTesting(vb::DateSerial(2024, 3, 4) + vb::TimeSerial(9, 0, 0));
         program = sched::qt::Main(std::make_unique<schedtest::FakeProcessRunner>());
         ASSERT_TRUE(program);
@@ -402,7 +412,7 @@ protected:
     }
     void TearDown() override {
         program.reset();
-        sched::qt::frmJXScheduler::SetTrayAvailableForTesting(std::nullopt);
+        jxqt::SysTray::SetAvailableForTesting(std::nullopt);
         vb::ResetClockForTesting();
     }
     sched::qt::frmJXScheduler& Main() { return *program->window; }

@@ -195,7 +195,7 @@ TEST(OptionsInProgram, OneWindowOwningItsPickers) {
     ui::headless::SetQuiet(true);
     jxtest::TempFolder folder;
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    sched::qt::frmJXScheduler::SetTrayAvailableForTesting(true);
+    jxqt::SysTray::SetAvailableForTesting(true);
     auto program = sched::qt::Main(std::make_unique<schedtest::FakeProcessRunner>());
     ASSERT_TRUE(program);
     sched::qt::frmJXScheduler& main = *program->window;
@@ -218,7 +218,7 @@ TEST(OptionsInProgram, OneWindowOwningItsPickers) {
     EXPECT_EQ(main.Watcher().tmrComsrv.Interval(), 40);
     EXPECT_FALSE(program->scheduler->flags.GridPickerOpen);
     program.reset();
-    sched::qt::frmJXScheduler::SetTrayAvailableForTesting(std::nullopt);
+    jxqt::SysTray::SetAvailableForTesting(std::nullopt);
     unsetenv("XDG_CONFIG_HOME");
 }
 

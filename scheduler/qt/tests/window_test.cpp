@@ -39,13 +39,13 @@ protected:
     void SetUp() override {
         App();
         ui::headless::SetQuiet(true);
-        sched::qt::frmJXScheduler::SetTrayAvailableForTesting(true);
+        jxqt::SysTray::SetAvailableForTesting(true);
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         vb::SetClockForTesting(vb::DateSerial(2024, 3, 4) + vb::TimeSerial(9, 0, 0));
     }
     void TearDown() override {
         program.reset();
-        sched::qt::frmJXScheduler::SetTrayAvailableForTesting(std::nullopt);
+        jxqt::SysTray::SetAvailableForTesting(std::nullopt);
         vb::ResetClockForTesting();
         unsetenv("XDG_CONFIG_HOME");
     }
@@ -224,7 +224,7 @@ TEST_F(Window, CloseBoxHidesAndTheTickGoesOn) {
 }
 
 TEST_F(Window, WithoutATrayTheCloseBoxMinimises) {
-    sched::qt::frmJXScheduler::SetTrayAvailableForTesting(false);
+    jxqt::SysTray::SetAvailableForTesting(false);
     Start();
     W().close();
     QApplication::processEvents();

@@ -93,7 +93,8 @@ protected:
             EXPECT_GT(k, 0) << name;
         }
         EXPECT_LT(k, 400) << name;
-        EXPECT_TRUE(DollarFiles(temp / "apps").empty());
+        EXPECT_TRUE(DollarFiles(temp / "apps").empty())
+            << ::testing::PrintToString(DollarFiles(temp / "apps"));
     }
 };
 

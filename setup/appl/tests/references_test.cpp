@@ -26,10 +26,15 @@ TEST(PathRebaseTest, ReferencesFollowTheTemplateIntoItsNewFolder) {
         {"sub\\in.txt", "D:\\New\\sub\\in.txt"},      {"C:\\Apps\\sub\\in.txt", "D:\\New\\sub\\in.txt"},
         {"\\\\srv\\s\\in.txt", "\\\\srv\\s\\in.txt"}, {"DDE:srv|item", "DDE:srv|item"},
         {"D:\\Other\\in.txt", "D:\\Other\\in.txt"},   {"", ""},
-        {"\\top.txt", "D:\\New\\\\top.txt"},
+        {"\\top.txt", "D:\\New\\\\top.txt"},          {"/x/y", "/x/y"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RebasePath(c.reference, "C:\\Apps\\", "D:\\New\\"), c.rebased) << c.reference;
+}
+
+TEST(PathRebaseTest, APathFromThisPlatformsRootIsAbsolute) {
+    EXPECT_EQ(AbsolutePath("/x/y", "/apps/"), "/x/y");
+    EXPECT_EQ(AbsolutePath("x/y", "/apps/"), "/apps/x/y");
 }
 
 TEST(SortandCompressTest, RunsBecomeRanges) {

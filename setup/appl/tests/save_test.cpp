@@ -53,6 +53,24 @@ TEST_F(SaveTest, FirstSaveOfANewApplicationWritesTheSetThenCommitsIt) {
     EXPECT_EQ(window.busy, (std::vector<bool>{true, false}));
 }
 
+// A new application has no previous folder: its references are kept as they name their files, a
+// relative one inside the folder it is saved to, an absolute one unchanged.
+TEST_F(SaveTest, FirstSaveOfANewApplicationKeepsItsReferencesInsideItsFolder) {
+    engine.Create_New_JXT();
+    state.objJXaccess->setLogFile(folder + "trail.log");
+    state.objJXaccess->setHelpFile("line.hlp");
+    Variable(2).setInputFile(folder + "in.txt");
+    state.ApplicationFolder = folder;
+    state.ApplicationFile = folder + "LINE1.JXT";
+    state.SaveDataWithTemplate = false;
+    ASSERT_TRUE(engine.Write_JXT(state.ApplicationFile));
+    jxaccess::JXaccess saved;
+    saved.OpenFile(vb::Variant(state.ApplicationFile));
+    EXPECT_EQ(saved.LogFile(), folder + "trail.log");
+    EXPECT_EQ(saved.HelpFile(), folder + "line.hlp");
+    EXPECT_EQ(saved.Fields()->Item(vb::Variant(2))->InputFile(), folder + "in.txt");
+}
+
 TEST_F(SaveTest, PlainSaveKeepsDataAndIndexByteForByte) {
     CreateLine1(kThreeRows);
     Open();

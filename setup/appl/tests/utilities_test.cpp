@@ -104,7 +104,7 @@ TEST(FileDialogs, ResultsAndTheNameOfferedNext) {
     EXPECT_EQ(three.FileNames, (std::vector<std::string>{"", "a.log", "b.log", "c.log"}));
 
     ui::headless::QueueAnswer(ui::Answer::Text("C:\\apps\\line1.JXT"));
-    FileDialogResult one = ShowSave(0, "Line 7", "Save", "C:\\apps\\", "", "");
+    FileDialogResult one = ShowSave(0, "Line 7", "Save", "C:\\apps\\", "", "", false);
     EXPECT_EQ(one.Path, "C:\\apps\\");
     EXPECT_EQ(one.FileNames, (std::vector<std::string>{"", "line1.JXT"}));
 

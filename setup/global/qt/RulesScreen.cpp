@@ -151,7 +151,6 @@ void RulesScreen::Sync(bool succeeded) {
         lstRulesList->scrollToItem(item);
     }
     ShowDetails();
-    fraRulesFunction->add->setEnabled(editor_->AddEnabled());
     fraRulesFunction->remove->setEnabled(editor_->DeleteEnabled());
     fraRulesFunction->save->setEnabled(editor_->SaveEnabled());
     if (!succeeded || editor_->FocusField() != RuleField::None) FocusFailedField();

@@ -9,6 +9,7 @@
 
 #include "dialogs/qt/WebLinks.h"
 #include "platform/qt/AboutBox.h"
+#include "platform/qt/Text.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/ui/Ui.h"
 #include "setup/global/GlobalTexts.h"
@@ -25,7 +26,6 @@ constexpr int kMinimumWidth = 8800;
 constexpr int kMinimumHeight = 8400;
 constexpr int kDefaultWidth = 9600;
 constexpr int kDefaultHeight = 9000;
-constexpr const char* kAboutTitle = "JX Setup";
 
 }  // namespace
 
@@ -68,8 +68,8 @@ void frmGlobalSettings::BuildMenus() {
     jxdlg::qt::AddWebLinks(*help->addMenu(QStringLiteral("Tarvenic on the &Web")), jxdlg::qt::MakerPages());
     help->addSeparator();
     help->addAction(QStringLiteral("&About JX Setup"), this, [this] {
-        jxqt::ShowAbout(this,
-                        jxqt::SuiteAbout(QString::fromLatin1(kAboutTitle), jxqt::kAboutLargeTitlePoints));
+        jxqt::ShowAbout(
+            this, jxqt::SuiteAbout(jxqt::FromAnsi(std::string(kProgramTitle)), jxqt::kAboutLargeTitlePoints));
     });
 }
 

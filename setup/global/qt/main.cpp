@@ -4,19 +4,26 @@
 
 #include "platform/qt/Install.h"
 #include "platform/qt/ProgramStart.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
+#include "setup/global/GlobalTexts.h"
 #include "setup/global/qt/GlobalStart.h"
 #include "setup/global/qt/frmGlobalSettings.h"
 
 static int Run(int& argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("JX Setup Global"));
+    QApplication::setApplicationName(jxqt::FromAnsi(std::string(jxglobal::kProgramTitle)));
     jxqt::InstallWindowLayer();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const std::unique_ptr<jxglobal::qt::frmGlobalSettings> window =
         jxglobal::qt::StartGlobalSettings(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
     if (!window) return 0;
+    // Without a display nobody can close the window: the mode was loaded, which is all there is to do.
+    if (!jxqt::HasDisplay()) {
+        window->close();
+        return 0;
+    }
     return QApplication::exec();
 }
 

@@ -171,16 +171,19 @@ TEST_F(RulesEditorTest, MovedRuleIsCurrentAndSaveWritesTheNewOrder) {
     EXPECT_TRUE(temp_.Read("system/JXRULES.SYS").starts_with("[RULE]\r\n   CODE         = ABC\r\n"));
 }
 
-TEST_F(RulesEditorTest, AddStopsAtTwentySixRules) {
+TEST_F(RulesEditorTest, AddStopsAtTwentySixRulesAndSaysWhy) {
     while (editor_.RuleCount() < kMaxRules) {
         ASSERT_TRUE(editor_.Add());
         editor_.Details().code = "R" + std::to_string(editor_.RuleCount());
         editor_.DetailsEdited();
     }
     EXPECT_EQ(editor_.Details().code, "R26");
-    EXPECT_FALSE(editor_.AddEnabled());
+    messages_.Take();
     EXPECT_FALSE(editor_.Add());
     EXPECT_EQ(editor_.RuleCount(), kMaxRules);
+    EXPECT_EQ(messages_.Take(), Strings{"JX Setup Global: " + std::string(kRulesFull)});
+    // The rule being edited is left as it was: nothing was checked or stored.
+    EXPECT_EQ(editor_.Details().code, "R26");
 }
 
 TEST_F(RulesEditorTest, NewRuleIsCurrentAndTwoUnchangedNewRulesClash) {

@@ -268,7 +268,7 @@ void frmDIR::ShowModal() {
 std::optional<SaveChoice> frmDIR::ShowSave(const std::string& defaultName, const std::string& folder) {
     const jxappl::FileDialogResult result =
         jxappl::ShowSave(static_cast<uint64_t>(winId()), defaultName, std::string(kSaveDirTitle), folder,
-                         std::string(kDirFilter), "");
+                         std::string(kDirFilter), "", true);
     if (result.Cancelled || result.Count < 1 || result.FileNames.size() < 2) return std::nullopt;
     return SaveChoice{result.Path, result.FileNames[1]};
 }

@@ -16,8 +16,6 @@ int RunHeadless(const std::string& program) {
 
 TEST(SupportPrograms, StartWithoutADisplayAndEndCleanly) {
     jxtest::TempFolder temp;
-    temp.Write("program/jxversion.ijx",
-               "[GENERAL]\r\nPRODUCT=Suite\r\n[FILE]\r\nFILENAME=JXVersion\r\nFILEPATH=%APPPATH%\r\n");
     for (const char* program : {JX_VERSION_PROGRAM, JX_FILEPACK_PROGRAM})
         EXPECT_EQ(RunHeadless(program), 0) << program;
 }

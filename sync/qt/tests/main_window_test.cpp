@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/AboutBox.h"
+#include "platform/qt/SysTray.h"
 #include "platform/qt/Units.h"
 #include "sync/ActivityLog.h"
 #include "sync/CommitRecords.h"
@@ -296,6 +297,8 @@ TEST_F(MainWindowTest, FormButtonsActOnTheSevenControls) {
 }
 
 TEST_F(MainWindowTest, TheCloseBoxHidesUntilTheProgramEnds) {
+    // Where a notification area brings the program back; without one, see no_tray_test.cpp.
+    jxqt::SysTray::SetAvailableForTesting(true);
     main().show();
     EXPECT_FALSE(main().close());
     EXPECT_FALSE(main().isVisible());
@@ -306,6 +309,7 @@ TEST_F(MainWindowTest, TheCloseBoxHidesUntilTheProgramEnds) {
     main().show();
     windows.UnloadMainWindow();
     EXPECT_FALSE(main().isVisible());
+    jxqt::SysTray::SetAvailableForTesting(std::nullopt);
 }
 
 TEST_F(MainWindowTest, ResizingKeepsTheMinimumAndTheSplitRatio) {

@@ -224,6 +224,30 @@ TEST_F(MiscTest, InstallDirFromTheSettingsStore) {
         EXPECT_EQ(misc_->JXInstallDir(product), "c:\\Tarvenic\\JX50\\") << product;
 }
 
+// Yield runs the message loop once, and only when input waits for it: a due timer stands for the
+// loop's other work.
+TEST_F(MiscTest, YieldRunsTheLoopOnlyWhenInputWaits) {
+    ui::headless::UseManualClock(true);
+    int ticks = 0;
+    const ui::TimerId timer = ui::StartTimer(10, [&ticks] { ++ticks; });
+    ui::headless::AdvanceClock(20);
+    misc_->Yield();
+    EXPECT_EQ(ticks, 0) << "no input waits headless";
+    bool waiting = true;
+    ui::Hooks hooks;
+    hooks.inputWaiting = [&waiting] { return waiting; };
+    ui::InstallHooks(hooks);
+    misc_->Yield();
+    EXPECT_EQ(ticks, 1);
+    waiting = false;
+    ui::headless::AdvanceClock(20);
+    misc_->Yield();
+    EXPECT_EQ(ticks, 1);
+    ui::RemoveHooks();
+    ui::StopTimer(timer);
+    ui::headless::UseManualClock(false);
+}
+
 TEST_F(MiscTest, ShellAndWaitWaitsAndReportsWhatCannotStart) {
     const std::string marker = (temp_ / "done").string();
     misc_->ShellAndWait("sh -c \"sleep 0.3; echo ok > '" + marker + "'\"");

@@ -90,12 +90,24 @@ TEST_F(HtmlTest, BrowserGetsThePageOrTheArchiveThroughTheShell) {
     EXPECT_EQ(files::ReadAllBytes(base + ".htm"), "<p>hi</p>\r\n\r\n");
     EXPECT_NE(files::ReadAllBytes(base + ".mht").find("multipart/related"), std::string::npos);
 
-    // A file no program takes opens nothing else: no second request follows the refusal.
+    // A file no program takes starts nothing: the user is told which file found no program.
     ui::headless::Clear();
     ui::headless::QueueAnswer(ui::Answer::Button(ui::kShellNoAssociation));
     html.RunShellExecute("Open", Variant(std::string("x.unknown")), Variant(std::string()),
                          Variant(std::string()), 1);
-    EXPECT_EQ(ui::headless::Log().size(), 1u);
+    ASSERT_EQ(ui::headless::Log().size(), 2u);
+    EXPECT_EQ(ui::headless::Log()[1].kind, "MsgBox");
+    EXPECT_EQ(ui::headless::Log()[1].title, "Open With");
+    EXPECT_NE(ui::headless::Log()[1].prompt.find("No program is associated with the file 'x.unknown'"),
+              std::string::npos);
+    // Opened, or refused for another reason, says nothing more.
+    for (const int answer : {int{ui::kShellOpened}, int{ui::kShellFileNotFound}}) {
+        ui::headless::Clear();
+        ui::headless::QueueAnswer(ui::Answer::Button(answer));
+        html.RunShellExecute("Open", Variant(std::string("x.htm")), Variant(std::string()),
+                             Variant(std::string()), 1);
+        EXPECT_EQ(ui::headless::Log().size(), 1u) << answer;
+    }
 }
 
 TEST_F(HtmlTest, DisplayShowsThePageAndClosingRemovesItsFiles) {

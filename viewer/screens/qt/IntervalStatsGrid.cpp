@@ -39,23 +39,27 @@ void FitColumns(jxgrid::Grid& grid) {
     model.SetColWidth(1, values);
 }
 
-// Fits the columns again whenever the pane gives the grid another size.
+// Fits the columns again whenever the pane gives the grid another size. It watches the viewport:
+// the grid's own resize comes before its viewport takes the new width the fit is measured on.
 class ColumnFitter : public QObject {
 public:
-    explicit ColumnFitter(jxgrid::Grid& grid) : QObject(&grid), grid_(grid) {
+    explicit ColumnFitter(jxgrid::Grid& grid) : QObject(&grid), grid_(grid), viewport_(grid.viewport()) {
         setObjectName(kName);
-        grid.installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
     static constexpr const char* kName = "intervalStatsColumnFitter";
 
 protected:
+    // The viewport is kept from the start: the grid is no scroll area any more while it is being
+    // destroyed, and its viewport still hears events then.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &grid_ && event->type() == QEvent::Resize) FitColumns(grid_);
+        if (event->type() == QEvent::Resize && watched == viewport_) FitColumns(grid_);
         return false;
     }
 
 private:
     jxgrid::Grid& grid_;
+    QObject* const viewport_;
 };
 
 }  // namespace

@@ -399,3 +399,47 @@ TEST_F(GridView, PrintingRepeatsTheHeaderOnEveryPageOfA200RowGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title in a fixed cell runs on over its empty neighbours on a page too, where a pixel is far
+// smaller than the screen's: the printed report's title is not cut at its first cell.
+TEST_F(GridView, APrintedTitleRunsOnOverItsEmptyNeighbours) {
+    GridModel& model = grid_.Model();
+    model.SetRows(2);
+    model.SetCols(4);
+    model.SetFixedRows(1);
+    model.SetFixedCols(0);
+    for (int c = 0; c < 4; ++c) model.SetColWidth(c, 600);
+    model.SetTextMatrix(0, 0, "Line 1 - Shaft machining");
+    grid_.SetTextSpill(true);
+    constexpr int kPageDpi = 300;
+    const jxgrid::PixelScale scale{double(kPageDpi)};
+    QImage page(4 * scale.ColWidth(model, 0), scale.RowHeight(model, 0) * 2, QImage::Format_RGB32);
+    page.setDotsPerMeterX(static_cast<int>(kPageDpi / 0.0254));
+    page.setDotsPerMeterY(static_cast<int>(kPageDpi / 0.0254));
+    page.fill(Qt::white);
+    jxgrid::GridLook look = grid_.Look();
+    look.font.setPointSizeF(9);
+    jxgrid::PaintOptions options;
+    options.spill = true;
+    QPainter painter(&page);
+    jxgrid::PaintPage(painter, model, look, scale, {0}, options);
+    painter.end();
+    page.save("grid_print_title.png");
+    const int need = jxgrid::TextWidthPixels("Line 1 - Shaft machining", QFontMetrics(look.font, &page));
+    ASSERT_GT(need, 2 * scale.ColWidth(model, 0));
+    // Text ink in the third cell, up to where the title ends.
+    int inked = 0;
+    const int top = scale.RowHeight(model, 0);
+    const int third = 2 * scale.ColWidth(model, 0);
+    for (int x = third + 2; x < need - 4; ++x)
+        for (int y = 2; y < top - 2; ++y)
+            if (qGray(page.pixel(x, y)) < 96) {
+                ++inked;
+                break;
+            }
+    EXPECT_GT(inked, (need - third) / 4);
+}
+
+}  // namespace

@@ -132,7 +132,9 @@ TEST(ApplProgram, RefusedCommandLinesEndAtOnceWritingNothing) {
         program.start(JX_APPL_PROGRAM, line.isEmpty() ? QStringList() : QStringList{line});
         ASSERT_TRUE(program.waitForFinished(20000)) << line.toStdString();
         EXPECT_EQ(program.exitCode(), 0);
-        EXPECT_TRUE(program.readAllStandardError().contains("Please start the program by using JXSetup.exe"));
+        const QByteArray said = program.readAllStandardError();
+        EXPECT_TRUE(said.contains("Please start the program by using JXSetup")) << said.toStdString();
+        EXPECT_FALSE(said.contains(".exe")) << "names a program of another platform: " << said.toStdString();
         EXPECT_FALSE(std::filesystem::exists(std::getenv("JX_REGISTRY"))) << line.toStdString();
     }
 }

@@ -283,7 +283,8 @@ TEST_F(GlobalWindowTest, AboutBoxShowsTheTitleInBold) {
         shown = true;
         EXPECT_EQ(about.windowTitle(), "About");
         auto& box = dynamic_cast<jxqt::AboutBox&>(about);
-        EXPECT_EQ(box.lblAppTitle().text(), "JX Setup");
+        EXPECT_EQ(box.lblAppTitle().text(), "JX Setup Global");
+        Screenshot(about, "global_about.png");
         EXPECT_TRUE(box.lblAppTitle().font().bold());
         EXPECT_DOUBLE_EQ(box.lblAppTitle().font().pointSizeF(), 13.8);
         EXPECT_EQ(box.lblVersion().text(), QStringLiteral("%1.%2 Build %3")

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 #include "charts/control_chart/qt/ControlChart.h"
 #include "charts/histogram/qt/Histogram.h"
@@ -96,6 +98,65 @@ TEST_F(TrietoScreenTest, TheIntervalChartShowsItsDateRangeWhole) {
         Screenshot(("screens_trieto_range_" + std::to_string(screen.width()) + ".png").c_str());
     }
 }
+
+// The interval grid's labels show whole the first time the screen is shown, whatever the screen.
+class TrietoFirstShowTest : public TrietoScreenTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    // The window filling the screen of the test's size, or at its own first size.
+    void ShowAtItsSize() {
+        window->show();
+        QApplication::processEvents();
+        if (GetParam().isValid()) window->resize(GetParam());
+    }
+};
+
+TEST_P(TrietoFirstShowTest, TheIntervalLabelsShowWhole) {
+    Open();
+    ShowAtItsSize();
+    ShowTrieto(kTrietoScreenDiameter);
+    QApplication::processEvents();
+    const std::string at = std::to_string(GetParam().width());
+    Screenshot(("screens_trieto_first_" + at + ".png").c_str());
+    const jxgrid::GridModel& model = Grid().Model();
+    const QRect view = Grid().viewport()->rect();
+    for (int row = 1; row < model.Rows(); ++row) {
+        if (model.RowHidden(row) || model.MergeRow(row)) continue;
+        const std::string label = model.TextMatrix(row, 0);
+        const QRect cell = Grid().CellRect(row, 0);
+        EXPECT_GE(cell.width(), Grid().LineWidthPixels(label, false))
+            << at << ": \"" << label << "\" in " << cell.width() << " px";
+        EXPECT_TRUE(view.contains(cell)) << at << ": " << label;
+    }
+}
+
+// The locked box over the list's second header shows "Frequency" whole, left of the sort arrow.
+TEST_P(TrietoFirstShowTest, TheFrequencyHeaderShowsWhole) {
+    Open();
+    ShowAtItsSize();
+    ShowTrieto(kTrietoScreenDiameter);
+    QApplication::processEvents();
+    const std::string at = std::to_string(window->width());
+    Screenshot(("screens_trieto_header_" + at + ".png").c_str());
+    QLineEdit& box = Trieto().FrequencyBox();
+    ASSERT_TRUE(box.isVisible()) << at;
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    const QRect room = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    EXPECT_GE(room.width(), box.fontMetrics().horizontalAdvance(box.text()) + 4)
+        << at << ": \"" << box.text().toStdString() << "\" in " << room.width() << " px";
+    jxgrid::Grid& list = Trieto().Grid();
+    const QRect cell = list.CellRect(0, 1).translated(list.viewport()->mapTo(&Trieto(), QPoint()));
+    EXPECT_TRUE(cell.contains(box.geometry())) << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, TrietoFirstShowTest,
+                         ::testing::Values(QSize(), jxtesting::kScreen1024, jxtesting::kScreen1280),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return info.param.isValid() ? "At" + std::to_string(info.param.width())
+                                                         : std::string("AtTheDefaultSize");
+                         });
 
 TEST_F(TrietoScreenTest, WithoutTheIntervalChartNoAnalysisRuns) {
     Open();
