@@ -45,14 +45,16 @@ void BM_ControlRefreshAfterOneAppendedRecord(benchmark::State& state) {
     viewer::MainFrame& frame = window->Frame();
     frame.window.isActive = [] { return true; };
     const int controlTab = *viewer::TabIndexOfKey("Control");
-    double open = 1e300, refresh = 1e300;
+    double open = 1e300, refresh = 1e300, openProcessor = 1e300, refreshProcessor = 1e300;
     int64_t appended = 0;
     for (auto _ : state) {
         bool failed = false;
-        open = std::min(open, jxbench::Seconds([&] {
-                            failed = application->OpenApplication(base + ".jxt");
-                            Settle();
-                        }));
+        const jxbench::Timing opened = jxbench::Timed([&] {
+            failed = application->OpenApplication(base + ".jxt");
+            Settle();
+        });
+        open = std::min(open, opened.seconds);
+        openProcessor = std::min(openProcessor, opened.processorSeconds);
         if (failed) {
             state.SkipWithError("the application did not open");
             return;
@@ -64,15 +66,20 @@ void BM_ControlRefreshAfterOneAppendedRecord(benchmark::State& state) {
             return;
         }
         jxbench::AppendRecord(base, ++appended, kNumericFields);
-        refresh = std::min(refresh, jxbench::Seconds([&] {
-                               frame.refreshWatch->FileChanged.Raise();
-                               Settle();
-                           }));
+        const jxbench::Timing refreshed = jxbench::Timed([&] {
+            frame.refreshWatch->FileChanged.Raise();
+            Settle();
+        });
+        refresh = std::min(refresh, refreshed.seconds);
+        refreshProcessor = std::min(refreshProcessor, refreshed.processorSeconds);
     }
     state.counters["records"] = static_cast<double>(viewer::TheViewerState().repository->RecordCount());
     state.counters["open_s"] = open;
     state.counters["refresh_s"] = refresh;
     state.counters["refresh_x_open"] = refresh / open;  // goal: at most 0.1
+    state.counters["open_cpu_s"] = openProcessor;
+    state.counters["refresh_cpu_s"] = refreshProcessor;
+    state.counters["refresh_x_open_cpu"] = refreshProcessor / openProcessor;
     window->close();
 }
 BENCHMARK(BM_ControlRefreshAfterOneAppendedRecord)->Arg(1000000)->Apply(jxbench::TwiceInSeconds);

@@ -326,4 +326,42 @@ void BM_WriteRunFromTexts(benchmark::State& state) {
 BENCHMARK(BM_WriteRunFromTexts)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+// The add program's open for writing of an application of 1,000,000 records against one of a
+// single record: the open looks only at the ends of the files, so the ratio stays near 1.
+std::string WriteRecordsDirectly(const std::string& name, int64_t records) {
+    const auto folder = std::filesystem::temp_directory_path() / "jx_engine_bench_open";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / (name + ".jxt"), std::ios::binary) << kTemplate;
+    std::string record(48, ' ');
+    std::memcpy(record.data(), " 24-05-0108:00:00", 17);
+    std::ofstream data(folder / (name + ".jxd"), std::ios::binary),
+        index(folder / (name + ".jxi"), std::ios::binary);
+    for (int64_t i = 0; i < records; ++i) {
+        data << record;
+        index << record.substr(0, 17);
+    }
+    return (folder / name).string();
+}
+
+void BM_OpenForWritingLargeAgainstSmall(benchmark::State& state) {
+    const std::string small = WriteRecordsDirectly("small", 1),
+                      large = WriteRecordsDirectly("large", 1000000);
+    const auto openAndClose = [](const std::string& app) {
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(app));
+        a.CloseFile();
+    };
+    double base = 0, measured = 0;
+    for (auto _ : state) {
+        base += jxbench::Seconds([&] { openAndClose(small); });
+        measured += jxbench::Seconds([&] { openAndClose(large); });
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["small_ms"] = base / n * 1e3;
+    state.counters["large_ms"] = measured / n * 1e3;
+    state.counters["ratio"] = measured / base;
+}
+BENCHMARK(BM_OpenForWritingLargeAgainstSmall)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

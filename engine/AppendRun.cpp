@@ -12,7 +12,7 @@ constexpr size_t kAppendBlockBytes = size_t{1} << 20;
 
 void JXaccess::BeginAppendRun() {
     Trace("BeginAppendRun", Filename_);
-    if (appendRun_ || !writable_ || !writeLock_.Acquire()) return;
+    if (appendRun_ || !LockForWriting()) return;
     appendRun_ = true;
     for (AppendBuffer* held : {&dataAppends_, &indexAppends_, &attributeAppends_}) held->Start();
     recordCount_ = StoredRecordCount();
@@ -56,7 +56,10 @@ void JXaccess::FlushFullAppends() {
 }
 
 int32_t JXaccess::StoredRecordCount() const {
-    if (!appendRun_) return CountRecords(dataFile_, recordLen_);
+    if (!appendRun_) {
+        const int32_t count = CountRecords(dataFile_, recordLen_);
+        return writable_ ? count : VisibleRecords(count);
+    }
     if (recordLen_ <= 0) return 0;
     return static_cast<int32_t>(dataAppends_.Size() / recordLen_);
 }

@@ -2,15 +2,24 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 
 namespace jxaccess {
+namespace {
+
+// Often enough that a writer follows an exchange at once, seldom enough to cost nothing.
+constexpr std::chrono::milliseconds kLockPoll{20};
+
+}  // namespace
 
 bool DataFileLock::Open(const std::string& nativePath) {
     Close();
     fd_ = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ >= 0) path_ = nativePath;
     return fd_ >= 0;
 }
 
@@ -18,16 +27,25 @@ void DataFileLock::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     depth_ = 0;
+    path_.clear();
 }
 
-bool DataFileLock::Acquire() {
+bool DataFileLock::Lock(int operation) {
+    int result;
+    do {
+        result = ::flock(fd_, operation);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool DataFileLock::Acquire(std::chrono::milliseconds wait) {
     if (fd_ < 0) return false;
     if (depth_ == 0) {
-        int result;
-        do {
-            result = ::flock(fd_, LOCK_EX);
-        } while (result != 0 && errno == EINTR);
-        if (result != 0) return false;
+        const auto until = std::chrono::steady_clock::now() + wait;
+        while (!Lock(LOCK_EX | LOCK_NB)) {
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) return false;
+            std::this_thread::sleep_for(kLockPoll);
+        }
     }
     ++depth_;
     return true;
@@ -35,19 +53,19 @@ bool DataFileLock::Acquire() {
 
 bool DataFileLock::TryAcquire() {
     if (fd_ < 0) return false;
-    if (depth_ == 0) {
-        int result;
-        do {
-            result = ::flock(fd_, LOCK_EX | LOCK_NB);
-        } while (result != 0 && errno == EINTR);
-        if (result != 0) return false;
-    }
+    if (depth_ == 0 && !Lock(LOCK_EX | LOCK_NB)) return false;
     ++depth_;
     return true;
 }
 
 void DataFileLock::Release() {
     if (depth_ > 0 && --depth_ == 0) ::flock(fd_, LOCK_UN);
+}
+
+bool DataFileLock::NamesFile() const {
+    struct stat held, named;
+    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+           held.st_ino == named.st_ino && held.st_dev == named.st_dev;
 }
 
 }  // namespace jxaccess

@@ -1,10 +1,15 @@
 #pragma once
 // An advisory lock on an application's data file, held while a record is written so that writers in
 // other processes (and other objects in this one) append whole records and draw auto-numbers one at a
-// time. Readers take none. Locks nest: only the outermost Release frees the file.
+// time, and held by a program that puts new files in place of the application's while it checks and
+// exchanges them. Readers take none. Locks nest: only the outermost Release frees the file.
+#include <chrono>
 #include <string>
 
 namespace jxaccess {
+
+// How long a writer waits for another program's write or exchange before it gives up.
+inline constexpr std::chrono::milliseconds kWriteLockWait{20000};
 
 class DataFileLock {
 public:
@@ -16,15 +21,23 @@ public:
     // Opens its own handle on the file; false (and no locking) when it cannot.
     bool Open(const std::string& nativePath);
     void Close();
-    // Waits for the lock; false when the file is not open or the lock cannot be had.
-    bool Acquire();
+    // Waits for the lock, at most `wait`; false when the file is not open or the lock cannot be had.
+    bool Acquire(std::chrono::milliseconds wait = kWriteLockWait);
     // Takes the lock only when no other holder has it; false at once otherwise.
     bool TryAcquire();
     void Release();
+    bool Held() const { return depth_ > 0; }
+    // False once the file locked is no longer the one under its name: another program put a new
+    // file in its place (an exchange of the application's files) while this one waited.
+    bool NamesFile() const;
+    const std::string& Path() const { return path_; }
 
 private:
+    bool Lock(int operation);
+
     int fd_ = -1;
     int depth_ = 0;
+    std::string path_;
 };
 
 // Holds the lock for one scope.

@@ -27,7 +27,7 @@ bool JXaccess::GetBegEndDateRecords(const std::string& begDate, const std::strin
     BegDateRecord_ = EndDateRecord_ = 0;
     Trace("GetBegEndDateRecords", begDate + " -> " + endDate);
     EndAppendRun();
-    const int32_t n = CountRecords(dataFile_, recordLen_);
+    const int32_t n = StoredRecordCount();
     if (n == 0 || endDate < begDate) return false;
     const size_t length = begDate.size();
 

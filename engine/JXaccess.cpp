@@ -6,6 +6,7 @@
 
 #include "engine/ApplicationSet.h"
 #include "engine/EngineTrace.h"
+#include "engine/ExchangeWait.h"
 #include "engine/FileSetExchange.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/Folders.h"
@@ -199,8 +200,12 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     CloseDataFiles();
     DeriveNames(name);
     // A rewrite of the application's files cut short leaves it wholly old or wholly new. An open for
-    // reading changes nothing on disk.
-    if (openMode_ != FileReadOnly) RecoverFileSetExchange(Filename_);
+    // reading changes nothing on disk; a writer meeting another program's exchange waits for the
+    // files it leaves in place.
+    if (openMode_ != FileReadOnly) {
+        RecoverFileSetExchange(Filename_);
+        WaitForExchangeEnd(Filename_, kWriteLockWait);
+    }
     if (openMode_ == FileCreate) CreateFile(Filename_);
 
     FileExists_ = false;
@@ -223,7 +228,7 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     if (openMode_ == FileUpdate && !files::File::CanOpenForWriting(templatePath)) openMode_ = FileReadOnly;
     OpenDataFiles();
     RepairRecordFiles();
-    if (PathExists(PathOf(".jxd"))) recordCount_ = CountRecords(dataFile_, recordLen_);
+    if (PathExists(PathOf(".jxd"))) recordCount_ = StoredRecordCount();
     Trace("OpenFile", "RecordCount = " + std::to_string(recordCount_));
 
     InitRecord();
@@ -289,17 +294,22 @@ void JXaccess::ReopenDataFiles() {
 void JXaccess::CloseDataFiles() {
     // An add that did not reach its end comes out, so that no record stays without its lines.
     AbandonRecordAdd();
+    EndNotedRun(false);
     DropAppendRun();
+    CloseHandles("CloseFile");
+    writable_ = false;
+}
+
+void JXaccess::CloseHandles(std::string_view procedure) {
     for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
         try {
             file->Close();
         } catch (const vb::Error& e) {
-            Trace("CloseFile", "Error - " + e.Description());
+            Trace(procedure, "Error - " + e.Description());
         }
         *file = files::File();
     }
     writeLock_.Close();
-    writable_ = false;
 }
 
 void JXaccess::UpdateJXT() {

@@ -21,6 +21,7 @@
 #include "engine/Fields.h"
 #include "engine/Filter.h"
 #include "engine/FormulaHost.h"
+#include "engine/PendingAdd.h"
 #include "engine/RecordText.h"
 #include "engine/Rules.h"
 #include "engine/ScriptMembers.h"
@@ -260,9 +261,23 @@ public:
     // lines the record stands alone); AbandonRecordAdd takes the record back out. A noted add found
     // later, by the next writer or the next open, is finished: its lines go in when they were noted,
     // otherwise its record comes out. CommitRecordAdd is false when the lines could not be appended.
+    // Without a transaction file the record stands alone and no note is needed. A note that cannot
+    // be written fails the add with a reason: the application's folder must allow new files.
     void BeginRecordAdd(const std::string& transactionPath);
     bool CommitRecordAdd(const std::vector<std::string>& lines);
     void AbandonRecordAdd();
+
+    // Records appended to an existing application that stay only when the caller keeps them (an
+    // export or a move appended to it), whatever ends the process on the way. BeginNotedRun holds the
+    // write lock until EndNotedRun, notes the record count beside the data file and begins an append
+    // run; the next writer or open for writing takes back a run whose note it finds. With
+    // `exchangeBase`, the run belongs to the exchange of that application's files: the exchange
+    // removes the note (NotePath) once done, and a note found while that exchange is unfinished
+    // waits for it to be finished or undone. EndNotedRun writes the held records and removes the note
+    // (`keep`), or takes the records back out; a write that fails takes them back and raises.
+    void BeginNotedRun(const std::string& exchangeBase = {});
+    void EndNotedRun(bool keep);
+    std::string NotePath() const;
 
     // Calculated, popup and lookup variables: SetupReCalc fills the look-back buffer up to a record;
     // ReCalcRecord works out the record in the buffer, which the caller stores afterwards.
@@ -321,6 +336,8 @@ private:
     void DeriveNames(const std::string& name);
     void OpenDataFiles();
     void CloseDataFiles();
+    // Closes the data file, its companions and the lock's handle; a failure is traced for `procedure`.
+    void CloseHandles(std::string_view procedure);
     void ReopenDataFiles();
     void FindFirstLastRecords();
     const FieldLayoutEntry* LayoutOf(int index) const;
@@ -333,12 +350,46 @@ private:
     // The open's repair of the record files, when no other writer holds them: a noted add finished,
     // and an index or attribute entry for every record, none past the last, none left blank.
     void RepairRecordFiles();
-    // Finishes the add noted beside the data file; `complete` false takes its record out whatever
-    // was noted.
-    void FinishPendingAdd(bool complete = true);
-    // Writes the index and attribute entries that records lack at the files' ends; `wholeCheck` also
-    // cuts entries past the last record and fills blank ones.
-    void CompleteCompanionEntries(bool wholeCheck);
+    // Finishes what another writer noted beside the data file and did not end: a record's lines go
+    // in, or its record comes out while it is the file's last and holds the noted stamp; a run's
+    // records come out unless its exchange was done. A file there that is no note is left alone.
+    void FinishPendingAdd();
+    // A note of this application, counted with this record length.
+    bool NoteIsOwn(const PendingAdd& note) const;
+    // The file holds the noted record as its last, with the noted stamp.
+    bool NotedRecordIsLast(const PendingAdd& note, int32_t count) const;
+    // Cuts the data file and its companions back to `records` entries.
+    void CutRecordsBackTo(int32_t records);
+    // Removes the noted run's note; one that cannot go when the run is kept is emptied, and when
+    // that fails too the run is taken back (unless its exchange decides) and the failure raised.
+    void RemoveNote(bool keep);
+    // Notes the record about to be appended after `records` (under the add's lock).
+    void NoteRecordAdd(int32_t records);
+    // The lock every write holds: waits a bounded time for another writer, follows files that an
+    // exchange put in place meanwhile, and finishes another writer's note first. False (and no
+    // lock) for an application not open for writing; raises when the lock cannot be had.
+    bool LockForWriting();
+    // Reopens the files an exchange put in place of the ones this object holds, when the template
+    // is as it was loaded; raises otherwise.
+    void FollowExchangedFiles();
+    // The records a reader sees: not the one a pending add appended before it is whole.
+    int32_t VisibleRecords(int32_t count) const;
+    class WriteLockHeld {
+    public:
+        explicit WriteLockHeld(JXaccess& a) : lock_(a.writeLock_), held_(a.LockForWriting()) {}
+        ~WriteLockHeld() {
+            if (held_) lock_.Release();
+        }
+        WriteLockHeld(const WriteLockHeld&) = delete;
+        WriteLockHeld& operator=(const WriteLockHeld&) = delete;
+
+    private:
+        DataFileLock& lock_;
+        bool held_;
+    };
+    // Writes the index and attribute entries that records lack at the files' ends; `atOpen` also
+    // cuts entries past the last record and fills a blank last one.
+    void CompleteCompanionEntries(bool atOpen);
     void WriteCompanionEntry(files::File& file, int64_t entrySize, int32_t recNo);
     // Whole records in the data file, held appends included.
     int32_t StoredRecordCount() const;
@@ -408,7 +459,13 @@ private:
     AppendBuffer attributeAppends_{attributeFile_};
     bool appendRun_ = false;
     bool addPending_ = false;  // between BeginRecordAdd and its end, holding the write lock
+    bool addNoted_ = false;    // the pending add's note is on disk
+    int32_t addRecordsBefore_ = 0;
     std::string pendingTransactionPath_;
+    bool notedRun_ = false;  // between BeginNotedRun and EndNotedRun, holding the write lock
+    int32_t notedRunRecords_ = 0;
+    bool notedExchange_ = false;               // the noted run belongs to an exchange
+    std::vector<std::string> loadedTemplate_;  // the template's lines as this object read them
 
     JX_PROPERTY_FIELDS(JX_ACCESS_STATE)
     JX_PROPERTY_FIELDS(JX_ACCESS_RESULTS)

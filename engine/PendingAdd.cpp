@@ -1,19 +1,30 @@
 #include "engine/PendingAdd.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
+#include <filesystem>
 
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 
 namespace jxaccess {
 namespace {
 
+constexpr std::string_view kHeader = "JXADDNOTE";
+constexpr std::string_view kApplication = "APP=";
 constexpr std::string_view kRecords = "RECORDS=";
 constexpr std::string_view kRecordLen = "RECORDLEN=";
+constexpr std::string_view kRun = "RUN";
+constexpr std::string_view kStamp = "STAMP=";
+constexpr std::string_view kExchange = "EXCHANGE=";
 constexpr std::string_view kTransactionPath = "LOG=";
 constexpr std::string_view kTransactionSize = "LOGSIZE=";
+constexpr std::string_view kNoteEnd = "NOTED";
 constexpr std::string_view kLine = "LINE=";
 // Ends the lines: without it they were cut short.
 constexpr std::string_view kLinesEnd = "END";
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 std::string LinesText(const std::vector<std::string>& lines) {
     std::vector<std::string> noted;
@@ -28,15 +39,50 @@ bool ReadNumber(std::string_view text, Number& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// The stamp may hold any byte: it is noted in hexadecimal, so that the note stays lines of text.
+std::string Hex(std::string_view bytes) {
+    std::string hex;
+    for (unsigned char c : bytes) hex += {kHexDigits[c >> 4], kHexDigits[c & 15]};
+    return hex;
+}
+
+bool FromHex(std::string_view hex, std::string& bytes) {
+    if (hex.size() % 2 != 0) return false;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const size_t high = kHexDigits.find(hex[i]), low = kHexDigits.find(hex[i + 1]);
+        if (high == std::string_view::npos || low == std::string_view::npos) return false;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return true;
+}
+
+// Paths are noted relative to the note's folder and read back against it.
+std::string Relative(std::string_view notePath, const std::string& path) {
+    if (path.empty()) return path;
+    return std::filesystem::path(path).lexically_relative(files::FolderOf(notePath)).generic_string();
+}
+
+std::string Absolute(std::string_view notePath, std::string_view path) {
+    if (path.empty() || std::filesystem::path(path).is_absolute()) return std::string(path);
+    return (std::filesystem::path(files::FolderOf(notePath)) / path).lexically_normal().string();
+}
+
 }  // namespace
 
 void WritePendingAdd(std::string_view path, const PendingAdd& note) {
     std::vector<std::string> lines = {
+        std::string(kHeader),
+        std::string(kApplication) + note.application,
         std::string(kRecords) + std::to_string(note.records),
         std::string(kRecordLen) + std::to_string(note.recordLen),
-        std::string(kTransactionPath) + note.transactionPath,
-        std::string(kTransactionSize) + std::to_string(note.transactionSize),
+        note.run ? std::string(kRun) : std::string(kStamp) + Hex(note.stamp),
     };
+    if (!note.exchange.empty()) lines.push_back(std::string(kExchange) + Relative(path, note.exchange));
+    if (!note.transactionPath.empty()) {
+        lines.push_back(std::string(kTransactionPath) + Relative(path, note.transactionPath));
+        lines.push_back(std::string(kTransactionSize) + std::to_string(note.transactionSize));
+    }
+    lines.emplace_back(kNoteEnd);
     files::WriteAllBytes(path, files::JoinLines(lines) + (note.lines.empty() ? "" : LinesText(note.lines)));
 }
 
@@ -44,34 +90,54 @@ void NotePendingLines(std::string_view path, const std::vector<std::string>& lin
     files::AppendAllBytes(path, LinesText(lines));
 }
 
-std::optional<PendingAdd> ReadPendingAdd(std::string_view path) {
+NoteFound ReadPendingAdd(std::string_view path) {
     std::string text;
     try {
-        if (!files::exists(path)) return std::nullopt;
+        // Looked for as spelled, once per write: a search in other letter cases would list the folder.
+        struct stat st;
+        if (::stat(std::string(path).c_str(), &st) != 0) return {};
         text = files::ReadAllBytes(path);
     } catch (const std::exception&) {
-        return std::nullopt;
+        return {NoteKind::Foreign, {}};
     }
-    PendingAdd note;
+    const std::vector<std::string> all = files::SplitLines(text);
+    if (all.empty() || all.front() != kHeader) return {text.empty() ? NoteKind::Torn : NoteKind::Foreign, {}};
+    NoteFound found{NoteKind::Torn, {}};
+    PendingAdd& note = found.note;
     std::vector<std::string> lines;
-    int found = 0;
-    for (const std::string& line : files::SplitLines(text)) {
-        const std::string_view l(line);
-        if (l.starts_with(kRecords))
-            found += ReadNumber(l.substr(kRecords.size()), note.records);
-        else if (l.starts_with(kRecordLen))
-            found += ReadNumber(l.substr(kRecordLen.size()), note.recordLen);
-        else if (l.starts_with(kTransactionPath))
-            note.transactionPath = l.substr(kTransactionPath.size()), ++found;
-        else if (l.starts_with(kTransactionSize))
-            found += ReadNumber(l.substr(kTransactionSize.size()), note.transactionSize);
-        else if (l.starts_with(kLine))
-            lines.emplace_back(l.substr(kLine.size()));
-        else if (l == kLinesEnd)
-            note.lines = lines;
+    bool records = false, recordLen = false, kind = false, whole = true;
+    for (size_t i = 1; i < all.size(); ++i) {
+        const std::string_view l(all[i]);
+        if (found.kind == NoteKind::Note) {
+            if (l.starts_with(kLine))
+                lines.emplace_back(l.substr(kLine.size()));
+            else if (l == kLinesEnd)
+                note.lines = lines;
+        } else if (l.starts_with(kApplication)) {
+            note.application = l.substr(kApplication.size());
+        } else if (l.starts_with(kRecords)) {
+            records = ReadNumber(l.substr(kRecords.size()), note.records);
+        } else if (l.starts_with(kRecordLen)) {
+            recordLen = ReadNumber(l.substr(kRecordLen.size()), note.recordLen);
+        } else if (l == kRun) {
+            note.run = kind = true;
+        } else if (l.starts_with(kStamp)) {
+            kind = FromHex(l.substr(kStamp.size()), note.stamp);
+        } else if (l.starts_with(kExchange)) {
+            note.exchange = Absolute(path, l.substr(kExchange.size()));
+        } else if (l.starts_with(kTransactionPath)) {
+            note.transactionPath = Absolute(path, l.substr(kTransactionPath.size()));
+        } else if (l.starts_with(kTransactionSize)) {
+            whole = whole && ReadNumber(l.substr(kTransactionSize.size()), note.transactionSize);
+        } else if (l == kNoteEnd) {
+            found.kind = NoteKind::Note;
+        }
     }
-    if (found != 4 || note.recordLen <= 0 || note.records < 0) return std::nullopt;
-    return note;
+    // This system's header over a body it would not write: not its note after all.
+    const bool sound = records && recordLen && kind && whole && !note.application.empty() &&
+                       note.recordLen > 0 && note.records >= 0;
+    if (found.kind == NoteKind::Note && !sound) found.kind = NoteKind::Foreign;
+    return found;
 }
 
 }  // namespace jxaccess

@@ -1,8 +1,12 @@
 #pragma once
-// The note a writer leaves beside a data file while it adds a record that goes with transaction
-// lines: how many whole records the file held before, where the transaction file lies and how long
-// it was, and, once the record is whole, the lines that go with it. A note left behind by a writer
-// that ended early tells the next one what to finish or take back.
+// The note a writer leaves beside a data file while it appends what may have to be taken back: one
+// record that goes with transaction lines (its stamp tells it from another writer's), or a run of
+// records kept only when the writer says so (an export or a move appended to an existing
+// application). It says how many whole records the file held before and, for a record, where the
+// transaction file lies, how long it was and, once the record is whole, the lines that go with it. A
+// note left behind by a writer that ended early tells the next writer what to finish or take back.
+// The note names its application and the files it speaks of relative to its own folder, so that a
+// copy of the folder speaks of the copy's files.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,19 +16,39 @@
 namespace jxaccess {
 
 struct PendingAdd {
-    int32_t records = 0;    // whole records in the data file before the add
-    int32_t recordLen = 0;  // the record length they were counted with
-    std::string transactionPath;
+    std::string application;  // the file name of the application's base, without folder
+    int32_t records = 0;      // whole records in the data file before the add
+    int32_t recordLen = 0;    // the record length they were counted with
+    // A run: every record past `records` is the run's. A record: only the one just past them, and
+    // only while it holds `stamp` (its date and time bytes).
+    bool run = false;
+    std::string stamp;
+    // A run kept once the exchange of this application's files is done (the exchange removes the
+    // note); an absolute path, or empty.
+    std::string exchange;
+    std::string transactionPath;     // an absolute path, or empty
     int64_t transactionSize = 0;     // the transaction file's size before the add
     std::vector<std::string> lines;  // empty until the record is whole; without line ends
 };
 
-// Writes the note afresh, with its lines when it has any. Nothing is forced to disk: the note
-// guards against a writer that ends early, as the data files it speaks of are not forced either.
+enum class NoteKind {
+    None,     // no file
+    Note,     // a whole note
+    Torn,     // this system's note cut short while it was written: nothing was appended after it
+    Foreign,  // a file of the name that is no note of this system's: never touched
+};
+
+struct NoteFound {
+    NoteKind kind = NoteKind::None;
+    PendingAdd note;
+};
+
+// Writes the note afresh at `path`, with its lines when it has any. Nothing is forced to disk: the
+// note guards against a writer that ends early, as the data files it speaks of are not forced either.
 void WritePendingAdd(std::string_view path, const PendingAdd& note);
 // Adds the lines to the note in one write; lines cut short by an early end do not count.
 void NotePendingLines(std::string_view path, const std::vector<std::string>& lines);
-// The note, or nothing when there is none or it cannot be read as one.
-std::optional<PendingAdd> ReadPendingAdd(std::string_view path);
+// What lies at `path`. Never raises: a file that cannot be read is foreign.
+NoteFound ReadPendingAdd(std::string_view path);
 
 }  // namespace jxaccess

@@ -4,17 +4,17 @@
 #include <cstring>
 
 #include "engine/EngineTrace.h"
+#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "engine/PendingAdd.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 
 namespace jxaccess {
 namespace {
 
 constexpr int64_t kIndexEntry = 17;
 constexpr int64_t kAttributeEntry = 128;
-constexpr size_t kScanBlockBytes = size_t{1} << 20;
-constexpr std::string_view kPendingAddExtension = ".jxp";
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string bytes;
@@ -45,35 +45,58 @@ void JXaccess::BeginRecordAdd(const std::string& transactionPath) {
     EndAppendRun();
     if (!writable_ || recordLen_ < 1)
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
-    if (!writeLock_.Acquire()) Trace("BeginRecordAdd", "Error - No write lock");
+    LockForWriting();
     try {
-        FinishPendingAdd();
         CompleteCompanionEntries(false);
-        pendingTransactionPath_ = transactionPath;
-        PendingAdd note;
-        note.records = CountRecords(dataFile_, recordLen_);
-        note.recordLen = recordLen_;
-        note.transactionPath = transactionPath;
-        note.transactionSize = transactionPath.empty() ? 0 : SizeOf(transactionPath);
-        WritePendingAdd(PathOf(kPendingAddExtension), note);
+        addRecordsBefore_ = CountRecords(dataFile_, recordLen_);
     } catch (const vb::Error& e) {
         writeLock_.Release();
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), e.Description());
     }
+    pendingTransactionPath_ = transactionPath;
+    addNoted_ = false;
     addPending_ = true;
+}
+
+void JXaccess::NoteRecordAdd(int32_t records) {
+    const std::string notePath = NotePath();
+    if (ReadPendingAdd(notePath).kind == NoteKind::Foreign)
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                        notePath + " is no add note of this system: move it away to add records");
+    PendingAdd note;
+    note.application = files::FileNameOf(Filename_);
+    note.records = records;
+    note.recordLen = recordLen_;
+    note.stamp = StampText(recBuffer_.data());
+    note.transactionPath = pendingTransactionPath_;
+    note.transactionSize = SizeOf(pendingTransactionPath_);
+    try {
+        WritePendingAdd(notePath, note);
+    } catch (const vb::Error& e) {
+        // What the failed write left is this add's own: no one else notes while it holds the lock.
+        try {
+            if (files::exists(notePath)) files::deleteFile(notePath);
+        } catch (const vb::Error&) {
+        }
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                        e.Description() + ": the add note " + notePath +
+                            " cannot be written; an application with a transaction file needs a folder "
+                            "that allows new files");
+    }
+    addNoted_ = true;
 }
 
 bool JXaccess::CommitRecordAdd(const std::vector<std::string>& lines) {
     if (!addPending_) return false;
     Trace("CommitRecordAdd", Filename_);
-    const std::string notePath = PathOf(kPendingAddExtension);
+    const std::string notePath = NotePath();
     bool logged = true;
     if (!lines.empty() && !pendingTransactionPath_.empty()) {
         try {
             // Noted first: should the process end during the append, the next writer completes it.
             // A note that cannot be written leaves the append unguarded, not undone.
             try {
-                NotePendingLines(notePath, lines);
+                if (addNoted_) NotePendingLines(notePath, lines);
             } catch (const vb::Error& e) {
                 Trace("CommitRecordAdd", "Error - " + e.Description());
             }
@@ -86,11 +109,11 @@ bool JXaccess::CommitRecordAdd(const std::vector<std::string>& lines) {
         }
     }
     try {
-        files::deleteFile(notePath);
+        if (addNoted_) files::deleteFile(notePath);
     } catch (const vb::Error& e) {
         Trace("CommitRecordAdd", "Error - " + e.Description());
     }
-    addPending_ = false;
+    addPending_ = addNoted_ = false;
     writeLock_.Release();
     return logged;
 }
@@ -100,38 +123,90 @@ void JXaccess::AbandonRecordAdd() {
     Trace("AbandonRecordAdd", Filename_);
     addPending_ = false;
     try {
-        FinishPendingAdd(false);
+        // Under the add's lock since it began: whatever lies past the records it counted is its own.
+        CutRecordsBackTo(addRecordsBefore_);
+        if (addNoted_) files::deleteFile(NotePath(), kErrorSource);
     } catch (const vb::Error& e) {
         // The note stays: the next writer or open takes the record out.
         Trace("AbandonRecordAdd", "Error - " + e.Description());
     }
+    addNoted_ = false;
     writeLock_.Release();
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
 }
 
-void JXaccess::FinishPendingAdd(bool complete) {
-    const std::string notePath = PathOf(kPendingAddExtension);
-    const std::optional<PendingAdd> note = ReadPendingAdd(notePath);
-    if (!note) {
-        if (files::exists(notePath)) files::deleteFile(notePath, kErrorSource);
+void JXaccess::CutRecordsBackTo(int32_t records) {
+    CutTo(dataFile_, static_cast<int64_t>(records) * recordLen_);
+    CutTo(indexFile_, static_cast<int64_t>(records) * kIndexEntry);
+    CutTo(attributeFile_, static_cast<int64_t>(records) * kAttributeEntry);
+}
+
+bool JXaccess::NoteIsOwn(const PendingAdd& note) const {
+    return files::EqualsIgnoreCase(note.application, files::FileNameOf(Filename_)) &&
+           note.recordLen == recordLen_;
+}
+
+bool JXaccess::NotedRecordIsLast(const PendingAdd& note, int32_t count) const {
+    if (count != note.records + 1) return false;
+    std::vector<uint8_t> record(static_cast<size_t>(recordLen_), ' ');
+    if (dataFile_.ReadAt(static_cast<int64_t>(note.records) * recordLen_, record.data(), record.size()) !=
+        record.size())
+        return false;
+    return StampText(record.data()) == note.stamp;
+}
+
+void JXaccess::FinishPendingAdd() {
+    const std::string notePath = NotePath();
+    const NoteFound found = ReadPendingAdd(notePath);
+    if (found.kind == NoteKind::None) return;
+    const PendingAdd& note = found.note;
+    if (found.kind == NoteKind::Foreign || (found.kind == NoteKind::Note && !NoteIsOwn(note))) {
+        Trace("FinishPendingAdd", "Left alone: " + notePath);
         return;
     }
-    const int64_t wholeBefore = static_cast<int64_t>(note->records) * note->recordLen;
-    const bool recordWhole = dataFile_.Size() >= wholeBefore + note->recordLen;
-    if (complete && recordWhole && !note->lines.empty()) {
-        const std::string lines = Joined(note->lines);
-        if (TailOf(note->transactionPath, note->transactionSize).find(lines) == std::string::npos)
-            files::AppendAllBytes(note->transactionPath, lines, kErrorSource);
-        Trace("FinishPendingAdd", "Completed record " + std::to_string(note->records + 1));
+    if (found.kind == NoteKind::Torn) {
+        // Its writer ended while noting: nothing was appended after it.
+        files::deleteFile(notePath, kErrorSource);
+        return;
+    }
+    const int32_t count = CountRecords(dataFile_, recordLen_);
+    if (note.run) {
+        if (!note.exchange.empty()) {
+            // The exchange the run belongs to decides: done, it removed the note; undone, or never
+            // begun, the records come out.
+            RecoverFileSetExchange(note.exchange);
+            if (!files::exists(notePath)) return;
+            if (ExchangePending(note.exchange)) {
+                Trace("FinishPendingAdd", "Waiting for its exchange: " + notePath);
+                return;
+            }
+        }
+        CutRecordsBackTo(std::min(count, note.records));
+        Trace("FinishPendingAdd", "Removed records after " + std::to_string(note.records));
+    } else if (count > note.records && !note.lines.empty()) {
+        const std::string lines = Joined(note.lines);
+        if (TailOf(note.transactionPath, note.transactionSize).find(lines) == std::string::npos)
+            files::AppendAllBytes(note.transactionPath, lines, kErrorSource);
+        Trace("FinishPendingAdd", "Completed record " + std::to_string(note.records + 1));
+    } else if (count == note.records || NotedRecordIsLast(note, count)) {
+        // Not yet whole with its lines: the record comes out, with its companion entries and
+        // whatever of it was written. Records another writer added after it stay, and so does it.
+        CutRecordsBackTo(note.records);
+        Trace("FinishPendingAdd", "Removed record " + std::to_string(note.records + 1));
     } else {
-        // Not yet whole with its lines: the record comes out, with its companion entries.
-        CutTo(dataFile_, wholeBefore);
-        CutTo(indexFile_, static_cast<int64_t>(note->records) * kIndexEntry);
-        CutTo(attributeFile_, static_cast<int64_t>(note->records) * kAttributeEntry);
-        Trace("FinishPendingAdd", "Removed record " + std::to_string(note->records + 1));
+        Trace("FinishPendingAdd", "Kept record " + std::to_string(note.records + 1) + ": records follow it");
     }
     files::deleteFile(notePath, kErrorSource);
+}
+
+int32_t JXaccess::VisibleRecords(int32_t count) const {
+    if (count <= 0) return count;
+    const NoteFound found = ReadPendingAdd(NotePath());
+    if (found.kind != NoteKind::Note || !NoteIsOwn(found.note)) return count;
+    const PendingAdd& note = found.note;
+    if (note.run) return std::min(count, note.records);
+    return note.lines.empty() && NotedRecordIsLast(note, count) ? note.records : count;
 }
 
 void JXaccess::RepairRecordFiles() {
@@ -148,28 +223,27 @@ void JXaccess::RepairRecordFiles() {
     writeLock_.Release();
 }
 
-void JXaccess::CompleteCompanionEntries(bool wholeCheck) {
+void JXaccess::CompleteCompanionEntries(bool atOpen) {
     const int32_t count = CountRecords(dataFile_, recordLen_);
     for (auto [file, entrySize] :
          {std::pair<files::File*, int64_t>{&indexFile_, kIndexEntry}, {&attributeFile_, kAttributeEntry}}) {
         if (!file->IsOpen()) continue;
         const int64_t whole = std::min<int64_t>(file->Size() / entrySize, count);
-        if (!wholeCheck && whole == count) continue;
-        // An entry cut short, or entries for records the data file no longer holds.
-        if (wholeCheck) CutTo(*file, whole * entrySize);
+        // Only the ends: a writer that ended early leaves its damage at the end of the files, and
+        // a look at the whole files would cost every open.
         std::vector<int32_t> missing;
-        if (wholeCheck) {
-            // An entry of zero bytes is a gap that a write past a short file left.
-            const int64_t perBlock = std::max<int64_t>(1, static_cast<int64_t>(kScanBlockBytes) / entrySize);
-            for (int64_t first = 0; first < whole; first += perBlock) {
-                const int64_t n = std::min(perBlock, whole - first);
-                const std::string block = file->ReadAt(first * entrySize, static_cast<size_t>(n * entrySize));
-                for (int64_t i = 0; (i + 1) * entrySize <= static_cast<int64_t>(block.size()); ++i) {
-                    const char* entry = block.data() + i * entrySize;
-                    if (std::all_of(entry, entry + entrySize, [](char c) { return c == 0; }))
-                        missing.push_back(static_cast<int32_t>(first + i + 1));
-                }
+        if (atOpen) {
+            // An entry cut short, or entries for records the data file no longer holds.
+            CutTo(*file, whole * entrySize);
+            // An entry of zero bytes: a write past the file's end that was cut short.
+            if (whole > 0) {
+                const std::string last =
+                    file->ReadAt((whole - 1) * entrySize, static_cast<size_t>(entrySize));
+                if (std::all_of(last.begin(), last.end(), [](char c) { return c == 0; }))
+                    missing.push_back(static_cast<int32_t>(whole));
             }
+        } else if (whole == count) {
+            continue;
         }
         for (int64_t n = whole + 1; n <= count; ++n) missing.push_back(static_cast<int32_t>(n));
         for (int32_t n : missing) WriteCompanionEntry(*file, entrySize, n);

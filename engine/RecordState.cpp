@@ -42,7 +42,7 @@ void JXaccess::SetPosition(int32_t recNo) {
 
 void JXaccess::FindFirstLastRecords() {
     EndAppendRun();
-    const int32_t count = CountRecords(dataFile_, recordLen_);
+    const int32_t count = StoredRecordCount();
     auto active = [&](int32_t record) {
         uint8_t flag = 0;
         return dataFile_.ReadAt(static_cast<int64_t>(record - 1) * recordLen_, &flag, 1) == 1 &&
@@ -79,7 +79,7 @@ void JXaccess::SeekFirst() {
     EndAppendRun();
     int32_t count = 0;
     if (PathExists(PathOf(".jxd"))) {
-        count = recordCount_ = CountRecords(dataFile_, recordLen_);
+        count = recordCount_ = StoredRecordCount();
         FindFirstLastRecords();
     }
     if (count == 0 || firstActiveRecord_ == 0 || lastActiveRecord_ < firstActiveRecord_) return;
@@ -93,7 +93,7 @@ void JXaccess::SeekLast() {
     EndAppendRun();
     int32_t count = 0;
     if (PathExists(PathOf(".jxd"))) {
-        count = recordCount_ = CountRecords(dataFile_, recordLen_);
+        count = recordCount_ = StoredRecordCount();
         FindFirstLastRecords();
     }
     if (count == 0 || firstActiveRecord_ == 0 || lastActiveRecord_ < firstActiveRecord_) return;

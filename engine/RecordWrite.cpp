@@ -203,7 +203,7 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     if (recordLen_ < 1) return;
     // The count, the auto-number and the write form one step for every writer of the file, so the
     // number taken here is the record this writer appends.
-    DataFileLockScope lock(writeLock_);
+    WriteLockHeld lock(*this);
     if (appendRun_) {
         // Before this record: a block that cannot be written leaves this record unwritten too.
         try {
@@ -241,6 +241,15 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     if (writable_ && header_.AutoNumber > 0 && vb::Trim(vb::CStr(GetFieldText(header_.AutoNumber))).empty())
         PutFieldValue(header_.AutoNumber, GetNextAutoNumber());
     recBuffer_[0] = Deleted_ ? '*' : ' ';
+    // The add's record as it goes to disk, so that a note found later tells it from another's.
+    if (appending && addPending_ && !addNoted_ && !pendingTransactionPath_.empty() && writable_) {
+        try {
+            NoteRecordAdd(recNo - 1);
+        } catch (const vb::Error& e) {
+            Trace("PutRecord", "Error - " + e.Description());
+            throw WriteFailure(e);
+        }
+    }
     WriteRecordFiles(recNo, appending);
 
     Deleted_ = recBuffer_[0] == '*';
@@ -263,7 +272,7 @@ void JXaccess::InsertRecord() {
     Trace("InsertRecord");
     if (recordLen_ < 1) return;
     EndAppendRun();
-    DataFileLockScope lock(writeLock_);
+    WriteLockHeld lock(*this);
     std::vector<uint8_t> record = recBuffer_;
     record.resize(static_cast<size_t>(recordLen_), ' ');
     const std::string_view stampOfNew = StampText(record.data());
@@ -310,7 +319,7 @@ void JXaccess::OpenRecordGap(int32_t place) {
     TraceNumber("OpenRecordGap", place);
     if (recordLen_ < 1) return;
     EndAppendRun();
-    DataFileLockScope lock(writeLock_);
+    WriteLockHeld lock(*this);
     if (!writable_) throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
     const int32_t count = CountRecords(dataFile_, recordLen_);
     if (place < 1 || place > count) return;
@@ -326,7 +335,7 @@ void JXaccess::CloseRecordGap(int32_t place) {
     TraceNumber("CloseRecordGap", place);
     if (recordLen_ < 1 || !writable_ || place < 1) return;
     EndAppendRun();
-    DataFileLockScope lock(writeLock_);
+    WriteLockHeld lock(*this);
     // A file moved its entries only when it held one at `place`: it now holds one beyond it.
     std::vector<MovedEntries> moved;
     for (auto [file, size] : {std::pair<files::File*, int64_t>{&dataFile_, recordLen_},

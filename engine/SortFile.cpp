@@ -63,7 +63,7 @@ void JXaccess::AppendSortKey(std::string& key, int fieldNo) const {
 
 void JXaccess::SortFile() {
     EndAppendRun();
-    const int32_t count = CountRecords(dataFile_, recordLen_);
+    const int32_t count = StoredRecordCount();
     Trace("SortFile");
     Sorted()->Clear();
     InitializeStatistics();

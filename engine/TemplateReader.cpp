@@ -42,6 +42,7 @@ void JXaccess::LoadJXTfile(const std::string& path) {
     Trace("LoadJXTfile", path);
     RaisingAsEngine([&] {
         const std::vector<std::string> lines = ReadTextLines(path);
+        loadedTemplate_ = lines;
         fields_->Clear();
         Views()->Clear();
         attrKeys_ = 0;

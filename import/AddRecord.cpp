@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "engine/StoredRecalculation.h"
 #include "import/AddScripts.h"
@@ -73,7 +74,11 @@ public:
         }
         if (!file_->Filename().empty()) application_ = file_->Filename();
         if (!file_->FileExists()) {
-            ReportFailure(application_, "Application not found: no template " + application_ + ".jxt");
+            // The open waited a bounded time for another program's exchange of the files.
+            const bool exchanging = jxaccess::ExchangePending(application_);
+            ReportFailure(application_,
+                          "Application not found: no template " + application_ + ".jxt" +
+                              (exchanging ? ": another program's exchange of its files did not end" : ""));
             return kNoApplication;
         }
         // The engine opens an application it may not write read-only, and a read-only PutRecord

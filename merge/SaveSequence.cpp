@@ -68,10 +68,6 @@ bool WriteNEwMErgeApplication() {
     return SaveSequence("WriteNEwMErgeApplication", true, true);
 }
 
-bool WriteMergedApplicationOnly() {
-    return SaveSequence("WriteNEwMErgeApplication", true, false);
-}
-
 bool WriteTemplateOnlyApplication() {
     return SaveSequence("WriteTemplateOnlyApplication", false, true);
 }

@@ -6,8 +6,6 @@ namespace jxmerge {
 
 // Template, data and merge file. False, after the failure's message, when nothing was replaced.
 bool WriteNEwMErgeApplication();
-// Template and data only: a merge from the command line leaves the merge file it read as it was.
-bool WriteMergedApplicationOnly();
 // The same with an empty data file, for saving the template only.
 bool WriteTemplateOnlyApplication();
 

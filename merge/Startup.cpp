@@ -74,8 +74,9 @@ int LoadCommandLineEngine(const std::string& path) {
     if (!LoadMergeFields()) return kNotMergedStatus;
     for (const AccessInfoPtr& source : m.Sources)
         if (LoadAccessInfo(*source) != LoadOutcome::Loaded) return kNotMergedStatus;
-    // The merge file is this run's input: it stays as the user wrote it.
-    return WriteMergedApplicationOnly() ? kMergedStatus : kNotMergedStatus;
+    // Step 8 saves as the window does: the merge file too, so that a change the user accepted at the
+    // load stays accepted.
+    return WriteNEwMErgeApplication() ? kMergedStatus : kNotMergedStatus;
 }
 
 }  // namespace jxmerge

@@ -79,6 +79,7 @@ public:
     using TextRoom = std::array<char, sizeof(PackedCell::payload)>;
     bool StoredText(size_t index, std::string_view& text, TextRoom& room) const;
     void SetAttribute(size_t index, int32_t attribute) { cells_[index].attribute = attribute; }
+    int32_t Attribute(size_t index) const { return cells_[index].attribute; }
     // The value as a double when it is a number or a text that reads as one; false for an empty
     // or non-numeric cell.
     bool Number(size_t index, double& number) const;

@@ -221,6 +221,10 @@ void DataGrid::SetColumnAttribute(int32_t column, int32_t firstRow, int32_t last
     if (lastRow > rows_) OutsideStorage();
 }
 
+int32_t DataGrid::Attribute(int32_t row, int32_t column) const {
+    return cells_.Attribute(CellIndex(row, column, rows_));
+}
+
 bool DataGrid::Number(int32_t row, int32_t column, double& number) const {
     return cells_.Number(CellIndex(row, column, rows_), number);
 }

@@ -47,6 +47,7 @@ public:
     void SetText(int32_t row, int32_t column, std::string_view text, int32_t attribute, bool excluded);
     void SetDouble(int32_t row, int32_t column, double number, int32_t attribute, bool excluded);
     void SetAttribute(int32_t row, int32_t column, int32_t attribute);
+    int32_t Attribute(int32_t row, int32_t column) const;
     // SetAttribute for rows firstRow..lastRow of the column, in that order: the rows within the
     // storage are set before the error of the first one outside it.
     void SetColumnAttribute(int32_t column, int32_t firstRow, int32_t lastRow, int32_t attribute);

@@ -49,6 +49,9 @@ public:
         const int32_t last = target_.RecordCount();
         target_.GetRecord(vb::Variant(last));
         target_.SetupReCalc(last);
+        // Appended to an existing application, the run is noted: a run that does not reach its
+        // close, however it ends, is taken back, by the engine or by the next writer.
+        if (staged_.empty()) target_.BeginNotedRun();
     }
     ~ApplicationTarget() override {
         if (staged_.empty()) return;
@@ -76,6 +79,7 @@ public:
     }
     void Close() override {
         try {
+            if (staged_.empty()) target_.EndNotedRun(!failed_);
             target_.setFlushBuffers(true);
             target_.CloseFile();
         } catch (...) {
@@ -92,9 +96,10 @@ public:
         }
         staged_.clear();
     }
-    // A new application that is not put in place loses every record written to it, counted once.
+    // A new application that is not put in place, or a run appended that is taken back, loses every
+    // record written to it, counted once.
     int32_t Dropped() const override {
-        if (!failed_ || staged_.empty()) return 0;
+        if (!failed_) return 0;
         const int32_t dropped = written_ - dropped_;
         dropped_ = written_;
         return dropped;

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "engine/FileSetExchange.h"
 #include "platform/fs/File.h"
@@ -19,7 +21,9 @@ namespace {
 
 constexpr const char* kInvalidName = "Invalid Filename in IsFileLocked Function";
 constexpr const char* kStepFailed = "Error occurred ... Template may be Locked";
-constexpr size_t kExtensionLength = 4;
+constexpr size_t kProbeExtensionLength = 4;
+constexpr int kRetries = 10;
+constexpr std::chrono::milliseconds kRetryPause{200};
 
 // A writer holds the data file's lock while it writes a record.
 bool BeingWritten(const std::string& native) {
@@ -46,7 +50,7 @@ void KeepAccess(const std::string& b, const std::string& t) {
 }  // namespace
 
 bool IsFileLocked(const std::string& filename) {
-    if (filename.size() < kExtensionLength || filename[filename.size() - kExtensionLength] != '.') {
+    if (filename.size() < kProbeExtensionLength || filename[filename.size() - kProbeExtensionLength] != '.') {
         ui::MsgBox(kInvalidName, ui::vbCritical, kProgramName);
         return true;
     }
@@ -55,9 +59,10 @@ bool IsFileLocked(const std::string& filename) {
            BeingWritten(native);
 }
 
-bool SwapApplicationFiles(const std::vector<SetReplacement>& sets,
-                          const std::function<void()>& restoreEnding) {
+bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::function<void()>& restoreEnding,
+                          const std::vector<std::string>& discardWhenDone) {
     jxaccess::ExchangePlan plan;
+    plan.discardWhenDone = discardWhenDone;
     for (const SetReplacement& set : sets) {
         KeepAccess(set.source, set.temporary);
         const jxaccess::ExchangePlan one =
@@ -65,15 +70,23 @@ bool SwapApplicationFiles(const std::vector<SetReplacement>& sets,
         plan.applications.insert(plan.applications.end(), one.applications.begin(), one.applications.end());
         plan.files.insert(plan.files.end(), one.files.begin(), one.files.end());
     }
-    // Who holds what is looked up once, and again after each failed step.
+    // Who holds what is looked up once, and again after each failed step. This program's own
+    // handles do not count: it holds the sources' write locks through the exchange.
     std::optional<files::OpenFiles> held;
     plan.inUse = [&](const std::string& path) {
-        if (!held) held.emplace();
+        if (!held) held.emplace(files::Holders::OtherProcesses);
         return held->Holds(path);
     };
+    // A step that keeps failing (a program that does not let go, a file that cannot be removed) is
+    // not offered for ever: an unattended run answers Retry at once every time.
+    int retries = 0;
     plan.retry = [&](const jxaccess::ExchangeFailure&) {
         held.reset();
-        return ui::MsgBox(kStepFailed, ui::vbRetryCancel | ui::vbCritical, kProgramName) == ui::vbRetry;
+        if (retries++ == kRetries) return false;
+        const bool again =
+            ui::MsgBox(kStepFailed, ui::vbRetryCancel | ui::vbCritical, kProgramName) == ui::vbRetry;
+        if (again) std::this_thread::sleep_for(kRetryPause);
+        return again;
     };
     if (jxaccess::ExchangeFiles(plan).done) return true;
     restoreEnding();

@@ -21,10 +21,12 @@ struct SetReplacement {
 
 // Puts each temporary set in place of its source, as one exchange. True when the new sets are in
 // place; false when they were not, after `restoreEnding` ran (the sources then are as before and
-// the temporary sets complete). A rename that fails during the restore raises, with every file
-// still on disk under a source, aside or temporary name.
-bool SwapApplicationFiles(const std::vector<SetReplacement>& sets,
-                          const std::function<void()>& restoreEnding);
+// the temporary sets complete). A failed step is offered again a bounded number of times, then
+// the exchange is undone. A rename that fails during the restore raises, with every file still on
+// disk under a source, aside or temporary name. `discardWhenDone`: files of the run that go once
+// the exchange is done, also when a later open finishes it.
+bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::function<void()>& restoreEnding,
+                          const std::vector<std::string>& discardWhenDone = {});
 bool SwapApplicationFiles(const std::string& source, const std::string& temporary,
                           const std::function<void()>& restoreEnding);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/ApplicationSet.h"
+#include "engine/DataFileLock.h"
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
@@ -16,7 +17,6 @@
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "utilities/ApplicationCopy.h"
-#include "utilities/ArchiveMark.h"
 #include "utilities/CommandLine.h"
 #include "utilities/FileExchange.h"
 #include "utilities/SourceStamp.h"
@@ -117,17 +117,24 @@ void MoveClass::MoveRecords() {
         probe.CloseFile();
     }
     if (IsFileLocked(source + ".jxd") || TemporaryHeld(folder)) return Refuse(kLockedWarning);
+    const std::string archiveTemplate = TemplateFileOf(Archive);
+    const std::string archiveBase = archiveTemplate.substr(0, archiveTemplate.size() - 4);
+    // An exchange an earlier run left at the archive is finished before this run writes the
+    // temporary files that exchange names.
+    jxaccess::RecoverFileSetExchange(archiveBase);
+    if (jxaccess::ExchangePending(archiveBase)) return Refuse(kLockedWarning);
 
     std::unique_ptr<ui::ProgressShown> progress;
-    std::optional<ArchiveMark> archiveBefore;
     // A new archive is written under its staged name and put in place with the source, so that a run
-    // that fails leaves an existing archive as it was.
-    std::string archiveBase, stagedArchive;
+    // that fails leaves an existing archive as it was; an existing one gets a noted run of appends
+    // that stays only once the source is replaced.
+    jxaccess::JXaccess archive;
+    std::string stagedArchive;
     std::string temporary;
     SourceStamp copied;
     // Whenever the source is not replaced, the moved records leave the archive again.
     const auto takeBack = [&] {
-        if (archiveBefore) archiveBefore->CutBack();
+        archive.EndNotedRun(false);
         if (!stagedArchive.empty())
             jxaccess::DeleteMembers(stagedArchive, jxaccess::MemberScope::RecordFiles);
     };
@@ -144,11 +151,8 @@ void MoveClass::MoveRecords() {
         copied = StampOf(source);
         const auto kept = CreateTemporary(from);
         kept->SetupReCalc(kept->RecordCount());
-        jxaccess::JXaccess archive;
         const bool created = Action == 0 || !jxaccess::PathExists(Archive);
         if (created) {
-            const std::string archiveTemplate = TemplateFileOf(Archive);
-            archiveBase = archiveTemplate.substr(0, archiveTemplate.size() - 4);
             stagedArchive = files::FolderOf(archiveBase) + kStagedArchiveName;
             jxaccess::DeleteMembers(stagedArchive, jxaccess::MemberScope::RecordFiles);
             archive.setOpenMode(jxaccess::FileCreate);
@@ -159,11 +163,13 @@ void MoveClass::MoveRecords() {
         archive.setOpenMode(jxaccess::FileUpdate);
         archive.OpenFile(vb::Variant(created ? stagedArchive : Archive));
         if (!archive.FileExists()) throw vb::Error(kFileNotFound, kProgramName);
-        if (!created) archiveBefore.emplace(archive.Filename());
         archive.setFlushBuffers(false);
         archive.setCheckDatesBeforeWrite(true);
         // An archive this run made is its alone: its records are held and written a block at a time.
-        if (created) archive.BeginAppendRun();
+        if (created)
+            archive.BeginAppendRun();
+        else
+            archive.BeginNotedRun(source);
         archive.SetupReCalc(archive.RecordCount());
 
         progress = std::make_unique<ui::ProgressShown>();
@@ -193,22 +199,33 @@ void MoveClass::MoveRecords() {
         temporary = kept->Filename();
         from.CloseFile();
         kept->CloseFile();
-        archive.CloseFile();
+        // An existing archive stays open with its note until the exchange ends.
+        if (created)
+            archive.CloseFile();
+        else
+            archive.EndAppendRun();
     } catch (...) {
         takeBack();
         throw;
     }
     RunBeforeExchangeHook();
-    if (!(StampOf(source) == copied)) {
+    jxaccess::DataFileLock sourceLock;
+    if (const SourceHeld held = HoldUnchanged(sourceLock, source, copied); held != SourceHeld::Unchanged) {
         jxaccess::DeleteMembers(temporary, jxaccess::MemberScope::RecordFiles);
-        return restore(kChangedWarning);
+        return restore(held == SourceHeld::Locked ? kLockedWarning : kChangedWarning);
     }
     std::vector<SetReplacement> sets{{source, temporary}};
     if (!stagedArchive.empty()) sets.push_back({archiveBase, stagedArchive});
+    // The archive's note goes with the exchange: a run ended on the way keeps the moved records in
+    // the archive exactly when the source lost them.
+    std::vector<std::string> discards;
+    if (stagedArchive.empty()) discards.push_back(archive.NotePath());
     try {
-        SwapApplicationFiles(sets, [&] { restore(kRestoredWarning); });
+        if (SwapApplicationFiles(
+                sets, [&] { restore(kRestoredWarning); }, discards))
+            archive.EndNotedRun(true);
     } catch (...) {
-        if (archiveBefore) archiveBefore->CutBack();
+        archive.EndNotedRun(false);
         throw;
     }
 }

@@ -88,9 +88,10 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
         from.CloseFile();
     }
     RunBeforeExchangeHook();
-    if (!(StampOf(source) == copied)) {
+    jxaccess::DataFileLock sourceLock;
+    if (const SourceHeld held = HoldUnchanged(sourceLock, source, copied); held != SourceHeld::Unchanged) {
         jxaccess::DeleteMembers(temporary, jxaccess::MemberScope::RecordFiles);
-        Refuse(kChangedWarning);
+        Refuse(held == SourceHeld::Locked ? kLockedWarning : kChangedWarning);
         return false;
     }
     return SwapApplicationFiles(source, temporary, [&] {

@@ -31,11 +31,14 @@ public:
                                                static_cast<float>(plot_.chart.Right - 5), n);
         float x = static_cast<float>(plot_.chart.Left + 5);
         havePrevious_ = false;
+        // The column's numbers read at once, as the statistics read them: a cell a point.
+        std::vector<double> numbers;
+        std::vector<uint8_t> numeric;
+        if (n > 0) repository_.Grid().Numbers(1, n, field.Index(), field.Index(), numbers, numeric);
         for (int32_t t = 1; t <= n; ++t) {
             if (field.CalculationType() == jxCalcTypePop) SingleReadings(t, x, first, last);
-            DataValueType cell;
-            repository_.GetValue(t, field.Index(), cell);
-            if (IsNumericCell(cell.Value)) Value(dataSet, t, x, cell);
+            const auto row = static_cast<size_t>(t - 1);
+            if (numeric[row]) Value(dataSet, t, field.Index(), x, numbers[row]);
             if (field.Index() == plot_.mainField) positions[t - 1] = x;
             x = static_cast<float>(x + spacing);
         }
@@ -66,9 +69,10 @@ private:
                      plot_.popColor, PS_SOLID);
     }
 
-    void Value(const ChartDataSet& dataSet, int32_t t, float x, const DataValueType& cell) {
-        const float y = YOf(vb::CDbl(cell.Value));
-        const bool highlighted = plot_.highlight.style != DHS_NONE && cell.Attribute == jxAttribute_Highlight;
+    void Value(const ChartDataSet& dataSet, int32_t t, int32_t column, float x, double number) {
+        const float y = YOf(number);
+        const bool highlighted = plot_.highlight.style != DHS_NONE &&
+                                 repository_.Grid().Attribute(t, column) == jxAttribute_Highlight;
         const Color pc = plot_.colors.PointColor(t, dataSet.PointColor());
         if (!havePrevious_) {
             if (plot_.style != CSC_BARS) DrawPoint(dc_, x, y, plot_.pointWidth, pc);

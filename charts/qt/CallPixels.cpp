@@ -13,12 +13,6 @@ namespace {
 constexpr int64_t kLargestScratch = 1 << 20;
 constexpr int32_t kKeyPoints = 8;
 
-bool PaintsOpaque(const DrawState& state, CallKind kind) {
-    if (kind == CallKind::Text || state.rasterOp != RasterOp::CopyPen) return false;
-    const PenStyle style = state.pen.Style;
-    return style == PS_SOLID || style == PS_INSIDEFRAME || style == PS_NULL;
-}
-
 // The shape's defining points relative to its origin, at most kKeyPoints of them; answers the count.
 int RelativePoints(const CallShape& shape, const Point* polygon, Point* out) {
     const int32_t* v = shape.v;
@@ -52,6 +46,12 @@ void PaintShape(QPainter& painter, const CallShape& shape, const std::vector<Poi
 Point CallPixels::Origin(const CallShape& shape, const Point* polygon) {
     if (shape.kind == CallKind::Polygon) return polygon[0];
     return {shape.v[0], shape.v[1]};
+}
+
+bool PaintsOpaque(const DrawState& state, CallKind kind) {
+    if (kind == CallKind::Text || state.rasterOp != RasterOp::CopyPen) return false;
+    const PenStyle style = state.pen.Style;
+    return style == PS_SOLID || style == PS_INSIDEFRAME || style == PS_NULL;
 }
 
 const ShapePixels* CallPixels::Of(const DrawState& state, const CallShape& shape, const Point* polygon) {

@@ -17,7 +17,12 @@ enum class CallKind : uint8_t { Line, Polygon, RoundRect, Ellipse, Text };
 struct CallShape {
     CallKind kind = CallKind::Line;
     int32_t v[6] = {};
+    bool operator==(const CallShape&) const = default;
 };
+
+// Whether the call paints each of its pixels whatever was there before (no text, no XOR, a solid
+// pen).
+bool PaintsOpaque(const DrawState& state, CallKind kind);
 
 // The painted pixels of a shape as vertical runs, relative to the shape's origin (a line's start,
 // a rectangle's top left, a polygon's first point).

@@ -240,8 +240,13 @@ void ChartFamilyWidget::DrawTibTicks(int16_t lineWidth) {
         DrawLine(DC(), ToPixel(left), y, ToPixel(left + static_cast<float>(n - 1) * spacing), y, lineWidth,
                  kTibTickColor, PS_SOLID);
         float x = left;
+        // Records closer than a pixel share one tick: the same line drawn again paints nothing new.
+        int32_t drawnAt = 0;
         for (int32_t r = 1; r <= n; ++r) {
-            DrawLine(DC(), ToPixel(x), y - 2, ToPixel(x), y + 2, lineWidth, kTibTickColor, PS_SOLID);
+            const int32_t at = ToPixel(x);
+            if (r == 1 || at != drawnAt)
+                DrawLine(DC(), at, y - 2, at, y + 2, lineWidth, kTibTickColor, PS_SOLID);
+            drawnAt = at;
             x += spacing;
         }
     });

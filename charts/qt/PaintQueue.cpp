@@ -31,7 +31,14 @@ uint32_t PaintQueue::StateIndex(const DrawState& state) {
 }
 
 void PaintQueue::Add(const DrawState& state, const CallShape& shape, uint32_t extra, int32_t underline) {
-    calls_.push_back({shape, StateIndex(state), extra, underline});
+    const uint32_t index = StateIndex(state);
+    // An opaque call that repeats the one before it paints the same pixels again: the many points
+    // of a long history that fall on one pixel are painted once.
+    if (!calls_.empty() && shape.kind != CallKind::Polygon && shape.kind != CallKind::Text) {
+        const Call& last = calls_.back();
+        if (last.state == index && last.shape == shape && PaintsOpaque(state, shape.kind)) return;
+    }
+    calls_.push_back({shape, index, extra, underline});
 }
 
 void PaintQueue::Line(const DrawState& state, Point from, Point to) {

@@ -2,6 +2,7 @@
 // next open or write, and an add noted beside the data file is finished or taken back.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "engine/PendingAdd.h"
@@ -55,7 +56,7 @@ TEST_F(RecordRepairTest, AnOpenForWritingBringsTheIndexToTheDataFile) {
         {"missing", ""},
         {"one entry short", index.substr(0, 2 * kEntry)},
         {"last entry cut", index.substr(0, 3 * kEntry - 5)},
-        {"a blank entry", index.substr(0, kEntry) + zeros + index.substr(2 * kEntry)},
+        {"a blank last entry", index.substr(0, 2 * kEntry) + zeros},
         {"an entry past the last record", index + index.substr(0, kEntry)},
     };
     for (const Case& c : cases) {
@@ -116,13 +117,15 @@ TEST_F(RecordRepairTest, ANotedAddIsFinishedOrTakenBackAtTheNextOpen) {
         JXaccess a;
         Open(a);
         a.BeginRecordAdd(log);
-        if (c.recordWritten) Append(a, "24-05-01", "11:00:00", "D");
+        Append(a, "24-05-01", "11:00:00", "D");
         // The process ends here: its note stays, and so does whatever it wrote.
-        PendingAdd note = *ReadPendingAdd(Path("app/line.jxp"));
+        const NoteFound found = ReadPendingAdd(Path("app/line.jxp"));
+        ASSERT_EQ(found.kind, NoteKind::Note) << c.name;
+        PendingAdd note = found.note;
         EXPECT_EQ(note.records, 3) << c.name;
         if (c.linesNoted) note.lines = {line};
-        const std::string written = DataFile();
-        const std::string writtenIndex = temp.Read("app/line.jxi");
+        const std::string written = c.recordWritten ? DataFile() : data;
+        const std::string writtenIndex = c.recordWritten ? temp.Read("app/line.jxi") : index;
         a.CloseFile();
         temp.Write("app/line.jxd", written);
         temp.Write("app/line.jxi", writtenIndex);
@@ -140,6 +143,132 @@ TEST_F(RecordRepairTest, ANotedAddIsFinishedOrTakenBackAtTheNextOpen) {
             EXPECT_EQ(lines[0], line) << c.name;
         }
         EXPECT_FALSE(files::exists(Path("app/line.jxp"))) << c.name;
+    }
+}
+
+// A writer killed right after noting its add, and another writer that had the application open
+// before and appends behind the note: the other writer's records stay, the killed add's goes.
+TEST_F(RecordRepairTest, AnotherWritersRecordsSurviveAKilledAddsNote) {
+    for (const bool recordWritten : {false, true}) {
+        SetUp();
+        const std::string log = Path("app/audit.log");
+        JXaccess other;
+        Open(other);
+        std::string killedRecord;
+        {
+            JXaccess killed;
+            Open(killed);
+            killed.BeginRecordAdd(log);
+            Append(killed, "24-05-01", "11:00:00", "K");
+            killedRecord = DataFile().substr(3 * kLineRecordLen);
+            const PendingAdd note = ReadPendingAdd(Path("app/line.jxp")).note;
+            killed.CloseFile();
+            WritePendingAdd(Path("app/line.jxp"), note);
+            if (recordWritten) files::AppendAllBytes(Path("app/line.jxd"), killedRecord);
+        }
+        Append(other, "24-05-01", "12:00:00", "E");
+        Append(other, "24-05-01", "13:00:00", "F");
+        other.CloseFile();
+        Reopen();
+        const std::string after = DataFile();
+        ASSERT_EQ(after.size(), 5 * kLineRecordLen) << recordWritten;
+        EXPECT_EQ(after.substr(0, 3 * kLineRecordLen), data);
+        EXPECT_EQ(after.substr(3 * kLineRecordLen, 1 + 8 + 8 + 1), std::string(" 24-05-0112:00:00E"));
+        EXPECT_EQ(after.find(killedRecord), std::string::npos);
+        EXPECT_EQ(temp.Read("app/line.jxi"), IndexOfData());
+        EXPECT_FALSE(files::exists(Path("app/line.jxp")));
+    }
+}
+
+// Only the noted record, at the file's end and with its own stamp, is ever taken out; a file of the
+// note's name that is no note is never touched.
+TEST_F(RecordRepairTest, ANoteTakesOutOnlyItsOwnRecord) {
+    const std::string foreign = "my own notes about line\r\n";
+    PendingAdd noted;
+    noted.application = "line";
+    noted.records = 3;
+    noted.recordLen = kLineRecordLen;
+    noted.stamp = "24-05-0111:00:00";
+    PendingAdd otherApplication = noted;
+    otherApplication.application = "press";
+    const std::string fourth = StoredRecord(' ', "24-05-01", "11:30:00", "X", "       ", -9999, "   ", -9999);
+    const struct Case {
+        const char* name;
+        std::function<void()> leave;
+        bool noteStays;
+    } cases[] = {
+        {"a last record with another stamp", [&] { WritePendingAdd(Path("app/line.jxp"), noted); }, false},
+        {"a note of another application", [&] { WritePendingAdd(Path("app/line.jxp"), otherApplication); },
+         true},
+        {"no note", [&] { temp.Write("app/line.jxp", foreign); }, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        temp.Write("app/line.jxd", data + fourth);
+        c.leave();
+        const std::string left = temp.Read("app/line.jxp");
+        Reopen();
+        JXaccess a;
+        Open(a);
+        Append(a, "24-05-01", "12:00:00", "E");
+        a.CloseFile();
+        EXPECT_EQ(DataFile().substr(0, 4 * kLineRecordLen), data + fourth) << c.name;
+        EXPECT_EQ(DataFile().size(), 5 * kLineRecordLen) << c.name;
+        EXPECT_EQ(files::exists(Path("app/line.jxp")), c.noteStays) << c.name;
+        if (c.noteStays) {
+            EXPECT_EQ(temp.Read("app/line.jxp"), left) << c.name;
+        }
+        if (files::exists(Path("app/line.jxp"))) files::deleteFile(Path("app/line.jxp"));
+    }
+}
+
+// A reader sees the records as they were before an add that is not yet whole, and the added one
+// once it is.
+TEST_F(RecordRepairTest, AReaderDuringAPendingAddSeesTheRecordsBeforeIt) {
+    const std::string log = Path("app/audit.log");
+    JXaccess adder;
+    Open(adder);
+    adder.BeginRecordAdd(log);
+    Append(adder, "24-05-01", "11:00:00", "D");
+    JXaccess reader;
+    Open(reader, FileReadOnly);
+    EXPECT_EQ(reader.RecordCount(), 3);
+    reader.SeekLast();
+    reader.GetPrev();
+    EXPECT_EQ(reader.RecordNo(), 3);
+    adder.CommitRecordAdd({"D added"});
+    EXPECT_EQ(reader.RecordCount(), 4);
+    reader.CloseFile();
+    adder.CloseFile();
+}
+
+// Where new files cannot be made beside the application: an add without a transaction file needs no
+// note and goes in; with one, it fails and says that the folder must allow new files.
+TEST_F(RecordRepairTest, AnAddInAFolderThatAllowsNoNewFile) {
+    for (const bool withTransactions : {false, true}) {
+        SetUp();
+        if (!withTransactions) temp.Write("app/line.jxt", LineTemplate());
+        files::SetFileStepHookForTesting([](files::FileStep step, const std::string& path) {
+            return step == files::FileStep::Write && path.ends_with(".jxp") ? EACCES : 0;
+        });
+        JXaccess a;
+        Open(a);
+        std::string failure;
+        try {
+            a.BeginRecordAdd(withTransactions ? Path("app/audit.log") : "");
+            Append(a, "24-05-01", "11:00:00", "D");
+            a.CommitRecordAdd(withTransactions ? std::vector<std::string>{"line"}
+                                               : std::vector<std::string>{});
+        } catch (const vb::Error& e) {
+            failure = e.Description();
+            a.AbandonRecordAdd();
+        }
+        a.CloseFile();
+        files::SetFileStepHookForTesting({});
+        EXPECT_EQ(DataFile().size(), (withTransactions ? 3 : 4) * kLineRecordLen) << withTransactions;
+        EXPECT_EQ(failure.find("folder that allows new files") != std::string::npos, withTransactions)
+            << failure;
+        EXPECT_FALSE(files::exists(Path("app/line.jxp")));
     }
 }
 

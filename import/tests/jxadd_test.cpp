@@ -1,6 +1,7 @@
 // Runs the built JXAdd program on applications made in the test, as instruments and the scheduler
 // start it: unattended, messages on standard error, the outcome in files and the exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,10 +60,11 @@ protected:
     }
     void Script(const std::string& text) const { temp.Write("app/line1.jxx", text); }
 
-    // Runs the program with the given arguments (passed through the shell, quoted as given).
-    Result Run(const std::string& arguments) const {
+    // Runs the program with the given arguments (passed through the shell, quoted as given), started
+    // through `launcher` when one is given.
+    Result Run(const std::string& arguments, const std::string& launcher = "") const {
         std::string command = std::string("cd ") + temp.path().string() + " && QT_QPA_PLATFORM=offscreen " +
-                              JXADD_PROGRAM + " " + arguments + " 2>&1";
+                              launcher + JXADD_PROGRAM + " " + arguments + " 2>&1";
         Result r;
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[512];
@@ -331,6 +333,35 @@ TEST_F(JXAddTest, AnIndexCutShortIsCompletedAndTheRunAdds) {
 
 // A type line cut from its line end gives a field a numeric letter whose value the engine keeps as
 // text: the transaction line takes an empty text as a missing number instead of aborting.
+// Writable files in a folder that allows no new file, run by a user who is not the folder's owner:
+// without a transaction file the record goes in as before; with one, the run fails and says that
+// the folder must allow new files, leaving the records as they were.
+TEST_F(JXAddTest, AnAddInAFolderThatAllowsNoNewFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs to run the program as another user";
+    for (const bool withTransactions : {false, true}) {
+        SCOPED_TRACE(withTransactions);
+        JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(Path("app/line1")));
+        a.setLogFile(withTransactions ? "audit.log" : "");
+        a.UpdateJXT();
+        a.CloseFile();
+        if (withTransactions) temp.Write("app/audit.log", "");
+        const size_t before = Records().size();
+        chmod(temp.path().c_str(), 0755);
+        chmod(Path("app").c_str(), 0555);
+        for (const char* file : {"app/line1.jxt", "app/line1.jxd", "app/line1.jxi", "app/audit.log"})
+            chmod(Path(file).c_str(), 0666);
+        const Result r = Run("app/line1", "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+        chmod(Path("app").c_str(), 0755);
+        EXPECT_EQ(r.status, withTransactions ? 1 : 0) << r.output;
+        EXPECT_EQ(Records().size(), before + (withTransactions ? 0 : 1)) << r.output;
+        EXPECT_EQ(r.output.find("folder that allows new files") != std::string::npos, withTransactions)
+            << r.output;
+        EXPECT_FALSE(files::exists(Path("app/line1.jxp")));
+    }
+}
+
 TEST_F(JXAddTest, NumericLetterOnATextValueIsAMissingNumber) {
     std::string jxt = temp.Read("app/line1.jxt");
     const size_t type = jxt.find("= N\r\n", jxt.find("Weight"));

@@ -11,6 +11,7 @@
 #include "merge/qt/MergeSettings.h"
 #include "merge/tests/MergeFixture.h"
 #include "platform/registry/Registry.h"
+#include "platform/vb/Strings.h"
 
 extern char** environ;
 
@@ -114,20 +115,21 @@ TEST_F(CommandLineTest, ADuplicateCrossReferenceEndsWithoutWriting) {
     EXPECT_TRUE(Contents(Path("m")) == before);
 }
 
-TEST_F(CommandLineTest, AMergeFromTheCommandLineLeavesItsMergeFileAsItWas) {
+TEST_F(CommandLineTest, AMergeFromTheCommandLineWritesItsMergeFileAgainInTheWritersLayout) {
     CreateMerge(Path("m"));
-    // The user's own layout with lines the reader skips: it must come through the merge byte for byte.
-    std::string text = files::ReadAllBytes(Path("m/Line.mrg"));
-    const size_t aliasEnd = text.find("= L2\r\n");
-    ASSERT_NE(aliasEnd, std::string::npos);
-    const size_t aliasStart = text.rfind("\r\n", aliasEnd) + 2;
-    text.replace(aliasStart, aliasEnd + 6 - aliasStart, "alias=99999\r\nnot a key line\r\n");
-    text.insert(text.rfind("[APPLICATION]"), "[APPLICATION]\r\n");
-    text = "; kept by hand\r\n" + text + "trailing text without a line end";
-    files::WriteAllBytes(Path("m/Line.mrg"), text);
+    const std::string written = files::ReadAllBytes(Path("m/Line.mrg"));
+    // The same sources by hand: no indent, no blanks around "=", a comment and a stray line.
+    std::string byHand = "; kept by hand\r\n";
+    for (std::string line : files::SplitLines(written)) {
+        line = vb::Trim(line);
+        if (const size_t equals = line.find('='); equals != std::string::npos)
+            line = vb::Trim(line.substr(0, equals)) + "=" + vb::Trim(line.substr(equals + 1));
+        byHand += line + "\r\nnot a key line\r\n";
+    }
+    files::WriteAllBytes(Path("m/Line.mrg"), byHand);
     EXPECT_EQ(LoadCommandLineEngine(Path("m/Line.mrg")), kMergedStatus);
     EXPECT_EQ(Records(Path("m/Line.jxt")).size(), 2u);
-    EXPECT_EQ(files::ReadAllBytes(Path("m/Line.mrg")), text);
+    EXPECT_EQ(files::ReadAllBytes(Path("m/Line.mrg")), written);
 }
 
 TEST_F(CommandLineTest, WindowModeWithoutTheWindowLayerEndsWithStatusOne) {
@@ -177,6 +179,7 @@ TEST_F(CommandLineTest, TheMergeTracesItsSteps) {
                             "jxMerge\tmJXMerge\tWriteNewDataFile\tMerging Data",
                             "jxMerge\tmJXMerge\tWriteNewDataFile\tRecalc",
                             "jxMerge\tmJXMerge\tWriteNewDataFile\tClosing References",
+                            "jxMerge\tmINIParser\tWriteMergeFile\tStart",
                             "jxMerge\tmJXMerge\tmAddTemplate\tStart : " + Path("l1.jxt") + " | ",
                             "jxMerge\tmJXMerge\tLoadAccessInfo\tStart",
                         }));

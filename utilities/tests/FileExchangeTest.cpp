@@ -13,6 +13,7 @@
 #include "platform/vb/Error.h"
 #include "testing/TempFolder.h"
 #include "utilities/FileExchange.h"
+#include "utilities/tests/HeldFile.h"
 
 namespace jxutil {
 namespace {
@@ -194,7 +195,7 @@ TEST_F(FileExchangeTest, NewFilesKeepTheSourcePermissions) {
 }
 
 TEST_F(FileExchangeTest, HeldFileMakesTheStepFail) {
-    files::File held = files::File::Open(b + ".jxd", files::OpenMode::Read);
+    const testing::HeldFile held(b + ".jxd");
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
     EXPECT_FALSE(Swap());
     EXPECT_EQ(Messages(kStepFailed), 1);

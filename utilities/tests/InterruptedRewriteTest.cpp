@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -16,11 +17,19 @@
 #include "utilities/MoveClass.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/MoveAll.h"
 
 namespace jxutil::testing {
 namespace {
 
 using Snapshot = std::map<std::string, std::string>;
+
+// What interrupting an operation at each step must show.
+struct Expected {
+    int leastSteps = 11;
+    int leastNew = 2;
+    bool rerun = false;
+};
 
 class InterruptedRewriteTest : public ExportFixture {
 protected:
@@ -68,8 +77,8 @@ protected:
         ui::headless::Clear();
     }
 
-    // The record files of the applications as the next open for writing finds them (it mends an
-    // exchange cut short).
+    // The record files of the applications as the next open for writing leaves them (opening mends
+    // an exchange cut short and takes back an append run that did not end).
     Snapshot Applications(const std::vector<std::string>& names) const {
         Snapshot sets;
         for (const std::string& name : names) {
@@ -91,14 +100,30 @@ protected:
         std::vector<std::string> left;
         for (const auto& [name, bytes] : Folder()) {
             const std::string extension = std::filesystem::path(name).extension().string();
-            if (extension.starts_with(".bw") || extension == ".jxj") left.push_back(name);
+            if (extension.starts_with(".bw") || extension == ".jxj" || extension == ".jxp")
+                left.push_back(name);
         }
         return left;
     }
 
+    // The view of Press1 exported into Arch, made anew (0) or appended (1): the records exported.
+    int32_t ExportAll(int16_t action) const {
+        ExportClass exporter;
+        exporter.Template = Path("Press1.jxt");
+        exporter.View = "ALL";
+        exporter.DBtype = kTargetApplication;
+        exporter.Database = Path("Arch.jxt");
+        exporter.Action = action;
+        exporter.Execute();
+        return exporter.RecordsExported();
+    }
+
     // For every step k: killed there, and failing there with each error. `run` answers 0 when the
-    // operation reported success.
-    void InterruptEachStep(const std::vector<std::string>& names, const std::function<int()>& run) {
+    // operation reported success. With `rerun`, a run after one that left the old files gives what
+    // one clean run gives. An operation that only appends has few steps, and its last one (the
+    // note's removal) is the one that makes the new files hold.
+    void InterruptEachStep(const std::vector<std::string>& names, const std::function<int()>& run,
+                           Expected expected = {}) {
         Build();
         const Snapshot start = Folder();
         const Snapshot before = Applications(names);
@@ -128,11 +153,16 @@ protected:
                     becameNew += found == after;
                     EXPECT_TRUE(ExchangeLeftovers().empty())
                         << what << ": " << (ExchangeLeftovers().empty() ? "" : ExchangeLeftovers().front());
+                    if (expected.rerun && found == before) {
+                        jxselect::ResetViewStateForTesting();
+                        EXPECT_EQ(run(), 0) << what << ": run again";
+                        EXPECT_TRUE(Applications(names) == after) << what << ": run again";
+                    }
                     Restore(start);
                 });
-            EXPECT_GT(steps, 10);
+            EXPECT_GE(steps, expected.leastSteps);
             EXPECT_GT(stayedOld, 0);
-            EXPECT_GT(becameNew, 1);
+            EXPECT_GE(becameNew, expected.leastNew);
         }
     }
 };
@@ -173,28 +203,54 @@ TEST_F(InterruptedRewriteTest, ReorganiseAgainAfterAKillFindsItsRecords) {
 
 TEST_F(InterruptedRewriteTest, MoveIntoANewArchive) {
     InterruptEachStep({"Press1", "Arch"}, [&] {
-        MoveClass move;
-        move.Template = Path("Press1.jxt");
-        move.View = "ALL";
-        move.Archive = Path("Arch.jxt");
-        move.KeepSelected = false;
-        move.Action = 0;
-        move.Execute();
-        return move.RecordsMoved() == 3 && move.RecordsKept() == 0 ? 0 : 1;
+        return MoveAll(Path("Press1.jxt"), Path("Arch.jxt"), 0) == std::pair<int32_t, int32_t>{3, 0} ? 0 : 1;
     });
 }
 
-TEST_F(InterruptedRewriteTest, ExportToANewApplicationOverAnOldOne) {
-    InterruptEachStep({"Arch"}, [&] {
-        ExportClass exporter;
-        exporter.Template = Path("Press1.jxt");
-        exporter.View = "ALL";
-        exporter.DBtype = kTargetApplication;
-        exporter.Database = Path("Arch.jxt");
-        exporter.Action = 0;
-        exporter.Execute();
-        return exporter.RecordsExported() == 3 ? 0 : 1;
+TEST_F(InterruptedRewriteTest, MoveAppendedToAnExistingArchive) {
+    InterruptEachStep(
+        {"Press1", "Arch"},
+        [&] {
+            return MoveAll(Path("Press1.jxt"), Path("Arch.jxt"), 1) == std::pair<int32_t, int32_t>{3, 0} ? 0
+                                                                                                         : 1;
+        },
+        {.rerun = true});
+}
+
+TEST_F(InterruptedRewriteTest, ExportAppendedToAnExistingApplication) {
+    InterruptEachStep({"Arch"}, [&] { return ExportAll(1) == 3 ? 0 : 1; },
+                      {.leastSteps = 4, .leastNew = 0, .rerun = true});
+}
+
+// A move killed while it removes the journal beside its new archive: the next move finishes that
+// exchange first and ends, with its result, within seconds.
+TEST_F(InterruptedRewriteTest, AMoveAfterOneKilledAtItsJournalsRemovalEnds) {
+    Build();
+    const auto moveAll = [&] { return MoveAll(Path("Press1.jxt"), Path("Arch.jxt"), 0).first; };
+    const jxtest::ChildEnd end = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
+        files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+            if (step == files::FileStep::Delete && path.ends_with("/Arch.jxj")) kill(getpid(), SIGKILL);
+            return 0;
+        });
+        moveAll();
+        return 0;
     });
+    ASSERT_TRUE(end.killed);
+    ASSERT_TRUE(files::exists(Path("Arch.jxj")));
+    jxselect::ResetViewStateForTesting();
+    const auto started = std::chrono::steady_clock::now();
+    const jxtest::ChildEnd again = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
+        alarm(20);
+        return moveAll() == 0 ? 0 : 1;
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_FALSE(again.killed);
+    EXPECT_EQ(again.result, 0);
+    EXPECT_TRUE(ExchangeLeftovers().empty());
+}
+
+TEST_F(InterruptedRewriteTest, ExportToANewApplicationOverAnOldOne) {
+    InterruptEachStep({"Arch"}, [&] { return ExportAll(0) == 3 ? 0 : 1; });
 }
 
 }  // namespace

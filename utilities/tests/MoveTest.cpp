@@ -9,6 +9,7 @@
 #include "utilities/MoveClass.h"
 #include "utilities/SourceStamp.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/HeldFile.h"
 #include "utilities/tests/RecordByRecordCopy.h"
 
 namespace jxutil::testing {
@@ -229,12 +230,9 @@ TEST_F(MoveTest, SourceNotReplacedCutsTheArchiveBack) {
         move.ClearView();
         const std::string archive = Read(Path("Archive.jxd"));
         const std::string source = Read(Path("Press1.jxd"));
-        std::unique_ptr<files::File> held;
+        std::unique_ptr<HeldFile> held;
         if (c.cancelExchange) {
-            SetBeforeExchangeHookForTesting([&] {
-                held = std::make_unique<files::File>(
-                    files::File::Open(Path("Press1.jxt"), files::OpenMode::Read));
-            });
+            SetBeforeExchangeHookForTesting([&] { held = std::make_unique<HeldFile>(Path("Press1.jxt")); });
             ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
         } else {
             SetBeforeExchangeHookForTesting([&] {

@@ -17,6 +17,7 @@
 #include "utilities/ReorgClass.h"
 #include "utilities/SourceStamp.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/HeldFile.h"
 #include "utilities/tests/RecordByRecordCopy.h"
 
 namespace jxutil::testing {
@@ -251,7 +252,7 @@ TEST_F(ReorgTest, SourceChangedBeforeTheExchangeIsKept) {
 TEST_F(ReorgTest, CancelledExchangeRestoresTheSource) {
     const std::string tpl = Build(3, {2});
     const std::string data = Read(Path("Press1.jxd"));
-    files::File held = files::File::Open(Path("Press1.jxt"), files::OpenMode::Read);
+    const HeldFile held(Path("Press1.jxt"));
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
     Reorg(tpl);
     EXPECT_EQ(reorg.RecordsReorgedIn(), 0);

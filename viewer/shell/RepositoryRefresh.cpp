@@ -1,7 +1,10 @@
 #include "viewer/shell/RepositoryRefresh.h"
 
+#include <vector>
+
 #include "platform/ui/Ui.h"
 #include "repository/JxRepository.h"
+#include "repository/StatisticsCalculation.h"
 #include "viewer/shell/FieldHelpers.h"
 #include "viewer/shell/ViewerState.h"
 
@@ -40,14 +43,17 @@ void RefreshRepository(ViewerState& viewer, const RefreshProgress& progress) {
     viewer.numericFieldCount = 0;
     viewer.chartableFieldCount = 0;
     viewer.numericFields.assign(static_cast<size_t>(count) + 1, 0);
+    std::vector<jxrep::StatisticsRun> runs;
+    for (int32_t index = 1; index <= count; ++index)
+        if (IsNumericField(repository, index)) runs.push_back({static_cast<int16_t>(index), kWorkingRange});
+    // Every field's statistics at once, each field on a thread of its own where there are cores.
+    jxrep::CalcStatisticsOf(repository, runs);
     int32_t found = 0;
-    for (int32_t index = 1; index <= count; ++index) {
-        if (!IsNumericField(repository, index)) continue;
-        viewer.numericFields[static_cast<size_t>(++found)] = index;
-        repository.CalcStatistics(static_cast<int16_t>(index), kWorkingRange);
-        if (IsChartable(repository, index)) ++viewer.chartableFieldCount;
-        if (viewer.debug) repository.CalcRangeStats(static_cast<int16_t>(index), kWorkingRange);
-        if (progress.step) progress.step(index);
+    for (const jxrep::StatisticsRun& run : runs) {
+        viewer.numericFields[static_cast<size_t>(++found)] = run.field;
+        if (IsChartable(repository, run.field)) ++viewer.chartableFieldCount;
+        if (viewer.debug) repository.CalcRangeStats(run.field, kWorkingRange);
+        if (progress.step) progress.step(run.field);
         ui::DoEvents();
     }
     if (found > 0) viewer.numericFields.resize(static_cast<size_t>(found) + 1);

@@ -43,20 +43,23 @@ void FitColumns(jxgrid::Grid& grid) {
 // the grid's own resize comes before its viewport takes the new width the fit is measured on.
 class ColumnFitter : public QObject {
 public:
-    explicit ColumnFitter(jxgrid::Grid& grid) : QObject(&grid), grid_(grid) {
+    explicit ColumnFitter(jxgrid::Grid& grid) : QObject(&grid), grid_(grid), viewport_(grid.viewport()) {
         setObjectName(kName);
-        grid.viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
     static constexpr const char* kName = "intervalStatsColumnFitter";
 
 protected:
+    // The viewport is kept from the start: the grid is no scroll area any more while it is being
+    // destroyed, and its viewport still hears events then.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == grid_.viewport() && event->type() == QEvent::Resize) FitColumns(grid_);
+        if (event->type() == QEvent::Resize && watched == viewport_) FitColumns(grid_);
         return false;
     }
 
 private:
     jxgrid::Grid& grid_;
+    QObject* const viewport_;
 };
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "engine/ExchangeWait.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/EngineTrace.h"
+#include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
+#include "platform/fs/Path.h"
+
+namespace jxaccess {
+namespace {
+
+constexpr std::chrono::milliseconds kExchangePoll{50};
+
+// The program running an exchange holds its journal's lock until the journal is gone.
+bool JournalHeld(const std::string& base) {
+    const int fd = ::open(JournalPathOf(base).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+}  // namespace
+
+bool WaitForExchangeEnd(const std::string& base, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    bool waited = false;
+    while (JournalHeld(base)) {
+        if (std::chrono::steady_clock::now() >= until) {
+            Trace("OpenFile", "Error - An exchange of " + base + " is still running");
+            return false;
+        }
+        waited = true;
+        std::this_thread::sleep_for(kExchangePoll);
+    }
+    // A program that ended mid-way leaves its journal unlocked: finished or undone here.
+    if (waited || ExchangePending(base)) RecoverFileSetExchange(base);
+    return true;
+}
+
+}  // namespace jxaccess

@@ -1,0 +1,99 @@
+// A writer meeting another program's write lock waits for it, a bounded time; one whose files were
+// put in place by an exchange while it waited appends to the new files, not to the replaced ones.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/DataFileLock.h"
+#include "engine/FileSetExchange.h"
+#include "engine/tests/RecordFixture.h"
+#include "platform/fs/File.h"
+
+using namespace jxaccess;
+using namespace enginetest;
+
+namespace {
+
+class WriteLockTest : public RecordTest {
+protected:
+    void SetUp() override {
+        JXaccess a;
+        Open(a, FileUpdate, LineTemplate());
+        Append(a, "24-05-01", "08:00:00", "A");
+        Append(a, "24-05-01", "09:00:00", "B");
+        a.CloseFile();
+    }
+    // Another program's hold of the data file's lock, let go after `after`, with `meanwhile` run
+    // just before.
+    std::thread HoldLock(DataFileLock& lock, std::chrono::milliseconds after,
+                         std::function<void()> meanwhile) {
+        EXPECT_TRUE(lock.Open(Path("app/line.jxd")));
+        EXPECT_TRUE(lock.TryAcquire());
+        return std::thread([&lock, after, meanwhile] {
+            std::this_thread::sleep_for(after);
+            if (meanwhile) meanwhile();
+            lock.Release();
+        });
+    }
+};
+
+TEST_F(WriteLockTest, AWriterWaitsForAnotherWriteAndAppendsAfterIt) {
+    JXaccess a;
+    Open(a);
+    DataFileLock other;
+    std::thread holder = HoldLock(other, std::chrono::milliseconds(300), {});
+    const auto started = std::chrono::steady_clock::now();
+    Append(a, "24-05-01", "10:00:00", "C");
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
+    holder.join();
+    a.CloseFile();
+    EXPECT_EQ(DataFile().size(), 3u * kLineRecordLen);
+}
+
+// The exchange puts in a set of one record while the writer waits: its record follows that one.
+TEST_F(WriteLockTest, AWriterWhoseFilesWereExchangedAppendsToTheNewOnes) {
+    JXaccess a;
+    Open(a);
+    const std::string one = DataFile().substr(0, kLineRecordLen);
+    DataFileLock other;
+    std::thread holder = HoldLock(other, std::chrono::milliseconds(200), [&] {
+        temp.Write("app/new.jxt", temp.Read("app/line.jxt"));
+        temp.Write("app/new.jxd", one);
+        temp.Write("app/new.jxi", one.substr(0, 17));
+        EXPECT_TRUE(
+            ExchangeFiles(PlanSetExchange(Path("app/line"), Path("app/new"), MemberScope::RecordFiles)).done);
+    });
+    Append(a, "24-05-01", "10:00:00", "C");
+    holder.join();
+    a.CloseFile();
+    const std::string data = DataFile();
+    ASSERT_EQ(data.size(), 2u * kLineRecordLen);
+    EXPECT_EQ(data.substr(0, kLineRecordLen), one);
+    EXPECT_EQ(data.substr(kLineRecordLen + 17, 1), "C");
+}
+
+// A template rewritten by the exchange may lay records out otherwise: the write fails and says why.
+TEST_F(WriteLockTest, AWriterWhoseTemplateWasRewrittenFailsWithItsReason) {
+    JXaccess a;
+    Open(a);
+    DataFileLock other;
+    std::thread holder = HoldLock(other, std::chrono::milliseconds(200), [&] {
+        temp.Write("app/new.jxt", LineTemplate({"TITLE=Other"}));
+        temp.Write("app/new.jxd", "");
+        EXPECT_TRUE(
+            ExchangeFiles(PlanSetExchange(Path("app/line"), Path("app/new"), MemberScope::RecordFiles)).done);
+    });
+    std::string failure;
+    try {
+        Append(a, "24-05-01", "10:00:00", "C");
+    } catch (const vb::Error& e) {
+        failure = e.Description();
+    }
+    holder.join();
+    a.CloseFile();
+    EXPECT_NE(failure.find("template was rewritten"), std::string::npos) << failure;
+    EXPECT_EQ(DataFile(), "");
+}
+
+}  // namespace
