@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "charts/qt/QtPainting.h"
 #include "controls/update/EntryActions.h"
@@ -34,6 +36,22 @@ QPushButton* Button(const char* caption, QWidget* parent, const TwipsRect& desig
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     Place(*button, design);
     return button;
+}
+
+// The label's room inside the button's frame, in the button's own style.
+int LabelRoom(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+}
+
+// A button too narrow for its label in the font it shows (a bold or wider desktop font) widens
+// to fit it: a centred label is otherwise cut at both ends, on the screen and on the page.
+void WidenToLabel(QPushButton& button) {
+    const int need =
+        button.fontMetrics().horizontalAdvance(button.text()) + button.width() - LabelRoom(button);
+    if (button.width() < need) button.resize(need, button.height());
 }
 
 jxgrid::Grid* GridIn(QWidget* parent, const TwipsRect& design) {
@@ -229,6 +247,7 @@ void JXupdateControl::DebugPrint(const std::string& ModuleName, const std::strin
 void JXupdateControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     splitter_->setGeometry(rect());
+    WidenButtons();
     const int minimum = jxqt::TwipsToPixels(PaneMinimumWidth(Geometry()));
     fraEditWindow_->setMinimumWidth(minimum);
     fraNumeric_->setMinimumWidth(minimum);
@@ -253,7 +272,13 @@ FrameGeometry JXupdateControl::Geometry() const {
     return g;
 }
 
+void JXupdateControl::WidenButtons() {
+    for (QPushButton* button : {cmdCancel_, cmdPrevValue_, cmdSave_, cmdAvgCancel_, cmdAvgOk_})
+        WidenToLabel(*button);
+}
+
 void JXupdateControl::ResizePanes() {
+    WidenButtons();
     FrameGeometry g = Geometry();
     if (grid_->Model().Cols() >= 2) {
         grid_->AutoSize(0, 1);

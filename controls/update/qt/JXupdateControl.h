@@ -121,6 +121,8 @@ protected:
 private:
     FrameGeometry Geometry() const;
     void Apply(const FrameGeometry& g);
+    // Each button at least as wide as its label in the font it shows.
+    void WidenButtons();
     void ApplyFont(const jxcharts::StdFont& font);
     void ApplyFont2(const jxcharts::StdFont& font);
 

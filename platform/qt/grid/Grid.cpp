@@ -98,6 +98,15 @@ void Grid::resizeEvent(QResizeEvent* event) {
     UpdateScrollBars();
 }
 
+// A font given to the widget (or taken from its parent) becomes the look's: the painter fills the
+// look's unset attributes from the widget's font, so the cells are measured in the font they show.
+void Grid::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() != QEvent::FontChange || font() == look_.font) return;
+    look_.font = font();
+    LookChanged();
+}
+
 void Grid::scrollContentsBy(int, int) {
     if (syncingScrollBars_) return;
     if (!ScrollTo(verticalScrollBar()->value(), horizontalScrollBar()->value())) UpdateScrollBars();

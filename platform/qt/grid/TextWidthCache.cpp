@@ -8,9 +8,12 @@ namespace jxgrid {
 void TextWidthCache::Follow(const QFont& font) {
     if (font_ && *font_ == font) return;
     font_ = font;
+    // Cells set the weight themselves, as they are painted: a bold grid font still shows plain cells.
+    QFont plain = font;
+    plain.setBold(false);
     QFont bold = font;
     bold.setBold(true);
-    metrics_[0].emplace(font);
+    metrics_[0].emplace(plain);
     metrics_[1].emplace(bold);
     for (auto& known : known_) known.clear();
 }

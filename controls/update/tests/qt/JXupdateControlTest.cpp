@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "charts/host/ControlSite.h"
@@ -162,6 +164,35 @@ TEST_F(JXupdateControlTest, AVeryNarrowControlKeepsEachPaneAtItsLeastWidth) {
     const int least = 2 * (c.cmdCancel()->x() + c.cmdCancel()->width());
     EXPECT_GE(c.fraEditWindow()->width(), least);
     EXPECT_GE(c.fraNumeric()->width(), least);
+}
+
+// The buttons' labels show whole in a larger bold font than the one their widths were made for,
+// as the viewer's window gives them.
+TEST_F(JXupdateControlTest, EveryButtonShowsItsLabelWholeInABoldLargerFont) {
+    QWidget window;
+    window.setFont(QFont("DejaVu Sans", 11, QFont::Bold));
+    auto* c = new JXupdateControl(&window);
+    c->InitNew();
+    FillSample(*c);
+    c->resize(760, 380);
+    window.resize(760, 380);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    c->ResizePanes();
+    ASSERT_TRUE(
+        c->grab().save(QString::fromStdString(std::string(JX_BUILD_DIR) + "/update_control_bold.png")));
+    for (QPushButton* button :
+         {c->cmdCancel(), c->cmdPrevValue(), c->cmdSave(), c->cmdAvgCancel(), c->cmdAvgOk()}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_GE(room.width(), button->fontMetrics().horizontalAdvance(button->text()))
+            << "\"" << button->text().toStdString() << "\" in " << room.width() << " px";
+    }
+    EXPECT_EQ(c->cmdSave()->x() + c->cmdSave()->width(), c->Grid().x() + c->Grid().width());
+    EXPECT_GE(c->cmdPrevValue()->x(), c->cmdCancel()->x() + c->cmdCancel()->width());
+    EXPECT_GE(c->cmdSave()->x(), c->cmdPrevValue()->x() + c->cmdPrevValue()->width());
 }
 
 TEST_F(JXupdateControlTest, TheEntrysScriptEventsReachTheHost) {

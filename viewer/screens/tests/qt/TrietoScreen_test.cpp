@@ -10,11 +10,13 @@
 #include "charts/histogram/qt/Histogram.h"
 #include "charts/navigation/qt/Navigation.h"
 #include "charts/trieto/qt/Trieto.h"
+#include "platform/qt/grid/CellPainter.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "viewer/screens/tests/qt/ScreenWindowFixture.h"
+#include "viewer/shell/Options.h"
 
 namespace viewer {
 namespace {
@@ -110,7 +112,11 @@ protected:
     }
 };
 
+// The labels are measured in the font the grid paints them in: the controls' font the program
+// reads from its options (bold Arial, larger than the grid's own), with the weight the cells set.
 TEST_P(TrietoFirstShowTest, TheIntervalLabelsShowWhole) {
+    ReadFontOption("Font", TheViewerState().generalFont);
+    window->Frame().screens.SetControlFonts();
     Open();
     ShowAtItsSize();
     ShowTrieto(kTrietoScreenDiameter);
@@ -119,12 +125,15 @@ TEST_P(TrietoFirstShowTest, TheIntervalLabelsShowWhole) {
     Screenshot(("screens_trieto_first_" + at + ".png").c_str());
     const jxgrid::GridModel& model = Grid().Model();
     const QRect view = Grid().viewport()->rect();
+    QFont cellFont = Grid().font();
+    cellFont.setBold(false);
+    const QFontMetrics cells(cellFont);
     for (int row = 1; row < model.Rows(); ++row) {
         if (model.RowHidden(row) || model.MergeRow(row)) continue;
         const std::string label = model.TextMatrix(row, 0);
         const QRect cell = Grid().CellRect(row, 0);
-        EXPECT_GE(cell.width(), Grid().LineWidthPixels(label, false))
-            << at << ": \"" << label << "\" in " << cell.width() << " px";
+        const int need = cells.horizontalAdvance(QString::fromStdString(label)) + 2 * jxgrid::kCellPadding;
+        EXPECT_GE(cell.width(), need) << at << ": \"" << label << "\" in " << cell.width() << " px";
         EXPECT_TRUE(view.contains(cell)) << at << ": " << label;
     }
 }
