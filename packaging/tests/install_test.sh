@@ -146,7 +146,9 @@ else
         env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$x_display" "$program" >"$work/entry.log" 2>&1 &
         started=$!
         size=""
-        for _ in $(seq 100); do
+        # A loaded machine, or a sanitizer build, may take many seconds to map the first window.
+        deadline=$((SECONDS + 90))
+        while [ "$SECONDS" -lt "$deadline" ]; do
             read -r w h <<<"$(largest_window)" || true
             if [ -n "${w:-}" ] && [ "$w" -gt "$message_box_width" ] && [ "$h" -gt "$message_box_height" ]; then
                 size="${w}x${h}"
