@@ -1,14 +1,11 @@
 #include "engine/ExchangeWait.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <thread>
 
 #include "engine/EngineTrace.h"
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
+#include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 
 namespace jxaccess {
@@ -18,11 +15,7 @@ constexpr std::chrono::milliseconds kExchangePoll{50};
 
 // The program running an exchange holds its journal's lock until the journal is gone.
 bool JournalHeld(const std::string& base) {
-    const int fd = ::open(JournalPathOf(base).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
+    return files::lockedByAnother(JournalPathOf(base));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "utilities/FileExchange.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,11 +25,7 @@ constexpr std::chrono::milliseconds kRetryPause{200};
 
 // A writer holds the data file's lock while it writes a record.
 bool BeingWritten(const std::string& native) {
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return true;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return !free;
+    return ::access(native.c_str(), R_OK) != 0 || files::lockedByAnother(native);
 }
 
 // The new files take the permission bits and group of the ones they replace, so the exchange never

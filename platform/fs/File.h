@@ -122,6 +122,9 @@ void moveFile(std::string_view from, std::string_view to, std::string_view sourc
 // raises 58, also when another program makes it at the same moment. A file system without hard links
 // gets a plain rename after the check.
 void placeNewFile(std::string_view from, std::string_view to, std::string_view source = "");
+// True when another handle (of this or another program) holds an exclusive lock on the file at
+// `nativePath`; false when it is free or missing.
+bool lockedByAnother(const std::string& nativePath);
 // Copies a file; an existing target is replaced unless `overwrite` is false (then 58).
 void copyFile(std::string_view from, std::string_view to, bool overwrite = true,
               std::string_view source = "");

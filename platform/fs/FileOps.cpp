@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,6 +193,14 @@ std::string tempFileName(std::string_view folder, std::string_view prefix, std::
     if (fd < 0) RaiseErrno(errno, native, source);
     ::close(fd);
     return native;
+}
+
+bool lockedByAnother(const std::string& nativePath) {
+    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
 }
 
 }  // namespace files
