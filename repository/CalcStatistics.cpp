@@ -146,7 +146,11 @@ void StatisticsCalculation::Run() {
         FormatObservedFractions();
         fineFormat_ = StatisticsMask(*field_, 1);
         Store(DST_AVERAGE, Number(DST_AVERAGE), fineFormat_);
-        Store(DST_POPSD, PopulationSDOf(numbers_, Number(DST_AVERAGE), *field_), fineFormat_);
+        const double average = Number(DST_AVERAGE);
+        Store(DST_POPSD,
+              running_ ? PopulationSDOf(running_->deviation, average, *field_)
+                       : PopulationSDOf(numbers_, average, *field_),
+              fineFormat_);
         selection_->setMethodStart(start_);
         selection_->setMethodEnd(end_);
         CalcDeviationLimits();
@@ -171,7 +175,8 @@ void StatisticsCalculation::Run() {
 double StatisticsCalculation::Median() {
     if (running_) {
         if (running_->median.Answers()) return running_->median.Value();
-        return MedianOf(numbers_);
+        std::vector<double> numbers = RunningNumbers();
+        return MedianOf(numbers);
     }
     const ColumnSpan columns = ColumnsOf(*field_, fieldIndex_);
     if (columns.first != fieldIndex_ || columns.last != fieldIndex_)
@@ -220,23 +225,28 @@ StatisticsCalculation::Counted StatisticsCalculation::CountRunning() {
     const RunningKey key{grid.Edits(), fieldIndex_, start_, statisticsFlag_, fixed_};
     const bool goesOn = running.GoesOnTo(key, end_);
     const int32_t first = goesOn ? running.end + 1 : start_;
-    // The deviation needs every number again: they are read from the grid, not kept twice.
-    const int32_t cellsFrom = key.numbers ? start_ : first;
-    CellNumbers cells = ReadCells(repository_, {fieldIndex_, fieldIndex_}, cellsFrom, end_);
+    CellNumbers cells = ReadCells(repository_, {fieldIndex_, fieldIndex_}, first, end_);
     if (!goesOn) {
         running = RunningColumn{};
         running.key = key;
     }
     try {
-        running.Add(std::move(cells), cellsFrom, first, grid, compacted_);
+        running.Add(std::move(cells), first, grid, compacted_);
+        // Once the middle walked out of the band, it starts afresh from every number.
+        if (key.numbers && goesOn && running.MedianStartsAfresh()) running.RestartMedian(RunningNumbers());
     } catch (...) {
         running = RunningColumn{};
         throw;
     }
     running.end = end_;
     running_ = &running;
-    numbers_ = compacted_;
     return {running.nonBlank, running.lastRow, running.lastRow ? fieldIndex_ : 0};
+}
+
+std::vector<double> StatisticsCalculation::RunningNumbers() const {
+    std::vector<double> numbers;
+    ReadNumbers(repository_, {fieldIndex_, fieldIndex_}, start_, end_, numbers);
+    return numbers;
 }
 
 StatisticsCalculation::Counted StatisticsCalculation::CountCells(ColumnSpan columns) {

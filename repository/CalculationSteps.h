@@ -8,6 +8,7 @@
 
 #include "repository/FieldColumns.h"
 #include "repository/JxRepository.h"
+#include "repository/stats/Dispersion.h"
 
 namespace jxrep {
 
@@ -54,6 +55,8 @@ void ReadNumbers(const JxRepository& repository, ColumnSpan columns, int32_t sta
 // The population deviation of numbers about average for the field (times sqrt(AvgCount) for a
 // field of averages). A failure is shown in the deviation's message box and gives no value.
 double PopulationSDOf(std::span<const double> numbers, double average, const jxDataField& field);
+// The same for the numbers a running deviation was given.
+double PopulationSDOf(const stats::RunningDeviation& deviation, double average, const jxDataField& field);
 // The same from n numbers whose squared distances from the average add up to squares.
 double PopulationSDFromSquares(double squares, int64_t n, const jxDataField& field);
 

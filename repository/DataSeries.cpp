@@ -66,6 +66,11 @@ double PopulationSDOf(std::span<const double> numbers, double average, const jxD
     }
 }
 
+double PopulationSDOf(const stats::RunningDeviation& deviation, double average, const jxDataField& field) {
+    if (average == NullValue) return NullValue;
+    return PopulationSDFromSquares(deviation.SquaresAbout(average), deviation.count, field);
+}
+
 double PopulationSDFromSquares(double squares, int64_t n, const jxDataField& field) {
     if (n <= 1) return jxrep::NullValue;
     // Divisor n - 1 although the statistic is called the population deviation: deliberate.

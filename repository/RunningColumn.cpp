@@ -7,29 +7,20 @@
 
 namespace jxrep {
 
-void RunningColumn::Add(CellNumbers cells, int32_t cellsFrom, int32_t first, const DataGrid& grid,
+void RunningColumn::Add(CellNumbers cells, int32_t first, const DataGrid& grid,
                         std::vector<double>& numbers) {
-    const auto counted = static_cast<size_t>(first - cellsFrom);
+    numbers.clear();
     const bool allNumbers = std::find(cells.numeric.begin(), cells.numeric.end(), 0) == cells.numeric.end();
-    size_t before = 0;  // of the numbers, those of rows counted already
     if (key.numbers && allNumbers) {
         // Every cell a number: they are the numbers as read.
-        before = counted;
         numbers = std::move(cells.numbers);
-        const size_t added = numbers.size() - counted;
-        nonBlank += static_cast<double>(added);
-        if (added > 0) lastRow = cellsFrom + static_cast<int32_t>(numbers.size()) - 1;
-        for (size_t i = counted; i < numbers.size(); ++i) range.Add(numbers[i]);
+        nonBlank += static_cast<double>(numbers.size());
+        if (!numbers.empty()) lastRow = first + static_cast<int32_t>(numbers.size()) - 1;
+        for (double x : numbers) range.Add(x);
     } else {
-        numbers.clear();
-        if (key.numbers) {
-            numbers.reserve(cells.numbers.size());
-            for (size_t i = 0; i < counted; ++i)
-                if (cells.numeric[i]) numbers.push_back(cells.numbers[i]);
-        }
-        before = numbers.size();
-        for (size_t i = counted; i < cells.numbers.size(); ++i) {
-            const int32_t row = cellsFrom + static_cast<int32_t>(i);
+        if (key.numbers) numbers.reserve(cells.numbers.size());
+        for (size_t i = 0; i < cells.numbers.size(); ++i) {
+            const int32_t row = first + static_cast<int32_t>(i);
             if (cells.numeric[i]) {
                 if (key.numbers) {
                     numbers.push_back(cells.numbers[i]);
@@ -44,13 +35,15 @@ void RunningColumn::Add(CellNumbers cells, int32_t cellsFrom, int32_t first, con
         }
     }
     if (!key.numbers) return;
-    const std::span<const double> added(numbers.begin() + static_cast<std::ptrdiff_t>(before), numbers.end());
-    sums.Add(added);
-    stats::AddFixedLimitCounts(added, key.fixed, counts);
-    if (numbersCounted > 0) median.Add(added);
-    // Started afresh once the middle walked out of the band.
-    if (numbersCounted == 0 || (median.Orderable() && !median.Answers())) median.Restart(numbers);
-    numbersCounted = numbers.size();
+    sums.Add(numbers);
+    deviation.Add(numbers);
+    stats::AddFixedLimitCounts(numbers, key.fixed, counts);
+    // Before any number, the band starts from the first ones.
+    if (numbersCounted == 0)
+        median.Restart(numbers);
+    else
+        median.Add(numbers);
+    numbersCounted += numbers.size();
 }
 
 }  // namespace jxrep

@@ -2,8 +2,8 @@
 // What the statistics of a plain numeric field's selection keep between two calculations, so that
 // when the grid only had rows added since, the next one counts the new rows alone and gives the
 // doubles a calculation over every row gives: the counts, sums and extremes go on in reading order
-// and the median follows in a sorted band. The numbers themselves stay in the grid alone: the
-// deviation reads them again in their order.
+// and the median follows in a sorted band. The numbers themselves stay in the grid alone: they are
+// read again only when the median's band must start afresh.
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +33,7 @@ struct RunningColumn {
     int32_t lastRow = 0;  // of the last non-blank cell; 0 for none
     size_t numbersCounted = 0;
     stats::RunningSums sums;
+    stats::RunningDeviation deviation;
     stats::FixedLimitCounts counts;
     stats::RunningMovingRange range;
     stats::RunningMedian median;
@@ -41,12 +42,13 @@ struct RunningColumn {
     bool GoesOnTo(const RunningKey& now, int32_t lastRow) const {
         return end > 0 && now == key && end <= lastRow;
     }
-    // Counts the rows from `first` on of `cells`, the key's column from row `cellsFrom` on (at most
-    // `first`, the rows before it counted already), one cell a row; a cell without a number is blank
-    // or not as its value in the grid reads. When the key counts numbers, `numbers` receives those
-    // of every row of `cells`, in their order.
-    void Add(CellNumbers cells, int32_t cellsFrom, int32_t first, const DataGrid& grid,
-             std::vector<double>& numbers);
+    // Counts `cells`, the key's column from row `first` on, one cell a row, after the rows counted
+    // already; a cell without a number is blank or not as its value in the grid reads. When the key
+    // counts numbers, `numbers` receives those of `cells`, in their order.
+    void Add(CellNumbers cells, int32_t first, const DataGrid& grid, std::vector<double>& numbers);
+    // Whether the median's band must start afresh from every number counted (RestartMedian).
+    bool MedianStartsAfresh() const { return median.Orderable() && !median.Answers(); }
+    void RestartMedian(std::vector<double> numbers) { median.Restart(std::move(numbers)); }
 };
 
 }  // namespace jxrep

@@ -49,6 +49,8 @@ private:
     };
     Counted CountCells(ColumnSpan columns);
     Counted CountRunning();
+    // Every number of the range, read again from the grid for a running column.
+    std::vector<double> RunningNumbers() const;
     bool FollowsAppends() const;
     void HighlightExtremes();
     void ApplyGreaterThanZeroRule(jxDataStatTypeConstants code, bool clearWhenZero = true);
@@ -85,7 +87,7 @@ private:
     // that read the same cells.
     ColumnCells cells_;
     // The numbers of those cells in reading order: the cells' own numbers when every cell is one,
-    // else compacted_; for a running column, compacted_.
+    // else compacted_; for a running column none (compacted_ has the new rows' numbers).
     std::span<double> numbers_;
     std::vector<double> compacted_;
     // The running column that counted the field's own column, when one did.

@@ -21,6 +21,30 @@ double GetPopulationSD(std::span<const double> numbers, double average, double v
 // The average of the moving ranges of a column; a gap joins the numbers on both sides of it.
 // Nothing when the column holds no two numbers.
 std::optional<double> AvgMovingRange(std::span<const double> column);
+// The spread of numbers added in their order, a part at a time, one number after another (the
+// running mean and the squares of the deviations from it): the same doubles whatever the parts, so
+// that numbers appended later go on from it, where a pass about the final average would read every
+// number again.
+struct RunningDeviation {
+    int64_t count = 0;
+    double mean = 0;
+    double squares = 0;  // of the deviations from mean
+    void Add(std::span<const double> numbers) {
+        for (double x : numbers) {
+            ++count;
+            const double before = x - mean;
+            mean += before / static_cast<double>(count);
+            squares += before * (x - mean);
+        }
+    }
+    // The squares of the deviations from `average` (not always the numbers' mean: the average may
+    // count cells without a number).
+    double SquaresAbout(double average) const {
+        const double shift = mean - average;
+        return squares + static_cast<double>(count) * shift * shift;
+    }
+};
+
 // The same over a column added a part at a time, each part below the one before: the same doubles
 // whatever the parts.
 struct RunningMovingRange {

@@ -1,5 +1,6 @@
 // The statistics over a field's cells read in one block against the same statistics worked out
-// from the cells read one at a time, in the same order: every result bit for bit, over generated
+// from the cells read one at a time, in the same order: every result bit for bit (the deviation
+// of a range that follows appended rows to within rounding), over generated
 // columns of numbers, number texts, blanks, other texts and no-value marks, for single and pooled
 // fields and for several record ranges.
 #include <gtest/gtest.h>
@@ -156,7 +157,12 @@ TEST_F(ColumnBlockTest, StatisticsOfTheBlockReadingAreThoseOfTheCellByCellReadin
             EXPECT_EQ(Bits(Value(DST_AVERAGE)), Bits(e.average));
             EXPECT_EQ(Bits(Value(DST_MAXVALUE)), Bits(e.maximum));
             EXPECT_EQ(Bits(Value(DST_MINVALUE)), Bits(e.minimum));
-            EXPECT_EQ(Bits(Value(DST_POPSD)), Bits(e.deviation));
+            // A plain field's range to the last row takes its deviation number by number, so that
+            // appended rows go on from it: the pass about the average agrees to within rounding.
+            if (!pooled && c.end == c.rows)
+                EXPECT_NEAR(Value(DST_POPSD), e.deviation, 1e-12 * e.deviation);
+            else
+                EXPECT_EQ(Bits(Value(DST_POPSD)), Bits(e.deviation));
             EXPECT_EQ(Bits(Value(DST_MEDIAN)), Bits(e.median));
             EXPECT_EQ(Value(DST_OBS_N_ABOVE_USL), e.aboveUSL);
             EXPECT_EQ(Value(DST_OBS_N_BELOW_LSL), e.belowLSL);
