@@ -111,6 +111,7 @@ void DataGrid::ResizeLimits(int32_t rows) {
 
 void DataGrid::ReleaseRecords() {
     Edited(0);
+    kept_.Clear();
     attributed_.assign(attributed_.size(), RowSpan{});
     cells_.clear();
     rowData_.clear();
@@ -232,8 +233,21 @@ bool DataGrid::Number(int32_t row, int32_t column, double& number) const {
 void DataGrid::Numbers(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn,
                        std::vector<double>& numbers, std::vector<uint8_t>& numeric) const {
     if (lastRow < firstRow || lastColumn < firstColumn) return;
-    const size_t first = CellIndex(firstRow, firstColumn, rows_);
+    CellIndex(firstRow, firstColumn, rows_);
     CellIndex(lastRow, lastColumn, rows_);
+    if (firstColumn == lastColumn && kept_.Read(*this, firstColumn, firstRow, lastRow, numbers, numeric))
+        return;
+    ReadCellNumbers(firstRow, lastRow, firstColumn, lastColumn, numbers, numeric);
+}
+
+void DataGrid::KeepNumbers(int32_t column) const {
+    if (column < 1 || column > columns_) OutsideStorage();
+    kept_.Keep(column);
+}
+
+void DataGrid::ReadCellNumbers(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn,
+                               std::vector<double>& numbers, std::vector<uint8_t>& numeric) const {
+    const size_t first = CellIndex(firstRow, firstColumn, rows_);
     cells_.Numbers(first, static_cast<size_t>(lastRow - firstRow + 1),
                    static_cast<size_t>(lastColumn - firstColumn + 1), static_cast<size_t>(columns_), numbers,
                    numeric);

@@ -8,6 +8,7 @@
 
 #include "repository/CellBlock.h"
 #include "repository/DataValue.h"
+#include "repository/KeptNumbers.h"
 
 namespace jxrep {
 
@@ -55,6 +56,14 @@ public:
     // Number for the block of rows and columns, row by row, appended as CellBlock::Numbers does.
     void Numbers(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn,
                  std::vector<double>& numbers, std::vector<uint8_t>& numeric) const;
+    // Has the grid keep the column's numbers in row order for Numbers of that column alone (see
+    // KeptNumbers), for a reader that comes back to it; a few columns are kept at a time.
+    void KeepNumbers(int32_t column) const;
+    // False where the cell's attribute is surely none, without reading the cell.
+    bool MayHoldAttribute(int32_t row, int32_t column) const {
+        const RowSpan& span = attributed_[static_cast<size_t>(column - 1)];
+        return row >= span.first && row <= span.last;
+    }
 
     // What a reader that keeps results of rows 1..n needs to go on from them later. HoldRows(n)
     // before Edits(): while Edits() answers the same, no cell of rows 1..n was stored into and no
@@ -70,6 +79,10 @@ public:
     void SetRowData(int32_t row, int32_t number);
 
 private:
+    friend class KeptNumbers;
+    // Numbers read from the cells themselves.
+    void ReadCellNumbers(int32_t firstRow, int32_t lastRow, int32_t firstColumn, int32_t lastColumn,
+                         std::vector<double>& numbers, std::vector<uint8_t>& numeric) const;
     size_t CellIndex(int32_t row, int32_t column, int32_t rows) const;
     void MoveRow(int32_t from, int32_t to);
     void ResizeLimits(int32_t rows);
@@ -97,6 +110,7 @@ private:
         int32_t last = 0;
     };
     std::vector<RowSpan> attributed_;
+    mutable KeptNumbers kept_;
 };
 
 }  // namespace jxrep

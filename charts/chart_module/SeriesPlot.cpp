@@ -34,7 +34,10 @@ public:
         // The column's numbers read at once, as the statistics read them: a cell a point.
         std::vector<double> numbers;
         std::vector<uint8_t> numeric;
-        if (n > 0) repository_.Grid().Numbers(1, n, field.Index(), field.Index(), numbers, numeric);
+        if (n > 0) {
+            repository_.Grid().KeepNumbers(field.Index());
+            repository_.Grid().Numbers(1, n, field.Index(), field.Index(), numbers, numeric);
+        }
         for (int32_t t = 1; t <= n; ++t) {
             if (field.CalculationType() == jxCalcTypePop) SingleReadings(t, x, first, last);
             const auto row = static_cast<size_t>(t - 1);
@@ -71,8 +74,9 @@ private:
 
     void Value(const ChartDataSet& dataSet, int32_t t, int32_t column, float x, double number) {
         const float y = YOf(number);
-        const bool highlighted = plot_.highlight.style != DHS_NONE &&
-                                 repository_.Grid().Attribute(t, column) == jxAttribute_Highlight;
+        const DataGrid& grid = repository_.Grid();
+        const bool highlighted = plot_.highlight.style != DHS_NONE && grid.MayHoldAttribute(t, column) &&
+                                 grid.Attribute(t, column) == jxAttribute_Highlight;
         const Color pc = plot_.colors.PointColor(t, dataSet.PointColor());
         if (!havePrevious_) {
             if (plot_.style != CSC_BARS) DrawPoint(dc_, x, y, plot_.pointWidth, pc);

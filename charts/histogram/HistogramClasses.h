@@ -42,12 +42,16 @@ void ValueColumns(const jxrep::jxDataField& field, int32_t fieldIndex, int32_t& 
 template <class Visit>
 void ForEachNumber(const jxrep::JxRepository& repository, int32_t firstRow, int32_t lastRow,
                    int32_t firstColumn, int32_t lastColumn, int32_t columnCount, Visit&& visit) {
-    const int32_t rows = std::min(lastRow, repository.RecordCount());
-    const int32_t columns = std::min(lastColumn, columnCount);
-    double x = 0;
-    for (int32_t row = std::max(firstRow, 1); row <= rows; ++row)
-        for (int32_t column = std::max(firstColumn, 1); column <= columns; ++column)
-            if (repository.NumericCell(row, column, x)) visit(x);
+    const int32_t first = std::max(firstRow, 1), rows = std::min(lastRow, repository.RecordCount());
+    const int32_t from = std::max(firstColumn, 1), columns = std::min(lastColumn, columnCount);
+    if (rows < first || columns < from) return;
+    // A single column is read again at every refresh: the grid keeps it.
+    if (from == columns) repository.Grid().KeepNumbers(from);
+    std::vector<double> numbers;
+    std::vector<uint8_t> numeric;
+    repository.Grid().Numbers(first, rows, from, columns, numbers, numeric);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (numeric[i]) visit(numbers[i]);
 }
 
 // A value on an inner edge falls in the lower class; class 1 takes everything at or below the

@@ -5,13 +5,12 @@
 
 namespace vb {
 
-// 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+// 2.5 -> 2, 3.5 -> 4, -2.5 -> -2: the processor's own rounding, which nothing here changes, in
+// one step (a chart rounds every coordinate of every point).
+// A negative value that rounds to zero gives +0, as the language's rounding does.
 inline double RoundHalfEven(double x) {
-    double f = std::floor(x);
-    double d = x - f;
-    if (d > 0.5) return f + 1;
-    if (d < 0.5) return f;
-    return std::fmod(f, 2.0) == 0 ? f : f + 1;
+    const double rounded = std::nearbyint(x);
+    return rounded == 0 && x != 0 ? 0.0 : rounded;
 }
 
 // 2.5 -> 3, -2.5 -> -3.

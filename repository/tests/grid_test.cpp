@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -593,6 +594,58 @@ TEST_F(GridTest, ColumnAttributesAreSetRowByRowUpToTheStorage) {
             const bool set = std::find(c.setRows.begin(), c.setRows.end(), row) != c.setRows.end();
             EXPECT_EQ(second.Attribute, set ? jxAttribute_None : jxAttribute_Highlight) << row;
         }
+    }
+}
+
+// A kept column answers what its cells answer, whatever changed the grid since it was read.
+TEST_F(GridTest, AKeptColumnReadsAsItsCellsAfterEveryChange) {
+    struct Change {
+        const char* name;
+        std::function<void(DataGrid&)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [](DataGrid&) {}},
+        {"rows appended",
+         [](DataGrid& grid) {
+             grid.Resize(7, 3);
+             for (int32_t row = 6; row <= 7; ++row)
+                 grid.SetDouble(row, 2, row * 10.0, jxAttribute_None, false);
+         }},
+        {"a kept row stored into", [](DataGrid& grid) { grid.SetDouble(3, 2, -1, jxAttribute_None, false); }},
+        {"a kept row made a text",
+         [](DataGrid& grid) { grid.SetText(4, 2, "n/a", jxAttribute_None, false); }},
+        {"the first rows dropped", [](DataGrid& grid) { grid.KeepSpan(3, 3); }},
+        {"a row removed", [](DataGrid& grid) { grid.RemoveRow(2, 5); }},
+        {"the rows cut and grown again",
+         [](DataGrid& grid) {
+             grid.Resize(2, 3);
+             grid.Resize(5, 3);
+             grid.SetDouble(4, 2, 99, jxAttribute_None, false);
+         }},
+        {"an attribute set", [](DataGrid& grid) { grid.SetAttribute(2, 2, jxAttribute_Highlight); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        DataGrid grid, plain;
+        for (DataGrid* g : {&grid, &plain}) {
+            g->Resize(5, 3);
+            for (int32_t row = 1; row <= 5; ++row) g->SetDouble(row, 2, row + 0.5, jxAttribute_None, false);
+        }
+        grid.KeepNumbers(2);
+        std::vector<double> numbers, expected;
+        std::vector<uint8_t> numeric, expectedNumeric;
+        grid.Numbers(1, 5, 2, 2, numbers, numeric);
+        change.apply(grid);
+        change.apply(plain);
+        numbers.clear(), numeric.clear();
+        grid.Numbers(1, grid.Rows(), 2, 2, numbers, numeric);
+        plain.Numbers(1, plain.Rows(), 2, 2, expected, expectedNumeric);
+        EXPECT_EQ(numbers, expected);
+        EXPECT_EQ(numeric, expectedNumeric);
+        // A part of the rows, appended after what the vectors hold.
+        grid.Numbers(2, 2, 2, 2, numbers, numeric);
+        EXPECT_EQ(numbers.back(), expected[1]);
+        EXPECT_EQ(numbers.size(), expected.size() + 1);
     }
 }
 

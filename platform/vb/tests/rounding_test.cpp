@@ -29,12 +29,16 @@ TEST(Rounding, ToWholeNumbers) {
         {2.4999, 2, 2},
         {2.5001, 3, 3},
         {-0.4, 0, 0},
+        {-0.5, 0, -1},
+        {-0.0, -0.0, -0.0},
         {1e300, 1e300, 1e300},
         {4503599627370497.0, 4503599627370497.0, 4503599627370497.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(RoundHalfEven(c.x), c.halfEven);
+        // A negative value rounded to zero is +0, so that it never prints as "-0".
+        EXPECT_EQ(std::signbit(RoundHalfEven(c.x)), std::signbit(c.halfEven));
         EXPECT_EQ(RoundHalfAway(c.x), c.halfAway);
     }
 }

@@ -33,18 +33,20 @@ struct RefreshedScreen {
 struct AppendedRecords {
     const char* name;
     bool wholeHistory;  // else the template's history of 100 records drops the oldest
+    bool firesRule;     // the diameter's rule of nine above the average fires after the refresh
     // The diameter of each appended record, from the field's average and largest value.
     std::function<std::vector<double>(double average, double largest)> diameters;
 };
 
 const AppendedRecords kAppendedRecords[] = {
-    {"AboveTheLimits", true,
+    {"AboveTheLimits", true, false,
      [](double average, double largest) { return std::vector<double>{largest + 10 * (largest - average)}; }},
-    {"ARunAboveTheCentre", true,
+    {"ARunAboveTheCentre", true, true,
      [](double average, double largest) {
          return std::vector<double>(9, average + (largest - average) / 10);
      }},
-    {"DroppingTheOldest", false, [](double average, double) { return std::vector<double>(3, average); }},
+    {"DroppingTheOldest", false, false,
+     [](double average, double) { return std::vector<double>(3, average); }},
 };
 
 const jxselect::jxScreenTypes kRefreshedScreens[] = {jxselect::scrControl, jxselect::scrRelate,
@@ -55,6 +57,31 @@ class AppendedRefreshWindowTest
       public ::testing::WithParamInterface<std::tuple<AppendedRecords, jxselect::jxScreenTypes>> {
 protected:
     jxrep::JxRepository& Repository() { return *TheViewerState().repository; }
+
+    // The diameter checked by a rule that nine points in a row above the average break.
+    void GiveTheDiameterARule() {
+        temp.Write("system/JXRULES.SYS",
+                   "[RULE]\r\n   CODE        = R9\r\n   MIN         = 9\r\n"
+                   "   MAX         = 9\r\n   COND        = >\r\n"
+                   "   ZONE        = AVG\r\n   DESC1       = Nine above the average\r\n");
+        std::string text = temp.Read("apps/Line1.jxt");
+        const std::string rules = "[RULES]\r\n";
+        text.replace(text.find(rules), rules.size(), rules + "   RULE         = R9\r\n");
+        const std::string none = "RULES        =\r\n";
+        text.replace(text.find(none, text.find("NAME         = Diameter")), none.size(),
+                     "RULES        = A\r\n");
+        temp.Write("apps/Line1.jxt", text);
+    }
+
+    std::string BrokenRule() {
+        const auto statistics = Repository()
+                                    .Fields()
+                                    ->Item(vb::Variant(kAppendedDiameter))
+                                    ->Selections()
+                                    ->Item(vb::Variant(2))
+                                    ->Statistics();
+        return vb::CStr(statistics->Item(jxrep::DST_RULE)->FormattedValue());
+    }
 
     void OpenOn(jxselect::jxScreenTypes screen) {
         Open();
@@ -114,8 +141,10 @@ TEST_P(AppendedRefreshWindowTest, TheScreenShowsWhatAFreshOpenShows) {
         text.replace(text.find(history), history.size(), "HISTORY      = 9999");
         temp.Write("apps/Line1.jxt", text);
     }
+    GiveTheDiameterARule();
     window->show();
     OpenOn(screen);
+    ASSERT_EQ(BrokenRule(), "");
     const int32_t before = Repository().RecordCount();
     const std::vector<double> diameters = appending.diameters(
         Statistic(kAppendedDiameter, jxrep::DST_AVERAGE), Statistic(kAppendedDiameter, jxrep::DST_MAXVALUE));
@@ -123,6 +152,7 @@ TEST_P(AppendedRefreshWindowTest, TheScreenShowsWhatAFreshOpenShows) {
     window->Frame().mobjJxRefresh_FileChanged();
     ASSERT_EQ(Repository().RecordCount(),
               appending.wholeHistory ? before + static_cast<int32_t>(diameters.size()) : before);
+    EXPECT_EQ(BrokenRule(), appending.firesRule ? "R9" : "");
     const int32_t record = TheViewerState().currentRecord;
     const RefreshedScreen refreshed = Shown(screen, record);
     const std::string shot =
