@@ -21,9 +21,13 @@ struct DataFileMark {
     uint64_t digest = 0;  // of the first `bytes` bytes
 };
 
+// The digest is made of chunks this long at fixed offsets from the start, read on several
+// threads.
+inline constexpr uint64_t kMarkChunkBytes = uint64_t{4} << 20;
+
 // The file's mark over its first `bytes` bytes and, read in the same pass, the digest of its
-// first `moreBytes` bytes (0 when moreBytes is not beyond bytes); nothing when the file cannot be
-// read or is shorter than asked.
+// first `moreBytes` bytes; nothing when the file cannot be read or is shorter than asked. Every
+// byte counts: a byte changed anywhere in the first bytes changes their digest.
 std::optional<DataFileMark> MarkDataFile(const std::string& path, uint64_t bytes, uint64_t moreBytes = 0,
                                          uint64_t* moreDigest = nullptr);
 
