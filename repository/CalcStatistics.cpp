@@ -231,7 +231,7 @@ StatisticsCalculation::Counted StatisticsCalculation::CountRunning() {
         running.key = key;
     }
     try {
-        running.Add(std::move(cells), first, grid, compacted_);
+        running.Add(std::move(cells), first, grid);
         // Once the middle walked out of the band, it starts afresh from every number.
         if (key.numbers && goesOn && running.MedianStartsAfresh()) running.RestartMedian(RunningNumbers());
     } catch (...) {

@@ -114,7 +114,7 @@ double DecimalNumber(uint64_t payload) {
 }
 
 std::string_view DecimalText(const PackedCell& cell, CellBlock::TextRoom& room) {
-    const uint64_t payload = cell.payload;
+    const uint64_t payload = cell.Payload();
     uint64_t digits = BitField(payload, 0, 32);
     const uint64_t count = BitField(payload, 32, 4), point = BitField(payload, 36, 4),
                    sign = BitField(payload, 40, 2);
@@ -162,22 +162,22 @@ bool PackInPlace(const vb::Variant& value, PackedCell& cell) {
     cell.textLength = 0;
     switch (v.index()) {
         case EmptyIndex:
-        case NullIndex: cell.payload = 0; return true;
-        case IntegerIndex: cell.payload = Bits(std::get<int16_t>(v)); return true;
-        case LongIndex: cell.payload = Bits(std::get<int32_t>(v)); return true;
-        case SingleIndex: cell.payload = Bits(std::get<float>(v)); return true;
-        case DoubleIndex: cell.payload = Bits(std::get<double>(v)); return true;
-        case CurrencyIndex: cell.payload = Bits(std::get<vb::Currency>(v).scaled); return true;
-        case DateIndex: cell.payload = Bits(std::get<vb::Date>(v).serial); return true;
-        case ErrorIndex: cell.payload = Bits(std::get<vb::ErrorValue>(v).scode); return true;
-        case BooleanIndex: cell.payload = Bits(std::get<bool>(v)); return true;
-        case ByteIndex: cell.payload = Bits(std::get<uint8_t>(v)); return true;
+        case NullIndex: cell.SetPayload(0); return true;
+        case IntegerIndex: cell.SetPayload(Bits(std::get<int16_t>(v))); return true;
+        case LongIndex: cell.SetPayload(Bits(std::get<int32_t>(v))); return true;
+        case SingleIndex: cell.SetPayload(Bits(std::get<float>(v))); return true;
+        case DoubleIndex: cell.SetPayload(Bits(std::get<double>(v))); return true;
+        case CurrencyIndex: cell.SetPayload(Bits(std::get<vb::Currency>(v).scaled)); return true;
+        case DateIndex: cell.SetPayload(Bits(std::get<vb::Date>(v).serial)); return true;
+        case ErrorIndex: cell.SetPayload(Bits(std::get<vb::ErrorValue>(v).scode)); return true;
+        case BooleanIndex: cell.SetPayload(Bits(std::get<bool>(v))); return true;
+        case ByteIndex: cell.SetPayload(Bits(std::get<uint8_t>(v))); return true;
         case StringIndex: {
             const std::string& text = std::get<std::string>(v);
             if (text.size() > CellBlock::kCellText) return false;
             const PackedCell packed = CellBlock::TextCell(text);
             cell.kind = packed.kind;
-            cell.payload = packed.payload;
+            cell.SetPayload(packed.Payload());
             cell.textLength = packed.textLength;
             return true;
         }
@@ -192,17 +192,19 @@ PackedCell CellBlock::TextCell(std::string_view text) {
     cell.textLength = static_cast<uint8_t>(std::min(text.size(), kCellText));
     if (const std::optional<uint64_t> decimal = DecimalPayload(text)) {
         cell.kind = Decimal;
-        cell.payload = *decimal;
+        cell.SetPayload(*decimal);
         return cell;
     }
     cell.kind = kShortText;
     // The text's bytes in the payload's memory order, without a call to copy a few bytes.
+    uint64_t bytes = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (size_t i = 0; i < cell.textLength; ++i)
-            cell.payload |= uint64_t{static_cast<uint8_t>(text[i])} << (8 * i);
+            bytes |= uint64_t{static_cast<uint8_t>(text[i])} << (8 * i);
     } else if (cell.textLength > 0) {
-        std::memcpy(&cell.payload, text.data(), cell.textLength);
+        std::memcpy(&bytes, text.data(), cell.textLength);
     }
+    cell.SetPayload(bytes);
     return cell;
 }
 
@@ -225,7 +227,7 @@ void CellBlock::clear() {
 
 void CellBlock::Release(PackedCell& cell) {
     if (cell.kind != Boxed) return;
-    auto slot = static_cast<uint32_t>(cell.payload);
+    auto slot = static_cast<uint32_t>(cell.Payload());
     boxes_[slot] = vb::Variant();
     freeBoxes_.push_back(slot);
     cell.kind = EmptyIndex;
@@ -252,10 +254,9 @@ PackedCell& CellBlock::Emptied(size_t index) {
 void CellBlock::Set(size_t index, const DataValueType& value) {
     PackedCell& cell = Emptied(index);
     if (!PackInPlace(value.Value, cell)) {
-        cell.payload = Box(value.Value);
+        cell.SetPayload(Box(value.Value));
         cell.kind = Boxed;
     }
-    cell.attribute = value.Attribute;
     cell.excluded = value.Excluded ? 1 : 0;
 }
 
@@ -274,23 +275,21 @@ void CellBlock::AdoptStorage(CellStorage cells) {
     freeBoxes_.clear();
 }
 
-void CellBlock::SetText(size_t index, std::string_view text, int32_t attribute, bool excluded) {
+void CellBlock::SetText(size_t index, std::string_view text, bool excluded) {
     PackedCell& cell = Emptied(index);
     if (text.size() <= kCellText) {
         cell = TextCell(text);
     } else {
-        cell.payload = Box(vb::Variant(std::string(text)));
+        cell.SetPayload(Box(vb::Variant(std::string(text))));
         cell.kind = Boxed;
         cell.textLength = 0;
     }
-    cell.attribute = attribute;
     cell.excluded = excluded ? 1 : 0;
 }
 
-void CellBlock::SetDouble(size_t index, double number, int32_t attribute, bool excluded) {
+void CellBlock::SetDouble(size_t index, double number, bool excluded) {
     PackedCell& cell = Emptied(index);
     cell = NumberCell(number);
-    cell.attribute = attribute;
     cell.excluded = excluded ? 1 : 0;
 }
 
@@ -299,21 +298,21 @@ vb::Variant CellBlock::Value(size_t index) const {
     switch (cell.kind) {
         case EmptyIndex: return {};
         case NullIndex: return vb::Variant::Null();
-        case IntegerIndex: return FromBits<int16_t>(cell.payload);
-        case LongIndex: return FromBits<int32_t>(cell.payload);
-        case SingleIndex: return FromBits<float>(cell.payload);
-        case DoubleIndex: return FromBits<double>(cell.payload);
-        case CurrencyIndex: return vb::Currency{FromBits<int64_t>(cell.payload)};
-        case DateIndex: return vb::Date{FromBits<double>(cell.payload)};
-        case ErrorIndex: return vb::ErrorValue{FromBits<int32_t>(cell.payload)};
-        case BooleanIndex: return FromBits<bool>(cell.payload);
-        case ByteIndex: return FromBits<uint8_t>(cell.payload);
-        case ShortText: return std::string(reinterpret_cast<const char*>(&cell.payload), cell.textLength);
+        case IntegerIndex: return FromBits<int16_t>(cell.Payload());
+        case LongIndex: return FromBits<int32_t>(cell.Payload());
+        case SingleIndex: return FromBits<float>(cell.Payload());
+        case DoubleIndex: return FromBits<double>(cell.Payload());
+        case CurrencyIndex: return vb::Currency{FromBits<int64_t>(cell.Payload())};
+        case DateIndex: return vb::Date{FromBits<double>(cell.Payload())};
+        case ErrorIndex: return vb::ErrorValue{FromBits<int32_t>(cell.Payload())};
+        case BooleanIndex: return FromBits<bool>(cell.Payload());
+        case ByteIndex: return FromBits<uint8_t>(cell.Payload());
+        case ShortText: return std::string(cell.PayloadBytes(), cell.textLength);
         case Decimal: {
             TextRoom room;
             return std::string(DecimalText(cell, room));
         }
-        default: return boxes_[static_cast<uint32_t>(cell.payload)];
+        default: return boxes_[static_cast<uint32_t>(cell.Payload())];
     }
 }
 
@@ -324,18 +323,17 @@ bool CellBlock::StoredText(size_t index, std::string_view& text, TextRoom& room)
         return true;
     }
     if (cell.kind == ShortText) {
-        text = std::string_view(reinterpret_cast<const char*>(&cell.payload), cell.textLength);
+        text = std::string_view(cell.PayloadBytes(), cell.textLength);
         return true;
     }
     if (cell.kind != Boxed) return false;
-    const auto* boxed = std::get_if<std::string>(&boxes_[static_cast<uint32_t>(cell.payload)].storage());
+    const auto* boxed = std::get_if<std::string>(&boxes_[static_cast<uint32_t>(cell.Payload())].storage());
     if (boxed) text = *boxed;
     return boxed != nullptr;
 }
 
 void CellBlock::Get(size_t index, DataValueType& value) const {
     value.Value = Value(index);
-    value.Attribute = cells_[index].attribute;
     value.Excluded = cells_[index].excluded != 0;
 }
 
@@ -343,14 +341,14 @@ bool CellBlock::Number(size_t index, double& number) const {
     const PackedCell& cell = cells_[index];
     switch (cell.kind) {
         case EmptyIndex: return false;
-        case IntegerIndex: number = FromBits<int16_t>(cell.payload); return true;
-        case LongIndex: number = FromBits<int32_t>(cell.payload); return true;
-        case SingleIndex: number = FromBits<float>(cell.payload); return true;
-        case DoubleIndex: number = FromBits<double>(cell.payload); return true;
-        case Decimal: number = DecimalNumber(cell.payload); return true;
+        case IntegerIndex: number = FromBits<int16_t>(cell.Payload()); return true;
+        case LongIndex: number = FromBits<int32_t>(cell.Payload()); return true;
+        case SingleIndex: number = FromBits<float>(cell.Payload()); return true;
+        case DoubleIndex: number = FromBits<double>(cell.Payload()); return true;
+        case Decimal: number = DecimalNumber(cell.Payload()); return true;
         case ShortText: return TextNumber(index, number);
         case Boxed:
-            if (boxes_[static_cast<uint32_t>(cell.payload)].IsString()) return TextNumber(index, number);
+            if (boxes_[static_cast<uint32_t>(cell.Payload())].IsString()) return TextNumber(index, number);
             [[fallthrough]];
         default: {
             vb::Variant value = Value(index);
@@ -406,12 +404,12 @@ void CellBlock::Numbers(size_t first, size_t runs, size_t width, size_t stride, 
         double found = 0;
         bool isFound = false;
         if (cell.kind == DoubleIndex) {
-            found = FromBits<double>(cell.payload);
+            found = FromBits<double>(cell.Payload());
             isFound = true;
         } else if (cell.kind == ShortText && Found(cell) == kNoNumber) {
             isFound = false;
         } else if (cell.kind == Decimal) {
-            found = DecimalNumber(cell.payload);
+            found = DecimalNumber(cell.Payload());
             isFound = true;
         } else {
             isFound = Number(index, found);
@@ -424,14 +422,6 @@ void CellBlock::Numbers(size_t first, size_t runs, size_t width, size_t stride, 
         } else {
             ++index;
         }
-    }
-}
-
-void CellBlock::SetAttributes(size_t first, size_t count, size_t stride, int32_t attribute) {
-    // Cells that hold the attribute already are left unwritten.
-    for (size_t i = 0; i < count; ++i) {
-        int32_t& held = cells_[first + i * stride].attribute;
-        if (held != attribute) held = attribute;
     }
 }
 

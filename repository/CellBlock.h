@@ -1,5 +1,5 @@
 #pragma once
-// The cells of the grid, 16 bytes each. Numbers, dates, flags and texts of up to 8 bytes are held
+// The cells of the grid, 12 bytes each. Numbers, dates, flags and texts of up to 8 bytes are held
 // in the cell; any other value (a longer text, an object, an array) lives in a side table that
 // the cell points into, and its slot is reused once the cell lets go of it. A short text that is a
 // plain decimal (a numeric field's text) is held as its digits and its layout, so that its number
@@ -7,7 +7,7 @@
 // as a number is found once and kept in the cell until it changes, since the statistics read every
 // cell several times: a text that is no number (a date, a name) is then passed over at once, and a
 // plain decimal is read again in a few steps. Readers on several threads at once may read cells,
-// each text's finding the same whichever thread makes it first; beside them, attributes may be set.
+// each text's finding the same whichever thread makes it first.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -25,15 +25,25 @@ namespace jxrep {
 
 // PackedCell{} is the empty cell; a cell only declared is not written at all, so that storage for
 // many cells can be had without touching it.
+// Its attribute is held by the grid, apart, since few cells have one.
 struct PackedCell {
-    uint64_t payload;
-    int32_t attribute;
+    // A number's bits, a short text's bytes or a side table slot, in two words so that the cell
+    // packs into 12 bytes.
+    uint64_t Payload() const {
+        uint64_t bits;
+        std::memcpy(&bits, payload_, sizeof bits);
+        return bits;
+    }
+    void SetPayload(uint64_t bits) { std::memcpy(payload_, &bits, sizeof bits); }
+    const char* PayloadBytes() const { return reinterpret_cast<const char*>(payload_); }
+
+    uint32_t payload_[2];
     uint8_t kind;  // see CellBlock.cpp
     uint8_t excluded;
     uint8_t textLength;
     uint8_t textNumber;  // what the text reads as, once found (see CellBlock.cpp)
 };
-static_assert(sizeof(PackedCell) == 16);
+static_assert(sizeof(PackedCell) == 12);
 static_assert(std::is_trivially_default_constructible_v<PackedCell>);
 
 // Leaves the elements that a vector adds with resize unwritten.
@@ -68,18 +78,18 @@ public:
     void reserve(size_t count) { cells_.reserve(count); }
     void clear();
 
+    // The value's attribute is the grid's to keep.
     void Set(size_t index, const DataValueType& value);
     // As Set with a String or a Double value, without building one.
-    void SetText(size_t index, std::string_view text, int32_t attribute, bool excluded);
-    void SetDouble(size_t index, double number, int32_t attribute, bool excluded);
+    void SetText(size_t index, std::string_view text, bool excluded);
+    void SetDouble(size_t index, double number, bool excluded);
+    // All but the attribute.
     void Get(size_t index, DataValueType& value) const;
     vb::Variant Value(size_t index) const;
     // The text of a text cell where it lies, or written into `room` for a short decimal (see
     // CellBlock.cpp), valid until the cell or `room` changes; false for any other cell.
-    using TextRoom = std::array<char, sizeof(PackedCell::payload)>;
+    using TextRoom = std::array<char, sizeof(PackedCell::payload_)>;
     bool StoredText(size_t index, std::string_view& text, TextRoom& room) const;
-    void SetAttribute(size_t index, int32_t attribute) { cells_[index].attribute = attribute; }
-    int32_t Attribute(size_t index) const { return cells_[index].attribute; }
     // The value as a double when it is a number or a text that reads as one; false for an empty
     // or non-numeric cell.
     bool Number(size_t index, double& number) const;
@@ -87,14 +97,12 @@ public:
     // appended run by run: a cell that is no number appends a 0 in `numeric` and 0 in `numbers`.
     void Numbers(size_t first, size_t runs, size_t width, size_t stride, std::vector<double>& numbers,
                  std::vector<uint8_t>& numeric) const;
-    // The attribute of the `count` cells `stride` apart from `first` on.
-    void SetAttributes(size_t first, size_t count, size_t stride, int32_t attribute);
 
     // Cells made apart from any block (see TakeStorage): a text of up to kCellText bytes, the empty
     // text, a number.
     // Their kinds: a Double, and a text that lies in the payload (see CellBlock.cpp).
     static constexpr uint8_t kDouble = 5, kShortText = 8;
-    static constexpr size_t kCellText = sizeof(PackedCell::payload);
+    static constexpr size_t kCellText = sizeof(PackedCell::payload_);
     static PackedCell TextCell(std::string_view text);
     static PackedCell EmptyTextCell() {
         PackedCell cell{};
@@ -104,7 +112,7 @@ public:
     static PackedCell NumberCell(double number) {
         PackedCell cell{};
         cell.kind = kDouble;
-        cell.payload = std::bit_cast<uint64_t>(number);
+        cell.SetPayload(std::bit_cast<uint64_t>(number));
         return cell;
     }
     // For cells written apart, on any threads: the empty block's storage as `count` cells not

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "platform/vb/Error.h"
 #include "repository/Errors.h"
@@ -57,6 +58,21 @@ void DataGrid::AttributedEverywhere() {
     attributed_.assign(static_cast<size_t>(columns_), RowSpan{1, rows_});
 }
 
+void DataGrid::StoreAttribute(int32_t row, int32_t column, int32_t attribute) {
+    std::vector<int32_t>& held = attributes_[static_cast<size_t>(column - 1)];
+    if (held.empty()) {
+        if (attribute == jxAttribute_None) return;
+        held.assign(static_cast<size_t>(rows_), jxAttribute_None);
+    }
+    held[static_cast<size_t>(row - 1)] = attribute;
+    if (attribute != jxAttribute_None) Attributed(column, row, row);
+}
+
+void DataGrid::ReleaseAttributes() {
+    attributes_.assign(static_cast<size_t>(columns_), {});
+    attributed_.assign(static_cast<size_t>(columns_), RowSpan{});
+}
+
 size_t DataGrid::CellIndex(int32_t row, int32_t column, int32_t rows) const {
     if (row < 1 || row > rows || column < 1 || column > columns_) OutsideStorage();
     return static_cast<size_t>(row - 1) * columns_ + (column - 1);
@@ -71,6 +87,9 @@ void DataGrid::Resize(int32_t rows, int32_t columns) {
     if (rows < rows_) Edited(0);
     columns_ = columns;
     attributed_.resize(static_cast<size_t>(columns));
+    attributes_.resize(static_cast<size_t>(columns));
+    for (std::vector<int32_t>& held : attributes_)
+        if (!held.empty()) held.resize(static_cast<size_t>(rows), jxAttribute_None);
     cells_.resize(static_cast<size_t>(rows) * columns);
     rowData_.resize(rows);
     rows_ = rows;
@@ -95,7 +114,7 @@ void DataGrid::AdoptRows(int32_t columns, CellStorage cells, std::vector<int32_t
     rows_ = static_cast<int32_t>(rowData_.size());
     ResizeLimits(rows_);
     // Cells made by TextCell and NumberCell hold no attribute.
-    attributed_.assign(static_cast<size_t>(columns_), RowSpan{});
+    ReleaseAttributes();
 }
 
 void DataGrid::Reserve(int32_t rows, int32_t columns) {
@@ -113,6 +132,7 @@ void DataGrid::ReleaseRecords() {
     Edited(0);
     kept_.Clear();
     attributed_.assign(attributed_.size(), RowSpan{});
+    for (std::vector<int32_t>& held : attributes_) held = {};
     cells_.clear();
     rowData_.clear();
     rows_ = 0;
@@ -125,12 +145,16 @@ void DataGrid::Release() {
     limitRows_ = 0;
     columns_ = 0;
     attributed_.clear();
+    attributes_.clear();
 }
 
 void DataGrid::MoveRow(int32_t from, int32_t to) {
     size_t source = static_cast<size_t>(from - 1) * columns_;
     size_t target = static_cast<size_t>(to - 1) * columns_;
     for (int32_t c = 0; c < columns_; ++c) cells_.Move(source + c, target + c);
+    for (std::vector<int32_t>& held : attributes_)
+        if (!held.empty())
+            held[static_cast<size_t>(to - 1)] = std::exchange(held[static_cast<size_t>(from - 1)], 0);
     if (!limits_.empty())
         std::copy_n(limits_.begin() + static_cast<ptrdiff_t>(source), columns_,
                     limits_.begin() + static_cast<ptrdiff_t>(target));
@@ -165,6 +189,7 @@ void DataGrid::KeepRows(const std::vector<int32_t>& rows) {
 
 void DataGrid::GetValue(int32_t row, int32_t column, DataValueType& value) const {
     cells_.Get(CellIndex(row, column, rows_), value);
+    value.Attribute = AttributeAt(row, column);
 }
 
 vb::Variant DataGrid::Value(int32_t row, int32_t column) const {
@@ -179,28 +204,27 @@ bool DataGrid::StoredText(int32_t row, int32_t column, std::string_view& text,
 void DataGrid::SetValue(int32_t row, int32_t column, const DataValueType& value) {
     const size_t index = CellIndex(row, column, rows_);
     Edited(row);
-    if (value.Attribute != jxAttribute_None) Attributed(column, row, row);
+    StoreAttribute(row, column, value.Attribute);
     cells_.Set(index, value);
 }
 
 void DataGrid::SetText(int32_t row, int32_t column, std::string_view text, int32_t attribute, bool excluded) {
     const size_t index = CellIndex(row, column, rows_);
     Edited(row);
-    if (attribute != jxAttribute_None) Attributed(column, row, row);
-    cells_.SetText(index, text, attribute, excluded);
+    StoreAttribute(row, column, attribute);
+    cells_.SetText(index, text, excluded);
 }
 
 void DataGrid::SetDouble(int32_t row, int32_t column, double number, int32_t attribute, bool excluded) {
     const size_t index = CellIndex(row, column, rows_);
     Edited(row);
-    if (attribute != jxAttribute_None) Attributed(column, row, row);
-    cells_.SetDouble(index, number, attribute, excluded);
+    StoreAttribute(row, column, attribute);
+    cells_.SetDouble(index, number, excluded);
 }
 
 void DataGrid::SetAttribute(int32_t row, int32_t column, int32_t attribute) {
-    const size_t index = CellIndex(row, column, rows_);
-    if (attribute != jxAttribute_None) Attributed(column, row, row);
-    cells_.SetAttribute(index, attribute);
+    CellIndex(row, column, rows_);
+    StoreAttribute(row, column, attribute);
 }
 
 void DataGrid::SetColumnAttribute(int32_t column, int32_t firstRow, int32_t lastRow, int32_t attribute) {
@@ -215,15 +239,15 @@ void DataGrid::SetColumnAttribute(int32_t column, int32_t firstRow, int32_t last
     // Rows outside the span hold no attribute but none already.
     const int32_t from = attribute != jxAttribute_None ? firstRow : std::max(firstRow, span.first);
     const int32_t to = attribute != jxAttribute_None ? stored : std::min(stored, span.last);
-    if (from <= to)
-        cells_.SetAttributes(CellIndex(from, column, rows_), static_cast<size_t>(to - from + 1),
-                             static_cast<size_t>(columns_), attribute);
+    for (int32_t row = from; row <= to; ++row)
+        if (AttributeAt(row, column) != attribute) StoreAttribute(row, column, attribute);
     if (attribute == jxAttribute_None && firstRow <= span.first && stored >= span.last) span = RowSpan{};
     if (lastRow > rows_) OutsideStorage();
 }
 
 int32_t DataGrid::Attribute(int32_t row, int32_t column) const {
-    return cells_.Attribute(CellIndex(row, column, rows_));
+    CellIndex(row, column, rows_);
+    return AttributeAt(row, column);
 }
 
 bool DataGrid::Number(int32_t row, int32_t column, double& number) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The storage of the grid: cells, cell limits and one number per row, rows outermost so that a
-// run of whole rows is one contiguous block. The column count is fixed while any storage exists.
+// run of whole rows is one contiguous block; the cells' attributes apart, a column's only once one
+// of its cells has one. The column count is fixed while any storage exists.
 // Every access outside the storage raises the subscript error (9) and changes nothing.
 #include <cstdint>
 #include <string_view>
@@ -59,7 +60,7 @@ public:
     // Has the grid keep the column's numbers in row order for Numbers of that column alone (see
     // KeptNumbers), for a reader that comes back to it; a few columns are kept at a time.
     void KeepNumbers(int32_t column) const;
-    // False where the cell's attribute is surely none, without reading the cell.
+    // False where the cell's attribute is surely none, without reading it.
     bool MayHoldAttribute(int32_t row, int32_t column) const {
         const RowSpan& span = attributed_[static_cast<size_t>(column - 1)];
         return row >= span.first && row <= span.last;
@@ -91,6 +92,13 @@ private:
     // The rows of the column whose attribute may be other than none, widened to take in these.
     void Attributed(int32_t column, int32_t firstRow, int32_t lastRow);
     void AttributedEverywhere();
+    // The attribute of a cell within the storage.
+    int32_t AttributeAt(int32_t row, int32_t column) const {
+        const std::vector<int32_t>& held = attributes_[static_cast<size_t>(column - 1)];
+        return held.empty() ? 0 : held[static_cast<size_t>(row - 1)];
+    }
+    void StoreAttribute(int32_t row, int32_t column, int32_t attribute);
+    void ReleaseAttributes();
 
     int32_t columns_ = 0;
     int32_t rows_ = 0;       // rows of the cells and row numbers
@@ -110,6 +118,9 @@ private:
         int32_t last = 0;
     };
     std::vector<RowSpan> attributed_;
+    // Per column, every row's attribute, or nothing while none was set; a column's are stored into
+    // only by whoever stores into its cells, so that fields on several threads set their own.
+    std::vector<std::vector<int32_t>> attributes_;
     mutable KeptNumbers kept_;
 };
 

@@ -17,8 +17,9 @@ class DataGrid;
 
 class KeptNumbers {
 public:
-    // At most this many columns are kept; the one asked for least recently goes first.
-    static constexpr size_t kMostColumns = 8;
+    // At most this many columns are kept (a screen shows the charts of a few fields), the one asked
+    // for least recently going first: over a long history each costs 9 bytes a row.
+    static constexpr size_t kMostColumns = 4;
 
     void Keep(int32_t column);
     void Clear();

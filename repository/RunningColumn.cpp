@@ -1,15 +1,16 @@
 #include "repository/RunningColumn.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "repository/CalculationSteps.h"
 #include "repository/DataGrid.h"
 
 namespace jxrep {
 
-void RunningColumn::Add(CellNumbers cells, int32_t first, const DataGrid& grid,
-                        std::vector<double>& numbers) {
-    numbers.clear();
+void RunningColumn::Add(CellNumbers cells, int32_t first, const DataGrid& grid) {
+    std::vector<double> numbers;
     const bool allNumbers = std::find(cells.numeric.begin(), cells.numeric.end(), 0) == cells.numeric.end();
     if (key.numbers && allNumbers) {
         // Every cell a number: they are the numbers as read.
@@ -38,12 +39,13 @@ void RunningColumn::Add(CellNumbers cells, int32_t first, const DataGrid& grid,
     sums.Add(numbers);
     deviation.Add(numbers);
     stats::AddFixedLimitCounts(numbers, key.fixed, counts);
+    const size_t added = numbers.size();
     // Before any number, the band starts from the first ones.
     if (numbersCounted == 0)
-        median.Restart(numbers);
+        median.Restart(std::move(numbers));
     else
         median.Add(numbers);
-    numbersCounted += numbers.size();
+    numbersCounted += added;
 }
 
 }  // namespace jxrep

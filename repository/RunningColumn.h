@@ -43,9 +43,8 @@ struct RunningColumn {
         return end > 0 && now == key && end <= lastRow;
     }
     // Counts `cells`, the key's column from row `first` on, one cell a row, after the rows counted
-    // already; a cell without a number is blank or not as its value in the grid reads. When the key
-    // counts numbers, `numbers` receives those of `cells`, in their order.
-    void Add(CellNumbers cells, int32_t first, const DataGrid& grid, std::vector<double>& numbers);
+    // already; a cell without a number is blank or not as its value in the grid reads.
+    void Add(CellNumbers cells, int32_t first, const DataGrid& grid);
     // Whether the median's band must start afresh from every number counted (RestartMedian).
     bool MedianStartsAfresh() const { return median.Orderable() && !median.Answers(); }
     void RestartMedian(std::vector<double> numbers) { median.Restart(std::move(numbers)); }

@@ -87,7 +87,7 @@ private:
     // that read the same cells.
     ColumnCells cells_;
     // The numbers of those cells in reading order: the cells' own numbers when every cell is one,
-    // else compacted_; for a running column none (compacted_ has the new rows' numbers).
+    // else compacted_; for a running column none.
     std::span<double> numbers_;
     std::vector<double> compacted_;
     // The running column that counted the field's own column, when one did.

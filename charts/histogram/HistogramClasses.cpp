@@ -1,6 +1,7 @@
 #include "charts/histogram/HistogramClasses.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "charts/control_chart/RangeValues.h"
@@ -34,11 +35,19 @@ int16_t ClassOf(const std::vector<double>& edges, int16_t barCount, double x) {
 }
 
 namespace {
-// The same class as ClassOf for edges that never fall: the last edge below x.
+// The same class as ClassOf for edges that never fall: the last edge below x. The class is guessed
+// from where x lies between the first and the last lower edge, then put right by the edges.
 int16_t ClassOfRising(const std::vector<double>& edges, int16_t barCount, double x) {
-    const auto first = edges.begin() + 1, last = edges.begin() + barCount + 1;
-    const auto t = static_cast<int16_t>(std::lower_bound(first, last, x) - edges.begin() - 1);
-    return t < 1 ? int16_t{1} : t;
+    if (!(x > edges[1])) return 1;
+    const double span = edges[barCount] - edges[1];
+    int16_t t = 1;
+    if (barCount > 1 && span > 0 && std::isfinite(span)) {
+        const double guess = 1 + (x - edges[1]) / span * (barCount - 1);
+        t = static_cast<int16_t>(std::clamp(guess, 1.0, static_cast<double>(barCount)));
+    }
+    while (t < barCount && edges[t + 1] < x) ++t;
+    while (t > 1 && !(edges[t] < x)) --t;
+    return t;
 }
 
 void ResetClasses(int16_t count, double scaleMin, double scaleMax, HistogramClasses& classes) {

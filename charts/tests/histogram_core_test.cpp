@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "ChartTestSupport.h"
 #include "charts/chart_module/Drawing.h"
 #include "charts/hatchart/HatGeometry.h"
@@ -125,6 +129,38 @@ TEST_F(ChartTest, NoRecordsOrAnUnsetRangeKeepThePreviousClasses) {
     EXPECT_FALSE(ClassValues(*empty, {1, 2}, {}, 0, 40, classes));
     EXPECT_EQ(classes.BarEdges, before.BarEdges);
     EXPECT_EQ(classes.PrimaryFrequencies, before.PrimaryFrequencies);
+}
+
+// Classing on edges that never fall finds each value the class the walk down the edges finds,
+// for values on the edges, beyond the scale, not numbers, and for scales of every kind.
+TEST(HistogramClassValues, EveryValueFallsInTheClassTheEdgesGiveIt) {
+    struct Scale {
+        const char* name;
+        int16_t bars;
+        double min, max;
+    };
+    const Scale scales[] = {
+        {"plain", 15, 0, 30},   {"uneven width", 17, -3.3, 71.9}, {"narrow", 30, 25.0, 25.0000001},
+        {"no width", 15, 4, 4}, {"huge", 20, -1e300, 1e300},      {"tiny values", 16, 1e-300, 3e-300},
+    };
+    std::mt19937 random(95);
+    for (const Scale& scale : scales) {
+        SCOPED_TRACE(scale.name);
+        HistogramClasses classes;
+        ClassGivenValues({}, scale.bars, scale.min, scale.max, classes);
+        std::vector<double> values = {std::nan(""), HUGE_VAL, -HUGE_VAL, scale.min, scale.max, -0.0};
+        for (int16_t t = 1; t <= scale.bars + 1; ++t) {
+            const double edge = classes.BarEdges[t];
+            values.insert(values.end(),
+                          {edge, std::nextafter(edge, HUGE_VAL), std::nextafter(edge, -HUGE_VAL)});
+        }
+        std::uniform_real_distribution<double> within(scale.min, scale.max);
+        for (int i = 0; i < 2000; ++i) values.push_back(within(random));
+        std::vector<double> expected(static_cast<size_t>(scale.bars) + 2, 0.0);
+        for (double x : values) ++expected[static_cast<size_t>(ClassOf(classes.BarEdges, scale.bars, x))];
+        ClassGivenValues(values, scale.bars, scale.min, scale.max, classes);
+        EXPECT_EQ(classes.PrimaryFrequencies, expected);
+    }
 }
 
 TEST(HistogramShares, RoundedToOneDecimalHalvesAwayFromZero) {

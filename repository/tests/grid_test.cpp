@@ -597,6 +597,63 @@ TEST_F(GridTest, ColumnAttributesAreSetRowByRowUpToTheStorage) {
     }
 }
 
+// Attributes are kept apart from the cells: they follow their rows through every change of the
+// rows, and rows that come new hold none.
+TEST_F(GridTest, AttributesFollowTheirRowsThroughEveryChangeOfTheRows) {
+    struct Change {
+        const char* name;
+        std::function<void(DataGrid&)> apply;
+        std::vector<int32_t> column2;  // the attribute of each row of column 2 afterwards
+    };
+    // Before each change, rows 1..5 of column 2 hold attribute 10 + row on rows 2 and 4 only.
+    const Change changes[] = {
+        {"nothing", [](DataGrid&) {}, {0, 12, 0, 14, 0}},
+        {"rows grown", [](DataGrid& grid) { grid.Resize(7, 3); }, {0, 12, 0, 14, 0, 0, 0}},
+        {"rows cut and grown again",
+         [](DataGrid& grid) {
+             grid.Resize(3, 3);
+             grid.Resize(5, 3);
+         },
+         {0, 12, 0, 0, 0}},
+        {"the first rows dropped", [](DataGrid& grid) { grid.KeepSpan(2, 3); }, {12, 0, 14}},
+        {"a row removed", [](DataGrid& grid) { grid.RemoveRow(1, 5); }, {12, 0, 14, 0}},
+        {"some rows kept",
+         [](DataGrid& grid) {
+             grid.KeepRows({1, 4, 5});
+         },
+         {0, 14, 0}},
+        {"a cell stored into",
+         [](DataGrid& grid) { grid.SetDouble(4, 2, 1, jxAttribute_None, false); },
+         {0, 12, 0, 0, 0}},
+        {"the column cleared",
+         [](DataGrid& grid) { grid.SetColumnAttribute(2, 1, 5, jxAttribute_None); },
+         {0, 0, 0, 0, 0}},
+        {"the records released",
+         [](DataGrid& grid) {
+             grid.ReleaseRecords();
+             grid.Resize(2, 3);
+         },
+         {0, 0}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        DataGrid grid;
+        grid.Resize(5, 3);
+        for (int32_t row : {2, 4}) grid.SetAttribute(row, 2, 10 + row);
+        change.apply(grid);
+        std::vector<int32_t> column2, others;
+        for (int32_t row = 1; row <= grid.Rows(); ++row) {
+            DataValueType cell;
+            grid.GetValue(row, 2, cell);
+            EXPECT_EQ(cell.Attribute, grid.Attribute(row, 2));
+            column2.push_back(cell.Attribute);
+            for (int32_t column : {1, 3}) others.push_back(grid.Attribute(row, column));
+        }
+        EXPECT_EQ(column2, change.column2);
+        EXPECT_EQ(others, std::vector<int32_t>(others.size(), jxAttribute_None));
+    }
+}
+
 // A kept column answers what its cells answer, whatever changed the grid since it was read.
 TEST_F(GridTest, AKeptColumnReadsAsItsCellsAfterEveryChange) {
     struct Change {
