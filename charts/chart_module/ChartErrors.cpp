@@ -19,14 +19,8 @@ void RaiseUnnumberedStepError(std::string_view stepText, std::string_view source
                     std::string(stepText) + "\r\n" + caught.Description());
 }
 
-double Checked(double value) {
-    if (!std::isfinite(value)) throw vb::Error(vb::err::Overflow);
-    return value;
-}
-
-int32_t CheckedLong(double value) {
-    if (!(value >= -2147483648.0 && value <= 2147483647.0)) throw vb::Error(vb::err::Overflow);
-    return static_cast<int32_t>(value);
+void RaiseOverflow() {
+    throw vb::Error(vb::err::Overflow);
 }
 
 }  // namespace jxcharts

@@ -1,6 +1,8 @@
 #pragma once
 // How the chart procedures pass an error on: the number stays, the description becomes the
 // step's own text, CR LF (for most steps), the number, ": " and the caught description.
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -53,8 +55,16 @@ void UnnumberedDrawingStep(DrawSurface& dc, std::string_view source, std::string
     RestoringOnError(dc, body, [&](const vb::Error& e) { RaiseUnnumberedStepError(stepText, source, e); });
 }
 
-// Arithmetic that the language would refuse with an overflow: a result that is not finite.
-double Checked(double value);
-int32_t CheckedLong(double value);
+// Arithmetic that the language would refuse with an overflow: a result that is not finite. Inline:
+// a chart checks every coordinate of every point.
+[[noreturn]] void RaiseOverflow();
+inline double Checked(double value) {
+    if (!std::isfinite(value)) RaiseOverflow();
+    return value;
+}
+inline int32_t CheckedLong(double value) {
+    if (!(value >= -2147483648.0 && value <= 2147483647.0)) RaiseOverflow();
+    return static_cast<int32_t>(value);
+}
 
 }  // namespace jxcharts

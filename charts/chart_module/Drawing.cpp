@@ -1,8 +1,5 @@
 #include "charts/chart_module/Drawing.h"
 
-#include "charts/chart_module/ChartErrors.h"
-#include "platform/vb/Rounding.h"
-
 namespace jxcharts {
 
 namespace {
@@ -34,10 +31,6 @@ int16_t TenthsOfDegree(int16_t angle) {
     return static_cast<int16_t>(tenths);
 }
 }  // namespace
-
-int32_t ToPixel(double value) {
-    return CheckedLong(vb::RoundHalfEven(value));
-}
 
 void DrawLine(DrawSurface& dc, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width, Color Colour,
               PenStyle Style) {

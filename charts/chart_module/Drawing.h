@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "charts/chart_module/ChartErrors.h"
 #include "charts/surface/DrawSurface.h"
+#include "platform/vb/Rounding.h"
 
 namespace jxcharts {
 
@@ -26,6 +28,8 @@ void DrawRotatedText(DrawSurface& dc, float X, float Y, std::string_view Text, i
 Font CreateRotatedFont(const DrawSurface& dc, int32_t Unused, int32_t Angle);
 
 // A coordinate from a fractional position: nearest integer, halves to even.
-int32_t ToPixel(double value);
+inline int32_t ToPixel(double value) {
+    return CheckedLong(vb::RoundHalfEven(value));
+}
 
 }  // namespace jxcharts

@@ -22,44 +22,52 @@ bool Inside(const Rect& inner, const Rect& outer) {
 }
 }  // namespace
 
-uint32_t PaintQueue::StateIndex(const DrawState& state) {
+uint32_t PaintQueue::StateIndex(QueuedState queued) {
+    const DrawState& state = queued.state;
     const size_t n = states_.size();
-    for (size_t back = 1; back <= kStatesLookedBack && back <= n; ++back)
-        if (states_[n - back] == state) return static_cast<uint32_t>(n - back);
+    for (size_t back = 1; back <= kStatesLookedBack && back <= n; ++back) {
+        const DrawState& kept = states_[n - back];
+        // The same settings version: only the pen and the brush can differ.
+        const bool same = queued.settings != 0 && stateSettings_[n - back] == queued.settings
+                              ? kept.pen == state.pen && kept.brush == state.brush
+                              : kept == state;
+        if (same) return static_cast<uint32_t>(n - back);
+    }
     states_.push_back(state);
+    stateSettings_.push_back(queued.settings);
     return static_cast<uint32_t>(n);
 }
 
-void PaintQueue::Add(const DrawState& state, const CallShape& shape, uint32_t extra, int32_t underline) {
+void PaintQueue::Add(QueuedState state, const CallShape& shape, uint32_t extra, int32_t underline) {
     const uint32_t index = StateIndex(state);
     // An opaque call that repeats the one before it paints the same pixels again: the many points
     // of a long history that fall on one pixel are painted once.
     if (!calls_.empty() && shape.kind != CallKind::Polygon && shape.kind != CallKind::Text) {
         const Call& last = calls_.back();
-        if (last.state == index && last.shape == shape && PaintsOpaque(state, shape.kind)) return;
+        if (last.state == index && last.shape == shape && PaintsOpaque(state.state, shape.kind)) return;
     }
     calls_.push_back({shape, index, extra, underline});
 }
 
-void PaintQueue::Line(const DrawState& state, Point from, Point to) {
+void PaintQueue::Line(QueuedState state, Point from, Point to) {
     Add(state, {CallKind::Line, {from.x, from.y, to.x, to.y, 0, 0}});
 }
 
-void PaintQueue::Polygon(const DrawState& state, const std::vector<Point>& points) {
+void PaintQueue::Polygon(QueuedState state, const std::vector<Point>& points) {
     const auto first = static_cast<uint32_t>(points_.size());
     points_.insert(points_.end(), points.begin(), points.end());
     Add(state, {CallKind::Polygon, {static_cast<int32_t>(points.size()), 0, 0, 0, 0, 0}}, first);
 }
 
-void PaintQueue::RoundRect(const DrawState& state, const Rect& rect, Size corner) {
+void PaintQueue::RoundRect(QueuedState state, const Rect& rect, Size corner) {
     Add(state, {CallKind::RoundRect, {rect.Left, rect.Top, rect.Right, rect.Bottom, corner.cx, corner.cy}});
 }
 
-void PaintQueue::Ellipse(const DrawState& state, const Rect& rect) {
+void PaintQueue::Ellipse(QueuedState state, const Rect& rect) {
     Add(state, {CallKind::Ellipse, {rect.Left, rect.Top, rect.Right, rect.Bottom, 0, 0}});
 }
 
-void PaintQueue::Text(const DrawState& state, Point at, std::string_view text, int underline) {
+void PaintQueue::Text(QueuedState state, Point at, std::string_view text, int underline) {
     texts_.emplace_back(text);
     Add(state, {CallKind::Text, {at.x, at.y, 0, 0, 0, 0}}, static_cast<uint32_t>(texts_.size() - 1),
         underline);
@@ -67,6 +75,7 @@ void PaintQueue::Text(const DrawState& state, Point at, std::string_view text, i
 
 void PaintQueue::Clear() {
     states_.clear();
+    stateSettings_.clear();
     calls_.clear();
     points_.clear();
     texts_.clear();
@@ -112,11 +121,13 @@ void PaintQueue::Play(QImage& image, bool leaveOutHidden) {
         leaveOutHidden ? VisibleCalls(image) : std::vector<bool>(calls_.size(), true);
     QPainter painter(&image);
     PainterState painterState(painter, true);
+    uint32_t applied = UINT32_MAX;
     for (size_t i = 0; i < calls_.size(); ++i) {
         if (!visible[i]) continue;
         const Call& call = calls_[i];
         const DrawState& state = states_[call.state];
-        painterState.Apply(state);
+        if (call.state != applied) painterState.Apply(state);
+        applied = call.state;
         const int32_t* v = call.shape.v;
         switch (call.shape.kind) {
             case CallKind::Line: PaintLine(painter, {v[0], v[1]}, {v[2], v[3]}); break;

@@ -13,13 +13,21 @@
 
 namespace jxcharts::qt {
 
+// The state of a call as its surface hands it: settings is the surface's settings version when
+// the state is the surface's own (two such states of one version differ at most in pen and brush),
+// else 0.
+struct QueuedState {
+    const DrawState& state;
+    uint64_t settings = 0;
+};
+
 class PaintQueue {
 public:
-    void Line(const DrawState& state, Point from, Point to);
-    void Polygon(const DrawState& state, const std::vector<Point>& points);
-    void RoundRect(const DrawState& state, const Rect& rect, Size corner);
-    void Ellipse(const DrawState& state, const Rect& rect);
-    void Text(const DrawState& state, Point at, std::string_view text, int underline);
+    void Line(QueuedState state, Point from, Point to);
+    void Polygon(QueuedState state, const std::vector<Point>& points);
+    void RoundRect(QueuedState state, const Rect& rect, Size corner);
+    void Ellipse(QueuedState state, const Rect& rect);
+    void Text(QueuedState state, Point at, std::string_view text, int underline);
 
     size_t Count() const { return calls_.size(); }
     bool Empty() const { return calls_.empty(); }
@@ -36,11 +44,12 @@ private:
         uint32_t extra;  // the first point of a polygon, or the text
         int32_t underline;
     };
-    uint32_t StateIndex(const DrawState& state);
-    void Add(const DrawState& state, const CallShape& shape, uint32_t extra = 0, int32_t underline = -1);
+    uint32_t StateIndex(QueuedState state);
+    void Add(QueuedState state, const CallShape& shape, uint32_t extra = 0, int32_t underline = -1);
     std::vector<bool> VisibleCalls(const QImage& image);
 
     std::vector<DrawState> states_;
+    std::vector<uint64_t> stateSettings_;  // each state's settings version, 0 if unknown
     std::vector<Call> calls_;
     std::vector<Point> points_;
     std::vector<std::string> texts_;

@@ -25,6 +25,10 @@ namespace {
 constexpr size_t kCallsPerPart = size_t{1} << 18;
 }  // namespace
 
+QueuedState QtImageSurface::WithSettings(const DrawState& state) const {
+    return {state, &state == &State() ? SettingsVersion() : 0};
+}
+
 void QtImageSurface::Queued() {
     if (queue_.Count() == 1 && changed_) changed_();
     if (queue_.Count() >= kCallsPerPart) Flush();
@@ -38,23 +42,23 @@ void QtImageSurface::Flush() {
 }
 
 void QtImageSurface::DeviceLine(const DrawState& state, Point from, Point to) {
-    queue_.Line(state, from, to);
+    queue_.Line(WithSettings(state), from, to);
     Queued();
 }
 void QtImageSurface::DevicePolygon(const DrawState& state, const std::vector<Point>& points) {
-    queue_.Polygon(state, points);
+    queue_.Polygon(WithSettings(state), points);
     Queued();
 }
 void QtImageSurface::DeviceRoundRect(const DrawState& state, const Rect& rect, Size corner) {
-    queue_.RoundRect(state, rect, corner);
+    queue_.RoundRect(WithSettings(state), rect, corner);
     Queued();
 }
 void QtImageSurface::DeviceEllipse(const DrawState& state, const Rect& rect) {
-    queue_.Ellipse(state, rect);
+    queue_.Ellipse(WithSettings(state), rect);
     Queued();
 }
 void QtImageSurface::DeviceText(const DrawState& state, Point at, std::string_view text, int underline) {
-    queue_.Text(state, at, text, underline);
+    queue_.Text(WithSettings(state), at, text, underline);
     Queued();
 }
 

@@ -36,6 +36,8 @@ protected:
     void DeviceFloodFill(const DrawState& state, Point seed, Color surfaceColor) override;
 
 private:
+    // The state with the settings version when it is the surface's own.
+    QueuedState WithSettings(const DrawState& state) const;
     void Queued();
 
     QImage* image_;

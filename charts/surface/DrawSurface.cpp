@@ -22,35 +22,35 @@ int DrawSurface::SaveState() {
 bool DrawSurface::RestoreState(int level) {
     if (level < 0) level = static_cast<int>(saved_.size()) + 1 + level;
     if (level < 1 || level > static_cast<int>(saved_.size())) return false;
-    state_ = saved_[level - 1];
+    Settings() = saved_[level - 1];
     saved_.resize(level - 1);
     return true;
 }
 
+void DrawSurface::SetClipRect(const Rect& rect) {
+    Settings().clip = rect;
+}
 void DrawSurface::IntersectClipRect(const Rect& rect) {
-    state_.clip = state_.clip ? Intersect(*state_.clip, rect) : rect;
+    Settings().clip = state_.clip ? Intersect(*state_.clip, rect) : rect;
+}
+void DrawSurface::RemoveClip() {
+    Settings().clip.reset();
 }
 
-Pen DrawSurface::SelectPen(const Pen& pen) {
-    return std::exchange(state_.pen, pen);
-}
-Brush DrawSurface::SelectBrush(const Brush& brush) {
-    return std::exchange(state_.brush, brush);
-}
 Font DrawSurface::SelectFont(const Font& font) {
-    return std::exchange(state_.font, font);
+    return std::exchange(Settings().font, font);
 }
 BackgroundMode DrawSurface::SetBackgroundMode(BackgroundMode mode) {
-    return std::exchange(state_.backgroundMode, mode);
+    return std::exchange(Settings().backgroundMode, mode);
 }
 Color DrawSurface::SetBackgroundColor(Color color) {
-    return std::exchange(state_.backgroundColor, color);
+    return std::exchange(Settings().backgroundColor, color);
 }
 Color DrawSurface::SetTextColor(Color color) {
-    return std::exchange(state_.textColor, color);
+    return std::exchange(Settings().textColor, color);
 }
 RasterOp DrawSurface::SetRasterOp(RasterOp op) {
-    return std::exchange(state_.rasterOp, op);
+    return std::exchange(Settings().rasterOp, op);
 }
 
 void DrawSurface::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -4,8 +4,10 @@
 // and a stack of saved states; a device only draws one call at a time with the state it is
 // handed. Lines exclude their end point; shapes take their bounding rectangle without its right
 // and bottom edge, as the charts' coordinates assume.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "charts/surface/DrawObjects.h"
@@ -30,13 +32,14 @@ public:
     int SavedLevels() const { return static_cast<int>(saved_.size()); }
 
     // Clipping: SetClipRect replaces the clip, IntersectClipRect narrows it.
-    void SetClipRect(const Rect& rect) { state_.clip = rect; }
+    void SetClipRect(const Rect& rect);
     void IntersectClipRect(const Rect& rect);
-    void RemoveClip() { state_.clip.reset(); }
+    void RemoveClip();
 
-    // Each Select gives back the object it replaced.
-    Pen SelectPen(const Pen& pen);
-    Brush SelectBrush(const Brush& brush);
+    // Each Select gives back the object it replaced. Pens and brushes change around every point
+    // of a chart: inline.
+    Pen SelectPen(const Pen& pen) { return std::exchange(state_.pen, pen); }
+    Brush SelectBrush(const Brush& brush) { return std::exchange(state_.brush, brush); }
     Font SelectFont(const Font& font);
     BackgroundMode SetBackgroundMode(BackgroundMode mode);
     Color SetBackgroundColor(Color color);
@@ -65,6 +68,10 @@ public:
     virtual DeviceCaps Caps() const = 0;
 
 protected:
+    // Changes whenever a part of the state other than the pen and the brush may have changed; a
+    // device handed State() itself knows by it that two calls' states differ at most in those.
+    uint64_t SettingsVersion() const { return settingsVersion_; }
+
     // The device's part: draw one call with the state given.
     virtual void DeviceLine(const DrawState& state, Point from, Point to) = 0;
     virtual void DevicePolygon(const DrawState& state, const std::vector<Point>& points) = 0;
@@ -77,8 +84,14 @@ protected:
 private:
     friend void PlayPicture(DrawSurface& target, const Picture& picture, const Rect& dest);
 
+    DrawState& Settings() {
+        ++settingsVersion_;
+        return state_;
+    }
+
     const TextMetrics* metrics_;
     DrawState state_;
+    uint64_t settingsVersion_ = 1;
     std::vector<DrawState> saved_;
 };
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <functional>
 
 #include "QtTestSupport.h"
 #include "charts/chart_module/Drawing.h"
@@ -73,6 +74,66 @@ TEST(QtImageSurface, XorDrawnTwiceLeavesTheImageUnchanged) {
     cursor();
     dc.Flush();
     EXPECT_EQ(image, before);
+}
+
+// A setting changed between two queued calls of one pen and brush reaches the second call: the
+// queue tells the calls' states apart as when the image is painted between them.
+TEST(QtImageSurface, ASettingChangedBetweenTwoCallsReachesTheSecond) {
+    App();
+    using Step = std::function<void(DrawSurface&)>;
+    const Step nothing = [](DrawSurface&) {};
+    const Step square = [](DrawSurface& dc) { DrawRectangle(dc, 10, 10, 50, 50, 0x0000C0, true); };
+    const Step bar = [](DrawSurface& dc) { DrawRectangle(dc, 30, 20, 90, 60, 0x0000C0, true); };
+    const Step text = [](DrawSurface& dc) { dc.TextOut(20, 40, "Ag Ag"); };
+    const Step clipped = [](DrawSurface& dc) { dc.SetClipRect({0, 0, 40, 100}); };
+    const Step saveClipped = [](DrawSurface& dc) {
+        dc.SaveState();
+        dc.SetClipRect({0, 0, 40, 100});
+    };
+    Font big;
+    big.FaceName = "Arial";
+    big.Height = 24;
+    const struct {
+        const char* what;
+        Step before, first, change, second;
+    } cases[] = {
+        {"a clip set", nothing, square, clipped, bar},
+        {"a clip narrowed",
+         [](DrawSurface& dc) {
+             dc.SetClipRect({0, 0, 100, 100});
+         },
+         square,
+         [](DrawSurface& dc) {
+             dc.IntersectClipRect({0, 0, 40, 100});
+         },
+         bar},
+        {"the clip removed", clipped, square, [](DrawSurface& dc) { dc.RemoveClip(); }, bar},
+        {"a saved state restored", saveClipped, square, [](DrawSurface& dc) { dc.RestoreState(); }, bar},
+        {"the mix mode", nothing, square, [](DrawSurface& dc) { dc.SetRasterOp(RasterOp::XorPen); }, bar},
+        {"a font", nothing, text, [&big](DrawSurface& dc) { dc.SelectFont(big); }, text},
+        {"the text colour", nothing, text, [](DrawSurface& dc) { dc.SetTextColor(0x0000FF); }, text},
+        {"the background colour", nothing, text, [](DrawSurface& dc) { dc.SetBackgroundColor(0x00FF00); },
+         text},
+        {"the background mode", nothing, text,
+         [](DrawSurface& dc) { dc.SetBackgroundMode(BackgroundMode::Transparent); }, text},
+    };
+    for (const auto& c : cases) {
+        auto drawn = [&](bool paintBetween, bool change) {
+            QImage image = WhiteImage(100, 100);
+            image.fill(qRgb(200, 200, 200));
+            QtImageSurface dc(image);
+            c.before(dc);
+            c.first(dc);
+            if (paintBetween) dc.Flush();
+            if (change) c.change(dc);
+            c.second(dc);
+            dc.Flush();
+            return image;
+        };
+        const QImage queued = drawn(false, true);
+        EXPECT_EQ(queued, drawn(true, true)) << c.what;
+        EXPECT_NE(queued, drawn(false, false)) << c.what << " changes nothing drawn";
+    }
 }
 
 TEST(QtImageSurface, FloodFillColoursOneConnectedArea) {
