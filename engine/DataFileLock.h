@@ -40,10 +40,11 @@ private:
     std::string path_;
 };
 
-// Holds the lock for one scope.
+// Holds the lock for one scope: taken by Acquire, or already taken by the caller (`held`).
 class DataFileLockScope {
 public:
     explicit DataFileLockScope(DataFileLock& lock) : lock_(lock), held_(lock.Acquire()) {}
+    DataFileLockScope(DataFileLock& lock, bool held) : lock_(lock), held_(held) {}
     ~DataFileLockScope() {
         if (held_) lock_.Release();
     }

@@ -374,19 +374,6 @@ private:
     void FollowExchangedFiles();
     // The records a reader sees: not the one a pending add appended before it is whole.
     int32_t VisibleRecords(int32_t count) const;
-    class WriteLockHeld {
-    public:
-        explicit WriteLockHeld(JXaccess& a) : lock_(a.writeLock_), held_(a.LockForWriting()) {}
-        ~WriteLockHeld() {
-            if (held_) lock_.Release();
-        }
-        WriteLockHeld(const WriteLockHeld&) = delete;
-        WriteLockHeld& operator=(const WriteLockHeld&) = delete;
-
-    private:
-        DataFileLock& lock_;
-        bool held_;
-    };
     // Writes the index and attribute entries that records lack at the files' ends; `atOpen` also
     // cuts entries past the last record and fills a blank last one.
     void CompleteCompanionEntries(bool atOpen);

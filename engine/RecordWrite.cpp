@@ -203,7 +203,7 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     if (recordLen_ < 1) return;
     // The count, the auto-number and the write form one step for every writer of the file, so the
     // number taken here is the record this writer appends.
-    WriteLockHeld lock(*this);
+    DataFileLockScope lock(writeLock_, LockForWriting());
     if (appendRun_) {
         // Before this record: a block that cannot be written leaves this record unwritten too.
         try {
@@ -272,7 +272,7 @@ void JXaccess::InsertRecord() {
     Trace("InsertRecord");
     if (recordLen_ < 1) return;
     EndAppendRun();
-    WriteLockHeld lock(*this);
+    DataFileLockScope lock(writeLock_, LockForWriting());
     std::vector<uint8_t> record = recBuffer_;
     record.resize(static_cast<size_t>(recordLen_), ' ');
     const std::string_view stampOfNew = StampText(record.data());
@@ -319,7 +319,7 @@ void JXaccess::OpenRecordGap(int32_t place) {
     TraceNumber("OpenRecordGap", place);
     if (recordLen_ < 1) return;
     EndAppendRun();
-    WriteLockHeld lock(*this);
+    DataFileLockScope lock(writeLock_, LockForWriting());
     if (!writable_) throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
     const int32_t count = CountRecords(dataFile_, recordLen_);
     if (place < 1 || place > count) return;
@@ -335,7 +335,7 @@ void JXaccess::CloseRecordGap(int32_t place) {
     TraceNumber("CloseRecordGap", place);
     if (recordLen_ < 1 || !writable_ || place < 1) return;
     EndAppendRun();
-    WriteLockHeld lock(*this);
+    DataFileLockScope lock(writeLock_, LockForWriting());
     // A file moved its entries only when it held one at `place`: it now holds one beyond it.
     std::vector<MovedEntries> moved;
     for (auto [file, size] : {std::pair<files::File*, int64_t>{&dataFile_, recordLen_},

@@ -58,13 +58,19 @@ void DataGrid::AttributedEverywhere() {
     attributed_.assign(static_cast<size_t>(columns_), RowSpan{1, rows_});
 }
 
-void DataGrid::StoreAttribute(int32_t row, int32_t column, int32_t attribute) {
+std::vector<int32_t>* DataGrid::AttributesToStore(int32_t column, int32_t attribute) {
     std::vector<int32_t>& held = attributes_[static_cast<size_t>(column - 1)];
     if (held.empty()) {
-        if (attribute == jxAttribute_None) return;
+        if (attribute == jxAttribute_None) return nullptr;
         held.assign(static_cast<size_t>(rows_), jxAttribute_None);
     }
-    held[static_cast<size_t>(row - 1)] = attribute;
+    return &held;
+}
+
+void DataGrid::StoreAttribute(int32_t row, int32_t column, int32_t attribute) {
+    std::vector<int32_t>* const held = AttributesToStore(column, attribute);
+    if (!held) return;
+    (*held)[static_cast<size_t>(row - 1)] = attribute;
     if (attribute != jxAttribute_None) Attributed(column, row, row);
 }
 
@@ -154,7 +160,8 @@ void DataGrid::MoveRow(int32_t from, int32_t to) {
     for (int32_t c = 0; c < columns_; ++c) cells_.Move(source + c, target + c);
     for (std::vector<int32_t>& held : attributes_)
         if (!held.empty())
-            held[static_cast<size_t>(to - 1)] = std::exchange(held[static_cast<size_t>(from - 1)], 0);
+            held[static_cast<size_t>(to - 1)] =
+                std::exchange(held[static_cast<size_t>(from - 1)], jxAttribute_None);
     if (!limits_.empty())
         std::copy_n(limits_.begin() + static_cast<ptrdiff_t>(source), columns_,
                     limits_.begin() + static_cast<ptrdiff_t>(target));
@@ -239,8 +246,8 @@ void DataGrid::SetColumnAttribute(int32_t column, int32_t firstRow, int32_t last
     // Rows outside the span hold no attribute but none already.
     const int32_t from = attribute != jxAttribute_None ? firstRow : std::max(firstRow, span.first);
     const int32_t to = attribute != jxAttribute_None ? stored : std::min(stored, span.last);
-    for (int32_t row = from; row <= to; ++row)
-        if (AttributeAt(row, column) != attribute) StoreAttribute(row, column, attribute);
+    if (std::vector<int32_t>* const held = AttributesToStore(column, attribute); held && from <= to)
+        std::fill(held->begin() + (from - 1), held->begin() + to, attribute);
     if (attribute == jxAttribute_None && firstRow <= span.first && stored >= span.last) span = RowSpan{};
     if (lastRow > rows_) OutsideStorage();
 }

@@ -95,8 +95,11 @@ private:
     // The attribute of a cell within the storage.
     int32_t AttributeAt(int32_t row, int32_t column) const {
         const std::vector<int32_t>& held = attributes_[static_cast<size_t>(column - 1)];
-        return held.empty() ? 0 : held[static_cast<size_t>(row - 1)];
+        return held.empty() ? jxAttribute_None : held[static_cast<size_t>(row - 1)];
     }
+    // The column's attributes to store `attribute` into, made at the first one that is not none;
+    // nothing when they are all none and stay so.
+    std::vector<int32_t>* AttributesToStore(int32_t column, int32_t attribute);
     void StoreAttribute(int32_t row, int32_t column, int32_t attribute);
     void ReleaseAttributes();
 
