@@ -162,11 +162,12 @@ TEST_F(CrashTest, ProcessKilledAtEachStepLeavesOldOrNewSet) {
     for (int k = 0; k < 200; ++k) {
         const auto start = FolderFiles(temp / "apps");
         // Killed at file step `step` of the save (never for -1); true when the save went through.
+        // The save runs in a child of its own, so that no other process holds the application open.
         const auto saveKilledAt = [&](int step) {
-            Open();
-            MoveVariable(3, 4);
             const pid_t child = fork();
             if (child == 0) {
+                Open();
+                MoveVariable(3, 4);
                 files::SetFileStepHookForTesting(
                     [step, done = 0](files::FileStep, const std::string&) mutable {
                         if (done++ == step) kill(getpid(), SIGKILL);
