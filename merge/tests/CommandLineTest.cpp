@@ -2,7 +2,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/FileSetExchange.h"
 #include "merge/MergeFile.h"
@@ -242,6 +244,42 @@ TEST_F(CommandLineTest, TheProgramMergesWithoutADisplay) {
         EXPECT_EQ(Records(Path(c.folder + "/Line.jxt")).size(), 2u) << c.folder;
         EXPECT_TRUE(files::exists(Path(c.folder + "/Line.jxd")));
         EXPECT_TRUE(files::exists(Path(c.folder + "/Line.mrg")));
+    }
+}
+
+// The add program adding a record to the target while a command-line merge writes the target's new
+// set: it waits for the merge's exchange and adds to the files put in place, or says why not; never
+// a success with its record gone.
+TEST_F(CommandLineTest, ARecordAddedToTheTargetDuringTheMergeLandsInTheMergedTarget) {
+    CreateMerge(Path("m"));
+    ASSERT_EQ(LoadCommandLineEngine(Path("m/Line.mrg")), kMergedStatus);
+    ResetMergeForTesting();
+    pid_t add = -1;
+    const std::string errors = Path("add-errors.txt");
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        if (add < 0 && step == files::FileStep::Write && path.find("/m/JXM") != std::string::npos) {
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            std::string program = JXADD_PROGRAM, target = Path("m/Line.jxt");
+            char* argv[] = {program.data(), target.data(), nullptr};
+            if (posix_spawn(&add, program.c_str(), &actions, nullptr, argv, environ) != 0) add = -1;
+            posix_spawn_file_actions_destroy(&actions);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        }
+        return 0;
+    });
+    const int merged = LoadCommandLineEngine(Path("m/Line.mrg"));
+    files::SetFileStepHookForTesting({});
+    ASSERT_GT(add, 0);
+    int status = 0;
+    waitpid(add, &status, 0);
+    const int added = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_EQ(merged, kMergedStatus);
+    const std::vector<std::string> records = Records(Path("m/Line.jxt"));
+    EXPECT_EQ(records.size(), added == 0 ? 3u : 2u) << files::ReadAllBytes(errors);
+    if (added != 0) {
+        EXPECT_FALSE(files::ReadAllBytes(errors).empty());
     }
 }
 
