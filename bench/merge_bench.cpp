@@ -1,6 +1,7 @@
 // Merging two sources read through views of all their records, exports included, against executing
 // the same two views into a repository, with the engine's writing of the merge's records alone as
-// the floor under that figure; and the merge's peak memory at two record counts.
+// the floor under that figure; the whole save sequence (template, data, the exchange into the target,
+// the merge file) against its two writers alone; and the merge's peak memory at two record counts.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "merge/DataWriter.h"
 #include "merge/MergeModel.h"
 #include "merge/MergeState.h"
+#include "merge/SaveSequence.h"
 #include "merge/TemplateWriter.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
@@ -199,6 +201,32 @@ void BM_MergeTwoViews(benchmark::State& state) {
     state.counters["write_floor_x_views"] = floor / views;
 }
 BENCHMARK(BM_MergeTwoViews)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The save sequence as the window's save and the command line run it, into an existing target,
+// against the template and data writers alone writing the same records.
+void BM_MergeSaveAgainstWriters(benchmark::State& state) {
+    ui::headless::SetQuiet(true);
+    const int64_t records = kRecords / 5;
+    const std::string first = Source("jx_merge_save_1", records), second = Source("jx_merge_save_2", records);
+    const std::string target = first + "_target";
+    PrepareMerge(first, second, target);
+    jxmerge::Merge().MergeFile = target + ".mrg";
+    double save = 0, writers = 0;
+    for (auto _ : state) {
+        writers += jxbench::Seconds([] {
+            jxmerge::WriteNewTemplate();
+            jxmerge::WriteNewDataFile();
+        });
+        bool saved = false;
+        save += jxbench::Seconds([&] { saved = jxmerge::WriteNEwMErgeApplication(); });
+        if (!saved) state.SkipWithError("the save did not go through");
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["save_ms"] = save * 1e3 / n;
+    state.counters["writers_ms"] = writers * 1e3 / n;
+    state.counters["save_x_writers"] = save / writers;
+}
+BENCHMARK(BM_MergeSaveAgainstWriters)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A figure of /proc/self/status in megabytes: "VmRSS:" now, "VmHWM:" the peak.
 double StatusMegabytes(const std::string& key) {

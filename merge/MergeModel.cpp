@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/ApplicationSet.h"
+#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "merge/MergeFile.h"
 #include "merge/MergeState.h"
@@ -41,8 +43,15 @@ bool AcceptChangedTemplate(const AccessInfo& source) {
                       ui::vbYesNo | defaultButton, kChangedTemplateTitle) == ui::vbYes;
 }
 
+// Whether an application exists is asked once an exchange of its files that a program ended mid-way
+// is finished or undone: until then its template may wait under its aside name.
+void FinishInterruptedExchange(const std::string& path) {
+    jxaccess::RecoverFileSetExchange(jxaccess::ApplicationBaseOf(path));
+}
+
 // Opens the source in a selection engine of its own; nullptr when it does not exist.
 std::shared_ptr<jxselect::JXselect> OpenSource(const AccessInfo& source) {
+    FinishInterruptedExchange(source.Filename);
     auto select = jxselect::JXselect::Create();
     select->setFilename(source.Filename);
     select->setReadOnly(true);
@@ -138,6 +147,7 @@ LoadOutcome LoadAccessInfo(AccessInfo& source) {
 bool LoadMergeFields() {
     TraceStart("LoadMergeFields");
     MergeState& m = Merge();
+    FinishInterruptedExchange(m.TemplateFile);
     jxaccess::JXaccess access;
     access.setOpenMode(jxaccess::FileReadOnly);
     access.OpenFile(vb::Variant(m.TemplateFile));

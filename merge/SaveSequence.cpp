@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ApplicationSet.h"
+#include "engine/RewriteLocks.h"
 #include "merge/ApplicationFiles.h"
 #include "merge/DataWriter.h"
 #include "merge/MergeFile.h"
@@ -26,20 +27,25 @@ std::string TemporaryBesideTarget(const std::string& templateFile) {
     return name.substr(0, name.size() - 4);
 }
 
-// Writes under the temporary name, then puts the set in place. TemplateFile is restored however
-// the writers end.
+// Writes under the temporary name, then puts the set in place, holding the target's write lock
+// from before the writers start until the exchange has ended. TemplateFile is restored however the
+// writers end.
 bool WriteAndReplace(bool withData, bool withMergeFile) {
     MergeState& m = Merge();
     const std::string kept = m.TemplateFile;
     std::string temporaryBase;
+    jxaccess::RewriteLocks target;
     try {
+        target.Hold(kept);
         temporaryBase = TemporaryBesideTarget(kept);
         m.TemplateFile = temporaryBase + ".jxt";
         WriteNewTemplate();
         if (withData) WriteNewDataFile();
         m.TemplateFile = kept;
         ReplaceApplicationFiles(temporaryBase, jxaccess::ApplicationBaseOf(kept));
+        target.ReleaseAll();
     } catch (const std::exception& error) {
+        target.ReleaseAll();
         m.TemplateFile = kept;
         if (!temporaryBase.empty()) DeleteApplicationFiles(temporaryBase);
         ShowWriterFailure(error);

@@ -2,8 +2,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
+#include "engine/FileSetExchange.h"
 #include "merge/MergeFile.h"
 #include "merge/MergeModel.h"
 #include "merge/Startup.h"
@@ -12,6 +15,7 @@
 #include "merge/tests/MergeFixture.h"
 #include "platform/registry/Registry.h"
 #include "platform/vb/Strings.h"
+#include "testing/FileStepFaults.h"
 
 extern char** environ;
 
@@ -241,6 +245,107 @@ TEST_F(CommandLineTest, TheProgramMergesWithoutADisplay) {
         EXPECT_TRUE(files::exists(Path(c.folder + "/Line.jxd")));
         EXPECT_TRUE(files::exists(Path(c.folder + "/Line.mrg")));
     }
+}
+
+// The add program adding a record to the target while a command-line merge writes the target's new
+// set: it waits for the merge's exchange and adds to the files put in place, or says why not; never
+// a success with its record gone.
+TEST_F(CommandLineTest, ARecordAddedToTheTargetDuringTheMergeLandsInTheMergedTarget) {
+    CreateMerge(Path("m"));
+    ASSERT_EQ(LoadCommandLineEngine(Path("m/Line.mrg")), kMergedStatus);
+    ResetMergeForTesting();
+    pid_t add = -1;
+    const std::string errors = Path("add-errors.txt");
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        if (add < 0 && step == files::FileStep::Write && path.find("/m/JXM") != std::string::npos) {
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            std::string program = JXADD_PROGRAM, target = Path("m/Line.jxt");
+            char* argv[] = {program.data(), target.data(), nullptr};
+            if (posix_spawn(&add, program.c_str(), &actions, nullptr, argv, environ) != 0) add = -1;
+            posix_spawn_file_actions_destroy(&actions);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        }
+        return 0;
+    });
+    const int merged = LoadCommandLineEngine(Path("m/Line.mrg"));
+    files::SetFileStepHookForTesting({});
+    ASSERT_GT(add, 0);
+    int status = 0;
+    waitpid(add, &status, 0);
+    const int added = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_EQ(merged, kMergedStatus);
+    const std::vector<std::string> records = Records(Path("m/Line.jxt"));
+    EXPECT_EQ(records.size(), added == 0 ? 3u : 2u) << files::ReadAllBytes(errors);
+    if (added != 0) {
+        EXPECT_FALSE(files::ReadAllBytes(errors).empty());
+    }
+}
+
+// The target's own files: template, data file and index.
+std::map<std::string, std::string> TargetFiles(const std::map<std::string, std::string>& contents) {
+    std::map<std::string, std::string> target;
+    for (const char* name : {"Line.jxt", "Line.jxd", "Line.jxi"})
+        target[name] = contents.count(name) ? contents.at(name) : "(missing)";
+    return target;
+}
+
+// A command-line merge killed at each of its file steps: a reader right after it (one that can
+// write the folder finishes what the merge left) finds the target whole, as it was or as the merge
+// makes it, never missing; the program run again then merges as one clean run does.
+TEST_F(CommandLineTest, AMergeKilledAtEachStepLeavesTheTargetWholeAndTheNextRunMerges) {
+    CreateMerge(Path("m"));
+    ASSERT_EQ(LoadCommandLineEngine(Path("m/Line.mrg")), kMergedStatus);
+    const auto before = Contents(Path("m"));
+    {
+        jxaccess::JXaccess l1;
+        l1.setOpenMode(jxaccess::FileUpdate);
+        l1.OpenFile(vb::Variant(Path("l1.jxt")));
+        l1.InitRecord();
+        l1.setValue(vb::Variant(int16_t{1}), vb::Variant(std::string("2005-01-03")));
+        l1.setValue(vb::Variant(int16_t{2}), vb::Variant(std::string("09:00:00")));
+        l1.setValue(vb::Variant(int16_t{3}), vb::Variant(6.0));
+        l1.PutRecord(vb::Variant(int32_t{0}));
+    }
+    ResetMergeForTesting();
+    ASSERT_EQ(LoadCommandLineEngine(Path("m/Line.mrg")), kMergedStatus);
+    const auto merged = TargetFiles(Contents(Path("m")));
+    ASSERT_NE(merged, TargetFiles(before));
+    const auto restore = [&](const std::map<std::string, std::string>& contents) {
+        std::filesystem::remove_all(Path("m"));
+        std::filesystem::create_directories(Path("m"));
+        for (const auto& [name, bytes] : contents) files::WriteAllBytes(Path("m/" + name), bytes);
+    };
+    restore(before);
+    int killed = 0, leftNew = 0;
+    const int steps = jxtest::ForEachStep(
+        jxtest::StepFault::Kill, 0,
+        [this] {
+            ResetMergeForTesting();
+            ui::headless::Clear();
+            return LoadCommandLineEngine(Path("m/Line.mrg"));
+        },
+        [&](int k, const jxtest::ChildEnd& end) {
+            SCOPED_TRACE("killed at step " + std::to_string(k));
+            if (!end.killed) return;
+            ++killed;
+            const auto left = Contents(Path("m"));
+            jxaccess::RecoverFileSetExchange(Path("m/Line"));
+            const std::vector<std::string> records = Records(Path("m/Line.jxt"));
+            const auto found = TargetFiles(Contents(Path("m")));
+            EXPECT_TRUE(found == merged || found == TargetFiles(before));
+            EXPECT_EQ(records.size(), found == merged ? 3u : 2u);
+            leftNew += found == merged;
+            // The program meets what the kill left, as the reader did.
+            restore(left);
+            const ProgramRun again = RunMerge({Path("m/Line.mrg")}, Path("errors.txt"));
+            EXPECT_EQ(again.status, 0) << again.errors;
+            EXPECT_EQ(TargetFiles(Contents(Path("m"))), merged);
+            restore(before);
+        });
+    EXPECT_GT(killed, 10) << steps;
+    EXPECT_GT(leftNew, 0);
 }
 
 TEST_F(CommandLineTest, TheProgramReportsWhatItCouldNotMerge) {

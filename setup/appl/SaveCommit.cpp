@@ -6,6 +6,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
+#include "platform/fs/FileInUse.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/vb/Error.h"
@@ -49,6 +50,17 @@ void CheckReady(const std::vector<CommitMove>& moves, const std::string& tempBas
         if (!m.Replaces) continue;
         commitFileName = m.Shown;
         if (!files::exists(m.TempFile)) throw vb::Error(kFileNotFound, kSaveCommitSource, "File not found");
+    }
+}
+
+// A file of the application that another program holds open cannot be replaced or removed: the
+// commit fails at its step before anything moves. This program's own handles do not count.
+void CheckNotHeld(const std::vector<CommitMove>& moves, std::string& commitFileName) {
+    const files::OpenFiles held(files::Holders::OtherProcesses);
+    for (const CommitMove& m : moves) {
+        if (!files::exists(m.AppFile) || !held.Holds(m.AppFile)) continue;
+        commitFileName = m.Shown;
+        throw vb::Error(kPermissionDenied, kSaveCommitSource, "Permission denied");
     }
 }
 
@@ -97,6 +109,7 @@ bool Save_Close(const CommitSettings& settings, std::string& commitFileName, std
     try {
         moves = PlanCommit(settings);
         CheckReady(moves, settings.TempBase, commitFileName);
+        CheckNotHeld(moves, commitFileName);
     } catch (const vb::Error& e) {
         error = e.Description();
         Trace("Save_Close", "Error: " + std::to_string(e.Number()) + ": " + e.Description());

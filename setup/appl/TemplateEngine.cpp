@@ -5,6 +5,7 @@
 #include "engine/Fields.h"
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
+#include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
@@ -132,6 +133,14 @@ struct mJXT_Engine::Attempt {
     std::vector<std::string> tempBases;  // the first names the set; a Save As elsewhere adds its copy
     const std::string& TempBase() const { return tempBases.back(); }
     bool dataCopied = false;
+    // The application whose records the save carries and the one it saves into, from before the
+    // records are read until the commit has put the new files in place: another program's record
+    // goes in before the read or waits for the new files.
+    jxaccess::RewriteLocks locks;
+    void Hold(const EditorState& state) {
+        if (!state.LoadedApplicationFile.empty()) locks.Hold(state.LoadedApplicationFile);
+        if (!state.ApplicationFile.empty()) locks.Hold(state.ApplicationFile);
+    }
 };
 
 mJXT_Engine::mJXT_Engine(EditorState& state, VariablePages& pages, EditorWindow& window,
@@ -284,6 +293,7 @@ void mJXT_Engine::CarryPrevious(Attempt& attempt) {
 
 bool mJXT_Engine::Save(Attempt& attempt) {
     if (!PrepareTemplate(attempt.TempBase())) return false;
+    attempt.Hold(state_);
     if (!state_.LoadedApplicationFile.empty()) {
         CarryPrevious(attempt);
         if (state_.SaveDataWithTemplate) {
@@ -313,6 +323,8 @@ bool mJXT_Engine::Save(Attempt& attempt) {
 bool mJXT_Engine::Commit(Attempt& attempt) {
     int failuresInRow = 0;
     for (;;) {
+        // A Save As in the File Access Error dialog names another application to hold.
+        attempt.Hold(state_);
         CommitSettings settings{state_.ApplicationFile,      attempt.TempBase(),
                                 state_.ApplicationFolder,    state_.LoadedApplicationFile,
                                 state_.SaveDataWithTemplate, state_.StructureChanged,
@@ -329,6 +341,7 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
         }
         if (choice == SaveFailChoice::SaveAs) MoveTemporarySet(attempt);
     }
+    attempt.locks.ReleaseAll();
     jxaccess::JXaccess& access = *state_.objJXaccess;
     access.CloseFile();
     OpenForEditing(access, state_);

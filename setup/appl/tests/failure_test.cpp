@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "engine/FileSetExchange.h"
 #include "platform/fs/File.h"
 #include "platform/vb/Error.h"
 #include "setup/appl/SaveCommit.h"
@@ -133,12 +134,19 @@ INSTANTIATE_TEST_SUITE_P(SaveKinds, FailureTest,
 
 class CrashTest : public SaveFixture {};
 
-// The saved application is whole when its template's records fill its data file exactly.
+// The saved application is whole when its template's records fill its data file exactly and each
+// record's index entry is its stamp. Opened read-only, as a viewer opens it.
 void ExpectConsistent(const std::string& folder, const std::string& what) {
     jxaccess::JXaccess a;
     a.OpenFile(vb::Variant(folder + "line1.jxt"));
     ASSERT_TRUE(a.FileExists()) << what;
-    EXPECT_EQ(files::fileSize(folder + "LINE1.JXD"), 3 * a.RecordLen()) << what;
+    const std::string data = files::ReadAllBytes(folder + "LINE1.JXD");
+    const std::string index = files::ReadAllBytes(folder + "LINE1.JXI");
+    ASSERT_EQ(data.size(), 3u * a.RecordLen()) << what;
+    ASSERT_EQ(index.size(), 3u * 17) << what;
+    for (size_t r = 0; r < 3; ++r)
+        EXPECT_EQ(index.substr(r * 17, 17), data.substr(r * a.RecordLen(), 17))
+            << what << " record " << r + 1;
     a.GetRecord(vb::Variant(1));
     int aField = a.Fields()->Item(3)->Name() == "A" ? 3 : 4;
     EXPECT_EQ(vb::CStr(a.Value(vb::Variant(aField))), "1.5") << what;
@@ -162,11 +170,12 @@ TEST_F(CrashTest, ProcessKilledAtEachStepLeavesOldOrNewSet) {
     for (int k = 0; k < 200; ++k) {
         const auto start = FolderFiles(temp / "apps");
         // Killed at file step `step` of the save (never for -1); true when the save went through.
+        // The save runs in a child of its own, so that no other process holds the application open.
         const auto saveKilledAt = [&](int step) {
-            Open();
-            MoveVariable(3, 4);
             const pid_t child = fork();
             if (child == 0) {
+                Open();
+                MoveVariable(3, 4);
                 files::SetFileStepHookForTesting(
                     [step, done = 0](files::FileStep, const std::string&) mutable {
                         if (done++ == step) kill(getpid(), SIGKILL);
@@ -187,6 +196,12 @@ TEST_F(CrashTest, ProcessKilledAtEachStepLeavesOldOrNewSet) {
         for (const auto& [name, bytes] : start) temp.Write("apps/" + name, bytes);
 
         const bool finished = saveKilledAt(k);
+        // A reader right after the kill, able to write the folder, finishes what the save left and
+        // sees the old set or the new one, whole.
+        jxaccess::RecoverFileSetExchange(folder + "line1");
+        ExpectConsistent(folder, "read after a kill at step " + std::to_string(k));
+        const auto read = OwnFiles(FolderFiles(temp / "apps"));
+        EXPECT_TRUE(read == saved || read == OwnFiles(start)) << k;
         jxselect::ResetViewStateForTesting();
         EditorState fresh;
         RecordingWindow freshWindow{fresh};
@@ -201,6 +216,13 @@ TEST_F(CrashTest, ProcessKilledAtEachStepLeavesOldOrNewSet) {
         // What a killed save had written under temporary names is no file of the application.
         for (const auto& [name, bytes] : FolderFiles(temp / "apps"))
             if (Temporary(name)) std::filesystem::remove(temp / "apps" / name);
+        // The old set left: the same save again gives what one clean run gives. The editor of this
+        // process lets the application go first, as a second editor would.
+        fresh.objJXaccess->CloseFile();
+        if (found != saved) {
+            EXPECT_TRUE(saveKilledAt(-1)) << k;
+            EXPECT_TRUE(OwnFiles(FolderFiles(temp / "apps")) == saved) << k;
+        }
         if (finished) break;
         ++killed;
         finishedByTheLoad += found == saved;
