@@ -273,6 +273,9 @@ void MainFrame::RefreshAfterFileChange() {
 }
 
 void MainFrame::ShowRefreshedView() {
+    // The executed view starts without a current record: the screens go on showing the one the
+    // status bar names.
+    if (viewer.repository) viewer.repository->setCurrentRecord(viewer.currentRecord);
     RefreshRepository();
     ResetRefreshTrigger();
     Call(screens.InitControls);

@@ -204,6 +204,52 @@ TEST_F(ControlScreenWindowTest, ARefreshAfterAppendedRecordsCountsThemInTheStatu
     EXPECT_EQ(window->findChild<QLabel*>("panel2")->text().toStdString(), shown);
 }
 
+// A refresh keeps what the screen showed for the current record: the cursor bar and the box
+// with its time stay, whether the view is executed whole or only the appended records are read.
+struct CurrentRecordRefresh {
+    const char* name;
+    std::function<void(MainFrame&)> refresh;
+};
+
+class CurrentRecordRefreshTest : public ControlScreenWindowTest,
+                                 public ::testing::WithParamInterface<CurrentRecordRefresh> {};
+
+TEST_P(CurrentRecordRefreshTest, TheCurrentRecordKeepsItsCursorAndTime) {
+    KeepTheWholeHistory();
+    window->show();
+    Open();
+    ShowControl(kControlScreenWindowDiameter);
+    MainFrame& frame = window->Frame();
+    const int32_t record = frame.viewer.currentRecord;
+    ASSERT_GE(record, 1);
+    ASSERT_EQ(Chart().CurrentRecord(), record);
+    ASSERT_TRUE(Chart().CursorVisible());
+    const QImage shown = AnnotationBox();
+    AppendCopies(2);
+    GetParam().refresh(frame);
+    EXPECT_EQ(Repository().RecordCount(), record + 2);
+    EXPECT_EQ(frame.state.Panel("RecordInfo").text,
+              "Record " + std::to_string(record) + " of " + std::to_string(record + 2));
+    EXPECT_EQ(Repository().CurrentRecord(), record);
+    EXPECT_EQ(Chart().CurrentRecord(), record);
+    EXPECT_TRUE(Chart().CursorVisible());
+    EXPECT_TRUE(AnnotationBox() == shown) << "the box shows the current record's time";
+    Screenshot((std::string("screens_control_refreshed_") + GetParam().name + ".png").c_str());
+}
+
+const CurrentRecordRefresh kCurrentRecordRefreshes[] = {
+    {"refresh_button", [](MainFrame& frame) { frame.tbrMain_ButtonClick("Refresh"); }},
+    {"watch", [](MainFrame& frame) { frame.mobjJxRefresh_FileChanged(); }},
+    {"watch_over_a_filtered_view",
+     [](MainFrame& frame) {
+         frame.ApplicationObject()->setFiltered(true);
+         frame.mobjJxRefresh_FileChanged();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Refreshes, CurrentRecordRefreshTest, ::testing::ValuesIn(kCurrentRecordRefreshes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // One far outlier makes the control chart's drawing fail: the error is reported, the chart is left
 // empty, and the window stays usable: the other screens open and the data file is watched.
 TEST_F(ControlScreenWindowTest, AChartThatFailsToDrawLeavesTheTabsAndTheWatchWorking) {
