@@ -23,8 +23,10 @@ struct StatisticsRun {
 // CalcStatistics for every run, with what running them one after another in that order gives:
 // the same statistics, each field's runs in their order, the message boxes in their order, and the
 // first failing run's error raised after what the runs before it gave (runs of other fields after
-// it may be done too). Enough values spread the fields over several threads.
-void CalcStatisticsOf(JxRepository& repository, std::span<const StatisticsRun> runs);
+// it may be done too). Enough values spread the fields over several threads. When `failedRun` is
+// given, it is set to the index in `runs` of the run whose error is raised.
+void CalcStatisticsOf(JxRepository& repository, std::span<const StatisticsRun> runs,
+                      size_t* failedRun = nullptr);
 // Runs `work` with the message boxes the calculation would show on this thread kept, and shows
 // them in their order once it is over (before its error goes on): for a calculation run beside
 // work on other threads that a box's event loop must not meet.

@@ -137,7 +137,7 @@ std::vector<size_t> LongestFirst(JxRepository& repository, std::span<const Stati
 }
 
 void RunOnThreads(JxRepository& repository, std::span<const StatisticsRun> runs,
-                  const std::vector<FieldRuns>& fields, unsigned threads) {
+                  const std::vector<FieldRuns>& fields, unsigned threads, size_t* failedRun) {
     std::vector<Outcome> outcomes(runs.size());
     const std::vector<size_t> order = LongestFirst(repository, runs, fields);
     std::atomic<size_t> next = 0;
@@ -147,10 +147,12 @@ void RunOnThreads(JxRepository& repository, std::span<const StatisticsRun> runs,
     };
     // Each thread takes the next field left until none is: if fewer threads start, they share them.
     jxthreads::RunAtOnce(threads, [&](size_t) { work(); });
-    for (Outcome& outcome : outcomes) {
-        for (const Message& message : outcome.messages)
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        for (const Message& message : outcomes[i].messages)
             ShowCalculationMessage(message.prompt, message.style, message.title);
-        if (outcome.error) std::rethrow_exception(outcome.error);
+        if (!outcomes[i].error) continue;
+        if (failedRun) *failedRun = i;
+        std::rethrow_exception(outcomes[i].error);
     }
 }
 
@@ -180,11 +182,18 @@ void HoldingCalculationMessages(const std::function<void()>& work) {
     showHeld();
 }
 
-void CalcStatisticsOf(JxRepository& repository, std::span<const StatisticsRun> runs) {
+void CalcStatisticsOf(JxRepository& repository, std::span<const StatisticsRun> runs, size_t* failedRun) {
     const std::vector<FieldRuns> fields = ByField(runs);
     const unsigned threads = ThreadsFor(repository, runs, fields);
-    if (threads > 1) return RunOnThreads(repository, runs, fields, threads);
-    for (const StatisticsRun& run : runs) repository.CalcStatistics(run.field, run.selection);
+    if (threads > 1) return RunOnThreads(repository, runs, fields, threads, failedRun);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        try {
+            repository.CalcStatistics(runs[i].field, runs[i].selection);
+        } catch (...) {
+            if (failedRun) *failedRun = i;
+            throw;
+        }
+    }
 }
 
 }  // namespace jxrep

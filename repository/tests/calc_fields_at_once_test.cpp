@@ -199,7 +199,9 @@ TEST_F(FieldsAtOnceTest, TheFirstFailingRunRaisesAfterWhatCameBeforeIt) {
 
     Build(Rep());
     Rep().Fields()->Item(vb::Variant(failing))->setPopVars(nullptr);
-    const vb::Error raised = RaisedBy([&] { CalcStatisticsOf(Rep(), runs); });
+    size_t failedRun = runs.size();
+    const vb::Error raised = RaisedBy([&] { CalcStatisticsOf(Rep(), runs, &failedRun); });
+    EXPECT_EQ(failedRun, done.size() - 1) << "the failing run is named";
     EXPECT_EQ(raised.Number(), expected.Number());
     EXPECT_EQ(raised.Description(), expected.Description());
     EXPECT_EQ(MessagesShown(), expectedMessages);

@@ -91,7 +91,17 @@ void MainFrame::tabMain_Click() {
     state.Menu("mnuSaveReport").enabled = false;
     Controls().ClearDataSets(1);
     if (key != "ADD") viewer.screenChanging = true;
-    RunBranch(key);
+    try {
+        RunBranch(key);
+    } catch (...) {
+        // A screen that fails to build leaves the window usable: its caller reports the error, the
+        // tabs take clicks again and the data file is watched again.
+        if (screens.setPaneControlsEnabled) screens.setPaneControlsEnabled(true);
+        state.waitCursor = false;
+        viewer.screenChanging = false;
+        EnableWatch();
+        throw;
+    }
     if (key == "ADD" && addRefused_) {
         addRefused_ = false;
         return;
@@ -263,6 +273,9 @@ void MainFrame::RefreshAfterFileChange() {
 }
 
 void MainFrame::ShowRefreshedView() {
+    // The executed view starts without a current record: the screens go on showing the one the
+    // status bar names.
+    if (viewer.repository) viewer.repository->setCurrentRecord(viewer.currentRecord);
     RefreshRepository();
     ResetRefreshTrigger();
     Call(screens.InitControls);

@@ -1,5 +1,6 @@
 #include "viewer/shell/RepositoryRefresh.h"
 
+#include <exception>
 #include <vector>
 
 #include "platform/ui/Ui.h"
@@ -47,14 +48,27 @@ void RefreshRepository(ViewerState& viewer, const RefreshProgress& progress) {
     for (int32_t index = 1; index <= count; ++index)
         if (IsNumericField(repository, index)) runs.push_back({static_cast<int16_t>(index), kWorkingRange});
     // Every field's statistics at once, each field on a thread of its own where there are cores.
-    jxrep::CalcStatisticsOf(repository, runs);
+    size_t failedRun = runs.size();
+    std::exception_ptr failure;
+    try {
+        jxrep::CalcStatisticsOf(repository, runs, &failedRun);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A failing field ends the refresh as if the fields were done one after another: the fields
+    // before it are listed and counted, it is listed, and the count of numeric fields stays 0.
     int32_t found = 0;
-    for (const jxrep::StatisticsRun& run : runs) {
+    for (size_t i = 0; i < failedRun; ++i) {
+        const jxrep::StatisticsRun& run = runs[i];
         viewer.numericFields[static_cast<size_t>(++found)] = run.field;
         if (IsChartable(repository, run.field)) ++viewer.chartableFieldCount;
         if (viewer.debug) repository.CalcRangeStats(run.field, kWorkingRange);
         if (progress.step) progress.step(run.field);
         ui::DoEvents();
+    }
+    if (failure) {
+        viewer.numericFields[static_cast<size_t>(found + 1)] = runs[failedRun].field;
+        std::rethrow_exception(failure);
     }
     if (found > 0) viewer.numericFields.resize(static_cast<size_t>(found) + 1);
     viewer.numericFieldCount = found;

@@ -17,6 +17,7 @@
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/ViewerState.h"
 #include "viewer/tests/FrameFixture.h"
+#include "viewer/tests/SampleOutlier.h"
 
 namespace viewer {
 namespace {
@@ -219,6 +220,65 @@ TEST_F(MainFrameTest, WithoutChartableFieldsTheChartTabsEndOnTheLogSheet) {
     ui::headless::Clear();
     frame->SelectTab(*TabIndexOfKey("Summary"));
     EXPECT_TRUE(Prompts().empty());
+}
+
+// A statistic that overflows while the application opens passes its error to the caller; the
+// variables before the failing one are counted as chartable, so the chart screens still show them.
+TEST_F(MainFrameTest, AnOverflowingStatisticAtTheOpenKeepsTheFieldsBeforeIt) {
+    constexpr int32_t kLength = 5;
+    testing::StoreSampleNumber(AppPath(".jxd"), 290, testing::SampleNumber::Length, "1e308", 1e308);
+    frame->Form_Load();
+    try {
+        app->OpenApplication(AppPath());
+        ADD_FAILURE() << "the overflow did not reach the caller";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::err::Overflow);
+    }
+    const ViewerState& viewer = TheViewerState();
+    ASSERT_TRUE(viewer.repository);
+    // Diameter (4) before the failing Length (5) is counted; Length is listed, and no more.
+    EXPECT_EQ(viewer.chartableFieldCount, 1);
+    ASSERT_GE(viewer.numericFields.size(), 3u);
+    EXPECT_EQ(viewer.numericFields[1], 4);
+    EXPECT_EQ(viewer.numericFields[2], kLength);
+    EXPECT_EQ(std::count(viewer.numericFields.begin() + 3, viewer.numericFields.end(), 0),
+              static_cast<std::ptrdiff_t>(viewer.numericFields.size()) - 3);
+    const auto diameter =
+        viewer.repository->Fields()->Item(vb::Variant(int32_t{4}))->Selections()->Item(2)->Statistics();
+    EXPECT_FALSE(diameter->StatsInvalid());
+    for (const char* key : {"Control", "Compare", "Prioritize"}) {
+        SCOPED_TRACE(key);
+        ui::headless::Clear();
+        frame->SelectTab(*TabIndexOfKey(key));
+        EXPECT_EQ(Prompts(), std::vector<std::string>());
+        EXPECT_EQ(frame->state.tabs[static_cast<size_t>(frame->state.selectedTab - 1)].key, key);
+    }
+}
+
+// A screen that fails to build passes its error to the caller and leaves the tabs and the watch
+// working.
+TEST_F(MainFrameTest, AFailingScreenLeavesTheTabsAndTheWatchWorking) {
+    Open();
+    frame->SelectTab(*TabIndexOfKey("Report"));
+    frame->screens.InitControlChart = [] {
+        throw vb::Error(6, "JxCharts.ControlChart",
+                        "An error occurred while plotting points.\r\n6: Overflow");
+    };
+    try {
+        frame->SelectTab(*TabIndexOfKey("Control"));
+        ADD_FAILURE() << "the screen's error did not reach the caller";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), 6);
+    }
+    EXPECT_FALSE(TheViewerState().screenChanging);
+    EXPECT_FALSE(frame->state.waitCursor);
+    ASSERT_TRUE(frame->refreshWatch);
+    EXPECT_TRUE(frame->refreshWatch->Enabled());
+    calls.clear();
+    frame->SelectTab(*TabIndexOfKey("Report"));
+    EXPECT_EQ(frame->state.tabs[static_cast<size_t>(frame->state.selectedTab - 1)].key, "Report");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "InitReport"), calls.end());
+    EXPECT_TRUE(frame->refreshWatch->Enabled());
 }
 
 TEST_F(MainFrameTest, ATabClickDuringASwitchIsCancelled) {

@@ -1,9 +1,7 @@
 #include "viewer/screens/qt/IntervalStatsGrid.h"
 
-#include <QEvent>
 #include <algorithm>
 
-#include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 
 namespace viewer::qt {
@@ -22,45 +20,13 @@ double WidestText(jxgrid::Grid& grid, int col) {
     return widest;
 }
 
-// Both columns sized to the texts they show. Columns wider together than the grid would scroll
-// the labels out of sight: the values then keep their width (up to half the grid) and the labels
-// take the rest.
+// Both columns sized to the texts they show; the last one stretches to the grid's width, and a
+// grid narrower than the two scrolls to the values.
 void FitColumns(jxgrid::Grid& grid) {
     jxgrid::GridModel& model = grid.Model();
     if (model.Cols() != 2) return;
-    int labels = static_cast<int>(WidestText(grid, 0) + 0.5);
-    int values = static_cast<int>(WidestText(grid, 1) + 0.5);
-    const int available = static_cast<int>(jxqt::PixelsToTwips(grid.viewport()->width()));
-    if (available > 0 && labels + values > available) {
-        values = std::min(values, available / 2);
-        labels = available - values;
-    }
-    model.SetColWidth(0, labels);
-    model.SetColWidth(1, values);
+    for (int col = 0; col < 2; ++col) model.SetColWidth(col, static_cast<int>(WidestText(grid, col) + 0.5));
 }
-
-// Fits the columns again whenever the pane gives the grid another size. It watches the viewport:
-// the grid's own resize comes before its viewport takes the new width the fit is measured on.
-class ColumnFitter : public QObject {
-public:
-    explicit ColumnFitter(jxgrid::Grid& grid) : QObject(&grid), grid_(grid), viewport_(grid.viewport()) {
-        setObjectName(kName);
-        viewport_->installEventFilter(this);
-    }
-    static constexpr const char* kName = "intervalStatsColumnFitter";
-
-protected:
-    // The viewport is kept from the start: the grid is no scroll area any more while it is being
-    // destroyed, and its viewport still hears events then.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && watched == viewport_) FitColumns(grid_);
-        return false;
-    }
-
-private:
-    jxgrid::Grid& grid_;
-    QObject* const viewport_;
-};
 
 }  // namespace
 
@@ -92,9 +58,10 @@ void ShowIntervalStatsRows(jxgrid::Grid& grid, const IntervalStatsTable& rows) {
     }
     grid.SetRedraw(true);
     FitColumns(grid);
-    if (!grid.findChild<QObject*>(ColumnFitter::kName, Qt::FindDirectChildrenOnly)) new ColumnFitter(grid);
     grid.SetExtendLastCol(true);
     grid.Select(1, 1, 1, 1);
+    // The selected kind cell brings the values into view; the labels beside them stay in view.
+    grid.SetLeftCol(0);
 }
 
 }  // namespace viewer::qt

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/qt/Colors.h"
+#include "platform/qt/Text.h"
 #include "platform/qt/grid/Grid.h"
 #include "repository/JxRepository.h"
 #include "viewer/screens/LogSheetCells.h"
@@ -25,8 +26,7 @@ void DrawCell(jxgrid::Grid& grid, QPainter& painter, int row, int col, const QRe
     const QRect rect = cellRect.adjusted(kInset, kInset, -kInset, -kInset);
     if (style.Fill) painter.fillRect(rect, jxqt::ToQColor(static_cast<uint32_t>(*style.Fill)));
     const QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    const QString text =
-        QString::fromStdString(repository->GetFormattedData(row - kLogSheetFixedRows + 1, col + 1));
+    const QString text = jxqt::FromAnsi(repository->GetFormattedData(row - kLogSheetFixedRows + 1, col + 1));
     const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
     const bool left = grid.Model().ColAlignment(col) == jxgrid::gridAlignLeftCenter;
     painter.setPen(jxqt::ToQColor(static_cast<uint32_t>(style.TextColor)));

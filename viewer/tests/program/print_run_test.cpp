@@ -12,6 +12,7 @@
 
 #include "platform/fs/File.h"
 #include "testing/TempFolder.h"
+#include "viewer/tests/SampleOutlier.h"
 
 namespace {
 
@@ -174,6 +175,27 @@ TEST(ViewerCommandLine, WhatCannotBeDoneIsRefusedWithItsReasonAndStatusOne) {
         EXPECT_EQ(run.errors.find("Error 53"), std::string::npos) << run.errors;
         EXPECT_FALSE(std::filesystem::exists(temp / "x.pdf"));
     }
+}
+
+// A far outlier that the control chart cannot place ends the print of its screen with the
+// chart's error and status 1; the other screens of the same files still print.
+TEST(ViewerCommandLine, AChartThatCannotDrawItsOutlierEndsThePrintWithItsError) {
+    jxtest::TempFolder temp;
+    const std::filesystem::path folder = CopySample(temp);
+    viewer::testing::StoreSampleNumber(folder / "Line1.jxd", 290, viewer::testing::SampleNumber::Diameter,
+                                       "5E10", 5E10);
+    const std::filesystem::path control = temp / "control.pdf";
+    const ViewerRun failed =
+        StartViewer(temp, folder, {"--screen=Control", "--print=" + control.string(), "Line1.jxt"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.errors.find("An error occurred while "), std::string::npos) << failed.errors;
+    EXPECT_NE(failed.errors.find("6: Overflow"), std::string::npos) << failed.errors;
+    EXPECT_FALSE(std::filesystem::exists(control));
+    const std::filesystem::path report = temp / "report.pdf";
+    const ViewerRun printed =
+        StartViewer(temp, folder, {"--screen=Report", "--print=" + report.string(), "Line1.jxt"});
+    EXPECT_EQ(printed.status, 0) << printed.errors;
+    EXPECT_TRUE(std::filesystem::exists(report));
 }
 
 TEST(ViewerCommandLine, HelpAndVersionNeedNoDisplay) {

@@ -69,7 +69,9 @@ TEST(IntervalStatsGrid, LaysTheRowsOut) {
     EXPECT_EQ(model.TextMatrix(3, 0), "Label 3");
 }
 
-TEST(IntervalStatsGrid, BothColumnsShowInANarrowPane) {
+// Both columns keep the width of their texts: a pane narrower than the two scrolls to the values
+// rather than cutting the labels.
+TEST(IntervalStatsGrid, BothColumnsKeepTheirTextsWholeInANarrowPane) {
     jxtesting::App();
     jxgrid::Grid grid;
     grid.resize(190, 260);
@@ -78,20 +80,24 @@ TEST(IntervalStatsGrid, BothColumnsShowInANarrowPane) {
     QApplication::processEvents();
     EXPECT_EQ(grid.LeftCol(), 0);
     const QRect inside = grid.viewport()->rect();
-    for (int col = 0; col < 2; ++col) {
-        const QRect cell = grid.CellRect(1, col);
-        ASSERT_FALSE(cell.isEmpty()) << col;
-        EXPECT_TRUE(inside.contains(cell)) << col;
-    }
-    // The value of the interval kind shows whole in its column.
-    EXPECT_GE(grid.CellRect(1, 1).width(), grid.LineWidthPixels("Shiftly", false));
+    EXPECT_GE(grid.CellRect(1, 0).width(), grid.LineWidthPixels("Interval Duration >>", false));
+    EXPECT_TRUE(inside.contains(grid.CellRect(1, 0)));
+    jxtesting::Screenshot(grid, "interval_stats_grid_narrow.png");
+    // The values show whole once the grid is scrolled to them.
+    grid.SetLeftCol(1);
+    QApplication::processEvents();
+    const QRect value = grid.CellRect(1, 1);
+    EXPECT_GE(value.width(), grid.LineWidthPixels("Shiftly", false));
+    EXPECT_TRUE(inside.contains(value));
 
-    // A wider pane later gives the labels their whole width.
+    // A wider pane shows both, the values stretched to its width.
+    grid.SetLeftCol(0);
     grid.resize(400, 260);
     QApplication::processEvents();
-    EXPECT_GE(grid.CellRect(1, 0).width(), grid.LineWidthPixels("Interval Duration >>", false));
-    EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(1, 0)));
-    jxtesting::Screenshot(grid, "interval_stats_grid_narrow.png");
+    for (int col = 0; col < 2; ++col)
+        EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(1, col))) << col;
+    EXPECT_EQ(grid.CellRect(1, 1).right() + 1, grid.viewport()->width());
+    jxtesting::Screenshot(grid, "interval_stats_grid_wide.png");
 }
 
 }  // namespace

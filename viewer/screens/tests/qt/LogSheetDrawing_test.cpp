@@ -84,5 +84,31 @@ TEST_F(LogSheetDrawing, FadedFillOrClassicText) {
     EXPECT_EQ(EdgeColour(plain, 4, 1), EdgeColour(plain, 5, 1));
 }
 
+// Stored text is 8-bit text of the ANSI code page: "M\xFCller" shows as "Müller", as wide as
+// "Muller", and not with a replacement character.
+TEST_F(LogSheetDrawing, StoredTextShowsInTheAnsiCodePage) {
+    repository = testing::MakeRepository({{"Name", jxrep::jxText}, {"Width", jxrep::jxNumeric, 2}},
+                                         {{vb::Variant(std::string("M\xFCller")), vb::Variant(10.0)},
+                                          {vb::Variant(std::string("Muller")), vb::Variant(10.0)}});
+    TheViewerState().repository = repository;
+    grid.Model().SetDataSource(nullptr);
+    grid.Model().SetDataSource(&source);
+    grid.viewport()->update();
+    const QImage shown = grid.grab().toImage();
+    jxtesting::Screenshot(grid, "log_sheet_ansi_text.png");
+    // The right end of the darkest pixels of a cell: where its text ends.
+    const auto textEnd = [&](int row) {
+        const QRect cell = grid.CellRect(row, 0).translated(grid.viewport()->mapTo(&grid, QPoint()));
+        int end = -1;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                if (qGray(shown.pixel(x, y)) < 96) end = x;
+        return end;
+    };
+    const int umlaut = textEnd(kLogSheetFixedRows), plain = textEnd(kLogSheetFixedRows + 1);
+    ASSERT_GT(plain, 0);
+    EXPECT_EQ(umlaut, plain);
+}
+
 }  // namespace
 }  // namespace viewer

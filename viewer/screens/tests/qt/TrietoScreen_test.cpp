@@ -16,6 +16,7 @@
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "viewer/screens/tests/qt/ScreenWindowFixture.h"
+#include "viewer/shell/MainLayout.h"
 #include "viewer/shell/Options.h"
 
 namespace viewer {
@@ -101,6 +102,9 @@ TEST_F(TrietoScreenTest, TheIntervalChartShowsItsDateRangeWhole) {
     }
 }
 
+// The size the window takes when its stored placement is too small to lay out.
+const QSize kResetWindowSize(kResetWidthTwips / 15, kResetHeightTwips / 15);
+
 // The interval grid's labels show whole the first time the screen is shown, whatever the screen.
 class TrietoFirstShowTest : public TrietoScreenTest, public ::testing::WithParamInterface<QSize> {
 protected:
@@ -161,7 +165,8 @@ TEST_P(TrietoFirstShowTest, TheFrequencyHeaderShowsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, TrietoFirstShowTest,
-                         ::testing::Values(QSize(), jxtesting::kScreen1024, jxtesting::kScreen1280),
+                         ::testing::Values(QSize(), kResetWindowSize, jxtesting::kScreen1024,
+                                           jxtesting::kScreen1280),
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return info.param.isValid() ? "At" + std::to_string(info.param.width())
                                                          : std::string("AtTheDefaultSize");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -15,6 +16,7 @@
 #include "repository/JxRepository.h"
 #include "viewer/screens/tests/qt/ScreenWindowFixture.h"
 #include "viewer/shell/ColorHelpers.h"
+#include "viewer/tests/SampleOutlier.h"
 
 namespace viewer {
 namespace {
@@ -29,6 +31,39 @@ protected:
     void ShowControl(int32_t field) {
         TheViewerState().currentField = field;
         Show(jxselect::scrControl);
+    }
+    // The view holds every record, so that each appended one joins it.
+    void KeepTheWholeHistory() {
+        std::string text = temp.Read("apps/Line1.jxt");
+        const std::string history = "HISTORY      = 100";
+        text.replace(text.find(history), history.size(), "HISTORY      = 9999");
+        temp.Write("apps/Line1.jxt", text);
+    }
+    // Another program appends `count` copies of the last record.
+    void AppendCopies(int count) {
+        jxaccess::JXaccess data;
+        data.setOpenMode(jxaccess::FileUpdate);
+        data.OpenFile(vb::Variant(AppPath("")));
+        const int32_t last = data.RecordCount();
+        for (int i = 0; i < count; ++i) {
+            data.GetRecord(vb::Variant(last));
+            data.PutRecord(vb::Variant(0));
+        }
+        data.CloseFile();
+    }
+    // A click on the tab of `key`, as the user makes it.
+    void ClickTab(const char* key) {
+        auto* tabs = window->findChild<QTabBar*>("tabMain");
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(*TabIndexOfKey(key) - 1).center());
+        QTest::qWait(20);
+    }
+    // The box right of the chart's own variable list, which shows the current record's time.
+    QImage AnnotationBox() {
+        QTest::qWait(20);
+        const QRect bar = Chart().Navigation1().geometry();
+        return Chart()
+            .grab(QRect(bar.right() + 1, 0, Chart().ChartRight() - bar.right() - 1, bar.bottom()))
+            .toImage();
     }
 };
 
@@ -167,6 +202,88 @@ TEST_F(ControlScreenWindowTest, ARefreshAfterAppendedRecordsCountsThemInTheStatu
         "Record " + std::to_string(frame.viewer.currentRecord) + " of " + std::to_string(before + 3);
     EXPECT_EQ(frame.state.Panel("RecordInfo").text, shown);
     EXPECT_EQ(window->findChild<QLabel*>("panel2")->text().toStdString(), shown);
+}
+
+// A refresh keeps what the screen showed for the current record: the cursor bar and the box
+// with its time stay, whether the view is executed whole or only the appended records are read.
+struct CurrentRecordRefresh {
+    const char* name;
+    std::function<void(MainFrame&)> refresh;
+};
+
+class CurrentRecordRefreshTest : public ControlScreenWindowTest,
+                                 public ::testing::WithParamInterface<CurrentRecordRefresh> {};
+
+TEST_P(CurrentRecordRefreshTest, TheCurrentRecordKeepsItsCursorAndTime) {
+    KeepTheWholeHistory();
+    window->show();
+    Open();
+    ShowControl(kControlScreenWindowDiameter);
+    MainFrame& frame = window->Frame();
+    const int32_t record = frame.viewer.currentRecord;
+    ASSERT_GE(record, 1);
+    ASSERT_EQ(Chart().CurrentRecord(), record);
+    ASSERT_TRUE(Chart().CursorVisible());
+    const QImage shown = AnnotationBox();
+    AppendCopies(2);
+    GetParam().refresh(frame);
+    EXPECT_EQ(Repository().RecordCount(), record + 2);
+    EXPECT_EQ(frame.state.Panel("RecordInfo").text,
+              "Record " + std::to_string(record) + " of " + std::to_string(record + 2));
+    EXPECT_EQ(Repository().CurrentRecord(), record);
+    EXPECT_EQ(Chart().CurrentRecord(), record);
+    EXPECT_TRUE(Chart().CursorVisible());
+    EXPECT_TRUE(AnnotationBox() == shown) << "the box shows the current record's time";
+    Screenshot((std::string("screens_control_refreshed_") + GetParam().name + ".png").c_str());
+}
+
+const CurrentRecordRefresh kCurrentRecordRefreshes[] = {
+    {"refresh_button", [](MainFrame& frame) { frame.tbrMain_ButtonClick("Refresh"); }},
+    {"watch", [](MainFrame& frame) { frame.mobjJxRefresh_FileChanged(); }},
+    {"watch_over_a_filtered_view",
+     [](MainFrame& frame) {
+         frame.ApplicationObject()->setFiltered(true);
+         frame.mobjJxRefresh_FileChanged();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Refreshes, CurrentRecordRefreshTest, ::testing::ValuesIn(kCurrentRecordRefreshes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One far outlier makes the control chart's drawing fail: the error is reported, the chart is left
+// empty, and the window stays usable: the other screens open and the data file is watched.
+TEST_F(ControlScreenWindowTest, AChartThatFailsToDrawLeavesTheTabsAndTheWatchWorking) {
+    // Far enough off for the chart to place it beyond the pixels it can address.
+    testing::StoreSampleNumber(AppPath(".jxd"), 290, testing::SampleNumber::Diameter, "5E10", 5E10);
+    window->show();
+    Open();
+    TheViewerState().currentField = kControlScreenWindowDiameter;
+    ui::headless::Clear();
+    ClickTab("Control");
+    const std::vector<std::string> prompts = Prompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0],
+              "JxCharts.ControlChart|An error occurred while plotting points.\r\n6: Overflow (6)");
+    MainFrame& frame = window->Frame();
+    EXPECT_FALSE(frame.viewer.screenChanging);
+    EXPECT_FALSE(frame.state.waitCursor);
+    ASSERT_TRUE(frame.refreshWatch);
+    EXPECT_TRUE(frame.refreshWatch->Enabled());
+    EXPECT_TRUE(window->isEnabled());
+    Screenshot("screens_control_failed_outlier.png");
+    for (const auto& [key, screen] : {std::pair{"Report", jxselect::scrReport},
+                                      {"Summary", jxselect::scrSummary},
+                                      {"Log", jxselect::scrLogSheet}}) {
+        ClickTab(key);
+        EXPECT_EQ(TheViewerState().currentScreen, screen) << key;
+    }
+    // A variable without the outlier shows on the Control screen again.
+    TheViewerState().currentField = kControlScreenWindowLength;
+    ui::headless::Clear();
+    ClickTab("Control");
+    EXPECT_EQ(Prompts(), std::vector<std::string>());
+    EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrControl);
+    EXPECT_EQ(Chart().Caption(), "v5 - Length");
 }
 
 TEST_F(ControlScreenWindowTest, ArrowKeysMoveTheCursorWithinTheRecords) {
