@@ -44,8 +44,17 @@ std::string FormatFixedOrBlank(std::string_view mask, double value) {
     return formula::FormatFixedOrBlank(mask, value);
 }
 
+namespace {
+
+// A number beyond the doubles at fifteen digits has no text a field can hold.
+bool HasDigits(double value) {
+    return std::isfinite(formula::FifteenDigits(value));
+}
+
+}  // namespace
+
 bool FitsMask(std::string_view mask, double value) {
-    return FixedText(mask, value).size() <= mask.size();
+    return HasDigits(value) && FixedText(mask, value).size() <= mask.size();
 }
 
 double StoredNumber(std::string_view shown) {
@@ -67,10 +76,9 @@ FieldNumberText FormatFieldNumber(std::string_view mask, double value) {
     if (std::fabs(value - formula::kMissing) < 1e-6 && formula::FifteenDigits(value) == formula::kMissing)
         return {std::string(mask.size(), ' '), true};
     std::string text = FixedText(mask, value);
-    const bool fits = text.size() <= mask.size();
-    if (!fits) return {text.substr(text.size() - mask.size()), false};
+    if (text.size() > mask.size()) return {text.substr(text.size() - mask.size()), false};
     text.insert(0, mask.size() - text.size(), ' ');
-    return {std::move(text), true};
+    return {std::move(text), HasDigits(value)};
 }
 
 std::optional<double> FieldNumberTextValue(std::string_view text, std::string_view mask) {

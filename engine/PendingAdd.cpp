@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <iterator>
 
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -67,6 +68,40 @@ std::string Absolute(std::string_view notePath, std::string_view path) {
     return (std::filesystem::path(files::FolderOf(notePath)) / path).lexically_normal().string();
 }
 
+// The earlier form: no header, application or stamp, the four values in this order, then the lines
+// as now. Anything else in the file makes it no note of the earlier form.
+constexpr std::string_view kEarlierHead[] = {kRecords, kRecordLen, kTransactionPath, kTransactionSize};
+
+NoteFound ReadEarlierForm(const std::vector<std::string>& all, std::string_view notePath) {
+    const NoteFound foreign{NoteKind::Foreign, {}};
+    if (all.size() < std::size(kEarlierHead)) return foreign;
+    for (size_t i = 0; i < std::size(kEarlierHead); ++i)
+        if (!all[i].starts_with(kEarlierHead[i])) return foreign;
+    NoteFound found{NoteKind::Note, {}};
+    PendingAdd& note = found.note;
+    const auto value = [&all](size_t i) { return std::string_view(all[i]).substr(kEarlierHead[i].size()); };
+    if (!ReadNumber(value(0), note.records) || !ReadNumber(value(1), note.recordLen) ||
+        !ReadNumber(value(3), note.transactionSize) || note.recordLen <= 0 || note.records < 0)
+        return foreign;
+    // Written as its writer was given it: an absolute path, or one against the writer's folder.
+    note.transactionPath = value(2);
+    // It lies beside the data file it speaks of, under the same name.
+    note.application = std::filesystem::path(notePath).stem().string();
+    note.stamped = false;
+    std::vector<std::string> lines;
+    for (size_t i = std::size(kEarlierHead); i < all.size(); ++i) {
+        const std::string_view l(all[i]);
+        const bool last = i + 1 == all.size();
+        if (l.starts_with(kLine))
+            lines.emplace_back(l.substr(kLine.size()));
+        else if (l == kLinesEnd && last)
+            note.lines = lines;
+        else if (!(last && (kLine.starts_with(l) || kLinesEnd.starts_with(l))))
+            return foreign;  // a last line cut short while it was written is no more than that
+    }
+    return found;
+}
+
 }  // namespace
 
 void WritePendingAdd(std::string_view path, const PendingAdd& note) {
@@ -101,7 +136,8 @@ NoteFound ReadPendingAdd(std::string_view path) {
         return {NoteKind::Foreign, {}};
     }
     const std::vector<std::string> all = files::SplitLines(text);
-    if (all.empty() || all.front() != kHeader) return {text.empty() ? NoteKind::Torn : NoteKind::Foreign, {}};
+    if (text.empty()) return {NoteKind::Torn, {}};
+    if (all.front() != kHeader) return ReadEarlierForm(all, path);
     NoteFound found{NoteKind::Torn, {}};
     PendingAdd& note = found.note;
     std::vector<std::string> lines;

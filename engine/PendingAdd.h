@@ -23,6 +23,9 @@ struct PendingAdd {
     // only while it holds `stamp` (its date and time bytes).
     bool run = false;
     std::string stamp;
+    // False for a note of the earlier form, which noted no stamp: its record is the one just past
+    // `records`, whatever it holds, as the writers of that form held the lock until it was whole.
+    bool stamped = true;
     // A run kept once the exchange of this application's files is done (the exchange removes the
     // note); an absolute path, or empty.
     std::string exchange;
@@ -33,7 +36,7 @@ struct PendingAdd {
 
 enum class NoteKind {
     None,     // no file
-    Note,     // a whole note
+    Note,     // a whole note, of this form or the earlier one
     Torn,     // this system's note cut short while it was written: nothing was appended after it
     Foreign,  // a file of the name that is no note of this system's: never touched
 };

@@ -149,6 +149,7 @@ bool JXaccess::NoteIsOwn(const PendingAdd& note) const {
 
 bool JXaccess::NotedRecordIsLast(const PendingAdd& note, int32_t count) const {
     if (count != note.records + 1) return false;
+    if (!note.stamped) return true;
     std::vector<uint8_t> record(static_cast<size_t>(recordLen_), ' ');
     if (dataFile_.ReadAt(static_cast<int64_t>(note.records) * recordLen_, record.data(), record.size()) !=
         record.size())

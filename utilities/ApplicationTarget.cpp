@@ -66,9 +66,7 @@ public:
         try {
             target_.InitRecord();
             const int32_t columns = repository_->Fields()->Count();
-            for (int32_t c = 1; c <= columns; ++c)
-                target_.setValue(vb::Variant(static_cast<int16_t>(c)),
-                                 vb::Variant(repository_->GetFormattedData(1, c)));
+            for (int32_t c = 1; c <= columns; ++c) PutColumn(c);
             // The look-back goes on from the last record already there, set up at the open.
             jxaccess::AppendRecalculated(target_, jxaccess::LookBack::MoveOn);
             ++written_;
@@ -106,6 +104,19 @@ public:
     }
 
 private:
+    void PutColumn(int32_t c) {
+        const std::string text = repository_->GetFormattedData(1, c);
+        try {
+            target_.setValue(vb::Variant(static_cast<int16_t>(c)), vb::Variant(text));
+        } catch (const vb::Error& e) {
+            const jxaccess::FieldPtr field = target_.Fields()->Item(static_cast<int16_t>(c));
+            throw UnwritableValue("Record " + std::to_string(written_ + 1) + " (" +
+                                  repository_->GetFormattedData(1, 1) + " " +
+                                  repository_->GetFormattedData(1, 2) + "), field " +
+                                  (field ? field->Name() : std::to_string(c)) + ": " + text +
+                                  " cannot be written (" + e.Description() + ")");
+        }
+    }
     void CreateJXT(const std::string& base, const jxaccess::JXaccess& source) {
         jxaccess::JXaccess created;
         jxselect::DescribeApplicationFromView(created, *repository_, source, source.History());

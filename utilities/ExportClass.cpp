@@ -100,9 +100,10 @@ void ExportClass::ClearView() {
     selection_.Clear();
 }
 
-void ExportClass::Report(const char* message, bool& Cancel) {
+void ExportClass::Report(const char* message, bool& Cancel, const std::string& detail) {
     stepFailed_ = true;
-    ui::MsgBox(message + Database + "'", ui::vbOKOnly | ui::vbExclamation, kMessageTitle);
+    ui::MsgBox(message + Database + "'" + (detail.empty() ? "" : "\r\n" + detail),
+               ui::vbOKOnly | ui::vbExclamation, kMessageTitle);
     Cancel = true;
 }
 
@@ -133,6 +134,9 @@ void ExportClass::WriteDataSource(bool& Cancel) {
     try {
         target_->Write();
         ++recordsExported_;
+    } catch (const UnwritableValue& e) {
+        recordsExported_ -= target_->Dropped();
+        Report(kWriteFailed, Cancel, e.what());
     } catch (const std::exception&) {
         recordsExported_ -= target_->Dropped();
         Report(kWriteFailed, Cancel);

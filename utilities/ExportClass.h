@@ -66,7 +66,8 @@ public:
 
 private:
     // The step's message box, titled as the export's; stops the engine.
-    void Report(const char* message, bool& Cancel);
+    // Shows the step's failure for the target, with `detail` on a line of its own when given.
+    void Report(const char* message, bool& Cancel, const std::string& detail = "");
 
     int32_t recordsExported_ = 0;
     bool stepFailed_ = false;

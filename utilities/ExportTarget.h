@@ -3,6 +3,7 @@
 // and the export turns that into its step's message.
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace jxrep {
@@ -18,6 +19,13 @@ struct ExportJob {
     int32_t action = 0;  // 1 appends to an existing target
     std::shared_ptr<jxrep::JxRepository> repository;
     std::string application;  // the source's base name, for the transaction file
+};
+
+// A value of the record that the target cannot hold: what() names the record and the field, which
+// the export shows with its write failure.
+class UnwritableValue : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class ExportTarget {

@@ -62,7 +62,10 @@ std::string FixedTextByFormatting(std::string_view mask, double value) {
     if (point == std::string_view::npos) return DecimalText(std::floor(x + 0.5));
     const int decimals = static_cast<int>(mask.size() - point - 1);
     const double scale = std::pow(10.0, decimals);
-    std::string t = WithoutLeadingZero(DecimalText(std::floor(x * scale + 0.5) / scale));
+    // A number too large to scale has no decimals to round: it is a whole number already.
+    const double scaled = x * scale;
+    std::string t =
+        WithoutLeadingZero(DecimalText(std::isfinite(scaled) ? std::floor(scaled + 0.5) / scale : x));
     size_t at = t.find('.');
     if (at == std::string::npos) {
         t += '.';

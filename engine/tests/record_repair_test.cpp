@@ -222,6 +222,70 @@ TEST_F(RecordRepairTest, ANoteTakesOutOnlyItsOwnRecord) {
     }
 }
 
+// A note left by a writer of the earlier form (no header, application or stamp) is finished or
+// taken back as its writer would have; a reader meanwhile sees the records before it; a file that
+// only begins like one is left alone.
+TEST_F(RecordRepairTest, ANoteOfTheEarlierFormIsFinishedOrTakenBack) {
+    const std::string line = "\"2024-05-01\",\"11:00:00\",\"D    \",\"line\"";
+    const struct Case {
+        const char* name;
+        std::string lines;  // what follows the four values
+        bool recordWritten;
+        size_t records;  // after the next add
+        bool lineLogged;
+        bool noteStays;
+    } cases[] = {
+        {"ended after its record", "", true, 4, false, false},
+        {"ended before its record", "", false, 4, false, false},
+        {"ended while noting its line", "LINE=" + line + "\r\nEN", true, 4, false, false},
+        {"ended after noting its line", "LINE=" + line + "\r\nEND\r\n", true, 5, true, false},
+        {"something else after the values", "LINE=x\r\nmy own words\r\n", true, 4, false, true},
+    };
+    const std::string log = Path("app/audit.log");
+    for (const Case& c : cases) {
+        SetUp();
+        if (files::exists(log)) files::deleteFile(log);
+        const std::string fourth =
+            StoredRecord(' ', "24-05-01", "11:00:00", "D", "       ", -9999, "   ", -9999);
+        if (c.recordWritten) temp.Write("app/line.jxd", data + fourth);
+        const std::string note = "RECORDS=3\r\nRECORDLEN=" + std::to_string(kLineRecordLen) +
+                                 "\r\nLOG=" + log + "\r\nLOGSIZE=0\r\n" + c.lines;
+        temp.Write("app/line.jxp", note);
+        {
+            JXaccess reader;
+            Open(reader, FileReadOnly);
+            EXPECT_EQ(reader.RecordCount(), c.recordWritten && (c.lineLogged || c.noteStays) ? 4 : 3)
+                << c.name;
+            reader.CloseFile();
+        }
+        JXaccess a;
+        Open(a);
+        std::string failure;
+        try {
+            a.BeginRecordAdd(log);
+            Append(a, "24-05-01", "12:00:00", "E");
+            a.CommitRecordAdd({"E added"});
+        } catch (const vb::Error& e) {
+            failure = e.Description();
+            a.AbandonRecordAdd();
+        }
+        a.CloseFile();
+        EXPECT_EQ(failure.find("no add note of this system") != std::string::npos, c.noteStays)
+            << c.name << failure;
+        EXPECT_EQ(DataFile().size(), c.records * kLineRecordLen) << c.name;
+        EXPECT_EQ(DataFile().substr(0, 3 * kLineRecordLen), data) << c.name;
+        EXPECT_EQ(DataFile().find(fourth) != std::string::npos, c.lineLogged || c.noteStays) << c.name;
+        EXPECT_EQ(temp.Read("app/line.jxi"), IndexOfData()) << c.name;
+        const std::string logged = files::exists(log) ? files::ReadAllBytes(log) : "";
+        EXPECT_EQ(logged.find(line) != std::string::npos, c.lineLogged) << c.name;
+        EXPECT_EQ(files::exists(Path("app/line.jxp")), c.noteStays) << c.name;
+        if (c.noteStays) {
+            EXPECT_EQ(temp.Read("app/line.jxp"), note) << c.name;
+            files::deleteFile(Path("app/line.jxp"));
+        }
+    }
+}
+
 // A reader sees the records as they were before an add that is not yet whole, and the added one
 // once it is.
 TEST_F(RecordRepairTest, AReaderDuringAPendingAddSeesTheRecordsBeforeIt) {

@@ -5,10 +5,14 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <memory>
+#include <optional>
 
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/process/Process.h"
 #include "platform/qt/Text.h"
+#include "platform/vb/Error.h"
 
 namespace jxqt {
 namespace {
@@ -29,6 +33,29 @@ bool IsRunnable(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
     return (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
+
+constexpr const char* kOpener = "xdg-open";
+// The opener's exit code for a file that does not exist; 3 (no tool for the file's type), 4 (the
+// tool failed) and any other code but 0 mean that nothing opened it.
+constexpr int kOpenerNoFile = 2;
+// An opener that waits for the program it started has opened the file.
+constexpr int kOpenerWaitMilliseconds = 5000;
+
+constexpr const char* kNoProgramTitle = "Open With";
+
+// The opener's outcome as the shell's code; nothing when the opener cannot be started.
+std::optional<int> OpenWithOpener(const std::string& target) {
+    std::unique_ptr<process::Process> opener;
+    try {
+        opener = process::Start(kOpener, {target}, process::DetachedStart{});
+    } catch (const vb::Error&) {
+        return std::nullopt;
+    }
+    if (!opener->Wait(kOpenerWaitMilliseconds)) return ui::kShellOpened;
+    const int code = opener->ExitCode();
+    if (code == 0) return ui::kShellOpened;
+    return code == kOpenerNoFile ? ui::kShellFileNotFound : ui::kShellNoAssociation;
 }
 
 }  // namespace
@@ -60,8 +87,17 @@ ShellTarget ResolveShellTarget(const ui::ShellOpenRequest& request) {
 int OpenWithDesktop(const ui::ShellOpenRequest& request) {
     ShellTarget target = ResolveShellTarget(request);
     if (target.refusal != 0) return target.refusal;
+    if (const std::optional<int> opened = OpenWithOpener(target.url.empty() ? target.path : target.url))
+        return *opened;
     QUrl url = target.url.empty() ? QUrl::fromLocalFile(FromAnsi(target.path)) : QUrl(FromAnsi(target.url));
     return QDesktopServices::openUrl(url) ? ui::kShellOpened : ui::kShellNoAssociation;
+}
+
+void ShowNoProgramFor(const std::string& file) {
+    ui::MsgBox(
+        "No program is associated with the file '" + file +
+            "'. Choose a program for this type of file in the desktop's settings, then open the file again.",
+        ui::vbExclamation, kNoProgramTitle);
 }
 
 bool OpenHelpFile(const ui::HelpRequest& request) {
@@ -74,8 +110,10 @@ bool OpenHelpFile(const ui::HelpRequest& request) {
     }
     ui::ShellOpenRequest open;
     open.file = request.file;
+    const int outcome = ui::ShellOpen(open);
+    if (outcome == ui::kShellNoAssociation) ShowNoProgramFor(request.file);
     // The shell's codes above 32 mean it opened the file.
-    return ui::ShellOpen(open) > 32;
+    return outcome > 32;
 }
 
 }  // namespace jxqt

@@ -17,12 +17,18 @@ struct ShellTarget {
 };
 ShellTarget ResolveShellTarget(const ui::ShellOpenRequest& request);
 
-// Opens the target through QDesktopServices; the shell's code for the outcome.
+// Opens the target with the desktop's opener (xdg-open), or through QDesktopServices when there is
+// none; the shell's code for the outcome. An opener that reports that no program took the file gives
+// kShellNoAssociation.
 int OpenWithDesktop(const ui::ShellOpenRequest& request);
+
+// Tells the user that no program opened `file` (the desktop offers no chooser of its own).
+void ShowNoProgramFor(const std::string& file);
 
 // The help engine of a program with a display: a help file that exists is handed to the shell-open
 // hook whatever page the request names (the desktop has no help engine that knows topics); closing
-// has nothing to close. True when the file was opened.
+// has nothing to close. True when the file was opened; a file that no program opens is told to the
+// user as ShowNoProgramFor does.
 bool OpenHelpFile(const ui::HelpRequest& request);
 
 }  // namespace jxqt

@@ -24,23 +24,28 @@ std::optional<double> AvgMovingRange(std::span<const double> column);
 // The spread of numbers added in their order, a part at a time, one number after another (the
 // running mean and the squares of the deviations from it): the same doubles whatever the parts, so
 // that numbers appended later go on from it, where a pass about the final average would read every
-// number again.
+// number again. The numbers are taken as distances from the first one: a running mean of numbers
+// with a large offset and a small spread would lose the digits of the spread at every step, where
+// the mean of their distances keeps them, as a pass about the average does.
 struct RunningDeviation {
     int64_t count = 0;
-    double mean = 0;
-    double squares = 0;  // of the deviations from mean
+    double origin = 0;   // the first number
+    double mean = 0;     // of the distances from origin
+    double squares = 0;  // of the deviations from the mean
     void Add(std::span<const double> numbers) {
+        if (count == 0 && !numbers.empty()) origin = numbers.front();
         for (double x : numbers) {
             ++count;
-            const double before = x - mean;
+            const double distance = x - origin;
+            const double before = distance - mean;
             mean += before / static_cast<double>(count);
-            squares += before * (x - mean);
+            squares += before * (distance - mean);
         }
     }
     // The squares of the deviations from `average` (not always the numbers' mean: the average may
     // count cells without a number).
     double SquaresAbout(double average) const {
-        const double shift = mean - average;
+        const double shift = mean - (average - origin);
         return squares + static_cast<double>(count) * shift * shift;
     }
 };

@@ -139,6 +139,44 @@ TEST_F(RunningStatisticsTest, MediansOfEvenAndOddCountsFollowEachAddedNumber) {
     }
 }
 
+// Numbers with a large offset and a small spread: the statistics of a range to the last row, which
+// go on from the rows counted before, show every text that the same range shows in a grid with a row
+// more, where the deviation is a pass about the average.
+TEST_F(RunningStatisticsTest, NumbersWithALargeOffsetShowTheTextsOfAPassAboutTheAverage) {
+    std::normal_distribution<double> noise;
+    for (int step = 1; step <= 4; ++step) {
+        for (int i = 0; i < 500; ++i)
+            Rep().SetNumber(Rep().RecordCount() + 1, kField, 7.914257540785e18 + 1e6 * noise(random_));
+        const int32_t rows = Rep().RecordCount();
+        SetRange(1, 1, rows);
+        Rep().CalcStatistics(kField, 1);
+        JxRepository whole;
+        DefineFields(whole);
+        DataValueType cell;
+        for (int32_t r = 1; r <= rows; ++r) {
+            Rep().GetValue(r, kField, cell);
+            whole.SetValue(r, kField, cell);
+        }
+        whole.SetNumber(rows + 1, kField, 1);
+        auto range = whole.TibSelections()->Item(vb::Variant(1));
+        range->setStartIndex(1);
+        range->setEndIndex(rows);
+        whole.CalcStatistics(kField, 1);
+        const auto mine = Selection(kField, 1)->Statistics();
+        const auto theirs =
+            whole.Fields()->Item(vb::Variant(kField))->Selections()->Item(vb::Variant(1))->Statistics();
+        auto other = theirs->begin();
+        for (const jxStatisticPtr& statistic : *mine) {
+            EXPECT_EQ(vb::CStr(statistic->FormattedValue()), vb::CStr((*other)->FormattedValue()))
+                << statistic->Key() << ", step " << step;
+            ++other;
+        }
+        const double deviation = vb::CDbl(theirs->Item(DST_POPSD)->Value());
+        EXPECT_NEAR(Value(DST_POPSD, kField), deviation, 1e-12 * deviation) << "step " << step;
+        EXPECT_NE(Text(DST_POPSD, kField), "") << "step " << step;
+    }
+}
+
 TEST_F(RunningStatisticsTest, AnyOtherChangeSinceTakesTheWholeCalculation) {
     struct Change {
         const char* name;

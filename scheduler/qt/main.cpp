@@ -1,6 +1,7 @@
 // JXSchedule: starts task programs at their times and on watched value changes, from the tray.
 #include <QApplication>
 
+#include "platform/qt/EndRequest.h"
 #include "platform/qt/Install.h"
 #include "platform/qt/ProgramStart.h"
 #include "platform/trace/Trace.h"
@@ -15,6 +16,8 @@ static int Run(int& argc, char** argv) {
     std::unique_ptr<sched::qt::SchedulerProgram> program = sched::qt::Main();
     if (!program) return 0;
     program->window->onShutdown = [] { QApplication::quit(); };
+    // Ended from outside (a session's end, a service manager), it shuts down as its menu does.
+    jxqt::OnEndRequest([&program] { program->window->Shutdown(); });
     return QApplication::exec();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/PrivateTemp.h"
+#include "platform/qt/ShellOpen.h"
 #include "platform/qt/Text.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
@@ -18,12 +19,6 @@ constexpr const char* kTempExtension = ".tmp";
 constexpr const char* kOpenVerb = "Open";
 // The desktop's default way of showing a window.
 constexpr int kShowDefault = 10;
-// The desktop offers no "open with" chooser of its own: the user is told which file found no program.
-constexpr const char* kNoProgramTitle = "Open With";
-std::string NoProgramMessage(const std::string& file) {
-    return "No program is associated with the file '" + file +
-           "'. Choose a program for this type of file in the desktop's settings, then open the file again.";
-}
 
 std::string FreshTempName(const std::string& folder) {
     const std::string path = files::CreateUniqueTempFile(folder, kTempPrefix);
@@ -126,8 +121,7 @@ void Html::RunShellExecute(const std::string& sTopic, const vb::Variant& sFile, 
     request.parameters = vb::CStr(sParams);
     request.folder = vb::CStr(sDirectory);
     request.show = nShowCmd;
-    if (ui::ShellOpen(request) == ui::kShellNoAssociation)
-        ui::MsgBox(NoProgramMessage(request.file), ui::vbExclamation, kNoProgramTitle);
+    if (ui::ShellOpen(request) == ui::kShellNoAssociation) jxqt::ShowNoProgramFor(request.file);
 }
 
 void Html::SaveToFile(const std::string& Filename) {

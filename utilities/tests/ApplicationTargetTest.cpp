@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <limits>
 
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
@@ -85,6 +86,54 @@ TEST_F(ApplicationTargetTest, AWriteFaultKeepsTheRecordsStoredBeforeIt) {
         const auto stored = static_cast<int32_t>(Records().size());
         EXPECT_GE(stored, exporter.RecordsExported()) << writesBefore;
         EXPECT_LE(stored, exporter.RecordsExported() + 1) << writesBefore;
+    }
+}
+
+// Stored texts another program may have written: a number of twenty digits, a number whose double
+// is not a number, text of the ANSI code page. The target holds what it can as the view shows it;
+// a value it cannot hold stops the export with a message that names the record and the field.
+TEST_F(ApplicationTargetTest, AwkwardStoredTextsAreWrittenOrNamed) {
+    constexpr size_t kRecordLen = 1 + 8 + 8 + 28 + 16 + 8;
+    const auto bytes = [](double v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
+    const struct Case {
+        const char* name;
+        std::string big;  // the stored text and number of the second record's Big
+        double bigNumber;
+        const char* message;  // empty when the export writes both records
+    } cases[] = {
+        {"nineteen digits", "  999999999999999000", 999999999999999000.0, ""},
+        {"twenty digits", "99999999999999999999", 1e20,
+         "\r\nRecord 2 (2004-03-01 09:15:00), field Big: 100000000000000000000 cannot be written (Overflow)"},
+    };
+    for (const Case& c : cases) {
+        const std::string awkward = CreateApplication(
+            "Awkward", {{"Big", "N", 20}, {"Fine", "N", 8, 2}, {"Name", "T", 8}},
+            {{"2004-03-01", "08:15:00", {vb::Variant(1.0), vb::Variant(1.5), vb::Variant("plain")}},
+             {"2004-03-01", "09:15:00", {vb::Variant(2.0), vb::Variant(2.5), vb::Variant("plain")}}});
+        const std::string dataPath = Path("Awkward.jxd");
+        std::string data = Read(dataPath);
+        ASSERT_EQ(data.size(), 2 * kRecordLen);
+        std::string record = data.substr(kRecordLen);
+        record.replace(17, 28, c.big + bytes(c.bigNumber));
+        record.replace(45, 16, "     nan" + bytes(std::numeric_limits<double>::quiet_NaN()));
+        record.replace(61, 8, "M\xFCller  ");
+        data.replace(kRecordLen, kRecordLen, record);
+        files::WriteAllBytes(dataPath, data);
+        ui::headless::Clear();
+        Export(awkward, kTargetApplication, target);
+        if (*c.message) {
+            ASSERT_EQ(ui::headless::Log().size(), 1u) << c.name;
+            EXPECT_EQ(ui::headless::Log()[0].prompt, "Error writing to file '" + target + "'" + c.message);
+            continue;
+        }
+        EXPECT_TRUE(ui::headless::Log().empty()) << c.name;
+        EXPECT_EQ(exporter.RecordsExported(), 2) << c.name;
+        const std::vector<std::string> records = Records();
+        ASSERT_EQ(records.size(), 2u) << c.name;
+        // The same number, in the digits the view gives it.
+        ASSERT_TRUE(records[1].starts_with("04-03-01|09:15:00|")) << records[1];
+        EXPECT_EQ(std::stod(records[1].substr(18)), c.bigNumber) << records[1];
+        EXPECT_TRUE(records[1].ends_with("|M\xFCller")) << records[1];
     }
 }
 

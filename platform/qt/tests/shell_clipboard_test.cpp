@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/ShellOpen.h"
@@ -104,6 +106,73 @@ TEST(HelpHook, AnExistingHelpFileGoesToTheShellOpenHook) {
     ui::headless::QueueAnswer(ui::Answer::Button(ui::kShellNoAssociation));
     EXPECT_FALSE(jxqt::OpenHelpFile({present, ui::HelpCommand::contents, "", 0, 0}));
     ui::headless::Clear();
+}
+
+// The desktop's opener as a script on PATH that notes the file it was given and exits with `code`.
+class FakeOpener {
+public:
+    explicit FakeOpener(int code) : path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        const fs::path script = temp_.path() / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (temp_.path() / "given").string()
+                              << "'\nexit " << code << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+        setenv("PATH", (temp_.path().string() + ":" + path_).c_str(), 1);
+    }
+    ~FakeOpener() { setenv("PATH", path_.c_str(), 1); }
+    std::string Given() const {
+        std::ifstream in(temp_.path() / "given");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    jxtest::TempFolder temp_;
+    std::string path_;
+};
+
+// The opener's exit code says whether a program took the file: no tool (3) or a tool that failed (4)
+// is a file no program is associated with, told to the user when it is a help file.
+TEST(ShellOpenHook, TheOpenersExitCodeIsTheOutcome) {
+    App();
+    ui::RemoveHooks();
+    ui::headless::SetQuiet(true);
+    jxtest::TempFolder temp;
+    WriteFile(temp / "page.unknown");
+    const std::string file = (temp / "page.unknown").string();
+    const struct Case {
+        int exitCode;
+        int outcome;
+    } cases[] = {
+        {0, ui::kShellOpened},
+        {3, ui::kShellNoAssociation},
+        {4, ui::kShellNoAssociation},
+        {2, ui::kShellFileNotFound},
+    };
+    for (const Case& c : cases) {
+        const FakeOpener opener(c.exitCode);
+        ui::ShellOpenRequest request;
+        request.file = file;
+        EXPECT_EQ(jxqt::OpenWithDesktop(request), c.outcome) << c.exitCode;
+        EXPECT_EQ(opener.Given(), file) << c.exitCode;
+
+        ui::Hooks hooks;
+        hooks.shellOpen = jxqt::OpenWithDesktop;
+        ui::InstallHooks(hooks);
+        ui::headless::Clear();
+        EXPECT_EQ(jxqt::OpenHelpFile({file, ui::HelpCommand::contents, "", 0, 0}),
+                  c.outcome == ui::kShellOpened)
+            << c.exitCode;
+        ui::RemoveHooks();
+        const bool told = c.outcome == ui::kShellNoAssociation;
+        ASSERT_EQ(ui::headless::Log().size(), told ? 1u : 0u) << c.exitCode;
+        if (told) {
+            EXPECT_EQ(ui::headless::Log()[0].title, "Open With");
+            EXPECT_NE(
+                ui::headless::Log()[0].prompt.find("No program is associated with the file '" + file + "'"),
+                std::string::npos);
+        }
+    }
+    ui::headless::Clear();
+    ui::headless::SetQuiet(false);
 }
 
 TEST(HelpHook, AMissingHelpFileIsNamedInAWarning) {

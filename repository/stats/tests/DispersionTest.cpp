@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "platform/vb/Error.h"
@@ -26,6 +27,43 @@ TEST(GetPopulationSD, NoValueCases) {
     EXPECT_EQ(GetPopulationSD({}, 5), kNoValue);
     EXPECT_EQ(GetPopulationSD(two, kNoValue), kNoValue);
     EXPECT_THROW(GetPopulationSD(two, 5.5, -1), vb::Error);
+}
+
+// The running deviation against a pass about the average, for numbers with a large offset and a
+// small spread, added in parts of any size.
+TEST(RunningDeviation, AgreesWithAPassAboutTheAverage) {
+    struct Case {
+        const char* name;
+        double offset;
+        double spread;
+    };
+    const Case cases[] = {
+        {"1e6 + 1e-3 noise", 1e6, 1e-3},
+        {"1e9 +- 1", 1e9, 1},
+        {"-5e12 + 0.01 noise", -5e12, 0.01},
+        {"7.9e18 + 1e6 noise", 7.914257540785e18, 1e6},
+        {"no offset", 0, 3},
+    };
+    for (const Case& c : cases) {
+        std::mt19937_64 random(7);
+        std::normal_distribution<double> noise;
+        std::vector<double> numbers(200000);
+        for (double& x : numbers) x = c.offset + c.spread * noise(random);
+        double sum = 0;
+        for (double x : numbers) sum += x;
+        const double average = sum / static_cast<double>(numbers.size());
+        double twoPasses = 0;
+        for (double x : numbers) twoPasses += (x - average) * (x - average);
+        for (const size_t part : {numbers.size(), size_t{1}, size_t{977}}) {
+            RunningDeviation deviation;
+            for (size_t at = 0; at < numbers.size(); at += part)
+                deviation.Add(
+                    std::span<const double>(numbers).subspan(at, std::min(part, numbers.size() - at)));
+            EXPECT_EQ(deviation.count, static_cast<int64_t>(numbers.size()));
+            EXPECT_NEAR(deviation.SquaresAbout(average), twoPasses, 1e-12 * twoPasses)
+                << c.name << ", parts of " << part;
+        }
+    }
 }
 
 TEST(AvgMovingRange, GapsJoinTheirNeighbours) {
