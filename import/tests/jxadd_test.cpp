@@ -19,6 +19,7 @@
 #include "platform/dbase/Table.h"
 #include "platform/fs/File.h"
 #include "testing/FileSizeLimit.h"
+#include "testing/ScriptNumberTexts.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -167,6 +168,92 @@ TEST_F(JXAddTest, FailedOrNonNumericInputsAreMissingAndSkipTheirOutput) {
     EXPECT_FALSE(files::exists(Path("outputs/weight.txt")));
     ASSERT_EQ(AuditLines().size(), 1u);
     EXPECT_NE(AuditLines()[0].find(",\"      \",       ,"), std::string::npos) << AuditLines()[0];
+}
+
+// The texts of the number table given by the add's scripts, one numeric field of 8.2 each, in
+// either language and through the command line's parameters: each field holds the number as the
+// language reads its text, and the one no field holds fails its assignment with an overflow.
+class JXAddNumberTextsTest : public JXAddTest {
+protected:
+    static constexpr int kFirstNumber = 3;
+
+    void SetUp() override {
+        JXAddTest::SetUp();
+        JXaccess a;
+        auto fields = a.Fields();
+        fields->Add("Date", "T", 8);
+        fields->Add("Time", "T", 8);
+        for (size_t i = 0; i < jxtest::kScriptNumberTexts.size(); ++i)
+            fields->Add("Number" + std::to_string(i + 1), "N", 8, 2);
+        fields->Add("Errors", "T", 40);
+        a.setOpenMode(jxaccess::FileCreate);
+        a.OpenFile(vb::Variant(Path("app/texts.jxt")));
+        a.CloseFile();
+    }
+
+    static std::string Field(size_t i) { return std::to_string(kFirstNumber + i); }
+    static int ErrorsField() { return kFirstNumber + static_cast<int>(jxtest::kScriptNumberTexts.size()); }
+
+    // Runs the add with the hook and checks the one record it adds.
+    void ExpectTheLanguagesNumbers(const std::string& hook, const std::string& arguments = "app/texts") {
+        temp.Write("app/texts.jxx", hook);
+        const Result r = Run(arguments);
+        ASSERT_EQ(r.status, 0) << r.output;
+        JXaccess a;
+        a.setOpenMode(jxaccess::FileReadOnly);
+        a.OpenFile(vb::Variant(Path("app/texts")));
+        ASSERT_EQ(a.RecordCount(), 1);
+        a.GetRecord(vb::Variant(int32_t{1}));
+        std::string errors;
+        for (size_t i = 0; i < jxtest::kScriptNumberTexts.size(); ++i) {
+            const jxtest::ScriptNumberText& c = jxtest::kScriptNumberTexts[i];
+            const vb::Variant shown = a.GetFieldText(kFirstNumber + static_cast<int>(i));
+            EXPECT_EQ(vb::Trim(vb::CStr(shown)), c.shown) << "[" << c.text << "]";
+            errors += c.overflow ? "6 " : "0 ";
+        }
+        EXPECT_EQ(vb::CStr(a.Value(vb::Variant(ErrorsField()))), vb::Trim(errors));
+        a.CloseFile();
+    }
+};
+
+TEST_F(JXAddNumberTextsTest, VBScriptTextsAreTheLanguagesNumbers) {
+    std::string hook = "Function JXADD_BeforeUpdate(a)\r\n  Dim errors\r\n  On Error Resume Next\r\n";
+    for (size_t i = 0; i < jxtest::kScriptNumberTexts.size(); ++i) {
+        hook += "  JXfile.Value(" + Field(i) + ") = \"" + jxtest::kScriptNumberTexts[i].text + "\"\r\n";
+        hook += "  errors = errors & Err.Number & \" \"\r\n  Err.Clear\r\n";
+    }
+    hook += "  JXfile.Value(" + std::to_string(ErrorsField()) + ") = errors\r\nEnd Function\r\n";
+    ExpectTheLanguagesNumbers(hook);
+}
+
+TEST_F(JXAddNumberTextsTest, JScriptTextsAreTheLanguagesNumbers) {
+    std::string hook = "// JScript\r\nfunction JXADD_BeforeUpdate(a) {\r\n  var errors = '';\r\n";
+    for (size_t i = 0; i < jxtest::kScriptNumberTexts.size(); ++i) {
+        hook += "  try { JXfile.Value(" + Field(i) + ") = '" + jxtest::kScriptNumberTexts[i].text +
+                "'; errors += '0 '; } catch (e) { errors += e.number + ' '; }\r\n";
+    }
+    hook += "  JXfile.Value(" + std::to_string(ErrorsField()) + ") = errors;\r\n}\r\n";
+    ExpectTheLanguagesNumbers(hook);
+}
+
+// A parameter's default member is its value; the command line keeps a blank inside quotation marks
+// and splits at every comma, so "1,5" is given the way the other texts are.
+TEST_F(JXAddNumberTextsTest, ParametersGivenToTheFieldsAreTheLanguagesNumbers) {
+    std::string arguments = "app/texts";
+    int parameters = 0;
+    std::string hook = "Function JXADD_BeforeUpdate(a)\r\n  Dim errors\r\n  On Error Resume Next\r\n";
+    for (size_t i = 0; i < jxtest::kScriptNumberTexts.size(); ++i) {
+        const std::string text = jxtest::kScriptNumberTexts[i].text;
+        if (text == "1,5") {
+            hook += "  JXfile.Value(" + Field(i) + ") = \"1,5\"\r\n";
+        } else {
+            arguments += ",\"" + text + "\"";
+            hook += "  JXfile.Value(" + Field(i) + ") = Parms(" + std::to_string(++parameters) + ")\r\n";
+        }
+        hook += "  errors = errors & Err.Number & \" \"\r\n  Err.Clear\r\n";
+    }
+    hook += "  JXfile.Value(" + std::to_string(ErrorsField()) + ") = errors\r\nEnd Function\r\n";
+    ExpectTheLanguagesNumbers(hook, "'" + arguments + "'");
 }
 
 TEST_F(JXAddTest, CommandLines) {

@@ -4,6 +4,7 @@
 
 #include "platform/vb/Conversions.h"
 #include "select/tests/ScriptFixture.h"
+#include "testing/ScriptNumberTexts.h"
 
 namespace jxselect::testing {
 namespace {
@@ -87,6 +88,39 @@ TEST_P(ScriptTest, SkipReadAnswerSkipsTheReading) {
         EXPECT_EQ(repository->RecordCount() == 0, skipped) << answer;
         EXPECT_EQ(select->RunCaption(), "after") << answer;  // the closing hook runs either way
     }
+}
+
+// A script procedure that changes records: record n gets text n of the table in Diameter (N 6.2)
+// and is written again. Each record holds the number the language reads in its text; the one no
+// field holds fails with an overflow and the procedure goes on.
+TEST_P(ScriptTest, AProcedureGivesANumericFieldTheLanguagesNumberOfAText) {
+    const size_t count = jxtest::kScriptNumberTexts.size();
+    CreateApplication(HourlyRecords(static_cast<int>(count)));
+    std::string vbs = "Function Rewrite()\r\n  Dim errors\r\n  On Error Resume Next\r\n";
+    std::string js = "// JScript\r\nfunction Rewrite() {\r\n  var errors = '';\r\n";
+    for (size_t i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const std::string text = jxtest::kScriptNumberTexts[i].text;
+        vbs += "  JXfile.GetRecord " + n + "\r\n  JXfile.Value(3) = \"" + text + "\"\r\n" +
+               "  errors = errors & Err.Number & \" \"\r\n  Err.Clear\r\n  JXfile.PutRecord " + n + "\r\n";
+        js += "  JXfile.GetRecord(" + n + ");\r\n  try { JXfile.Value(3) = '" + text +
+              "'; errors += '0 '; } catch (e) { errors += e.number + ' '; }\r\n  JXfile.PutRecord(" + n +
+              ");\r\n";
+    }
+    WriteApplication({vbs + "  Rewrite = errors\r\nEnd Function\r\n", js + "  return errors;\r\n}\r\n"});
+    Open();
+
+    std::string errors;
+    for (const jxtest::ScriptNumberText& c : jxtest::kScriptNumberTexts) errors += c.overflow ? "6 " : "0 ";
+    EXPECT_EQ(Run("Rewrite"), errors);
+    jxaccess::JXaccess a;
+    a.OpenFile(vb::Variant(Base()));
+    for (size_t i = 0; i < count; ++i) {
+        const jxtest::ScriptNumberText& c = jxtest::kScriptNumberTexts[i];
+        a.GetRecord(vb::Variant(static_cast<int32_t>(i + 1)));
+        EXPECT_EQ(vb::Trim(vb::CStr(a.GetFieldText(3))), c.shown) << "[" << c.text << "]";
+    }
+    a.CloseFile();
 }
 
 TEST_P(ScriptTest, ProceduresAreFoundWithoutRegardToCase) {

@@ -9,6 +9,7 @@
 #include "platform/fs/File.h"
 #include "platform/trace/Trace.h"
 #include "platform/vb/Error.h"
+#include "testing/ScriptNumberTexts.h"
 
 namespace jxupdate {
 namespace {
@@ -163,6 +164,37 @@ TEST_F(ActionsTest, BeforeDisplaySaveStoresWithoutEdits) {
     EXPECT_FALSE(done.cancel);
     EXPECT_EQ(LiveRecords(), 4);
     EXPECT_EQ(LogLetters(), std::vector<std::string>{"A"});
+}
+
+// A hook that gives Value (N 6.2) a text before the grid shows the record (and then saves at once),
+// or after the grid's values were copied into the record: the record holds the number the language
+// reads in the text; the one no field holds is reported as an overflow by the hook.
+TEST_F(ActionsTest, HooksGiveANumericFieldTheLanguagesNumberOfATextAtEitherSide) {
+    for (const std::string hook : {"JX_BeforeDisplay", "JX_AfterDisplay"}) {
+        for (const jxtest::ScriptNumberText& c : jxtest::kScriptNumberTexts) {
+            SCOPED_TRACE(hook + " [" + c.text + "]");
+            const std::string answer = hook == "JX_BeforeDisplay" ? "SAVE" : "";
+            Hooks("Function " + hook + "(a)\r\n  JXfile.Value(3) = \"" + c.text + "\"\r\n  " + hook +
+                  " = \"" + answer + "\"\r\nEnd Function\r\n" +
+                  (answer.empty() ? Hook("JX_BeforeDisplay", "SAVE") : ""));
+            ui::headless::Clear();
+            const size_t before = Records().size();
+            Open(jxAction_Add, 3);
+            if (c.overflow) {
+                ASSERT_EQ(Messages().size(), 1u);
+                EXPECT_EQ(Messages()[0].rfind("Error 6: Overflow", 0), 0u) << Messages()[0];
+            } else {
+                EXPECT_TRUE(Messages().empty());
+                ASSERT_EQ(Records().size(), before + 1);
+                EXPECT_EQ(vb::Trim(FieldBytes(Records().back(), 3)), c.shown);
+            }
+            if (state.Status != jxModify_Idle) {
+                ui::headless::QueueAnswer(ui::Answer::Button(ui::vbYes));
+                CancelEntry(state, screen);
+            }
+            Touched();
+        }
+    }
 }
 
 TEST_F(ActionsTest, DeleteAsksFirst) {
