@@ -45,6 +45,10 @@ void Execution::SetResultNumber(int32_t row, int32_t column, double number) {
     repository.SetNumber(RowToWrite(row), column, number);
 }
 
+void Execution::SetResultCells(int32_t row, std::span<const jxrep::PackedCell> cells) {
+    repository.SetRowCells(RowToWrite(row), cells);
+}
+
 bool Execution::ReserveResultRows(int32_t records) {
     if (fireEvent || records < 1) return false;
     const int64_t columns = std::max<int64_t>(static_cast<int64_t>(this->columns.size()), 1);
