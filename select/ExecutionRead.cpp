@@ -90,8 +90,8 @@ void ReadIntoRepository(Execution& run) {
     ViewState& s = run.view;
     bool skipRead = false;
     if (s.RunFromJX) {
-        TraceExecution("Script: JX_BeforeOpenView");
-        skipRead = vb::UCase(RunHook(run, "JX_BeforeOpenView")) == kSkipRead;
+        TraceExecution(std::string("Script: ") + kBeforeOpenView);
+        skipRead = vb::UCase(RunHook(run, kBeforeOpenView)) == kSkipRead;
     }
     bool cancelled = false;
     if (!skipRead) {
@@ -112,8 +112,8 @@ void ReadIntoRepository(Execution& run) {
         }
     }
     if (!cancelled && s.RunFromJX) {
-        TraceExecution("Script: JX_AfterOpenView");
-        RunHook(run, "JX_AfterOpenView");
+        TraceExecution(std::string("Script: ") + kAfterOpenView);
+        RunHook(run, kAfterOpenView);
     }
     TraceExecution("Ending...");
     run.progress.reset();
