@@ -1,6 +1,9 @@
 // The viewer watching a long history: the refresh after one record was appended, on the Control
 // screen of the main window, as the watch calls it when the data file changed, against the
-// viewer's open of the same application, measured in the same run (offscreen). Goal: 0.1x.
+// viewer's open of the same application, measured in the same run (offscreen). Goal: 0.1x. Also
+// with a script file holding procedures that take no part in reading the view, and with a
+// transaction file that each add appends its line to, the record added as the add program adds it;
+// goal for those: 0.15x of the open's processor time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +16,8 @@
 #include "bench/RatioCompare.h"
 #include "bench/Seconds.h"
 #include "bench/ViewerWindow.h"
+#include "engine/JXaccess.h"
+#include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
 #include "select/JXselect.h"
 #include "viewer/screens/qt/ScreenSet.h"
@@ -27,6 +32,46 @@ namespace {
 constexpr int kNumericFields = 20;
 constexpr int kTextFields = 2;
 
+// What the application holds beside its records.
+enum Beside : int64_t { kNothing = 0, kScripts = 1, kTransactions = 2 };
+
+constexpr const char* kTransactionFile = "bench.log";
+
+// Procedures of the add program, the record entry and the script menu: none runs while a view is
+// read.
+constexpr const char* kScriptsOutsideReading =
+    "Function JXADD_BeforeUpdate()\r\n    JXADD_BeforeUpdate = \"\"\r\nEnd Function\r\n"
+    "Function JX_AfterDisplay()\r\n    JX_AfterDisplay = \"\"\r\nEnd Function\r\n"
+    "Sub MENU_Shift_Report()\r\n    MsgBox \"Shift\"\r\nEnd Sub\r\n";
+
+void PutBeside(const std::string& base, Beside beside) {
+    if (beside == kScripts) files::WriteAllBytes(base + ".jxx", kScriptsOutsideReading);
+    if (beside != kTransactions) return;
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileUpdate);
+    a.OpenFile(vb::Variant(base));
+    a.setLogFile(kTransactionFile);
+    a.UpdateJXT();
+    a.CloseFile();
+}
+
+// One more record, as the add program adds it when the template names a transaction file: noted
+// beside the data file until its transaction line is in.
+void AddRecordWithItsLine(const std::string& base, int64_t n, int numeric) {
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileUpdate);
+    a.OpenFile(vb::Variant(base));
+    a.BeginRecordAdd((std::filesystem::path(base).parent_path() / kTransactionFile).string());
+    a.InitRecord();
+    a.setValue(vb::Variant(int16_t{1}), vb::Variant(std::string("2030-01-01")));
+    a.setValue(vb::Variant(int16_t{2}), vb::Variant(std::string("12:00:00")));
+    for (int16_t f = 3; f < 3 + numeric; ++f)
+        a.setValue(vb::Variant(f), vb::Variant(static_cast<double>((n * f) % 10007) / 100));
+    a.PutRecord(vb::Variant(int32_t{0}));
+    a.CommitRecordAdd({"\"A\",\"2030-01-01 12:00:00\",\"" + base + "\",\"" + std::to_string(n) + "\""});
+    a.CloseFile();
+}
+
 // What is queued after a call (the deferred drawing of the charts shown) is part of it.
 void Settle() {
     QCoreApplication::processEvents();
@@ -36,6 +81,8 @@ void BM_ControlRefreshAfterOneAppendedRecord(benchmark::State& state) {
     ui::headless::SetQuiet(true);
     const std::string base = jxbench::WriteWholeHistoryApplication("jx_control_refresh_bench", state.range(0),
                                                                    kNumericFields, kTextFields);
+    const auto beside = static_cast<Beside>(state.range(1));
+    PutBeside(base, beside);
     jxbench::IsolateViewerSettings(std::filesystem::path(base).parent_path());
     jxbench::OffscreenApp();
     const jxbench::ViewerWindow made = jxbench::MakeViewerWindow();
@@ -65,7 +112,10 @@ void BM_ControlRefreshAfterOneAppendedRecord(benchmark::State& state) {
             state.SkipWithError("the Control screen was not shown");
             return;
         }
-        jxbench::AppendRecord(base, ++appended, kNumericFields);
+        if (beside == kTransactions)
+            AddRecordWithItsLine(base, ++appended, kNumericFields);
+        else
+            jxbench::AppendRecord(base, ++appended, kNumericFields);
         const jxbench::Timing refreshed = jxbench::Timed([&] {
             frame.refreshWatch->FileChanged.Raise();
             Settle();
@@ -79,10 +129,15 @@ void BM_ControlRefreshAfterOneAppendedRecord(benchmark::State& state) {
     state.counters["refresh_x_open"] = refresh / open;  // goal: at most 0.1
     state.counters["open_cpu_s"] = openProcessor;
     state.counters["refresh_cpu_s"] = refreshProcessor;
-    state.counters["refresh_x_open_cpu"] = refreshProcessor / openProcessor;
+    state.counters["refresh_x_open_cpu"] = refreshProcessor / openProcessor;  // goal beside: at most 0.15
     window->close();
 }
-BENCHMARK(BM_ControlRefreshAfterOneAppendedRecord)->Arg(1000000)->Apply(jxbench::TwiceInSeconds);
+BENCHMARK(BM_ControlRefreshAfterOneAppendedRecord)
+    ->ArgNames({"records", "beside"})
+    ->Args({1000000, kNothing})
+    ->Args({1000000, kScripts})
+    ->Args({1000000, kTransactions})
+    ->Apply(jxbench::TwiceInSeconds);
 
 }  // namespace
 
