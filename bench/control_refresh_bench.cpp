@@ -3,12 +3,16 @@
 // viewer's open of the same application, measured in the same run (offscreen). Goal: 0.1x. Also
 // with a script file holding procedures that take no part in reading the view, and with a
 // transaction file that each add appends its line to, the record added as the add program adds it;
-// goal for those: 0.15x of the open's processor time.
+// goal for those: 0.15x of the open's processor time. And the memory the viewer holds over many
+// refreshes, each after one appended record: flat.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -132,6 +136,71 @@ void BM_ControlRefreshAfterOneAppendedRecord(benchmark::State& state) {
     state.counters["refresh_x_open_cpu"] = refreshProcessor / openProcessor;  // goal beside: at most 0.15
     window->close();
 }
+// The process's resident size.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Bytes the allocator has handed out and not had back.
+double LiveMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1e6;
+}
+
+// The live bytes and the resident size after the first refreshes and after all of them, each
+// refresh after one appended record, as the watch makes them in a production-line run.
+void BM_ControlRefreshMemory(benchmark::State& state) {
+    constexpr int kFirst = 50, kRefreshes = 500;
+    ui::headless::SetQuiet(true);
+    const std::string base = jxbench::WriteWholeHistoryApplication("jx_control_refresh_memory", 100000,
+                                                                   kNumericFields, kTextFields);
+    jxbench::IsolateViewerSettings(std::filesystem::path(base).parent_path());
+    jxbench::OffscreenApp();
+    const jxbench::ViewerWindow made = jxbench::MakeViewerWindow();
+    viewer::qt::frmMain* const window = made.window.get();
+    window->show();
+    viewer::MainFrame& frame = window->Frame();
+    frame.window.isActive = [] { return true; };
+    if (made.application->OpenApplication(base + ".jxt")) {
+        state.SkipWithError("the application did not open");
+        return;
+    }
+    frame.SelectTab(*viewer::TabIndexOfKey("Control"));
+    Settle();
+    double liveFirst = 0, residentFirst = 0, live = 0, resident = 0;
+    int64_t appended = 0;
+    for (auto _ : state) {
+        for (int i = 1; i <= kRefreshes; ++i) {
+            jxbench::AppendRecord(base, ++appended, kNumericFields);
+            frame.refreshWatch->FileChanged.Raise();
+            Settle();
+            if (i != kFirst) continue;
+            malloc_trim(0);
+            liveFirst = LiveMegabytes();
+            residentFirst = ResidentMegabytes();
+        }
+        malloc_trim(0);
+        live = LiveMegabytes();
+        resident = ResidentMegabytes();
+    }
+    const double later = kRefreshes - kFirst;
+    state.counters["records"] = static_cast<double>(viewer::TheViewerState().repository->RecordCount());
+    state.counters["live_MB_at_50"] = liveFirst;
+    state.counters["live_MB_at_500"] = live;
+    state.counters["live_KB_per_refresh"] = (live - liveFirst) * 1e3 / later;
+    state.counters["resident_MB_at_50"] = residentFirst;
+    state.counters["resident_MB_at_500"] = resident;
+    state.counters["resident_KB_per_refresh"] = (resident - residentFirst) * 1e3 / later;
+    window->close();
+}
+BENCHMARK(BM_ControlRefreshMemory)
+    ->Name("control_refresh_memory_flat")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 BENCHMARK(BM_ControlRefreshAfterOneAppendedRecord)
     ->ArgNames({"records", "beside"})
     ->Args({1000000, kNothing})
