@@ -5,8 +5,9 @@
 // (a tenth of its records deleted) against copying its files (the best of a few copies), and with a
 // calculated variable against the plain reorganise plus the compiled recalculation of the same
 // records; moving the half of its records a view selects against copying its files; the exchange
-// of its file set against that of a thousand-record set; and the peak memory of the run and of an
-// export at two record counts.
+// of its file set against that of a thousand-record set; the peak memory of the run and of an
+// export at two record counts; and a comma-separated export of a million records of 24 fields
+// against sqlite3 -csv writing the same rows.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,6 +23,7 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchView.h"
+#include "bench/ProgramRun.h"
 #include "bench/Seconds.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
@@ -42,6 +44,7 @@ constexpr const char* kView = "ALL";
 constexpr int kNumeric = 2;
 constexpr int kText = 1;
 constexpr int32_t kNoTarget = 7;
+constexpr const char* kSqlite = "/usr/bin/sqlite3";
 
 const std::string& Source() {
     static const std::string base = [] {
@@ -352,6 +355,61 @@ void BM_ExportPeakMemory(benchmark::State& state) {
     std::filesystem::remove_all(std::filesystem::path(small).parent_path());
 }
 
+// The rows of `base` (fields Date, Time, `numeric` numbers, `text` texts) in the table "Data" of a
+// new SQLite database, from their comma-separated export, the numbers as REAL.
+std::string SqliteCopy(const std::string& base, const std::string& csv, int numeric, int text) {
+    std::string columns = "Date TEXT, Time TEXT";
+    for (int i = 1; i <= numeric; ++i) columns += ", Value" + std::to_string(i) + " REAL";
+    for (int i = 1; i <= text; ++i) columns += ", Text" + std::to_string(i) + " TEXT";
+    const std::string database = base + ".sqlite";
+    std::filesystem::remove(database);
+    jxbench::RunProgram(kSqlite, {database, "CREATE TABLE Data(" + columns + ");",
+                                  ".import --csv --skip 1 " + csv + " Data"});
+    return database;
+}
+
+// A comma-separated export of a million records of 24 fields against sqlite3 -csv writing the same
+// rows, with their header, from a table of those columns into a file; each the best of two runs.
+void BM_CsvAgainstSqlite(benchmark::State& state) {
+    constexpr int kWideNumeric = 20, kWideText = 2;
+    if (!std::filesystem::exists(kSqlite)) {
+        state.SkipWithError("no sqlite3 program");
+        return;
+    }
+    const std::string base =
+        jxbench::WriteApplication("jx_utilities_sqlite_bench", kRecords, kWideNumeric, kWideText);
+    jxbench::WriteAllRecordsView(base, kView, 2 + kWideNumeric + kWideText);
+    jxselect::ResetViewStateForTesting();
+    const std::string out = base + "_out.csv", sqliteOut = base + "_sqlite.csv";
+    ExportTo(jxutil::kTargetCsv, out, base);
+    const std::string database = SqliteCopy(base, out, kWideNumeric, kWideText);
+    double exported = 1e300;
+    jxbench::ProgramRun sqlite = jxbench::kNoRunYet;
+    for (auto _ : state) {
+        for (int run = 0; run < 2; ++run) {
+            std::filesystem::remove(out);
+            exported = std::min(exported, jxbench::Seconds([&] {
+                                    if (ExportTo(jxutil::kTargetCsv, out, base) != kRecords)
+                                        state.SkipWithError("records missing");
+                                }));
+            sqlite = jxbench::Best(
+                sqlite, jxbench::RunProgram(kSqlite, {"-csv", "-header", database, ".once " + sqliteOut,
+                                                      "SELECT * FROM Data"}));
+        }
+    }
+    state.counters["export_s"] = exported;
+    state.counters["sqlite_s"] = sqlite.seconds;
+    state.counters["sqlite_cpu_s"] = sqlite.processorSeconds;
+    state.counters["export_MB"] = static_cast<double>(std::filesystem::file_size(out)) / 1e6;
+    state.counters["sqlite_MB"] = static_cast<double>(std::filesystem::file_size(sqliteOut)) / 1e6;
+    state.counters["ratio"] = exported / sqlite.seconds;  // goal: at most 0.4
+    std::filesystem::remove_all(std::filesystem::path(base).parent_path());
+}
+
+BENCHMARK(BM_CsvAgainstSqlite)
+    ->Name("csv_export_24_fields_within_0.4x_sqlite3")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_Export, csv_within_2x, jxutil::kTargetCsv, ".csv")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -236,6 +236,10 @@ public:
 
     // Reading records: missing or unreadable files are reported by trace lines, not errors.
     void GetRecord(const vb::Variant& recNo);
+    // Makes `record`, the bytes of record `recNo` that the caller read from this application's data
+    // file, the current record, as GetRecord of it does, without reading the file again or a trace
+    // line.
+    void SetCurrentRecord(RecordBytes record, int32_t recNo);
     void GetNext();
     void GetPrev();
     void SeekFirst();

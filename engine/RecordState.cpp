@@ -28,10 +28,14 @@ bool JXaccess::LoadScanned(RecordWindow& window, int32_t recNo) {
         TraceOutOfRange("GetRecord");
         return false;
     }
+    SetCurrentRecord(record, recNo);
+    return true;
+}
+
+void JXaccess::SetCurrentRecord(RecordBytes record, int32_t recNo) {
     recBuffer_.assign(record.begin(), record.end());
     Deleted_ = IsDeletedRecord(recBuffer_);
     SetPosition(recNo);
-    return true;
 }
 
 void JXaccess::SetPosition(int32_t recNo) {

@@ -287,6 +287,10 @@ void CellBlock::SetText(size_t index, std::string_view text, bool excluded) {
     cell.excluded = excluded ? 1 : 0;
 }
 
+void CellBlock::SetMade(size_t index, const PackedCell& made) {
+    Emptied(index) = made;
+}
+
 void CellBlock::SetDouble(size_t index, double number, bool excluded) {
     PackedCell& cell = Emptied(index);
     cell = NumberCell(number);

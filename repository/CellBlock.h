@@ -83,6 +83,8 @@ public:
     // As Set with a String or a Double value, without building one.
     void SetText(size_t index, std::string_view text, bool excluded);
     void SetDouble(size_t index, double number, bool excluded);
+    // A cell made apart (TextCell, NumberCell, EmptyTextCell).
+    void SetMade(size_t index, const PackedCell& made);
     // All but the attribute.
     void Get(size_t index, DataValueType& value) const;
     vb::Variant Value(size_t index) const;

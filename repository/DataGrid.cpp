@@ -229,6 +229,17 @@ void DataGrid::SetDouble(int32_t row, int32_t column, double number, int32_t att
     cells_.SetDouble(index, number, excluded);
 }
 
+void DataGrid::SetRowCells(int32_t row, std::span<const PackedCell> cells) {
+    if (cells.empty()) return;
+    const size_t first = CellIndex(row, 1, rows_);
+    CellIndex(row, static_cast<int32_t>(cells.size()), rows_);
+    Edited(row);
+    for (size_t k = 0; k < cells.size(); ++k) {
+        StoreAttribute(row, static_cast<int32_t>(k + 1), jxAttribute_None);
+        cells_.SetMade(first + k, cells[k]);
+    }
+}
+
 void DataGrid::SetAttribute(int32_t row, int32_t column, int32_t attribute) {
     CellIndex(row, column, rows_);
     StoreAttribute(row, column, attribute);

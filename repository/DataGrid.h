@@ -4,6 +4,7 @@
 // of its cells has one. The column count is fixed while any storage exists.
 // Every access outside the storage raises the subscript error (9) and changes nothing.
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     void SetValue(int32_t row, int32_t column, const DataValueType& value);
     void SetText(int32_t row, int32_t column, std::string_view text, int32_t attribute, bool excluded);
     void SetDouble(int32_t row, int32_t column, double number, int32_t attribute, bool excluded);
+    // The row's first cells, made apart (CellBlock::TextCell, NumberCell), without attributes.
+    void SetRowCells(int32_t row, std::span<const PackedCell> cells);
     void SetAttribute(int32_t row, int32_t column, int32_t attribute);
     int32_t Attribute(int32_t row, int32_t column) const;
     // SetAttribute for rows firstRow..lastRow of the column, in that order: the rows within the

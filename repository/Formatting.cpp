@@ -86,19 +86,23 @@ bool IsWrittenInPicture(std::string_view text, std::string_view picture) {
 
 std::string JxRepository::GetFormattedData(int32_t R, int32_t C) const {
     CheckVisibleRow(R);
-    vb::Variant value = grid_.Value(R, C);
+    // A text cell is read where it lies; any other value is built.
+    std::string_view text;
+    CellBlock::TextRoom room;
+    const bool isText = grid_.StoredText(R, C, text, room);
+    const auto value = [&] { return isText ? vb::Variant(std::string(text)) : grid_.Value(R, C); };
+    const auto plain = [&] { return isText ? std::string(text) : vb::CStr(grid_.Value(R, C)); };
     if (!fields_) throw vb::Error(vb::err::ObjectVariableNotSet);
-    jxDataFieldPtr field = fields_->Item(vb::Variant(C));
-    switch (field->FieldType()) {
+    const jxDataField& field = fields_->ItemRef(vb::Variant(C));
+    switch (field.FieldType()) {
         case jxText:
         case jxPopup:
-        case jxLookup: return field->UpperCase() == "N" ? vb::CStr(value) : vb::UCase(vb::CStr(value));
+        case jxLookup: return field.UpperCase() == "N" ? plain() : vb::UCase(plain());
         default: {
-            const std::string& format = field->FormatString();
-            if (format.empty()) return vb::CStr(value);
-            if (value.IsString() && IsWrittenInPicture(value.get<std::string>(), format))
-                return value.get<std::string>();
-            return vb::Format(value, format);
+            const std::string& format = field.FormatString();
+            if (format.empty()) return plain();
+            if (isText && IsWrittenInPicture(text, format)) return std::string(text);
+            return vb::Format(value(), format);
         }
     }
 }

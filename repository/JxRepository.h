@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -114,6 +115,9 @@ public:
     // records, with their RowData. A grid with rows refuses both (9).
     CellStorage TakeRowStorage(int32_t rows);
     void AdoptRows(CellStorage cells, std::vector<int32_t> rowData);
+    // Row `Row`'s cells from column 1 on, made apart by CellBlock::TextCell and NumberCell, as
+    // SetText and SetNumber of each write them; more cells than data fields raise 9.
+    void SetRowCells(int32_t Row, std::span<const PackedCell> cells);
     // Room for `rows` rows of the data fields, so that growing to them moves no cell; nothing
     // that can be seen changes.
     void ReserveRows(int32_t rows);

@@ -37,6 +37,11 @@ void JxRepository::SetNumber(int32_t Row, int32_t Column, double number) {
     grid_.SetDouble(Row, Column, number, jxAttribute_None, false);
 }
 
+void JxRepository::SetRowCells(int32_t Row, std::span<const PackedCell> cells) {
+    if (Row > recordCount_) Grow(Row);
+    grid_.SetRowCells(Row, cells);
+}
+
 CellStorage JxRepository::TakeRowStorage(int32_t rows) {
     if (recordCount_ > 0) throw vb::Error(vb::err::SubscriptOutOfRange, DataRecordsSource);
     return grid_.TakeRowStorage(rows, FieldCount());

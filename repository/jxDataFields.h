@@ -112,6 +112,8 @@ public:
     jxDataFieldPtr Add(const std::string& FieldName, jxFieldTypes FieldType, int16_t Length,
                        int16_t Decimals = 0, const std::string& sKey = {});
     jxDataFieldPtr Item(const vb::Variant& vntIndexKey) const { return fields_.Item(vntIndexKey); }
+    // The field without taking a reference to it; same errors as Item.
+    jxDataField& ItemRef(const vb::Variant& vntIndexKey) const { return fields_.ItemRef(vntIndexKey); }
     int32_t Count() const { return fields_.Count(); }
     template <class F>
     void ForEachRef(F&& visit) const {

@@ -10,6 +10,7 @@
 #include "select/EngineSteps.h"
 #include "select/ExecutionMark.h"
 #include "select/InputDialog.h"
+#include "select/ScriptProcedures.h"
 #include "select/SelectTrace.h"
 #include "select/ViewExecution.h"
 #include "select/ViewFileText.h"
@@ -62,7 +63,7 @@ void ReopenAfterTemplateChange(Execution& run) {
     run.access.setOpenMode(jxaccess::FileUpdate);
     run.access.OpenFile(vb::Variant(s.Filename));
     s.LastJXTdateTime = run.access.JXTdateTime();
-    if (s.RunFromJX) RunHook(run, "JX_AfterOpenFile");
+    if (s.RunFromJX) RunHook(run, kAfterOpenFile);
 }
 
 void CopyRules(Execution& run) {

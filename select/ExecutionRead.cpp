@@ -45,6 +45,10 @@ void Execution::SetResultNumber(int32_t row, int32_t column, double number) {
     repository.SetNumber(RowToWrite(row), column, number);
 }
 
+void Execution::SetResultCells(int32_t row, std::span<const jxrep::PackedCell> cells) {
+    repository.SetRowCells(RowToWrite(row), cells);
+}
+
 bool Execution::ReserveResultRows(int32_t records) {
     if (fireEvent || records < 1) return false;
     const int64_t columns = std::max<int64_t>(static_cast<int64_t>(this->columns.size()), 1);
@@ -86,8 +90,8 @@ void ReadIntoRepository(Execution& run) {
     ViewState& s = run.view;
     bool skipRead = false;
     if (s.RunFromJX) {
-        TraceExecution("Script: JX_BeforeOpenView");
-        skipRead = vb::UCase(RunHook(run, "JX_BeforeOpenView")) == kSkipRead;
+        TraceExecution(std::string("Script: ") + kBeforeOpenView);
+        skipRead = vb::UCase(RunHook(run, kBeforeOpenView)) == kSkipRead;
     }
     bool cancelled = false;
     if (!skipRead) {
@@ -108,8 +112,8 @@ void ReadIntoRepository(Execution& run) {
         }
     }
     if (!cancelled && s.RunFromJX) {
-        TraceExecution("Script: JX_AfterOpenView");
-        RunHook(run, "JX_AfterOpenView");
+        TraceExecution(std::string("Script: ") + kAfterOpenView);
+        RunHook(run, kAfterOpenView);
     }
     TraceExecution("Ending...");
     run.progress.reset();

@@ -1,5 +1,9 @@
 // The rows of a reading by record, and the reading of the selected records a window at a time: rows
 // that stand alone are written on the scan's readers, apart from the repository, which then takes them.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include "engine/Field.h"
@@ -67,6 +71,37 @@ bool PlainStamp(jxaccess::RecordBytes record, const jxaccess::FieldLayoutEntry* 
         if (!IsDigit(d[i]) || !IsDigit(t[i])) return false;
     return true;
 }
+
+// The rows of the windows a scan's readers made apart, each window's by its first record, until
+// the scanning thread takes them.
+class WindowsMade {
+public:
+    void Make(const DetailRows& rows, const jxaccess::FilteredScan::Window& window, size_t columns) {
+        auto made = std::make_unique<RowsApart>();
+        made->cells.resize(window.places * columns);
+        made->records.resize(window.places);
+        jxaccess::FilteredScan::Window own = window;
+        own.before = 0;
+        rows.Format(own, *made);
+        std::sort(made->longTexts.begin(), made->longTexts.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        const std::lock_guard lock(mutex_);
+        windows_[window.first] = std::move(made);
+    }
+    // Nothing for a window that was not made apart.
+    std::unique_ptr<RowsApart> Take(int32_t first) {
+        const std::lock_guard lock(mutex_);
+        const auto found = windows_.find(first);
+        if (found == windows_.end()) return nullptr;
+        std::unique_ptr<RowsApart> made = std::move(found->second);
+        windows_.erase(found);
+        return made;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<int32_t, std::unique_ptr<RowsApart>> windows_;
+};
 
 }  // namespace
 
@@ -169,9 +204,25 @@ bool DetailRows::Write(jxaccess::RecordBytes record, int32_t recNo) {
         }
         run_.SetResultText(row_, out, CellText(record, k, scratch_));
     }
-    // The host's handler reads the row's record through the engine; a window's records are not
-    // loaded into it one by one.
-    if (run_.fireEvent && run_.access.RecordNo() != recNo) run_.access.GetRecord(vb::Variant(recNo));
+    return Finished(record, recNo);
+}
+
+bool DetailRows::WriteMade(const RowsApart& rows, size_t place, size_t& longText,
+                           jxaccess::RecordBytes record, int32_t recNo) {
+    ++row_;
+    const size_t K = run_.columns.size();
+    run_.SetResultCells(row_, std::span(rows.cells).subspan(place * K, K));
+    for (; longText < rows.longTexts.size() && rows.longTexts[longText].first / K == place; ++longText) {
+        const auto& [index, text] = rows.longTexts[longText];
+        run_.SetResultText(row_, static_cast<int32_t>(index % K) + 1, text);
+    }
+    return Finished(record, recNo);
+}
+
+bool DetailRows::Finished(jxaccess::RecordBytes record, int32_t recNo) {
+    // The host's handler reads the row's record through the engine, which a window's records are
+    // not read into: the scan's bytes of the record are handed to it.
+    if (run_.fireEvent && run_.access.RecordNo() != recNo) run_.access.SetCurrentRecord(record, recNo);
     return FinishRow(run_, row_, recNo);
 }
 
@@ -252,8 +303,9 @@ int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t las
                     bool& cancelled) {
     // The engine's trace lines come record by record.
     if (trace::Active() || !rows.ReadsBytesOnly()) return first;
-    // Outlives the scan, whose readers write into it.
+    // Outlive the scan, whose readers write into them.
     RowsApart apart;
+    WindowsMade made;
     std::unique_ptr<jxaccess::FilteredScan> scan = run.selection.ScanFiltered(run.access, first, last);
     if (!scan) return first;
     // Not when a hook stored rows before the reading: the reading writes over them in place.
@@ -263,6 +315,11 @@ int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t las
         apart.records.resize(static_cast<size_t>(last - first + 1));
         scan->SetWindowWork(DetailRows::RowsOf, [&](const jxaccess::FilteredScan::Window& window) {
             rows.Format(window, apart);
+        });
+    } else if (run.fireEvent && rows.StandAlone()) {
+        // The host takes the rows one by one; the readers make each window's rows ahead of it.
+        scan->SetWindowWork(DetailRows::RowsOf, [&](const jxaccess::FilteredScan::Window& window) {
+            made.Make(rows, window, run.columns.size());
         });
     }
     int32_t next = first;
@@ -279,11 +336,15 @@ int32_t ScanRecords(Execution& run, DetailRows& rows, int32_t first, int32_t las
             rows.Handed(window);
             handed = window.before + window.places;
         } else {
+            const std::unique_ptr<RowsApart> windowRows = made.Take(window.first);
+            size_t place = 0, longText = 0;
             int32_t r = window.first;
             try {
                 for (size_t i = 0; i < window.run.count; ++i, ++r) {
                     const jxaccess::RecordBytes record = window.run.Record(i);
-                    if (window.passing[i] && !jxaccess::IsDeletedRecord(record) && rows.Write(record, r)) {
+                    if (window.passing[i] && !jxaccess::IsDeletedRecord(record) &&
+                        (windowRows ? rows.WriteMade(*windowRows, place++, longText, record, r)
+                                    : rows.Write(record, r))) {
                         cancelled = true;
                         break;
                     }

@@ -85,8 +85,8 @@ void JXselect::Initialize(bool RunFromJX) {
         throw vb::Error(vb::err::FileNotFound, std::string(kInitializeSource), std::string(kNoApplication));
     }
     if (RunFromJX) {
-        TraceClass("Initialize", "Script: JX_AfterOpenFile");
-        RunScriptProcedure("JX_AfterOpenFile", shared_from_this(), std::make_shared<jxrep::JxRepository>());
+        TraceClass("Initialize", std::string("Script: ") + kAfterOpenFile);
+        RunScriptProcedure(kAfterOpenFile, shared_from_this(), std::make_shared<jxrep::JxRepository>());
     }
     // The hook may have replaced the data-file engine object, or ended a JXselect that dropped it.
     RequireAccess();

@@ -131,6 +131,16 @@ std::vector<vb::Variant> ListScriptProcedures() {
     return list;
 }
 
+bool ScriptsHoldExecutionHooks() {
+    const std::vector<vb::Variant> names = ListScriptProcedures();
+    for (size_t i = 1; i < names.size(); ++i) {
+        const std::string name = vb::UCase(vb::CStr(names[i]));
+        for (const char* hook : {kAfterOpenFile, kBeforeOpenView, kAfterOpenView})
+            if (name == vb::UCase(hook)) return true;
+    }
+    return false;
+}
+
 void SetupForScripting() {
     TraceModule("SetupForScripting", "Started");
     ViewState& s = CurrentView();

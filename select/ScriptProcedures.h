@@ -12,6 +12,16 @@ namespace jxselect {
 
 class JXselect;
 
+// The procedures that a view's execution runs for the viewer (Initialize with RunFromJX): the one
+// after the application is opened again, and the two around the reading.
+inline constexpr const char* kAfterOpenFile = "JX_AfterOpenFile";
+inline constexpr const char* kBeforeOpenView = "JX_BeforeOpenView";
+inline constexpr const char* kAfterOpenView = "JX_AfterOpenView";
+
+// Whether the global and application scripts hold any of those (case ignored): no other procedure
+// takes part in reading a view.
+bool ScriptsHoldExecutionHooks();
+
 // Runs the procedure named ProcName (case ignored) of the global and application scripts with the
 // host objects JXfile, JXselect and JXrep; its answer as text. "" when there is no script or no such
 // procedure, or after a script error, which is shown to the user.

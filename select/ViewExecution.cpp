@@ -63,14 +63,14 @@ bool ReadsLiveValues(const ViewState& s) {
     return false;
 }
 
-// Since the mark, the view and the target's rows are as they were, and no script takes part in
-// reading.
+// Since the mark, the view and the target's rows are as they were, and no script procedure takes
+// part in reading: the procedures of the add program, the record entry or the script menu do not.
 bool SameViewAndRows(const ExecutionMark& mark, const ViewState& s, const jxrep::JxRepository& target,
                      const jxaccess::JXaccess& access) {
     if (mark.repository != &target || target.RecordCount() != mark.rows ||
         target.RowData(mark.rows) != mark.lastRowData || s.SumBy != 0 || ReadsLiveValues(s))
         return false;
-    if (s.RunFromJX && ListScriptProcedures().size() > 1) return false;
+    if (s.RunFromJX && ScriptsHoldExecutionHooks()) return false;
     return SettingsOf(s, access) == mark.settings;
 }
 

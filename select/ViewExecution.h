@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,8 @@ struct Execution {
     // As SetResultCell with a String or a Double value.
     void SetResultText(int32_t row, int32_t column, std::string_view text);
     void SetResultNumber(int32_t row, int32_t column, double number);
+    // A row's cells from column 1 on, made apart (CellBlock::TextCell, NumberCell).
+    void SetResultCells(int32_t row, std::span<const jxrep::PackedCell> cells);
     // Room in the repository for the rows that reading `records` records can write; false when
     // less was reserved.
     bool ReserveResultRows(int32_t records);
@@ -107,6 +110,10 @@ public:
     bool StandAlone() const { return standAlone_; }
     // Record `recNo`, which passes the filter, as the next row; true when the host cancels.
     bool Write(jxaccess::RecordBytes record, int32_t recNo);
+    // The same row made apart by Format, at `place` of `rows`; `longText` is the first of the
+    // rows' long texts (in the order of their cells) not yet written, and moves past the row's.
+    bool WriteMade(const RowsApart& rows, size_t place, size_t& longText, jxaccess::RecordBytes record,
+                   int32_t recNo);
     // The rows of a window: its passing records that are not deleted.
     static size_t RowsOf(const jxaccess::FilteredScan::Window& window);
     // The window's rows into `rows`, from its place `before` on (StandAlone).
@@ -147,6 +154,8 @@ private:
     // or in `scratch`.
     std::string_view CellText(jxaccess::RecordBytes record, size_t k, std::string& scratch) const;
     vb::Variant ValueOf(jxaccess::RecordBytes record, const OutputColumn& c, const Column& column) const;
+    // The row complete: numbered, or handed to the host with its record current.
+    bool Finished(jxaccess::RecordBytes record, int32_t recNo);
 
     Execution& run_;
     int32_t first_, total_, step_;

@@ -44,9 +44,9 @@ public:
 
     Event() = default;
     // A copy has the handlers of the original at the time, and connections of its own.
-    Event(const Event& other) : list_(std::make_shared<List>(*other.list_)) {}
+    Event(const Event& other) : list_(std::make_shared<List>(other.list_->Copy())) {}
     Event& operator=(const Event& other) {
-        if (this != &other) list_ = std::make_shared<List>(*other.list_);
+        if (this != &other) list_ = std::make_shared<List>(other.list_->Copy());
         return *this;
     }
 
@@ -62,36 +62,53 @@ public:
 
     template <class... A>
     void Raise(A&&... args) const {
-        // A handler may connect others while it runs; those wait for the next Raise. One that is
-        // disconnected meanwhile is not called. The list is held so that a handler may end the
-        // event's owner.
+        // A handler may connect others while it runs; those wait for the next Raise (their ids
+        // come after `end`). One that is disconnected meanwhile is not called. The list is held so
+        // that a handler may end the event's owner, and each handler while it runs, so that it may
+        // disconnect itself. Nothing is copied but the handler's reference: events raised once a
+        // record pay no allocation.
         const std::shared_ptr<List> list = list_;
-        const std::vector<Entry> current = list->entries;
-        for (const Entry& entry : current)
-            if (list->Holds(entry.id)) entry.handler(args...);
+        const uint64_t end = list->nextId;
+        for (uint64_t next = 0;;) {
+            const Entry* entry = list->FirstFrom(next, end);
+            if (!entry) return;
+            next = entry->id + 1;
+            const std::shared_ptr<const Handler> handler = entry->handler;
+            (*handler)(args...);
+        }
     }
 
 private:
     struct Entry {
         uint64_t id;
-        Handler handler;
+        std::shared_ptr<const Handler> handler;
     };
+    // Entries in the order connected, so in rising ids.
     struct List {
         std::vector<Entry> entries;
         uint64_t nextId = 0;
-        bool Holds(uint64_t id) const {
+        // The first entry with an id from `first` on and below `end`, or none.
+        const Entry* FirstFrom(uint64_t first, uint64_t end) const {
             for (const Entry& entry : entries)
-                if (entry.id == id) return true;
-            return false;
+                if (entry.id >= first) return entry.id < end ? &entry : nullptr;
+            return nullptr;
         }
         void Remove(uint64_t id) {
             std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
+        }
+        // Handlers of their own, as copies of the callbacks.
+        List Copy() const {
+            List copy;
+            copy.nextId = nextId;
+            for (const Entry& entry : entries)
+                copy.entries.push_back(Entry{entry.id, std::make_shared<const Handler>(*entry.handler)});
+            return copy;
         }
     };
 
     uint64_t Add(Handler handler) {
         const uint64_t id = list_->nextId++;
-        list_->entries.push_back(Entry{id, std::move(handler)});
+        list_->entries.push_back(Entry{id, std::make_shared<const Handler>(std::move(handler))});
         return id;
     }
 

@@ -317,6 +317,43 @@ TEST_F(GridTest, OnlyAGridWithoutRowsLendsAndTakesRowsApart) {
               vb::err::SubscriptOutOfRange);
 }
 
+// A row written from cells made apart reads as SetText and SetNumber write it, over whatever the
+// row held, also a long text and an attribute.
+TEST_F(GridTest, ARowOfCellsMadeApartReadsAsTheCellsWrittenOneByOne) {
+    auto made = WithNumericFields(3);
+    auto written = WithNumericFields(3);
+    for (const auto& repository : {made, written}) {
+        repository->SetText(2, 3, "a text longer than eight");
+        repository->SetValue(2, 2, Cell(1.0, jxAttribute_Highlight, true));
+    }
+    const CellStorage cells{CellBlock::NumberCell(3.5), CellBlock::TextCell(" 12.50"),
+                            CellBlock::TextCell("ab")};
+    made->SetRowCells(2, cells);
+    written->SetNumber(2, 1, 3.5);
+    written->SetText(2, 2, " 12.50");
+    written->SetText(2, 3, "ab");
+    for (int32_t column = 1; column <= 3; ++column) {
+        DataValueType a, b;
+        made->GetValue(2, column, a);
+        written->GetValue(2, column, b);
+        EXPECT_EQ(vb::CStr(a.Value), vb::CStr(b.Value)) << column;
+        EXPECT_EQ(a.Value.storage().index(), b.Value.storage().index()) << column;
+        EXPECT_EQ(a.Attribute, b.Attribute) << column;
+        EXPECT_EQ(a.Excluded, b.Excluded) << column;
+    }
+    double number = 0;
+    ASSERT_TRUE(made->NumericCell(2, 2, number));
+    EXPECT_EQ(number, 12.5);
+    // Fewer cells leave the others; a row beyond the grid grows it; too many cells are refused.
+    made->SetRowCells(4, std::span(cells).first(1));
+    EXPECT_EQ(made->RecordCount(), 4);
+    EXPECT_EQ(ValueAt(*made, 4, 1).get<double>(), 3.5);
+    EXPECT_TRUE(ValueAt(*made, 4, 2).IsEmpty());
+    const CellStorage tooMany(4, CellBlock::NumberCell(1));
+    EXPECT_EQ(RaisedBy([&] { made->SetRowCells(1, tooMany); }).Number(), vb::err::SubscriptOutOfRange);
+    EXPECT_TRUE(ValueAt(*made, 1, 1).IsEmpty());
+}
+
 TEST_F(GridTest, OverwritingLongTextsKeepsEachCellItsOwn) {
     auto repository = WithNumericFields(2);
     for (int round = 0; round < 3; ++round)

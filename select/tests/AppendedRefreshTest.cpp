@@ -215,5 +215,54 @@ TEST_F(AppendedRefreshTest, StepByStepTheRowsAndStatisticsAreThoseOfTheWholeView
     }
 }
 
+// Run for the viewer, the execution's own procedures (once the application is open again, before
+// and after the reading) may change what any row gives: with one of them in the global or the
+// application script, case ignored, the refresh executes the whole view. Procedures of the add
+// program, the record entry or the script menu take no part in reading.
+TEST_F(AppendedRefreshTest, OnlyTheExecutionsOwnProceduresTakeTheWholeExecution) {
+    // The hook leaves a mark of the rows read in the repository being filled.
+    const std::string marksRows = "  JXrep.Title = \"Read \" & JXrep.RecordCount\r\n";
+    struct ScriptCase {
+        const char* name;
+        const char* file;  // in the temporary folder
+        std::string text;
+        bool appendsAlone;
+    };
+    const ScriptCase cases[] = {
+        {"no script", "line1.jxx", "", true},
+        {"procedures outside reading", "line1.jxx",
+         "Function JXADD_BeforeUpdate()\r\n  JXADD_BeforeUpdate = \"\"\r\nEnd Function\r\n"
+         "Sub MENU_Report()\r\n" +
+             marksRows +
+             "End Sub\r\n"
+             "Function JX_AfterDisplay()\r\n  JX_AfterDisplay = \"\"\r\nEnd Function\r\n",
+         true},
+        {"after the reading", "line1.jxx", "Sub JX_AfterOpenView()\r\n" + marksRows + "End Sub\r\n", false},
+        {"before the reading, in capitals", "line1.jxx",
+         "Function JX_BEFOREOPENVIEW()\r\n" + marksRows + "End Function\r\n", false},
+        {"after the open, in the global script", "system/JXscript.jxx",
+         "Sub jx_afteropenfile()\r\nEnd Sub\r\n", false},
+    };
+    for (const ScriptCase& c : cases) {
+        TearDown();
+        SetUp();
+        if (!c.text.empty()) temp.Write(c.file, c.text);
+        select.reset();  // a released JXselect drops the shared view when it ends
+        select = JXselect::Create();
+        select->setFilename(Base());
+        select->Initialize(true);
+        Refresh();
+        Append(2);
+        EXPECT_EQ(RefreshAfterChange(), c.appendsAlone) << c.name;
+        const std::optional<ExecutionMark> chain = CurrentView().LastExecution;
+        const auto whole = std::make_shared<jxrep::JxRepository>();
+        select->Refresh(whole);
+        ExpectSame(*repository, *whole, c.name);
+        EXPECT_EQ(repository->Title(), whole->Title()) << c.name;
+        CurrentView().LastExecution = chain;
+        std::filesystem::remove(temp / c.file);
+    }
+}
+
 }  // namespace
 }  // namespace jxselect

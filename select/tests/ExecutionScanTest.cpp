@@ -112,10 +112,18 @@ protected:
         select->WriteDataSource.DisconnectAll();
         select->CloseDataSource.DisconnectAll();
         select->OpenDataSource.Connect([&](bool&) { events.push_back("Open"); });
+        // The handler reads the row's record through the engine: its bytes are the file's.
+        const std::string file = files::ReadAllBytes(Base() + ".jxd");
+        const auto length = static_cast<size_t>(select->JXaccess()->RecordLen());
         select->WriteDataSource.Connect([&](bool& cancel) {
             events.push_back(RowOne());
             if (CurrentView().SumBy == 0) {
-                EXPECT_EQ(select->JXaccess()->RecordNo(), repository->RowData(1));
+                const jxaccess::JXaccess& a = *select->JXaccess();
+                EXPECT_EQ(a.RecordNo(), repository->RowData(1));
+                const std::vector<uint8_t>& held = a.RecBuffer();
+                EXPECT_EQ(std::string(held.begin(), held.end()),
+                          file.substr(static_cast<size_t>(a.RecordNo() - 1) * length, length));
+                EXPECT_FALSE(a.Deleted());
             }
             if (++rows != stopAt) return;
             if (raises) throw vb::Error(vb::err::InvalidProcedureCall, "host");

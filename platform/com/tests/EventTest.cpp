@@ -39,6 +39,39 @@ TEST(EventTest, HandlerDisconnectedDuringARaiseIsNotCalled) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(EventTest, HandlersConnectedDuringARaiseWaitForTheNext) {
+    Event<> ticked;
+    std::string log;
+    std::string captured = "first";
+    // Connects enough handlers to move the list while it runs; its own capture stays readable.
+    ticked.Connect([&, captured] {
+        log += captured;
+        for (int i = 0; i < 64; ++i) ticked.Connect([&] { log += "."; });
+        log += captured;
+    });
+    ticked.Raise();
+    EXPECT_EQ(log, "firstfirst");
+    log.clear();
+    ticked.Raise();
+    EXPECT_EQ(log.substr(0, 10), "firstfirst");
+    EXPECT_EQ(log.size(), 10u + 64u);
+}
+
+TEST(EventTest, HandlerMayDisconnectItselfWhileItRuns) {
+    Event<> ticked;
+    EventConnection own;
+    std::string log;
+    const std::string text = "kept";
+    own = ticked.Subscribe([&, text] {
+        own.Disconnect();
+        log += text;
+    });
+    ticked.Connect([&] { log += "+"; });
+    ticked.Raise();
+    ticked.Raise();
+    EXPECT_EQ(log, "kept++");
+}
+
 TEST(EventTest, ConnectionOutlivingItsEventIsHarmless) {
     EventConnection connection;
     {
