@@ -50,8 +50,8 @@ void SetBackColor(QLabel& label, Color colour) {
 
 void AddRow(QTreeWidget& list, const char* test, const char* calc, double value, double critical) {
     auto* item = new QTreeWidgetItem(QStringList{jxqt::FromAnsi(test), calc,
-                                                 QString::fromStdString(vb::CStr(vb::Variant(value))),
-                                                 QString::fromStdString(vb::CStr(vb::Variant(critical)))});
+                                                 jxqt::FromAnsi(vb::CStr(vb::Variant(value))),
+                                                 jxqt::FromAnsi(vb::CStr(vb::Variant(critical)))});
     for (int c = 0; c < 4; ++c)
         item->setTextAlignment(c, (kRightAligned[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     list.addTopLevelItem(item);

@@ -7,6 +7,7 @@
 #include "charts/chart_module/Scale.h"
 #include "charts/chart_module/TextMeasure.h"
 #include "charts/qt/ControlMembers.h"
+#include "platform/qt/Text.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
@@ -78,9 +79,8 @@ void Elevator::OnResize() {
 }
 
 void Elevator::AddStat(const std::string& Stat, double Value, double PercentAbove, double PercentBelow) {
-    auto text = [](double v) { return QString::fromStdString(vb::CStr(vb::Variant(v))); };
-    new QTreeWidgetItem(stats_,
-                        {QString::fromStdString(Stat), text(Value), text(PercentAbove), text(PercentBelow)});
+    auto text = [](double v) { return jxqt::FromAnsi(vb::CStr(vb::Variant(v))); };
+    new QTreeWidgetItem(stats_, {jxqt::FromAnsi(Stat), text(Value), text(PercentAbove), text(PercentBelow)});
 }
 
 void Elevator::AutoSizeColumns() {

@@ -7,6 +7,7 @@
 #include "charts/chart_module/Drawing.h"
 #include "charts/chart_module/Scale.h"
 #include "charts/qt/ControlMembers.h"
+#include "platform/qt/Text.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 #include "repository/ScriptMembers.h"
@@ -160,7 +161,7 @@ void HatChart::OpenVariablesPopup(float x, float y) {
         if (!band_.Contains(centre)) continue;
         const std::string caption =
             "v" + std::to_string(field->Index()) + " - " + vb::Replace(field->FieldName(), "_", " ");
-        QAction* action = menu->addAction(QString::fromStdString(caption));
+        QAction* action = menu->addAction(jxqt::FromAnsi(caption));
         const std::string tag = std::to_string(field->Index());
         QObject::connect(action, &QAction::triggered, this,
                          [this, tag] { FieldClicked.Raise(vb::CLng(vb::Variant(tag))); });

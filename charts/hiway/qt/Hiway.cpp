@@ -7,6 +7,7 @@
 #include "charts/chart_module/Scale.h"
 #include "charts/qt/QtPainting.h"
 #include "charts/qt/QtSurfaces.h"
+#include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
@@ -279,7 +280,7 @@ std::string Hiway::ToolTipFor(int Row, int Col) {
 void Hiway::ShowTip(int x, int y) {
     const jxgrid::Grid::Hit hit = grid_->HitTest(QPoint(x, y));
     const std::string text = ToolTipFor(hit.row, hit.col);
-    grid_->setToolTip(QString::fromStdString(text));
+    grid_->setToolTip(jxqt::FromAnsi(text));
     // The grid shows the data text of the cell under the mouse as its tip.
     if (hit.row >= 1 && hit.col == kGraphColumn && grid_->Model().CellDataText(hit.row, hit.col) != text)
         grid_->Model().SetCellDataText(hit.row, hit.col, text);

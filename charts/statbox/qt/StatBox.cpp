@@ -8,6 +8,7 @@
 #include "charts/qt/QtPainting.h"
 #include "charts/statbox/StatCells.h"
 #include "platform/qt/Colors.h"
+#include "platform/qt/Text.h"
 #include "platform/vb/Strings.h"
 
 namespace jxcharts::qt {
@@ -234,7 +235,7 @@ void StatBox::resizeEvent(QResizeEvent* event) {
 void StatBox::ShowTip(int x, int y) {
     const jxgrid::Grid::Hit hit = grid_->HitTest(QPoint(x, y));
     if (hit.row < 0 || hit.col < 0) return;
-    grid_->setToolTip(QString::fromStdString(grid_->Model().CellDataText(hit.row, hit.col)));
+    grid_->setToolTip(jxqt::FromAnsi(grid_->Model().CellDataText(hit.row, hit.col)));
 }
 
 }  // namespace jxcharts::qt

@@ -142,6 +142,20 @@ TEST_F(StatBoxTest, HighlightedStatisticHasItsColourAndItsReasonAsTooltip) {
     EXPECT_EQ(box_.ToolTipText().toStdString(), "Above the upper limit") << "beyond the cells: unchanged";
 }
 
+// A reason is stored text (a rule's name) of the ANSI code page.
+TEST_F(StatBoxTest, AReasonTooltipShowsStoredTextInTheAnsiCodePage) {
+    box_.StatColumns()->Add(1, jxStatCol_Statistic);
+    SetStat(1, 1, jxrep::DST_AVERAGE, 5);
+    Stat(1, 1, jxrep::DST_AVERAGE).setHighlighted(true);
+    Stat(1, 1, jxrep::DST_AVERAGE).SetHighlightReason("M\xFCller");
+    box_.show();
+    box_.Refresh();
+    jxgrid::Grid& grid = box_.GridControl();
+    const QRect cell = grid.CellRect(1, 0);
+    grid.MouseMove.Raise(0, 0, cell.center().x(), cell.center().y());
+    EXPECT_EQ(box_.ToolTipText(), QString::fromUtf8("M\u00fcller"));
+}
+
 TEST_F(StatBoxTest, AutoSizeModes) {
     props_->Add(jxrep::DST_MAXVALUE, "A much longer description of a statistic", "Max", true,
                 jxrep::ValueType_Numeric);

@@ -888,5 +888,50 @@ TEST_F(ControlChartTest, ScreenshotOfASmallRepository) {
     EXPECT_EQ(chart_.CurrentRecord(), 5);
 }
 
+// A chart resized before it is shown, or while shown, draws once in the Refresh that follows, at
+// its new size, and nothing more when it is then shown or painted: a resize left for later goes
+// with the Refresh that draws at the size it asked for.
+struct ResizeThenRefreshCase {
+    const char* name;
+    std::function<void(QWidget& chart)> before;  // shows or hides the chart first
+};
+
+const ResizeThenRefreshCase kResizesThenRefreshes[] = {
+    {"never_shown", [](QWidget&) {}},
+    {"shown", [](QWidget& c) { c.show(); }},
+    {"hidden_after_it_showed",
+     [](QWidget& c) {
+         c.show();
+         QApplication::processEvents();
+         c.hide();
+     }},
+};
+
+class ResizeThenRefreshTest : public ControlChartTest,
+                              public ::testing::WithParamInterface<ResizeThenRefreshCase> {};
+
+TEST_P(ResizeThenRefreshTest, DrawsOnceAtTheNewSize) {
+    GetParam().before(chart_);
+    chart_.setCurrentRecord(0);
+    std::vector<QSize> axisDrawnAt;
+    chart_.BeforeDrawAxis.Connect([&](int32_t, int32_t, std::string&, std::string&, int32_t&, int32_t&) {
+        axisDrawnAt.push_back(chart_.size());
+    });
+    const int64_t passes = chart_.DrawPasses();
+    chart_.resize(380, 300);
+    chart_.resize(420, 310);
+    chart_.Refresh();
+    EXPECT_EQ(chart_.DrawPasses(), passes + 1);
+    EXPECT_EQ(axisDrawnAt, std::vector<QSize>{QSize(420, 310)});
+    chart_.show();
+    QApplication::processEvents();
+    chart_.grab();
+    EXPECT_EQ(chart_.DrawPasses(), passes + 1) << "showing it drew the chart again";
+    EXPECT_EQ(axisDrawnAt.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ResizeThenRefreshTest, ::testing::ValuesIn(kResizesThenRefreshes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace jxcharts::qt

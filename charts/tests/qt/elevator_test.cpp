@@ -86,6 +86,12 @@ TEST_F(ElevatorTest, StatisticsRowsAndColumns) {
     EXPECT_EQ(list.geometry(), QRect(160, 0, 160, 240)) << "the right half";
 }
 
+// A caption is stored text of the ANSI code page.
+TEST_F(ElevatorTest, ARowCaptionShowsStoredTextInTheAnsiCodePage) {
+    elevator_.AddStat("M\xFCller", 1.5, 10, 90);
+    EXPECT_EQ(elevator_.lvwStats().topLevelItem(0)->text(0), QString::fromUtf8("M\u00fcller"));
+}
+
 TEST_F(ElevatorTest, DataFieldIndexNeedsARepositoryAndAField) {
     auto failure = [&](int32_t value) {
         try {

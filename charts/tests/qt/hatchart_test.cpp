@@ -141,6 +141,19 @@ TEST_F(HatChartTest, ABandOffersTheVariablesInItAndThePickIsReported) {
     chart_.PopupMenu()->close();
 }
 
+// A variable's name is stored text of the ANSI code page.
+TEST_F(HatChartTest, TheMenuShowsStoredNamesInTheAnsiCodePage) {
+    repository_->Fields()->Item(vb::Variant(3))->setFieldName("F\xFCll_Gewicht");
+    chart_.Refresh();
+    const Point v3 = Centre(0, 1);
+    Drag({v3.x - 20, v3.y - 15}, {v3.x + 20, v3.y + 15});
+    QMenu* menu = chart_.PopupMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QString::fromUtf8("v3 - F\u00fcll Gewicht"));
+    menu->close();
+}
+
 TEST_F(HatChartTest, SelectionIndexOneToFour) {
     for (int16_t refused : {0, 5, -1}) {
         try {

@@ -1,7 +1,5 @@
 #include "controls/report/qt/JXreportControl.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDate>
 #include <QFontMetrics>
 #include <QLocale>
@@ -13,9 +11,11 @@
 #include "controls/report/ReportText.h"
 #include "controls/report/StatisticsReport.h"
 #include "controls/report/SummaryReport.h"
+#include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
@@ -188,9 +188,8 @@ void JXreportControl::WriteCSV(const std::string& Path, ExportOpenType Mode) {
 
 void JXreportControl::CopyReport() {
     const std::string text = CopyText(sheet_.grid);
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(QString::fromStdString(text));
+    jxqt::ClearClipboard();
+    jxqt::SetClipboardText(text);
 }
 
 int32_t JXreportControl::GetGridWindow() const {
@@ -208,7 +207,7 @@ void JXreportControl::ShowTip(jxgrid::Grid::Hit hit) {
     lastTipCell_ = cell;
     const bool inside = cell.first >= 0 && cell.second >= 0;
     const QString tip =
-        inside ? QString::fromStdString(grid_->Model().CellDataText(cell.first, cell.second)) : QString();
+        inside ? jxqt::FromAnsi(grid_->Model().CellDataText(cell.first, cell.second)) : QString();
     grid_->setToolTip(tip);
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/qt/RunModal.h"
+#include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/ui/Ui.h"
 #include "viewer/screens/FilterClass.h"
@@ -88,7 +89,7 @@ frmFilter::frmFilter(jxrep::JxRepository& repository, ViewerState& viewer, QWidg
     // The stored choice comes back, but every variable has to be checked again.
     const FilterClass* filter = CurrentFilter(viewer_);
     cboLookIn_->setCurrentIndex(filter ? filter->FilterOption() : 0);
-    txtLookFor_->setText(QString::fromStdString(filter ? filter->Criteria() : std::string()));
+    txtLookFor_->setText(jxqt::FromAnsi(filter ? filter->Criteria() : std::string()));
     Search();
 
     connect(cboLookIn_, &QComboBox::currentIndexChanged, this, [this] { Search(); });
@@ -111,8 +112,8 @@ void frmFilter::Search() {
     lstResults_->clear();
     const auto lookIn = static_cast<int16_t>(cboLookIn_->currentIndex());
     for (const FilterMatch& match :
-         SearchFilterVariables(repository_, lookIn, txtLookFor_->text().toStdString())) {
-        auto* item = new QListWidgetItem(QString::fromStdString(match.Caption), lstResults_);
+         SearchFilterVariables(repository_, lookIn, jxqt::ToAnsi(txtLookFor_->text()))) {
+        auto* item = new QListWidgetItem(jxqt::FromAnsi(match.Caption), lstResults_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         item->setData(Qt::UserRole, match.Index);
@@ -146,7 +147,7 @@ void frmFilter::cmdOk_Click() {
         return;
     }
     StoreFilterChoice(CurrentOrNewFilter(viewer_), static_cast<int16_t>(cboLookIn_->currentIndex()),
-                      txtLookFor_->text().toStdString(), checked);
+                      jxqt::ToAnsi(txtLookFor_->text()), checked);
     accept();
 }
 

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -486,7 +487,10 @@ void frmMain::SyncToolbar() {
         button->setText(Q(state.caption));
         button->setToolTip(Q(state.tooltip));
         button->setEnabled(state.enabled);
-        if (!state.image.empty()) button->setIcon(QIcon(ToolbarImage(state.image)));
+        // A new icon lays the toolbar out again: only a changed picture is set.
+        std::string& shown = shownImages_[state.key];
+        if (!state.image.empty() && state.image != shown) button->setIcon(QIcon(ToolbarImage(state.image)));
+        if (!state.image.empty()) shown = state.image;
         if (button->isCheckable()) button->setChecked(state.pressed);
     }
 }
@@ -522,9 +526,19 @@ void frmMain::SyncPanels() {
     }
 }
 
+void frmMain::SettleBars() {
+    SyncToolbar();
+    SyncPanels();
+    if (QLayout* bars = layout()) bars->activate();
+}
+
 void frmMain::ArrangeControls() {
     if (arranging_ || !centre_) return;
     arranging_ = true;
+    // The toolbar and the status bar take the heights the frame's state gives them before the
+    // area between them is measured: a screen built now draws its charts at the size they keep,
+    // not once more when the window lays out its bars later.
+    SettleBars();
     // The screen being built may have shown or hidden the bar: the splitter gets its size now, so
     // that the screen's charts are drawn at the size they are shown at.
     Navigation1_->setVisible(frame_.state.navigationVisible);

@@ -103,6 +103,9 @@ private:
     void SyncToolbar();
     void SyncTabs();
     void SyncPanels();
+    // The bars show the frame's state and the window lays them out now, so that the central area
+    // has the size it keeps.
+    void SettleBars();
     void ShowClock();
     // Whether the window is too small to hold the tab strip's tab row between its bars.
     bool TooSmallToLayOut(double navigationHeight) const;
@@ -117,6 +120,7 @@ private:
     std::map<std::string, std::vector<QAction*>> arrays_;
     QToolBar* tbrMain_ = nullptr;
     std::map<std::string, QToolButton*> buttons_;
+    std::map<std::string, std::string> shownImages_;  // the picture each button shows, by key
     QWidget* centre_ = nullptr;
     jxcharts::qt::Navigation* Navigation1_ = nullptr;
     QTabBar* tabMain_ = nullptr;

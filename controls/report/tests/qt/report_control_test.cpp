@@ -39,8 +39,8 @@ public:
 
 class ReportControlTest : public WithApp, public ReportFixture {
 protected:
-    void Variables() {
-        const int32_t a = AddVariable("Bore_Depth"), b = AddVariable("Wall_Thickness");
+    void Variables(const std::string& firstName = "Bore_Depth") {
+        const int32_t a = AddVariable(firstName), b = AddVariable("Wall_Thickness");
         for (int32_t r = 1; r <= 4; ++r) AddRow(r, {std::to_string(r) + ".25", std::to_string(2 * r) + ".5"});
         SetRange2(1, 4);
         Select(DST_NUMPOINTS);
@@ -268,6 +268,29 @@ TEST_F(ReportControlTest, TooltipChangesOncePerCell) {
     EXPECT_EQ(grid.toolTip().toStdString(), "kept");  // same cell: nothing happens
     QTest::mouseMove(grid.viewport(), grid.CellRect(row, 0).center());
     EXPECT_EQ(grid.toolTip().toStdString(), "");
+}
+
+// A variable's name is stored text of the ANSI code page, on the clipboard and in the cell's tip.
+TEST_F(ReportControlTest, StoredTextReachesTheClipboardAndTheTipInTheAnsiCodePage) {
+    Variables("M\xFCller");
+    Stat(3, DST_CPK).SetHighlightReason("M\xFCller");  // the highlighted Cpk of the first variable
+    control.ShowReport(*rep, *select);
+    control.CopyReport();
+    const QString expected = QString::fromUtf8("M\u00fcller");
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(expected))
+        << QApplication::clipboard()->text().toStdString();
+    control.resize(640, 300);
+    control.show();
+    (void)QTest::qWaitForWindowExposed(&control);
+    auto& grid = control.Grid();
+    QRect named;
+    for (int row = 0; row < grid.Model().Rows() && named.isNull(); ++row)
+        for (int col = 0; col < grid.Model().Cols(); ++col)
+            if (grid.Model().CellDataText(row, col).find('\xFC') != std::string::npos)
+                named = grid.CellRect(row, col);
+    ASSERT_FALSE(named.isEmpty());
+    QTest::mouseMove(grid.viewport(), named.center());
+    EXPECT_TRUE(grid.toolTip().contains(expected)) << grid.toolTip().toStdString();
 }
 
 TEST_F(ReportControlTest, FontAndEnabledPersistAndNothingIsIgnored) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Ui.h"
 #include "testing/QtTesting.h"
 #include "viewer/screens/FilterClass.h"
+#include "viewer/screens/FilterSearch.h"
 #include "viewer/screens/tests/SmallRepository.h"
 #include "viewer/shell/ViewerState.h"
 
@@ -81,6 +82,22 @@ TEST_F(FilterDialogTest, SearchesOnEveryChoiceAndText) {
     dialog.txtLookFor().setText("r");
     dialog.show();
     jxtesting::Screenshot(dialog, "filter_dialog.png");
+}
+
+// Names and the stored criteria are text of the ANSI code page: shown as such, and the criteria
+// typed or kept find the names they hold.
+TEST_F(FilterDialogTest, StoredTextShowsAndSearchesInTheAnsiCodePage) {
+    repository->FieldAt(3)->setFieldName("M\xFCller_Breite");
+    StoreFilterChoice(CurrentOrNewFilter(TheViewerState()), 0, "\xFC", {});
+    qt::frmFilter dialog(*repository, TheViewerState());
+    EXPECT_EQ(dialog.txtLookFor().text(), QString::fromUtf8("\u00fc"));
+    ASSERT_EQ(dialog.lstResults().count(), 1);
+    EXPECT_EQ(dialog.lstResults().item(0)->text(), QString::fromUtf8("M\u00fcller Breite"));
+    dialog.txtLookFor().setText(QString::fromUtf8("\u00fcller_b"));
+    ASSERT_EQ(dialog.lstResults().count(), 1);
+    Check(dialog, {0});
+    dialog.cmdOk().click();
+    EXPECT_EQ(CurrentFilter(TheViewerState())->Criteria(), "\xFCller_b");
 }
 
 TEST_F(FilterDialogTest, ShowsItsTextsWhole) {

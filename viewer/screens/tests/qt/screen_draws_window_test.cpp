@@ -140,6 +140,26 @@ TEST_P(ScreenDrawsTest, AShownScreenDrawsEachChartOnce) {
     for (const char* chart : c.charts) EXPECT_EQ(DrawsSince(resized, chart), 1) << chart;
 }
 
+// Opening lays the bars out anew (the toolbar's captions and the status bar's texts come with the
+// application); a screen switched to before the window has laid them out still draws its charts
+// once, at the size they keep.
+TEST_P(ScreenDrawsTest, AScreenSwitchedToRightAfterTheOpenDrawsAtTheSizeItKeeps) {
+    const ScreenCase& c = GetParam();
+    Open();
+    ASSERT_TRUE(window->isVisible());
+    std::vector<QSize> drawnAt;
+    window->ControlChart(1).BeforeDrawAxis.Connect(
+        [&](int32_t, int32_t, std::string&, std::string&, int32_t&, int32_t&) {
+            drawnAt.push_back(window->ControlChart(1).size());
+        });
+    const auto before = Passes();
+    Show(c.screen);
+    Settle();
+    for (const char* chart : c.charts) EXPECT_EQ(DrawsSince(before, chart), 1) << chart;
+    ASSERT_FALSE(drawnAt.empty());
+    for (const QSize& size : drawnAt) EXPECT_EQ(size, window->ControlChart(1).size());
+}
+
 TEST_P(ScreenDrawsTest, PrintingDrawsNoChartAndThePageLeavesTheCursorsOut) {
     const ScreenCase& c = GetParam();
     Open();
