@@ -21,6 +21,7 @@ namespace jxaccess {
 namespace {
 
 constexpr const char* kSource = "FileSetExchange";
+constexpr int32_t kFileNotFound = 53;
 constexpr int32_t kPermissionDenied = 70;
 constexpr int32_t kPathFileAccessError = 75;
 
@@ -221,16 +222,31 @@ void PutBack(const std::vector<Entry>& ordered) {
     FlushFoldersOf(ordered);
 }
 
+// Refuses the exchange (before anything is set aside) when a program holds a member of it.
+void RefuseHeld(const std::vector<Entry>& ordered, const std::function<bool(const std::string&)>& inUse,
+                std::string& current) {
+    if (!inUse) return;
+    for (const Entry& e : ordered) {
+        if (!e.hadOld || !files::exists(e.target)) continue;
+        current = e.target;
+        if (inUse(e.target)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
+    }
+}
+
 // The renames that are still to do, in step order; raises at the first that fails, with `current`
-// naming its application file.
+// naming its application file. Only a recovery may find an incoming file already in place: in the
+// exchange's own run a missing one fails the step before its target is set aside.
 void MoveForward(const std::vector<Entry>& ordered, const std::function<bool(const std::string&)>& inUse,
-                 std::string& current) {
+                 bool recovering, std::string& current) {
+    RefuseHeld(ordered, inUse, current);
     for (const Entry& e : ordered) {
         if (!e.hadOld || !files::exists(e.target) || files::exists(e.aside)) continue;
-        // The new file already in place: the target is the new one, its old file gone before.
-        if (!e.incoming.empty() && !files::exists(e.incoming)) continue;
         current = e.target;
-        if (inUse && inUse(e.target)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
+        if (!e.incoming.empty() && !files::exists(e.incoming)) {
+            // The new file already in place: the target is the new one, its old file gone before.
+            if (recovering) continue;
+            throw vb::Error(kFileNotFound, kSource, "File not found: " + e.incoming);
+        }
         files::moveFile(e.target, e.aside, kSource);
     }
     for (auto e = ordered.rbegin(); e != ordered.rend(); ++e) {
@@ -392,7 +408,7 @@ bool RecoverJournal(const std::string& journalPath, const std::string& base) {
     if (recovery->state == ExchangeState::Forward) {
         Trace("OpenFile", "Finishing the exchange of " + journalPath);
         std::string current;
-        MoveForward(ordered, {}, current);
+        MoveForward(ordered, {}, true, current);
         if (!journals.Mark(ExchangeState::Done)) return true;
     }
     if (!Dispose(ordered, journal->recycle ? ReplacedFiles::Recycled : ReplacedFiles::Deleted)) return true;
@@ -404,7 +420,16 @@ bool RecoverJournal(const std::string& journalPath, const std::string& base) {
 }  // namespace
 
 bool ExchangePending(const std::string& base) {
-    return OnDiskAsSpelled(JournalPathOf(base));
+    const std::string path = JournalPathOf(base);
+    if (base.empty() || !OnDiskAsSpelled(path)) return false;
+    try {
+        const std::optional<ExchangeJournal> journal =
+            ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
+        return journal && NamesApplication(*journal, base);
+    } catch (const std::exception&) {
+        // A file that cannot be read is none of this application's journals.
+        return false;
+    }
 }
 
 bool RecoverFileSetExchange(const std::string& base) {
@@ -491,7 +516,7 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan) {
 
     std::string current;
     const bool moved = RunStep(
-        plan, current, [&] { MoveForward(ordered, plan.inUse, current); }, result.failure);
+        plan, current, [&] { MoveForward(ordered, plan.inUse, false, current); }, result.failure);
     if (!moved) {
         journals.Mark(ExchangeState::Back);
         PutBack(ordered);

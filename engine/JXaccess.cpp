@@ -8,7 +8,9 @@
 #include "engine/EngineTrace.h"
 #include "engine/ExchangeWait.h"
 #include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/TextConventions.h"
+#include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Conversions.h"
@@ -202,9 +204,12 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     // A rewrite of the application's files cut short leaves it wholly old or wholly new. An open for
     // reading changes nothing on disk; a writer meeting another program's exchange waits for the
     // files it leaves in place.
-    if (openMode_ != FileReadOnly) {
-        RecoverFileSetExchange(Filename_);
-        WaitForExchangeEnd(Filename_, kWriteLockWait);
+    if (openMode_ != FileReadOnly && !WaitForExchangeEnd(Filename_, kWriteLockWait)) {
+        const std::string journal = JournalPathOf(Filename_);
+        const std::string holder = files::lockHolderOf(journal);
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                        journal + ": an exchange of the application's files does not end" +
+                            (holder.empty() ? std::string() : " (held by " + holder + ")"));
     }
     if (openMode_ == FileCreate) CreateFile(Filename_);
 

@@ -276,6 +276,16 @@ public:
     // waits for it to be finished or undone. EndNotedRun writes the held records and removes the note
     // (`keep`), or takes the records back out; a write that fails takes them back and raises.
     void BeginNotedRun(const std::string& exchangeBase = {});
+    // The lock every write holds: waits a bounded time for another writer, follows files that an
+    // exchange put in place meanwhile (finishing one a program ended mid-way first), and finishes
+    // another writer's note first. False (and no lock) for an application not open for writing;
+    // raises, naming the holder where it can, when the lock cannot be had. A program that rewrites
+    // the application's files holds it from before it reads the records until its exchange has
+    // ended, and then frees it with UnlockForWriting; the locks nest.
+    bool LockForWriting();
+    void UnlockForWriting() {
+        writeLock_.Release();
+    }
     void EndNotedRun(bool keep);
     std::string NotePath() const;
 
@@ -365,13 +375,10 @@ private:
     void RemoveNote(bool keep);
     // Notes the record about to be appended after `records` (under the add's lock).
     void NoteRecordAdd(int32_t records);
-    // The lock every write holds: waits a bounded time for another writer, follows files that an
-    // exchange put in place meanwhile, and finishes another writer's note first. False (and no
-    // lock) for an application not open for writing; raises when the lock cannot be had.
-    bool LockForWriting();
-    // Reopens the files an exchange put in place of the ones this object holds, when the template
+    // Reopens the files an exchange put in place of the ones this object holds (waiting for the
+    // exchange to end, or finishing one a program ended mid-way, until `until`), when the template
     // is as it was loaded; raises otherwise.
-    void FollowExchangedFiles();
+    void FollowExchangedFiles(std::chrono::steady_clock::time_point until);
     // The records a reader sees: not the one a pending add appended before it is whole.
     int32_t VisibleRecords(int32_t count) const;
     // Writes the index and attribute entries that records lack at the files' ends; `atOpen` also

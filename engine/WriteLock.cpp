@@ -1,8 +1,12 @@
 // The write lock every writer of an application's records holds, and the noted run of appends
 // that an export or a move makes to an existing application.
+#include <algorithm>
+
 #include "engine/ApplicationSet.h"
 #include "engine/EngineTrace.h"
 #include "engine/ExchangeWait.h"
+#include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/File.h"
@@ -12,11 +16,21 @@ namespace jxaccess {
 namespace {
 
 constexpr std::string_view kNoteExtension = ".jxp";
-// An exchange followed this often in one wait means the files keep changing: the writer gives up.
-constexpr int kExchangesFollowed = 3;
 
 vb::Error LockFailure(const std::string& path, const std::string& why) {
     return vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), path + ": " + why);
+}
+
+// " by <program> (process <id>)" for the holder of the lock on `path`, when it can be found.
+std::string HeldBy(const std::string& path) {
+    const std::string holder = files::lockHolderOf(path);
+    return holder.empty() ? std::string() : " by " + holder;
+}
+
+std::chrono::milliseconds Left(std::chrono::steady_clock::time_point until) {
+    const auto left = until - std::chrono::steady_clock::now();
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(left));
 }
 
 }  // namespace
@@ -24,14 +38,17 @@ vb::Error LockFailure(const std::string& path, const std::string& why) {
 bool JXaccess::LockForWriting() {
     if (!writable_) return false;
     if (writeLock_.Held()) return writeLock_.Acquire();
-    for (int followed = 0;; ++followed) {
-        if (!writeLock_.Acquire())
-            throw LockFailure(dataFile_.Path(), "another program holds the data file for writing");
-        if (writeLock_.NamesFile()) break;
+    // One bound for the whole wait, however many exchanges are followed on the way.
+    const auto until = std::chrono::steady_clock::now() + kWriteLockWait;
+    for (;;) {
+        if (!writeLock_.Acquire(Left(until)))
+            throw LockFailure(dataFile_.Path(),
+                              "the data file is held for writing" + HeldBy(dataFile_.Path()));
+        // Granted on a file another program has replaced, or with an exchange of the application's
+        // files that a program ended mid-way: the write goes to the files that exchange leaves.
+        if (writeLock_.NamesFile() && !ExchangePending(Filename_)) break;
         writeLock_.Release();
-        if (followed == kExchangesFollowed)
-            throw LockFailure(dataFile_.Path(), "the application's files keep being replaced");
-        FollowExchangedFiles();
+        FollowExchangedFiles(until);
     }
     try {
         if (!addPending_ && !notedRun_) FinishPendingAdd();
@@ -42,10 +59,15 @@ bool JXaccess::LockForWriting() {
     return true;
 }
 
-void JXaccess::FollowExchangedFiles() {
+void JXaccess::FollowExchangedFiles(std::chrono::steady_clock::time_point until) {
     Trace("OpenFile", "Following the files put in place of " + Filename_);
-    if (!WaitForExchangeEnd(Filename_, kWriteLockWait))
-        throw LockFailure(Filename_, "an exchange of the application's files does not end");
+    if (!WaitForExchangeEnd(Filename_, Left(until)))
+        throw LockFailure(Filename_, "an exchange of the application's files does not end" +
+                                         HeldBy(JournalPathOf(Filename_)));
+    if (ExchangePending(Filename_))
+        throw LockFailure(JournalPathOf(Filename_),
+                          "an interrupted exchange of the application's files "
+                          "cannot be finished");
     const std::string templatePath = PathOf(".jxt");
     std::vector<std::string> now;
     try {

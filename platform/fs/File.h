@@ -125,6 +125,9 @@ void placeNewFile(std::string_view from, std::string_view to, std::string_view s
 // True when another handle (of this or another program) holds an exclusive lock on the file at
 // `nativePath`; false when it is free or missing.
 bool lockedByAnother(const std::string& nativePath);
+// The program holding a lock on the file at `nativePath`, as "<program name> (process <id>)"; "" when
+// no holder can be found (none, or one this system cannot see).
+std::string lockHolderOf(const std::string& nativePath);
 // Copies a file; an existing target is replaced unless `overwrite` is false (then 58).
 void copyFile(std::string_view from, std::string_view to, bool overwrite = true,
               std::string_view source = "");
