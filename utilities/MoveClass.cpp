@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/ApplicationSet.h"
-#include "engine/DataFileLock.h"
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
+#include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
@@ -60,7 +60,7 @@ MoveClass::MoveClass()
 
 MoveClass::~MoveClass() = default;
 
-void MoveClass::Refuse(const char* warning) {
+void MoveClass::Refuse(const std::string& warning) {
     recordsMoved_ = 0;
     recordsKept_ = 0;
     ui::MsgBox(warning, ui::vbExclamation, kProgramName);
@@ -72,12 +72,24 @@ void MoveClass::Execute() {
     recordsMoved_ = 0;
     recordsKept_ = 0;
     selectionOpened_ = false;
+    // The source's write lock is held from before the selection reads its records until the
+    // exchange has ended. A missing source is the selection's to report.
+    const SourceLook look = LookAtSource(Template);
+    jxaccess::JXaccess from;
+    std::optional<RewriteLock> lock;
+    if (look.exists) {
+        if (IsFileLocked(look.base + ".jxd") || TemporaryHeld(look.base)) return Refuse(kLockedWarning);
+        OpenForRewrite(from, Template);
+        lock.emplace(from);
+        if (!lock->Held()) return Refuse(LockedWarning(lock->Why()));
+    }
     jxselect::JXselect& engine = selection_.ForRun(Template, View);
     engine.Refresh(repository_, true);
     engine.JXaccess()->CloseFile();
     // Without a selection (the view's hook skipped reading) the copy would lack records.
     if (!selectionOpened_) return;
-    MoveRecords();
+    if (!lock) throw vb::Error(kFileNotFound, kProgramName);
+    MoveRecords(from);
 }
 
 std::string MoveClass::DesignView() {
@@ -104,25 +116,18 @@ void MoveClass::WriteDataSource(bool&) {
 
 void MoveClass::CloseDataSource(bool&) {}
 
-void MoveClass::MoveRecords() {
-    std::string source, folder;
-    // A rewrite first finishes one cut short: its opens for reading leave the files as they are.
-    jxaccess::RecoverFileSetExchange(jxaccess::ApplicationBaseOf(Template));
-    {
-        jxaccess::JXaccess probe;
-        probe.setOpenMode(jxaccess::FileReadOnly);
-        probe.OpenFile(vb::Variant(Template));
-        source = probe.Filename();
-        folder = probe.FilePath();
-        probe.CloseFile();
-    }
-    if (IsFileLocked(source + ".jxd") || TemporaryHeld(folder)) return Refuse(kLockedWarning);
+void MoveClass::MoveRecords(jxaccess::JXaccess& from) {
+    const std::string source = from.Filename();
     const std::string archiveTemplate = TemplateFileOf(Archive);
     const std::string archiveBase = archiveTemplate.substr(0, archiveTemplate.size() - 4);
     // An exchange an earlier run left at the archive is finished before this run writes the
     // temporary files that exchange names.
     jxaccess::RecoverFileSetExchange(archiveBase);
     if (jxaccess::ExchangePending(archiveBase)) return Refuse(kLockedWarning);
+    // A new archive is staged under a name of its own; a run staging the same archive holds it.
+    const std::string staging =
+        files::FolderOf(archiveBase) + kStagedArchiveName + files::FileNameOf(archiveBase);
+    if (files::lockedByAnother(files::resolve(staging + ".jxd"))) return Refuse(kLockedWarning);
 
     std::unique_ptr<ui::ProgressShown> progress;
     // A new archive is written under its staged name and put in place with the source, so that a run
@@ -145,15 +150,12 @@ void MoveClass::MoveRecords() {
         ui::MsgBox(warning, ui::vbExclamation, kProgramName);
     };
     try {
-        jxaccess::JXaccess from;
-        from.setOpenMode(jxaccess::FileReadOnly);
-        from.OpenFile(vb::Variant(source));
         copied = StampOf(source);
         const auto kept = CreateTemporary(from);
         kept->SetupReCalc(kept->RecordCount());
         const bool created = Action == 0 || !jxaccess::PathExists(Archive);
         if (created) {
-            stagedArchive = files::FolderOf(archiveBase) + kStagedArchiveName;
+            stagedArchive = staging;
             jxaccess::DeleteMembers(stagedArchive, jxaccess::MemberScope::RecordFiles);
             archive.setOpenMode(jxaccess::FileCreate);
             archive.CopyTemplate(from);
@@ -197,7 +199,6 @@ void MoveClass::MoveRecords() {
         });
         ShowProgress(**progress, source, Counts(recordsMoved_, recordsKept_), sourceCount_);
         temporary = kept->Filename();
-        from.CloseFile();
         kept->CloseFile();
         // An existing archive stays open with its note until the exchange ends.
         if (created)
@@ -209,10 +210,10 @@ void MoveClass::MoveRecords() {
         throw;
     }
     RunBeforeExchangeHook();
-    jxaccess::DataFileLock sourceLock;
-    if (const SourceHeld held = HoldUnchanged(sourceLock, source, copied); held != SourceHeld::Unchanged) {
+    // Every writer waits for the lock this run holds; one that does not is still caught here.
+    if (StampOf(source) != copied) {
         jxaccess::DeleteMembers(temporary, jxaccess::MemberScope::RecordFiles);
-        return restore(held == SourceHeld::Locked ? kLockedWarning : kChangedWarning);
+        return restore(kChangedWarning);
     }
     std::vector<SetReplacement> sets{{source, temporary}};
     if (!stagedArchive.empty()) sets.push_back({archiveBase, stagedArchive});

@@ -76,9 +76,9 @@ TEST_F(AddDuringExchangeTest, TheRecordIsInTheApplicationOrTheProgramSaysWhyNot)
         const char* pathEnd;  // the step at which the add program starts; the exchange waits there
     };
     const Case cases[] = {
-        {"reorganise, its lock held", false, files::FileStep::Flush, "/$TEMP$.jxd"},
+        {"reorganise, its lock held", false, files::FileStep::Flush, "/$TEMP$Press1.jxd"},
         {"reorganise, its exchange running", false, files::FileStep::Rename, "/Press1.jxd"},
-        {"move, its lock held", true, files::FileStep::Flush, "/$TEMP$.jxd"},
+        {"move, its lock held", true, files::FileStep::Flush, "/$TEMP$Press1.jxd"},
         {"move, its exchange running", true, files::FileStep::Rename, "/Press1.jxd"},
     };
     for (const Case& c : cases) {
