@@ -214,7 +214,9 @@ bool RunStep(const ExchangePlan& plan, const std::string& path, Step&& step, Exc
 // exchange reached. Raises when a file cannot be put back.
 void PutBack(const std::vector<Entry>& ordered) {
     for (auto e = ordered.rbegin(); e != ordered.rend(); ++e) {
-        if (!e->incoming.empty() && !files::exists(e->incoming) && files::exists(e->target))
+        // The target holds the new file only once the old one is aside (or there was none).
+        const bool replaced = !e->hadOld || files::exists(e->aside);
+        if (!e->incoming.empty() && !files::exists(e->incoming) && files::exists(e->target) && replaced)
             files::moveFile(e->target, e->incoming, kSource);
         if (e->hadOld && files::exists(e->aside) && !files::exists(e->target))
             files::moveFile(e->aside, e->target, kSource);
@@ -233,20 +235,28 @@ void RefuseHeld(const std::vector<Entry>& ordered, const std::function<bool(cons
     }
 }
 
+// In the exchange's own run, every new file not yet in place is still under its own name (another
+// program may have taken it away): checked before anything is set aside.
+void RequireIncoming(const std::vector<Entry>& ordered, std::string& current) {
+    for (const Entry& e : ordered) {
+        const bool inPlace = e.hadOld ? files::exists(e.aside) : files::exists(e.target);
+        if (e.incoming.empty() || inPlace || files::exists(e.incoming)) continue;
+        current = e.target;
+        throw vb::Error(kFileNotFound, kSource, "File not found: " + e.incoming);
+    }
+}
+
 // The renames that are still to do, in step order; raises at the first that fails, with `current`
-// naming its application file. Only a recovery may find an incoming file already in place: in the
-// exchange's own run a missing one fails the step before its target is set aside.
+// naming its application file. Only a recovery may find an incoming file already in place.
 void MoveForward(const std::vector<Entry>& ordered, const std::function<bool(const std::string&)>& inUse,
                  bool recovering, std::string& current) {
     RefuseHeld(ordered, inUse, current);
+    if (!recovering) RequireIncoming(ordered, current);
     for (const Entry& e : ordered) {
         if (!e.hadOld || !files::exists(e.target) || files::exists(e.aside)) continue;
+        // The new file already in place: the target is the new one, its old file gone before.
+        if (!e.incoming.empty() && !files::exists(e.incoming)) continue;
         current = e.target;
-        if (!e.incoming.empty() && !files::exists(e.incoming)) {
-            // The new file already in place: the target is the new one, its old file gone before.
-            if (recovering) continue;
-            throw vb::Error(kFileNotFound, kSource, "File not found: " + e.incoming);
-        }
         files::moveFile(e.target, e.aside, kSource);
     }
     for (auto e = ordered.rbegin(); e != ordered.rend(); ++e) {

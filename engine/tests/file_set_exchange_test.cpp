@@ -216,6 +216,41 @@ TEST_F(FileSetExchangeTest, RetryGoesOnFromTheFailedStep) {
     EXPECT_EQ(Application(), kNew);
 }
 
+// A member another program holds stops the exchange before any file is set aside: while the
+// program is asked whether to try again, readers still find the whole old set.
+TEST_F(FileSetExchangeTest, AHeldMemberStopsTheExchangeBeforeAnythingIsSetAside) {
+    jxaccess::ExchangePlan plan = Plan();
+    plan.inUse = [](const std::string& path) { return path.ends_with("line.jxd"); };
+    int asked = 0;
+    plan.retry = [&](const jxaccess::ExchangeFailure& failure) {
+        ++asked;
+        EXPECT_TRUE(failure.path.ends_with("line.jxd")) << failure.path;
+        Files members = Application();
+        members.erase("line.jxj");
+        EXPECT_EQ(members, kOld) << "a file was set aside while the exchange waited";
+        return asked < 2;
+    };
+    EXPECT_FALSE(jxaccess::ExchangeFiles(plan).done);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Application(), kOld);
+    EXPECT_FALSE(jxaccess::ExchangePending(Base()));
+}
+
+// A new file that went away after the exchange began (another run took it) is never taken for one
+// already in place: the exchange undoes itself and the old set stays.
+TEST_F(FileSetExchangeTest, AnIncomingFileMissingInTheExchangesOwnRunUndoesIt) {
+    jxaccess::ExchangePlan plan = Plan();
+    plan.inUse = [&](const std::string&) {
+        std::filesystem::remove(Incoming() + ".jxd");
+        return false;
+    };
+    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan);
+    EXPECT_FALSE(result.done);
+    EXPECT_EQ(result.failure.number, 53);
+    EXPECT_EQ(Application(), kOld);
+    EXPECT_FALSE(jxaccess::ExchangePending(Base()));
+}
+
 TEST_F(FileSetExchangeTest, ReplacedFilesGoToTheBinUnderTheirOwnNames) {
     ASSERT_TRUE(jxaccess::ExchangeFiles(Plan(jxaccess::ReplacedFiles::Recycled)).done);
     const std::filesystem::path bin = temp / "data" / "Trash";
