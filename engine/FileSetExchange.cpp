@@ -37,9 +37,14 @@ std::vector<Entry> InStepOrder(std::vector<Entry> entries) {
     return entries;
 }
 
+// The name the old file waits under: its backup name, or, where a file of that name (in any
+// spelling) is there already, a numbered one, so that the file in the way stays as it is.
 std::string AsideFor(const std::string& target) {
-    const std::string aside = AsideNameOf(target);
-    return files::resolve(aside.empty() ? target + ".bw" : aside);
+    const std::string backup = AsideNameOf(target);
+    const std::string aside = files::resolve(backup.empty() ? target + ".bw" : backup);
+    std::string free = aside;
+    for (int n = 1; files::exists(free); ++n) free = aside + std::to_string(n);
+    return free;
 }
 
 // Forces the names changed in each folder of `paths` to disk, once per folder.
@@ -163,24 +168,13 @@ public:
     }
 
 private:
-    // A file under a journal's name that is no journal of these applications (a copy's, a stray one)
-    // is nobody's to delete: it goes to the recycle bin. A journal of these applications still
-    // pending, or one another program holds, stops the exchange.
-    void ClearTheWay(const std::string& path) const {
+    // A file under a journal's name stops the exchange, named: one of these applications still
+    // pending or held by another program waits for its own exchange, and any other (a copy's, a
+    // stray one) is nobody's to delete or move.
+    static void ClearTheWay(const std::string& path) {
         if (!OnDiskAsSpelled(path)) return;
-        JournalLock other;
-        if (!other.TryLock(path)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
-        const std::optional<ExchangeJournal> found =
-            ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
-        if (found && NamesAny(*found)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
-        Trace("FileSetExchange", "Not a journal of this exchange, to the recycle bin: " + path);
-        if (!files::RecycleAs(path, path)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
-    }
-    bool NamesAny(const ExchangeJournal& journal) const {
-        for (const std::string& application : applications_)
-            for (const std::string& named : journal.applications)
-                if (SameBase(application, named)) return true;
-        return false;
+        throw vb::Error(kPermissionDenied, kSource,
+                        "Permission denied: " + path + " is in the way of the journal");
     }
 
     std::vector<std::string> applications_;
@@ -272,18 +266,23 @@ void DisposeOne(const Entry& e, ReplacedFiles replaced) {
     files::deleteFile(e.aside, kSource);
 }
 
-void Discard(const std::vector<std::string>& paths) {
+// The run's own files go, each by the name it was written under, as spelled on disk (a file of
+// another spelling is someone else's); true when none is left.
+bool Discard(const std::vector<std::string>& paths) {
+    bool all = true;
     for (const std::string& path : paths)
-        TryTwice("Left: ", [&] {
-            if (files::exists(path)) files::deleteFile(path, kSource);
-        });
+        if (!TryTwice("Left: ", [&] {
+                if (OnDiskAsSpelled(path)) files::deleteFile(path, kSource);
+            }))
+            all = false;
+    return all;
 }
 
 // The replaced files go; true when none is left.
 bool Dispose(const std::vector<Entry>& entries, ReplacedFiles replaced) {
     bool all = true;
     for (const Entry& e : entries) {
-        if (!e.hadOld || !files::exists(e.aside)) continue;
+        if (!e.hadOld || !OnDiskAsSpelled(e.aside)) continue;
         if (!TryTwice("Replaced file left: ", [&] { DisposeOne(e, replaced); })) all = false;
     }
     return all;
@@ -422,7 +421,9 @@ bool RecoverJournal(const std::string& journalPath, const std::string& base) {
         if (!journals.Mark(ExchangeState::Done)) return true;
     }
     if (!Dispose(ordered, journal->recycle ? ReplacedFiles::Recycled : ReplacedFiles::Deleted)) return true;
-    Discard(recovery->discards);
+    // A discard left (an archive's note) stays with the journal, so that no later writer takes the
+    // note for a run never kept.
+    if (!Discard(recovery->discards)) return true;
     journals.Remove();
     return true;
 }
@@ -488,20 +489,6 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan) {
             result.failure);
         if (!flushed) return result;
     }
-    // An aside name taken by a file an earlier run left beside its member: that file is no one's to
-    // delete, so it goes to the recycle bin.
-    for (const Entry& e : ordered) {
-        if (!e.hadOld || !files::exists(e.aside)) continue;
-        const bool cleared = RunStep(
-            plan, e.aside,
-            [&] {
-                if (!files::RecycleAs(e.aside, e.aside))
-                    throw vb::Error(kPermissionDenied, kSource, "Permission denied");
-            },
-            result.failure);
-        if (!cleared) return result;
-    }
-
     Journals journals(applications);
     std::vector<std::string> discards;
     for (const std::string& path : plan.discardWhenDone) discards.push_back(files::resolve(path));
@@ -538,8 +525,7 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan) {
     // journals go only once each says the exchange is done: one that still says forward beside a
     // missing one would undo it.
     const bool marked = journals.Mark(ExchangeState::Done);
-    if (!Dispose(ordered, plan.replaced) || !marked) return result;
-    Discard(discards);
+    if (!Dispose(ordered, plan.replaced) || !marked || !Discard(discards)) return result;
     journals.Remove();
     return result;
 }

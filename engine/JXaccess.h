@@ -344,10 +344,15 @@ private:
 
     void ResetTemplateDefaults();
     void DeriveNames(const std::string& name);
+    // What an open does about an exchange of the application's files: waits a bounded time for one
+    // that runs and finishes one a program ended mid-way; raises when one still runs, or when one
+    // left the template aside and cannot be finished here (a folder that cannot be written).
+    void MeetExchange();
     void OpenDataFiles();
     void CloseDataFiles();
-    // Closes the data file, its companions and the lock's handle; a failure is traced for `procedure`.
-    void CloseHandles(std::string_view procedure);
+    // Closes the data file, its companions and (unless `keepLock`) the lock's handle; a failure is
+    // traced for `procedure`.
+    void CloseHandles(std::string_view procedure, bool keepLock = false);
     void ReopenDataFiles();
     void FindFirstLastRecords();
     const FieldLayoutEntry* LayoutOf(int index) const;
@@ -379,6 +384,12 @@ private:
     // exchange to end, or finishing one a program ended mid-way, until `until`), when the template
     // is as it was loaded; raises otherwise.
     void FollowExchangedFiles(std::chrono::steady_clock::time_point until);
+    // Waits until `until` for the write lock another writer holds, with no handle open on the
+    // application's files meanwhile, and opens them again under it; raises when it is not had.
+    void WaitForWriteLock(std::chrono::steady_clock::time_point until);
+    // Opens the data files again as they are now under their names, keeping the lock, when the
+    // template is as it was loaded; raises otherwise.
+    void OpenHeldFiles();
     // The records a reader sees: not the one a pending add appended before it is whole.
     int32_t VisibleRecords(int32_t count) const;
     // Writes the index and attribute entries that records lack at the files' ends; `atOpen` also

@@ -5,6 +5,7 @@
 
 #include "engine/EngineTrace.h"
 #include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/PendingAdd.h"
 #include "platform/fs/File.h"
@@ -75,7 +76,7 @@ void JXaccess::NoteRecordAdd(int32_t records) {
     } catch (const vb::Error& e) {
         // What the failed write left is this add's own: no one else notes while it holds the lock.
         try {
-            if (files::exists(notePath)) files::deleteFile(notePath);
+            if (OnDiskAsSpelled(notePath)) files::deleteFile(notePath);
         } catch (const vb::Error&) {
         }
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),

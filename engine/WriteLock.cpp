@@ -1,6 +1,7 @@
 // The write lock every writer of an application's records holds, and the noted run of appends
 // that an export or a move makes to an existing application.
 #include <algorithm>
+#include <thread>
 
 #include "engine/ApplicationSet.h"
 #include "engine/EngineTrace.h"
@@ -16,6 +17,8 @@ namespace jxaccess {
 namespace {
 
 constexpr std::string_view kNoteExtension = ".jxp";
+// Often enough that a waiting writer goes on at once, seldom enough to cost nothing.
+constexpr std::chrono::milliseconds kLockPoll{20};
 
 vb::Error LockFailure(const std::string& path, const std::string& why) {
     return vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), path + ": " + why);
@@ -41,9 +44,7 @@ bool JXaccess::LockForWriting() {
     // One bound for the whole wait, however many exchanges are followed on the way.
     const auto until = std::chrono::steady_clock::now() + kWriteLockWait;
     for (;;) {
-        if (!writeLock_.Acquire(Left(until)))
-            throw LockFailure(dataFile_.Path(),
-                              "the data file is held for writing" + HeldBy(dataFile_.Path()));
+        if (!writeLock_.TryAcquire()) WaitForWriteLock(until);
         // Granted on a file another program has replaced, or with an exchange of the application's
         // files that a program ended mid-way: the write goes to the files that exchange leaves.
         if (writeLock_.NamesFile() && !ExchangePending(Filename_)) break;
@@ -59,15 +60,31 @@ bool JXaccess::LockForWriting() {
     return true;
 }
 
-void JXaccess::FollowExchangedFiles(std::chrono::steady_clock::time_point until) {
-    Trace("OpenFile", "Following the files put in place of " + Filename_);
-    if (!WaitForExchangeEnd(Filename_, Left(until)))
-        throw LockFailure(Filename_, "an exchange of the application's files does not end" +
-                                         HeldBy(JournalPathOf(Filename_)));
-    if (ExchangePending(Filename_))
-        throw LockFailure(JournalPathOf(Filename_),
-                          "an interrupted exchange of the application's files "
-                          "cannot be finished");
+void JXaccess::WaitForWriteLock(std::chrono::steady_clock::time_point until) {
+    const std::string data = dataFile_.Path();
+    Trace("LockForWriting", "Waiting for the write lock of " + data);
+    // Waiting, this writer holds no handle on the application's files: a rewrite that holds the
+    // lock finds no program holding them and goes on, and this writer then writes to the files
+    // it put in place.
+    CloseHandles("LockForWriting");
+    while (!writeLock_.Open(data) || !writeLock_.TryAcquire()) {
+        writeLock_.Close();
+        if (std::chrono::steady_clock::now() >= until) {
+            const std::string holder = HeldBy(data);
+            OpenDataFiles();
+            throw LockFailure(data, "the data file is held for writing" + holder);
+        }
+        std::this_thread::sleep_for(kLockPoll);
+    }
+    try {
+        OpenHeldFiles();
+    } catch (...) {
+        writeLock_.Release();
+        throw;
+    }
+}
+
+void JXaccess::OpenHeldFiles() {
     const std::string templatePath = PathOf(".jxt");
     std::vector<std::string> now;
     try {
@@ -78,10 +95,22 @@ void JXaccess::FollowExchangedFiles(std::chrono::steady_clock::time_point until)
     if (now != loadedTemplate_)
         throw LockFailure(templatePath,
                           "the template was rewritten by another program: open the application again");
-    CloseHandles("OpenFile");
+    CloseHandles("OpenFile", writeLock_.Held());
     OpenDataFiles();
     if (!writable_) throw LockFailure(PathOf(".jxd"), "the new data file cannot be opened for writing");
     FindFirstLastRecords();
+}
+
+void JXaccess::FollowExchangedFiles(std::chrono::steady_clock::time_point until) {
+    Trace("OpenFile", "Following the files put in place of " + Filename_);
+    if (!WaitForExchangeEnd(Filename_, Left(until)))
+        throw LockFailure(Filename_, "an exchange of the application's files does not end" +
+                                         HeldBy(JournalPathOf(Filename_)));
+    if (ExchangePending(Filename_))
+        throw LockFailure(JournalPathOf(Filename_),
+                          "an interrupted exchange of the application's files "
+                          "cannot be finished");
+    OpenHeldFiles();
 }
 
 std::string JXaccess::NotePath() const {
@@ -120,8 +149,9 @@ void JXaccess::BeginNotedRun(const std::string& exchangeBase) {
 }
 
 void JXaccess::RemoveNote(bool keep) {
+    // By the name this run wrote, as spelled: a file of another spelling is someone else's.
     const std::string path = NotePath();
-    if (!files::exists(path)) return;
+    if (!OnDiskAsSpelled(path)) return;
     try {
         files::deleteFile(path, kErrorSource);
     } catch (const vb::Error&) {

@@ -22,6 +22,8 @@ constexpr const char* kStepFailed = "Error occurred ... Template may be Locked";
 constexpr size_t kProbeExtensionLength = 4;
 constexpr int kRetries = 10;
 constexpr std::chrono::milliseconds kRetryPause{200};
+constexpr std::chrono::milliseconds kHoldersLookedAt{1000};
+constexpr std::chrono::milliseconds kHolderLookPause{50};
 
 // A writer holds the data file's lock while it writes a record.
 bool BeingWritten(const std::string& native) {
@@ -51,6 +53,15 @@ bool IsFileLocked(const std::string& filename) {
     const std::string native = files::resolve(filename);
     return !files::exists(native) || files::isFolder(native) || files::IsFileOpen(native) ||
            BeingWritten(native);
+}
+
+bool HeldByAnotherProgram(const std::string& filename) {
+    const auto until = std::chrono::steady_clock::now() + kHoldersLookedAt;
+    for (;;) {
+        if (!files::IsFileOpen(filename, files::Holders::OtherProcesses)) return false;
+        if (std::chrono::steady_clock::now() >= until) return true;
+        std::this_thread::sleep_for(kHolderLookPause);
+    }
 }
 
 bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::function<void()>& restoreEnding,

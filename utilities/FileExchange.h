@@ -13,6 +13,11 @@ namespace jxutil {
 // throughout. Never raises.
 bool IsFileLocked(const std::string& filename);
 
+// True when another program holds the file open, at every look for about a second: a rewrite
+// that holds the application's write lock asks it, so that a writer passing on its way to wait for
+// that lock (it holds no handle while it waits) is not taken for a program that holds the file.
+bool HeldByAnotherProgram(const std::string& filename);
+
 // An application (base name without extension) and the set written to replace its record files.
 struct SetReplacement {
     std::string source;

@@ -78,10 +78,12 @@ void MoveClass::Execute() {
     jxaccess::JXaccess from;
     std::optional<RewriteLock> lock;
     if (look.exists) {
-        if (IsFileLocked(look.base + ".jxd") || TemporaryHeld(look.base)) return Refuse(kLockedWarning);
+        if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
         OpenForRewrite(from, Template);
         lock.emplace(from);
         if (!lock->Held()) return Refuse(LockedWarning(lock->Why()));
+        // The lock test, under the lock: writers wait for it holding nothing.
+        if (HeldByAnotherProgram(from.Filename() + ".jxd")) return Refuse(kLockedWarning);
     }
     jxselect::JXselect& engine = selection_.ForRun(Template, View);
     engine.Refresh(repository_, true);

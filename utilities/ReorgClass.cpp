@@ -35,11 +35,13 @@ void ReorgClass::Refuse(const std::string& warning) {
 void ReorgClass::Execute() {
     const SourceLook look = LookAtSource(Template);
     if (look.records == 0) return Refuse(kEmpty);
-    if (IsFileLocked(look.base + ".jxd") || TemporaryHeld(look.base)) return Refuse(kLockedWarning);
+    if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
     jxaccess::JXaccess from;
     OpenForRewrite(from, Template);
     const RewriteLock lock(from);
     if (!lock.Held()) return Refuse(LockedWarning(lock.Why()));
+    // The lock test, under the lock: writers wait for it holding nothing.
+    if (HeldByAnotherProgram(from.Filename() + ".jxd")) return Refuse(kLockedWarning);
     // An add that ended early has been finished or taken back under the lock.
     if (from.RecordCount() == 0) return Refuse(kEmpty);
     CopyAndExchange(from);
