@@ -443,6 +443,24 @@ bool ExchangePending(const std::string& base) {
     }
 }
 
+bool ExchangeCommitted(const std::string& base) {
+    const std::string path = JournalPathOf(base);
+    if (base.empty() || !OnDiskAsSpelled(path)) return false;
+    try {
+        const std::optional<ExchangeJournal> journal =
+            ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
+        if (!journal || !NamesApplication(*journal, base) || journal->state == ExchangeState::Back)
+            return false;
+        if (journal->state == ExchangeState::Done) return true;
+        // Going forward: the new template, put in place last, says the new set is whole.
+        for (const Entry& e : journal->entries)
+            if (IsTemplate(e) && !ApplicationOfMember(e.target, {base}).empty())
+                return !e.incoming.empty() && !OnDiskAsSpelled(e.incoming) && OnDiskAsSpelled(e.target);
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 bool RecoverFileSetExchange(const std::string& base) {
     if (base.empty()) return false;
     try {

@@ -206,7 +206,8 @@ int32_t JXaccess::VisibleRecords(int32_t count) const {
     const NoteFound found = ReadPendingAdd(NotePath());
     if (found.kind != NoteKind::Note || !NoteIsOwn(found.note)) return count;
     const PendingAdd& note = found.note;
-    if (note.run) return std::min(count, note.records);
+    // A run kept once its exchange is done is seen from the moment the exchange's new set is.
+    if (note.run) return ExchangeCommitted(note.exchange) ? count : std::min(count, note.records);
     return note.lines.empty() && NotedRecordIsLast(note, count) ? note.records : count;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/DataFileLock.h"
 #include "engine/RecordText.h"
 
 namespace jxaccess {
@@ -51,6 +52,17 @@ private:
     jxaccess::JXaccess& source_;
     bool held_ = false;
     std::string why_;
+};
+
+// The write lock of a set written to replace an application's, held from its close until the
+// exchange has ended: a writer that opens the application's data file once the new one is in
+// place waits for the exchange as one that opened the old one does.
+class IncomingLock {
+public:
+    explicit IncomingLock(const std::string& base);
+
+private:
+    jxaccess::DataFileLock lock_;
 };
 
 // The locked warning, with the reason the lock was not had on a line of its own.

@@ -65,7 +65,8 @@ bool HeldByAnotherProgram(const std::string& filename) {
 }
 
 bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::function<void()>& restoreEnding,
-                          const std::vector<std::string>& discardWhenDone) {
+                          const std::vector<std::string>& discardWhenDone,
+                          const std::vector<std::string>& alsoJournaled) {
     jxaccess::ExchangePlan plan;
     plan.discardWhenDone = discardWhenDone;
     for (const SetReplacement& set : sets) {
@@ -75,6 +76,7 @@ bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::fu
         plan.applications.insert(plan.applications.end(), one.applications.begin(), one.applications.end());
         plan.files.insert(plan.files.end(), one.files.begin(), one.files.end());
     }
+    plan.applications.insert(plan.applications.end(), alsoJournaled.begin(), alsoJournaled.end());
     // Who holds what is looked up once, and again after each failed step. This program's own
     // handles do not count: it holds the sources' write locks through the exchange.
     std::optional<files::OpenFiles> held;

@@ -30,8 +30,11 @@ struct SetReplacement {
 // the exchange is undone. A rename that fails during the restore raises, with every file still on
 // disk under a source, aside or temporary name. `discardWhenDone`: files of the run that go once
 // the exchange is done, also when a later open finishes it.
+// `alsoJournaled`: applications without files in the exchange that get its journal too (an archive
+// in another folder whose noted run the exchange decides), so that opening them finishes it.
 bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::function<void()>& restoreEnding,
-                          const std::vector<std::string>& discardWhenDone = {});
+                          const std::vector<std::string>& discardWhenDone = {},
+                          const std::vector<std::string>& alsoJournaled = {});
 bool SwapApplicationFiles(const std::string& source, const std::string& temporary,
                           const std::function<void()>& restoreEnding);
 

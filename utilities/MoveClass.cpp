@@ -6,6 +6,7 @@
 
 #include "engine/ApplicationSet.h"
 #include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/File.h"
@@ -135,7 +136,19 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& from) {
     // A new archive is written under its staged name and put in place with the source, so that a run
     // that fails leaves an existing archive as it was; an existing one gets a noted run of appends
     // that stays only once the source is replaced.
-    jxaccess::JXaccess archive;
+    // An existing archive is held under its lock from before it is looked at until the exchange has
+    // ended: no other rewrite puts its files in place meanwhile, also when this run makes it anew.
+    jxaccess::JXaccess existing;
+    existing.setOpenMode(jxaccess::FileUpdate);
+    existing.OpenFile(vb::Variant(Archive));
+    std::optional<RewriteLock> archiveLock;
+    if (existing.FileExists()) {
+        archiveLock.emplace(existing);
+        if (!archiveLock->Held()) return Refuse(LockedWarning(archiveLock->Why()));
+    }
+    const bool created = Action == 0 || !existing.FileExists();
+    jxaccess::JXaccess staged;
+    jxaccess::JXaccess& archive = created ? staged : existing;
     std::string stagedArchive;
     std::string temporary;
     SourceStamp copied;
@@ -155,7 +168,6 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& from) {
         copied = StampOf(source);
         const auto kept = CreateTemporary(from);
         kept->SetupReCalc(kept->RecordCount());
-        const bool created = Action == 0 || !jxaccess::PathExists(Archive);
         if (created) {
             stagedArchive = staging;
             jxaccess::DeleteMembers(stagedArchive, jxaccess::MemberScope::RecordFiles);
@@ -163,9 +175,9 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& from) {
             archive.CopyTemplate(from);
             archive.OpenFile(vb::Variant(stagedArchive));
             archive.CloseFile();
+            archive.setOpenMode(jxaccess::FileUpdate);
+            archive.OpenFile(vb::Variant(stagedArchive));
         }
-        archive.setOpenMode(jxaccess::FileUpdate);
-        archive.OpenFile(vb::Variant(created ? stagedArchive : Archive));
         if (!archive.FileExists()) throw vb::Error(kFileNotFound, kProgramName);
         archive.setFlushBuffers(false);
         archive.setCheckDatesBeforeWrite(true);
@@ -211,6 +223,9 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& from) {
         takeBack();
         throw;
     }
+    const IncomingLock incomingKept(temporary);
+    std::optional<IncomingLock> incomingArchive;
+    if (!stagedArchive.empty()) incomingArchive.emplace(stagedArchive);
     RunBeforeExchangeHook();
     // Every writer waits for the lock this run holds; one that does not is still caught here.
     if (StampOf(source) != copied) {
@@ -221,11 +236,15 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& from) {
     if (!stagedArchive.empty()) sets.push_back({archiveBase, stagedArchive});
     // The archive's note goes with the exchange: a run ended on the way keeps the moved records in
     // the archive exactly when the source lost them.
-    std::vector<std::string> discards;
+    std::vector<std::string> discards, alsoJournaled;
     if (stagedArchive.empty()) discards.push_back(archive.NotePath());
+    // An archive in another folder gets the exchange's journal too, so that the exchange finished
+    // from either side removes its note.
+    if (stagedArchive.empty() && !jxaccess::SameBase(files::FolderOf(archiveBase), files::FolderOf(source)))
+        alsoJournaled.push_back(archiveBase);
     try {
         if (SwapApplicationFiles(
-                sets, [&] { restore(kRestoredWarning); }, discards))
+                sets, [&] { restore(kRestoredWarning); }, discards, alsoJournaled))
             archive.EndNotedRun(true);
     } catch (...) {
         archive.EndNotedRun(false);

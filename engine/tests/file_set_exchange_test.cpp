@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
@@ -250,6 +251,23 @@ TEST_F(FileSetExchangeTest, AnIncomingFileMissingInTheExchangesOwnRunUndoesIt) {
     EXPECT_EQ(result.failure.number, 53);
     EXPECT_EQ(Application(), kOld);
     EXPECT_FALSE(jxaccess::ExchangePending(Base()));
+}
+
+// An application named without a folder (a program run in the application's folder) gets a
+// journal that names its files relative to that folder, as any other.
+TEST_F(FileSetExchangeTest, AJournalForABareNameIsRelative) {
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(temp / "app");
+    jxaccess::ExchangeJournal journal;
+    journal.id = "1";
+    journal.applications = {files::resolve("line")};
+    journal.entries = {
+        {true, files::resolve("line.jxd"), files::resolve("line.bwd"), files::resolve("$line.jxd")}};
+    const std::string text = jxaccess::JournalText(journal, files::FolderOf("line.jxj"));
+    std::filesystem::current_path(started);
+    EXPECT_NE(text.find("APP=line\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("FILE=1\tline.jxd\tline.bwd\t$line.jxd\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(temp.path().string()), std::string::npos) << text;
 }
 
 TEST_F(FileSetExchangeTest, ReplacedFilesGoToTheBinUnderTheirOwnNames) {

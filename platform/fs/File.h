@@ -25,6 +25,9 @@ class File {
 public:
     File() = default;
     static File Open(std::string_view path, OpenMode mode, std::string_view source = "");
+    // Open of the file exactly as spelled: a file whose name differs only in letter case is another
+    // file (a program's own file next to a user's).
+    static File OpenAsSpelled(std::string_view path, OpenMode mode, std::string_view source = "");
     // True when Open(path, ReadWrite) would succeed; a missing file counts when its folder
     // exists and may be written. Creates and changes nothing.
     static bool CanOpenForWriting(std::string_view path);
