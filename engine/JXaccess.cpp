@@ -214,6 +214,7 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
         return;
     }
     FileExists_ = true;
+    journalPath_ = JournalPathOf(Filename_);
     Deleted_ = false;
     RecordNo_ = 0;
     CalcStatistics_ = false;

@@ -47,7 +47,8 @@ bool JXaccess::LockForWriting() {
         if (!writeLock_.TryAcquire()) WaitForWriteLock(until);
         // Granted on a file another program has replaced, or with an exchange of the application's
         // files that a program ended mid-way: the write goes to the files that exchange leaves.
-        if (writeLock_.NamesFile() && !ExchangePending(Filename_)) break;
+        // One look for the journal per write: an application with no exchange beside it is the rule.
+        if (writeLock_.NamesFile() && !(OnDiskAsSpelled(journalPath_) && ExchangePending(Filename_))) break;
         writeLock_.Release();
         FollowExchangedFiles(until);
     }

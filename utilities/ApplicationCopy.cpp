@@ -78,6 +78,11 @@ SourceLook LookAtSource(const std::string& name) {
     return look;
 }
 
+void OpenForCopy(jxaccess::JXaccess& reader, const std::string& base) {
+    reader.setOpenMode(jxaccess::FileReadOnly);
+    reader.OpenFile(vb::Variant(base));
+}
+
 void OpenForRewrite(jxaccess::JXaccess& source, const std::string& name) {
     source.setOpenMode(jxaccess::FileUpdate);
     source.OpenFile(vb::Variant(name));

@@ -77,6 +77,9 @@ struct SourceLook {
     bool exists = false;
 };
 SourceLook LookAtSource(const std::string& name);
+// The source opened for reading, for the copy while another object holds its lock: records are
+// read a window at a time on several threads, as by any reader.
+void OpenForCopy(jxaccess::JXaccess& reader, const std::string& base);
 // The source opened again for update, for the copy under its lock. Raises 53 when its template
 // went away since the first look.
 void OpenForRewrite(jxaccess::JXaccess& source, const std::string& name);

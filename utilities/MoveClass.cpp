@@ -119,8 +119,8 @@ void MoveClass::WriteDataSource(bool&) {
 
 void MoveClass::CloseDataSource(bool&) {}
 
-void MoveClass::MoveRecords(jxaccess::JXaccess& from) {
-    const std::string source = from.Filename();
+void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
+    const std::string source = held.Filename();
     const std::string archiveTemplate = TemplateFileOf(Archive);
     const std::string archiveBase = archiveTemplate.substr(0, archiveTemplate.size() - 4);
     // An exchange an earlier run left at the archive is finished before this run writes the
@@ -165,6 +165,8 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& from) {
         ui::MsgBox(warning, ui::vbExclamation, kProgramName);
     };
     try {
+        jxaccess::JXaccess from;
+        OpenForCopy(from, source);
         copied = StampOf(source);
         const auto kept = CreateTemporary(from);
         kept->SetupReCalc(kept->RecordCount());

@@ -52,8 +52,8 @@ public:
     void CloseDataSource(bool& Cancel);
 
 private:
-    // The copy and the exchange, with `from` the source held under its write lock.
-    void MoveRecords(jxaccess::JXaccess& from);
+    // The copy and the exchange, with `held` the source held under its write lock.
+    void MoveRecords(jxaccess::JXaccess& held);
     void Refuse(const std::string& warning);
 
     int32_t recordsMoved_ = 0;

@@ -47,8 +47,10 @@ void ReorgClass::Execute() {
     CopyAndExchange(from);
 }
 
-bool ReorgClass::CopyAndExchange(jxaccess::JXaccess& from) {
-    const std::string source = from.Filename();
+bool ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
+    const std::string source = held.Filename();
+    jxaccess::JXaccess from;
+    OpenForCopy(from, source);
     std::unique_ptr<ui::ProgressShown> progress;
     std::string temporary;
     const SourceStamp copied = StampOf(source);

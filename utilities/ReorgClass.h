@@ -29,9 +29,9 @@ public:
     void SaveINIfile();
 
 private:
-    // Copies the kept records of `from` (held under its write lock) into the temporary application
+    // Copies the kept records of `held` (held under its write lock) into the temporary application
     // and exchanges the files; false when a warning ended the run before the exchange.
-    bool CopyAndExchange(jxaccess::JXaccess& from);
+    bool CopyAndExchange(jxaccess::JXaccess& held);
     void Refuse(const std::string& warning);
 
     int32_t recordsIn_ = 0;
