@@ -21,6 +21,7 @@ namespace jxaccess {
 namespace {
 
 constexpr const char* kSource = "FileSetExchange";
+constexpr int32_t kFileNotFound = 53;
 constexpr int32_t kPermissionDenied = 70;
 constexpr int32_t kPathFileAccessError = 75;
 
@@ -36,9 +37,14 @@ std::vector<Entry> InStepOrder(std::vector<Entry> entries) {
     return entries;
 }
 
+// The name the old file waits under: its backup name, or, where a file of that name (in any
+// spelling) is there already, a numbered one, so that the file in the way stays as it is.
 std::string AsideFor(const std::string& target) {
-    const std::string aside = AsideNameOf(target);
-    return files::resolve(aside.empty() ? target + ".bw" : aside);
+    const std::string backup = AsideNameOf(target);
+    const std::string aside = files::resolve(backup.empty() ? target + ".bw" : backup);
+    std::string free = aside;
+    for (int n = 1; files::exists(free); ++n) free = aside + std::to_string(n);
+    return free;
 }
 
 // Forces the names changed in each folder of `paths` to disk, once per folder.
@@ -162,24 +168,13 @@ public:
     }
 
 private:
-    // A file under a journal's name that is no journal of these applications (a copy's, a stray one)
-    // is nobody's to delete: it goes to the recycle bin. A journal of these applications still
-    // pending, or one another program holds, stops the exchange.
-    void ClearTheWay(const std::string& path) const {
+    // A file under a journal's name stops the exchange, named: one of these applications still
+    // pending or held by another program waits for its own exchange, and any other (a copy's, a
+    // stray one) is nobody's to delete or move.
+    static void ClearTheWay(const std::string& path) {
         if (!OnDiskAsSpelled(path)) return;
-        JournalLock other;
-        if (!other.TryLock(path)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
-        const std::optional<ExchangeJournal> found =
-            ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
-        if (found && NamesAny(*found)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
-        Trace("FileSetExchange", "Not a journal of this exchange, to the recycle bin: " + path);
-        if (!files::RecycleAs(path, path)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
-    }
-    bool NamesAny(const ExchangeJournal& journal) const {
-        for (const std::string& application : applications_)
-            for (const std::string& named : journal.applications)
-                if (SameBase(application, named)) return true;
-        return false;
+        throw vb::Error(kPermissionDenied, kSource,
+                        "Permission denied: " + path + " is in the way of the journal");
     }
 
     std::vector<std::string> applications_;
@@ -213,7 +208,9 @@ bool RunStep(const ExchangePlan& plan, const std::string& path, Step&& step, Exc
 // exchange reached. Raises when a file cannot be put back.
 void PutBack(const std::vector<Entry>& ordered) {
     for (auto e = ordered.rbegin(); e != ordered.rend(); ++e) {
-        if (!e->incoming.empty() && !files::exists(e->incoming) && files::exists(e->target))
+        // The target holds the new file only once the old one is aside (or there was none).
+        const bool replaced = !e->hadOld || files::exists(e->aside);
+        if (!e->incoming.empty() && !files::exists(e->incoming) && files::exists(e->target) && replaced)
             files::moveFile(e->target, e->incoming, kSource);
         if (e->hadOld && files::exists(e->aside) && !files::exists(e->target))
             files::moveFile(e->aside, e->target, kSource);
@@ -221,16 +218,39 @@ void PutBack(const std::vector<Entry>& ordered) {
     FlushFoldersOf(ordered);
 }
 
+// Refuses the exchange (before anything is set aside) when a program holds a member of it.
+void RefuseHeld(const std::vector<Entry>& ordered, const std::function<bool(const std::string&)>& inUse,
+                std::string& current) {
+    if (!inUse) return;
+    for (const Entry& e : ordered) {
+        if (!e.hadOld || !files::exists(e.target)) continue;
+        current = e.target;
+        if (inUse(e.target)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
+    }
+}
+
+// In the exchange's own run, every new file not yet in place is still under its own name (another
+// program may have taken it away): checked before anything is set aside.
+void RequireIncoming(const std::vector<Entry>& ordered, std::string& current) {
+    for (const Entry& e : ordered) {
+        const bool inPlace = e.hadOld ? files::exists(e.aside) : files::exists(e.target);
+        if (e.incoming.empty() || inPlace || files::exists(e.incoming)) continue;
+        current = e.target;
+        throw vb::Error(kFileNotFound, kSource, "File not found: " + e.incoming);
+    }
+}
+
 // The renames that are still to do, in step order; raises at the first that fails, with `current`
-// naming its application file.
+// naming its application file. Only a recovery may find an incoming file already in place.
 void MoveForward(const std::vector<Entry>& ordered, const std::function<bool(const std::string&)>& inUse,
-                 std::string& current) {
+                 bool recovering, std::string& current) {
+    RefuseHeld(ordered, inUse, current);
+    if (!recovering) RequireIncoming(ordered, current);
     for (const Entry& e : ordered) {
         if (!e.hadOld || !files::exists(e.target) || files::exists(e.aside)) continue;
         // The new file already in place: the target is the new one, its old file gone before.
         if (!e.incoming.empty() && !files::exists(e.incoming)) continue;
         current = e.target;
-        if (inUse && inUse(e.target)) throw vb::Error(kPermissionDenied, kSource, "Permission denied");
         files::moveFile(e.target, e.aside, kSource);
     }
     for (auto e = ordered.rbegin(); e != ordered.rend(); ++e) {
@@ -246,18 +266,23 @@ void DisposeOne(const Entry& e, ReplacedFiles replaced) {
     files::deleteFile(e.aside, kSource);
 }
 
-void Discard(const std::vector<std::string>& paths) {
+// The run's own files go, each by the name it was written under, as spelled on disk (a file of
+// another spelling is someone else's); true when none is left.
+bool Discard(const std::vector<std::string>& paths) {
+    bool all = true;
     for (const std::string& path : paths)
-        TryTwice("Left: ", [&] {
-            if (files::exists(path)) files::deleteFile(path, kSource);
-        });
+        if (!TryTwice("Left: ", [&] {
+                if (OnDiskAsSpelled(path)) files::deleteFile(path, kSource);
+            }))
+            all = false;
+    return all;
 }
 
 // The replaced files go; true when none is left.
 bool Dispose(const std::vector<Entry>& entries, ReplacedFiles replaced) {
     bool all = true;
     for (const Entry& e : entries) {
-        if (!e.hadOld || !files::exists(e.aside)) continue;
+        if (!e.hadOld || !OnDiskAsSpelled(e.aside)) continue;
         if (!TryTwice("Replaced file left: ", [&] { DisposeOne(e, replaced); })) all = false;
     }
     return all;
@@ -392,11 +417,13 @@ bool RecoverJournal(const std::string& journalPath, const std::string& base) {
     if (recovery->state == ExchangeState::Forward) {
         Trace("OpenFile", "Finishing the exchange of " + journalPath);
         std::string current;
-        MoveForward(ordered, {}, current);
+        MoveForward(ordered, {}, true, current);
         if (!journals.Mark(ExchangeState::Done)) return true;
     }
     if (!Dispose(ordered, journal->recycle ? ReplacedFiles::Recycled : ReplacedFiles::Deleted)) return true;
-    Discard(recovery->discards);
+    // A discard left (an archive's note) stays with the journal, so that no later writer takes the
+    // note for a run never kept.
+    if (!Discard(recovery->discards)) return true;
     journals.Remove();
     return true;
 }
@@ -404,7 +431,34 @@ bool RecoverJournal(const std::string& journalPath, const std::string& base) {
 }  // namespace
 
 bool ExchangePending(const std::string& base) {
-    return OnDiskAsSpelled(JournalPathOf(base));
+    const std::string path = JournalPathOf(base);
+    if (base.empty() || !OnDiskAsSpelled(path)) return false;
+    try {
+        const std::optional<ExchangeJournal> journal =
+            ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
+        return journal && NamesApplication(*journal, base);
+    } catch (const std::exception&) {
+        // A file that cannot be read is none of this application's journals.
+        return false;
+    }
+}
+
+bool ExchangeCommitted(const std::string& base) {
+    const std::string path = JournalPathOf(base);
+    if (base.empty() || !OnDiskAsSpelled(path)) return false;
+    try {
+        const std::optional<ExchangeJournal> journal =
+            ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
+        if (!journal || !NamesApplication(*journal, base) || journal->state == ExchangeState::Back)
+            return false;
+        if (journal->state == ExchangeState::Done) return true;
+        // Going forward: the new template, put in place last, says the new set is whole.
+        for (const Entry& e : journal->entries)
+            if (IsTemplate(e) && !ApplicationOfMember(e.target, {base}).empty())
+                return !e.incoming.empty() && !OnDiskAsSpelled(e.incoming) && OnDiskAsSpelled(e.target);
+    } catch (const std::exception&) {
+    }
+    return false;
 }
 
 bool RecoverFileSetExchange(const std::string& base) {
@@ -453,20 +507,6 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan) {
             result.failure);
         if (!flushed) return result;
     }
-    // An aside name taken by a file an earlier run left beside its member: that file is no one's to
-    // delete, so it goes to the recycle bin.
-    for (const Entry& e : ordered) {
-        if (!e.hadOld || !files::exists(e.aside)) continue;
-        const bool cleared = RunStep(
-            plan, e.aside,
-            [&] {
-                if (!files::RecycleAs(e.aside, e.aside))
-                    throw vb::Error(kPermissionDenied, kSource, "Permission denied");
-            },
-            result.failure);
-        if (!cleared) return result;
-    }
-
     Journals journals(applications);
     std::vector<std::string> discards;
     for (const std::string& path : plan.discardWhenDone) discards.push_back(files::resolve(path));
@@ -491,7 +531,7 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan) {
 
     std::string current;
     const bool moved = RunStep(
-        plan, current, [&] { MoveForward(ordered, plan.inUse, current); }, result.failure);
+        plan, current, [&] { MoveForward(ordered, plan.inUse, false, current); }, result.failure);
     if (!moved) {
         journals.Mark(ExchangeState::Back);
         PutBack(ordered);
@@ -503,8 +543,7 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan) {
     // journals go only once each says the exchange is done: one that still says forward beside a
     // missing one would undo it.
     const bool marked = journals.Mark(ExchangeState::Done);
-    if (!Dispose(ordered, plan.replaced) || !marked) return result;
-    Discard(discards);
+    if (!Dispose(ordered, plan.replaced) || !marked || !Discard(discards)) return result;
     journals.Remove();
     return result;
 }

@@ -69,7 +69,12 @@ ExchangePlan PlanSetExchange(const std::string& base, const std::string& incomin
 // True when something was mended. Never raises.
 bool RecoverFileSetExchange(const std::string& base);
 
-// True when an exchange of `base` is unfinished (its journal is on disk).
+// True when an unfinished exchange of `base` has put the new set in place (what a reader then sees
+// of it is the new set): its journal says it is done, or going forward with the new template in place.
+bool ExchangeCommitted(const std::string& base);
+
+// True when an exchange of `base` is unfinished: its own journal is on disk. A file under the
+// journal's name that is no journal, or one of another application, leaves nothing pending.
 bool ExchangePending(const std::string& base);
 
 }  // namespace jxaccess

@@ -27,6 +27,8 @@ constexpr const char* kEnd = "END";
 std::filesystem::path Absolute(const std::string& path) {
     std::error_code error;
     const std::filesystem::path native(files::NativePath(path));
+    // The folder of a bare name is the current one.
+    if (native.empty()) return std::filesystem::current_path(error).lexically_normal();
     const std::filesystem::path absolute = std::filesystem::absolute(native, error);
     return (error ? native : absolute).lexically_normal();
 }

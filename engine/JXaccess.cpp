@@ -8,7 +8,9 @@
 #include "engine/EngineTrace.h"
 #include "engine/ExchangeWait.h"
 #include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/TextConventions.h"
+#include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Conversions.h"
@@ -202,10 +204,7 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     // A rewrite of the application's files cut short leaves it wholly old or wholly new. An open for
     // reading changes nothing on disk; a writer meeting another program's exchange waits for the
     // files it leaves in place.
-    if (openMode_ != FileReadOnly) {
-        RecoverFileSetExchange(Filename_);
-        WaitForExchangeEnd(Filename_, kWriteLockWait);
-    }
+    if (openMode_ != FileReadOnly || ExchangePending(Filename_)) MeetExchange();
     if (openMode_ == FileCreate) CreateFile(Filename_);
 
     FileExists_ = false;
@@ -215,6 +214,7 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
         return;
     }
     FileExists_ = true;
+    journalPath_ = JournalPathOf(Filename_);
     Deleted_ = false;
     RecordNo_ = 0;
     CalcStatistics_ = false;
@@ -234,6 +234,25 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     InitRecord();
     FindFirstLastRecords();
     SeekFirst();
+}
+
+void JXaccess::MeetExchange() {
+    // A reader waits for a running exchange as a writer does, and finishes one a program ended
+    // mid-way just as a writer's open would, where it can write the folder.
+    if (!WaitForExchangeEnd(Filename_, kWriteLockWait)) {
+        const std::string journal = JournalPathOf(Filename_);
+        const std::string holder = files::lockHolderOf(journal);
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                        journal + ": an exchange of the application's files does not end" +
+                            (holder.empty() ? std::string() : " (run by " + holder + ")"));
+    }
+    // The template is set aside first and put back last: while it is in place the set is whole.
+    if (ExchangePending(Filename_) && !PathExists(PathOf(".jxt")))
+        throw vb::Error(
+            vb::err::PathFileAccessError, std::string(kErrorSource),
+            JournalPathOf(Filename_) +
+                ": a rewrite of the application's files was interrupted; a program that can write "
+                "its folder finishes it when it opens the application");
 }
 
 void JXaccess::OpenDataFiles() {
@@ -271,7 +290,9 @@ void JXaccess::OpenDataFiles() {
         default: break;
     }
     writable_ = openMode_ == FileUpdate && dataFile_.IsOpen();
-    if (writable_ && !writeLock_.Open(dataFile_.Path())) Trace("OpenFile", "Error - No write lock: " + data);
+    // A lock held while the files were opened again stays: it is on the data file now in place.
+    if (writable_ && !writeLock_.Held() && !writeLock_.Open(dataFile_.Path()))
+        Trace("OpenFile", "Error - No write lock: " + data);
 }
 
 void JXaccess::ReopenDataFiles() {
@@ -300,7 +321,7 @@ void JXaccess::CloseDataFiles() {
     writable_ = false;
 }
 
-void JXaccess::CloseHandles(std::string_view procedure) {
+void JXaccess::CloseHandles(std::string_view procedure, bool keepLock) {
     for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) {
         try {
             file->Close();
@@ -309,7 +330,7 @@ void JXaccess::CloseHandles(std::string_view procedure) {
         }
         *file = files::File();
     }
-    writeLock_.Close();
+    if (!keepLock) writeLock_.Close();
 }
 
 void JXaccess::UpdateJXT() {

@@ -280,6 +280,16 @@ public:
     // waits for it to be finished or undone. EndNotedRun writes the held records and removes the note
     // (`keep`), or takes the records back out; a write that fails takes them back and raises.
     void BeginNotedRun(const std::string& exchangeBase = {});
+    // The lock every write holds: waits a bounded time for another writer, follows files that an
+    // exchange put in place meanwhile (finishing one a program ended mid-way first), and finishes
+    // another writer's note first. False (and no lock) for an application not open for writing;
+    // raises, naming the holder where it can, when the lock cannot be had. A program that rewrites
+    // the application's files holds it from before it reads the records until its exchange has
+    // ended, and then frees it with UnlockForWriting; the locks nest.
+    bool LockForWriting();
+    void UnlockForWriting() {
+        writeLock_.Release();
+    }
     void EndNotedRun(bool keep);
     std::string NotePath() const;
 
@@ -350,10 +360,15 @@ private:
 
     void ResetTemplateDefaults();
     void DeriveNames(const std::string& name);
+    // What an open does about an exchange of the application's files: waits a bounded time for one
+    // that runs and finishes one a program ended mid-way; raises when one still runs, or when one
+    // left the template aside and cannot be finished here (a folder that cannot be written).
+    void MeetExchange();
     void OpenDataFiles();
     void CloseDataFiles();
-    // Closes the data file, its companions and the lock's handle; a failure is traced for `procedure`.
-    void CloseHandles(std::string_view procedure);
+    // Closes the data file, its companions and (unless `keepLock`) the lock's handle; a failure is
+    // traced for `procedure`.
+    void CloseHandles(std::string_view procedure, bool keepLock = false);
     void ReopenDataFiles();
     void FindFirstLastRecords();
     const FieldLayoutEntry* LayoutOf(int index) const;
@@ -381,13 +396,16 @@ private:
     void RemoveNote(bool keep);
     // Notes the record about to be appended after `records` (under the add's lock).
     void NoteRecordAdd(int32_t records);
-    // The lock every write holds: waits a bounded time for another writer, follows files that an
-    // exchange put in place meanwhile, and finishes another writer's note first. False (and no
-    // lock) for an application not open for writing; raises when the lock cannot be had.
-    bool LockForWriting();
-    // Reopens the files an exchange put in place of the ones this object holds, when the template
+    // Reopens the files an exchange put in place of the ones this object holds (waiting for the
+    // exchange to end, or finishing one a program ended mid-way, until `until`), when the template
     // is as it was loaded; raises otherwise.
-    void FollowExchangedFiles();
+    void FollowExchangedFiles(std::chrono::steady_clock::time_point until);
+    // Waits until `until` for the write lock another writer holds, with no handle open on the
+    // application's files meanwhile, and opens them again under it; raises when it is not had.
+    void WaitForWriteLock(std::chrono::steady_clock::time_point until);
+    // Opens the data files again as they are now under their names, keeping the lock, when the
+    // template is as it was loaded; raises otherwise.
+    void OpenHeldFiles();
     // The records a reader sees: not the one a pending add appended before it is whole.
     int32_t VisibleRecords(int32_t count) const;
     // Writes the index and attribute entries that records lack at the files' ends; `atOpen` also
@@ -469,6 +487,7 @@ private:
     int32_t notedRunRecords_ = 0;
     bool notedExchange_ = false;               // the noted run belongs to an exchange
     std::vector<std::string> loadedTemplate_;  // the template's lines as this object read them
+    std::string journalPath_;                  // where an exchange of the application's files has its journal
 
     JX_PROPERTY_FIELDS(JX_ACCESS_STATE)
     JX_PROPERTY_FIELDS(JX_ACCESS_RESULTS)

@@ -118,7 +118,10 @@ void WritePendingAdd(std::string_view path, const PendingAdd& note) {
         lines.push_back(std::string(kTransactionSize) + std::to_string(note.transactionSize));
     }
     lines.emplace_back(kNoteEnd);
-    files::WriteAllBytes(path, files::JoinLines(lines) + (note.lines.empty() ? "" : LinesText(note.lines)));
+    // As spelled: a user's file whose name differs in letter case stays as it is.
+    files::File file = files::File::OpenAsSpelled(path, files::OpenMode::CreateTruncate);
+    file.WriteAt(0, files::JoinLines(lines) + (note.lines.empty() ? "" : LinesText(note.lines)));
+    file.Close();
 }
 
 void NotePendingLines(std::string_view path, const std::vector<std::string>& lines) {

@@ -5,6 +5,7 @@
 
 #include "engine/EngineTrace.h"
 #include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/PendingAdd.h"
 #include "platform/fs/File.h"
@@ -75,7 +76,7 @@ void JXaccess::NoteRecordAdd(int32_t records) {
     } catch (const vb::Error& e) {
         // What the failed write left is this add's own: no one else notes while it holds the lock.
         try {
-            if (files::exists(notePath)) files::deleteFile(notePath);
+            if (OnDiskAsSpelled(notePath)) files::deleteFile(notePath);
         } catch (const vb::Error&) {
         }
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
@@ -206,7 +207,8 @@ int32_t JXaccess::VisibleRecords(int32_t count) const {
     const NoteFound found = ReadPendingAdd(NotePath());
     if (found.kind != NoteKind::Note || !NoteIsOwn(found.note)) return count;
     const PendingAdd& note = found.note;
-    if (note.run) return std::min(count, note.records);
+    // A run kept once its exchange is done is seen from the moment the exchange's new set is.
+    if (note.run) return ExchangeCommitted(note.exchange) ? count : std::min(count, note.records);
     return note.lines.empty() && NotedRecordIsLast(note, count) ? note.records : count;
 }
 

@@ -179,8 +179,9 @@ void JXaccess::WriteRecordFiles(int32_t recNo, bool appending) {
         file.WriteAt(offset, bytes, length);
     };
     try {
-        write(dataAppends_, static_cast<int64_t>(recNo - 1) * recordLen_, recBuffer_.data(),
-              static_cast<size_t>(recordLen_), appending);
+        // The companion entries first: a reader counts the data file's records, so an appended
+        // record comes into sight only with its entries in place. Entries left past the last record
+        // by a writer that ended in between are cut at the next open.
         uint8_t entry[kRecordWriteIndexEntry];
         std::memset(entry, ' ', sizeof entry);
         std::memcpy(entry, recBuffer_.data(), std::min<size_t>(sizeof entry, recBuffer_.size()));
@@ -191,6 +192,8 @@ void JXaccess::WriteRecordFiles(int32_t recNo, bool appending) {
             write(attributeAppends_, (recNo - 1) * kRecordWriteAttributeEntry, attributeRecord_,
                   sizeof attributeRecord_, false);
         }
+        write(dataAppends_, static_cast<int64_t>(recNo - 1) * recordLen_, recBuffer_.data(),
+              static_cast<size_t>(recordLen_), appending);
     } catch (const vb::Error& e) {
         Trace("PutRecord", "Error - " + e.Description());
         PutBack(std::span(written.data(), writtenCount));

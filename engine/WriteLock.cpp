@@ -1,8 +1,13 @@
 // The write lock every writer of an application's records holds, and the noted run of appends
 // that an export or a move makes to an existing application.
+#include <algorithm>
+#include <thread>
+
 #include "engine/ApplicationSet.h"
 #include "engine/EngineTrace.h"
 #include "engine/ExchangeWait.h"
+#include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/File.h"
@@ -12,11 +17,23 @@ namespace jxaccess {
 namespace {
 
 constexpr std::string_view kNoteExtension = ".jxp";
-// An exchange followed this often in one wait means the files keep changing: the writer gives up.
-constexpr int kExchangesFollowed = 3;
+// Often enough that a waiting writer goes on at once, seldom enough to cost nothing.
+constexpr std::chrono::milliseconds kLockPoll{20};
 
 vb::Error LockFailure(const std::string& path, const std::string& why) {
     return vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), path + ": " + why);
+}
+
+// " by <program> (process <id>)" for the holder of the lock on `path`, when it can be found.
+std::string HeldBy(const std::string& path) {
+    const std::string holder = files::lockHolderOf(path);
+    return holder.empty() ? std::string() : " by " + holder;
+}
+
+std::chrono::milliseconds Left(std::chrono::steady_clock::time_point until) {
+    const auto left = until - std::chrono::steady_clock::now();
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(left));
 }
 
 }  // namespace
@@ -24,14 +41,16 @@ vb::Error LockFailure(const std::string& path, const std::string& why) {
 bool JXaccess::LockForWriting() {
     if (!writable_) return false;
     if (writeLock_.Held()) return writeLock_.Acquire();
-    for (int followed = 0;; ++followed) {
-        if (!writeLock_.Acquire())
-            throw LockFailure(dataFile_.Path(), "another program holds the data file for writing");
-        if (writeLock_.NamesFile()) break;
+    // One bound for the whole wait, however many exchanges are followed on the way.
+    const auto until = std::chrono::steady_clock::now() + kWriteLockWait;
+    for (;;) {
+        if (!writeLock_.TryAcquire()) WaitForWriteLock(until);
+        // Granted on a file another program has replaced, or with an exchange of the application's
+        // files that a program ended mid-way: the write goes to the files that exchange leaves.
+        // One look for the journal per write: an application with no exchange beside it is the rule.
+        if (writeLock_.NamesFile() && !(OnDiskAsSpelled(journalPath_) && ExchangePending(Filename_))) break;
         writeLock_.Release();
-        if (followed == kExchangesFollowed)
-            throw LockFailure(dataFile_.Path(), "the application's files keep being replaced");
-        FollowExchangedFiles();
+        FollowExchangedFiles(until);
     }
     try {
         if (!addPending_ && !notedRun_) FinishPendingAdd();
@@ -42,10 +61,31 @@ bool JXaccess::LockForWriting() {
     return true;
 }
 
-void JXaccess::FollowExchangedFiles() {
-    Trace("OpenFile", "Following the files put in place of " + Filename_);
-    if (!WaitForExchangeEnd(Filename_, kWriteLockWait))
-        throw LockFailure(Filename_, "an exchange of the application's files does not end");
+void JXaccess::WaitForWriteLock(std::chrono::steady_clock::time_point until) {
+    const std::string data = dataFile_.Path();
+    Trace("LockForWriting", "Waiting for the write lock of " + data);
+    // Waiting, this writer holds no handle on the application's files: a rewrite that holds the
+    // lock finds no program holding them and goes on, and this writer then writes to the files
+    // it put in place.
+    CloseHandles("LockForWriting");
+    while (!writeLock_.Open(data) || !writeLock_.TryAcquire()) {
+        writeLock_.Close();
+        if (std::chrono::steady_clock::now() >= until) {
+            const std::string holder = HeldBy(data);
+            OpenDataFiles();
+            throw LockFailure(data, "the data file is held for writing" + holder);
+        }
+        std::this_thread::sleep_for(kLockPoll);
+    }
+    try {
+        OpenHeldFiles();
+    } catch (...) {
+        writeLock_.Release();
+        throw;
+    }
+}
+
+void JXaccess::OpenHeldFiles() {
     const std::string templatePath = PathOf(".jxt");
     std::vector<std::string> now;
     try {
@@ -56,10 +96,22 @@ void JXaccess::FollowExchangedFiles() {
     if (now != loadedTemplate_)
         throw LockFailure(templatePath,
                           "the template was rewritten by another program: open the application again");
-    CloseHandles("OpenFile");
+    CloseHandles("OpenFile", writeLock_.Held());
     OpenDataFiles();
     if (!writable_) throw LockFailure(PathOf(".jxd"), "the new data file cannot be opened for writing");
     FindFirstLastRecords();
+}
+
+void JXaccess::FollowExchangedFiles(std::chrono::steady_clock::time_point until) {
+    Trace("OpenFile", "Following the files put in place of " + Filename_);
+    if (!WaitForExchangeEnd(Filename_, Left(until)))
+        throw LockFailure(Filename_, "an exchange of the application's files does not end" +
+                                         HeldBy(JournalPathOf(Filename_)));
+    if (ExchangePending(Filename_))
+        throw LockFailure(JournalPathOf(Filename_),
+                          "an interrupted exchange of the application's files "
+                          "cannot be finished");
+    OpenHeldFiles();
 }
 
 std::string JXaccess::NotePath() const {
@@ -98,8 +150,9 @@ void JXaccess::BeginNotedRun(const std::string& exchangeBase) {
 }
 
 void JXaccess::RemoveNote(bool keep) {
+    // By the name this run wrote, as spelled: a file of another spelling is someone else's.
     const std::string path = NotePath();
-    if (!files::exists(path)) return;
+    if (!OnDiskAsSpelled(path)) return;
     try {
         files::deleteFile(path, kErrorSource);
     } catch (const vb::Error&) {

@@ -1,25 +1,34 @@
 #include "utilities/ApplicationCopy.h"
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileSetExchange.h"
 #include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
 #include "engine/StoredRecalculation.h"
 #include "platform/fs/FileInUse.h"
+#include "platform/fs/Path.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
+#include "utilities/CommandLine.h"
 
 namespace jxutil {
 namespace {
 
 constexpr const char* kTemporaryName = "$TEMP$";
+constexpr int kFileNotFound = 53;
 
 }  // namespace
+
+std::string TemporaryBaseOf(const std::string& source) {
+    return files::FolderOf(source) + kTemporaryName + files::FileNameOf(source);
+}
 
 std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source) {
     auto temporary = std::make_unique<jxaccess::JXaccess>();
     temporary->CopyTemplate(source);
     temporary->setOpenMode(jxaccess::FileCreate);
-    temporary->OpenFile(vb::Variant(source.FilePath() + kTemporaryName));
+    temporary->OpenFile(vb::Variant(TemporaryBaseOf(source.Filename())));
     temporary->setCheckDatesBeforeWrite(false);
     temporary->setFlushBuffers(false);
     // The set is this run's alone: its records are held and written a block at a time until it
@@ -28,11 +37,57 @@ std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source) 
     return temporary;
 }
 
-bool TemporaryHeld(const std::string& folder) {
+bool TemporaryHeld(const std::string& source) {
     const files::OpenFiles held;
+    const std::string temporary = TemporaryBaseOf(source);
     for (const std::string& extension : jxaccess::MemberExtensions(jxaccess::MemberScope::RecordFiles))
-        if (held.Holds(folder + kTemporaryName + extension)) return true;
+        if (held.Holds(temporary + extension)) return true;
     return false;
+}
+
+RewriteLock::RewriteLock(jxaccess::JXaccess& source) : source_(source) {
+    try {
+        held_ = source.LockForWriting();
+        if (!held_) why_ = source.Filename() + ": the application cannot be written";
+    } catch (const vb::Error& e) {
+        why_ = e.Description();
+    }
+}
+
+RewriteLock::~RewriteLock() {
+    if (held_) source_.UnlockForWriting();
+}
+
+IncomingLock::IncomingLock(const std::string& base) {
+    // Only this run writes the set: the lock is free.
+    if (lock_.Open(files::resolve(base + ".jxd"))) lock_.TryAcquire();
+}
+
+std::string LockedWarning(const std::string& why) {
+    return why.empty() ? std::string(kLockedWarning) : std::string(kLockedWarning) + "\r\n\r\n" + why;
+}
+
+SourceLook LookAtSource(const std::string& name) {
+    // A rewrite first finishes one cut short: an open for reading leaves the files as they are.
+    jxaccess::RecoverFileSetExchange(jxaccess::ApplicationBaseOf(name));
+    jxaccess::JXaccess probe;
+    probe.setOpenMode(jxaccess::FileReadOnly);
+    probe.OpenFile(vb::Variant(name));
+    SourceLook look{probe.Filename(), probe.RecordCount(), probe.FileExists()};
+    probe.CloseFile();
+    return look;
+}
+
+void OpenForCopy(jxaccess::JXaccess& reader, const std::string& base) {
+    reader.setOpenMode(jxaccess::FileReadOnly);
+    reader.OpenFile(vb::Variant(base));
+}
+
+void OpenForRewrite(jxaccess::JXaccess& source, const std::string& name) {
+    source.setOpenMode(jxaccess::FileUpdate);
+    source.OpenFile(vb::Variant(name));
+    // Set aside by another program's exchange since the first look: nothing to copy from.
+    if (!source.FileExists()) throw vb::Error(kFileNotFound, kProgramName);
 }
 
 bool LookBackSetUpOnce(jxaccess::JXaccess& application) {

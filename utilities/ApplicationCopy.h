@@ -1,11 +1,13 @@
 #pragma once
-// The record copy that reorganise and move share: the rewritten source goes to the temporary
-// application "$TEMP$" beside it, each record appended as read and recalculated there.
+// The record copy that reorganise and move share: the rewritten source goes to its temporary
+// application beside it, each record appended as read and recalculated there, under the source's
+// write lock.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/DataFileLock.h"
 #include "engine/RecordText.h"
 
 namespace jxaccess {
@@ -20,13 +22,67 @@ inline constexpr const char* kChangedWarning =
 inline constexpr const char* kRestoredWarning = "Original template has been restored.";
 inline constexpr const char* kProgressLabel = "JXUTIL";
 
-// The temporary application beside `source`, created empty with its layout and settings. The date
-// check is off, so records keep their own stamps. Its appends are held until CloseFile, which
-// raises when they cannot be written.
+// The temporary application of the rewrite of the application at `source` (its base name): beside
+// it, named "$TEMP$" followed by the application's file name, so that a run on another application
+// of the folder never shares it, and written only by the holder of the source's write lock.
+std::string TemporaryBaseOf(const std::string& source);
+// The temporary application of `source`, created empty with its layout and settings. The date check
+// is off, so records keep their own stamps. Its appends are held until CloseFile, which raises when
+// they cannot be written.
 std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source);
-// True when a process holds a file of the temporary set beside `folder`'s application: another run
-// working there would be destroyed.
-bool TemporaryHeld(const std::string& folder);
+// True when a process holds a file of the temporary set of `source`: a user looking at the records
+// a restored run left there.
+bool TemporaryHeld(const std::string& source);
+
+// The write lock of the source of a rewrite, held from before its records are read until the
+// exchange of its files has ended, so that no other program's record goes in between: another
+// writer waits for the exchange and then adds to the files it put in place.
+class RewriteLock {
+public:
+    // Takes the lock of `source` (open for update), waiting a bounded time.
+    explicit RewriteLock(jxaccess::JXaccess& source);
+    ~RewriteLock();
+    RewriteLock(const RewriteLock&) = delete;
+    RewriteLock& operator=(const RewriteLock&) = delete;
+    bool Held() const { return held_; }
+    // Why the lock is not held: what holds the application, where it is known.
+    const std::string& Why() const { return why_; }
+
+private:
+    jxaccess::JXaccess& source_;
+    bool held_ = false;
+    std::string why_;
+};
+
+// The write lock of a set written to replace an application's, held from its close until the
+// exchange has ended: a writer that opens the application's data file once the new one is in
+// place waits for the exchange as one that opened the old one does.
+class IncomingLock {
+public:
+    explicit IncomingLock(const std::string& base);
+
+private:
+    jxaccess::DataFileLock lock_;
+};
+
+// The locked warning, with the reason the lock was not had on a line of its own.
+std::string LockedWarning(const std::string& why);
+
+// The source of a rewrite as a first look finds it, open for nothing: its base name, and its record
+// count (deleted records included; 0 when its template is missing). An exchange of it cut short is
+// finished first.
+struct SourceLook {
+    std::string base;
+    int32_t records = 0;
+    bool exists = false;
+};
+SourceLook LookAtSource(const std::string& name);
+// The source opened for reading, for the copy while another object holds its lock: records are
+// read a window at a time on several threads, as by any reader.
+void OpenForCopy(jxaccess::JXaccess& reader, const std::string& base);
+// The source opened again for update, for the copy under its lock. Raises 53 when its template
+// went away since the first look.
+void OpenForRewrite(jxaccess::JXaccess& source, const std::string& name);
 
 // Records 1 to `last` of `source`'s data file (deleted ones too) with their numbers, in file order,
 // read a window at a time; records beyond the file's end, when it is shorter, do not come.

@@ -22,6 +22,8 @@ constexpr const char* kStepFailed = "Error occurred ... Template may be Locked";
 constexpr size_t kProbeExtensionLength = 4;
 constexpr int kRetries = 10;
 constexpr std::chrono::milliseconds kRetryPause{200};
+constexpr std::chrono::milliseconds kHoldersLookedAt{1000};
+constexpr std::chrono::milliseconds kHolderLookPause{50};
 
 // A writer holds the data file's lock while it writes a record.
 bool BeingWritten(const std::string& native) {
@@ -53,8 +55,18 @@ bool IsFileLocked(const std::string& filename) {
            BeingWritten(native);
 }
 
+bool HeldByAnotherProgram(const std::string& filename) {
+    const auto until = std::chrono::steady_clock::now() + kHoldersLookedAt;
+    for (;;) {
+        if (!files::IsFileOpen(filename, files::Holders::OtherProcesses)) return false;
+        if (std::chrono::steady_clock::now() >= until) return true;
+        std::this_thread::sleep_for(kHolderLookPause);
+    }
+}
+
 bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::function<void()>& restoreEnding,
-                          const std::vector<std::string>& discardWhenDone) {
+                          const std::vector<std::string>& discardWhenDone,
+                          const std::vector<std::string>& alsoJournaled) {
     jxaccess::ExchangePlan plan;
     plan.discardWhenDone = discardWhenDone;
     for (const SetReplacement& set : sets) {
@@ -64,6 +76,7 @@ bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::fu
         plan.applications.insert(plan.applications.end(), one.applications.begin(), one.applications.end());
         plan.files.insert(plan.files.end(), one.files.begin(), one.files.end());
     }
+    plan.applications.insert(plan.applications.end(), alsoJournaled.begin(), alsoJournaled.end());
     // Who holds what is looked up once, and again after each failed step. This program's own
     // handles do not count: it holds the sources' write locks through the exchange.
     std::optional<files::OpenFiles> held;

@@ -13,6 +13,11 @@ namespace jxutil {
 // throughout. Never raises.
 bool IsFileLocked(const std::string& filename);
 
+// True when another program holds the file open, at every look for about a second: a rewrite
+// that holds the application's write lock asks it, so that a writer passing on its way to wait for
+// that lock (it holds no handle while it waits) is not taken for a program that holds the file.
+bool HeldByAnotherProgram(const std::string& filename);
+
 // An application (base name without extension) and the set written to replace its record files.
 struct SetReplacement {
     std::string source;
@@ -25,8 +30,11 @@ struct SetReplacement {
 // the exchange is undone. A rename that fails during the restore raises, with every file still on
 // disk under a source, aside or temporary name. `discardWhenDone`: files of the run that go once
 // the exchange is done, also when a later open finishes it.
+// `alsoJournaled`: applications without files in the exchange that get its journal too (an archive
+// in another folder whose noted run the exchange decides), so that opening them finishes it.
 bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::function<void()>& restoreEnding,
-                          const std::vector<std::string>& discardWhenDone = {});
+                          const std::vector<std::string>& discardWhenDone = {},
+                          const std::vector<std::string>& alsoJournaled = {});
 bool SwapApplicationFiles(const std::string& source, const std::string& temporary,
                           const std::function<void()>& restoreEnding);
 

@@ -5,10 +5,11 @@
 #include <utility>
 
 #include "engine/ApplicationSet.h"
-#include "engine/DataFileLock.h"
 #include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
+#include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
@@ -60,7 +61,7 @@ MoveClass::MoveClass()
 
 MoveClass::~MoveClass() = default;
 
-void MoveClass::Refuse(const char* warning) {
+void MoveClass::Refuse(const std::string& warning) {
     recordsMoved_ = 0;
     recordsKept_ = 0;
     ui::MsgBox(warning, ui::vbExclamation, kProgramName);
@@ -72,12 +73,26 @@ void MoveClass::Execute() {
     recordsMoved_ = 0;
     recordsKept_ = 0;
     selectionOpened_ = false;
+    // The source's write lock is held from before the selection reads its records until the
+    // exchange has ended. A missing source is the selection's to report.
+    const SourceLook look = LookAtSource(Template);
+    jxaccess::JXaccess from;
+    std::optional<RewriteLock> lock;
+    if (look.exists) {
+        if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
+        OpenForRewrite(from, Template);
+        lock.emplace(from);
+        if (!lock->Held()) return Refuse(LockedWarning(lock->Why()));
+        // The lock test, under the lock: writers wait for it holding nothing.
+        if (HeldByAnotherProgram(from.Filename() + ".jxd")) return Refuse(kLockedWarning);
+    }
     jxselect::JXselect& engine = selection_.ForRun(Template, View);
     engine.Refresh(repository_, true);
     engine.JXaccess()->CloseFile();
     // Without a selection (the view's hook skipped reading) the copy would lack records.
     if (!selectionOpened_) return;
-    MoveRecords();
+    if (!lock) throw vb::Error(kFileNotFound, kProgramName);
+    MoveRecords(from);
 }
 
 std::string MoveClass::DesignView() {
@@ -104,31 +119,36 @@ void MoveClass::WriteDataSource(bool&) {
 
 void MoveClass::CloseDataSource(bool&) {}
 
-void MoveClass::MoveRecords() {
-    std::string source, folder;
-    // A rewrite first finishes one cut short: its opens for reading leave the files as they are.
-    jxaccess::RecoverFileSetExchange(jxaccess::ApplicationBaseOf(Template));
-    {
-        jxaccess::JXaccess probe;
-        probe.setOpenMode(jxaccess::FileReadOnly);
-        probe.OpenFile(vb::Variant(Template));
-        source = probe.Filename();
-        folder = probe.FilePath();
-        probe.CloseFile();
-    }
-    if (IsFileLocked(source + ".jxd") || TemporaryHeld(folder)) return Refuse(kLockedWarning);
+void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
+    const std::string source = held.Filename();
     const std::string archiveTemplate = TemplateFileOf(Archive);
     const std::string archiveBase = archiveTemplate.substr(0, archiveTemplate.size() - 4);
     // An exchange an earlier run left at the archive is finished before this run writes the
     // temporary files that exchange names.
     jxaccess::RecoverFileSetExchange(archiveBase);
     if (jxaccess::ExchangePending(archiveBase)) return Refuse(kLockedWarning);
+    // A new archive is staged under a name of its own; a run staging the same archive holds it.
+    const std::string staging =
+        files::FolderOf(archiveBase) + kStagedArchiveName + files::FileNameOf(archiveBase);
+    if (files::lockedByAnother(files::resolve(staging + ".jxd"))) return Refuse(kLockedWarning);
 
     std::unique_ptr<ui::ProgressShown> progress;
     // A new archive is written under its staged name and put in place with the source, so that a run
     // that fails leaves an existing archive as it was; an existing one gets a noted run of appends
     // that stays only once the source is replaced.
-    jxaccess::JXaccess archive;
+    // An existing archive is held under its lock from before it is looked at until the exchange has
+    // ended: no other rewrite puts its files in place meanwhile, also when this run makes it anew.
+    jxaccess::JXaccess existing;
+    existing.setOpenMode(jxaccess::FileUpdate);
+    existing.OpenFile(vb::Variant(Archive));
+    std::optional<RewriteLock> archiveLock;
+    if (existing.FileExists()) {
+        archiveLock.emplace(existing);
+        if (!archiveLock->Held()) return Refuse(LockedWarning(archiveLock->Why()));
+    }
+    const bool created = Action == 0 || !existing.FileExists();
+    jxaccess::JXaccess staged;
+    jxaccess::JXaccess& archive = created ? staged : existing;
     std::string stagedArchive;
     std::string temporary;
     SourceStamp copied;
@@ -146,22 +166,20 @@ void MoveClass::MoveRecords() {
     };
     try {
         jxaccess::JXaccess from;
-        from.setOpenMode(jxaccess::FileReadOnly);
-        from.OpenFile(vb::Variant(source));
+        OpenForCopy(from, source);
         copied = StampOf(source);
         const auto kept = CreateTemporary(from);
         kept->SetupReCalc(kept->RecordCount());
-        const bool created = Action == 0 || !jxaccess::PathExists(Archive);
         if (created) {
-            stagedArchive = files::FolderOf(archiveBase) + kStagedArchiveName;
+            stagedArchive = staging;
             jxaccess::DeleteMembers(stagedArchive, jxaccess::MemberScope::RecordFiles);
             archive.setOpenMode(jxaccess::FileCreate);
             archive.CopyTemplate(from);
             archive.OpenFile(vb::Variant(stagedArchive));
             archive.CloseFile();
+            archive.setOpenMode(jxaccess::FileUpdate);
+            archive.OpenFile(vb::Variant(stagedArchive));
         }
-        archive.setOpenMode(jxaccess::FileUpdate);
-        archive.OpenFile(vb::Variant(created ? stagedArchive : Archive));
         if (!archive.FileExists()) throw vb::Error(kFileNotFound, kProgramName);
         archive.setFlushBuffers(false);
         archive.setCheckDatesBeforeWrite(true);
@@ -197,7 +215,6 @@ void MoveClass::MoveRecords() {
         });
         ShowProgress(**progress, source, Counts(recordsMoved_, recordsKept_), sourceCount_);
         temporary = kept->Filename();
-        from.CloseFile();
         kept->CloseFile();
         // An existing archive stays open with its note until the exchange ends.
         if (created)
@@ -208,21 +225,28 @@ void MoveClass::MoveRecords() {
         takeBack();
         throw;
     }
+    const IncomingLock incomingKept(temporary);
+    std::optional<IncomingLock> incomingArchive;
+    if (!stagedArchive.empty()) incomingArchive.emplace(stagedArchive);
     RunBeforeExchangeHook();
-    jxaccess::DataFileLock sourceLock;
-    if (const SourceHeld held = HoldUnchanged(sourceLock, source, copied); held != SourceHeld::Unchanged) {
+    // Every writer waits for the lock this run holds; one that does not is still caught here.
+    if (StampOf(source) != copied) {
         jxaccess::DeleteMembers(temporary, jxaccess::MemberScope::RecordFiles);
-        return restore(held == SourceHeld::Locked ? kLockedWarning : kChangedWarning);
+        return restore(kChangedWarning);
     }
     std::vector<SetReplacement> sets{{source, temporary}};
     if (!stagedArchive.empty()) sets.push_back({archiveBase, stagedArchive});
     // The archive's note goes with the exchange: a run ended on the way keeps the moved records in
     // the archive exactly when the source lost them.
-    std::vector<std::string> discards;
+    std::vector<std::string> discards, alsoJournaled;
     if (stagedArchive.empty()) discards.push_back(archive.NotePath());
+    // An archive in another folder gets the exchange's journal too, so that the exchange finished
+    // from either side removes its note.
+    if (stagedArchive.empty() && !jxaccess::SameBase(files::FolderOf(archiveBase), files::FolderOf(source)))
+        alsoJournaled.push_back(archiveBase);
     try {
         if (SwapApplicationFiles(
-                sets, [&] { restore(kRestoredWarning); }, discards))
+                sets, [&] { restore(kRestoredWarning); }, discards, alsoJournaled))
             archive.EndNotedRun(true);
     } catch (...) {
         archive.EndNotedRun(false);

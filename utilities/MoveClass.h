@@ -11,6 +11,9 @@
 #include "utilities/HeldSelection.h"
 #include "utilities/WizardOwner.h"
 
+namespace jxaccess {
+class JXaccess;
+}
 namespace jxrep {
 class JxRepository;
 }
@@ -49,8 +52,9 @@ public:
     void CloseDataSource(bool& Cancel);
 
 private:
-    void MoveRecords();
-    void Refuse(const char* warning);
+    // The copy and the exchange, with `held` the source held under its write lock.
+    void MoveRecords(jxaccess::JXaccess& held);
+    void Refuse(const std::string& warning);
 
     int32_t recordsMoved_ = 0;
     int32_t recordsKept_ = 0;

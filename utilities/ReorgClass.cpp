@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/ApplicationSet.h"
-#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
@@ -27,40 +26,35 @@ void ShowReorgProgress(ui::Progress& progress, const std::string& source, int32_
 
 }  // namespace
 
-void ReorgClass::Refuse(const char* warning) {
+void ReorgClass::Refuse(const std::string& warning) {
     recordsIn_ = 0;
     recordsOut_ = 0;
     ui::MsgBox(warning, ui::vbExclamation, kProgramName);
 }
 
 void ReorgClass::Execute() {
-    std::string source, folder;
-    int32_t count = 0;
-    // A rewrite first finishes one cut short: its opens for reading leave the files as they are.
-    jxaccess::RecoverFileSetExchange(jxaccess::ApplicationBaseOf(Template));
-    {
-        jxaccess::JXaccess probe;
-        probe.setOpenMode(jxaccess::FileReadOnly);
-        probe.OpenFile(vb::Variant(Template));
-        source = probe.Filename();
-        folder = probe.FilePath();
-        count = probe.RecordCount();
-        probe.CloseFile();
-    }
-    if (count == 0) return Refuse(kEmpty);
-    if (IsFileLocked(source + ".jxd") || TemporaryHeld(folder)) return Refuse(kLockedWarning);
-    CopyAndExchange(source);
+    const SourceLook look = LookAtSource(Template);
+    if (look.records == 0) return Refuse(kEmpty);
+    if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
+    jxaccess::JXaccess from;
+    OpenForRewrite(from, Template);
+    const RewriteLock lock(from);
+    if (!lock.Held()) return Refuse(LockedWarning(lock.Why()));
+    // The lock test, under the lock: writers wait for it holding nothing.
+    if (HeldByAnotherProgram(from.Filename() + ".jxd")) return Refuse(kLockedWarning);
+    // An add that ended early has been finished or taken back under the lock.
+    if (from.RecordCount() == 0) return Refuse(kEmpty);
+    CopyAndExchange(from);
 }
 
-bool ReorgClass::CopyAndExchange(const std::string& source) {
+bool ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
+    const std::string source = held.Filename();
+    jxaccess::JXaccess from;
+    OpenForCopy(from, source);
     std::unique_ptr<ui::ProgressShown> progress;
     std::string temporary;
-    SourceStamp copied;
+    const SourceStamp copied = StampOf(source);
     {
-        jxaccess::JXaccess from;
-        from.setOpenMode(jxaccess::FileReadOnly);
-        from.OpenFile(vb::Variant(Template));
-        copied = StampOf(source);
         const auto temporaryApplication = CreateTemporary(from);
         jxaccess::JXaccess& to = *temporaryApplication;
 
@@ -85,13 +79,13 @@ bool ReorgClass::CopyAndExchange(const std::string& source) {
         recordsOut_ = to.RecordCount();
         temporary = to.Filename();
         to.CloseFile();
-        from.CloseFile();
     }
+    const IncomingLock incoming(temporary);
     RunBeforeExchangeHook();
-    jxaccess::DataFileLock sourceLock;
-    if (const SourceHeld held = HoldUnchanged(sourceLock, source, copied); held != SourceHeld::Unchanged) {
+    // Every writer waits for the lock this run holds; one that does not is still caught here.
+    if (StampOf(source) != copied) {
         jxaccess::DeleteMembers(temporary, jxaccess::MemberScope::RecordFiles);
-        Refuse(held == SourceHeld::Locked ? kLockedWarning : kChangedWarning);
+        Refuse(kChangedWarning);
         return false;
     }
     return SwapApplicationFiles(source, temporary, [&] {

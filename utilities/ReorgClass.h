@@ -6,6 +6,10 @@
 
 #include "utilities/WizardOwner.h"
 
+namespace jxaccess {
+class JXaccess;
+}
+
 namespace jxutil {
 
 class ReorgClass : public WizardOwner {
@@ -25,10 +29,10 @@ public:
     void SaveINIfile();
 
 private:
-    // Copies the kept records of `source` into the temporary application; false when a warning ended
-    // the run before the exchange.
-    bool CopyAndExchange(const std::string& source);
-    void Refuse(const char* warning);
+    // Copies the kept records of `held` (held under its write lock) into the temporary application
+    // and exchanges the files; false when a warning ended the run before the exchange.
+    bool CopyAndExchange(jxaccess::JXaccess& held);
+    void Refuse(const std::string& warning);
 
     int32_t recordsIn_ = 0;
     int32_t recordsOut_ = 0;

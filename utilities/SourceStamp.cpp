@@ -29,17 +29,6 @@ SourceStamp StampOf(const std::string& base) {
     return {FileStamp(base + ".jxd"), FileStamp(base + ".jxi")};
 }
 
-SourceHeld HoldUnchanged(jxaccess::DataFileLock& lock, const std::string& base, const SourceStamp& copied) {
-    if (!lock.Open(files::resolve(base + ".jxd"))) return SourceHeld::Changed;
-    if (!lock.Acquire()) {
-        lock.Close();
-        return SourceHeld::Locked;
-    }
-    if (lock.NamesFile() && StampOf(base) == copied) return SourceHeld::Unchanged;
-    lock.Close();
-    return SourceHeld::Changed;
-}
-
 void SetBeforeExchangeHookForTesting(std::function<void()> hook) {
     Hook() = std::move(hook);
 }

@@ -11,10 +11,12 @@
 #include <string>
 
 #include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/vb/Error.h"
 #include "testing/FileStepFaults.h"
 #include "testing/TempFolder.h"
 
@@ -216,6 +218,58 @@ TEST_F(FileSetExchangeTest, RetryGoesOnFromTheFailedStep) {
     EXPECT_EQ(Application(), kNew);
 }
 
+// A member another program holds stops the exchange before any file is set aside: while the
+// program is asked whether to try again, readers still find the whole old set.
+TEST_F(FileSetExchangeTest, AHeldMemberStopsTheExchangeBeforeAnythingIsSetAside) {
+    jxaccess::ExchangePlan plan = Plan();
+    plan.inUse = [](const std::string& path) { return path.ends_with("line.jxd"); };
+    int asked = 0;
+    plan.retry = [&](const jxaccess::ExchangeFailure& failure) {
+        ++asked;
+        EXPECT_TRUE(failure.path.ends_with("line.jxd")) << failure.path;
+        Files members = Application();
+        members.erase("line.jxj");
+        EXPECT_EQ(members, kOld) << "a file was set aside while the exchange waited";
+        return asked < 2;
+    };
+    EXPECT_FALSE(jxaccess::ExchangeFiles(plan).done);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Application(), kOld);
+    EXPECT_FALSE(jxaccess::ExchangePending(Base()));
+}
+
+// A new file that went away after the exchange began (another run took it) is never taken for one
+// already in place: the exchange undoes itself and the old set stays.
+TEST_F(FileSetExchangeTest, AnIncomingFileMissingInTheExchangesOwnRunUndoesIt) {
+    jxaccess::ExchangePlan plan = Plan();
+    plan.inUse = [&](const std::string&) {
+        std::filesystem::remove(Incoming() + ".jxd");
+        return false;
+    };
+    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan);
+    EXPECT_FALSE(result.done);
+    EXPECT_EQ(result.failure.number, 53);
+    EXPECT_EQ(Application(), kOld);
+    EXPECT_FALSE(jxaccess::ExchangePending(Base()));
+}
+
+// An application named without a folder (a program run in the application's folder) gets a
+// journal that names its files relative to that folder, as any other.
+TEST_F(FileSetExchangeTest, AJournalForABareNameIsRelative) {
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(temp / "app");
+    jxaccess::ExchangeJournal journal;
+    journal.id = "1";
+    journal.applications = {files::resolve("line")};
+    journal.entries = {
+        {true, files::resolve("line.jxd"), files::resolve("line.bwd"), files::resolve("$line.jxd")}};
+    const std::string text = jxaccess::JournalText(journal, files::FolderOf("line.jxj"));
+    std::filesystem::current_path(started);
+    EXPECT_NE(text.find("APP=line\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("FILE=1\tline.jxd\tline.bwd\t$line.jxd\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(temp.path().string()), std::string::npos) << text;
+}
+
 TEST_F(FileSetExchangeTest, ReplacedFilesGoToTheBinUnderTheirOwnNames) {
     ASSERT_TRUE(jxaccess::ExchangeFiles(Plan(jxaccess::ReplacedFiles::Recycled)).done);
     const std::filesystem::path bin = temp / "data" / "Trash";
@@ -258,12 +312,27 @@ TEST_F(FileSetExchangeTest, StrayFilesUnderTheExchangeNamesStayAtEveryOpen) {
     }
 }
 
-TEST_F(FileSetExchangeTest, AnAsideLeftBesideItsFileGoesToTheBinNotAway) {
+// Files that are not the run's own stay as they are: a backup made by hand under an aside name
+// (the old file waits under another name), and a file under the journal's name, which stops the
+// exchange with its name instead of going to the recycle bin.
+TEST_F(FileSetExchangeTest, FilesInTheWayOfTheExchangeStay) {
     temp.Write("app/line.bwd", "left by an earlier run");
+    temp.Write("app/LINE.BWI", "made by hand");
     ASSERT_EQ(Exchange(), 0);
-    EXPECT_EQ(Application(), kNew);
-    EXPECT_EQ(files::ReadAllBytes((temp / "data" / "Trash" / "files" / "line.bwd").string()),
-              "left by an earlier run");
+    Files expected = kNew;
+    expected["line.bwd"] = "left by an earlier run";
+    expected["LINE.BWI"] = "made by hand";
+    EXPECT_EQ(Application(), expected);
+    EXPECT_FALSE(std::filesystem::exists(temp / "data" / "Trash"));
+
+    Reset();
+    temp.Write("app/line.jxj", "a file of another program");
+    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(Plan());
+    EXPECT_FALSE(result.done);
+    EXPECT_NE(result.failure.description.find("line.jxj"), std::string::npos) << result.failure.description;
+    Files old = kOld;
+    old["line.jxj"] = "a file of another program";
+    EXPECT_EQ(Application(), old);
 }
 
 TEST_F(FileSetExchangeTest, AnExchangeOfTwoApplicationsIsFinishedByOpeningEither) {
@@ -360,14 +429,52 @@ TEST_F(FileSetExchangeTest, AnApplicationRenamedMidExchangeKeepsItsFiles) {
     EXPECT_EQ(Folder(), renamed);
 }
 
-TEST_F(FileSetExchangeTest, AnOpenForReadingChangesNothing) {
-    KillMidExchange(Plan(), 3);
-    const Files pending = Folder();
-    jxaccess::JXaccess a;
-    a.setOpenMode(jxaccess::FileReadOnly);
-    a.OpenFile(vb::Variant(Base()));
-    a.CloseFile();
-    EXPECT_EQ(Folder(), pending);
+// A reader right after a kill at any step sees one whole set: in a folder it can write, its open
+// finishes or undoes the exchange as a writer's would; in one it cannot write, it changes nothing
+// and opens the set in place, or is told of the interrupted rewrite (never that nothing is there).
+TEST_F(FileSetExchangeTest, AReaderAfterAKillSeesOneWholeSetOrIsToldOfTheRewrite) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "folder that can be written" : "folder that cannot be written");
+        int refused = 0;
+        for (int k = 1;; ++k) {
+            Reset();
+            const jxtest::ChildEnd end =
+                jxtest::RunWithStepFault(k, jxtest::StepFault::Kill, 0, [&] { return Exchange(); });
+            if (!end.reached) break;
+            const Files pending = Folder();
+            if (!writable)
+                files::SetFileStepHookForTesting([](files::FileStep, const std::string&) { return EROFS; });
+            jxaccess::JXaccess a;
+            bool told = false;
+            try {
+                a.OpenFile(vb::Variant(Base()));
+                EXPECT_TRUE(a.FileExists()) << "step " << k;
+            } catch (const vb::Error& e) {
+                told = e.Description().find("interrupted") != std::string::npos;
+                EXPECT_TRUE(told) << "step " << k << ": " << e.Description();
+            }
+            a.CloseFile();
+            files::SetFileStepHookForTesting({});
+            Files set = Application();
+            if (writable) {
+                EXPECT_FALSE(told) << "step " << k;
+                EXPECT_TRUE(set == kOld || set == kNew) << "step " << k;
+                continue;
+            }
+            refused += told;
+            EXPECT_EQ(Folder(), pending) << "step " << k;
+            // The files at the application's names; the journal and the files set aside wait there.
+            std::erase_if(set, [](const auto& file) {
+                return !kOld.contains(file.first) && !kNew.contains(file.first);
+            });
+            if (!told) {
+                EXPECT_TRUE(set == kOld || set == kNew) << "step " << k;
+            }
+        }
+        if (!writable) {
+            EXPECT_GT(refused, 0);
+        }
+    }
 }
 
 // Killed at every step, an exchange of two applications in two folders leaves both old or both

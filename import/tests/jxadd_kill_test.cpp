@@ -14,6 +14,7 @@
 #include "engine/JXaccess.h"
 #include "import/AddRecord.h"
 #include "platform/fs/File.h"
+#include "testing/FileStepFaults.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -138,6 +139,66 @@ TEST_F(JXAddKillTest, EveryRecordKeepsOneLineAndOneIndexEntryWhereverARunIsKille
     for (int tag : added)
         EXPECT_EQ(records.count(tag), 1u) << "run " << tag << " succeeded without its record";
     EXPECT_FALSE(files::exists(Path("app/line1.jxp")));
+}
+
+// Killed at each step of its file changes, with a transaction file and without one: a reader right
+// after sees the record whole (stamp and index entry as written) or not at all, and the next add
+// leaves every record with one index entry and, with a transaction file, one line.
+TEST_F(JXAddKillTest, AReaderAfterAKillAtEachStepSeesTheRecordWholeOrNotAtAll) {
+    for (const bool withLines : {true, false}) {
+        SCOPED_TRACE(withLines ? "with a transaction file" : "without a transaction file");
+        if (!withLines) {
+            JXaccess a;
+            a.setOpenMode(jxaccess::FileUpdate);
+            a.OpenFile(vb::Variant(Path("app/line1")));
+            a.setLogFile("");
+            a.UpdateJXT();
+        }
+        ASSERT_EQ(Add(1, std::nullopt).status, 0);
+        const std::string data = files::ReadAllBytes(Path("app/line1.jxd"));
+        const std::string index = files::ReadAllBytes(Path("app/line1.jxi"));
+        const std::string log =
+            files::exists(Path("app/audit.log")) ? files::ReadAllBytes(Path("app/audit.log")) : "";
+        const int32_t before = static_cast<int32_t>(data.size() / static_cast<size_t>(recordLen));
+        const auto restore = [&] {
+            files::WriteAllBytes(Path("app/line1.jxd"), data);
+            files::WriteAllBytes(Path("app/line1.jxi"), index);
+            if (withLines) files::WriteAllBytes(Path("app/audit.log"), log);
+            std::filesystem::remove(Path("app/line1.jxp"));
+        };
+        const auto check = [&](int k, const jxtest::ChildEnd&) {
+            const std::string what = "step " + std::to_string(k);
+            JXaccess reader;
+            reader.OpenFile(vb::Variant(Path("app/line1")));
+            const int32_t seen = reader.RecordCount();
+            EXPECT_TRUE(seen == before || seen == before + 1) << what;
+            if (seen == before + 1) {
+                reader.GetRecord(vb::Variant(seen));
+                EXPECT_DOUBLE_EQ(vb::CDbl(reader.Value(vb::Variant(kTagField))), 7) << what;
+                EXPECT_FALSE(reader.Deleted()) << what;
+                const std::string nowIndex = files::ReadAllBytes(Path("app/line1.jxi"));
+                const std::string nowData = files::ReadAllBytes(Path("app/line1.jxd"));
+                const size_t at = static_cast<size_t>(before);
+                ASSERT_GE(nowIndex.size(), (at + 1) * kIndexEntry) << what;
+                EXPECT_EQ(nowIndex.substr(at * kIndexEntry, kIndexEntry),
+                          nowData.substr(at * static_cast<size_t>(recordLen), kIndexEntry))
+                    << what;
+            }
+            reader.CloseFile();
+            ASSERT_EQ(Add(8, std::nullopt).status, 0) << what;
+            const size_t records =
+                files::ReadAllBytes(Path("app/line1.jxd")).size() / static_cast<size_t>(recordLen);
+            EXPECT_EQ(files::ReadAllBytes(Path("app/line1.jxi")).size(), records * kIndexEntry) << what;
+            if (withLines) {
+                EXPECT_EQ(files::SplitLines(files::ReadAllBytes(Path("app/audit.log"))).size(), records)
+                    << what;
+            }
+            restore();
+        };
+        const int steps = jxtest::ForEachStep(
+            jxtest::StepFault::Kill, 0, [&] { return jxadd::AddRecord(Path("app/line1"), {"7"}); }, check);
+        EXPECT_GT(steps, 2);
+    }
 }
 
 }  // namespace

@@ -37,7 +37,11 @@ File::File(int fd, std::string path, std::string source)
     : fd_(fd), path_(std::move(path)), source_(std::move(source)) {}
 
 File File::Open(std::string_view path, OpenMode mode, std::string_view source) {
-    std::string native = resolve(path);
+    return OpenAsSpelled(resolve(path), mode, source);
+}
+
+File File::OpenAsSpelled(std::string_view path, OpenMode mode, std::string_view source) {
+    std::string native = NativePath(path);
     const int fd = OpenRetrying(native, FlagsFor(mode));
     if (fd < 0) RaiseErrno(errno, native, source);
     File file(fd, std::move(native), std::string(source));

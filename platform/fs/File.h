@@ -25,6 +25,9 @@ class File {
 public:
     File() = default;
     static File Open(std::string_view path, OpenMode mode, std::string_view source = "");
+    // Open of the file exactly as spelled: a file whose name differs only in letter case is another
+    // file (a program's own file next to a user's).
+    static File OpenAsSpelled(std::string_view path, OpenMode mode, std::string_view source = "");
     // True when Open(path, ReadWrite) would succeed; a missing file counts when its folder
     // exists and may be written. Creates and changes nothing.
     static bool CanOpenForWriting(std::string_view path);
@@ -125,6 +128,9 @@ void placeNewFile(std::string_view from, std::string_view to, std::string_view s
 // True when another handle (of this or another program) holds an exclusive lock on the file at
 // `nativePath`; false when it is free or missing.
 bool lockedByAnother(const std::string& nativePath);
+// The program holding a lock on the file at `nativePath`, as "<program name> (process <id>)"; "" when
+// no holder can be found (none, or one this system cannot see).
+std::string lockHolderOf(const std::string& nativePath);
 // Copies a file; an existing target is replaced unless `overwrite` is false (then 58).
 void copyFile(std::string_view from, std::string_view to, bool overwrite = true,
               std::string_view source = "");

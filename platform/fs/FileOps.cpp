@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -201,6 +202,38 @@ bool lockedByAnother(const std::string& nativePath) {
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
     ::close(fd);
     return held;
+}
+
+std::string lockHolderOf(const std::string& nativePath) {
+    struct stat held;
+    if (::stat(nativePath.c_str(), &held) != 0) return {};
+    // Each line: "<n>: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> <start> <end>".
+    std::FILE* locks = std::fopen("/proc/locks", "re");
+    if (!locks) return {};
+    std::string holder;
+    char line[512];
+    while (holder.empty() && std::fgets(line, sizeof line, locks)) {
+        char kind[32], access[32];
+        long pid = 0;
+        unsigned major = 0, minor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(line, "%*d: %31s %*s %31s %ld %x:%x:%llu", kind, access, &pid, &major, &minor,
+                        &inode) != 6)
+            continue;
+        if (inode != held.st_ino || major != ::major(held.st_dev) || minor != ::minor(held.st_dev) ||
+            pid <= 0 || pid == ::getpid())
+            continue;
+        std::string name;
+        if (std::FILE* comm = std::fopen(("/proc/" + std::to_string(pid) + "/comm").c_str(), "re")) {
+            char text[64] = {};
+            if (std::fgets(text, sizeof text, comm)) name = text;
+            std::fclose(comm);
+        }
+        while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
+        holder = (name.empty() ? std::string("a program") : name) + " (process " + std::to_string(pid) + ")";
+    }
+    std::fclose(locks);
+    return holder;
 }
 
 }  // namespace files

@@ -2,48 +2,19 @@
 // files in place of the application's: it meets the held write lock or the exchange itself, waits,
 // and adds its record to the files that are in place afterwards, or says why it did not. It never
 // ends with success while its record is gone.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <thread>
 
 #include "engine/JXaccess.h"
 #include "utilities/ReorgClass.h"
+#include "utilities/tests/AddProgram.h"
 #include "utilities/tests/ExportFixture.h"
 #include "utilities/tests/MoveAll.h"
 
-extern char** environ;
-
 namespace jxutil::testing {
 namespace {
-
-struct AddRun {
-    pid_t pid = -1;
-    std::string errors;  // the file its standard error goes to
-};
-
-// Started, not waited for.
-AddRun StartAdd(const std::string& application, const std::string& errors) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string program = JXADD_PROGRAM;
-    std::vector<char*> argv{program.data(), const_cast<char*>(application.c_str()), nullptr};
-    AddRun run;
-    run.errors = errors;
-    if (posix_spawn(&run.pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) run.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return run;
-}
-
-int WaitFor(const AddRun& run) {
-    int status = 0;
-    if (run.pid <= 0 || waitpid(run.pid, &status, 0) != run.pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 class AddDuringExchangeTest : public ExportFixture {
 protected:
@@ -76,9 +47,9 @@ TEST_F(AddDuringExchangeTest, TheRecordIsInTheApplicationOrTheProgramSaysWhyNot)
         const char* pathEnd;  // the step at which the add program starts; the exchange waits there
     };
     const Case cases[] = {
-        {"reorganise, its lock held", false, files::FileStep::Flush, "/$TEMP$.jxd"},
+        {"reorganise, its lock held", false, files::FileStep::Flush, "/$TEMP$Press1.jxd"},
         {"reorganise, its exchange running", false, files::FileStep::Rename, "/Press1.jxd"},
-        {"move, its lock held", true, files::FileStep::Flush, "/$TEMP$.jxd"},
+        {"move, its lock held", true, files::FileStep::Flush, "/$TEMP$Press1.jxd"},
         {"move, its exchange running", true, files::FileStep::Rename, "/Press1.jxd"},
     };
     for (const Case& c : cases) {

@@ -99,7 +99,7 @@ protected:
     jxtest::TempFolder temp;
     ExportClass exporter;
 
-private:
+    // The view "ALL" of every field and every record of the application at `base`.
     static void CreateView(const std::string& base, int16_t fieldCount) {
         files::WriteAllBytes(base + ".yvm", "[VIEWS]\r\n   DEFAULT      = 0\r\n   VIEW         = 1,ALL\r\n");
         auto select = jxselect::JXselect::Create();

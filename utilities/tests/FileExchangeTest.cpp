@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -70,6 +71,19 @@ protected:
             if (files::exists(base + extensions[i])) return false;
         return true;
     }
+    // The backups an earlier run left are no file of this run's: each stays with its bytes, and no
+    // backup of this run is left beside them.
+    bool LeftoversStay(std::string_view removedByTheTest = {}) const {
+        for (const char* extension : kBackups)
+            if (extension != removedByTheTest &&
+                (!files::exists(b + extension) ||
+                 files::ReadAllBytes(b + extension) != "leftover" + std::string(extension)))
+                return false;
+        // This run's own backups take numbered names beside them.
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            if (entry.path().extension().string().size() > 4) return false;
+        return true;
+    }
     bool Swap() {
         return SwapApplicationFiles(b, t, [&] { ++endings; });
     }
@@ -88,7 +102,7 @@ protected:
 TEST_F(FileExchangeTest, CompletesAndLeavesNoBackupOrTemporaryFile) {
     EXPECT_TRUE(Swap());
     EXPECT_TRUE(SetHolds(b, "new"));
-    EXPECT_TRUE(NoneOf(b, kBackups));
+    EXPECT_TRUE(LeftoversStay());
     EXPECT_TRUE(NoneOf(t, kFiles));
     EXPECT_EQ(endings, 0);
     EXPECT_TRUE(ui::headless::Log().empty());
@@ -99,14 +113,14 @@ TEST_F(FileExchangeTest, SetWithoutAttributeFileCompletes) {
     EXPECT_TRUE(Swap());
     EXPECT_EQ(files::ReadAllBytes(b + ".jxd"), "new.jxd");
     EXPECT_FALSE(files::exists(b + ".jxa"));
-    EXPECT_TRUE(NoneOf(b, kBackups));
+    EXPECT_TRUE(LeftoversStay(".bwa"));
 }
 
 TEST_F(FileExchangeTest, AnAttributeFileTheNewSetLacksGoes) {
     files::deleteFile(t + ".jxa");
     EXPECT_TRUE(Swap());
     EXPECT_FALSE(files::exists(b + ".jxa"));
-    EXPECT_TRUE(NoneOf(b, kBackups));
+    EXPECT_TRUE(LeftoversStay());
 }
 
 // Each file of the set refused once and Cancel chosen: the source set is as it was, the temporary
@@ -123,7 +137,7 @@ TEST_F(FileExchangeTest, CancelAtEachRenameRestoresBothSets) {
         EXPECT_EQ(endings, 1);
         EXPECT_TRUE(SetHolds(b, "source"));
         EXPECT_TRUE(SetHolds(t, "new"));
-        EXPECT_TRUE(NoneOf(b, kBackups));
+        EXPECT_TRUE(LeftoversStay());
         EXPECT_FALSE(files::exists(b + ".jxj"));
     }
 }
@@ -139,7 +153,7 @@ TEST_F(FileExchangeTest, RetryAtEachRenameCompletesTheExchange) {
         EXPECT_EQ(refused.failed, 1);
         EXPECT_EQ(Messages(kStepFailed), 1);
         EXPECT_TRUE(SetHolds(b, "new"));
-        EXPECT_TRUE(NoneOf(b, kBackups));
+        EXPECT_TRUE(LeftoversStay());
         EXPECT_TRUE(NoneOf(t, kFiles));
         EXPECT_EQ(endings, 0);
     }
@@ -159,9 +173,8 @@ TEST_F(FileExchangeTest, FailedRestoreRaisesWithEveryFileOnDiskAndTheNextOpenFin
     files::SetFileStepHookForTesting({});
     EXPECT_EQ(endings, 0);
     std::map<std::string, int> found;
-    for (const std::string& base : {b, t})
-        for (const char* extension : {".jxt", ".jxd", ".jxi", ".jxa", ".bwt", ".bwd", ".bwi", ".bwa"})
-            if (files::exists(base + extension)) ++found[files::ReadAllBytes(base + extension)];
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+        if (entry.is_regular_file()) ++found[files::ReadAllBytes(entry.path().string())];
     for (const char* extension : kFiles) {
         EXPECT_EQ(found[std::string("source") + extension], 1) << extension;
         EXPECT_EQ(found[std::string("new") + extension], 1) << extension;
@@ -171,7 +184,7 @@ TEST_F(FileExchangeTest, FailedRestoreRaisesWithEveryFileOnDiskAndTheNextOpenFin
     jxaccess::RecoverFileSetExchange(b);
     EXPECT_TRUE(SetHolds(b, "source"));
     EXPECT_TRUE(SetHolds(t, "new"));
-    EXPECT_TRUE(NoneOf(b, kBackups));
+    EXPECT_TRUE(LeftoversStay());
     EXPECT_FALSE(files::exists(b + ".jxj"));
 }
 

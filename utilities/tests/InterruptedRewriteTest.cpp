@@ -51,7 +51,8 @@ protected:
                             {vb::Variant(static_cast<double>(i)), vb::Variant::Null()}});
         const std::vector<Variable> variables{{"Width", "N", 8, 2}, {"Twice", "C", 8, 2, "V3*2"}};
         CreateApplication("Press1", variables, rows);
-        CreateApplication("Arch", variables, {rows[0], rows[2]});
+        std::filesystem::create_directories(temp / "other");
+        CreateApplication(archive, variables, {rows[0], rows[2]});
         jxaccess::JXaccess a;
         a.setOpenMode(jxaccess::FileUpdate);
         a.OpenFile(vb::Variant(Path("Press1")));
@@ -63,18 +64,44 @@ protected:
         a.CloseFile();
     }
 
+    // Every file of the test's folders (the archive's own folder included), by relative path.
     Snapshot Folder() const {
         Snapshot all;
-        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
-            if (entry.is_regular_file()) all[entry.path().filename().string()] = Read(entry.path().string());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path()))
+            if (entry.is_regular_file() && !entry.path().string().starts_with((temp / "trash").string()))
+                all[std::filesystem::relative(entry.path(), temp.path()).string()] =
+                    Read(entry.path().string());
         return all;
     }
     void Restore(const Snapshot& snapshot) const {
-        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
-            if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+        for (const auto& [name, bytes] : Folder()) std::filesystem::remove(temp / name);
         for (const auto& [name, bytes] : snapshot) files::WriteAllBytes(Path(name), bytes);
         jxselect::ResetViewStateForTesting();
         ui::headless::Clear();
+    }
+
+    // What a reader right after an interruption sees of each application (opened read-only, as the
+    // viewer does): its records as stored, deleted ones marked. The application must be found.
+    Snapshot Seen(const std::vector<std::string>& names) const {
+        Snapshot seen;
+        for (const std::string& name : names) {
+            jxaccess::JXaccess a;
+            try {
+                a.OpenFile(vb::Variant(Path(name)));
+            } catch (const vb::Error& e) {
+                ADD_FAILURE() << name << ": " << e.Description();
+                continue;
+            }
+            EXPECT_TRUE(a.FileExists()) << name << " not found";
+            std::string records;
+            for (int32_t n = 1; n <= a.RecordCount(); ++n) {
+                a.GetRecord(vb::Variant(n));
+                const std::vector<uint8_t> bytes = a.RecBuffer();
+                records.append(bytes.begin(), bytes.end()).append("\n");
+            }
+            seen[name] = records;
+        }
+        return seen;
     }
 
     // The record files of the applications as the next open for writing leaves them (opening mends
@@ -112,7 +139,7 @@ protected:
         exporter.Template = Path("Press1.jxt");
         exporter.View = "ALL";
         exporter.DBtype = kTargetApplication;
-        exporter.Database = Path("Arch.jxt");
+        exporter.Database = Path(archive + ".jxt");
         exporter.Action = action;
         exporter.Execute();
         return exporter.RecordsExported();
@@ -126,8 +153,10 @@ protected:
                            Expected expected = {}) {
         Build();
         const Snapshot start = Folder();
+        const Snapshot seenBefore = Seen(names);
         const Snapshot before = Applications(names);
         ASSERT_EQ(run(), 0);
+        const Snapshot seenAfter = Seen(names);
         const Snapshot after = Applications(names);
         ASSERT_NE(before, after);
         EXPECT_TRUE(ExchangeLeftovers().empty());
@@ -144,6 +173,9 @@ protected:
                 jxtest::ForEachStep(mode.fault, mode.error, run, [&](int k, const jxtest::ChildEnd& end) {
                     const std::string what =
                         "step " + std::to_string(k) + " error " + std::to_string(mode.error);
+                    // A reader first: every application found, all old or all new.
+                    const Snapshot seen = Seen(names);
+                    EXPECT_TRUE(seen == seenBefore || seen == seenAfter) << what << ": seen by a reader";
                     const Snapshot found = Applications(names);
                     EXPECT_TRUE(found == before || found == after) << what;
                     if (end.result == 0) {
@@ -165,6 +197,19 @@ protected:
             EXPECT_GE(becameNew, expected.leastNew);
         }
     }
+
+    void MoveAppended() {
+        InterruptEachStep({"Press1", archive},
+                          [&] {
+                              return MoveAll(Path("Press1.jxt"), Path(archive + ".jxt"), 1) ==
+                                             std::pair<int32_t, int32_t>{3, 0}
+                                         ? 0
+                                         : 1;
+                          },
+                          {.rerun = true});
+    }
+
+    std::string archive = "Arch";  // the archive or export target, relative to the test's folder
 };
 
 TEST_F(InterruptedRewriteTest, Reorganise) {
@@ -198,27 +243,37 @@ TEST_F(InterruptedRewriteTest, ReorganiseAgainAfterAKillFindsItsRecords) {
     EXPECT_EQ(reorganise(), (std::pair<int32_t, int32_t>{3, 3}));
     EXPECT_TRUE(ui::headless::Log().empty());
     EXPECT_TRUE(ExchangeLeftovers().empty());
-    EXPECT_FALSE(files::exists(Path("$TEMP$.jxd")));
+    EXPECT_FALSE(files::exists(Path("$TEMP$Press1.jxd")));
 }
 
 TEST_F(InterruptedRewriteTest, MoveIntoANewArchive) {
-    InterruptEachStep({"Press1", "Arch"}, [&] {
-        return MoveAll(Path("Press1.jxt"), Path("Arch.jxt"), 0) == std::pair<int32_t, int32_t>{3, 0} ? 0 : 1;
+    InterruptEachStep({"Press1", archive}, [&] {
+        return MoveAll(Path("Press1.jxt"), Path(archive + ".jxt"), 0) == std::pair<int32_t, int32_t>{3, 0}
+                   ? 0
+                   : 1;
     });
 }
 
 TEST_F(InterruptedRewriteTest, MoveAppendedToAnExistingArchive) {
-    InterruptEachStep(
-        {"Press1", "Arch"},
-        [&] {
-            return MoveAll(Path("Press1.jxt"), Path("Arch.jxt"), 1) == std::pair<int32_t, int32_t>{3, 0} ? 0
-                                                                                                         : 1;
-        },
-        {.rerun = true});
+    MoveAppended();
+}
+
+TEST_F(InterruptedRewriteTest, MoveAppendedToAnArchiveInAnotherFolder) {
+    archive = "other/Arch";
+    MoveAppended();
+}
+
+TEST_F(InterruptedRewriteTest, MoveIntoANewArchiveInAnotherFolder) {
+    archive = "other/Arch";
+    InterruptEachStep({"Press1", archive}, [&] {
+        return MoveAll(Path("Press1.jxt"), Path(archive + ".jxt"), 0) == std::pair<int32_t, int32_t>{3, 0}
+                   ? 0
+                   : 1;
+    });
 }
 
 TEST_F(InterruptedRewriteTest, ExportAppendedToAnExistingApplication) {
-    InterruptEachStep({"Arch"}, [&] { return ExportAll(1) == 3 ? 0 : 1; },
+    InterruptEachStep({archive}, [&] { return ExportAll(1) == 3 ? 0 : 1; },
                       {.leastSteps = 4, .leastNew = 0, .rerun = true});
 }
 
@@ -250,7 +305,7 @@ TEST_F(InterruptedRewriteTest, AMoveAfterOneKilledAtItsJournalsRemovalEnds) {
 }
 
 TEST_F(InterruptedRewriteTest, ExportToANewApplicationOverAnOldOne) {
-    InterruptEachStep({"Arch"}, [&] { return ExportAll(0) == 3 ? 0 : 1; });
+    InterruptEachStep({archive}, [&] { return ExportAll(0) == 3 ? 0 : 1; });
 }
 
 }  // namespace

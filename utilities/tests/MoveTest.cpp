@@ -10,6 +10,7 @@
 #include "utilities/SourceStamp.h"
 #include "utilities/tests/ExportFixture.h"
 #include "utilities/tests/HeldFile.h"
+#include "utilities/tests/LockIgnoringWriter.h"
 #include "utilities/tests/RecordByRecordCopy.h"
 
 namespace jxutil::testing {
@@ -218,11 +219,11 @@ TEST_F(MoveTest, ArchiveThatIsTheSourceIsRefused) {
 TEST_F(MoveTest, SourceNotReplacedCutsTheArchiveBack) {
     struct Case {
         const char* name;
-        bool cancelExchange;  // else another writer appends before the exchange
+        bool cancelExchange;  // else a writer that ignores the lock appends before the exchange
         const char* warning;
     };
     for (const Case& c : {Case{"cancelled exchange", true, "Original template has been restored."},
-                          Case{"changed source", false,
+                          Case{"source changed by a writer that ignores the lock", false,
                                "Template has been changed by another program ... Try again later."}}) {
         SCOPED_TRACE(c.name);
         ui::headless::Clear();
@@ -235,13 +236,7 @@ TEST_F(MoveTest, SourceNotReplacedCutsTheArchiveBack) {
             SetBeforeExchangeHookForTesting([&] { held = std::make_unique<HeldFile>(Path("Press1.jxt")); });
             ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
         } else {
-            SetBeforeExchangeHookForTesting([&] {
-                jxaccess::JXaccess other;
-                other.setOpenMode(jxaccess::FileUpdate);
-                other.OpenFile(vb::Variant(move.Template));
-                other.InitRecord();
-                other.PutRecord(vb::Variant(int32_t{0}));
-            });
+            SetBeforeExchangeHookForTesting([&] { AppendIgnoringTheLock(Path("Press1")); });
         }
         move.Template = Path("Press1.jxt");
         move.Execute();

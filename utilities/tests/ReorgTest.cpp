@@ -18,6 +18,7 @@
 #include "utilities/SourceStamp.h"
 #include "utilities/tests/ExportFixture.h"
 #include "utilities/tests/HeldFile.h"
+#include "utilities/tests/LockIgnoringWriter.h"
 #include "utilities/tests/RecordByRecordCopy.h"
 
 namespace jxutil::testing {
@@ -210,12 +211,12 @@ TEST_F(ReorgTest, RefusalsChangeNoFile) {
     const Case cases[] = {
         {"empty application", 0, nullptr, kEmpty},
         {"data file held", 3, "Press1.jxd", kLocked},
-        {"temporary application held", 3, "$TEMP$.jxd", kLocked},
+        {"temporary application held", 3, "$TEMP$Press1.jxd", kLocked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui::headless::Clear();
-        std::filesystem::remove_all(temp.path() / "$TEMP$.jxd");
+        std::filesystem::remove_all(temp.path() / "$TEMP$Press1.jxd");
         const std::string tpl = Build(c.records, {1});
         if (c.heldFile && !files::exists(Path(c.heldFile)))
             files::WriteAllBytes(Path(c.heldFile), "other run");
@@ -232,13 +233,7 @@ TEST_F(ReorgTest, RefusalsChangeNoFile) {
 
 TEST_F(ReorgTest, SourceChangedBeforeTheExchangeIsKept) {
     const std::string tpl = Build(3, {2});
-    SetBeforeExchangeHookForTesting([&] {
-        jxaccess::JXaccess other;
-        other.setOpenMode(jxaccess::FileUpdate);
-        other.OpenFile(vb::Variant(tpl));
-        other.InitRecord();
-        other.PutRecord(vb::Variant(int32_t{0}));
-    });
+    SetBeforeExchangeHookForTesting([&] { AppendIgnoringTheLock(Path("Press1")); });
     Reorg(tpl);
     EXPECT_EQ(Messages("Template has been changed by another program ... Try again later."), 1);
     EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
@@ -258,7 +253,7 @@ TEST_F(ReorgTest, CancelledExchangeRestoresTheSource) {
     EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
     EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
     EXPECT_EQ(Read(Path("Press1.jxd")), data);
-    const std::string temporary = Path("$TEMP$");
+    const std::string temporary = Path("$TEMP$Press1");
     EXPECT_EQ(Messages("Original template has been restored.\r\n\r\nFile '" + temporary +
                        "' contains the Reorg'ed data."),
               1);

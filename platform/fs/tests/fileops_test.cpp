@@ -1,6 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -85,6 +89,34 @@ TEST(PlaceNewFile, NamesTheFileOnlyWhereNoneIs) {
     EXPECT_EQ(FindFiles(dir / "*"), (std::vector<std::string>{"line.jxj", "Taken.jxj"}));
     EXPECT_EQ(ReadAllBytes(dir / "line.jxj"), "new");
     EXPECT_EQ(FileOpsErrorOf([&] { placeNewFile(dir / "none", dir / "x"); }), vb::err::FileNotFound);
+}
+
+TEST(LockHolder, NamesTheProcessHoldingTheLock) {
+    TempFolder dir;
+    const std::string path = dir.Add("line1.jxd", "data");
+    const std::string other = dir.Add("line2.jxd", "data");
+    EXPECT_EQ(lockHolderOf(path), "");
+    EXPECT_EQ(lockHolderOf(dir / "missing.jxd"), "");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) _exit(1);
+        if (::write(ready[1], "x", 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_NE(lockHolderOf(path).find("(process " + std::to_string(holder) + ")"), std::string::npos)
+        << lockHolderOf(path);
+    EXPECT_EQ(lockHolderOf(other), "");
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(lockHolderOf(path), "");
 }
 
 TEST(CopyFile, OverwritesOnlyWhenAsked) {
