@@ -293,18 +293,6 @@ public:
     void EndNotedRun(bool keep);
     std::string NotePath() const;
 
-    // A program that rewrites the application's files itself holds the write lock every writer
-    // takes, from before it reads what it rewrites until its exchange has ended (RewriteLocks).
-    // Taking it is LockForWriting's: a bounded wait for another writer, files an exchange put in
-    // place followed, a writer's unfinished add finished. False (and no lock) for an application not
-    // open for writing; raises when the lock cannot be had.
-    bool HoldWriteLock() {
-        return LockForWriting();
-    }
-    void ReleaseWriteLock() {
-        writeLock_.Release();
-    }
-
     // Calculated, popup and lookup variables: SetupReCalc fills the look-back buffer up to a record;
     // ReCalcRecord works out the record in the buffer, which the caller stores afterwards.
     void SetupReCalc(int32_t recordNo) {

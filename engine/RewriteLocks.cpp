@@ -39,7 +39,7 @@ void RewriteLocks::Hold(const std::string& path) {
     held->access.OpenFile(vb::Variant(ApplicationBaseOf(path)));
     if (!held->access.FileExists() || Holds(held->access.Filename())) return;
     held->templatePath = TemplateOf(held->access.Filename());
-    if (!held->access.HoldWriteLock()) return;
+    if (!held->access.LockForWriting()) return;
     held_.push_back(std::move(held));
 }
 
@@ -53,7 +53,7 @@ bool RewriteLocks::Holds(const std::string& path) const {
 void RewriteLocks::ReleaseAll() {
     while (!held_.empty()) {
         try {
-            held_.back()->access.ReleaseWriteLock();
+            held_.back()->access.UnlockForWriting();
             held_.back()->access.CloseFile();
         } catch (...) {
             // Closing gives the lock up whatever else fails: the handles close with the object.
