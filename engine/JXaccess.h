@@ -399,7 +399,8 @@ private:
     // Writes the index and attribute entries that records lack at the files' ends; `atOpen` also
     // cuts entries past the last record and fills a blank last one.
     void CompleteCompanionEntries(bool atOpen);
-    void WriteCompanionEntry(files::File& file, int64_t entrySize, int32_t recNo);
+    // The index or attribute entries of records `first` to `last`, built from the data file.
+    void WriteCompanionEntries(files::File& file, int64_t entrySize, int32_t first, int32_t last);
     // Whole records in the data file, held appends included.
     int32_t StoredRecordCount() const;
     // Writes the held appends once they fill a block.

@@ -234,7 +234,7 @@ void JXaccess::CompleteCompanionEntries(bool atOpen) {
         const int64_t whole = std::min<int64_t>(file->Size() / entrySize, count);
         // Only the ends: a writer that ended early leaves its damage at the end of the files, and
         // a look at the whole files would cost every open.
-        std::vector<int32_t> missing;
+        int64_t repaired = 0;
         if (atOpen) {
             // An entry cut short, or entries for records the data file no longer holds.
             CutTo(*file, whole * entrySize);
@@ -242,40 +242,56 @@ void JXaccess::CompleteCompanionEntries(bool atOpen) {
             if (whole > 0) {
                 const std::string last =
                     file->ReadAt((whole - 1) * entrySize, static_cast<size_t>(entrySize));
-                if (std::all_of(last.begin(), last.end(), [](char c) { return c == 0; }))
-                    missing.push_back(static_cast<int32_t>(whole));
+                if (std::all_of(last.begin(), last.end(), [](char c) { return c == 0; })) {
+                    WriteCompanionEntries(*file, entrySize, static_cast<int32_t>(whole),
+                                          static_cast<int32_t>(whole));
+                    ++repaired;
+                }
             }
         } else if (whole == count) {
             continue;
         }
-        for (int64_t n = whole + 1; n <= count; ++n) missing.push_back(static_cast<int32_t>(n));
-        for (int32_t n : missing) WriteCompanionEntry(*file, entrySize, n);
-        if (!missing.empty())
-            Trace("OpenFile", "Repaired " + std::to_string(missing.size()) + " entries of " + file->Path());
+        if (whole < count) WriteCompanionEntries(*file, entrySize, static_cast<int32_t>(whole + 1), count);
+        repaired += count - whole;
+        if (repaired > 0)
+            Trace("OpenFile", "Repaired " + std::to_string(repaired) + " entries of " + file->Path());
     }
 }
 
-void JXaccess::WriteCompanionEntry(files::File& file, int64_t entrySize, int32_t recNo) {
-    std::vector<uint8_t> record(static_cast<size_t>(recordLen_), ' ');
-    dataFile_.ReadAt(static_cast<int64_t>(recNo - 1) * recordLen_, record.data(), record.size());
-    const int64_t offset = static_cast<int64_t>(recNo - 1) * entrySize;
-    if (entrySize == kIndexEntry) {
-        uint8_t entry[kIndexEntry];
-        std::memset(entry, ' ', sizeof entry);
-        std::memcpy(entry, record.data(), std::min<size_t>(sizeof entry, record.size()));
-        file.WriteAt(offset, entry, sizeof entry);
-        return;
+void JXaccess::WriteCompanionEntries(files::File& file, int64_t entrySize, int32_t first, int32_t last) {
+    // A whole file's entries (an index lost, say) are built a window of records at a time: one read
+    // and one write a window instead of one of each a record.
+    constexpr int32_t kWindow = 8192;
+    const auto length = static_cast<size_t>(recordLen_);
+    std::vector<uint8_t> records, entries;
+    for (int32_t from = first; from <= last; from += kWindow) {
+        const int32_t to = static_cast<int32_t>(std::min<int64_t>(int64_t{from} + kWindow - 1, last));
+        const auto n = static_cast<size_t>(to - from + 1);
+        records.assign(n * length, ' ');
+        dataFile_.ReadAt(static_cast<int64_t>(from - 1) * recordLen_, records.data(), records.size());
+        entries.assign(n * static_cast<size_t>(entrySize), ' ');
+        for (size_t i = 0; i < n; ++i) {
+            const uint8_t* record = records.data() + i * length;
+            uint8_t* entry = entries.data() + i * static_cast<size_t>(entrySize);
+            if (entrySize == kIndexEntry) {
+                std::memcpy(entry, record, std::min<size_t>(kIndexEntry, length));
+                continue;
+            }
+            // The attribute entry is built from the record buffer: the record lies there for the
+            // moment.
+            std::vector<uint8_t> buffered(record, record + length);
+            std::swap(buffered, recBuffer_);
+            try {
+                BuildAttributeRecord();
+            } catch (...) {
+                std::swap(buffered, recBuffer_);
+                throw;
+            }
+            std::swap(buffered, recBuffer_);
+            std::memcpy(entry, attributeRecord_, sizeof attributeRecord_);
+        }
+        file.WriteAt(static_cast<int64_t>(from - 1) * entrySize, entries.data(), entries.size());
     }
-    // The attribute entry is built from the record buffer: the record lies there for the moment.
-    std::swap(record, recBuffer_);
-    try {
-        BuildAttributeRecord();
-    } catch (...) {
-        std::swap(record, recBuffer_);
-        throw;
-    }
-    std::swap(record, recBuffer_);
-    file.WriteAt(offset, attributeRecord_, sizeof attributeRecord_);
 }
 
 }  // namespace jxaccess

@@ -93,6 +93,32 @@ TEST_F(RecordRepairTest, AShortAttributeFileIsCompletedFromTheRecords) {
     EXPECT_EQ(temp.Read("app/line.jxa"), attributes);
 }
 
+// Entries rebuilt for more records than one pass over the data file reads at a time, with the
+// records' own bytes in each entry's place.
+TEST_F(RecordRepairTest, LostEntriesOfManyRecordsAreRebuiltEachFromItsRecord) {
+    const std::string withUnits = LineTemplate({"LOGFILE=audit.log", "[ATTRIBUTE]", "UNITS=4"});
+    JXaccess a;
+    Open(a, FileUpdate, withUnits);
+    Append(a, "24-05-01", "11:00:00", "D");
+    a.CloseFile();
+    const std::string records = DataFile(), attributes = temp.Read("app/line.jxa");
+    const size_t copies = 9000;  // 36,000 records
+    std::string manyRecords, manyAttributes;
+    for (size_t i = 0; i < copies; ++i) {
+        manyRecords += records;
+        manyAttributes += attributes;
+    }
+    temp.Write("app/line.jxd", manyRecords);
+    for (const auto& [file, lostTo] :
+         {std::pair<const char*, size_t>{"app/line.jxi", 0}, {"app/line.jxa", 128 * 7}}) {
+        const std::string kept = temp.Read(file);
+        temp.Write(file, kept.substr(0, std::min(lostTo, kept.size())));
+    }
+    Reopen();
+    EXPECT_EQ(temp.Read("app/line.jxi"), IndexOfData());
+    EXPECT_EQ(temp.Read("app/line.jxa"), manyAttributes);
+}
+
 // What the next open does with an add that a writer noted and did not end.
 TEST_F(RecordRepairTest, ANotedAddIsFinishedOrTakenBackAtTheNextOpen) {
     const std::string line =
