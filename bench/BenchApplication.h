@@ -66,17 +66,22 @@ inline std::string WriteWholeHistoryApplication(const std::string& folderName, i
 }
 
 // One more record of the application at `base`, as an entry program adds it: the `numeric` fields'
-// values follow `n`.
-inline void AppendRecord(const std::string& base, int64_t n, int numeric) {
+// values follow `n`. With a `transactionFile`, as the add program adds it when the template names
+// one: noted beside the data file until its transaction line is in.
+inline void AppendRecord(const std::string& base, int64_t n, int numeric,
+                         const std::string& transactionFile = {}) {
     jxaccess::JXaccess a;
     a.setOpenMode(jxaccess::FileUpdate);
     a.OpenFile(vb::Variant(base));
+    if (!transactionFile.empty()) a.BeginRecordAdd(transactionFile);
     a.InitRecord();
     a.setValue(vb::Variant(int16_t{1}), vb::Variant(std::string("2030-01-01")));
     a.setValue(vb::Variant(int16_t{2}), vb::Variant(std::string("12:00:00")));
     for (int16_t f = 3; f < 3 + numeric; ++f)
         a.setValue(vb::Variant(f), vb::Variant(static_cast<double>((n * f) % 10007) / 100));
     a.PutRecord(vb::Variant(int32_t{0}));
+    if (!transactionFile.empty())
+        a.CommitRecordAdd({"\"A\",\"2030-01-01 12:00:00\",\"" + base + "\",\"" + std::to_string(n) + "\""});
     a.CloseFile();
 }
 

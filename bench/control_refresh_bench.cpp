@@ -62,18 +62,8 @@ void PutBeside(const std::string& base, Beside beside) {
 // One more record, as the add program adds it when the template names a transaction file: noted
 // beside the data file until its transaction line is in.
 void AddRecordWithItsLine(const std::string& base, int64_t n, int numeric) {
-    jxaccess::JXaccess a;
-    a.setOpenMode(jxaccess::FileUpdate);
-    a.OpenFile(vb::Variant(base));
-    a.BeginRecordAdd((std::filesystem::path(base).parent_path() / kTransactionFile).string());
-    a.InitRecord();
-    a.setValue(vb::Variant(int16_t{1}), vb::Variant(std::string("2030-01-01")));
-    a.setValue(vb::Variant(int16_t{2}), vb::Variant(std::string("12:00:00")));
-    for (int16_t f = 3; f < 3 + numeric; ++f)
-        a.setValue(vb::Variant(f), vb::Variant(static_cast<double>((n * f) % 10007) / 100));
-    a.PutRecord(vb::Variant(int32_t{0}));
-    a.CommitRecordAdd({"\"A\",\"2030-01-01 12:00:00\",\"" + base + "\",\"" + std::to_string(n) + "\""});
-    a.CloseFile();
+    jxbench::AppendRecord(base, n, numeric,
+                          (std::filesystem::path(base).parent_path() / kTransactionFile).string());
 }
 
 // What is queued after a call (the deferred drawing of the charts shown) is part of it.
