@@ -58,8 +58,9 @@ struct CellPaint {
 
 class RowPainter {
 public:
-    RowPainter(QPainter& painter, const GridModel& model, const GridLook& look, const PaintOptions& options)
-        : p_(painter), model_(model), look_(look), options_(options) {}
+    RowPainter(QPainter& painter, const GridModel& model, const GridLook& look, const PaintOptions& options,
+               const QRect& area)
+        : p_(painter), model_(model), look_(look), options_(options), area_(area) {}
 
     void Background(const CellPaint& cell) {
         const CellFormat& format = model_.Format(cell.row, cell.col);
@@ -68,7 +69,7 @@ public:
             back = look_.backColorAlternate;
         if (format.backColor) back = format.backColor;
         if (cell.selected) back = look_.backColorSel;
-        p_.fillRect(cell.rect, jxqt::ToQColor(back));
+        p_.fillRect(cell.rect & area_, jxqt::ToQColor(back));
         if (format.floodPercent != 0) {
             QRect bar = cell.rect.adjusted(0, 1, -1, -1);
             const int width =
@@ -77,12 +78,14 @@ public:
                 bar.setWidth(width);
             else
                 bar.setLeft(bar.right() - width + 1);
-            p_.fillRect(bar, jxqt::ToQColor(format.floodColor ? format.floodColor : jxqt::vbHighlight));
+            p_.fillRect(bar & area_,
+                        jxqt::ToQColor(format.floodColor ? format.floodColor : jxqt::vbHighlight));
         }
     }
 
     // Grid lines on the right and bottom (none on the right where a text runs on), then borders.
     void Lines(const CellPaint& cell, bool spilledOver) {
+        const ClipScope clip(p_, cell.rect & area_, Cut(cell.rect));
         p_.setPen(jxqt::ToQColor(cell.fixed ? look_.gridColorFixed : look_.gridColor));
         if (!spilledOver) p_.drawLine(cell.rect.topRight(), cell.rect.bottomRight());
         p_.drawLine(cell.rect.bottomLeft(), cell.rect.bottomRight());
@@ -90,22 +93,15 @@ public:
         if (border.Any()) Borders(cell.rect, border);
     }
 
+    // The owner's drawing of a cell, inside the cell; true when the owner drew its content.
+    bool OwnerDraw(const CellPaint& cell) {
+        const ClipScope clip(p_, cell.rect & area_);
+        return options_.ownerDraw(p_, cell.row, cell.col, cell.rect);
+    }
+
     void Content(const CellPaint& cell, int spillRight) {
+        QRect area = Decorations(cell);
         const CellFormat& format = model_.Format(cell.row, cell.col);
-        QRect area = cell.rect.adjusted(kCellPadding, 0, -kCellPadding - 1, -1);
-        if (options_.tree && cell.col == model_.OutlineCol() && !cell.fixed)
-            area.setLeft(Tree(cell, area.left()));
-        const int checked = model_.CellChecked(cell.row, cell.col);
-        if (checked != gridNoCheckbox) area.setLeft(CheckBox(area, checked == gridChecked));
-        if (auto picture = std::dynamic_pointer_cast<jxqt::Picture>(format.picture)) {
-            const QImage& image = picture->Image();
-            const QRect place = QStyle::alignedRect(
-                Qt::LeftToRight, QtAlignment(format.pictureAlignment, false), image.size(), area);
-            p_.drawImage(place, image);
-            // A picture on the left stands before the text rather than under it.
-            if (format.pictureAlignment <= gridAlignLeftBottom)
-                area.setLeft(place.right() + 1 + kCellPadding);
-        }
         const std::string text = model_.TextMatrix(cell.row, cell.col);
         if (!text.empty()) {
             QFont font = look_.font;
@@ -118,10 +114,8 @@ public:
             if (spillRight > area.right()) area.setRight(spillRight);
             const Qt::Alignment align =
                 QtAlignment(model_.EffectiveAlignment(cell.row, cell.col), LooksNumeric(text));
-            p_.save();
-            p_.setClipRect(area.adjusted(-kCellPadding, 0, kCellPadding, 0));
+            const ClipScope clip(p_, area.adjusted(-kCellPadding, 0, kCellPadding, 0) & area_);
             p_.drawText(area, static_cast<int>(align), DisplayText(text));
-            p_.restore();
         }
     }
 
@@ -145,6 +139,30 @@ public:
     }
 
 private:
+    // Whether some of the rectangle lies outside the area.
+    bool Cut(const QRect& rect) const { return !area_.contains(rect); }
+
+    // The tree, check box and picture of the cell; answers the room left for the text.
+    QRect Decorations(const CellPaint& cell) {
+        const ClipScope clip(p_, cell.rect & area_, Cut(cell.rect));
+        const CellFormat& format = model_.Format(cell.row, cell.col);
+        QRect area = cell.rect.adjusted(kCellPadding, 0, -kCellPadding - 1, -1);
+        if (options_.tree && cell.col == model_.OutlineCol() && !cell.fixed)
+            area.setLeft(Tree(cell, area.left()));
+        const int checked = model_.CellChecked(cell.row, cell.col);
+        if (checked != gridNoCheckbox) area.setLeft(CheckBox(area, checked == gridChecked));
+        if (auto picture = std::dynamic_pointer_cast<jxqt::Picture>(format.picture)) {
+            const QImage& image = picture->Image();
+            const QRect place = QStyle::alignedRect(
+                Qt::LeftToRight, QtAlignment(format.pictureAlignment, false), image.size(), area);
+            p_.drawImage(place, image);
+            // A picture on the left stands before the text rather than under it.
+            if (format.pictureAlignment <= gridAlignLeftBottom)
+                area.setLeft(place.right() + 1 + kCellPadding);
+        }
+        return area;
+    }
+
     int Tree(const CellPaint& cell, int left) {
         const int level = model_.RowOutlineLevel(cell.row);
         const QRect box = TreeBoxRect(model_, cell.row, cell.rect);
@@ -192,6 +210,7 @@ private:
     const GridModel& model_;
     const GridLook& look_;
     const PaintOptions& options_;
+    const QRect area_;
 };
 
 }  // namespace
@@ -218,7 +237,7 @@ int LineWidthPixels(const QString& line, const QFontMetrics& metrics) {
 
 void PaintCells(QPainter& painter, const GridModel& model, const GridLook& look, const GridLayout& layout,
                 const PaintOptions& options) {
-    RowPainter cells(painter, model, look, options);
+    RowPainter cells(painter, model, look, options, QRect(0, 0, layout.width, layout.height));
     const bool merging = model.MergeCells() != gridMergeNever;
     std::vector<CellPaint> row;
     for (const Band& rb : layout.rows) {
@@ -241,7 +260,7 @@ void PaintCells(QPainter& painter, const GridModel& model, const GridLook& look,
         size_t spillEnd = 0;  // cells before it have a text running over their right edge
         for (size_t i = 0; i < row.size(); ++i) {
             const CellPaint& cell = row[i];
-            if (options.ownerDraw && options.ownerDraw(painter, cell.row, cell.col, cell.rect)) continue;
+            if (options.ownerDraw && cells.OwnerDraw(cell)) continue;
             int spillRight = 0;
             if (options.spill && cells.Spills(cell) && cells.TextExtent(cell) > cell.rect.width()) {
                 const int needed = cell.rect.left() + cells.TextExtent(cell);

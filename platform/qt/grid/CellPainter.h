@@ -40,6 +40,29 @@ struct PaintOptions {
     bool tree = false;  // the outline column shows the tree
 };
 
+// Clips the painter to a rectangle while in scope (unless told it need not). A window rendered
+// into a PDF gives its widgets no clip to their own areas, and a clip nested in another comes back
+// misplaced after a restore there: the grid sets one clip at a time and keeps what it paints
+// inside its area itself.
+class ClipScope {
+public:
+    ClipScope(QPainter& painter, const QRect& rect, bool needed = true) : painter_(painter), needed_(needed) {
+        if (!needed_) return;
+        painter_.save();
+        painter_.setClipRect(rect);
+    }
+    ~ClipScope() {
+        if (needed_) painter_.restore();
+    }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+private:
+    QPainter& painter_;
+    const bool needed_;
+};
+
+// Paints the cells in view, nothing of them outside the layout's area.
 void PaintCells(QPainter& painter, const GridModel& model, const GridLook& look, const GridLayout& layout,
                 const PaintOptions& options);
 

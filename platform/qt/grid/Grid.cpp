@@ -317,9 +317,11 @@ void Grid::PaintViewport(QPainter& painter) {
     ++paintCount_;
     const QRect area = viewport()->rect();
     painter.fillRect(area, jxqt::ToQColor(look_.backColor));
-    if (!background_.isNull())
+    if (!background_.isNull()) {
+        const ClipScope clip(painter, area);
         painter.drawImage(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, background_.size(), area),
                           background_);
+    }
     const bool highlight =
         highlight_ == gridHighlightAlways || (highlight_ == gridHighlightWithFocus && hasFocus());
     const PaintOptions options = Options(highlight);
@@ -328,6 +330,7 @@ void Grid::PaintViewport(QPainter& painter) {
     if (focusRect_ != gridFocusNone && row_ >= 0 && col_ >= 0) {
         const QRect cell = CellRect(row_, col_);
         if (!cell.isEmpty()) {
+            const ClipScope clip(painter, area);
             QPen pen(Qt::black, focusRect_ == gridFocusHeavy ? 2 : 1,
                      focusRect_ == gridFocusHeavy ? Qt::SolidLine : Qt::DotLine);
             painter.setPen(pen);
@@ -343,10 +346,7 @@ PaintOptions Grid::Options(bool withSelection) const {
     if (ownerDraw_) {
         options.ownerDraw = [this](QPainter& p, int r, int c, const QRect& rect) {
             bool done = false;
-            p.save();
-            p.setClipRect(rect);
             ownerDraw_(p, r, c, rect, done);
-            p.restore();
             return done;
         };
     }

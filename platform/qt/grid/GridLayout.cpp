@@ -68,6 +68,8 @@ int FirstScrollCol(const GridModel& model) {
 GridLayout LayOut(const GridModel& model, const PixelScale& scale, int width, int height, int topRow,
                   int leftCol, bool extendLastCol) {
     GridLayout layout;
+    layout.width = width;
+    layout.height = height;
     auto rowSize = [&](int r) { return scale.RowHeight(model, r); };
     auto rowShown = [&](int r) { return model.RowShown(r); };
     auto colSize = [&](int c) { return scale.ColWidth(model, c); };

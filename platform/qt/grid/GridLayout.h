@@ -19,6 +19,10 @@ struct GridLayout {
     std::vector<Band> cols;
     int frozenHeight = 0;  // pixels taken by the fixed and frozen rows
     int frozenWidth = 0;
+    // The area the bands fill: the last row or column in view may reach past it, and nothing of
+    // a cell is painted outside it.
+    int width = 0;
+    int height = 0;
 
     const Band* Row(int index) const;
     const Band* Col(int index) const;

@@ -62,6 +62,8 @@ void PaintPage(QPainter& painter, const GridModel& model, const GridLook& look, 
         layout.cols.push_back({c, x, scale.ColWidth(model, c)});
         x += layout.cols.back().size;
     }
+    layout.width = x;
+    layout.height = y;
     PaintCells(painter, model, look, layout, options);
 }
 
