@@ -24,25 +24,29 @@ struct Case {
 };
 constexpr Case kCases[] = {{500, 400, 40}, {230, 150, 3000}, {900, 320, 3000}, {640, 360, 30000}};
 
-// Fields "X" and "Y": a slow wave with noise, spikes beyond any limit, empty cells and highlights.
-jxrep::JxRepositoryPtr Noisy(int32_t records) {
-    auto repository = std::make_shared<jxrep::JxRepository>();
-    repository->Fields()->Add("X", jxrep::jxNumeric, 8, 2);
-    repository->Fields()->Add("Y", jxrep::jxNumeric, 8, 2);
-    uint32_t seed = 12345;
+// Sample r of fields "X" and "Y" in a record: a slow wave with noise, spikes beyond any limit, empty
+// cells and highlights.
+void SetNoisyRecord(jxrep::JxRepository& repository, int32_t record, int32_t r) {
+    uint32_t seed = 12345u + static_cast<uint32_t>(r) * 2654435761u;
     auto noise = [&seed] {
         seed = seed * 1103515245u + 12345u;
         return static_cast<double>((seed >> 8) % 1000) / 1000.0 - 0.5;
     };
-    for (int32_t r = 1; r <= records; ++r)
-        for (int16_t f = 1; f <= 2; ++f) {
-            jxrep::DataValueType cell;
-            double v = 50 + 10 * std::sin(r / 300.0 + f) + 6 * noise();
-            if (r % 211 == 0) v += f == 1 ? 40 : -40;
-            if (r % 97 != 0) cell.Value = vb::Variant(std::round(v * 100) / 100);
-            if (r % 13 == 0) cell.Attribute = jxrep::jxAttribute_Highlight;
-            repository->SetValue(r, f, cell);
-        }
+    for (int16_t f = 1; f <= 2; ++f) {
+        jxrep::DataValueType cell;
+        double v = 50 + 10 * std::sin(r / 300.0 + f) + 6 * noise();
+        if (r % 211 == 0) v += f == 1 ? 40 : -40;
+        if (r % 97 != 0) cell.Value = vb::Variant(std::round(v * 100) / 100);
+        if (r % 13 == 0) cell.Attribute = jxrep::jxAttribute_Highlight;
+        repository.SetValue(record, f, cell);
+    }
+}
+
+jxrep::JxRepositoryPtr Noisy(int32_t records) {
+    auto repository = std::make_shared<jxrep::JxRepository>();
+    repository->Fields()->Add("X", jxrep::jxNumeric, 8, 2);
+    repository->Fields()->Add("Y", jxrep::jxNumeric, 8, 2);
+    for (int32_t r = 1; r <= records; ++r) SetNoisyRecord(*repository, r, r);
     return repository;
 }
 
@@ -101,6 +105,44 @@ TEST_F(HiddenCallsTest, ControlChartInEveryStyle) {
             }
             container_.Detach(chart);
         }
+}
+
+// A chart of the last records refreshed after each new one, as a viewer watching a production line
+// refreshes it all day: its points move each time, and what it keeps of the shapes it drew is that
+// of its last drawings. Drawn twice more on the same records, it keeps what a chart drawn once on
+// them keeps.
+TEST_F(HiddenCallsTest, ARefreshedChartKeepsTheShapesOfItsLastDrawingsOnly) {
+    constexpr int32_t kRecords = 300;
+    for (int32_t style : {CSC_POINTS, CSC_LINES, CSC_BARS}) {
+        jxrep::JxRepositoryPtr repository = Noisy(kRecords);
+        auto drawn = [&](ControlChart& chart) {
+            chart.Refresh();
+            chart.BackImage();
+        };
+        auto placed = [&](ControlChart& chart) {
+            container_.Attach(chart);
+            chart.InitNew();
+            chart.resize(640, 360);
+            chart.setRepository(repository);
+            chart.setControlChartStyle(style);
+            chart.setShowRangeChart(style == CSC_LINES);
+        };
+        ControlChart watching;
+        placed(watching);
+        for (int32_t refresh = 1; refresh <= 200; ++refresh) {
+            for (int32_t r = 1; r <= kRecords; ++r) SetNoisyRecord(*repository, r, r + refresh);
+            drawn(watching);
+        }
+        drawn(watching);
+        drawn(watching);
+        ControlChart once;
+        placed(once);
+        drawn(once);
+        EXPECT_GT(SurfaceOf(once).KnownShapes(), 0u);
+        EXPECT_EQ(SurfaceOf(watching).KnownShapes(), SurfaceOf(once).KnownShapes()) << "style " << style;
+        container_.Detach(once);
+        container_.Detach(watching);
+    }
 }
 
 TEST_F(HiddenCallsTest, ForecastChart) {
