@@ -24,29 +24,25 @@ struct Case {
 };
 constexpr Case kCases[] = {{500, 400, 40}, {230, 150, 3000}, {900, 320, 3000}, {640, 360, 30000}};
 
-// Sample r of fields "X" and "Y" in a record: a slow wave with noise, spikes beyond any limit, empty
-// cells and highlights.
-void SetNoisyRecord(jxrep::JxRepository& repository, int32_t record, int32_t r) {
-    uint32_t seed = 12345u + static_cast<uint32_t>(r) * 2654435761u;
-    auto noise = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<double>((seed >> 8) % 1000) / 1000.0 - 0.5;
-    };
-    for (int16_t f = 1; f <= 2; ++f) {
-        jxrep::DataValueType cell;
-        double v = 50 + 10 * std::sin(r / 300.0 + f) + 6 * noise();
-        if (r % 211 == 0) v += f == 1 ? 40 : -40;
-        if (r % 97 != 0) cell.Value = vb::Variant(std::round(v * 100) / 100);
-        if (r % 13 == 0) cell.Attribute = jxrep::jxAttribute_Highlight;
-        repository.SetValue(record, f, cell);
-    }
-}
-
+// Fields "X" and "Y": a slow wave with noise, spikes beyond any limit, empty cells and highlights.
 jxrep::JxRepositoryPtr Noisy(int32_t records) {
     auto repository = std::make_shared<jxrep::JxRepository>();
     repository->Fields()->Add("X", jxrep::jxNumeric, 8, 2);
     repository->Fields()->Add("Y", jxrep::jxNumeric, 8, 2);
-    for (int32_t r = 1; r <= records; ++r) SetNoisyRecord(*repository, r, r);
+    uint32_t seed = 12345;
+    auto noise = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) % 1000) / 1000.0 - 0.5;
+    };
+    for (int32_t r = 1; r <= records; ++r)
+        for (int16_t f = 1; f <= 2; ++f) {
+            jxrep::DataValueType cell;
+            double v = 50 + 10 * std::sin(r / 300.0 + f) + 6 * noise();
+            if (r % 211 == 0) v += f == 1 ? 40 : -40;
+            if (r % 97 != 0) cell.Value = vb::Variant(std::round(v * 100) / 100);
+            if (r % 13 == 0) cell.Attribute = jxrep::jxAttribute_Highlight;
+            repository->SetValue(r, f, cell);
+        }
     return repository;
 }
 
@@ -114,6 +110,7 @@ TEST_F(HiddenCallsTest, ControlChartInEveryStyle) {
 TEST_F(HiddenCallsTest, ARefreshedChartKeepsTheShapesOfItsLastDrawingsOnly) {
     constexpr int32_t kRecords = 300;
     for (int32_t style : {CSC_POINTS, CSC_LINES, CSC_BARS}) {
+        const jxrep::JxRepositoryPtr samples = Noisy(kRecords + 200);
         jxrep::JxRepositoryPtr repository = Noisy(kRecords);
         auto drawn = [&](ControlChart& chart) {
             chart.Refresh();
@@ -130,7 +127,12 @@ TEST_F(HiddenCallsTest, ARefreshedChartKeepsTheShapesOfItsLastDrawingsOnly) {
         ControlChart watching;
         placed(watching);
         for (int32_t refresh = 1; refresh <= 200; ++refresh) {
-            for (int32_t r = 1; r <= kRecords; ++r) SetNoisyRecord(*repository, r, r + refresh);
+            for (int32_t r = 1; r <= kRecords; ++r)
+                for (int16_t f = 1; f <= 2; ++f) {
+                    jxrep::DataValueType cell;
+                    samples->GetValue(r + refresh, f, cell);
+                    repository->SetValue(r, f, cell);
+                }
             drawn(watching);
         }
         drawn(watching);
