@@ -41,6 +41,11 @@ void ControlContainer::Detach(ControlHost& control) {
     if (control.Site() == this) control.SetSite(nullptr);
 }
 
+void ControlContainer::PropertyChanged(std::string_view name) {
+    std::erase(changed_, name);
+    changed_.emplace_back(name);
+}
+
 void ControlContainer::SetUserMode(bool userMode) {
     ambient_.UserMode = userMode;
     Notify("UserMode");

@@ -27,7 +27,8 @@ public:
 };
 
 // A plain container: holds the ambient values, tells its controls when one changes and keeps
-// the names of the properties its controls reported changed.
+// the names of the properties its controls reported changed, each once, the last reported last:
+// a control whose properties its host sets at every refresh adds nothing after the first.
 class ControlContainer : public ControlSite {
 public:
     explicit ControlContainer(AmbientProperties ambient = {}) : ambient_(std::move(ambient)) {}
@@ -37,7 +38,7 @@ public:
     void Detach(ControlHost& control);
 
     const AmbientProperties& Ambient() const override { return ambient_; }
-    void PropertyChanged(std::string_view name) override { changed_.emplace_back(name); }
+    void PropertyChanged(std::string_view name) override;
 
     void SetUserMode(bool userMode);
     void SetDisplayName(std::string name);

@@ -67,7 +67,10 @@ const ShapePixels* CallPixels::Of(const DrawState& state, const CallShape& shape
     key[3] = shape.v[4];
     key[4] = shape.v[5];
     for (int i = 0; i < count; ++i) key[5 + 2 * i] = points[i].x, key[6 + 2 * i] = points[i].y;
-    if (auto found = shapes_.find(key); found != shapes_.end()) return &found->second;
+    if (auto found = shapes_.find(key); found != shapes_.end()) {
+        found->second.used = true;
+        return &found->second.pixels;
+    }
     const std::vector<Point> relative(points, points + count);
 
     int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -112,7 +115,12 @@ const ShapePixels* CallPixels::Of(const DrawState& state, const CallShape& shape
                                               pixels.bounds.Right >= scratch.width() - at.x ||
                                               pixels.bounds.Bottom >= scratch.height() - at.y);
     if (cut) return nullptr;
-    return &shapes_.emplace(std::move(key), std::move(pixels)).first->second;
+    return &shapes_.emplace(std::move(key), Kept{std::move(pixels)}).first->second.pixels;
+}
+
+void CallPixels::ForgetUnused() {
+    std::erase_if(shapes_, [](const auto& kept) { return !kept.second.used; });
+    for (auto& [key, kept] : shapes_) kept.used = false;
 }
 
 }  // namespace jxcharts::qt

@@ -1,7 +1,8 @@
 #pragma once
 // Which pixels one opaque drawing call paints, found by painting the same shape once on a scratch
 // image and kept per shape: an aliased shape at whole-pixel coordinates paints the same pixels
-// wherever it stands.
+// wherever it stands. Kept while drawings use it: a chart redrawn all day, its points moving with
+// each new record, holds the shapes of its last drawings, not of every drawing it ever made.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -39,11 +40,18 @@ public:
     // Null when the call is not opaque (text, XOR, a patterned pen) or too large to find out.
     const ShapePixels* Of(const DrawState& state, const CallShape& shape, const Point* polygon);
     static Point Origin(const CallShape& shape, const Point* polygon);
+    // Forgets the shapes not looked up since the last call: for the start of a new drawing.
+    void ForgetUnused();
+    size_t Count() const { return shapes_.size(); }
 
 private:
     // Kind, pen width, hollow brush, corner size, then up to eight relative points.
     using Key = std::array<int32_t, 21>;
-    std::map<Key, ShapePixels> shapes_;
+    struct Kept {
+        ShapePixels pixels;
+        bool used = true;
+    };
+    std::map<Key, Kept> shapes_;
 };
 
 }  // namespace jxcharts::qt

@@ -74,6 +74,11 @@ void PaintQueue::Text(QueuedState state, Point at, std::string_view text, int un
 }
 
 void PaintQueue::Clear() {
+    ForgetCalls();
+    pixels_.ForgetUnused();
+}
+
+void PaintQueue::ForgetCalls() {
     states_.clear();
     stateSettings_.clear();
     calls_.clear();
@@ -142,7 +147,7 @@ void PaintQueue::Play(QImage& image, bool leaveOutHidden) {
                 break;
         }
     }
-    Clear();
+    ForgetCalls();
 }
 
 }  // namespace jxcharts::qt

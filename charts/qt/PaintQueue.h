@@ -31,8 +31,11 @@ public:
 
     size_t Count() const { return calls_.size(); }
     bool Empty() const { return calls_.empty(); }
-    // Forgets the calls, as when the whole image is painted over.
+    // Forgets the calls, as when the whole image is painted over to begin a new drawing, and the
+    // shapes of the calls that no drawing since the last one played.
     void Clear();
+    // How many shapes' pixels are kept for finding hidden calls.
+    size_t KnownShapes() const { return pixels_.Count(); }
     // Paints the calls onto image in their order, those hidden by later ones left out when
     // leaveOutHidden, and empties the queue.
     void Play(QImage& image, bool leaveOutHidden);
@@ -44,6 +47,7 @@ private:
         uint32_t extra;  // the first point of a polygon, or the text
         int32_t underline;
     };
+    void ForgetCalls();
     uint32_t StateIndex(QueuedState state);
     void Add(QueuedState state, const CallShape& shape, uint32_t extra = 0, int32_t underline = -1);
     std::vector<bool> VisibleCalls(const QImage& image);

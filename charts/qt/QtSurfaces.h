@@ -24,6 +24,8 @@ public:
     void Flush();
     // Forgets the calls not yet painted, for an image about to be painted over whole.
     void Discard() { queue_.Clear(); }
+    // How many shapes the surface keeps the pixels of, from its last drawings.
+    size_t KnownShapes() const { return queue_.KnownShapes(); }
     // False paints every call, also those that later calls hide; the image is the same.
     void SetLeaveOutHidden(bool leaveOut) { leaveOutHidden_ = leaveOut; }
 

@@ -149,6 +149,22 @@ TEST(ControlContainer, AmbientChangesReachTheControlAndChangesReachTheContainer)
     EXPECT_TRUE(control.UserMode());
 }
 
+// A host that sets its controls' properties at every refresh, all day: the container keeps which
+// properties changed, not each change.
+TEST(ControlContainer, KeepsEachChangedPropertyOnceWithTheLastReportedLast) {
+    ControlContainer container;
+    Recorder control;
+    container.Attach(control);
+    for (int refresh = 0; refresh < 500; ++refresh) {
+        control.Change("DataFieldIndex");
+        control.Change("CurrentRecord");
+    }
+    EXPECT_EQ(container.ChangedProperties(), (std::vector<std::string>{"DataFieldIndex", "CurrentRecord"}));
+    control.Change("DataFieldIndex");
+    EXPECT_EQ(container.ChangedProperties(), (std::vector<std::string>{"CurrentRecord", "DataFieldIndex"}));
+    container.Detach(control);
+}
+
 TEST(ControlHost, AssignmentErrors) {
     ControlContainer container(AmbientProperties{false, "ControlChart1", StdFont{}, kWhite, kBlack});
     Recorder control;

@@ -103,6 +103,50 @@ TEST_F(HiddenCallsTest, ControlChartInEveryStyle) {
         }
 }
 
+// A chart of the last records refreshed after each new one, as a viewer watching a production line
+// refreshes it all day: its points move each time, and what it keeps of the shapes it drew is that
+// of its last drawings. Drawn twice more on the same records, it keeps what a chart drawn once on
+// them keeps.
+TEST_F(HiddenCallsTest, ARefreshedChartKeepsTheShapesOfItsLastDrawingsOnly) {
+    constexpr int32_t kRecords = 300;
+    for (int32_t style : {CSC_POINTS, CSC_LINES, CSC_BARS}) {
+        const jxrep::JxRepositoryPtr samples = Noisy(kRecords + 200);
+        jxrep::JxRepositoryPtr repository = Noisy(kRecords);
+        auto drawn = [&](ControlChart& chart) {
+            chart.Refresh();
+            chart.BackImage();
+        };
+        auto placed = [&](ControlChart& chart) {
+            container_.Attach(chart);
+            chart.InitNew();
+            chart.resize(640, 360);
+            chart.setRepository(repository);
+            chart.setControlChartStyle(style);
+            chart.setShowRangeChart(style == CSC_LINES);
+        };
+        ControlChart watching;
+        placed(watching);
+        for (int32_t refresh = 1; refresh <= 200; ++refresh) {
+            for (int32_t r = 1; r <= kRecords; ++r)
+                for (int16_t f = 1; f <= 2; ++f) {
+                    jxrep::DataValueType cell;
+                    samples->GetValue(r + refresh, f, cell);
+                    repository->SetValue(r, f, cell);
+                }
+            drawn(watching);
+        }
+        drawn(watching);
+        drawn(watching);
+        ControlChart once;
+        placed(once);
+        drawn(once);
+        EXPECT_GT(SurfaceOf(once).KnownShapes(), 0u);
+        EXPECT_EQ(SurfaceOf(watching).KnownShapes(), SurfaceOf(once).KnownShapes()) << "style " << style;
+        container_.Detach(once);
+        container_.Detach(watching);
+    }
+}
+
 TEST_F(HiddenCallsTest, ForecastChart) {
     for (const Case& c : kCases) {
         Forecast chart;
