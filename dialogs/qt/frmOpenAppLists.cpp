@@ -12,6 +12,7 @@
 #include "dialogs/qt/FileListView.h"
 #include "dialogs/qt/OpenDialog.h"
 #include "dialogs/qt/frmOpenApp.h"
+#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/Path.h"
 #include "platform/qt/FolderTree.h"
@@ -36,6 +37,7 @@ std::string_view PatternOf(int flags) {
     }
 }
 
+constexpr std::string_view kJournalExtension = ".jxj";
 constexpr const char* kPaneTree = "Tree";
 constexpr const char* kPaneFiles = "Files";
 constexpr const char* kPaneFields = "Fields";
@@ -183,6 +185,12 @@ void frmOpenApp::ScanFolder(const std::string& folderPath) {
     lvwFiles_->SetSorted(false);
     RecentFiles& existing = *dialog_.ExistingFiles();
     existing.Clear();
+    // A rewrite cut short keeps its application's template aside until the exchange is finished:
+    // each application's own is finished first, where the folder can be written, so that the list
+    // shows the application whole. Journals of no application of the folder are left as they are.
+    for (const std::string& journal : files::FindFiles(folder + "*" + std::string(kJournalExtension)))
+        jxaccess::RecoverFileSetExchange(folder +
+                                         journal.substr(0, journal.size() - kJournalExtension.size()));
     for (const std::string& name : files::FindFiles(folder + std::string(PatternOf(dialog_.flags()))))
         existing.Add(folder + name, folder, "", 0, "", 0);
     for (const RecentFilePtr& entry : existing) {

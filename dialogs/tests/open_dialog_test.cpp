@@ -8,6 +8,8 @@
 #include "dialogs/qt/Classes.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "dialogs/tests/OpenDialogDriver.h"
+#include "engine/ApplicationSet.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "platform/com/ClassFactory.h"
 #include "platform/qt/Units.h"
 #include "platform/vb/Conversions.h"
@@ -119,6 +121,34 @@ TEST_F(OpenDialogTest, TheFolderTabListsTheFilesOfTheDialogsKind) {
             EXPECT_EQ(dlgtest::Column(Files(window), 0), c.names) << c.flags;
         });
     }
+}
+
+// A program ended while it put a new template in place of Line2's: the old one waits under its
+// aside name and the journal says the exchange goes forward. A stray journal of no application
+// beside them stays as it is.
+TEST_F(OpenDialogTest, TheFolderTabFinishesARewriteCutShortAndListsItsApplication) {
+    const std::string base = Folder("apps") + "/Line2";
+    const std::string target = base + ".jxt", aside = jxaccess::AsideNameOf(target), incoming = base + ".new";
+    temp_.Write("apps/Line2.new", temp_.Read("apps/Line2.jxt"));
+    std::filesystem::rename(target, aside);
+    jxaccess::ExchangeJournal journal;
+    journal.id = jxaccess::NewExchangeId();
+    journal.applications = {base};
+    journal.entries = {{true, target, aside, incoming}};
+    temp_.Write("apps/Line2.jxj", jxaccess::JournalText(journal, Folder("apps")));
+    const std::string stray = "not a journal";
+    temp_.Write("apps/gone.jxj", stray);
+
+    OpenDialog dialog;
+    dialog.setflags(jxdlg::JxDlg_Templates);
+    dialog.setInitialPath(Folder("apps"));
+    ShowOpen(dialog, [&](frmOpenApp& window) {
+        EXPECT_EQ(dlgtest::Column(Files(window), 0), (QStringList{"line1.jxt", "Line2.jxt", "line3.jxt"}));
+    });
+    EXPECT_FALSE(std::filesystem::exists(base + ".jxj"));
+    EXPECT_FALSE(std::filesystem::exists(incoming));
+    EXPECT_FALSE(std::filesystem::exists(aside));
+    EXPECT_EQ(temp_.Read("apps/gone.jxj"), stray);
 }
 
 TEST_F(OpenDialogTest, RecentTabComesFirstAndKeepsTheListOrder) {
