@@ -124,7 +124,15 @@ static int Run(int& argc, char** argv) {
     const auto tab = viewer::TabIndexOfKey(screenKey);
     bool shown = true;
     if (tab && open) {
-        window->Frame().SelectTab(*tab);
+        try {
+            window->Frame().SelectTab(*tab);
+        } catch (...) {
+            // The screen's error ends the program; the window closes first, as at every other end,
+            // so that it lets go of the application and stops watching its data file.
+            window->setSavesPlacement(false);
+            window->close();
+            throw;
+        }
         window->Sync();
         shown = viewer::TheViewerState().currentScreen ==
                 viewer::kScreenTabs[static_cast<size_t>(*tab - 1)].screen;
