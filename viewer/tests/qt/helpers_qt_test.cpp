@@ -11,6 +11,7 @@
 #include "platform/fs/File.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
+#include "testing/PdfPages.h"
 #include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 #include "viewer/shell/PrintPlacement.h"
@@ -38,29 +39,6 @@ size_t PageCount(const std::string& pdf) {
 
 bool HasTool(const std::string& tool) {
     return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// The page as pdftoppm draws it, at a low resolution.
-QImage Rasterized(const std::filesystem::path& pdf) {
-    const std::filesystem::path png = pdf.parent_path() / (pdf.stem().string() + "-page");
-    const std::string command =
-        "pdftoppm -r 40 -png -singlefile '" + pdf.string() + "' '" + png.string() + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0) return {};
-    return QImage(QString::fromStdString(png.string() + ".png"));
-}
-
-// The smallest rectangle holding every pixel near that colour.
-QRect BoxOfColour(const QImage& page, QColor colour) {
-    QRect box;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor pixel = page.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
-                    std::abs(pixel.blue() - colour.blue()) <
-                30)
-                box = box.united(QRect(x, y, 1, 1));
-        }
-    return box;
 }
 
 std::string PdfText(const std::filesystem::path& pdf) {
@@ -111,9 +89,9 @@ TEST_F(ScreenHelpersTest, APrintedPictureKeepsItsProportionsCentredInsideNinetyP
 
         // On paper too: the drawn teal rectangle has the picture's proportions, centred on the sheet.
         if (!HasTool("pdftoppm")) continue;
-        const QImage sheet = Rasterized(pdf);
+        const QImage sheet = jxtest::PdfPageImage(pdf, 40);
         ASSERT_FALSE(sheet.isNull());
-        const QRect drawn = BoxOfColour(sheet, teal);
+        const QRect drawn = jxtest::BoxOfColour(sheet, teal);
         ASSERT_FALSE(drawn.isEmpty());
         EXPECT_LE(ShorterSideMiss(drawn.width(), drawn.height(), aspect), 1.5);
         EXPECT_NEAR(drawn.center().x(), sheet.width() / 2.0, 1.5);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/qt/grid/tests/GridTestSupport.h"
+#include "testing/PdfPages.h"
 #include "testing/TempFolder.h"
 
 namespace gridpdf {
@@ -20,31 +21,6 @@ constexpr int kSheetDpi = 100;
 constexpr uint32_t kBarColor = 0xC0C000;  // teal
 const QColor kTeal(0, 192, 192);
 const QColor kOwnerRed(220, 0, 0);
-
-bool HasPdfToPpm() {
-    return std::system("command -v pdftoppm >/dev/null 2>&1") == 0;
-}
-
-QImage Sheet(const std::filesystem::path& pdf) {
-    const std::string stem = pdf.string() + ".sheet";
-    const std::string command = "pdftoppm -r " + std::to_string(kSheetDpi) + " -png -singlefile '" +
-                                pdf.string() + "' '" + stem + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0) return {};
-    return QImage(QString::fromStdString(stem + ".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-QRect BoxOfColour(const QImage& image, QColor colour) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
-                    std::abs(pixel.blue() - colour.blue()) <
-                30)
-                box = box.united(QRect(x, y, 1, 1));
-        }
-    return box;
-}
 
 class GridInPdf : public ::testing::Test, private gridtest::WithApp {
 protected:
@@ -87,7 +63,7 @@ protected:
 };
 
 TEST_F(GridInPdf, TheCutRowStaysInsideTheGridAndEveryCellIsDrawn) {
-    if (!HasPdfToPpm()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    if (!jxtest::HasPdfToPpm()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     LayOut();
     const QRect cut = grid_->CellRect(3, 0);
     ASSERT_GE(cut.bottom() + 1 - grid_->viewport()->height(), cut.height() / 3) << "row 3 should be cut";
@@ -106,7 +82,7 @@ TEST_F(GridInPdf, TheCutRowStaysInsideTheGridAndEveryCellIsDrawn) {
         painter.scale(scaleX, scaleY);
         window_.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
-    const QImage sheet = Sheet(pdf);
+    const QImage sheet = jxtest::PdfPageImage(pdf, kSheetDpi);
     ASSERT_FALSE(sheet.isNull());
     sheet.save("grid_in_pdf.png");
     const double toSheet = static_cast<double>(kSheetDpi) / resolution;
@@ -116,7 +92,7 @@ TEST_F(GridInPdf, TheCutRowStaysInsideTheGridAndEveryCellIsDrawn) {
     const double firstRowBottom = sheetY(view.mapTo(&window_, QPoint(0, grid_->CellRect(0, 0).bottom())).y());
     for (const QColor& colour : {kTeal, kOwnerRed}) {
         SCOPED_TRACE(colour.name().toStdString());
-        const QRect drawn = BoxOfColour(sheet, colour);
+        const QRect drawn = jxtest::BoxOfColour(sheet, colour);
         ASSERT_FALSE(drawn.isEmpty()) << "the cells were drawn";
         EXPECT_GT(drawn.bottom(), firstRowBottom) << "the rows after the first were drawn";
         EXPECT_LE(drawn.bottom() + 1, viewBottom + 1.5) << "nothing past the grid's edge";

@@ -14,6 +14,7 @@
 #include "platform/qt/Splitter.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
+#include "testing/PdfPages.h"
 #include "viewer/screens/tests/qt/ScreenWindowFixture.h"
 #include "viewer/tests/SampleOutlier.h"
 
@@ -26,33 +27,6 @@ constexpr int kOperators = 40;
 // Pixels of the last row in view that must lie past the grid's edge for the page to tell.
 constexpr int kLeastCut = 8;
 constexpr int kSheetDpi = 100;
-
-bool HasPdfToPpm() {
-    return std::system("command -v pdftoppm >/dev/null 2>&1") == 0;
-}
-
-// The page as pdftoppm draws it; null when it could not be read.
-QImage Sheet(const std::filesystem::path& pdf) {
-    const std::string stem = pdf.string() + ".sheet";
-    const std::string command = "pdftoppm -r " + std::to_string(kSheetDpi) + " -png -singlefile '" +
-                                pdf.string() + "' '" + stem + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0) return {};
-    return QImage(QString::fromStdString(stem + ".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-// The smallest rectangle holding every pixel near the colour.
-QRect BoxOfColour(const QImage& image, QColor colour) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
-                    std::abs(pixel.blue() - colour.blue()) <
-                30)
-                box = box.united(QRect(x, y, 1, 1));
-        }
-    return box;
-}
 
 class TrietoPageTest : public testing::ScreenWindowFixture {
 protected:
@@ -89,7 +63,7 @@ protected:
 };
 
 TEST_F(TrietoPageTest, ThePartlyShownLastRowStaysOutOfTheLowerPane) {
-    if (!HasPdfToPpm()) GTEST_SKIP() << "pdftoppm (poppler-utils, scripts/setup.sh) is not installed";
+    if (!jxtest::HasPdfToPpm()) GTEST_SKIP() << "pdftoppm (poppler-utils, scripts/setup.sh) is not installed";
     ManyOperators();
     Open();
     FillScreen(jxtesting::kScreen1280);
@@ -105,21 +79,21 @@ TEST_F(TrietoPageTest, ThePartlyShownLastRowStaysOutOfTheLowerPane) {
     const int gridBottom = view.mapTo(&split, QPoint(0, view.height())).y();
     const QColor bars = jxqt::ToQColor(static_cast<uint32_t>(Trieto().BarColor()));
     const QImage picture = split.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect inWindow = BoxOfColour(picture, bars);
+    const QRect inWindow = jxtest::BoxOfColour(picture, bars);
     ASSERT_FALSE(inWindow.isEmpty());
     ASSERT_LE(inWindow.bottom() + 1, gridBottom);
 
     const std::filesystem::path pdf = temp / "trieto.pdf";
     jxqt::Printer::Current().setOutputFile(pdf.string());
     ASSERT_TRUE(window->PrintCurrentScreen());
-    const QImage sheet = Sheet(pdf);
+    const QImage sheet = jxtest::PdfPageImage(pdf, kSheetDpi);
     ASSERT_FALSE(sheet.isNull());
     sheet.save(QCoreApplication::applicationDirPath() + "/screens_trieto_page.png");
     Screenshot("screens_trieto_page_window.png");
 
     // The bars' left, right and top edges tie the page to the window; their bottom on the page
     // stays above where the grid ends there.
-    const QRect onPage = BoxOfColour(sheet, bars);
+    const QRect onPage = jxtest::BoxOfColour(sheet, bars);
     ASSERT_FALSE(onPage.isEmpty());
     const double scale = static_cast<double>(onPage.width()) / inWindow.width();
     const double gridBottomOnPage = onPage.top() + (gridBottom - inWindow.top()) * scale;
