@@ -1,27 +1,12 @@
 #include "engine/RewriteLocks.h"
 
-#include <filesystem>
-
 #include "engine/ApplicationSet.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
-#include "platform/fs/Path.h"
 
 namespace jxaccess {
 
-namespace {
-
-// The application's template as one spelling, whatever form of its name the caller gave.
-std::string TemplateOf(const std::string& path) {
-    const std::string resolved = files::resolve(ApplicationBaseOf(path) + ".jxt");
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(resolved, error);
-    return error ? resolved : absolute.lexically_normal().string();
-}
-
-}  // namespace
-
 struct RewriteLocks::Held {
-    std::string templatePath;  // as spelled on disk
     JXaccess access;
 };
 
@@ -38,15 +23,15 @@ void RewriteLocks::Hold(const std::string& path) {
     // The open for writing finishes or undoes an exchange of the application cut short.
     held->access.OpenFile(vb::Variant(ApplicationBaseOf(path)));
     if (!held->access.FileExists() || Holds(held->access.Filename())) return;
-    held->templatePath = TemplateOf(held->access.Filename());
     if (!held->access.LockForWriting()) return;
     held_.push_back(std::move(held));
 }
 
 bool RewriteLocks::Holds(const std::string& path) const {
-    const std::string templatePath = TemplateOf(path);
+    // The same application whatever spelling or form of its name was given.
+    const std::string base = ApplicationBaseOf(path);
     for (const std::unique_ptr<Held>& held : held_)
-        if (files::EqualsIgnoreCase(held->templatePath, templatePath)) return true;
+        if (SameBase(held->access.Filename(), base)) return true;
     return false;
 }
 
