@@ -56,6 +56,31 @@ TEST_F(ConcurrentRewriteTest, TwoReorganisesOfOneFolderAtOnceKeepEachApplication
     }
 }
 
+// Two reorganises of the same application at once with an add program beside them: the second
+// waits for the first's lock, and every record and every add stays once.
+TEST_F(ConcurrentRewriteTest, TwoReorganisesOfOneApplicationAtOnceBesideAnAddKeepEveryRecordOnce) {
+    CreateTagged("PressA", {});
+    std::vector<int> kept, added;
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int a = 1000 + 10 * round;
+        Append("PressA", {a, a + 1});
+        Delete("PressA", a + 1);
+        kept.push_back(a);
+        const pid_t first = StartForked([&] { return Reorganise("PressA"); });
+        const pid_t second = StartForked([&] { return Reorganise("PressA"); });
+        const AddRun add = Add("PressA", a + 5);
+        EXPECT_EQ(WaitFor(first), 0);
+        EXPECT_EQ(WaitFor(second), 0);
+        EXPECT_EQ(WaitFor(add), 0) << files::ReadAllBytes(add.errors);
+        kept.push_back(a + 5);
+        added.push_back(a + 5);
+        EXPECT_EQ(Tags("PressA"), Each(kept));
+        EXPECT_EQ(AuditTags("PressA"), Each(added));
+        if (HasFailure()) break;
+    }
+}
+
 TEST_F(ConcurrentRewriteTest, TwoMovesOfOneFolderAtOnceMoveEachRecordOnce) {
     CreateTagged("PressA", {});
     CreateTagged("PressB", {});
