@@ -138,8 +138,11 @@ NoteFound ReadPendingAdd(std::string_view path) {
     } catch (const std::exception&) {
         return {NoteKind::Foreign, {}};
     }
-    const std::vector<std::string> all = files::SplitLines(text);
+    // Emptied: its writer ended while noting, before anything was appended.
     if (text.empty()) return {NoteKind::Torn, {}};
+    // Not one whole line: damaged, or someone else's file, and left as it is.
+    const std::vector<std::string> all = files::SplitLines(text);
+    if (all.empty()) return {NoteKind::Foreign, {}};
     if (all.front() != kHeader) return ReadEarlierForm(all, path);
     NoteFound found{NoteKind::Torn, {}};
     PendingAdd& note = found.note;
