@@ -26,6 +26,7 @@
 #include "bench/ProgramRun.h"
 #include "bench/Seconds.h"
 #include "engine/JXaccess.h"
+#include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
 #include "repository/JxRepository.h"
@@ -263,7 +264,9 @@ void BM_Exchange(benchmark::State& state) {
     const auto exchange = [](const std::string& base) {
         const std::string temporary = base.substr(0, base.rfind('/') + 1) + "$TEMP$";
         CopySet(base, temporary);
-        return jxbench::Seconds([&] { jxutil::SwapApplicationFiles(base, temporary, [] {}); });
+        jxaccess::RewriteLocks held;
+        held.Hold(base);
+        return jxbench::Seconds([&] { jxutil::SwapApplicationFiles(held, base, temporary, [] {}); });
     };
     double baseline = 0, measured = 0;
     for (auto _ : state) {

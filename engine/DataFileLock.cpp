@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "engine/WaitBound.h"
+
 namespace jxaccess {
 namespace {
 
@@ -38,12 +40,12 @@ bool DataFileLock::Lock(int operation) {
     return result == 0;
 }
 
-bool DataFileLock::Acquire(std::chrono::milliseconds wait) {
+bool DataFileLock::Acquire() {
     if (fd_ < 0) return false;
     if (depth_ == 0) {
-        const auto until = std::chrono::steady_clock::now() + wait;
+        WaitBound bound;
         while (!Lock(LOCK_EX | LOCK_NB)) {
-            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) return false;
+            if (errno != EWOULDBLOCK || bound.Expired()) return false;
             std::this_thread::sleep_for(kLockPoll);
         }
     }

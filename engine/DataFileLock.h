@@ -8,7 +8,8 @@
 
 namespace jxaccess {
 
-// How long a writer waits for another program's write or exchange before it gives up.
+// How long a writer waits for another program's write or exchange before it gives up: the bound of
+// all the waits of one operation (WaitBound).
 inline constexpr std::chrono::milliseconds kWriteLockWait{20000};
 
 class DataFileLock {
@@ -21,8 +22,9 @@ public:
     // Opens its own handle on the file; false (and no locking) when it cannot.
     bool Open(const std::string& nativePath);
     void Close();
-    // Waits for the lock, at most `wait`; false when the file is not open or the lock cannot be had.
-    bool Acquire(std::chrono::milliseconds wait = kWriteLockWait);
+    // Waits for the lock within the operation's bound (WaitBound); false when the file is not open or
+    // the lock cannot be had.
+    bool Acquire();
     // Takes the lock only when no other holder has it; false at once otherwise.
     bool TryAcquire();
     void Release();

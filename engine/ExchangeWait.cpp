@@ -5,6 +5,7 @@
 #include "engine/EngineTrace.h"
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
+#include "engine/WaitBound.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 
@@ -20,11 +21,11 @@ bool JournalHeld(const std::string& base) {
 
 }  // namespace
 
-bool WaitForExchangeEnd(const std::string& base, std::chrono::milliseconds wait) {
-    const auto until = std::chrono::steady_clock::now() + wait;
+bool WaitForExchangeEnd(const std::string& base) {
+    WaitBound bound;
     bool waited = false;
     while (JournalHeld(base)) {
-        if (std::chrono::steady_clock::now() >= until) {
+        if (bound.Expired()) {
             Trace("OpenFile", "Error - An exchange of " + base + " is still running");
             return false;
         }

@@ -7,7 +7,8 @@
 namespace jxaccess {
 
 // True once no program runs an exchange of the application at `base`: one that a program ended
-// mid-way is finished or undone on the way. False when one still runs after `wait`.
-bool WaitForExchangeEnd(const std::string& base, std::chrono::milliseconds wait);
+// mid-way is finished or undone on the way. False when one still runs once the operation's wait
+// (WaitBound) is over.
+bool WaitForExchangeEnd(const std::string& base);
 
 }  // namespace jxaccess

@@ -313,6 +313,17 @@ std::vector<std::string> NativeApplications(const ExchangePlan& plan) {
     return native;
 }
 
+// A set with a template on disk, or one the exchange puts in place: an application, whose files
+// change only under its write lock.
+bool IsApplication(const ExchangePlan& plan, const std::string& base) {
+    if (files::exists(base + ".jxt")) return true;
+    for (const FileReplacement& f : plan.files)
+        if (files::EqualsIgnoreCase(MemberExtensionOf(f.target), ".jxt") &&
+            SameBase(ApplicationBaseOf(f.target), base))
+            return true;
+    return false;
+}
+
 bool NamesApplication(const ExchangeJournal& journal, const std::string& base) {
     for (const std::string& application : journal.applications)
         if (SameBase(application, base)) return true;
@@ -487,9 +498,14 @@ ExchangePlan PlanSetExchange(const std::string& base, const std::string& incomin
     return plan;
 }
 
-ExchangeResult ExchangeFiles(const ExchangePlan& plan) {
+ExchangeResult ExchangeFiles(const ExchangePlan& plan, const RewriteLocks& held) {
     const std::vector<std::string> applications = NativeApplications(plan);
     if (applications.empty()) return {true, {}};
+    for (const std::string& application : applications)
+        if (IsApplication(plan, application) && !held.Holds(application))
+            return {false,
+                    {application, vb::err::PathFileAccessError,
+                     application + ": the exchange runs only under the application's write lock"}};
     for (const std::string& application : applications) RecoverFileSetExchange(application);
     const std::vector<Entry> ordered = InStepOrder(Prepare(plan));
     ExchangeResult result;

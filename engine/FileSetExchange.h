@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/ApplicationSet.h"
+#include "engine/RewriteLocks.h"
 
 namespace jxaccess {
 
@@ -54,9 +55,12 @@ struct ExchangeResult {
     ExchangeFailure failure;  // the step that made the exchange undo itself
 };
 
-// Runs the exchange. A failure while undoing raises (vb::Error) with every file still on disk under
-// its own, aside or new name and the journal left, so that the next open finishes the undo.
-ExchangeResult ExchangeFiles(const ExchangePlan& plan);
+// Runs the exchange under the write locks `held` of every application whose files change (a set
+// of other files, with no template, needs none): an application they do not hold fails the
+// exchange before anything is touched. A failure while undoing raises (vb::Error) with every file
+// still on disk under its own, aside or new name and the journal left, so that the next open
+// finishes the undo.
+ExchangeResult ExchangeFiles(const ExchangePlan& plan, const RewriteLocks& held);
 
 // The plan that puts the set at `incomingBase` in place of the set at `base`: each member (in
 // `scope`) either set has; a member the new set lacks goes.

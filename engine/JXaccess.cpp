@@ -1,8 +1,10 @@
 #include "engine/JXaccess.h"
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <thread>
 
 #include "engine/ApplicationSet.h"
 #include "engine/EngineTrace.h"
@@ -10,6 +12,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/TextConventions.h"
+#include "engine/WaitBound.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
@@ -22,6 +25,8 @@ constexpr int kVersionMajor = JX_VERSION_MAJOR;
 constexpr int kVersionMinor = JX_VERSION_MINOR;
 constexpr int kVersionRevision = JX_VERSION_REVISION;
 constexpr int kAttrEntries = 85;
+// How often an open looks again while another program finishes the journal it found.
+constexpr std::chrono::milliseconds kExchangeRetryPause{50};
 
 int AttrIndex(const vb::Variant& index) {
     const int32_t i = RaisingAsEngine([&] { return vb::CLng(index); });
@@ -239,20 +244,27 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
 void JXaccess::MeetExchange() {
     // A reader waits for a running exchange as a writer does, and finishes one a program ended
     // mid-way just as a writer's open would, where it can write the folder.
-    if (!WaitForExchangeEnd(Filename_, kWriteLockWait)) {
-        const std::string journal = JournalPathOf(Filename_);
-        const std::string holder = files::lockHolderOf(journal);
-        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
-                        journal + ": an exchange of the application's files does not end" +
-                            (holder.empty() ? std::string() : " (run by " + holder + ")"));
+    WaitBound bound;
+    for (;;) {
+        if (!WaitForExchangeEnd(Filename_)) {
+            const std::string journal = JournalPathOf(Filename_);
+            const std::string holder = files::lockHolderOf(journal);
+            throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                            journal + ": an exchange of the application's files does not end" +
+                                (holder.empty() ? std::string() : " (run by " + holder + ")"));
+        }
+        // The template is set aside first and put back last: while it is in place the set is whole.
+        if (!ExchangePending(Filename_) || PathExists(PathOf(".jxt"))) return;
+        // Another program that began to finish the same journal first is waited for; a journal
+        // nobody could finish is left to a program that can write the folder.
+        if (!files::lockedByAnother(JournalPathOf(Filename_)) || bound.Expired())
+            throw vb::Error(
+                vb::err::PathFileAccessError, std::string(kErrorSource),
+                JournalPathOf(Filename_) +
+                    ": a rewrite of the application's files was interrupted; a program that can write "
+                    "its folder finishes it when it opens the application");
+        std::this_thread::sleep_for(kExchangeRetryPause);
     }
-    // The template is set aside first and put back last: while it is in place the set is whole.
-    if (ExchangePending(Filename_) && !PathExists(PathOf(".jxt")))
-        throw vb::Error(
-            vb::err::PathFileAccessError, std::string(kErrorSource),
-            JournalPathOf(Filename_) +
-                ": a rewrite of the application's files was interrupted; a program that can write "
-                "its folder finishes it when it opens the application");
 }
 
 void JXaccess::OpenDataFiles() {

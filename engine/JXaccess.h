@@ -39,6 +39,7 @@
 namespace jxaccess {
 
 class FilteredScan;
+class WaitBound;
 class RecordWindow;
 
 enum OpenModes : int16_t {
@@ -290,6 +291,9 @@ public:
     void UnlockForWriting() {
         writeLock_.Release();
     }
+    bool HoldsWriteLock() const {
+        return writeLock_.Held();
+    }
     void EndNotedRun(bool keep);
     std::string NotePath() const;
 
@@ -387,10 +391,10 @@ private:
     // Reopens the files an exchange put in place of the ones this object holds (waiting for the
     // exchange to end, or finishing one a program ended mid-way, until `until`), when the template
     // is as it was loaded; raises otherwise.
-    void FollowExchangedFiles(std::chrono::steady_clock::time_point until);
+    void FollowExchangedFiles();
     // Waits until `until` for the write lock another writer holds, with no handle open on the
     // application's files meanwhile, and opens them again under it; raises when it is not had.
-    void WaitForWriteLock(std::chrono::steady_clock::time_point until);
+    void WaitForWriteLock(WaitBound& bound);
     // Opens the data files again as they are now under their names, keeping the lock, when the
     // template is as it was loaded; raises otherwise.
     void OpenHeldFiles();

@@ -1,9 +1,44 @@
 #pragma once
-// The write locks of the applications a program rewrites itself (a save that converts an
-// application's records, a merge into its target): each taken before the program reads what it will
-// rewrite and held until its exchange has ended, so that another program's record either goes in
-// before and is read, or waits and goes into the files put in place. Taking one first finishes what
-// an earlier run left: an exchange of the application's files ended mid-way, an add left unfinished.
+// The write locks of the applications a program rewrites or makes: each taken before the program
+// looks at or reads what it will rewrite and held until its exchange has ended, so that another
+// program's record either goes in before and is read, or waits and goes into the files put in place.
+// The exchange of an application's files (ExchangeFiles) is shown these locks and refuses to run
+// for an application they do not hold.
+//
+// The lock of an application is the advisory lock on its data file (DataFileLock). An application
+// that does not exist yet has a lock too, on a file `<name>.jxk` beside it made for the lock to lie
+// on, so that two programs making the same application meet there and the second finds the first
+// one's files in place. The file goes at the release; one a program left as it ended goes with the
+// next maker's release.
+// Taking a lock first finishes what an earlier run left: an exchange of the application's files
+// ended mid-way, an add left unfinished.
+//
+// Every program that writes an application's files, and the lock it holds:
+//
+// | writer | lock, from when to when | temporary names |
+// |---|---|---|
+// | JXAdd, the Add screen, sync's record commit | LockForWriting, per record: from before the record's
+//   number is drawn until its audit line is written and its note (`<name>.jxp`) gone | none |
+// | export, Append into an existing application | Hold, from before the look whether it exists; then
+//   its noted run (BeginNotedRun) until EndNotedRun | the note `<name>.jxp` |
+// | export, Create New, or into a missing application | Hold, from before the look until the
+//   exchange's journal is gone | `JXE*` beside the target, unique per run |
+// | reorganise | the source open for writing, locked (Include), from before its records are read
+//   until the journal is gone | `$TEMP$<name>`, under the lock |
+// | move | the source as the reorganise; an existing archive open for writing and locked, a missing
+//   one Hold, from before the look until the journal is gone | `$TEMP$<name>`, `$JXNEW$<archive>`,
+//   under the locks |
+// | merge | Hold of the target, from before its files are read until the journal is gone | `JXM*`
+//   beside the target |
+// | application editor: save, Save As, sort | Hold of the application loaded and of the one saved
+//   into, from before anything of the temporary set is written until the journal is gone |
+//   `$<name>` under the lock; the sort's set `$sort$<name>` under the same lock |
+// | application from a view, worksheet importer, editor's new application | Hold of the new
+//   application from before the look whether it exists until its files are in place | as above |
+//
+// A journal's leftovers (the aside files, the discarded temporary set) go when the journal is
+// finished or undone; a temporary set named only by its run's lock goes when the next holder of
+// that lock begins.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,17 +54,27 @@ public:
     RewriteLocks(const RewriteLocks&) = delete;
     RewriteLocks& operator=(const RewriteLocks&) = delete;
 
-    // Holds the write lock of the application at `path` (its template's path or its base name) too.
-    // An application already held, one without a template and one this program cannot write hold
-    // nothing. Raises when another program keeps the lock longer than a writer waits.
+    // Holds the write lock of the application at `path` (its template's path or its base name) too,
+    // whether it exists or not: a missing one's is the lock made for it. An application already
+    // held and one this program cannot write (a read-only file in a writable folder) hold nothing.
+    // Raises when another program keeps the lock longer than a writer waits, or when the folder of a
+    // missing application cannot be written.
     void Hold(const std::string& path);
+    // An application this program holds through its own object opened for writing (whose
+    // LockForWriting it called), counted with the rest until that object lets the lock go.
+    void Include(const JXaccess& holder);
     // Every lock goes, in the reverse order of taking.
     void ReleaseAll();
     bool Holds(const std::string& path) const;
+    // The held application opened for writing, to write its records through (its lock nests);
+    // null when the lock is one made for an application that does not exist.
+    JXaccess* Opened(const std::string& path);
 
 private:
     struct Held;
+    Held* Find(const std::string& path) const;
     std::vector<std::unique_ptr<Held>> held_;
+    std::vector<const JXaccess*> included_;
 };
 
 }  // namespace jxaccess

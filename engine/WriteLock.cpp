@@ -10,8 +10,10 @@
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
+#include "engine/WaitBound.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/ini/IniLine.h"
 
 namespace jxaccess {
 namespace {
@@ -30,10 +32,19 @@ std::string HeldBy(const std::string& path) {
     return holder.empty() ? std::string() : " by " + holder;
 }
 
-std::chrono::milliseconds Left(std::chrono::steady_clock::time_point until) {
-    const auto left = until - std::chrono::steady_clock::now();
-    return std::max(std::chrono::milliseconds(0),
-                    std::chrono::duration_cast<std::chrono::milliseconds>(left));
+// The sections, keys and values of a template's lines in their order, without the blanks and empty
+// lines that lay them out.
+std::vector<std::pair<std::string, std::string>> Settings(const std::vector<std::string>& lines) {
+    std::vector<std::pair<std::string, std::string>> settings;
+    for (const std::string& text : lines) {
+        ini::IniLine line = ini::ParseIniLine(text);
+        if (!line.key.empty()) settings.emplace_back(std::move(line.key), std::move(line.value));
+    }
+    return settings;
+}
+
+bool SameSettings(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return Settings(a) == Settings(b);
 }
 
 }  // namespace
@@ -42,15 +53,15 @@ bool JXaccess::LockForWriting() {
     if (!writable_) return false;
     if (writeLock_.Held()) return writeLock_.Acquire();
     // One bound for the whole wait, however many exchanges are followed on the way.
-    const auto until = std::chrono::steady_clock::now() + kWriteLockWait;
+    WaitBound bound;
     for (;;) {
-        if (!writeLock_.TryAcquire()) WaitForWriteLock(until);
+        if (!writeLock_.TryAcquire()) WaitForWriteLock(bound);
         // Granted on a file another program has replaced, or with an exchange of the application's
         // files that a program ended mid-way: the write goes to the files that exchange leaves.
         // One look for the journal per write: an application with no exchange beside it is the rule.
         if (writeLock_.NamesFile() && !(OnDiskAsSpelled(journalPath_) && ExchangePending(Filename_))) break;
         writeLock_.Release();
-        FollowExchangedFiles(until);
+        FollowExchangedFiles();
     }
     try {
         if (!addPending_ && !notedRun_) FinishPendingAdd();
@@ -61,7 +72,7 @@ bool JXaccess::LockForWriting() {
     return true;
 }
 
-void JXaccess::WaitForWriteLock(std::chrono::steady_clock::time_point until) {
+void JXaccess::WaitForWriteLock(WaitBound& bound) {
     const std::string data = dataFile_.Path();
     Trace("LockForWriting", "Waiting for the write lock of " + data);
     // Waiting, this writer holds no handle on the application's files: a rewrite that holds the
@@ -70,7 +81,7 @@ void JXaccess::WaitForWriteLock(std::chrono::steady_clock::time_point until) {
     CloseHandles("LockForWriting");
     while (!writeLock_.Open(data) || !writeLock_.TryAcquire()) {
         writeLock_.Close();
-        if (std::chrono::steady_clock::now() >= until) {
+        if (bound.Expired()) {
             const std::string holder = HeldBy(data);
             OpenDataFiles();
             throw LockFailure(data, "the data file is held for writing" + holder);
@@ -92,19 +103,21 @@ void JXaccess::OpenHeldFiles() {
         now = ReadTextLines(templatePath);
     } catch (const vb::Error&) {
     }
-    // Records in the old layout would not fit a new one.
-    if (now != loadedTemplate_)
+    // Records in the old layout would not fit a new one. A template written anew with the same
+    // keys and values (the engine's writer lays out a hand-written one its own way) is the same.
+    if (now != loadedTemplate_ && !SameSettings(now, loadedTemplate_))
         throw LockFailure(templatePath,
                           "the template was rewritten by another program: open the application again");
+    loadedTemplate_ = now;
     CloseHandles("OpenFile", writeLock_.Held());
     OpenDataFiles();
     if (!writable_) throw LockFailure(PathOf(".jxd"), "the new data file cannot be opened for writing");
     FindFirstLastRecords();
 }
 
-void JXaccess::FollowExchangedFiles(std::chrono::steady_clock::time_point until) {
+void JXaccess::FollowExchangedFiles() {
     Trace("OpenFile", "Following the files put in place of " + Filename_);
-    if (!WaitForExchangeEnd(Filename_, Left(until)))
+    if (!WaitForExchangeEnd(Filename_))
         throw LockFailure(Filename_, "an exchange of the application's files does not end" +
                                          HeldBy(JournalPathOf(Filename_)));
     if (ExchangePending(Filename_))

@@ -6,6 +6,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "engine/StoredRecalculation.h"
+#include "engine/WaitBound.h"
 #include "import/AddScripts.h"
 
 using jxaccess::JXaccess;
@@ -66,6 +67,8 @@ public:
 
     int Go(const std::string& appFilename, double instant) {
         application_ = appFilename;
+        // However many locks and exchanges of other programs it meets, the add waits one bound in all.
+        const jxaccess::WaitBound wait;
         try {
             file_->setOpenMode(jxaccess::FileUpdate);
             file_->OpenFile(vb::Variant(appFilename));

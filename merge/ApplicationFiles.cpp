@@ -14,9 +14,10 @@ void DeleteApplicationFiles(const std::string& path) {
     jxaccess::DeleteMembers(jxaccess::ApplicationBaseOf(path), jxaccess::MemberScope::RecordFiles);
 }
 
-void ReplaceApplicationFiles(const std::string& fromBase, const std::string& toBase) {
+void ReplaceApplicationFiles(const std::string& fromBase, const std::string& toBase,
+                             const jxaccess::RewriteLocks& held) {
     const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(
-        jxaccess::PlanSetExchange(toBase, fromBase, jxaccess::MemberScope::RecordFiles));
+        jxaccess::PlanSetExchange(toBase, fromBase, jxaccess::MemberScope::RecordFiles), held);
     if (!result.done)
         throw vb::Error(kPathFileAccessError, "jxMerge",
                         result.failure.description + ": " + result.failure.path);

@@ -42,7 +42,7 @@ bool WriteAndReplace(bool withData, bool withMergeFile) {
         WriteNewTemplate();
         if (withData) WriteNewDataFile();
         m.TemplateFile = kept;
-        ReplaceApplicationFiles(temporaryBase, jxaccess::ApplicationBaseOf(kept));
+        ReplaceApplicationFiles(temporaryBase, jxaccess::ApplicationBaseOf(kept), target);
         target.ReleaseAll();
     } catch (const std::exception& error) {
         target.ReleaseAll();

@@ -92,7 +92,8 @@ void PopupClass::SaveClose() {
     plan.applications = {folder + DataSource_};
     plan.replaced = jxaccess::ReplacedFiles::Recycled;
     for (int i = 0; i < 4; ++i) plan.files.push_back({folder + finals[i], workingPaths[i]});
-    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan);
+    // A popup's table is no application: no write lock guards it.
+    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan, jxaccess::RewriteLocks());
     if (!result.done)
         throw vb::Error(vb::err::PathFileAccessError, std::string(kTraceModule),
                         result.failure.description + ": " + result.failure.path);

@@ -1,5 +1,9 @@
 #include "utilities/ApplicationCopy.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "engine/ApplicationSet.h"
 #include "engine/FileSetExchange.h"
 #include "engine/FilteredScan.h"
@@ -65,6 +69,16 @@ IncomingLock::IncomingLock(const std::string& base) {
 
 std::string LockedWarning(const std::string& why) {
     return why.empty() ? std::string(kLockedWarning) : std::string(kLockedWarning) + "\r\n\r\n" + why;
+}
+
+bool CanWriteFolderOf(const std::string& name) {
+    const std::string folder = files::NativeFolderOf(files::resolve(name));
+    return ::access(folder.c_str(), W_OK | X_OK) == 0 || errno == ENOENT || errno == ENOTDIR;
+}
+
+std::string UnwritableFolderWarning(const std::string& name) {
+    return "Folder '" + files::NativeFolderOf(files::resolve(name)) +
+           "' cannot be written ... Nothing was changed.";
 }
 
 SourceLook LookAtSource(const std::string& name) {

@@ -67,6 +67,11 @@ private:
 
 // The locked warning, with the reason the lock was not had on a line of its own.
 std::string LockedWarning(const std::string& why);
+// Whether this program can write the folder of the application or file at `name`, where a rewrite
+// writes its new files. A missing folder counts as writable: the open reports what is missing.
+bool CanWriteFolderOf(const std::string& name);
+// The warning of a rewrite refused because the folder of `name` cannot be written (which is no lock).
+std::string UnwritableFolderWarning(const std::string& name);
 
 // The source of a rewrite as a first look finds it, open for nothing: its base name, and its record
 // count (deleted records included; 0 when its template is missing). An exchange of it cut short is

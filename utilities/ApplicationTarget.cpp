@@ -1,9 +1,8 @@
 #include "utilities/ApplicationTarget.h"
 
-#include <stdexcept>
-
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
+#include "engine/RewriteLocks.h"
 #include "engine/StoredRecalculation.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -33,30 +32,39 @@ std::string StagedBaseBeside(const std::string& base) {
 class ApplicationTarget : public ExportTarget {
 public:
     ApplicationTarget(const ExportJob& job, const jxaccess::JXaccess& source) : repository_(job.repository) {
-        if (job.database.size() < kExtensionLength) throw std::runtime_error("no application name");
-        base_ = job.database.substr(0, job.database.size() - kExtensionLength);
+        // The application's files take the name less its extension; a name without one is all base.
+        base_ = files::WithoutExtension(job.database);
+        if (files::FileNameOf(base_).empty()) throw vb::Error(vb::err::BadFileNameOrNumber, kSource);
+        // The target's write lock is held from before the look whether it exists until its new files
+        // are in place or its appended run has ended; a missing target's lock is made for it, so
+        // that two programs making it meet there.
+        locks_.Hold(base_);
+        if (!locks_.Holds(base_))
+            throw vb::Error(kPathFileAccessError, kSource, base_ + ": the application cannot be written");
+        jxaccess::JXaccess* existing = locks_.Opened(base_);
         // "Create New" builds the application under a name of its own and puts it in place on
         // Close, so that a run that fails leaves the old one as it was.
-        if (job.action != 1 || !files::exists(base_ + ".jxt")) {
+        if (job.action != 1 || !existing) {
             staged_ = StagedBaseBeside(base_);
             CreateJXT(staged_, source);
+            stagedTarget_.setOpenMode(jxaccess::FileUpdate);
+            stagedTarget_.OpenFile(vb::Variant(staged_));
+            if (!stagedTarget_.FileExists()) throw vb::Error(vb::err::FileNotFound, kSource);
         }
-        target_.setOpenMode(jxaccess::FileUpdate);
-        target_.OpenFile(vb::Variant(staged_.empty() ? base_ : staged_));
-        if (!target_.FileExists()) throw std::runtime_error("application not found");
-        target_.setFlushBuffers(false);
-        target_.setCheckDatesBeforeWrite(true);
-        const int32_t last = target_.RecordCount();
-        target_.GetRecord(vb::Variant(last));
-        target_.SetupReCalc(last);
+        target_ = staged_.empty() ? existing : &stagedTarget_;
+        target_->setFlushBuffers(false);
+        target_->setCheckDatesBeforeWrite(true);
+        const int32_t last = target_->RecordCount();
+        target_->GetRecord(vb::Variant(last));
+        target_->SetupReCalc(last);
         // Appended to an existing application, the run is noted: a run that does not reach its
         // close, however it ends, is taken back, by the engine or by the next writer.
-        if (staged_.empty()) target_.BeginNotedRun();
+        if (staged_.empty()) target_->BeginNotedRun();
     }
     ~ApplicationTarget() override {
         if (staged_.empty()) return;
         try {
-            target_.CloseFile();
+            stagedTarget_.CloseFile();
         } catch (const std::exception&) {
             // Its files go below all the same.
         }
@@ -64,11 +72,11 @@ public:
     }
     void Write() override {
         try {
-            target_.InitRecord();
+            target_->InitRecord();
             const int32_t columns = repository_->Fields()->Count();
             for (int32_t c = 1; c <= columns; ++c) PutColumn(c);
             // The look-back goes on from the last record already there, set up at the open.
-            jxaccess::AppendRecalculated(target_, jxaccess::LookBack::MoveOn);
+            jxaccess::AppendRecalculated(*target_, jxaccess::LookBack::MoveOn);
             ++written_;
         } catch (...) {
             failed_ = true;
@@ -77,9 +85,9 @@ public:
     }
     void Close() override {
         try {
-            if (staged_.empty()) target_.EndNotedRun(!failed_);
-            target_.setFlushBuffers(true);
-            target_.CloseFile();
+            if (staged_.empty()) target_->EndNotedRun(!failed_);
+            target_->setFlushBuffers(true);
+            target_->CloseFile();
         } catch (...) {
             failed_ = true;
             throw;
@@ -87,7 +95,7 @@ public:
         // A new application that lost records on the way is not put in place; the old one stays.
         if (staged_.empty() || failed_) return;
         const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(
-            jxaccess::PlanSetExchange(base_, staged_, jxaccess::MemberScope::RecordFiles));
+            jxaccess::PlanSetExchange(base_, staged_, jxaccess::MemberScope::RecordFiles), locks_);
         if (!result.done) {
             failed_ = true;
             throw vb::Error(kPathFileAccessError, kSource, result.failure.description);
@@ -107,9 +115,9 @@ private:
     void PutColumn(int32_t c) {
         const std::string text = repository_->GetFormattedData(1, c);
         try {
-            target_.setValue(vb::Variant(static_cast<int16_t>(c)), vb::Variant(text));
+            target_->setValue(vb::Variant(static_cast<int16_t>(c)), vb::Variant(text));
         } catch (const vb::Error& e) {
-            const jxaccess::FieldPtr field = target_.Fields()->Item(static_cast<int16_t>(c));
+            const jxaccess::FieldPtr field = target_->Fields()->Item(static_cast<int16_t>(c));
             throw UnwritableValue("Record " + std::to_string(written_ + 1) + " (" +
                                   repository_->GetFormattedData(1, 1) + " " +
                                   repository_->GetFormattedData(1, 2) + "), field " +
@@ -126,7 +134,9 @@ private:
     }
 
     std::shared_ptr<jxrep::JxRepository> repository_;
-    jxaccess::JXaccess target_;
+    jxaccess::RewriteLocks locks_;
+    jxaccess::JXaccess stagedTarget_;
+    jxaccess::JXaccess* target_ = nullptr;  // the staged set, or the existing application held
     std::string base_, staged_;
     int32_t written_ = 0;
     mutable int32_t dropped_ = 0;

@@ -4,8 +4,10 @@
 
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
+#include "engine/WaitBound.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
 #include "utilities/ApplicationTarget.h"
@@ -26,6 +28,15 @@ constexpr const char* kTableListFailed = "Error Opening database";
 // The base name of the application, cut at either separator.
 std::string ApplicationName(const std::string& filename) {
     return files::FileNameOf(filename);
+}
+
+// What the message of a failed step says of its cause: the value a record could not hold, or the
+// description the engine or the file layer gave its error (a program holding the file, a missing
+// folder, a full disk); nothing for other failures.
+std::string ReasonOf(const std::exception& failure) {
+    if (dynamic_cast<const UnwritableValue*>(&failure)) return failure.what();
+    if (const auto* error = dynamic_cast<const vb::Error*>(&failure)) return error->Description();
+    return "";
 }
 
 // A type outside the targets writes nothing, and every record still counts.
@@ -58,6 +69,8 @@ bool ExportClass::Exist(const std::string& Filename) {
 }
 
 void ExportClass::Execute() {
+    // However many locks and exchanges of other programs it meets, the run waits one bound in all.
+    const jxaccess::WaitBound wait;
     repository_ = std::make_shared<jxrep::JxRepository>();
     jxselect::JXselect& engine = selection_.ForRun(Template, View);
     stepFailed_ = false;
@@ -120,8 +133,8 @@ void ExportClass::OpenDataSource(bool& Cancel) {
         const jxaccess::JXaccess& source = *selection_.Engine()->JXaccess();
         job.application = ApplicationName(source.Filename());
         target_ = OpenTarget(DBtype, job, source);
-    } catch (const std::exception&) {
-        Report(kOpenFailed, Cancel);
+    } catch (const std::exception& e) {
+        Report(kOpenFailed, Cancel, ReasonOf(e));
     }
 }
 
@@ -134,12 +147,9 @@ void ExportClass::WriteDataSource(bool& Cancel) {
     try {
         target_->Write();
         ++recordsExported_;
-    } catch (const UnwritableValue& e) {
+    } catch (const std::exception& e) {
         recordsExported_ -= target_->Dropped();
-        Report(kWriteFailed, Cancel, e.what());
-    } catch (const std::exception&) {
-        recordsExported_ -= target_->Dropped();
-        Report(kWriteFailed, Cancel);
+        Report(kWriteFailed, Cancel, ReasonOf(e));
     }
 }
 
@@ -150,15 +160,15 @@ void ExportClass::CloseDataSource(bool& Cancel) {
     // blocks before it wrote is still put in place.
     try {
         closing->Flush();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         recordsExported_ -= closing->Dropped();
-        Report(kWriteFailed, Cancel);
+        Report(kWriteFailed, Cancel, ReasonOf(e));
     }
     try {
         closing->Close();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         recordsExported_ -= closing->Dropped();
-        Report(kCloseFailed, Cancel);
+        Report(kCloseFailed, Cancel, ReasonOf(e));
     }
 }
 

@@ -64,7 +64,8 @@ bool HeldByAnotherProgram(const std::string& filename) {
     }
 }
 
-bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::function<void()>& restoreEnding,
+bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<SetReplacement>& sets,
+                          const std::function<void()>& restoreEnding,
                           const std::vector<std::string>& discardWhenDone,
                           const std::vector<std::string>& alsoJournaled) {
     jxaccess::ExchangePlan plan;
@@ -79,30 +80,30 @@ bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::fu
     plan.applications.insert(plan.applications.end(), alsoJournaled.begin(), alsoJournaled.end());
     // Who holds what is looked up once, and again after each failed step. This program's own
     // handles do not count: it holds the sources' write locks through the exchange.
-    std::optional<files::OpenFiles> held;
+    std::optional<files::OpenFiles> holders;
     plan.inUse = [&](const std::string& path) {
-        if (!held) held.emplace(files::Holders::OtherProcesses);
-        return held->Holds(path);
+        if (!holders) holders.emplace(files::Holders::OtherProcesses);
+        return holders->Holds(path);
     };
     // A step that keeps failing (a program that does not let go, a file that cannot be removed) is
     // not offered for ever: an unattended run answers Retry at once every time.
     int retries = 0;
     plan.retry = [&](const jxaccess::ExchangeFailure&) {
-        held.reset();
+        holders.reset();
         if (retries++ == kRetries) return false;
         const bool again =
             ui::MsgBox(kStepFailed, ui::vbRetryCancel | ui::vbCritical, kProgramName) == ui::vbRetry;
         if (again) std::this_thread::sleep_for(kRetryPause);
         return again;
     };
-    if (jxaccess::ExchangeFiles(plan).done) return true;
+    if (jxaccess::ExchangeFiles(plan, held).done) return true;
     restoreEnding();
     return false;
 }
 
-bool SwapApplicationFiles(const std::string& source, const std::string& temporary,
-                          const std::function<void()>& restoreEnding) {
-    return SwapApplicationFiles(std::vector<SetReplacement>{{source, temporary}}, restoreEnding);
+bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::string& source,
+                          const std::string& temporary, const std::function<void()>& restoreEnding) {
+    return SwapApplicationFiles(held, std::vector<SetReplacement>{{source, temporary}}, restoreEnding);
 }
 
 }  // namespace jxutil

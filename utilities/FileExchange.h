@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace jxaccess {
+class RewriteLocks;
+}
+
 namespace jxutil {
 
 // True when the file counts as in use (or the name has no three-letter extension, or the file is
@@ -24,7 +28,8 @@ struct SetReplacement {
     std::string temporary;
 };
 
-// Puts each temporary set in place of its source, as one exchange. True when the new sets are in
+// Puts each temporary set in place of its source, as one exchange, under the write locks `held`
+// of every source (and every application in `alsoJournaled`). True when the new sets are in
 // place; false when they were not, after `restoreEnding` ran (the sources then are as before and
 // the temporary sets complete). A failed step is offered again a bounded number of times, then
 // the exchange is undone. A rename that fails during the restore raises, with every file still on
@@ -32,10 +37,11 @@ struct SetReplacement {
 // the exchange is done, also when a later open finishes it.
 // `alsoJournaled`: applications without files in the exchange that get its journal too (an archive
 // in another folder whose noted run the exchange decides), so that opening them finishes it.
-bool SwapApplicationFiles(const std::vector<SetReplacement>& sets, const std::function<void()>& restoreEnding,
+bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<SetReplacement>& sets,
+                          const std::function<void()>& restoreEnding,
                           const std::vector<std::string>& discardWhenDone = {},
                           const std::vector<std::string>& alsoJournaled = {});
-bool SwapApplicationFiles(const std::string& source, const std::string& temporary,
-                          const std::function<void()>& restoreEnding);
+bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::string& source,
+                          const std::string& temporary, const std::function<void()>& restoreEnding);
 
 }  // namespace jxutil

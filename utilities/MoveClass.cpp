@@ -8,7 +8,9 @@
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
+#include "engine/RewriteLocks.h"
 #include "engine/TextConventions.h"
+#include "engine/WaitBound.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Progress.h"
@@ -68,6 +70,8 @@ void MoveClass::Refuse(const std::string& warning) {
 }
 
 void MoveClass::Execute() {
+    // However many locks and exchanges of other programs it meets, the run waits one bound in all.
+    const jxaccess::WaitBound wait;
     repository_ = std::make_shared<jxrep::JxRepository>();
     if (SameApplication(Archive, Template)) return Refuse(kSameArchive);
     recordsMoved_ = 0;
@@ -79,6 +83,8 @@ void MoveClass::Execute() {
     jxaccess::JXaccess from;
     std::optional<RewriteLock> lock;
     if (look.exists) {
+        for (const std::string& written : {look.base, Archive})
+            if (!CanWriteFolderOf(written)) return Refuse(UnwritableFolderWarning(written));
         if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
         OpenForRewrite(from, Template);
         lock.emplace(from);
@@ -123,10 +129,6 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
     const std::string source = held.Filename();
     const std::string archiveTemplate = TemplateFileOf(Archive);
     const std::string archiveBase = archiveTemplate.substr(0, archiveTemplate.size() - 4);
-    // An exchange an earlier run left at the archive is finished before this run writes the
-    // temporary files that exchange names.
-    jxaccess::RecoverFileSetExchange(archiveBase);
-    if (jxaccess::ExchangePending(archiveBase)) return Refuse(kLockedWarning);
     // A new archive is staged under a name of its own; a run staging the same archive holds it.
     const std::string staging =
         files::FolderOf(archiveBase) + kStagedArchiveName + files::FileNameOf(archiveBase);
@@ -136,19 +138,25 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
     // A new archive is written under its staged name and put in place with the source, so that a run
     // that fails leaves an existing archive as it was; an existing one gets a noted run of appends
     // that stays only once the source is replaced.
-    // An existing archive is held under its lock from before it is looked at until the exchange has
-    // ended: no other rewrite puts its files in place meanwhile, also when this run makes it anew.
-    jxaccess::JXaccess existing;
-    existing.setOpenMode(jxaccess::FileUpdate);
-    existing.OpenFile(vb::Variant(Archive));
-    std::optional<RewriteLock> archiveLock;
-    if (existing.FileExists()) {
-        archiveLock.emplace(existing);
-        if (!archiveLock->Held()) return Refuse(LockedWarning(archiveLock->Why()));
+    // The archive is held under its lock from before it is looked at until the exchange has ended,
+    // a missing one under the lock made for it: no other program puts its files in place
+    // meanwhile or makes it too, also when this run makes it anew.
+    jxaccess::RewriteLocks locks;
+    locks.Include(held);
+    try {
+        locks.Hold(archiveBase);
+    } catch (const vb::Error& e) {
+        return Refuse(LockedWarning(e.Description()));
     }
-    const bool created = Action == 0 || !existing.FileExists();
+    if (!locks.Holds(archiveBase))
+        return Refuse(LockedWarning(archiveBase + ": the archive cannot be written"));
+    // An exchange an earlier run left at the archive was finished under the lock, before this run
+    // writes the temporary files that exchange names; one that cannot be finished stops the run.
+    if (jxaccess::ExchangePending(archiveBase)) return Refuse(kLockedWarning);
+    jxaccess::JXaccess* existing = locks.Opened(archiveBase);
+    const bool created = Action == 0 || !existing;
     jxaccess::JXaccess staged;
-    jxaccess::JXaccess& archive = created ? staged : existing;
+    jxaccess::JXaccess& archive = created ? staged : *existing;
     std::string stagedArchive;
     std::string temporary;
     SourceStamp copied;
@@ -246,7 +254,7 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
         alsoJournaled.push_back(archiveBase);
     try {
         if (SwapApplicationFiles(
-                sets, [&] { restore(kRestoredWarning); }, discards, alsoJournaled))
+                locks, sets, [&] { restore(kRestoredWarning); }, discards, alsoJournaled))
             archive.EndNotedRun(true);
     } catch (...) {
         archive.EndNotedRun(false);

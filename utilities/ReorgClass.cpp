@@ -5,6 +5,8 @@
 
 #include "engine/ApplicationSet.h"
 #include "engine/JXaccess.h"
+#include "engine/RewriteLocks.h"
+#include "engine/WaitBound.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Variant.h"
@@ -33,8 +35,11 @@ void ReorgClass::Refuse(const std::string& warning) {
 }
 
 void ReorgClass::Execute() {
+    // However many locks and exchanges of other programs it meets, the run waits one bound in all.
+    const jxaccess::WaitBound wait;
     const SourceLook look = LookAtSource(Template);
     if (look.records == 0) return Refuse(kEmpty);
+    if (!CanWriteFolderOf(look.base)) return Refuse(UnwritableFolderWarning(look.base));
     if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
     jxaccess::JXaccess from;
     OpenForRewrite(from, Template);
@@ -88,7 +93,9 @@ bool ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
         Refuse(kChangedWarning);
         return false;
     }
-    return SwapApplicationFiles(source, temporary, [&] {
+    jxaccess::RewriteLocks locks;
+    locks.Include(held);
+    return SwapApplicationFiles(locks, source, temporary, [&] {
         recordsIn_ = 0;
         recordsOut_ = 0;
         ui::MsgBox(

@@ -4,7 +4,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/vb/Conversions.h"
 #include "platform/xlsx/SheetStream.h"
 #include "platform/xlsx/Workbook.h"
 #include "repository/JxRepository.h"
@@ -142,12 +142,6 @@ std::string ColumnLetters(int32_t column) {
     return letters;
 }
 
-std::string NumberText(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 // Whether the existing sheet's columns are those of the view: a column of numbers only takes
 // numbers, one with any text takes texts, one without data cells takes either.
 bool SameLayout(const xlsx::Sheet& sheet, const std::vector<bool>& numbers) {
@@ -204,7 +198,7 @@ public:
                 --lastRow_;
                 Fail("no number: " + text);
             }
-            cells += "<c r=\"" + place + "\"><v>" + NumberText(*number) + "</v></c>";
+            cells += "<c r=\"" + place + "\"><v>" + vb::NumberToString(*number) + "</v></c>";
         }
         rows_ += cells + "</row>";
     }

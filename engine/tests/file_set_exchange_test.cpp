@@ -13,6 +13,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
+#include "engine/RewriteLocks.h"
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -44,6 +45,13 @@ const Files kNew = {{"line.jxt", "new template"},
                     {"line.jxi", "new index"},
                     {"line.yvm", "new views"},
                     {"line.V1", "new view"}};
+
+// The exchange as every writer runs it: under the write locks of its applications.
+jxaccess::ExchangeResult ExchangeHeld(const jxaccess::ExchangePlan& plan) {
+    jxaccess::RewriteLocks held;
+    for (const std::string& application : plan.applications) held.Hold(application);
+    return jxaccess::ExchangeFiles(plan, held);
+}
 
 class FileSetExchangeTest : public ::testing::Test {
 protected:
@@ -89,7 +97,7 @@ protected:
         plan.replaced = replaced;
         return plan;
     }
-    int Exchange() const { return jxaccess::ExchangeFiles(Plan()).done ? 0 : 1; }
+    int Exchange() const { return ExchangeHeld(Plan()).done ? 0 : 1; }
 
     // What a user finds on the next open: exactly one of the two sets, and no file of the exchange.
     void ExpectWhole(int k, bool reportedDone) {
@@ -133,7 +141,7 @@ protected:
                     kill(getpid(), SIGKILL);
                 return 0;
             });
-            return jxaccess::ExchangeFiles(plan).done ? 0 : 1;
+            return ExchangeHeld(plan).done ? 0 : 1;
         });
         ASSERT_TRUE(end.killed);
     }
@@ -211,7 +219,7 @@ TEST_F(FileSetExchangeTest, RetryGoesOnFromTheFailedStep) {
         EXPECT_EQ(failure.number, 70);
         return true;
     };
-    const bool done = jxaccess::ExchangeFiles(plan).done;
+    const bool done = ExchangeHeld(plan).done;
     files::SetFileStepHookForTesting({});
     EXPECT_TRUE(done);
     EXPECT_EQ(asked, 1);
@@ -232,7 +240,7 @@ TEST_F(FileSetExchangeTest, AHeldMemberStopsTheExchangeBeforeAnythingIsSetAside)
         EXPECT_EQ(members, kOld) << "a file was set aside while the exchange waited";
         return asked < 2;
     };
-    EXPECT_FALSE(jxaccess::ExchangeFiles(plan).done);
+    EXPECT_FALSE(ExchangeHeld(plan).done);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(Application(), kOld);
     EXPECT_FALSE(jxaccess::ExchangePending(Base()));
@@ -246,7 +254,7 @@ TEST_F(FileSetExchangeTest, AnIncomingFileMissingInTheExchangesOwnRunUndoesIt) {
         std::filesystem::remove(Incoming() + ".jxd");
         return false;
     };
-    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan);
+    const jxaccess::ExchangeResult result = ExchangeHeld(plan);
     EXPECT_FALSE(result.done);
     EXPECT_EQ(result.failure.number, 53);
     EXPECT_EQ(Application(), kOld);
@@ -271,7 +279,7 @@ TEST_F(FileSetExchangeTest, AJournalForABareNameIsRelative) {
 }
 
 TEST_F(FileSetExchangeTest, ReplacedFilesGoToTheBinUnderTheirOwnNames) {
-    ASSERT_TRUE(jxaccess::ExchangeFiles(Plan(jxaccess::ReplacedFiles::Recycled)).done);
+    ASSERT_TRUE(ExchangeHeld(Plan(jxaccess::ReplacedFiles::Recycled)).done);
     const std::filesystem::path bin = temp / "data" / "Trash";
     for (const auto& [name, bytes] : kOld) {
         EXPECT_EQ(files::ReadAllBytes((bin / "files" / name).string()), bytes) << name;
@@ -327,7 +335,7 @@ TEST_F(FileSetExchangeTest, FilesInTheWayOfTheExchangeStay) {
 
     Reset();
     temp.Write("app/line.jxj", "a file of another program");
-    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(Plan());
+    const jxaccess::ExchangeResult result = ExchangeHeld(Plan());
     EXPECT_FALSE(result.done);
     EXPECT_NE(result.failure.description.find("line.jxj"), std::string::npos) << result.failure.description;
     Files old = kOld;
@@ -353,7 +361,7 @@ TEST_F(FileSetExchangeTest, AnExchangeOfTwoApplicationsIsFinishedByOpeningEither
             if (step == files::FileStep::Rename && journalWrites == 2 && !journal) kill(getpid(), SIGKILL);
             return 0;
         });
-        return jxaccess::ExchangeFiles(plan).done ? 0 : 1;
+        return ExchangeHeld(plan).done ? 0 : 1;
     });
     ASSERT_TRUE(end.killed);
     EXPECT_TRUE(jxaccess::ExchangePending((temp / "other" / "arch").string()));
@@ -483,7 +491,7 @@ TEST_F(FileSetExchangeTest, TwoApplicationsKilledAtEachStepAreBothOldOrBothNew) 
     const jxaccess::ExchangePlan plan = PlanWithArchive();
     int becameNew = 0;
     const int steps = jxtest::ForEachStep(
-        jxtest::StepFault::Kill, 0, [&] { return jxaccess::ExchangeFiles(plan).done ? 0 : 1; },
+        jxtest::StepFault::Kill, 0, [&] { return ExchangeHeld(plan).done ? 0 : 1; },
         [&](int k, const jxtest::ChildEnd& end) {
             const std::string first = k % 2 ? Base() : Archive(), second = k % 2 ? Archive() : Base();
             jxaccess::RecoverFileSetExchange(first);

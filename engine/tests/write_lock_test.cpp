@@ -7,6 +7,7 @@
 
 #include "engine/DataFileLock.h"
 #include "engine/FileSetExchange.h"
+#include "engine/RewriteLocks.h"
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
 
@@ -36,6 +37,18 @@ protected:
             lock.Release();
         });
     }
+    // Another program's hold of the application's write lock, as a rewrite holds it, let go after
+    // `after`, with `meanwhile` run just before.
+    std::thread HoldRewriteLock(RewriteLocks& locks, std::chrono::milliseconds after,
+                                std::function<void()> meanwhile) {
+        locks.Hold(Path("app/line"));
+        EXPECT_TRUE(locks.Holds(Path("app/line")));
+        return std::thread([&locks, after, meanwhile] {
+            std::this_thread::sleep_for(after);
+            meanwhile();
+            locks.ReleaseAll();
+        });
+    }
 };
 
 TEST_F(WriteLockTest, AWriterWaitsForAnotherWriteAndAppendsAfterIt) {
@@ -56,13 +69,14 @@ TEST_F(WriteLockTest, AWriterWhoseFilesWereExchangedAppendsToTheNewOnes) {
     JXaccess a;
     Open(a);
     const std::string one = DataFile().substr(0, kLineRecordLen);
-    DataFileLock other;
-    std::thread holder = HoldLock(other, std::chrono::milliseconds(200), [&] {
+    RewriteLocks other;
+    std::thread holder = HoldRewriteLock(other, std::chrono::milliseconds(200), [&] {
         temp.Write("app/new.jxt", temp.Read("app/line.jxt"));
         temp.Write("app/new.jxd", one);
         temp.Write("app/new.jxi", one.substr(0, 17));
         EXPECT_TRUE(
-            ExchangeFiles(PlanSetExchange(Path("app/line"), Path("app/new"), MemberScope::RecordFiles)).done);
+            ExchangeFiles(PlanSetExchange(Path("app/line"), Path("app/new"), MemberScope::RecordFiles), other)
+                .done);
     });
     Append(a, "24-05-01", "10:00:00", "C");
     holder.join();
@@ -77,12 +91,13 @@ TEST_F(WriteLockTest, AWriterWhoseFilesWereExchangedAppendsToTheNewOnes) {
 TEST_F(WriteLockTest, AWriterWhoseTemplateWasRewrittenFailsWithItsReason) {
     JXaccess a;
     Open(a);
-    DataFileLock other;
-    std::thread holder = HoldLock(other, std::chrono::milliseconds(200), [&] {
+    RewriteLocks other;
+    std::thread holder = HoldRewriteLock(other, std::chrono::milliseconds(200), [&] {
         temp.Write("app/new.jxt", LineTemplate({"TITLE=Other"}));
         temp.Write("app/new.jxd", "");
         EXPECT_TRUE(
-            ExchangeFiles(PlanSetExchange(Path("app/line"), Path("app/new"), MemberScope::RecordFiles)).done);
+            ExchangeFiles(PlanSetExchange(Path("app/line"), Path("app/new"), MemberScope::RecordFiles), other)
+                .done);
     });
     std::string failure;
     try {

@@ -11,6 +11,7 @@
 #include "engine/Sorting.h"
 #include "engine/StoredRecalculation.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
@@ -25,7 +26,6 @@ constexpr const char* kModifying = "Modifying Data:";
 constexpr const char* kSorting = "Sorting Data:";
 constexpr const char* kDataErrorsTitle = "Data Errors Found";
 constexpr const char* kOutOfSequenceTitle = "Dates out of Sequence";
-constexpr const char* kSortBase = "$sort$";
 constexpr std::string_view kNumericTypes = "NARC";
 constexpr std::string_view kTextTypes = "TPL";
 constexpr size_t kBinaryLength = 8;
@@ -140,7 +140,7 @@ private:
 };
 
 void SortTarget(ui::Progress& progress, const std::string& tempBase, int32_t written) {
-    const std::string sortBase = GetFilePath(tempBase) + kSortBase;
+    const std::string sortBase = SortBaseOf(tempBase);
     // Leftovers of an interrupted sort would be appended to.
     for (const std::string& extension : jxaccess::MemberExtensions(jxaccess::MemberScope::RecordFiles))
         savefiles::Delete(sortBase + extension);
@@ -179,6 +179,11 @@ void SortTarget(ui::Progress& progress, const std::string& tempBase, int32_t wri
 }
 
 }  // namespace
+
+std::string SortBaseOf(const std::string& tempBase) {
+    // "$line1" sorts in "$sort$line1".
+    return GetFilePath(tempBase) + "$sort" + files::FileNameOf(tempBase);
+}
 
 bool CheckStamp(const std::string& stamp) {
     return stamp.size() >= 17 && stamp[4] == '-' && stamp[7] == '-' && stamp[13] == ':' && stamp[16] == ':';

@@ -9,6 +9,10 @@
 
 namespace jxappl {
 
+// Where a save's records are sorted before they take the temporary set's place: beside it, under a
+// name of the application's own, so that saves of two applications of one folder never share it.
+std::string SortBaseOf(const std::string& tempBase);
+
 // True when the stamp reads as "yyyy-mm-dd hh:mm:ss" at its separators.
 bool CheckStamp(const std::string& stamp);
 

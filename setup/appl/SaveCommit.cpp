@@ -102,7 +102,8 @@ std::string ApplicationBaseOf(const CommitSettings& settings) {
     return settings.AppFolder + GetBaseFileName(settings.TemplatePath);
 }
 
-bool Save_Close(const CommitSettings& settings, std::string& commitFileName, std::string& error) {
+bool Save_Close(const CommitSettings& settings, const jxaccess::RewriteLocks& held,
+                std::string& commitFileName, std::string& error) {
     commitFileName.clear();
     std::vector<CommitMove> moves;
     jxaccess::ExchangePlan plan;
@@ -128,7 +129,7 @@ bool Save_Close(const CommitSettings& settings, std::string& commitFileName, std
             taken = taken || (m.Replaces && files::EqualsIgnoreCase(files::resolve(m.TempFile), path));
         if (!taken) plan.discardWhenDone.push_back(path);
     }
-    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan);
+    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan, held);
     if (!result.done) {
         error = result.failure.description;
         commitFileName = ShownFor(moves, result.failure.path);

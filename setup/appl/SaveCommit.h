@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace jxaccess {
+class RewriteLocks;
+}
+
 namespace jxappl {
 
 struct CommitSettings {
@@ -34,7 +38,8 @@ std::vector<CommitMove> PlanCommit(const CommitSettings& settings);
 // (each under its own name) and no file of the temporary set is left. False: no application file
 // changed; `commitFileName` names the failing step's file and `error` says what went wrong. A
 // commit that could not be undone raises, its journal left for the next open.
-bool Save_Close(const CommitSettings& settings, std::string& commitFileName, std::string& error);
+bool Save_Close(const CommitSettings& settings, const jxaccess::RewriteLocks& held,
+                std::string& commitFileName, std::string& error);
 
 // The application's base name (folder and name without extension) of a commit.
 std::string ApplicationBaseOf(const CommitSettings& settings);

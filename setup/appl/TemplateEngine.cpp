@@ -29,9 +29,15 @@ constexpr const char* kModule = "mJXT_Engine";
 constexpr const char* kNoWritePermission =
     "You do not have Write Permission to this file. Please contact your system administrator to fix the "
     "problem.";
+constexpr const char* kDiskFull =
+    "The disk is full: the application was not saved. Free some space and save again.";
 constexpr const char* kSaving = "Saving ";
-constexpr const char* kSortBase = "$sort$";
 constexpr double kLowestVersion = 5;
+
+// A full disk is no missing right.
+const char* WriteFailureMessage(const vb::Error& e) {
+    return e.Number() == vb::err::DiskFull ? kDiskFull : kNoWritePermission;
+}
 
 std::string TempBaseOf(const EditorState& state) {
     return state.ApplicationFolder + "$" + GetBaseFileName(state.ApplicationFile);
@@ -243,16 +249,18 @@ bool mJXT_Engine::PrepareTemplate(const std::string& tempBase) {
     created.setVersion(state_.StructureChanged ? NextVersion(access.Version()) : access.Version());
     state_.HasAttributeFile = access.AttrUnits();
     bool written = false;
+    const char* failure = kNoWritePermission;
     try {
         created.OpenFile(vb::Variant(tempBase));
         written = created.FileExists();
     } catch (const vb::Error& e) {
         trace::DebugPrint(kModule, "Write_JXT",
                           "Error: " + std::to_string(e.Number()) + ": " + e.Description());
+        failure = WriteFailureMessage(e);
     }
     if (!written) {
         progress.Unload();
-        ui::MsgBox(kNoWritePermission, ui::vbOKOnly);
+        ui::MsgBox(failure, ui::vbOKOnly);
         return false;
     }
     progress.SetValue(n);
@@ -292,8 +300,11 @@ void mJXT_Engine::CarryPrevious(Attempt& attempt) {
 }
 
 bool mJXT_Engine::Save(Attempt& attempt) {
-    if (!PrepareTemplate(attempt.TempBase())) return false;
+    // Held before anything of the temporary set is written: under the lock, a set under its names is
+    // one a save that ended early left, never another save's.
     attempt.Hold(state_);
+    RemoveTemporarySets(attempt);
+    if (!PrepareTemplate(attempt.TempBase())) return false;
     if (!state_.LoadedApplicationFile.empty()) {
         CarryPrevious(attempt);
         if (state_.SaveDataWithTemplate) {
@@ -314,7 +325,7 @@ bool mJXT_Engine::Save(Attempt& attempt) {
         // Without its temporary script the commit would drop the application's script.
         trace::DebugPrint(kModule, "WriteScript",
                           "Error: " + std::to_string(e.Number()) + ": " + e.Description());
-        ui::MsgBox(kNoWritePermission, ui::vbOKOnly);
+        ui::MsgBox(WriteFailureMessage(e), ui::vbOKOnly);
         return false;
     }
     return Commit(attempt);
@@ -330,7 +341,7 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
                                 state_.SaveDataWithTemplate, state_.StructureChanged,
                                 state_.HasAttributeFile};
         std::string error;
-        if (Save_Close(settings, state_.CommitFileName, error)) break;
+        if (Save_Close(settings, attempt.locks, state_.CommitFileName, error)) break;
         const SaveFailForm form = BuildSaveFailForm(state_.CommitFileName, locks_, ++failuresInRow, error);
         if (form.ClosesItself) continue;
         state_.SaveCancel = false;
@@ -380,8 +391,8 @@ void mJXT_Engine::RemoveTemporarySets(const Attempt& attempt) {
         // Only the files the save makes: anything else under these names is not the save's to delete.
         for (const std::string& path : jxaccess::ExistingMembers(tempBase, jxaccess::MemberScope::Whole))
             DeleteTwice(path);
-        for (const std::string& path : jxaccess::ExistingMembers(files::FolderOf(tempBase) + kSortBase,
-                                                                 jxaccess::MemberScope::RecordFiles))
+        for (const std::string& path :
+             jxaccess::ExistingMembers(SortBaseOf(tempBase), jxaccess::MemberScope::RecordFiles))
             DeleteTwice(path);
     }
 }

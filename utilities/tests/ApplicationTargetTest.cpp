@@ -1,9 +1,14 @@
+#include <unistd.h>
+
 #include <cerrno>
+#include <filesystem>
 #include <limits>
 
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
+#include "testing/FileSizeLimit.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/HeldFile.h"
 
 namespace jxutil::testing {
 namespace {
@@ -66,11 +71,95 @@ TEST_F(ApplicationTargetTest, AppendCreatesAMissingApplicationAndAddsToIt) {
     EXPECT_EQ(Records().size(), 3u);
 }
 
-TEST_F(ApplicationTargetTest, AShortNameIsAnOpenFailure) {
-    Export(source, kTargetApplication, "a.j");
+// The application takes the name less its extension, and a name without one whole: ".jxt" is added.
+TEST_F(ApplicationTargetTest, TheApplicationIsNamedWithoutTheExtension) {
+    std::filesystem::create_directory(temp / "v1.2");
+    const struct Case {
+        const char* given;
+        const char* base;
+    } cases[] = {
+        {"Target", "Target"},
+        {"Target.jxt", "Target"},
+        {"v1.2/Target", "v1.2/Target"},  // a "." in a folder is no extension
+        {"Out.dat", "Out"},              // another extension gives way to the application's
+        {"a.j", "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        ui::headless::Clear();
+        Export(source, kTargetApplication, Path(c.given));
+        EXPECT_TRUE(ui::headless::Log().empty());
+        jxaccess::JXaccess a;
+        a.OpenFile(vb::Variant(Path(c.base) + ".jxt"));
+        EXPECT_TRUE(a.FileExists());
+        EXPECT_EQ(a.RecordCount(), 3);
+    }
+    EXPECT_FALSE(files::exists(Path("Ta.jxt")));
+}
+
+TEST_F(ApplicationTargetTest, ANameWithoutAFileNameIsAnOpenFailure) {
+    for (const std::string& name : {std::string(), Path("v1.2/.jxt")}) {
+        SCOPED_TRACE(name);
+        ui::headless::Clear();
+        Export(source, kTargetApplication, name);
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(ui::headless::Log()[0].prompt,
+                  "Error opening file '" + name + "'\r\nBad file name or number");
+        EXPECT_EQ(exporter.RecordsExported(), 0);
+    }
+}
+
+// A failed step says why on a line of its own: the folder that is not there, the full disk, the
+// program holding the application.
+TEST_F(ApplicationTargetTest, AFailedStepSaysWhy) {
+    Export(source, kTargetApplication, Path("missing/out.jxt"));
     ASSERT_EQ(ui::headless::Log().size(), 1u);
-    EXPECT_EQ(ui::headless::Log()[0].prompt, "Error opening file 'a.j'");
-    EXPECT_EQ(exporter.RecordsExported(), 0);
+    EXPECT_TRUE(ui::headless::Log()[0].prompt.starts_with("Error opening file '" + Path("missing/out.jxt") +
+                                                          "'\r\n"));
+    EXPECT_NE(ui::headless::Log()[0].prompt.find("Path not found"), std::string::npos)
+        << ui::headless::Log()[0].prompt;
+
+    // The template grows past the limit, or the data file does.
+    std::vector<Row> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.push_back({"2004-03-01", "08:15:00", {vb::Variant("A"), vb::Variant(1.5)}});
+    const std::string many = CreateApplication("Many", {{"Part", "T", 6}, {"Width", "N", 6, 2}}, rows);
+    const int64_t templateSize = files::fileSize(many);
+    ASSERT_GT(files::fileSize(Path("Many.jxd")), 2 * templateSize);
+    const struct Full {
+        int64_t limit;
+        const char* message;
+    } fulls[] = {{templateSize / 2, "Error opening file '"}, {templateSize * 2, "Error writing to file '"}};
+    for (const Full& full : fulls) {
+        SCOPED_TRACE(full.limit);
+        int shown[2];
+        ASSERT_EQ(pipe(shown), 0);
+        jxtest::RunWithFileSizeLimit(full.limit, [&] {
+            ui::headless::Clear();
+            Export(many, kTargetApplication, target);
+            for (const ui::Shown& message : ui::headless::Log())
+                (void)!write(shown[1], message.prompt.data(), message.prompt.size());
+            return 0;
+        });
+        close(shown[1]);
+        std::string prompt;
+        char buffer[512];
+        for (ssize_t n; (n = read(shown[0], buffer, sizeof buffer)) > 0;)
+            prompt.append(buffer, static_cast<size_t>(n));
+        close(shown[0]);
+        EXPECT_EQ(prompt, full.message + target + "'\r\nDisk full");
+    }
+
+    // A writer of another program holds the application's write lock longer than the export waits.
+    Export(source, kTargetApplication, target);
+    const HeldFile held(Path("out.jxd"), HeldFile::Hold::WriteLock);
+    ui::headless::Clear();
+    Export(source, kTargetApplication, target, 1);
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    const std::string& prompt = ui::headless::Log()[0].prompt;
+    EXPECT_TRUE(prompt.starts_with("Error opening file '" + target + "'\r\n")) << prompt;
+    EXPECT_NE(prompt.find("(process " + std::to_string(held.Process()) + ")"), std::string::npos) << prompt;
+    EXPECT_EQ(Records().size(), 3u);
 }
 
 TEST_F(ApplicationTargetTest, AWriteFaultKeepsTheRecordsStoredBeforeIt) {
@@ -80,7 +169,9 @@ TEST_F(ApplicationTargetTest, AWriteFaultKeepsTheRecordsStoredBeforeIt) {
         Export(source, kTargetApplication, target);
         files::FailOneWriteForTesting(0);
         if (ui::headless::Log().empty()) break;
-        if (ui::headless::Log()[0].prompt != "Error writing to file '" + target + "'") continue;
+        const std::string& prompt = ui::headless::Log()[0].prompt;
+        EXPECT_NE(prompt.find("\r\nDevice I/O error"), std::string::npos) << writesBefore << prompt;
+        if (!prompt.starts_with("Error writing to file '" + target + "'\r\n")) continue;
         // Every counted record is stored and readable; the record the fault hit may stand in the
         // file as appended before its recalculated form could be stored, and is not counted.
         const auto stored = static_cast<int32_t>(Records().size());

@@ -85,7 +85,9 @@ protected:
         return true;
     }
     bool Swap() {
-        return SwapApplicationFiles(b, t, [&] { ++endings; });
+        jxaccess::RewriteLocks held;
+        held.Hold(b);
+        return SwapApplicationFiles(held, b, t, [&] { ++endings; });
     }
     int Messages(const std::string& prompt) const {
         int count = 0;

@@ -12,6 +12,7 @@
 #include "utilities/tests/HeldFile.h"
 #include "utilities/tests/LockIgnoringWriter.h"
 #include "utilities/tests/RecordByRecordCopy.h"
+#include "utilities/tests/WriteProtected.h"
 
 namespace jxutil::testing {
 namespace {
@@ -213,6 +214,48 @@ TEST_F(MoveTest, ArchiveThatIsTheSourceIsRefused) {
         EXPECT_EQ(move.RecordsMoved(), 0);
         EXPECT_EQ(move.RecordsKept(), 0);
         EXPECT_EQ(Read(Path("Press1.jxd")), before);
+    }
+}
+
+TEST_F(MoveTest, AProgramHoldingTheSourceIsALock) {
+    const std::string tpl = Build();
+    const std::string data = Read(Path("Press1.jxd"));
+    const HeldFile held(Path("Press1.jxd"));
+    move.Template = tpl;
+    move.View = "PICKED";
+    move.Archive = Path("Archive.jxt");
+    move.Execute();
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    EXPECT_EQ(ui::headless::Log()[0].prompt, "Template seems to be locked ... Try again later.");
+    EXPECT_EQ(move.RecordsMoved(), 0);
+    EXPECT_EQ(move.RecordsKept(), 0);
+    EXPECT_EQ(Read(Path("Press1.jxd")), data);
+    EXPECT_FALSE(files::exists(Path("Archive.jxt")));
+}
+
+// The source's folder and the archive's are written: one that cannot be is named, and is no lock.
+TEST_F(MoveTest, AFolderThatCannotBeWrittenIsNamedAndIsNoLock) {
+    for (const std::string folder : {"source", "archive"}) std::filesystem::create_directory(temp / folder);
+    const std::string tpl = CreateApplication("source/Press1", {{"Width", "N", 8, 2}},
+                                              {{"2004-03-01", "08:00:00", {vb::Variant(1.0)}}});
+    const std::string data = Read(Path("source/Press1.jxd"));
+    for (const std::string folder : {"source", "archive"}) {
+        SCOPED_TRACE(folder);
+        ui::headless::Clear();
+        const WriteProtected readOnly((temp / folder).string());
+        if (!readOnly.Protects()) GTEST_SKIP() << "this file system cannot protect a folder from this user";
+        move.Template = tpl;
+        move.View = "ALL";
+        move.Archive = Path("archive/Archive.jxt");
+        move.KeepSelected = false;
+        move.Execute();
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(ui::headless::Log()[0].prompt,
+                  "Folder '" + (temp / folder).string() + "' cannot be written ... Nothing was changed.");
+        EXPECT_EQ(move.RecordsMoved(), 0);
+        EXPECT_EQ(move.RecordsKept(), 0);
+        EXPECT_EQ(Read(Path("source/Press1.jxd")), data);
+        EXPECT_FALSE(files::exists(Path("archive/Archive.jxt")));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "utilities/tests/HeldFile.h"
 #include "utilities/tests/LockIgnoringWriter.h"
 #include "utilities/tests/RecordByRecordCopy.h"
+#include "utilities/tests/WriteProtected.h"
 
 namespace jxutil::testing {
 namespace {
@@ -228,6 +229,36 @@ TEST_F(ReorgTest, RefusalsChangeNoFile) {
         EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
         EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
         EXPECT_TRUE(Files() == before);
+    }
+}
+
+// A folder the reorganise cannot write is named as such: it is no lock (a program holding the data
+// file is, above), whether or not the application's files can be written.
+TEST_F(ReorgTest, AFolderThatCannotBeWrittenIsNamedAndIsNoLock) {
+    const std::string folder = (temp / "ro").string();
+    std::filesystem::create_directory(folder);
+    const std::string tpl = CreateApplication("ro/Press1", {{"Width", "N", 8, 2}},
+                                              {{"2004-03-01", "08:00:00", {vb::Variant(1.0)}}});
+    const std::vector<std::string> folderOnly = {folder};
+    const std::vector<std::string> withFiles = {folder, folder + "/Press1.jxt", folder + "/Press1.jxd",
+                                                folder + "/Press1.jxi"};
+    for (const auto* protectedPaths : {&folderOnly, &withFiles}) {
+        SCOPED_TRACE(protectedPaths->size());
+        ui::headless::Clear();
+        const std::string data = Read(folder + "/Press1.jxd");
+        std::vector<std::unique_ptr<WriteProtected>> protections;
+        for (const std::string& path : *protectedPaths) {
+            protections.push_back(std::make_unique<WriteProtected>(path));
+            if (!protections.back()->Protects()) GTEST_SKIP() << "this file system cannot protect " << path;
+        }
+        Reorg(tpl);
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(ui::headless::Log()[0].prompt,
+                  "Folder '" + folder + "' cannot be written ... Nothing was changed.");
+        EXPECT_EQ(ui::headless::Log()[0].style, ui::vbExclamation);
+        EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
+        EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
+        EXPECT_EQ(Read(folder + "/Press1.jxd"), data);
     }
 }
 

@@ -128,7 +128,7 @@ TEST_F(TextTargetTest, AnUnwritableFolderGivesTheOpenMessage) {
         ui::headless::Clear();
         Export(source, type, target);
         ASSERT_EQ(ui::headless::Log().size(), 1u);
-        EXPECT_EQ(LastMessage().prompt, "Error opening file '" + target + "'");
+        EXPECT_EQ(LastMessage().prompt, "Error opening file '" + target + "'\r\nPath not found");
         EXPECT_EQ(LastMessage().title, "EXPORT");
         EXPECT_EQ(LastMessage().style, ui::vbOKOnly | ui::vbExclamation);
         EXPECT_TRUE(exporter.StepFailed());
@@ -141,7 +141,7 @@ TEST_F(TextTargetTest, AFailedCreateNewLeavesTheOldFile) {
     files::SetWriteFaultForTesting(ENOSPC);
     Export(source, kTargetCsv, Path("out.csv"));
     files::SetWriteFaultForTesting(0);
-    EXPECT_EQ(LastMessage().prompt, "Error opening file '" + Path("out.csv") + "'");
+    EXPECT_EQ(LastMessage().prompt, "Error opening file '" + Path("out.csv") + "'\r\nDisk full");
     EXPECT_EQ(Read(Path("out.csv")), "old\r\n");
     // No staged file is left beside it.
     for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
@@ -167,7 +167,7 @@ TEST_F(TextTargetTest, AWriteFaultKeepsTheRecordsBeforeItAndReleasesTheFile) {
         Export(many, c.type, out, c.action);
         files::FailOneWriteForTesting(0);
         ASSERT_EQ(ui::headless::Log().size(), 1u);
-        EXPECT_EQ(LastMessage().prompt, "Error writing to file '" + out + "'");
+        EXPECT_EQ(LastMessage().prompt, "Error writing to file '" + out + "'\r\nDevice I/O error");
         const std::string bytes = Read(out);
         const std::vector<std::string> lines = files::SplitLines(bytes);
         const size_t header = c.type == kTargetCsv ? 1 : 0;
@@ -209,7 +209,7 @@ TEST_F(TextTargetTest, AFaultOnTheLastBlockIsAWriteErrorAndTheCountIsWhatTheFile
         Export(five, c.type, out, c.action);
         files::FailOneWriteForTesting(0);
         ASSERT_EQ(ui::headless::Log().size(), 1u);
-        EXPECT_EQ(LastMessage().prompt, "Error writing to file '" + out + "'");
+        EXPECT_EQ(LastMessage().prompt, "Error writing to file '" + out + "'\r\nDisk full");
         EXPECT_TRUE(exporter.StepFailed());
         EXPECT_EQ(exporter.RecordsExported(), 0);
         EXPECT_EQ(Read(out), c.after);

@@ -116,6 +116,24 @@ TEST_F(WorkbookTargetTest, AppendLeavesEveryOtherPartAsItWas) {
     EXPECT_NE(after.at("xl/worksheets/sheet1.xml").find("<dimension ref=\"A1:D4\"/>"), std::string::npos);
 }
 
+// A number appended to a sheet has the 15 significant digits every number shown as text has, not
+// the digits of its binary value.
+TEST_F(WorkbookTargetTest, AppendedNumbersKeepFifteenSignificantDigits) {
+    const std::string numbers = CreateApplication(
+        "Numbers", {{"Big", "N", 20}, {"Width", "N", 8, 2}},
+        {{"2004-03-01", "08:00:00", {vb::Variant(999999999999999000.0), vb::Variant(10.25)}}});
+    ExportTo("Data", 1, numbers);  // a missing workbook is created
+    ExportTo("Data", 1, numbers);
+    EXPECT_TRUE(ui::headless::Log().empty());
+    const std::string sheet = Parts(book).at("xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<c r=\"C3\"><v>9.99999999999999E+17</v></c><c r=\"D3\"><v>10.25</v></c>"),
+              std::string::npos)
+        << sheet;
+    const xlsx::Sheet read = xlsx::ReadWorkbook(book).sheets.at(0);
+    ASSERT_EQ(read.cells.size(), 3u);
+    EXPECT_EQ(vb::CDbl(read.cells[2][2]), 999999999999999000.0);
+}
+
 TEST_F(WorkbookTargetTest, ALayoutThatDiffersIsAnOpenFailure) {
     struct Case {
         const char* what;

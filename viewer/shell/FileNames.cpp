@@ -1,5 +1,7 @@
 #include "viewer/shell/FileNames.h"
 
+#include "engine/ApplicationSet.h"
+#include "engine/ExchangeWait.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
@@ -41,6 +43,12 @@ std::string GetFilePath(const std::string& path) {
 
 bool FileExists(const std::string& path) {
     return !path.empty() && files::exists(files::resolve(path));
+}
+
+bool ApplicationFileExists(const std::string& path) {
+    if (path.empty()) return false;
+    jxaccess::WaitForExchangeEnd(jxaccess::ApplicationBaseOf(files::resolve(path)));
+    return FileExists(path);
 }
 
 std::string TrimNull(const std::string& text) {

@@ -115,7 +115,7 @@ StartupResult Main(const StartupEnvironment& environment) {
         viewer.appFile.clear();
         viewer.viewName.clear();
         viewer.openAtStart = viewer.directoryListNamed = false;
-        ApplyCommandLine(ReadCommandLine(arguments.commandLine, viewer.defaultFolder, FileExists));
+        ApplyCommandLine(ReadCommandLine(arguments.commandLine, viewer.defaultFolder, ApplicationFileExists));
         ReadFontOption("Font", viewer.generalFont);
         ReadFontOption("Font2", viewer.updateFont);
         ReadDisplayOptions(viewer);

@@ -89,8 +89,8 @@ TEST_F(ConversionTest, NoAtDataErrorsLeavesEveryFileAndTheFlag) {
 
 TEST_F(ConversionTest, LeftoverSortFilesDoNotDuplicateRecords) {
     NewLayout();
-    temp.Write("apps/$sort$.jxd", std::string(400, '1'));
-    temp.Write("apps/$sort$.jxt", "stale");
+    temp.Write("apps/$sort$line1.jxd", std::string(400, '1'));
+    temp.Write("apps/$sort$line1.jxt", "stale");
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbYes));
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbYes));
     ASSERT_TRUE(Save());

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/script/ScriptFiles.h"
 #include "setup/appl/SaveCommit.h"
@@ -47,7 +48,9 @@ TEST_F(SaveTest, FirstSaveOfANewApplicationWritesTheSetThenCommitsIt) {
     });
     state.SaveDataWithTemplate = false;
     ASSERT_TRUE(engine.Write_JXT(state.ApplicationFile));
-    EXPECT_EQ(beforeCommit, (std::vector<std::string>{"$LINE1.JXD", "$LINE1.JXI", "$LINE1.JXT"}));
+    // Beside them, the lock of the application being made, which goes with the save.
+    EXPECT_EQ(beforeCommit,
+              (std::vector<std::string>{"$LINE1.JXD", "$LINE1.JXI", "$LINE1.JXT", "LINE1.JXK"}));
     EXPECT_EQ(UpperNames(FolderFiles(temp / "apps")), (std::vector<std::string>{"LINE1.JXI", "LINE1.JXT"}));
     EXPECT_EQ(state.LoadedApplicationFile, state.ApplicationFile);
     EXPECT_EQ(window.busy, (std::vector<bool>{true, false}));
@@ -319,7 +322,9 @@ TEST_F(SaveTest, CommitWithoutItsTemplateRemovesNothing) {
     CommitSettings settings{
         folder + "line1.jxt", folder + "$line1", folder, folder + "line1.jxt", true, true, 0};
     std::string commitFile, error;
-    EXPECT_FALSE(Save_Close(settings, commitFile, error));
+    jxaccess::RewriteLocks held;
+    held.Hold(settings.TemplatePath);
+    EXPECT_FALSE(Save_Close(settings, held, commitFile, error));
     EXPECT_EQ(commitFile, folder + "line1.jxt");
     std::filesystem::remove(temp / "apps" / "$line1.jxd");
     EXPECT_EQ(FolderFiles(temp / "apps"), before);

@@ -1,0 +1,28 @@
+#pragma once
+// One bound for every wait of one operation. An add, an export or a move may meet several locks and
+// exchanges of other programs on its way (the journal of its application, its lock, those of an
+// archive); however many, it waits kWriteLockWait at most in all, counted from its first real wait,
+// so that it is never silent for longer than that bound. The first bound made on a thread is the
+// operation's; bounds made while it lives share its count.
+#include <chrono>
+#include <optional>
+
+namespace jxaccess {
+
+class WaitBound {
+public:
+    WaitBound();
+    ~WaitBound();
+    WaitBound(const WaitBound&) = delete;
+    WaitBound& operator=(const WaitBound&) = delete;
+
+    // Asked before each pause of a wait: true once the operation has waited its bound. The first ask
+    // of the operation begins the count.
+    bool Expired();
+
+private:
+    WaitBound* operation_;  // the thread's first bound, which keeps the count
+    std::optional<std::chrono::steady_clock::time_point> until_;
+};
+
+}  // namespace jxaccess
