@@ -12,6 +12,8 @@ struct CommandLine {
 };
 
 // Splits at every "," (no quoting); each piece is trimmed and loses one pair of surrounding quotes.
+// The parameters come in the code page of the stored files (Windows-1252): a UTF-8 piece is
+// converted, any other is in it already. The file name stays the bytes given, as file names are.
 // An empty line gives an empty file name and no parameters.
 CommandLine ParseCommandLine(std::string_view text);
 

@@ -5,6 +5,9 @@
 #include "platform/com/ClassFactory.h"
 #include "tool/fields/Fields.h"
 #include "tool/misc/Misc.h"
+#ifdef JX_TOOL_DATABASE
+#include "tool/qt/Database.h"
+#endif
 
 namespace jxtool {
 namespace {
@@ -18,6 +21,9 @@ const std::vector<CoreClass>& Classes() {
     static const std::vector<CoreClass> classes = {
         {kMiscProgId, [] { return std::make_shared<Misc>(); }},
         {kFieldsProgId, [] { return std::make_shared<Fields>(); }},
+#ifdef JX_TOOL_DATABASE
+        {qt::kDatabaseProgId, [] { return std::make_shared<qt::Database>(); }},
+#endif
     };
     return classes;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The tool library's classes that need no window (JXtool.Misc, JXtool.Fields), for the class
-// catalogue of programs without a display; RegisterClasses (Registration.h) includes them.
+// The tool library's classes that need no window (JXtool.Misc, JXtool.Fields and, where Qt's database
+// drivers are built, JXtool.Database), for the class catalogue of programs without a display;
+// RegisterClasses (Registration.h) includes them.
 #include <string>
 #include <vector>
 

@@ -5,7 +5,6 @@
 #include "platform/com/ClassFactory.h"
 #include "tool/CoreRegistration.h"
 #include "tool/qt/ClipBoard.h"
-#include "tool/qt/Database.h"
 #include "tool/qt/Form.h"
 #include "tool/qt/Html.h"
 #include "tool/qt/Menu.h"
@@ -34,7 +33,7 @@ const std::vector<CreatableClass>& Classes() {
         {qt::kTimerProgId, FactoryOf<qt::Timer>()},       {qt::kSecureProgId, FactoryOf<qt::Secure>()},
         {qt::kHtmlProgId, FactoryOf<qt::Html>()},         {qt::kClipBoardProgId, FactoryOf<qt::ClipBoard>()},
         {qt::kMenuProgId, FactoryOf<qt::Menu>()},         {qt::kPopDatesProgId, FactoryOf<qt::PopDates>()},
-        {qt::kPacifierProgId, FactoryOf<qt::Pacifier>()}, {qt::kDatabaseProgId, FactoryOf<qt::Database>()},
+        {qt::kPacifierProgId, FactoryOf<qt::Pacifier>()},
     };
     return classes;
 }

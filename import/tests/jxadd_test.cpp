@@ -17,6 +17,7 @@
 #include "import/AddRecord.h"
 #include "import/CommandLine.h"
 #include "platform/dbase/Table.h"
+#include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/ScriptNumberTexts.h"
@@ -302,6 +303,51 @@ TEST_F(JXAddTest, ScriptsSeeTheParametersAndTheRecord) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0][4], "5");    // 2 * 2 recalculated, then 1 added by the hook
     EXPECT_EQ(records[0][5], "321");  // three parameters, "p1" trimmed, a quoted comma splits
+}
+
+// The parameters are stored in the code page of the files, as the Add screen stores typed text: a
+// shell's UTF-8 is converted, a character the code page lacks becomes "?", and the code-page bytes a
+// program of the system passes are kept.
+TEST_F(JXAddTest, ParametersAreStoredInTheCodePageOfTheFiles) {
+    struct Case {
+        std::string given, stored;
+    } cases[] = {
+        {"M\xC3\xBCller", "M\xFCller"},  // Müller typed in a shell
+        {"\xE2\x82\xAC 5", "\x80 5"},    // the euro sign
+        {"\xCE\xA9mega", "?mega"},       // omega: not in the code page
+        {"M\xFCller", "M\xFCller"},      // already in the code page
+        {"plain", "plain"},
+    };
+    JXaccess a;
+    auto fields = a.Fields();
+    fields->Add("Date", "T", 8);
+    fields->Add("Time", "T", 8);
+    std::string arguments = "app/names";
+    std::string hook = "Function JXADD_BeforeUpdate(a)\r\n";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        fields->Add("Name" + std::to_string(i + 1), "T", 6);
+        arguments += "," + cases[i].given;
+        hook += "  JXfile.Value(" + std::to_string(i + 3) + ") = Parms(" + std::to_string(i + 1) + ")\r\n";
+    }
+    a.setOpenMode(jxaccess::FileCreate);
+    a.OpenFile(vb::Variant(Path("app/names.jxt")));
+    a.CloseFile();
+    temp.Write("app/names.jxx", hook + "End Function\r\n");
+
+    const Result r = Run("'" + arguments + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    JXaccess b;
+    b.setOpenMode(jxaccess::FileReadOnly);
+    b.OpenFile(vb::Variant(Path("app/names")));
+    ASSERT_EQ(b.RecordCount(), 1);
+    b.GetRecord(vb::Variant(int32_t{1}));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string stored = vb::CStr(b.Value(vb::Variant(static_cast<int32_t>(i + 3))));
+        EXPECT_EQ(stored, cases[i].stored) << cases[i].given;
+    }
+    // As every screen shows it.
+    EXPECT_EQ(files::Windows1252ToUtf8(vb::CStr(b.Value(vb::Variant(int32_t{3})))), "Müller");
+    b.CloseFile();
 }
 
 TEST_F(JXAddTest, EachHookCanCancel) {

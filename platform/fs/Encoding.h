@@ -11,6 +11,10 @@ std::string Windows1252ToUtf8(std::string_view text);
 // Characters Windows-1252 lacks, and invalid UTF-8 bytes, become `replacement`.
 std::string Utf8ToWindows1252(std::string_view text, char replacement = '?');
 
+// True when the bytes read as UTF-8: each lead byte followed by as many continuation bytes as it
+// announces. Plain ASCII is both.
+bool IsUtf8(std::string_view text);
+
 // UTF-16 little-endian bytes (without a mark) to Windows-1252; characters it lacks become '?'.
 // An odd last byte is dropped.
 std::string Utf16LeToWindows1252(std::string_view bytes);

@@ -19,7 +19,32 @@ struct Pair {
     size_t valueEnd = 0;
 };
 
-// The key=value pairs; a value in braces may hold ";".
+// The character that closes a value opened by `c`: a value in braces or quotes may hold ";".
+char CloserOf(char c) {
+    switch (c) {
+        case '{': return '}';
+        case '"': return '"';
+        case '\'': return '\'';
+        default: return '\0';
+    }
+}
+
+// Just after the closer of the value opened at `open`; a doubled closer stands for the character
+// itself. The end of the text when the value is never closed.
+size_t ClosedAt(std::string_view text, size_t open) {
+    const char close = CloserOf(text[open]);
+    for (size_t i = open + 1; i < text.size(); ++i) {
+        if (text[i] != close) continue;
+        if (i + 1 < text.size() && text[i + 1] == close) {
+            ++i;
+            continue;
+        }
+        return i + 1;
+    }
+    return text.size();
+}
+
+// The key=value pairs.
 std::vector<Pair> PairsOf(std::string_view text) {
     std::vector<Pair> pairs;
     size_t i = 0;
@@ -34,10 +59,7 @@ std::vector<Pair> PairsOf(std::string_view text) {
         Pair pair{vb::UCase(vb::Trim(text.substr(i, equals - i))), equals + 1, 0};
         size_t end = pair.valueStart;
         while (end < text.size() && text[end] == ' ') ++end;
-        if (end < text.size() && text[end] == '{') {
-            const size_t close = text.find('}', end);
-            end = close == std::string_view::npos ? text.size() : close + 1;
-        }
+        if (end < text.size() && CloserOf(text[end])) end = ClosedAt(text, end);
         end = std::min(text.find(';', end), text.size());
         pair.valueEnd = end;
         pairs.push_back(pair);
@@ -46,16 +68,37 @@ std::vector<Pair> PairsOf(std::string_view text) {
     return pairs;
 }
 
+// Every provider names its passwords its own way ("PWD", "Password", "Jet OLEDB:Database
+// Password", ...).
+bool IsPasswordKey(const std::string& key) {
+    return key == "PWD" || key.find("PASSWORD") != std::string::npos;
+}
+
+// The value as written, blanks around it trimmed.
+std::string RawValue(std::string_view text, const Pair& pair) {
+    return vb::Trim(text.substr(pair.valueStart, pair.valueEnd - pair.valueStart));
+}
+
+// The value itself: without its braces or quotes, a doubled closer inside them made single.
+std::string ValueText(std::string_view text, const Pair& pair) {
+    const std::string raw = RawValue(text, pair);
+    if (raw.size() < 2 || !CloserOf(raw.front()) || ClosedAt(raw, 0) != raw.size() ||
+        raw.back() != CloserOf(raw.front()))
+        return raw;
+    const char close = raw.back();
+    std::string value;
+    for (size_t i = 1; i + 1 < raw.size(); ++i) {
+        value += raw[i];
+        if (raw[i] == close) ++i;
+    }
+    return value;
+}
+
 std::optional<std::string> ValueOf(std::string_view text, const std::vector<Pair>& pairs,
                                    std::initializer_list<std::string_view> keys) {
     for (const Pair& pair : pairs)
         for (std::string_view key : keys)
-            if (pair.key == key) {
-                std::string value = vb::Trim(text.substr(pair.valueStart, pair.valueEnd - pair.valueStart));
-                if (value.size() >= 2 && value.front() == '{' && value.back() == '}')
-                    value = value.substr(1, value.size() - 2);
-                return value;
-            }
+            if (pair.key == key) return ValueText(text, pair);
     return std::nullopt;
 }
 
@@ -89,7 +132,7 @@ std::string MaskedConnectionString(std::string_view connectionString) {
     std::string masked;
     size_t copied = 0;
     for (const Pair& pair : PairsOf(connectionString)) {
-        if (pair.key != "PWD" && pair.key != "PASSWORD") continue;
+        if (!IsPasswordKey(pair.key)) continue;
         masked.append(connectionString.substr(copied, pair.valueStart - copied)).append(kMask);
         copied = pair.valueEnd;
     }
@@ -100,11 +143,10 @@ std::string MaskedConnectionString(std::string_view connectionString) {
 std::string WithoutPasswords(std::string_view text, std::string_view connectionString) {
     std::string out(text);
     for (const Pair& pair : PairsOf(connectionString)) {
-        if (pair.key != "PWD" && pair.key != "PASSWORD") continue;
-        const std::string raw =
-            vb::Trim(connectionString.substr(pair.valueStart, pair.valueEnd - pair.valueStart));
-        const bool braced = raw.size() >= 2 && raw.front() == '{' && raw.back() == '}';
-        for (const std::string& secret : {raw, braced ? raw.substr(1, raw.size() - 2) : std::string()}) {
+        if (!IsPasswordKey(pair.key)) continue;
+        // The value as written first: it holds the value itself.
+        for (const std::string& secret :
+             {RawValue(connectionString, pair), ValueText(connectionString, pair)}) {
             if (secret.empty()) continue;
             for (size_t at = out.find(secret); at != std::string::npos;
                  at = out.find(secret, at + std::string_view(kMask).size()))

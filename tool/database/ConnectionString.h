@@ -17,7 +17,9 @@ struct ConnectionTarget {
 // else an ODBC string (DSN, FILEDSN or a Driver, with no other provider named), else unsupported.
 ConnectionTarget TargetOf(std::string_view connectionString);
 
-// The string with the values of its PWD and Password keys (any case) replaced by "****".
+// The string with the value of every password key replaced by "****": PWD, and any key whose name
+// holds "Password" ("Jet OLEDB:Database Password"), in any letter case. A value in braces or quotes
+// is replaced whole, the ";" inside it included.
 std::string MaskedConnectionString(std::string_view connectionString);
 // `text` (a driver's message about the connection) with every password of the string replaced by
 // "****", so that a driver that repeats the string shows no secret.

@@ -18,7 +18,7 @@ namespace jxtool::qt {
 namespace {
 
 constexpr const char* kNoSelection = "No Selection Specified to Print.";
-constexpr const char* kTitle = "JXtool";
+constexpr const char* kFormMessageTitle = "JXtool";
 constexpr int kMarginTwips = 720;
 
 }  // namespace
@@ -90,7 +90,7 @@ void frmJXform::PrintReport() {
 void frmJXform::PrintGridSelection() {
     const jxgrid::CellRange block = jxgrid::Normalized(grid_->Selection());
     if (block.row1 == block.row2 && block.col1 == block.col2) {
-        ui::MsgBox(kNoSelection, ui::vbOKOnly | ui::vbExclamation, kTitle);
+        ui::MsgBox(kNoSelection, ui::vbOKOnly | ui::vbExclamation, kFormMessageTitle);
         return;
     }
     jxgrid::GridModel& model = grid_->Model();

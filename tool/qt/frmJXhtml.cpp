@@ -17,6 +17,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Strings.h"
 #include "tool/html/HtmlText.h"
+#include "tool/html/MediaRules.h"
 #include "tool/html/WebArchive.h"
 
 namespace jxtool::qt {
@@ -28,14 +29,36 @@ constexpr const char* kSaveFilter =
 constexpr const char* kSaveFailed = "An error occurred trying to save: '";
 constexpr const char* kSaveFailedTitle = "Save As... Error";
 constexpr const char* kArchiveExtension = ".MHT";
-constexpr double kWidthTwips = 10590;
-constexpr double kHeightTwips = 8580;
+constexpr double kHtmlWidthTwips = 10590;
+constexpr double kHtmlHeightTwips = 8580;
+
+// The page and every style sheet it links lose their @media rules before the text engine reads them.
+class JXhtmlPageBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource && type != QTextDocument::StyleSheetResource) return loaded;
+        const auto kept = [type](std::string_view text) {
+            return type == QTextDocument::HtmlResource ? PageWithoutMediaRules(text)
+                                                       : WithoutMediaRules(text);
+        };
+        if (loaded.typeId() == QMetaType::QString)
+            return QString::fromStdString(kept(loaded.toString().toStdString()));
+        if (loaded.typeId() != QMetaType::QByteArray) return loaded;
+        // The bytes keep their encoding: only the rules, all in ASCII, are taken out.
+        const QByteArray bytes = loaded.toByteArray();
+        const std::string text = kept(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    }
+};
 
 }  // namespace
 
 frmJXhtml::frmJXhtml() : QDialog(nullptr, Qt::Window) {
     setObjectName("frmJXhtml");
-    resize(jxqt::TwipsToPixels(kWidthTwips), jxqt::TwipsToPixels(kHeightTwips));
+    resize(jxqt::TwipsToPixels(kHtmlWidthTwips), jxqt::TwipsToPixels(kHtmlHeightTwips));
     move(jxqt::CentredPosition(size(), nullptr));
 
     auto* menuBar = new QMenuBar(this);
@@ -45,7 +68,7 @@ frmJXhtml::frmJXhtml() : QDialog(nullptr, Qt::Window) {
     file->addAction("Save As...", this, [this] { SavePageAs(); })->setObjectName("mnuSaveAs");
     file->addAction("E&xit", this, [this] { close(); })->setObjectName("mnuExit");
 
-    webPage_ = new QTextBrowser(this);
+    webPage_ = new JXhtmlPageBrowser(this);
     webPage_->setObjectName("WebPage");
     // Links show their page here; nothing outside the window is started from a page.
     webPage_->setOpenExternalLinks(false);

@@ -7,12 +7,25 @@ namespace {
 
 using jxtool::ConnectionKind;
 
+// Every key that names a password, of any provider and in any letter case, loses its whole value,
+// however the value is written.
 TEST(ConnectionString, PasswordsNeverShow) {
     struct Case {
         std::string given, shown;
     } cases[] = {
         {"DSN=Plant;UID=op;PWD=secret;", "DSN=Plant;UID=op;PWD=****;"},
         {"Driver={X};pwd = {a;b}; Password=p2", "Driver={X};pwd =****; Password=****"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=c:\\x.mdb;Jet OLEDB:Database Password=jet1;",
+         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=c:\\x.mdb;Jet OLEDB:Database Password=****;"},
+        {"Provider=Microsoft.ACE.OLEDB.12.0;jet oledb:new database password=n1;Password=\"\";",
+         "Provider=Microsoft.ACE.OLEDB.12.0;jet oledb:new database password=****;Password=****;"},
+        {"Server=s;User ID=op;Password=\"a;b\";Mode=Read", "Server=s;User ID=op;Password=****;Mode=Read"},
+        {"Server=s;Password='it''s;x';Mode=Read", "Server=s;Password=****;Mode=Read"},
+        {"Server=s;Password=\"a\"\";b\";Mode=Read", "Server=s;Password=****;Mode=Read"},
+        {"DSN=x;PWD={a}};b};UID=op", "DSN=x;PWD=****;UID=op"},
+        {"DSN=x;ProxyPassword=p;NewPassword=q", "DSN=x;ProxyPassword=****;NewPassword=****"},
+        {"DSN=x;Password=\"never closed;UID=op", "DSN=x;Password=****"},
+        {"DSN=x;PWDX=kept;APWD=kept", "DSN=x;PWDX=kept;APWD=kept"},
         {"DSN=Plant", "DSN=Plant"},
         {"", ""},
     };
@@ -20,12 +33,22 @@ TEST(ConnectionString, PasswordsNeverShow) {
 }
 
 TEST(ConnectionString, DriverMessagesLoseThePasswordsOfTheirString) {
-    const std::string string = "Driver={PostgreSQL Unicode};Uid=jx;Pwd=s3cret;Password={a;b}";
-    EXPECT_EQ(jxtool::WithoutPasswords("login s3cret refused for Pwd=s3cret; a;b {a;b}", string),
-              "login **** refused for Pwd=****; **** ****");
-    EXPECT_EQ(jxtool::WithoutPasswords("password authentication failed for user \"jx\"", string),
-              "password authentication failed for user \"jx\"");
-    EXPECT_EQ(jxtool::WithoutPasswords("no secret here", "DSN=Plant;PWD=;"), "no secret here");
+    struct Case {
+        std::string message, connectionString, shown;
+    } cases[] = {
+        {"login s3cret refused for Pwd=s3cret; a;b {a;b}",
+         "Driver={PostgreSQL Unicode};Uid=jx;Pwd=s3cret;Password={a;b}",
+         "login **** refused for Pwd=****; **** ****"},
+        {"password authentication failed for user \"jx\"", "Driver={PostgreSQL Unicode};Uid=jx;Pwd=s3cret",
+         "password authentication failed for user \"jx\""},
+        {"no secret here", "DSN=Plant;PWD=;", "no secret here"},
+        {"Not a valid password: 'jet1'.", "Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Database Password=jet1",
+         "Not a valid password: '****'."},
+        {"bad a;b and it's;x and \"q\"", "Server=s;Password=\"a;b\";PWD='it''s;x';x password=\"\"\"q\"\"\"",
+         "bad **** and **** and ****"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(jxtool::WithoutPasswords(c.message, c.connectionString), c.shown) << c.connectionString;
 }
 
 TEST(ConnectionString, KindByTheFileAndTheKeys) {

@@ -74,6 +74,11 @@ TEST_F(DatabaseTest, OwnStepsReportInLastErrorMessage) {
         {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb;Password=abc", "SELECT 1",
          "Error Opening Database using Connection String: Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb;"
          "Password=****"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb;Jet OLEDB:Database "
+         "Password=\"j;1\";Password=abc",
+         "SELECT 1",
+         "Error Opening Database using Connection String: Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb;"
+         "Jet OLEDB:Database Password=****;Password=****"},
         {Sqlite(), "UPDATE readings SET Name = Name WHERE 0",
          "Error Opening Recordset using SQL: UPDATE readings "
          "SET Name = Name WHERE 0"},

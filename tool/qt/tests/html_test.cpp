@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "platform/com/Dispatch.h"
 #include "platform/fs/File.h"
@@ -131,6 +133,40 @@ TEST_F(HtmlTest, DisplayShowsThePageAndClosingRemovesItsFiles) {
     EXPECT_FALSE(fs::exists(base + ".htm"));
     EXPECT_FALSE(fs::exists(base + ".mht"));
     EXPECT_EQ(html.Caption(), "Report");
+}
+
+// The window applies no @media rule, whether its condition holds for a screen or cannot be read,
+// and the rules after one still apply: in the page's own style sheet and in a sheet it links.
+TEST_F(HtmlTest, DisplayAppliesNoMediaRuleAndEveryRuleAfterOne) {
+    const std::string sheet = temp_
+                                  .Write("linked.css",
+                                         "@media screen { p.linkedMedia { color: #00ff00 } }\r\n"
+                                         "p.linked { color: #0000ff }\r\n")
+                                  .string();
+    jxtool::qt::Html html;
+    html.Send("<html><head><link rel=`stylesheet` type=`text/css` href=`file://" + sheet + "`><style>");
+    html.Send("p.before { color: #ff0000 }");
+    html.Send("@media screen { p.screen { color: #00ff00 } }");
+    html.Send(
+        "@media (max-width: 600px) { p.narrow { color: #00ff00 } @media print { p { color: #00ff00 } } }");
+    html.Send("p.after { color: #ff00ff }");
+    html.Send("</style></head><body>");
+    for (const char* name : {"before", "screen", "narrow", "after", "linkedMedia", "linked"})
+        html.Send(std::string("<p class=`") + name + "`>" + name + "</p>");
+    html.Send("</body></html>");
+    std::map<std::string, std::string> colours;
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        QTextDocument* page = dynamic_cast<jxtool::qt::frmJXhtml&>(dialog).WebPage()->document();
+        for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+            colours[block.text().trimmed().toStdString()] =
+                block.begin().fragment().charFormat().foreground().color().name().toStdString();
+    });
+    html.Display();
+    const std::map<std::string, std::string> expected = {
+        {"before", "#ff0000"}, {"screen", "#000000"},      {"narrow", "#000000"},
+        {"after", "#ff00ff"},  {"linkedMedia", "#000000"}, {"linked", "#0000ff"},
+    };
+    for (const auto& [name, colour] : expected) EXPECT_EQ(colours[name], colour) << name;
 }
 
 TEST_F(HtmlTest, SaveAsWritesAnArchiveForAnyMhtNameElseThePage) {
