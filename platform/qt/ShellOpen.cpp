@@ -3,16 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
-#include <memory>
 #include <optional>
 
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
-#include "platform/process/Process.h"
 #include "platform/qt/Text.h"
-#include "platform/vb/Error.h"
 
 namespace jxqt {
 namespace {
@@ -39,26 +39,52 @@ constexpr const char* kOpener = "xdg-open";
 // The opener's exit code for a file that does not exist; 3 (no tool for the file's type), 4 (the
 // tool failed) and any other code but 0 mean that nothing opened it.
 constexpr int kOpenerNoFile = 2;
-// An opener that waits for the program it started has opened the file.
-constexpr int kOpenerWaitMilliseconds = 5000;
 
 constexpr const char* kNoProgramTitle = "Open With";
 
-// The opener's outcome as the shell's code; nothing when the opener cannot be started.
-std::optional<int> OpenWithOpener(const std::string& target) {
-    std::unique_ptr<process::Process> opener;
-    try {
-        opener = process::Start(kOpener, {target}, process::DetachedStart{});
-    } catch (const vb::Error&) {
-        return std::nullopt;
-    }
-    if (!opener->Wait(kOpenerWaitMilliseconds)) return ui::kShellOpened;
-    const int code = opener->ExitCode();
+int OutcomeOfExit(int code) {
     if (code == 0) return ui::kShellOpened;
     return code == kOpenerNoFile ? ui::kShellFileNotFound : ui::kShellNoAssociation;
 }
 
+// The opener runs apart from this program, as a program started from the desktop does: in its own
+// session, with nothing to read or write and no descriptor of ours.
+void Detach() {
+    ::setsid();
+    ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+}
+
+int OpenWithQt(const QUrl& url) {
+    return QDesktopServices::openUrl(url) ? ui::kShellOpened : ui::kShellNoAssociation;
+}
+
 }  // namespace
+
+bool StartOpener(const std::string& target, OpenerEnd ended) {
+    QCoreApplication* application = QCoreApplication::instance();
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(kOpener));
+    if (!application || program.isEmpty()) return false;
+    auto* opener = new QProcess(application);
+    opener->setProgram(program);
+    opener->setArguments({FromAnsi(target)});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->setChildProcessModifier(Detach);
+    // An opener still running when the application goes is ended with it; nobody hears of that.
+    const auto report = [opener, ended = std::move(ended)](std::optional<int> outcome) {
+        opener->deleteLater();
+        if (!QCoreApplication::closingDown()) ended(outcome);
+    };
+    QObject::connect(opener, &QProcess::finished, opener, [report](int code, QProcess::ExitStatus status) {
+        report(status == QProcess::NormalExit ? OutcomeOfExit(code) : ui::kShellNoAssociation);
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [report](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) report(std::nullopt);
+    });
+    opener->start();
+    return true;
+}
 
 ShellTarget ResolveShellTarget(const ui::ShellOpenRequest& request) {
     ShellTarget target;
@@ -87,10 +113,16 @@ ShellTarget ResolveShellTarget(const ui::ShellOpenRequest& request) {
 int OpenWithDesktop(const ui::ShellOpenRequest& request) {
     ShellTarget target = ResolveShellTarget(request);
     if (target.refusal != 0) return target.refusal;
-    if (const std::optional<int> opened = OpenWithOpener(target.url.empty() ? target.path : target.url))
-        return *opened;
-    QUrl url = target.url.empty() ? QUrl::fromLocalFile(FromAnsi(target.path)) : QUrl(FromAnsi(target.url));
-    return QDesktopServices::openUrl(url) ? ui::kShellOpened : ui::kShellNoAssociation;
+    const QUrl url =
+        target.url.empty() ? QUrl::fromLocalFile(FromAnsi(target.path)) : QUrl(FromAnsi(target.url));
+    // The opener may run the file's program in the foreground: its outcome comes while the windows
+    // go on, and is told to the user when no program took the file.
+    const auto told = [file = request.file, url](std::optional<int> outcome) {
+        if (!outcome) outcome = OpenWithQt(url);
+        if (*outcome == ui::kShellNoAssociation) ShowNoProgramFor(file);
+    };
+    if (StartOpener(target.url.empty() ? target.path : target.url, told)) return ui::kShellOpened;
+    return OpenWithQt(url);
 }
 
 void ShowNoProgramFor(const std::string& file) {

@@ -3,6 +3,7 @@
 //   jx_make_sample <folder>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <random>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
 
@@ -17,6 +19,9 @@ namespace {
 
 using jxaccess::FieldPtr;
 using jxaccess::JXaccess;
+
+const ui::ProgramCommandLine kCommandLine{"jx_make_sample", "<folder>", {}};
+constexpr int kUsageStatus = 2;
 
 constexpr int kDays = 42;
 constexpr int kSamplesPerDay = 7;
@@ -52,14 +57,18 @@ void DefineTemplate(JXaccess& a) {
     ratio->setCalculation("V5/V4");
 }
 
-}  // namespace
+// The one argument names the folder; anything else, an option above all, is refused before a file
+// is written.
+bool RefusedCommandLine(const ui::Arguments& arguments) {
+    if (arguments.size() == 1 && !arguments[0].starts_with("-")) return false;
+    if (arguments.size() == 1) std::cerr << kCommandLine.name << ": unknown option " << arguments[0] << "\n";
+    std::cerr << ui::UsageLine(kCommandLine) << "\n";
+    return true;
+}
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: jx_make_sample <folder>\n");
-        return 2;
-    }
-    const std::string folder = files::WithTrailingSeparator(argv[1]);
+int MakeSample(const ui::Arguments& arguments) {
+    if (RefusedCommandLine(arguments)) return kUsageStatus;
+    const std::string folder = files::WithTrailingSeparator(arguments[0]);
     files::createFolder(folder);
     for (const char* ext : {".jxt", ".jxd", ".jxi", ".jxa", ".jxn", ".yvm", ".log"}) {
         if (files::exists(folder + "Line1" + ext)) files::deleteFile(folder + "Line1" + ext);
@@ -99,4 +108,10 @@ int main(int argc, char** argv) {
     std::printf("%s: %d records\n", (folder + "Line1").c_str(), a.RecordCount());
     a.CloseFile();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return ui::StartConsoleProgram(kCommandLine, argc, argv, MakeSample);
 }

@@ -1,5 +1,6 @@
 // JXSchedule: starts task programs at their times and on watched value changes, from the tray.
 #include <QApplication>
+#include <QTimer>
 
 #include "platform/qt/EndRequest.h"
 #include "platform/qt/Install.h"
@@ -13,11 +14,21 @@ static int Run(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     trace::SetProgramName("JXSchedule");
     jxqt::InstallWindowLayer();
-    std::unique_ptr<sched::qt::SchedulerProgram> program = sched::qt::Main();
+    // Ended from outside (a session's end, a service manager), it shuts down as its menu does. The
+    // handlers come before the lock file: a request while it starts is kept until it has started.
+    std::unique_ptr<sched::qt::SchedulerProgram> program;
+    bool endAsked = false;
+    jxqt::OnEndRequest([&program, &endAsked] {
+        if (program)
+            program->window->Shutdown();
+        else
+            endAsked = true;
+    });
+    program = sched::qt::Main();
     if (!program) return 0;
-    program->window->onShutdown = [] { QApplication::quit(); };
-    // Ended from outside (a session's end, a service manager), it shuts down as its menu does.
-    jxqt::OnEndRequest([&program] { program->window->Shutdown(); });
+    sched::qt::frmJXScheduler& window = *program->window;
+    window.onShutdown = [] { QApplication::quit(); };
+    if (endAsked) QTimer::singleShot(0, &window, [&window] { window.Shutdown(); });
     return QApplication::exec();
 }
 

@@ -2,10 +2,14 @@
 #include <sys/stat.h>
 
 #include <QImage>
+#include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/ShellOpen.h"
@@ -108,14 +112,24 @@ TEST(HelpHook, AnExistingHelpFileGoesToTheShellOpenHook) {
     ui::headless::Clear();
 }
 
-// The desktop's opener as a script on PATH that notes the file it was given and exits with `code`.
+// The desktop's opener as a script on PATH that notes the file it was given and exits with
+// `exitCode`; a gated one ends only once Open() has been called.
+struct OpenerScript {
+    int exitCode = 0;
+    bool gated = false;
+    std::string shell = "/bin/sh";
+};
 class FakeOpener {
 public:
-    explicit FakeOpener(int code) : path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-        const fs::path script = temp_.path() / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (temp_.path() / "given").string()
-                              << "'\nexit " << code << "\n";
-        fs::permissions(script, fs::perms::owner_all);
+    explicit FakeOpener(const OpenerScript& script) : path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        const fs::path opener = temp_.path() / "xdg-open";
+        std::ofstream out(opener);
+        out << "#!" << script.shell << "\nprintf '%s' \"$1\" > '" << (temp_.path() / "given").string()
+            << "'\n";
+        if (script.gated) out << "while [ ! -e '" << Gate().string() << "' ]; do sleep 0.02; done\n";
+        out << "exit " << script.exitCode << "\n";
+        out.close();
+        fs::permissions(opener, fs::perms::owner_all);
         setenv("PATH", (temp_.path().string() + ":" + path_).c_str(), 1);
     }
     ~FakeOpener() { setenv("PATH", path_.c_str(), 1); }
@@ -123,15 +137,54 @@ public:
         std::ifstream in(temp_.path() / "given");
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    void Open() const { std::ofstream(Gate()) << "x"; }
 
 private:
+    fs::path Gate() const { return temp_.path() / "gate"; }
     jxtest::TempFolder temp_;
     std::string path_;
 };
 
-// The opener's exit code says whether a program took the file: no tool (3) or a tool that failed (4)
-// is a file no program is associated with, told to the user when it is a help file.
-TEST(ShellOpenHook, TheOpenersExitCodeIsTheOutcome) {
+// Runs the event loop until `done`; false when it never came.
+bool EventLoopUntil(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 20000);
+}
+
+// The opener's exit code says whether a program took the file: no tool (3), a tool that failed (4)
+// or any other failure but a missing file (2) is a file no program is associated with.
+TEST(Opener, ItsExitCodeIsTheOutcome) {
+    App();
+    jxtest::TempFolder temp;
+    WriteFile(temp / "page.unknown");
+    const std::string file = (temp / "page.unknown").string();
+    const struct Case {
+        OpenerScript script;
+        std::optional<int> outcome;
+    } cases[] = {
+        {{0}, ui::kShellOpened},
+        {{3}, ui::kShellNoAssociation},
+        {{4}, ui::kShellNoAssociation},
+        {{1}, ui::kShellNoAssociation},
+        {{2}, ui::kShellFileNotFound},
+        {{0, false, "/no/such/shell"}, std::nullopt},  // found, but it cannot be started
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.exitCode);
+        const FakeOpener opener(c.script);
+        std::optional<std::optional<int>> ended;
+        ASSERT_TRUE(jxqt::StartOpener(file, [&ended](std::optional<int> outcome) { ended = outcome; }));
+        ASSERT_TRUE(EventLoopUntil([&ended] { return ended.has_value(); }));
+        EXPECT_EQ(*ended, c.outcome);
+        if (c.outcome) {
+            EXPECT_EQ(opener.Given(), file);
+        }
+    }
+}
+
+// A help file or document handed to the opener leaves the windows running while the opener runs the
+// file's program in the foreground; an opener that then reports that no program took the file (3 or
+// 4) has the user told.
+TEST(Opener, TheWindowsRunOnWhileItRunsAndANoProgramOutcomeIsToldWhenItEnds) {
     App();
     ui::RemoveHooks();
     ui::headless::SetQuiet(true);
@@ -140,36 +193,37 @@ TEST(ShellOpenHook, TheOpenersExitCodeIsTheOutcome) {
     const std::string file = (temp / "page.unknown").string();
     const struct Case {
         int exitCode;
-        int outcome;
-    } cases[] = {
-        {0, ui::kShellOpened},
-        {3, ui::kShellNoAssociation},
-        {4, ui::kShellNoAssociation},
-        {2, ui::kShellFileNotFound},
-    };
+        bool helpFile;
+    } cases[] = {{3, true}, {4, true}, {3, false}, {4, false}};
     for (const Case& c : cases) {
-        const FakeOpener opener(c.exitCode);
-        ui::ShellOpenRequest request;
-        request.file = file;
-        EXPECT_EQ(jxqt::OpenWithDesktop(request), c.outcome) << c.exitCode;
-        EXPECT_EQ(opener.Given(), file) << c.exitCode;
-
+        SCOPED_TRACE(std::to_string(c.exitCode) + (c.helpFile ? " help file" : " document"));
+        const FakeOpener opener({c.exitCode, true});
         ui::Hooks hooks;
         hooks.shellOpen = jxqt::OpenWithDesktop;
         ui::InstallHooks(hooks);
         ui::headless::Clear();
-        EXPECT_EQ(jxqt::OpenHelpFile({file, ui::HelpCommand::contents, "", 0, 0}),
-                  c.outcome == ui::kShellOpened)
-            << c.exitCode;
-        ui::RemoveHooks();
-        const bool told = c.outcome == ui::kShellNoAssociation;
-        ASSERT_EQ(ui::headless::Log().size(), told ? 1u : 0u) << c.exitCode;
-        if (told) {
-            EXPECT_EQ(ui::headless::Log()[0].title, "Open With");
-            EXPECT_NE(
-                ui::headless::Log()[0].prompt.find("No program is associated with the file '" + file + "'"),
-                std::string::npos);
+        if (c.helpFile) {
+            EXPECT_TRUE(jxqt::OpenHelpFile({file, ui::HelpCommand::contents, "", 0, 0}));
+        } else {
+            ui::ShellOpenRequest request;
+            request.file = file;
+            EXPECT_EQ(ui::ShellOpen(request), ui::kShellOpened);
         }
+        EXPECT_TRUE(ui::headless::Log().empty());
+        // The opener ends only after a timer of the event loop has fired.
+        bool fired = false;
+        QTimer::singleShot(10, [&] {
+            fired = true;
+            opener.Open();
+        });
+        ASSERT_TRUE(EventLoopUntil([] { return !ui::headless::Log().empty(); }));
+        ui::RemoveHooks();
+        EXPECT_TRUE(fired);
+        EXPECT_EQ(opener.Given(), file);
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(ui::headless::Log()[0].title, "Open With");
+        EXPECT_NE(ui::headless::Log()[0].prompt.find("No program is associated with the file '" + file + "'"),
+                  std::string::npos);
     }
     ui::headless::Clear();
     ui::headless::SetQuiet(false);

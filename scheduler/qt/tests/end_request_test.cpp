@@ -1,5 +1,6 @@
 // The scheduler program asked to end from outside (SIGTERM, as a session's end or a service manager
-// sends it) ends as its shutdown command does: status 0, its schedule written, its lock released.
+// sends it) ends as its shutdown command does: status 0, its schedule written, its lock released,
+// also when the request comes while it starts.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -19,13 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether `done` came true within `seconds`, looked at every 50 ms.
+// Whether `done` came true within `seconds`, looked at every `step`.
 template <typename Done>
-bool Within(double seconds, Done done) {
+bool Within(double seconds, Done done, std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(step);
     }
     return true;
 }
@@ -36,8 +37,8 @@ bool HasFileEndingWith(const fs::path& folder, const std::string& tail) {
     return false;
 }
 
-TEST(SchedulerProgram, EndsOnSigtermAsItsShutdownDoes) {
-    jxtest::TempFolder temp;
+// The program started offscreen with its folders, its lock and its server in `temp`.
+pid_t StartScheduler(const jxtest::TempFolder& temp) {
     for (const char* folder : {"program", "system", "config", "runtime", "tmp"})
         fs::create_directory(temp / folder);
     fs::permissions(temp / "runtime", fs::perms::owner_all, fs::perm_options::replace);
@@ -61,24 +62,50 @@ TEST(SchedulerProgram, EndsOnSigtermAsItsShutdownDoes) {
     std::string program = JX_SCHEDULE_PROGRAM;
     char* argv[] = {program.data(), nullptr};
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()), 0);
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) return 0;
+    return pid;
+}
 
-    // Up once it listens for later starts, the last step before it waits for events.
-    const bool started = Within(30, [&] { return !fs::is_empty(temp / "tmp"); });
-    if (started) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ASSERT_EQ(kill(pid, SIGTERM), 0);
-    int status = 0;
-    const bool ended = Within(30, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
+// Asked to end at any time from the moment its lock exists, it ends as its shutdown does.
+TEST(SchedulerProgram, EndsOnSigtermAsItsShutdownDoes) {
+    const struct Case {
+        const char* when;
+        bool (*reached)(const jxtest::TempFolder& temp);
+    } cases[] = {
+        // Up once it listens for later starts, the last step before it waits for events.
+        {"once it listens",
+         [](const jxtest::TempFolder& temp) {
+             if (!Within(30, [&] { return !fs::is_empty(temp / "tmp"); })) return false;
+             std::this_thread::sleep_for(std::chrono::milliseconds(200));
+             return true;
+         }},
+        {"as soon as its lock exists",
+         [](const jxtest::TempFolder& temp) {
+             return Within(
+                 30, [&] { return HasFileEndingWith(temp / "runtime", ".lock"); },
+                 std::chrono::milliseconds(1));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        jxtest::TempFolder temp;
+        const pid_t pid = StartScheduler(temp);
+        ASSERT_NE(pid, 0);
+        const bool reached = c.reached(temp);
+        ASSERT_EQ(kill(pid, SIGTERM), 0);
+        int status = 0;
+        const bool ended = Within(30, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(reached);
+        ASSERT_TRUE(ended);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+        EXPECT_FALSE(HasFileEndingWith(temp / "runtime", ".lock"));
+        EXPECT_TRUE(fs::exists(temp / "program" / "JXSchedule.ijx"));
     }
-    ASSERT_TRUE(started);
-    ASSERT_TRUE(ended);
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
-    EXPECT_FALSE(HasFileEndingWith(temp / "runtime", ".lock"));
-    EXPECT_TRUE(fs::exists(temp / "program" / "JXSchedule.ijx"));
 }
 
 }  // namespace
