@@ -38,7 +38,7 @@ TEST(ProgramStamps, EveryProgramOfTheBuildCarriesTheBuildsVersion) {
 // status 0 and without a display; the build's generators and the tests' argument recorders, which
 // only the build and the tests run, apart.
 TEST(ProgramStart, EveryProgramAnswersHelpAndVersionWithoutADisplay) {
-    const std::set<std::string> helpers = {"jx_make_sample", "JXMath_generate_tables", "jx_record_arguments",
+    const std::set<std::string> helpers = {"JXMath_generate_tables", "jx_record_arguments",
                                            "sched_record_arguments"};
     std::ifstream list(JX_PROGRAM_LIST);
     ASSERT_TRUE(list) << JX_PROGRAM_LIST;
