@@ -46,8 +46,8 @@ std::string ScriptText() {
         script::ReadScriptFile(CurrentView().Filename + kApplicationScriptExtension));
 }
 
-void ReportScriptError(const vb::Error& error, const std::string& procedure, std::string_view text,
-                       LineQuote quote) {
+std::string ScriptErrorText(const vb::Error& error, const std::string& procedure, std::string_view text,
+                            LineQuote quote) {
     const auto* located = dynamic_cast<const script::ScriptError*>(&error);
     const long line = located ? located->Line() : 0;
     std::optional<std::string> quoted;
@@ -55,8 +55,12 @@ void ReportScriptError(const vb::Error& error, const std::string& procedure, std
         quoted = kNoLine;
     else if (quote == LineQuote::Shown)
         quoted = script::GetScriptLine(text, line);
-    ui::MsgBox(script::FormatScriptErrorQuoting(error.Number(), error.Description(), procedure, line, quoted),
-               ui::vbOKOnly, error.Source());
+    return script::FormatScriptErrorQuoting(error.Number(), error.Description(), procedure, line, quoted);
+}
+
+void ReportScriptError(const vb::Error& error, const std::string& procedure, std::string_view text,
+                       LineQuote quote) {
+    ui::MsgBox(ScriptErrorText(error, procedure, text, quote), ui::vbOKOnly, error.Source());
 }
 
 std::unique_ptr<script::ScriptHost> NewHost() {
@@ -67,9 +71,11 @@ std::unique_ptr<script::ScriptHost> NewHost() {
     return host;
 }
 
-// Compiles the text with the given objects; false after a reported error.
+// Compiles the text with the given objects; false after a reported error. With `shownFailure`, a
+// failure it already holds (the same text failing the same way) is not reported again, and a new
+// one is kept there.
 bool LoadScript(script::ScriptHost& host, const std::string& text, const HostObjects& objects,
-                bool noTimeLimit, LineQuote quote) {
+                bool noTimeLimit, LineQuote quote, std::optional<std::string>* shownFailure = nullptr) {
     try {
         host.setLanguage(script::GetScriptLanguage(text));
         if (noTimeLimit) host.setTimeout(-1);
@@ -77,9 +83,19 @@ bool LoadScript(script::ScriptHost& host, const std::string& text, const HostObj
         host.AddCode(text);
         return true;
     } catch (const vb::Error& e) {
-        ReportScriptError(e, kLoadingProcedure, text, quote);
+        const std::string message = ScriptErrorText(e, kLoadingProcedure, text, quote);
+        const std::string failure = message + '\0' + text;
+        if (!shownFailure || *shownFailure != failure) ui::MsgBox(message, ui::vbOKOnly, e.Source());
+        if (shownFailure) *shownFailure = failure;
         return false;
     }
+}
+
+// The global and application scripts: their failure to load is shown once between two Initialize
+// calls, however often a hook, the script menu or a procedure loads them.
+bool LoadUserScript(script::ScriptHost& host, const std::string& text, const HostObjects& objects,
+                    bool noTimeLimit) {
+    return LoadScript(host, text, objects, noTimeLimit, LineQuote::Shown, &CurrentView().ShownScriptFailure);
 }
 
 std::string AnswerText(const vb::Variant& answer) {
@@ -106,7 +122,7 @@ std::string RunScriptProcedure(const std::string& ProcName, const std::shared_pt
     const HostObjects objects = {{"JXfile", SelectObject ? SelectObject->JXaccess() : nullptr},
                                  {"JXselect", SelectObject},
                                  {"JXrep", Repository}};
-    if (!text.empty() && LoadScript(*host, text, objects, true, LineQuote::Shown)) {
+    if (!text.empty() && LoadUserScript(*host, text, objects, true)) {
         try {
             answer = RunNamed(*host, ProcName, {});
         } catch (const vb::Error& e) {
@@ -122,7 +138,7 @@ std::vector<vb::Variant> ListScriptProcedures() {
     std::vector<vb::Variant> list{vb::Variant(int16_t{0})};
     const std::string text = ScriptText();
     std::unique_ptr<script::ScriptHost> host = NewHost();
-    if (!text.empty() && LoadScript(*host, text, {}, false, LineQuote::Shown)) {
+    if (!text.empty() && LoadUserScript(*host, text, {}, false)) {
         for (const script::Procedure& procedure : host->Modules().Item(1).Procedures())
             list.emplace_back(procedure.Name());
     }
@@ -144,6 +160,8 @@ bool ScriptsHoldExecutionHooks() {
 void SetupForScripting() {
     TraceModule("SetupForScripting", "Started");
     ViewState& s = CurrentView();
+    // Each Initialize (an open, or a view read anew) shows a failing user script again, once.
+    s.ShownScriptFailure.reset();
     s.SecurityHost.reset();
     s.SecurityHost = NewHost();
     const std::string text = script::ReadScriptFile(SystemScriptPath(kSecurityScript));

@@ -63,6 +63,9 @@ struct ViewState {
     std::shared_ptr<JXselect> CurrentObject;
     // The security script, loaded at each Initialize and kept for JX_Security.
     std::shared_ptr<script::ScriptHost> SecurityHost;
+    // The global and application scripts' text whose failure to load was shown since the last
+    // Initialize: the same failure is shown once, however often the scripts are loaded.
+    std::optional<std::string> ShownScriptFailure;
 
     // The last JXselect ends first, while the state its end clears is still whole: at thread exit
     // the members would otherwise go in reverse order, the security host before it.

@@ -1,7 +1,8 @@
 // JX [--screen=<tab key>] [--print=<file.pdf>] [--exit] [file [view]]: the viewer. Opens the
 // application the command line names, or offers the open-application dialog, and lives as long as
 // its main window. --print prints the screen into that file without a dialog. The exit status is 0
-// when an application is open when the window closes (and the asked-for print was written), else 1.
+// when an application is open when the window closes (and the asked-for print was written), else 1;
+// without a display, a screen that shows a message while it is shown or printed has failed.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "viewer/shell/FileNames.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/Startup.h"
+#include "viewer/shell/UnreadNotices.h"
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ShellWindows.h"
 #include "viewer/shell/qt/frmMain.h"
@@ -122,6 +124,7 @@ static int Run(int& argc, char** argv) {
     const bool open = viewer::TheViewerState().select != nullptr;
     const std::string screenKey = OptionValue(started.runOptions, kScreenOption);
     const auto tab = viewer::TabIndexOfKey(screenKey);
+    const viewer::UnreadNotices notices;
     bool shown = true;
     if (tab && open) {
         try {
@@ -135,7 +138,8 @@ static int Run(int& argc, char** argv) {
         }
         window->Sync();
         shown = viewer::TheViewerState().currentScreen ==
-                viewer::kScreenTabs[static_cast<size_t>(*tab - 1)].screen;
+                    viewer::kScreenTabs[static_cast<size_t>(*tab - 1)].screen &&
+                !notices.Any();
         if (!shown) std::cerr << kProgramName << ": the " << screenKey << " screen could not be shown\n";
     }
     bool printed = printFile.empty();
@@ -143,7 +147,7 @@ static int Run(int& argc, char** argv) {
         std::cerr << kProgramName << ": nothing printed to " << printFile << ": no application is open\n";
     if (!printFile.empty() && open && shown) {
         jxqt::Printer::Current().setOutputFile(printFile);
-        printed = window->PrintCurrentScreen();
+        printed = window->PrintCurrentScreen() && !notices.Any();
     }
     if (headless) window->resize(placed);
     bool openAtClose = false;

@@ -146,6 +146,17 @@ bool IsChartable(int32_t FieldType, const jxChartLimitsPtr& Limits) {
     return false;
 }
 
+bool CalculateStaleStatistics(JxRepository& Repository, int32_t FieldIndex, int16_t Selection) {
+    jxSelection& selection = Repository.FieldAt(FieldIndex)->Selections()->ItemRef(vb::Variant(Selection));
+    if (!selection.Statistics()->StatsInvalid()) return true;
+    try {
+        Repository.CalcStatistics(static_cast<int16_t>(FieldIndex), Selection);
+    } catch (const vb::Error&) {
+        return false;
+    }
+    return !selection.Statistics()->StatsInvalid();
+}
+
 std::string GetFormatString(int32_t Width, int16_t Decimals) {
     if (Decimals < 0 || Width <= 0 || Decimals >= Width) return "";
     std::string mask(static_cast<size_t>(Width), '#');

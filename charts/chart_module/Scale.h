@@ -32,6 +32,10 @@ void SetTibIndexes(const jxrep::JxRepositoryPtr& Repository, int16_t SelectionIn
 
 bool IsNumericField(int32_t FieldType);
 bool IsChartable(int32_t FieldType, const jxrep::jxChartLimitsPtr& Limits);
+// Calculates the statistics of the field's selection when they are stale. A calculation the
+// repository cannot finish leaves them stale and gives false: the chart leaves the field out, as
+// the refresh that met the same failure first has reported it.
+bool CalculateStaleStatistics(jxrep::JxRepository& Repository, int32_t FieldIndex, int16_t Selection);
 
 // A number mask of Width characters with Decimals decimals ("##0.00"), or "".
 std::string GetFormatString(int32_t Width, int16_t Decimals);

@@ -4,6 +4,7 @@
 
 #include "charts/cells/CellGeometry.h"
 #include "charts/cells/LimitZone.h"
+#include "charts/chart_module/Scale.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 
@@ -28,8 +29,8 @@ std::vector<ViolationRow> BuildViolationTable(jxrep::JxRepository& Repository, i
     std::vector<ViolationRow> table;
     for (const auto& field : *Repository.Fields()) {
         const int32_t i = field->Index();
+        if (!CalculateStaleStatistics(Repository, i, kSummaryRange)) continue;
         jxrep::jxSelection& s = field->Selections()->ItemRef(vb::Variant(kSummaryRange));
-        if (s.Statistics()->StatsInvalid()) Repository.CalcStatistics(static_cast<int16_t>(i), kSummaryRange);
         ViolationRow row;
         row.FieldIndex = i;
         row.Weight = Repository.NullValue();

@@ -95,5 +95,37 @@ TEST_F(SummaryRepositoryTest, TableHoldsWeightsCodesNamesAndHighlights) {
     EXPECT_EQ(SummaryCaption(12, "Second_one"), "v12 - Second one");
 }
 
+// A field whose statistics the repository cannot calculate is left out of the table, and its
+// statistics stay stale; the other fields keep their rows.
+TEST_F(SummaryRepositoryTest, AFieldWhoseStatisticsFailIsLeftOut) {
+    auto repository = std::make_shared<jxrep::JxRepository>();
+    repository->Fields()->Add("Near", jxrep::jxNumeric, 8, 2);
+    repository->Fields()->Add("Far", jxrep::jxNumeric, 8, 2);
+    for (int32_t r = 1; r <= 4; ++r)
+        for (int32_t f = 1; f <= 2; ++f) {
+            jxrep::DataValueType cell;
+            cell.Value = vb::Variant(f == 2 && r == 3 ? 1e308 : 5.0 + r);
+            repository->SetValue(r, f, cell);
+        }
+    for (const auto& field : *repository->Fields()) {
+        field->Limits()->setUSLType(jxrep::JXLT_FIXED);
+        field->Limits()->setUSL(10);
+    }
+    SetTib(*repository, kSummaryRange, 1, 4);
+    const auto stale = [&](int32_t field) {
+        return repository->FieldAt(field)
+            ->Selections()
+            ->ItemRef(vb::Variant(kSummaryRange))
+            .Statistics()
+            ->StatsInvalid();
+    };
+    std::vector<ViolationRow> table;
+    ASSERT_NO_THROW(table = BuildViolationTable(*repository, 2));
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].FieldIndex, 1);
+    EXPECT_FALSE(stale(1));
+    EXPECT_TRUE(stale(2));
+}
+
 }  // namespace
 }  // namespace jxcharts

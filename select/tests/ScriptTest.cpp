@@ -208,10 +208,11 @@ TEST_P(ScriptTest, SyntaxErrorIsReportedAsLoadingAndRunsNothing) {
     ASSERT_GE(prompt.size(), expectedEnd.size());
     EXPECT_EQ(prompt.substr(prompt.size() - expectedEnd.size()), expectedEnd);
 
-    // The menu list then holds nothing.
+    // The menu list then holds nothing, and the failure already shown is not shown again before
+    // the next Initialize.
     ui::headless::Clear();
     EXPECT_TRUE(Procedures().empty());
-    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(AppFixture, NoScriptsRunNothingAndListNothing) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "repository/JxRepository.h"
+#include "viewer/shell/RepositoryRefresh.h"
 #include "viewer/shell/ViewerState.h"
 
 namespace viewer {
@@ -33,6 +34,12 @@ std::vector<int32_t> NumericFieldsInOrder(const ViewerState& viewer) {
     for (int32_t i = 1;
          i <= viewer.numericFieldCount && i < static_cast<int32_t>(viewer.numericFields.size()); ++i)
         fields.push_back(viewer.numericFields[static_cast<size_t>(i)]);
+    return fields;
+}
+
+std::vector<int32_t> CalculatedFieldsInOrder(const ViewerState& viewer) {
+    std::vector<int32_t> fields = NumericFieldsInOrder(viewer);
+    std::erase_if(fields, [&viewer](int32_t field) { return StatisticsFailed(viewer, field); });
     return fields;
 }
 

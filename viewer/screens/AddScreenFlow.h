@@ -20,6 +20,8 @@ bool AddScreenRangeReady(jxrep::JxRepository& repository);
 
 // numericFields(1 .. numericFieldCount) of the open application, in order.
 std::vector<int32_t> NumericFieldsInOrder(const ViewerState& viewer);
+// Those of them whose statistics did not fail at the last refresh.
+std::vector<int32_t> CalculatedFieldsInOrder(const ViewerState& viewer);
 
 // The rule statistic's definition is visible; a repository without that definition has none.
 bool RuleStatisticVisible(const jxrep::JxRepository& repository);

@@ -46,7 +46,7 @@ void LoadChartNavigationItems(jxcharts::NavigationItems& items, ViewerState& vie
     std::vector<int32_t> chartable;
     for (int32_t i = 1; i <= viewer.numericFieldCount; ++i) {
         const int32_t field = viewer.numericFields.at(static_cast<size_t>(i));
-        if (!IsChartable(*viewer.repository, field)) continue;
+        if (!IsChartable(viewer, field)) continue;
         chartable.push_back(field);
         const jxcharts::NavigationItemPtr item = items.Add("", "", 0, 0);
         item->setCaption(BlanksForUnderscores(viewer.repository->Fields()->Item(field)->FieldName()));
@@ -56,7 +56,7 @@ void LoadChartNavigationItems(jxcharts::NavigationItems& items, ViewerState& vie
     if (IsFieldIndex(viewer.currentField, count)) {
         const int32_t start = viewer.currentField;
         int32_t field = start;
-        while (!IsChartable(*viewer.repository, field)) {
+        while (!IsChartable(viewer, field)) {
             field = field % count + 1;
             if (field == start) break;
         }

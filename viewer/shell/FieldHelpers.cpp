@@ -5,6 +5,8 @@
 #include "charts/chart_module/Scale.h"
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
+#include "viewer/shell/RepositoryRefresh.h"
+#include "viewer/shell/ViewerState.h"
 
 namespace viewer {
 namespace {
@@ -28,6 +30,10 @@ bool IsNumericField(jxrep::JxRepository& repository, int32_t index) {
 bool IsChartable(jxrep::JxRepository& repository, int32_t index) {
     const jxrep::jxDataFieldPtr field = FieldAt(repository, index);
     return jxcharts::IsChartable(field->FieldType(), field->Limits());
+}
+
+bool IsChartable(const ViewerState& viewer, int32_t index) {
+    return IsChartable(*viewer.repository, index) && !StatisticsFailed(viewer, index);
 }
 
 std::string GetFieldHeader(jxrep::JxRepository& repository, int16_t index, int16_t rows) {

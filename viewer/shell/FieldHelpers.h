@@ -11,9 +11,13 @@ class JxRepository;
 
 namespace viewer {
 
+struct ViewerState;
+
 bool IsNumericField(jxrep::JxRepository& repository, int32_t index);
 // Numeric with at least one limit that is not blank.
 bool IsChartable(jxrep::JxRepository& repository, int32_t index);
+// Of the open application: chartable, and not left out at the last refresh for failed statistics.
+bool IsChartable(const ViewerState& viewer, int32_t index);
 // The field's name in `rows` header lines separated by "_", a date-time field's format appended.
 std::string GetFieldHeader(jxrep::JxRepository& repository, int16_t index, int16_t rows);
 

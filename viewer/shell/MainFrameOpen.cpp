@@ -159,6 +159,7 @@ void MainFrame::CloseApplication() {
     viewer.logHeaderRows = 0;
     viewer.numericFieldCount = 0;
     viewer.numericFields.assign(1, 0);
+    viewer.statisticsFailures.clear();
     viewer.correlatedFieldCount = 0;
     viewer.currentScreen = jxselect::scrLogSheet;
     viewer.appTitle.clear();

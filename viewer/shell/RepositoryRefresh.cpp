@@ -1,9 +1,11 @@
 #include "viewer/shell/RepositoryRefresh.h"
 
-#include <exception>
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
 #include "repository/JxRepository.h"
 #include "repository/StatisticsCalculation.h"
 #include "viewer/shell/FieldHelpers.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int16_t kWorkingRange = 2;
 constexpr const char* kCalculating = "\r\n...Calculating Statistics";
+constexpr const char* kLeftOut = " is left out of the charts: its statistics could not be calculated (";
 
 // Closes the progress and enables the window however the refresh ends.
 class BusyWindow {
@@ -32,46 +35,83 @@ private:
     const RefreshProgress& progress_;
 };
 
+// Every run's statistics; a run that fails is kept with its error and the runs after it go on.
+std::vector<StatisticsFailure> CalcEveryField(jxrep::JxRepository& repository,
+                                              std::span<const jxrep::StatisticsRun> runs) {
+    std::vector<StatisticsFailure> failures;
+    while (!runs.empty()) {
+        size_t failed = runs.size();
+        try {
+            // Every field at once, each on a thread of its own where there are cores.
+            jxrep::CalcStatisticsOf(repository, runs, &failed);
+            break;
+        } catch (const vb::Error& e) {
+            if (failed >= runs.size()) throw;
+            failures.push_back({runs[failed].field, e});
+            runs = runs.subspan(failed + 1);
+        }
+    }
+    return failures;
+}
+
+bool Failed(const std::vector<StatisticsFailure>& failures, int32_t field) {
+    return std::any_of(failures.begin(), failures.end(),
+                       [field](const StatisticsFailure& f) { return f.field == field; });
+}
+
+// The failures the previous refresh did not have, one line each.
+std::string NewFailuresText(jxrep::JxRepository& repository, const std::vector<StatisticsFailure>& now,
+                            const std::vector<StatisticsFailure>& before) {
+    std::string text;
+    for (const StatisticsFailure& failure : now) {
+        if (Failed(before, failure.field)) continue;
+        if (!text.empty()) text += "\r\n";
+        text += repository.Fields()->Item(vb::Variant(failure.field))->FieldName() + kLeftOut +
+                failure.error.Description() + ": " + std::to_string(failure.error.Number()) + ").";
+    }
+    return text;
+}
+
 }  // namespace
 
+bool StatisticsFailed(const ViewerState& viewer, int32_t field) {
+    return Failed(viewer.statisticsFailures, field);
+}
+
 void RefreshRepository(ViewerState& viewer, const RefreshProgress& progress) {
-    BusyWindow busy(progress);
-    jxrep::JxRepository& repository = *viewer.repository;
-    const auto fields = repository.Fields();
-    const int32_t count = fields->Count();
-    if (progress.show) progress.show(count, viewer.appFile + kCalculating);
-    ui::DoEvents();
-    viewer.numericFieldCount = 0;
-    viewer.chartableFieldCount = 0;
-    viewer.numericFields.assign(static_cast<size_t>(count) + 1, 0);
-    std::vector<jxrep::StatisticsRun> runs;
-    for (int32_t index = 1; index <= count; ++index)
-        if (IsNumericField(repository, index)) runs.push_back({static_cast<int16_t>(index), kWorkingRange});
-    // Every field's statistics at once, each field on a thread of its own where there are cores.
-    size_t failedRun = runs.size();
-    std::exception_ptr failure;
-    try {
-        jxrep::CalcStatisticsOf(repository, runs, &failedRun);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // A failing field ends the refresh as if the fields were done one after another: the fields
-    // before it are listed and counted, it is listed, and the count of numeric fields stays 0.
-    int32_t found = 0;
-    for (size_t i = 0; i < failedRun; ++i) {
-        const jxrep::StatisticsRun& run = runs[i];
-        viewer.numericFields[static_cast<size_t>(++found)] = run.field;
-        if (IsChartable(repository, run.field)) ++viewer.chartableFieldCount;
-        if (viewer.debug) repository.CalcRangeStats(run.field, kWorkingRange);
-        if (progress.step) progress.step(run.field);
+    std::string failuresText;
+    {
+        BusyWindow busy(progress);
+        jxrep::JxRepository& repository = *viewer.repository;
+        const auto fields = repository.Fields();
+        const int32_t count = fields->Count();
+        if (progress.show) progress.show(count, viewer.appFile + kCalculating);
         ui::DoEvents();
+        viewer.numericFieldCount = 0;
+        viewer.chartableFieldCount = 0;
+        viewer.numericFields.assign(static_cast<size_t>(count) + 1, 0);
+        std::vector<jxrep::StatisticsRun> runs;
+        for (int32_t index = 1; index <= count; ++index)
+            if (IsNumericField(repository, index))
+                runs.push_back({static_cast<int16_t>(index), kWorkingRange});
+        std::vector<StatisticsFailure> failures = CalcEveryField(repository, runs);
+        failuresText = NewFailuresText(repository, failures, viewer.statisticsFailures);
+        viewer.statisticsFailures = std::move(failures);
+        // A field whose statistics failed is listed, and left out of the charts.
+        int32_t found = 0;
+        for (const jxrep::StatisticsRun& run : runs) {
+            viewer.numericFields[static_cast<size_t>(++found)] = run.field;
+            if (IsChartable(viewer, run.field)) ++viewer.chartableFieldCount;
+            if (viewer.debug && !StatisticsFailed(viewer, run.field))
+                repository.CalcRangeStats(run.field, kWorkingRange);
+            if (progress.step) progress.step(run.field);
+            ui::DoEvents();
+        }
+        if (found > 0) viewer.numericFields.resize(static_cast<size_t>(found) + 1);
+        viewer.numericFieldCount = found;
     }
-    if (failure) {
-        viewer.numericFields[static_cast<size_t>(found + 1)] = runs[failedRun].field;
-        std::rethrow_exception(failure);
-    }
-    if (found > 0) viewer.numericFields.resize(static_cast<size_t>(found) + 1);
-    viewer.numericFieldCount = found;
+    // Once the window takes input again: each failure once, until a refresh no longer has it.
+    if (!failuresText.empty()) ui::MsgBox(failuresText, ui::vbExclamation, ProgramTitle());
 }
 
 }  // namespace viewer

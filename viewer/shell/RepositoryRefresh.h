@@ -21,7 +21,11 @@ struct RefreshProgress {
 
 // Fills numericFields, numericFieldCount and chartableFieldCount and computes
 // CalcStatistics of range 2 (and CalcRangeStats with debug) of every numeric field. The
-// window is enabled again and the progress closed on every way out.
+// window is enabled again and the progress closed on every way out. A field whose statistics fail
+// is kept in statisticsFailures and left out of the charts, and the other fields go on; once the
+// window is enabled again, one message names each field that the previous refresh had not.
 void RefreshRepository(ViewerState& viewer, const RefreshProgress& progress = {});
+// The field's statistics failed at the last refresh.
+bool StatisticsFailed(const ViewerState& viewer, int32_t field);
 
 }  // namespace viewer

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "charts/host/StdFont.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
 #include "select/ViewSettings.h"
 
@@ -43,6 +44,12 @@ struct WindowSettings {
     bool switchingTab = false;
 };
 
+// A numeric variable whose statistics could not be calculated, with the error that ended them.
+struct StatisticsFailure {
+    int32_t field = 0;
+    vb::Error error;
+};
+
 // What the viewer's parts share while it runs: the open application, the screen and variables
 // shown, the command line's answers, the options kept in the registry and the main window's
 // settings that the screens read and write. The program's start hands it to the main window, whose
@@ -60,6 +67,9 @@ struct ViewerState : WindowSettings {
     std::vector<int32_t> numericFields;
     int32_t numericFieldCount = 0;
     int32_t chartableFieldCount = 0;
+    // The numeric variables whose statistics failed at the last refresh: listed in numericFields,
+    // left out of the charts and of chartableFieldCount.
+    std::vector<StatisticsFailure> statisticsFailures;
 
     // The command line's answers: the application and view it names, the folder to open from, and
     // whether it named a directory list (and which).

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "dialogs/DialogSettings.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Folders.h"
 #include "platform/ui/EventLoop.h"
 #include "platform/vb/DateTime.h"
 #include "repository/JxRepository.h"
 #include "select/EngineSteps.h"
 #include "select/JXselect.h"
 #include "select/ViewCollections.h"
+#include "viewer/shell/FieldHelpers.h"
 #include "viewer/shell/MainFrame.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/ViewerState.h"
@@ -158,6 +161,42 @@ TEST_F(MainFrameTest, ScriptMenusKeepTheirProcedures) {
     EXPECT_EQ(got, (std::vector<std::string>{"Report|MENU_Report", "eport|MENUReport"}));
 }
 
+// A global or application script that fails to compile is told once at an open, however often the
+// open loads it (the hooks of the open and of the reading, the script menu), and once again at the
+// next open; reading the view again, as the data-file watch does, tells nothing more.
+TEST_F(MainFrameTest, AScriptThatFailsToCompileIsToldOncePerOpen) {
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+    };
+    const Case cases[] = {
+        {"application script", temp / "apps" / "Line1.jxx"},
+        {"global script", std::filesystem::path(files::SystemDirectory()) / "JXscript.jxx"},
+    };
+    const auto toldFailures = [this] {
+        const std::vector<std::string> prompts = Prompts();
+        return std::count_if(prompts.begin(), prompts.end(), [](const std::string& prompt) {
+            return prompt.find("Expected expression") != std::string::npos &&
+                   prompt.find("Procedure: Loading Script ...") != std::string::npos;
+        });
+    };
+    frame->Form_Load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(c.file.parent_path());
+        std::ofstream(c.file, std::ios::binary) << "Sub MENU_Report()\r\n  x = = 1\r\nEnd Sub\r\n";
+        for (int open = 1; open <= 2; ++open) {
+            ui::headless::Clear();
+            ASSERT_FALSE(app->OpenApplication(AppPath()));
+            EXPECT_EQ(toldFailures(), 1) << open << ::testing::PrintToString(Prompts());
+        }
+        ui::headless::Clear();
+        TheViewerState().select->Refresh(TheViewerState().repository, false);
+        EXPECT_EQ(toldFailures(), 0);
+        std::filesystem::remove(c.file);
+    }
+}
+
 TEST_F(MainFrameTest, EachTabRunsItsBranchInOrder) {
     Open();
     struct Case {
@@ -222,36 +261,55 @@ TEST_F(MainFrameTest, WithoutChartableFieldsTheChartTabsEndOnTheLogSheet) {
     EXPECT_TRUE(Prompts().empty());
 }
 
-// A statistic that overflows while the application opens passes its error to the caller; the
-// variables before the failing one are counted as chartable, so the chart screens still show them.
-TEST_F(MainFrameTest, AnOverflowingStatisticAtTheOpenKeepsTheFieldsBeforeIt) {
-    constexpr int32_t kLength = 5;
-    testing::StoreSampleNumber(AppPath(".jxd"), 290, testing::SampleNumber::Length, "1e308", 1e308);
-    frame->Form_Load();
-    try {
-        app->OpenApplication(AppPath());
-        ADD_FAILURE() << "the overflow did not reach the caller";
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), vb::err::Overflow);
-    }
-    const ViewerState& viewer = TheViewerState();
-    ASSERT_TRUE(viewer.repository);
-    // Diameter (4) before the failing Length (5) is counted; Length is listed, and no more.
-    EXPECT_EQ(viewer.chartableFieldCount, 1);
-    ASSERT_GE(viewer.numericFields.size(), 3u);
-    EXPECT_EQ(viewer.numericFields[1], 4);
-    EXPECT_EQ(viewer.numericFields[2], kLength);
-    EXPECT_EQ(std::count(viewer.numericFields.begin() + 3, viewer.numericFields.end(), 0),
-              static_cast<std::ptrdiff_t>(viewer.numericFields.size()) - 3);
-    const auto diameter =
-        viewer.repository->Fields()->Item(vb::Variant(int32_t{4}))->Selections()->Item(2)->Statistics();
-    EXPECT_FALSE(diameter->StatsInvalid());
-    for (const char* key : {"Control", "Compare", "Prioritize"}) {
-        SCOPED_TRACE(key);
+// A statistic that overflows while the application opens leaves its field out of the charts and is
+// told once, each such field on a line of one message; the open goes on, every numeric field is
+// listed and the other fields chart. A refresh that meets the same failures tells nothing new.
+TEST_F(MainFrameTest, AFieldWhoseStatisticsOverflowIsLeftOutOfTheChartsAndToldOnce) {
+    using testing::SampleNumber;
+    const auto leftOut = [](const char* name) {
+        return std::string(name) +
+               " is left out of the charts: its statistics could not be calculated (Overflow: 6).";
+    };
+    struct Case {
+        const char* name;
+        std::vector<SampleNumber> outliers;
+        std::vector<int32_t> charted, leftOutFields;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"Length", {SampleNumber::Length}, {4, 6, 7}, {5}, "JX 5|" + leftOut("Length")},
+        {"Diameter and Length",
+         {SampleNumber::Diameter, SampleNumber::Length},
+         {6, 7},
+         {4, 5},
+         "JX 5|" + leftOut("Diameter") + "\r\n" + leftOut("Length")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* ext : {".jxt", ".jxd", ".jxi"})
+            std::filesystem::copy_file(std::string(JX_SAMPLES) + "/Line1" + ext, AppPath(ext),
+                                       std::filesystem::copy_options::overwrite_existing);
+        for (SampleNumber field : c.outliers)
+            testing::StoreSampleNumber(AppPath(".jxd"), 290, field, "1e308", 1e308);
         ui::headless::Clear();
-        frame->SelectTab(*TabIndexOfKey(key));
+        calls.clear();
+        frame->Form_Load();
+        ASSERT_FALSE(app->OpenApplication(AppPath()));
+        EXPECT_EQ(Prompts(), std::vector<std::string>{c.told});
+        const ViewerState& viewer = TheViewerState();
+        EXPECT_EQ(viewer.numericFields, (std::vector<int32_t>{0, 4, 5, 6, 7}));
+        EXPECT_EQ(viewer.numericFieldCount, 4);
+        EXPECT_EQ(viewer.chartableFieldCount, static_cast<int32_t>(c.charted.size()));
+        for (int32_t field : c.charted) EXPECT_TRUE(IsChartable(viewer, field)) << field;
+        for (int32_t field : c.leftOutFields) EXPECT_FALSE(IsChartable(viewer, field)) << field;
+        // The open went on to load the window.
+        EXPECT_TRUE(frame->state.tabsEnabled);
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "InitControls"), calls.end());
+        ui::headless::Clear();
+        frame->RefreshRepository();
         EXPECT_EQ(Prompts(), std::vector<std::string>());
-        EXPECT_EQ(frame->state.tabs[static_cast<size_t>(frame->state.selectedTab - 1)].key, key);
+        EXPECT_EQ(viewer.chartableFieldCount, static_cast<int32_t>(c.charted.size()));
+        app->CloseApplication();
     }
 }
 

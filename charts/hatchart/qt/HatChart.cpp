@@ -81,9 +81,8 @@ void HatChart::Refresh() {
     if (!repository_) return;
     JxRepository& repository = *repository_;
     for (const jxDataFieldPtr& field : *repository.Fields()) {
-        if (!IsChartable(field->FieldType(), field->Limits())) continue;
-        if (field->Selections()->ItemRef(vb::Variant(SelectionIndex_)).Statistics()->StatsInvalid())
-            repository.CalcStatistics(static_cast<int16_t>(field->Index()), SelectionIndex_);
+        if (IsChartable(field->FieldType(), field->Limits()))
+            CalculateStaleStatistics(repository, field->Index(), SelectionIndex_);
     }
     if (!printing_) drawDC_ = &OwnSurface();
     DrawChart();
@@ -102,6 +101,8 @@ bool HatChart::Inside(float x, float y) const {
 bool HatChart::BoxCentre(jxDataField& field, const HatScale& scale, Size box, double& px, double& py) const {
     if (!IsChartable(field.FieldType(), field.Limits())) return false;
     jxStatistics& statistics = *field.Selections()->ItemRef(vb::Variant(SelectionIndex_)).Statistics();
+    // Statistics the refresh could not calculate leave the field out.
+    if (statistics.StatsInvalid()) return false;
     const double targetZ = vb::CDbl(statistics.Item(DST_TZ)->Value());
     const double ratio = vb::CDbl(statistics.Item(DST_CR)->Value());
     if (targetZ == repository_->NullValue() || ratio == repository_->NullValue()) return false;

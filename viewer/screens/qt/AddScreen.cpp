@@ -124,7 +124,8 @@ void AddScreen::JXupdateControl1_UpdateComplete(bool Cancel, bool NeedsRefresh) 
         frame.RefreshRepository();
         viewer::InitControls(screens_, viewer_);
     }
-    const std::vector<int32_t> numeric = NumericFieldsInOrder(viewer_);
+    // A field left out of the charts at the refresh would only fail again.
+    const std::vector<int32_t> numeric = CalculatedFieldsInOrder(viewer_);
     for (int32_t field : numeric)
         viewer_.repository->CalcStatistics(static_cast<int16_t>(field), kWorkingRange);
     const bool ruleViolated = UpdateMayAddRuleViolation(outcome) &&

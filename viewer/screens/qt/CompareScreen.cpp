@@ -60,8 +60,8 @@ void CompareScreen::BuildCompareChart() {
         chart2.setShowAnnotationTop(false);
         chart2.NavigationItems()->Clear();
     }
-    const bool two = ChooseCompareFields(
-        frame, repository, [this](int32_t field) { return IsChartable(*viewer_.repository, field); });
+    const bool two =
+        ChooseCompareFields(frame, repository, [this](int32_t field) { return IsChartable(viewer_, field); });
 
     LoadChartNavigationItems(*chart1.NavigationItems(), viewer_);
     if (two) {

@@ -17,6 +17,7 @@
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/screens/qt/TempRepositoryChart.h"
 #include "viewer/shell/ColorHelpers.h"
+#include "viewer/shell/RepositoryRefresh.h"
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/frmMain.h"
 
@@ -111,7 +112,7 @@ void PrioritizeScreen::LoadItems() {
     const jxcharts::PrioritizeItemsPtr& items = screens_.Prioritize1().PrioritizeItems();
     items->Clear();
     for (const int32_t field : PrioritizeFieldIndexes(*viewer_.repository, CurrentFilter(viewer_)))
-        items->Add("")->setDataFieldIndex(field);
+        if (!StatisticsFailed(viewer_, field)) items->Add("")->setDataFieldIndex(field);
 }
 
 void PrioritizeScreen::CheckChartPane() {

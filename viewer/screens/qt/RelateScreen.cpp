@@ -32,9 +32,8 @@ RelateScreen::RelateScreen(ScreenSet& screens, ViewerState& viewer)
 
 void RelateScreen::LoadCorrelations(int32_t FieldIndex) {
     const std::vector<int32_t> numeric = NumericFieldsInOrder(viewer_);
-    correlated_ = viewer::LoadCorrelations(*viewer_.repository, FieldIndex, numeric, [this](int32_t field) {
-        return IsChartable(*viewer_.repository, field);
-    });
+    correlated_ = viewer::LoadCorrelations(*viewer_.repository, FieldIndex, numeric,
+                                           [this](int32_t field) { return IsChartable(viewer_, field); });
     viewer_.correlatedFieldCount = static_cast<int32_t>(correlated_.size());
     viewer_.correlatedFields.clear();
     for (const CorrelationField& correlation : correlated_)

@@ -178,24 +178,71 @@ TEST(ViewerCommandLine, WhatCannotBeDoneIsRefusedWithItsReasonAndStatusOne) {
 }
 
 // A far outlier that the control chart cannot place ends the print of its screen with the
-// chart's error and status 1; the other screens of the same files still print.
+// chart's error and status 1, whether the error ends the screen or the screen shows it and goes
+// on; the other screens of the same files still print.
 TEST(ViewerCommandLine, AChartThatCannotDrawItsOutlierEndsThePrintWithItsError) {
     jxtest::TempFolder temp;
     const std::filesystem::path folder = CopySample(temp);
     viewer::testing::StoreSampleNumber(folder / "Line1.jxd", 290, viewer::testing::SampleNumber::Diameter,
                                        "5E10", 5E10);
-    const std::filesystem::path control = temp / "control.pdf";
-    const ViewerRun failed =
-        StartViewer(temp, folder, {"--screen=Control", "--print=" + control.string(), "Line1.jxt"});
-    EXPECT_EQ(failed.status, 1);
-    EXPECT_NE(failed.errors.find("An error occurred while "), std::string::npos) << failed.errors;
-    EXPECT_NE(failed.errors.find("6: Overflow"), std::string::npos) << failed.errors;
-    EXPECT_FALSE(std::filesystem::exists(control));
+    for (const char* screen : {"Control", "Relate", "Compare"}) {
+        SCOPED_TRACE(screen);
+        const std::filesystem::path pdf = temp / (std::string(screen) + ".pdf");
+        const ViewerRun failed = StartViewer(
+            temp, folder, {std::string("--screen=") + screen, "--print=" + pdf.string(), "Line1.jxt"});
+        EXPECT_EQ(failed.status, 1);
+        EXPECT_NE(failed.errors.find("An error occurred while "), std::string::npos) << failed.errors;
+        EXPECT_NE(failed.errors.find("6: Overflow"), std::string::npos) << failed.errors;
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
     const std::filesystem::path report = temp / "report.pdf";
     const ViewerRun printed =
         StartViewer(temp, folder, {"--screen=Report", "--print=" + report.string(), "Line1.jxt"});
     EXPECT_EQ(printed.status, 0) << printed.errors;
     EXPECT_TRUE(std::filesystem::exists(report));
+}
+
+// Each screen that charts fields, printed from an application whose Length holds a number its
+// statistics cannot take: the open tells once that Length is left out of the charts, and the screen
+// prints the other fields without a message of its own.
+TEST(ViewerCommandLine, AFieldLeftOutOfTheChartsLeavesTheOthersPrinting) {
+    if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils, scripts/setup.sh) is not installed";
+    jxtest::TempFolder temp;
+    const std::filesystem::path folder = CopySample(temp);
+    viewer::testing::StoreSampleNumber(folder / "Line1.jxd", 290, viewer::testing::SampleNumber::Length,
+                                       "1e308", 1e308);
+    const std::string told =
+        "[MsgBox] JX 5: Length is left out of the charts: its statistics could not be calculated (Overflow: "
+        "6).\n";
+    struct Case {
+        const char* screen;
+        std::vector<std::string> shown;  // patterns of the PDF's text
+        bool namesLength;                // the page still names the field (the log sheet's column)
+    };
+    const Case cases[] = {
+        {"Log", {"Diameter", "Length", "Hardness"}, true},
+        {"Summary", {"Summary of Rule Violations"}, false},
+        {"Control", {R"(v4 - Diameter)", R"(Number of Points\s+N\s+100\b)"}, false},
+        {"Relate", {R"(v4 - Diameter)", R"(v7 - Ratio)"}, false},
+        {"Compare", {R"(v4 - Diameter)", "Averages Are"}, false},
+        {"Prioritize", {"Diameter", "Hardness"}, false},
+        {"Trieto", {"Combined Totals", "Operator"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const std::filesystem::path pdf = temp / (std::string(c.screen) + ".pdf");
+        const ViewerRun run = StartViewer(
+            temp, folder, {std::string("--screen=") + c.screen, "--print=" + pdf.string(), "Line1.jxt"});
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.errors.find(told), run.errors.rfind(told)) << run.errors;
+        EXPECT_NE(run.errors.find(told), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find("[MsgBox]", run.errors.find(told) + 1), std::string::npos) << run.errors;
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << run.errors;
+        const std::string text = PdfText(pdf);
+        for (const std::string& wanted : c.shown)
+            EXPECT_TRUE(std::regex_search(text, std::regex(wanted))) << wanted << "\n" << text;
+        EXPECT_EQ(text.find("Length") != std::string::npos, c.namesLength) << text;
+    }
 }
 
 TEST(ViewerCommandLine, HelpAndVersionNeedNoDisplay) {
