@@ -45,7 +45,7 @@ bool DataFileLock::Acquire() {
     if (depth_ == 0) {
         WaitBound bound;
         while (!Lock(LOCK_EX | LOCK_NB)) {
-            if (errno != EWOULDBLOCK || bound.Expired()) return false;
+            if (errno != EWOULDBLOCK || bound.Expired("the lock of " + path_)) return false;
             std::this_thread::sleep_for(kLockPoll);
         }
     }

@@ -25,7 +25,7 @@ bool WaitForExchangeEnd(const std::string& base) {
     WaitBound bound;
     bool waited = false;
     while (JournalHeld(base)) {
-        if (bound.Expired()) {
+        if (bound.Expired("another program's exchange of the files of " + base)) {
             Trace("OpenFile", "Error - An exchange of " + base + " is still running");
             return false;
         }

@@ -257,7 +257,8 @@ void JXaccess::MeetExchange() {
         if (!ExchangePending(Filename_) || PathExists(PathOf(".jxt"))) return;
         // Another program that began to finish the same journal first is waited for; a journal
         // nobody could finish is left to a program that can write the folder.
-        if (!files::lockedByAnother(JournalPathOf(Filename_)) || bound.Expired())
+        if (!files::lockedByAnother(JournalPathOf(Filename_)) ||
+            bound.Expired("another program to finish the exchange of " + Filename_))
             throw vb::Error(
                 vb::err::PathFileAccessError, std::string(kErrorSource),
                 JournalPathOf(Filename_) +

@@ -81,7 +81,7 @@ void JXaccess::WaitForWriteLock(WaitBound& bound) {
     CloseHandles("LockForWriting");
     while (!writeLock_.Open(data) || !writeLock_.TryAcquire()) {
         writeLock_.Close();
-        if (bound.Expired()) {
+        if (bound.Expired("the write lock of " + data)) {
             const std::string holder = HeldBy(data);
             OpenDataFiles();
             throw LockFailure(data, "the data file is held for writing" + holder);

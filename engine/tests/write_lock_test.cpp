@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/DataFileLock.h"
 #include "engine/FileSetExchange.h"
 #include "engine/RewriteLocks.h"
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
+#include "platform/ui/WaitNotice.h"
 
 using namespace jxaccess;
 using namespace enginetest;
@@ -54,14 +58,25 @@ protected:
 TEST_F(WriteLockTest, AWriterWaitsForAnotherWriteAndAppendsAfterIt) {
     JXaccess a;
     Open(a);
+    // What the program shows while it waits: the lock it waits for, then nothing.
+    std::mutex shownLock;
+    std::vector<std::string> shown;
+    ui::InstallWaitNotice([&](const std::string& what) {
+        const std::lock_guard<std::mutex> guard(shownLock);
+        shown.push_back(what);
+    });
     DataFileLock other;
     std::thread holder = HoldLock(other, std::chrono::milliseconds(300), {});
     const auto started = std::chrono::steady_clock::now();
     Append(a, "24-05-01", "10:00:00", "C");
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
     holder.join();
+    ui::InstallWaitNotice(nullptr);
     a.CloseFile();
     EXPECT_EQ(DataFile().size(), 3u * kLineRecordLen);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown.front(), "Waiting for the write lock of " + Path("app/line.jxd"));
+    EXPECT_EQ(shown.back(), "");
 }
 
 // The exchange puts in a set of one record while the writer waits: its record follows that one.

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/qt/WaitNoticeWindow.h"
 #include "platform/ui/GuardedMain.h"
 
 namespace jxqt {
@@ -50,6 +51,7 @@ int StartWindowProgram(const ui::ProgramCommandLine& program, int argc, char** a
         if (const auto answered = ui::AnswerHelpOrVersion(program, given, std::cout)) return *answered;
         ui::StartedCommandLine line(program, argc, argv);
         displayNamed = !ChooseHeadlessPlatform();
+        InstallWaitNoticeWindow();
         return body(line.argc(), line.argv());
     });
 }
