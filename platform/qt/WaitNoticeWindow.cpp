@@ -38,6 +38,10 @@ void Show(const std::string& what) {
         if (!note) {
             note = new QLabel(nullptr, Qt::ToolTip);
             note->setMargin(kMargin);
+            note->setFrameStyle(QFrame::Box | QFrame::Plain);
+            note->setAutoFillBackground(true);
+            note->setBackgroundRole(QPalette::ToolTipBase);
+            note->setForegroundRole(QPalette::ToolTipText);
         }
         note->setText(FromAnsi(what));
         note->adjustSize();
