@@ -379,6 +379,11 @@ private:
     void FinishPendingAdd();
     // A note of this application, counted with this record length.
     bool NoteIsOwn(const PendingAdd& note) const;
+    // Where the template says the transaction file lies; "" for none.
+    std::string OwnTransactionPath() const;
+    // Raises, naming it, when a file lies under the note's name that this object's notes would
+    // overwrite: no note of this system's, or the note of another application.
+    void RefuseNoteInTheWay(const std::string& notePath) const;
     // The file holds the noted record as its last, with the noted stamp.
     bool NotedRecordIsLast(const PendingAdd& note, int32_t count) const;
     // Cuts the data file and its companions back to `records` entries.

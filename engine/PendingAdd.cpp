@@ -81,7 +81,8 @@ NoteFound ReadEarlierForm(const std::vector<std::string>& all, std::string_view 
     PendingAdd& note = found.note;
     const auto value = [&all](size_t i) { return std::string_view(all[i]).substr(kEarlierHead[i].size()); };
     if (!ReadNumber(value(0), note.records) || !ReadNumber(value(1), note.recordLen) ||
-        !ReadNumber(value(3), note.transactionSize) || note.recordLen <= 0 || note.records < 0)
+        !ReadNumber(value(3), note.transactionSize) || note.recordLen <= 0 || note.records < 0 ||
+        value(2).empty())
         return foreign;
     // Written as its writer was given it: an absolute path, or one against the writer's folder.
     note.transactionPath = value(2);
@@ -176,8 +177,10 @@ NoteFound ReadPendingAdd(std::string_view path) {
         }
     }
     // This system's header over a body it would not write: not its note after all.
+    // Lines go to a transaction file: lines without one are no note this system writes.
     const bool sound = records && recordLen && kind && whole && !note.application.empty() &&
-                       note.recordLen > 0 && note.records >= 0;
+                       note.recordLen > 0 && note.records >= 0 &&
+                       (note.lines.empty() || !note.transactionPath.empty());
     if (found.kind == NoteKind::Note && !sound) found.kind = NoteKind::Foreign;
     return found;
 }

@@ -8,6 +8,7 @@
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/PendingAdd.h"
+#include "engine/TransactionPath.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 
@@ -61,9 +62,7 @@ void JXaccess::BeginRecordAdd(const std::string& transactionPath) {
 
 void JXaccess::NoteRecordAdd(int32_t records) {
     const std::string notePath = NotePath();
-    if (ReadPendingAdd(notePath).kind == NoteKind::Foreign)
-        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
-                        notePath + " is no add note of this system: move it away to add records");
+    RefuseNoteInTheWay(notePath);
     PendingAdd note;
     note.application = files::FileNameOf(Filename_);
     note.records = records;
@@ -143,9 +142,29 @@ void JXaccess::CutRecordsBackTo(int32_t records) {
     CutTo(attributeFile_, static_cast<int64_t>(records) * kAttributeEntry);
 }
 
+std::string JXaccess::OwnTransactionPath() const {
+    return TransactionFilePath(LogFile(), FilePath_);
+}
+
 bool JXaccess::NoteIsOwn(const PendingAdd& note) const {
+    // The lines of an add go only to the application's own transaction file: a note that names
+    // another file for them is left for its owner to look at.
     return files::EqualsIgnoreCase(note.application, files::FileNameOf(Filename_)) &&
-           note.recordLen == recordLen_;
+           note.recordLen == recordLen_ &&
+           (note.transactionPath.empty() || files::EqualsIgnoreCase(files::resolve(note.transactionPath),
+                                                                    files::resolve(OwnTransactionPath())));
+}
+
+void JXaccess::RefuseNoteInTheWay(const std::string& notePath) const {
+    const NoteFound found = ReadPendingAdd(notePath);
+    if (found.kind == NoteKind::Foreign)
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                        notePath + " is no add note of this system: move it away to add records");
+    if (found.kind == NoteKind::Note && !NoteIsOwn(found.note))
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                        notePath +
+                            " is the add note of another application or transaction file: move it away "
+                            "to add records");
 }
 
 bool JXaccess::NotedRecordIsLast(const PendingAdd& note, int32_t count) const {

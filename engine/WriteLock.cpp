@@ -143,8 +143,7 @@ void JXaccess::BeginNotedRun(const std::string& exchangeBase) {
     try {
         CompleteCompanionEntries(false);
         const std::string notePath = NotePath();
-        if (ReadPendingAdd(notePath).kind == NoteKind::Foreign)
-            throw LockFailure(notePath, "no add note of this system: move it away to add records");
+        RefuseNoteInTheWay(notePath);
         PendingAdd note;
         note.application = files::FileNameOf(Filename_);
         note.records = CountRecords(dataFile_, recordLen_);

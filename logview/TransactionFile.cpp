@@ -1,6 +1,7 @@
 #include "logview/TransactionFile.h"
 
 #include "engine/NumberText.h"
+#include "engine/TransactionPath.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Format.h"
@@ -73,11 +74,7 @@ std::string BuildOldStateLine(const std::vector<FieldValue>& fields, std::string
 }
 
 std::string TransactionFilePath(std::string_view logFile, std::string_view applicationFolder) {
-    std::string name = vb::Trim(logFile);
-    if (name.empty()) return {};
-    if (files::FileNameOf(name) == name && !files::IsAbsolute(name))
-        return files::WithTrailingSeparator(applicationFolder) + name;
-    return name;
+    return jxaccess::TransactionFilePath(logFile, applicationFolder);
 }
 
 std::vector<std::string> TransactionLines(const std::vector<FieldValue>& fields, std::string_view application,

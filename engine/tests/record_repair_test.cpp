@@ -248,6 +248,49 @@ TEST_F(RecordRepairTest, ANoteTakesOutOnlyItsOwnRecord) {
     }
 }
 
+// A note whose lines go to a file that is not the application's transaction file, or to none, is no
+// note to act on: nothing is appended anywhere, the note stays as it is and an add names it.
+TEST_F(RecordRepairTest, ANoteNamingAnotherFileForItsLinesIsLeftAloneAndNamed) {
+    const std::string outside = Path("victim.txt");
+    temp.Write("victim.txt", "mine\r\n");
+    PendingAdd noted;
+    noted.application = "line";
+    noted.records = 2;
+    noted.recordLen = kLineRecordLen;
+    noted.stamp = "24-05-0110:00:00";
+    noted.lines = {"appended by the note"};
+    const struct Case {
+        const char* name;
+        std::string transactionPath;
+    } cases[] = {
+        {"a file outside the application", outside},
+        {"no transaction file", ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PendingAdd note = noted;
+        note.transactionPath = c.transactionPath;
+        WritePendingAdd(Path("app/line.jxp"), note);
+        const std::string left = temp.Read("app/line.jxp");
+        JXaccess a;
+        Open(a);
+        std::string failure;
+        try {
+            a.BeginRecordAdd(Path("app/audit.log"));
+            Append(a, "24-05-01", "12:00:00", "E");
+            a.CommitRecordAdd({"E added"});
+        } catch (const vb::Error& e) {
+            failure = e.Description();
+            a.AbandonRecordAdd();
+        }
+        a.CloseFile();
+        EXPECT_NE(failure.find(Path("app/line.jxp")), std::string::npos) << c.name << ": " << failure;
+        EXPECT_EQ(temp.Read("victim.txt"), "mine\r\n") << c.name;
+        EXPECT_EQ(temp.Read("app/line.jxp"), left) << c.name;
+        EXPECT_EQ(DataFile(), data) << c.name;
+    }
+}
+
 // A note left by a writer of the earlier form (no header, application or stamp) is finished or
 // taken back as its writer would have; a reader meanwhile sees the records before it; a file that
 // only begins like one is left alone.
