@@ -20,7 +20,10 @@ jxrep::jxStatistic& StatisticOf(jxrep::JxRepository& rep, int32_t field, int32_t
 jxrep::jxTibSelection& RangeOf(jxrep::JxRepository& rep, int32_t index);
 // Recalculated only when marked stale.
 void RefreshStatistics(jxrep::JxRepository& rep, int32_t field, int32_t selection);
-// The same for each field, of each selection in turn, as one call for those fields.
+// The same for each field, of each selection in turn, as one call for those fields. A calculation
+// that fails leaves those statistics stale and the others go on: the report leaves out a field
+// whose statistics it shows could not be calculated (the refresh that met the failure first has
+// named it).
 void RefreshStatistics(jxrep::JxRepository& rep, const std::vector<int32_t>& fields,
                        std::initializer_list<int32_t> selections);
 

@@ -28,7 +28,24 @@ void StatisticsLayout::RefreshStatistics() {
     if (const std::function<void()> refresh = std::exchange(refreshStatistics, nullptr)) refresh();
 }
 
+std::vector<size_t> StatisticsLayout::LeaveOutFailed(size_t first) {
+    std::vector<size_t> positions;
+    for (size_t i = fields.size(); i-- > first;) {
+        if (!StatisticsOf(rep, fields[i], 2).StatsInvalid()) continue;
+        positions.push_back(i);
+        fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return positions;
+}
+
 namespace {
+
+// The lines of the tallest caption across the top: one per "_" of a field's name, and one more.
+int CaptionLineCount(jxrep::JxRepository& rep, const std::vector<int32_t>& fields) {
+    int32_t most = 2;
+    for (int32_t f : fields) most = std::max(most, CountText(FieldAt(rep, f).FieldName(), "_"));
+    return 1 + most;
+}
 
 // A detail cell's alignment: numbers to the right, other texts to the left.
 int DetailAlignment(const jxrep::jxDataField& field) {
@@ -48,6 +65,7 @@ void StatisticsLayout::FinishHeading(double heightFactor) {
 
 void StatisticsLayout::DownSide() {
     RefreshStatistics();
+    LeaveOutFailed(0);
     auto& grid = sheet.grid;
     const int heading = cursor.Row();
     state.TitleRowCount = heading;
@@ -101,26 +119,38 @@ void StatisticsLayout::DownSide() {
     }
 }
 
-void StatisticsLayout::AcrossTop() {
+void StatisticsLayout::StatisticsAlone() {
+    RefreshStatistics();
+    LeaveOutFailed(static_cast<size_t>(leadCols));
+}
+
+void StatisticsLayout::AcrossHeading(bool details) {
     auto& grid = sheet.grid;
-    const int heading = cursor.Row();
+    const int heading = state.TitleRowCount;
     const int n = static_cast<int>(fields.size());
-    state.TitleRowCount = heading;
-    state.TableRowCount = 1;
+    const int captionLines = CaptionLineCount(rep, fields);
     grid.SetCols(n);
-    const bool details = select.ReportIncludeDetails();
-    grid.SetTextMatrix(heading, 0, "Date");
+    grid.SetTextMatrix(heading, 0, details ? "Date" : "Statistics");
     if (details) grid.SetTextMatrix(heading, 1, "Time");
     for (int i = leadCols; i < n; ++i)
         grid.SetTextMatrix(
             heading, i,
             PadCaptionLines(FieldAt(rep, fields[static_cast<size_t>(i)]).FieldName(), captionLines));
     FinishHeading(captionLines + 1.5);
+}
+
+void StatisticsLayout::AcrossTop() {
+    auto& grid = sheet.grid;
+    state.TitleRowCount = cursor.Row();
+    state.TableRowCount = 1;
+    const bool details = select.ReportIncludeDetails();
+    AcrossHeading(details);
 
     if (details) {
         const auto& range = RangeOf(rep, 2);
         const int32_t first = range.StartIndex(), last = range.EndIndex();
         if (first != 0 && last != 0) {
+            const int n = static_cast<int>(fields.size());
             const int records = std::max(0, last - first + 1);
             const int firstRow = cursor.Row() + 1;
             cursor.AddRows(records);
@@ -138,11 +168,18 @@ void StatisticsLayout::AcrossTop() {
             });
             LineBelow(grid, cursor.Row());
         }
-    } else {
-        grid.SetTextMatrix(heading, 0, "Statistics");
     }
 
     RefreshStatistics();
+    // A variable left out takes its column, with its detail values, out of the sheet.
+    const std::vector<size_t> leftOut = LeaveOutFailed(static_cast<size_t>(leadCols));
+    for (size_t col : leftOut) {
+        grid.MoveCol(static_cast<int>(col), grid.Cols() - 1);
+        grid.SetCols(grid.Cols() - 1);
+    }
+    if (!leftOut.empty()) AcrossHeading(details);
+
+    const int n = static_cast<int>(fields.size());
     if (select.ReportIncludeStatistics()) {
         for (const auto& statistic : statistics) {
             cursor.Add();

@@ -1,7 +1,5 @@
 #include "controls/report/StatisticsReport.h"
 
-#include <algorithm>
-
 #include "controls/report/FilterText.h"
 #include "controls/report/ReportFrame.h"
 #include "controls/report/ReportInputs.h"
@@ -27,12 +25,6 @@ std::vector<int32_t> ReportFieldList(JxRepository& rep, jxselect::JXselect& sele
     return list;
 }
 
-int CaptionLineCount(JxRepository& rep, const std::vector<int32_t>& fields) {
-    int32_t most = 2;
-    for (int32_t f : fields) most = std::max(most, CountText(FieldAt(rep, f).FieldName(), "_"));
-    return 1 + most;
-}
-
 // The empty sheet a statistics report starts from; the number of columns that lead each row.
 int StartSheet(ReportSheet& sheet, ReportState& state, jxselect::JXselect& select) {
     auto& grid = sheet.grid;
@@ -55,10 +47,9 @@ void ShowReport(ReportSheet& sheet, ReportState& state, JxRepository& rep, jxsel
     RowCursor cursor(grid);
 
     const std::string filterText = ReportFilterText(select);
-    StatisticsLayout layout{sheet, state, rep, select, cursor, 1, {}, {}, 3, 0, {}};
+    StatisticsLayout layout{sheet, state, rep, select, cursor, 1, {}, {}, 0, {}};
     layout.leadCols = leadCols;
     layout.fields = ReportFieldList(rep, select, leadCols);
-    layout.captionLines = CaptionLineCount(rep, layout.fields);
     layout.statistics = ReportStatisticList(rep, select);
 
     std::string header = select.ReportHeader();
@@ -95,9 +86,10 @@ void ShowReport(ReportSheet& sheet, ReportState& state, JxRepository& rep, jxsel
         else if (select.ReportType() == kReportAcrossTop)
             layout.AcrossTop();
         else
-            layout.refreshStatistics();
+            layout.StatisticsAlone();
     } catch (...) {
-        // A calculation that fails leaves the sheet as the report began it, with nothing written.
+        // A failure of the calculation that is not one field's leaves the sheet as the report began
+        // it, with nothing written.
         if (statisticsFailed) StartSheet(sheet, state, select);
         throw;
     }

@@ -37,11 +37,14 @@ void ShowSummaryReport(ReportSheet& sheet, ReportState& state, jxrep::JxReposito
     PrepareGrid(sheet, state, 3);
     grid.SetCols(3);
 
+    std::vector<int32_t> fields;
+    for (const auto& field : *rep.Fields()) fields.push_back(field->Index());
+    RefreshStatistics(rep, fields, {2});
     std::vector<Violation> violations;
     for (const auto& field : *rep.Fields()) {
         auto selection = field->Selections()->Item(vb::Variant(2));
-        if (selection->Statistics()->StatsInvalid())
-            rep.CalcStatistics(static_cast<int16_t>(field->Index()), 2);
+        // A field whose statistics could not be calculated is left out.
+        if (selection->Statistics()->StatsInvalid()) continue;
         const auto& rule = selection->RuleViolation();
         if (rule) violations.push_back({field->Index(), rule->Weight(), rule->Name()});
     }

@@ -1,5 +1,6 @@
 #include "viewer/screens/ReportChoice.h"
 
+#include "charts/chart_module/Scale.h"
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
 
@@ -16,8 +17,8 @@ ReportKind ReportKindForTab(std::string_view tabKey) {
 void RecalculateStaleWorkingStatistics(jxrep::JxRepository& repository) {
     for (const jxrep::jxDataFieldPtr& field : *repository.Fields()) {
         if (!jxrep::IsNumericFieldType(field->FieldType())) continue;
-        if (field->Selections()->Item(vb::Variant(2))->Statistics()->StatsInvalid())
-            repository.CalcStatistics(static_cast<int16_t>(field->Index()), 2);
+        // A field whose statistics cannot be calculated stays stale: the report leaves it out.
+        jxcharts::CalculateStaleStatistics(repository, field->Index(), 2);
     }
 }
 

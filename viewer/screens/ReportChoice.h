@@ -14,7 +14,8 @@ enum class ReportKind { Relationship, Comparison, Summary, Statistics };
 ReportKind ReportKindForTab(std::string_view tabKey);
 
 // Brings range 2's statistics of the numeric fields up to date before a report reads them; fields
-// whose statistics are still valid are not computed again.
+// whose statistics are still valid are not computed again, and a field whose calculation fails is
+// left stale.
 void RecalculateStaleWorkingStatistics(jxrep::JxRepository& repository);
 
 }  // namespace viewer

@@ -1,6 +1,6 @@
 // A report across the top with details brings its stale statistics up to date while the detail
-// rows are written: the same grid as when they were calculated first, and a failing calculation
-// leaves the sheet as the report began it.
+// rows are written: the same grid as when they were calculated first, and a variable whose
+// calculation fails is left out as if it were not reported.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,6 @@
 #include "controls/report/ReportInputs.h"
 #include "controls/report/StatisticsReport.h"
 #include "controls/report/tests/ReportFixture.h"
-#include "platform/vb/Error.h"
 #include "repository/StatDefinitions.h"
 
 namespace jxreport::testing {
@@ -59,23 +58,23 @@ TEST_F(StatisticsBesideDetailsTest, StaleStatisticsGiveTheGridTheyGiveWhenCalcul
     EXPECT_EQ(DumpGrid(model), calculatedFirst);
 }
 
-TEST_F(StatisticsBesideDetailsTest, AFailingCalculationLeavesTheSheetAsTheReportBeganIt) {
+TEST_F(StatisticsBesideDetailsTest, AVariableWhoseCalculationFailsLeavesItsColumnOut) {
     LongView();
+    // Width's statistics overflow on one far outlier; the others are calculated and reported.
+    rep->SetValue(kRecords / 2, 4, {vb::Variant("1e308"), 0, false});
+    select->setReportNumericOnly(true);
     MarkStale();
-    ShowReport(sheet, state, *rep, *select);  // a report the failing one clears
-    ASSERT_GT(model.Rows(), kRecords);
-    // A pooled variable that has lost its member list cannot be calculated.
-    const int32_t pooled = AddVariable("Pooled", jxCalculated);
-    rep->Fields()->Item(vb::Variant(pooled))->setCalculation("@POP[V3,V4]");
-    rep->Fields()->Item(vb::Variant(pooled))->setPopVars(nullptr);
+    ASSERT_NO_THROW(ShowReport(sheet, state, *rep, *select));
+    const std::string shown = DumpGrid(model);
+    EXPECT_TRUE(StatisticsOf(*rep, 4, 2).StatsInvalid());
+    EXPECT_FALSE(StatisticsOf(*rep, 5, 2).StatsInvalid());
+    ASSERT_NE(shown.find("[9000]"), std::string::npos) << "the others' count is shown";
+
+    // The report of the same view with Width not reported: the numeric-only option drops it.
+    BlankLimits(4);
     MarkStale();
-    EXPECT_THROW(ShowReport(sheet, state, *rep, *select), vb::Error);
-    EXPECT_EQ(model.Rows(), 2);
-    EXPECT_EQ(model.Cols(), 3);
-    for (int r = 0; r < model.Rows(); ++r)
-        for (int c = 0; c < model.Cols(); ++c) EXPECT_EQ(Text(r, c), "") << r << "," << c;
-    EXPECT_EQ(state.TitleRowCount, 0);
-    EXPECT_EQ(state.TableRowCount, 0);
+    ShowReport(sheet, state, *rep, *select);
+    EXPECT_EQ(shown, DumpGrid(model));
 }
 
 }  // namespace

@@ -227,6 +227,9 @@ TEST(ViewerCommandLine, AFieldLeftOutOfTheChartsLeavesTheOthersPrinting) {
         {"Compare", {R"(v4 - Diameter)", "Averages Are"}, false},
         {"Prioritize", {"Diameter", "Hardness"}, false},
         {"Trieto", {"Combined Totals", "Operator"}, false},
+        {"Report",
+         {R"(V4 - Diameter\s+100\s+0\.0090)", R"(V6 - Hardness\s+100)", R"(V7 - Ratio\s+100)"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
