@@ -1,15 +1,20 @@
 #include "fuzz/Application.h"
 
 #include <algorithm>
+#include <exception>
+#include <filesystem>
 
 #include "engine/Field.h"
 #include "engine/JXaccess.h"
 #include "fuzz/FuzzInput.h"
+#include "logview/TransactionFile.h"
+#include "platform/fs/Path.h"
 
 namespace jxfuzz {
 
-std::string MakeApplication(std::string_view calculation) {
-    const std::string base = InFolder("app");
+std::string MakeApplication(std::string_view calculation, std::string_view name) {
+    const std::string base = InFolder(name);
+    std::filesystem::create_directories(std::filesystem::path(base).parent_path());
     jxaccess::JXaccess a;
     a.setTitle("Fuzz");
     a.setAutoNumber(3);
@@ -37,7 +42,7 @@ std::string MakeApplication(std::string_view calculation) {
     return base;
 }
 
-void ReadAndAppend(const std::string& base, int readLimit) {
+void ReadAndAppend(const std::string& base, int readLimit, bool noted) {
     jxaccess::JXaccess a;
     a.setOpenMode(jxaccess::FileUpdate);
     a.OpenFile(vb::Variant(base));
@@ -52,8 +57,21 @@ void ReadAndAppend(const std::string& base, int readLimit) {
         a.setValue(1, vb::Variant("24-02-01"));
         a.setValue(2, vb::Variant("09:00:00"));
     }
-    a.PutRecord(0);
-    a.ReCalcRecord(a.RecordNo());
+    if (!noted) {
+        a.PutRecord(0);
+        a.ReCalcRecord(a.RecordNo());
+        a.CloseFile();
+        return;
+    }
+    a.BeginRecordAdd(transactions::TransactionFilePath(a.LogFile(), files::FolderOf(a.Filename())));
+    try {
+        a.PutRecord(0);
+        a.ReCalcRecord(a.RecordNo());
+    } catch (const std::exception&) {
+        a.AbandonRecordAdd();
+        throw;
+    }
+    a.CommitRecordAdd({"\"24-02-01\",\"09:00:00\",\"app\",\"A\""});
     a.CloseFile();
 }
 

@@ -9,7 +9,9 @@
 #include <filesystem>
 
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Strings.h"
 
 namespace jxfuzz {
 
@@ -19,11 +21,15 @@ const std::string& Folder() {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/jxfuzz.XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();
-        for (const char* sub : {"/system", "/program"}) std::filesystem::create_directories(pattern + sub);
+        for (const char* sub : {"/system", "/program", "/home"})
+            std::filesystem::create_directories(pattern + sub);
         setenv("JX_SYSTEM_DIR", (pattern + "/system").c_str(), 1);
         setenv("JX_PROGRAM_DIR", (pattern + "/program").c_str(), 1);
         setenv("JX_REGISTRY", (pattern + "/registry.txt").c_str(), 1);
         setenv("JX_LIVE_SERVER", (pattern + "/liveserver.ini").c_str(), 1);
+        // The user's own folders (the recycle bin, settings) are this process's too.
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            setenv(name, (pattern + "/home").c_str(), 1);
         unsetenv("JX_TRACE");
         std::atexit([] { std::filesystem::remove_all(Folder()); });
         return new std::string(pattern);
@@ -37,6 +43,29 @@ std::string InFolder(std::string_view name) {
 
 void Put(std::string_view name, std::string_view bytes) {
     files::WriteAllBytes(InFolder(name), bytes);
+}
+
+namespace {
+
+bool LexicallyInside(const std::string& path, std::string_view folder) {
+    const std::string normal = std::filesystem::path(path).lexically_normal().string();
+    return normal.size() > folder.size() && normal.starts_with(folder) && normal[folder.size()] == '/';
+}
+
+}  // namespace
+
+std::string WithFolder(std::string_view input) {
+    return vb::Replace(input, kFolderToken, Folder());
+}
+
+std::string WithToken(std::string_view text) {
+    return vb::Replace(text, Folder(), kFolderToken);
+}
+
+bool Inside(std::string_view path, std::string_view folder) {
+    // The system's calls end a path at a NUL byte: what is left could name a folder above.
+    if (path.find('\0') != std::string_view::npos) return false;
+    return LexicallyInside(std::string(path), folder) && LexicallyInside(files::NativePath(path), folder);
 }
 
 }  // namespace jxfuzz

@@ -19,4 +19,15 @@ std::string InFolder(std::string_view name);
 // Writes the bytes, replacing any file of that name.
 void Put(std::string_view name, std::string_view bytes);
 
+// Inputs that name files by absolute paths spell this process's folder so, so that a kept input names
+// the folder of whichever process runs it.
+inline constexpr std::string_view kFolderToken = "%FUZZ%";
+// The token spelled out as this process's folder, and back.
+std::string WithFolder(std::string_view input);
+std::string WithToken(std::string_view text);
+// True when `path` lies inside `folder` (an absolute path) both as written and as the file layer
+// reads it (backslashes for separators, drive letters mapped, cut at a NUL byte): a relative path
+// lies in the current folder, never in the fuzz folder.
+bool Inside(std::string_view path, std::string_view folder);
+
 }  // namespace jxfuzz

@@ -1,0 +1,154 @@
+// The add note (.jxp) beside an application's data file, in this system's form and the earlier one,
+// met as JXAdd meets it: the open for update finishes or takes back what the note speaks of, and the
+// noted add that follows writes a note of its own. A file under the note's name that is no note of
+// this system's stays as it was.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "engine/JXaccess.h"
+#include "engine/PendingAdd.h"
+#include "fuzz/Application.h"
+#include "fuzz/DamagedText.h"
+#include "fuzz/FuzzInput.h"
+#include "platform/fs/File.h"
+
+namespace jxfuzz {
+namespace {
+
+constexpr const char* kSet = "set";
+constexpr const char* kFiles[] = {".jxt", ".jxd", ".jxi", ".jxa", ".jxn", ".log"};
+constexpr int kReadLimit = 64;
+constexpr size_t kStampLength = 16;  // the date and time bytes after a record's state byte
+constexpr size_t kCutStep = 7;
+
+// The application's files as a writer killed between noting its record's transaction line and
+// appending it leaves them: five records, the fifth the noted one, its line not yet in the file.
+struct Written {
+    std::map<std::string, std::string> files;
+    jxaccess::PendingAdd noted;  // what that writer's note says
+};
+
+std::string Base() {
+    return InFolder(std::string(kSet) + "/app");
+}
+
+std::string NotePath() {
+    return Base() + ".jxp";
+}
+
+std::string Bytes(const std::string& path) {
+    return files::exists(path) ? files::ReadAllBytes(path) : std::string();
+}
+
+const Written& App() {
+    static const Written written = [] {
+        const std::string base = MakeApplication({}, std::string(kSet) + "/app");
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(base));
+        a.setLogFile("app.log");
+        a.UpdateJXT();
+        const int32_t recordLen = a.RecordLen();
+        a.CloseFile();
+        ReadAndAppend(base, 0, true);
+        const std::string logBefore = Bytes(base + ".log");
+        ReadAndAppend(base, 0, true);
+        Written w;
+        for (const char* e : kFiles) w.files[e] = Bytes(base + e);
+        const std::string& data = w.files[".jxd"];
+        const std::string& log = w.files[".log"];
+        jxaccess::PendingAdd& n = w.noted;
+        n.application = "app";
+        n.recordLen = recordLen;
+        n.records = static_cast<int32_t>(data.size() / static_cast<size_t>(recordLen)) - 1;
+        n.stamp = data.substr(static_cast<size_t>(n.records) * recordLen + 1,
+                              std::min(kStampLength, static_cast<size_t>(recordLen - 1)));
+        n.transactionPath = base + ".log";
+        n.transactionSize = static_cast<int64_t>(logBefore.size());
+        n.lines = files::SplitLines(log.substr(logBefore.size()));
+        w.files[".log"] = logBefore;
+        return w;
+    }();
+    return written;
+}
+
+std::string Note(const jxaccess::PendingAdd& note, bool withLines) {
+    jxaccess::PendingAdd noted = note;
+    noted.lines.clear();
+    jxaccess::WritePendingAdd(NotePath(), noted);
+    if (withLines) jxaccess::NotePendingLines(NotePath(), note.lines);
+    return files::ReadAllBytes(NotePath());
+}
+
+// As the earlier writers left it: the transaction file by an absolute path.
+std::string EarlierNote(const jxaccess::PendingAdd& note, bool withLines) {
+    std::vector<std::string> lines = {
+        "RECORDS=" + std::to_string(note.records), "RECORDLEN=" + std::to_string(note.recordLen),
+        "LOG=" + WithToken(note.transactionPath), "LOGSIZE=" + std::to_string(note.transactionSize)};
+    if (withLines) {
+        for (const std::string& line : note.lines) lines.push_back("LINE=" + line);
+        lines.emplace_back("END");
+    }
+    return files::JoinLines(lines);
+}
+
+// A note names the transaction file the open appends the noted lines to and the application whose
+// exchange it waits for: one that names a place outside the application's folder is only read, as
+// acting on it could touch any file.
+bool ActsInsideTheSet(const jxaccess::NoteFound& found) {
+    const std::string set = InFolder(kSet);
+    const jxaccess::PendingAdd& n = found.note;
+    return (n.transactionPath.empty() || Inside(n.transactionPath, set)) &&
+           (n.exchange.empty() || Inside(n.exchange, set));
+}
+
+}  // namespace
+
+std::vector<std::string> Seeds() {
+    const jxaccess::PendingAdd& record = App().noted;
+    jxaccess::PendingAdd run = record;
+    run.run = true;
+    run.stamp.clear();
+    run.transactionPath.clear();
+    run.lines.clear();
+    run.records -= 1;  // the last two records are the run's
+    jxaccess::PendingAdd exchangeRun = run;
+    exchangeRun.exchange = Base();
+    jxaccess::PendingAdd another = record;
+    another.application = "other";
+    std::vector<std::string> seeds = {
+        Note(record, false), Note(record, true),         Note(run, false),          Note(exchangeRun, false),
+        Note(another, true), EarlierNote(record, false), EarlierNote(record, true),
+    };
+    for (const std::string& d : Damaged(Note(record, true), kCutStep)) seeds.push_back(d);
+    for (const std::string& d : Damaged(EarlierNote(record, true), kCutStep)) seeds.push_back(d);
+    std::filesystem::remove(NotePath());
+    return seeds;
+}
+
+void Feed(std::string_view bytes) {
+    const Written& app = App();
+    std::filesystem::remove_all(InFolder(kSet));
+    std::filesystem::create_directories(InFolder(kSet));
+    for (const auto& [extension, content] : app.files) Put(std::string(kSet) + "/app" + extension, content);
+    const std::string note = WithFolder(bytes);
+    files::WriteAllBytes(NotePath(), note);
+    const jxaccess::NoteFound found = jxaccess::ReadPendingAdd(NotePath());
+    if (!ActsInsideTheSet(found)) return;
+    try {
+        ReadAndAppend(Base(), kReadLimit, true);
+    } catch (const std::exception&) {
+        // The add refused the note with its error; the note is checked below all the same.
+    }
+    if (found.kind == jxaccess::NoteKind::Foreign && Bytes(NotePath()) != note) {
+        std::fprintf(stderr, "A file under the add note's name that is no note was changed\n");
+        std::abort();
+    }
+}
+
+}  // namespace jxfuzz
