@@ -83,7 +83,9 @@ void JXaccess::WaitForWriteLock(WaitBound& bound) {
         writeLock_.Close();
         if (bound.Expired("the write lock of " + data)) {
             const std::string holder = HeldBy(data);
-            OpenDataFiles();
+            // The handles back as they were, unless the application went meanwhile (renamed or
+            // removed): files opened for writing would be made anew beside no template.
+            if (PathExists(PathOf(".jxt"))) OpenDataFiles();
             throw LockFailure(data, "the data file is held for writing" + holder);
         }
         std::this_thread::sleep_for(kLockPoll);
