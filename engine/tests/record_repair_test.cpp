@@ -38,6 +38,22 @@ protected:
             expected += d.substr(at, kEntry);
         return expected;
     }
+    // An add of record E with its transaction line, as JXAdd makes it: what it failed with, or "".
+    std::string AddWithLine(const std::string& log) {
+        JXaccess a;
+        Open(a);
+        std::string failure;
+        try {
+            a.BeginRecordAdd(log);
+            Append(a, "24-05-01", "12:00:00", "E");
+            a.CommitRecordAdd({"E added"});
+        } catch (const vb::Error& e) {
+            failure = e.Description();
+            a.AbandonRecordAdd();
+        }
+        a.CloseFile();
+        return failure;
+    }
     void Reopen(int16_t mode = FileUpdate) {
         JXaccess a;
         Open(a, mode);
@@ -272,18 +288,7 @@ TEST_F(RecordRepairTest, ANoteNamingAnotherFileForItsLinesIsLeftAloneAndNamed) {
         note.transactionPath = c.transactionPath;
         WritePendingAdd(Path("app/line.jxp"), note);
         const std::string left = temp.Read("app/line.jxp");
-        JXaccess a;
-        Open(a);
-        std::string failure;
-        try {
-            a.BeginRecordAdd(Path("app/audit.log"));
-            Append(a, "24-05-01", "12:00:00", "E");
-            a.CommitRecordAdd({"E added"});
-        } catch (const vb::Error& e) {
-            failure = e.Description();
-            a.AbandonRecordAdd();
-        }
-        a.CloseFile();
+        const std::string failure = AddWithLine(Path("app/audit.log"));
         EXPECT_NE(failure.find(Path("app/line.jxp")), std::string::npos) << c.name << ": " << failure;
         EXPECT_EQ(temp.Read("victim.txt"), "mine\r\n") << c.name;
         EXPECT_EQ(temp.Read("app/line.jxp"), left) << c.name;
@@ -327,18 +332,7 @@ TEST_F(RecordRepairTest, ANoteOfTheEarlierFormIsFinishedOrTakenBack) {
                 << c.name;
             reader.CloseFile();
         }
-        JXaccess a;
-        Open(a);
-        std::string failure;
-        try {
-            a.BeginRecordAdd(log);
-            Append(a, "24-05-01", "12:00:00", "E");
-            a.CommitRecordAdd({"E added"});
-        } catch (const vb::Error& e) {
-            failure = e.Description();
-            a.AbandonRecordAdd();
-        }
-        a.CloseFile();
+        const std::string failure = AddWithLine(log);
         EXPECT_EQ(failure.find("no add note of this system") != std::string::npos, c.noteStays)
             << c.name << failure;
         EXPECT_EQ(DataFile().size(), c.records * kLineRecordLen) << c.name;
