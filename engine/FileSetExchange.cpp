@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <set>
 
 #include "engine/EngineTrace.h"
@@ -116,14 +117,14 @@ public:
     }
     // Writes each journal under a temporary name of its own, forces it to disk and gives it its name,
     // locked from the start. A program ended on the way leaves a temporary file that no open takes for
-    // a journal and no later exchange has to clear; two programs journaling at once cannot both name
-    // theirs.
+    // a journal and no later exchange has to clear: a replacement of the journal, which the next holder
+    // of the application's write lock removes; two programs journaling at once cannot both name theirs.
     void Write(const ExchangeJournal& journal) {
         for (const std::string& path : paths_) {
             ClearTheWay(path);
             const std::string folder = files::FolderOf(path);
-            const std::string writing =
-                files::tempFileName(folder.empty() ? "." : folder, files::kWholeFileTempPrefix, kSource);
+            // Made under the application's write lock, which every remover of its leftovers holds.
+            const std::string writing = files::newReplacementFile(path, kSource);
             writing_.push_back(writing);
             files::File file = files::File::Open(writing, files::OpenMode::ReadWrite, kSource);
             JournalLock lock;
@@ -344,6 +345,18 @@ ExchangeState Combined(ExchangeState a, ExchangeState b) {
 }
 
 // What of one journal's exchange the opening program may act on.
+// Every exchange writes its new files beside the ones they replace and sets those aside there: an
+// entry that names a file of another folder (a journal damaged or written by someone else) is acted
+// on nowhere.
+bool BesideItsTarget(const Entry& e) {
+    const auto folderOf = [](const std::string& path) {
+        return std::filesystem::path(path).lexically_normal().parent_path();
+    };
+    const std::filesystem::path folder = folderOf(e.target);
+    return (e.aside.empty() || folderOf(e.aside) == folder) &&
+           (e.incoming.empty() || folderOf(e.incoming) == folder);
+}
+
 struct Recovery {
     ExchangeState state = ExchangeState::Forward;
     std::vector<Entry> entries;
@@ -395,7 +408,7 @@ std::optional<Recovery> Gather(const ExchangeJournal& journal, const std::string
         return std::find(trusted.begin(), trusted.end(), owner) != trusted.end() && !owner.empty();
     };
     for (const Entry& e : journal.entries)
-        if (isTrusted(e.target)) r.entries.push_back(e);
+        if (isTrusted(e.target) && BesideItsTarget(e)) r.entries.push_back(e);
     for (const std::string& path : journal.discards)
         if (isTrusted(path)) r.discards.push_back(path);
     return r;

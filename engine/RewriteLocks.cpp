@@ -9,6 +9,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
+#include "engine/Leftovers.h"
 #include "engine/TextConventions.h"
 #include "engine/WaitBound.h"
 #include "platform/fs/File.h"
@@ -61,8 +62,11 @@ void RewriteLocks::Hold(const std::string& path) {
     for (;;) {
         // A template set aside by another program's exchange is no missing application: the
         // exchange ends (or a dead one is finished) before anything is looked at.
-        if (!WaitForExchangeEnd(base))
-            throw LockFailure(base, "an exchange of the application's files does not end");
+        if (!WaitForExchangeEnd(base)) {
+            const std::string holder = files::lockHolderOf(JournalPathOf(base));
+            throw LockFailure(base, "an exchange of the application's files does not end" +
+                                        (holder.empty() ? std::string() : " (run by " + holder + ")"));
+        }
         auto held = std::make_unique<Held>();
         held->base = base;
         if (TemplateOnDisk(base)) {
@@ -72,6 +76,7 @@ void RewriteLocks::Hold(const std::string& path) {
             if (!held->access.FileExists()) continue;  // set aside by an exchange begun meanwhile
             if (Holds(held->access.Filename()) || !held->access.LockForWriting()) return;
             RemoveLeftMakingLock(base);
+            RemoveLeftTemporarySets(base);
             held_.push_back(std::move(held));
             return;
         }
@@ -96,6 +101,7 @@ void RewriteLocks::Hold(const std::string& path) {
             continue;
         }
         Trace("RewriteLocks", "Holding the lock of the application to be made: " + base);
+        RemoveLeftTemporarySets(base);
         held_.push_back(std::move(held));
         return;
     }

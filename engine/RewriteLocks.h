@@ -17,28 +17,39 @@
 //
 // | writer | lock, from when to when | temporary names |
 // |---|---|---|
-// | JXAdd, the Add screen, sync's record commit | LockForWriting, per record: from before the record's
-//   number is drawn until its audit line is written and its note (`<name>.jxp`) gone | none |
-// | export, Append into an existing application | Hold, from before the look whether it exists; then
-//   its noted run (BeginNotedRun) until EndNotedRun | the note `<name>.jxp` |
-// | export, Create New, or into a missing application | Hold, from before the look until the
-//   exchange's journal is gone | `JXE*` beside the target, unique per run |
-// | reorganise | the source open for writing, locked (Include), from before its records are read
-//   until the journal is gone | `$TEMP$<name>`, under the lock |
-// | move | the source as the reorganise; an existing archive open for writing and locked, a missing
-//   one Hold, from before the look until the journal is gone | `$TEMP$<name>`, `$JXNEW$<archive>`,
-//   under the locks |
-// | merge | Hold of the target, from before its files are read until the journal is gone | `JXM*`
-//   beside the target |
-// | application editor: save, Save As, sort | Hold of the application loaded and of the one saved
-//   into, from before anything of the temporary set is written until the journal is gone |
-//   `$<name>` under the lock; the sort's set `$sort$<name>` under the same lock |
-// | application from a view, worksheet importer, editor's new application | Hold of the new
-//   application from before the look whether it exists until its files are in place | as above |
+// | JXAdd, the Add screen's add and copy | LockForWriting from BeginRecordAdd, before the record
+//   count is taken, until CommitRecordAdd has written its audit lines (or AbandonRecordAdd) | the
+//   note `<name>.jxp` |
+// | every other record write (the entry control's edit, insert, delete; sync's record commit; the
+//   recalculation; scripts' PutRecord) | LockForWriting for the one write | none |
+// | export, Append into an existing application | Hold, from before the look whether it exists;
+//   its appended run (BeginNotedRun) is written through the held object until EndNotedRun | the
+//   note `<name>.jxp` |
+// | export, Create New or into a missing application | Hold (`<name>.jxk` while missing), from before
+//   the look until the exchange's journal is gone | `$JXE$<name>` |
+// | reorganise | the source open for writing and locked (Include), from before its records are
+//   read until the journal is gone | `$TEMP$<name>` |
+// | move | the source as the reorganise; the archive Hold (`<archive>.jxk` while missing), from before
+//   the look until the journal is gone | `$TEMP$<name>`, `$ARCHIVE$<archive>`, the archive's note |
+// | merge | Hold of the target, from before its files are read until the journal is gone |
+//   `$JXM$<name>` |
+// | application editor: save, Save As, the sort of a save | Hold of the application loaded and of
+//   the one saved into, from before anything of the temporary set is written until the journal is
+//   gone | `$<name>`, `$sort$<name>` |
+// | application from a view, worksheet importer (MakeApplication, engine/NewApplication.h) | Hold of
+//   the final base, from before the look whether it exists until the journal is gone | `$JXE$<name>` |
+// | setup hub: rename, removal | Hold of the application (and of the new name), from before its
+//   members are listed until the last one has moved | none |
+// | views directory and view files (`.yvm`, `.V<n>`), the template's rewrite by a script (UpdateJXT) |
+//   none: each file is replaced whole by a rename (files::replaceFile) | `.jx-replace-<file>-*` |
+// | popup tables | none: no application's files | the popup's working names |
 //
-// A journal's leftovers (the aside files, the discarded temporary set) go when the journal is
-// finished or undone; a temporary set named only by its run's lock goes when the next holder of
-// that lock begins.
+// Every temporary set but the editor's is named in engine/Leftovers.h. A journal's leftovers (the
+// aside files, the discarded temporary set) go when the journal is finished or undone; a temporary
+// set named only by its run's lock goes when the next holder of that lock begins
+// (RemoveLeftTemporarySets), with the replacements `.jx-replace-<file>-*` of its files that nobody
+// holds locked. The engine's FileCreate makes whatever set it is given, a temporary one as much as
+// an application: a maker at an application's final name holds its lock as above.
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ApplicationSet.h"
+#include "engine/Leftovers.h"
 #include "engine/RewriteLocks.h"
 #include "merge/ApplicationFiles.h"
 #include "merge/DataWriter.h"
@@ -11,20 +12,16 @@
 #include "merge/MergeWindow.h"
 #include "merge/TemplateWriter.h"
 #include "merge/WriterFailure.h"
-#include "platform/fs/File.h"
-#include "platform/fs/Path.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 
 namespace jxmerge {
 namespace {
 
-// A new base name in the target's own folder, so that the renames stay on one file system.
+// The target's merged set, beside it and named for it: what a merge that ended on the way left of
+// it the next holder of the target's lock removes.
 std::string TemporaryBesideTarget(const std::string& templateFile) {
-    std::string folder = files::FolderOf(templateFile);
-    const std::string name = files::tempFileName(folder.empty() ? "." : files::resolve(folder), "JXM");
-    files::deleteFile(name);
-    return name.substr(0, name.size() - 4);
+    return jxaccess::FreeTemporarySet(jxaccess::ApplicationBaseOf(templateFile), jxaccess::kMergedSetPrefix);
 }
 
 // Writes under the temporary name, then puts the set in place, holding the target's write lock

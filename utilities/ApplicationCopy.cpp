@@ -8,6 +8,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
+#include "engine/Leftovers.h"
 #include "engine/StoredRecalculation.h"
 #include "platform/fs/FileInUse.h"
 #include "platform/fs/Path.h"
@@ -19,13 +20,12 @@
 namespace jxutil {
 namespace {
 
-constexpr const char* kTemporaryName = "$TEMP$";
 constexpr int kFileNotFound = 53;
 
 }  // namespace
 
 std::string TemporaryBaseOf(const std::string& source) {
-    return files::FolderOf(source) + kTemporaryName + files::FileNameOf(source);
+    return jxaccess::TemporarySetOf(source, jxaccess::kRewrittenSetPrefix);
 }
 
 std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source) {
@@ -49,6 +49,16 @@ bool TemporaryHeld(const std::string& source) {
     return false;
 }
 
+void TemporarySet::Discard() {
+    if (base_.empty()) return;
+    try {
+        jxaccess::DeleteMembers(base_, jxaccess::MemberScope::RecordFiles);
+    } catch (const std::exception&) {
+        // What stays goes with the next holder of the source's lock.
+    }
+    base_.clear();
+}
+
 RewriteLock::RewriteLock(jxaccess::JXaccess& source) : source_(source) {
     try {
         held_ = source.LockForWriting();
@@ -56,6 +66,8 @@ RewriteLock::RewriteLock(jxaccess::JXaccess& source) : source_(source) {
     } catch (const vb::Error& e) {
         why_ = e.Description();
     }
+    // As every holder of an application's lock begins: what runs that ended on the way left goes.
+    if (held_) jxaccess::RemoveLeftTemporarySets(source.Filename());
 }
 
 RewriteLock::~RewriteLock() {

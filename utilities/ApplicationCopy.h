@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/DataFileLock.h"
 #include "engine/RecordText.h"
@@ -24,7 +25,8 @@ inline constexpr const char* kProgressLabel = "JXUTIL";
 
 // The temporary application of the rewrite of the application at `source` (its base name): beside
 // it, named "$TEMP$" followed by the application's file name, so that a run on another application
-// of the folder never shares it, and written only by the holder of the source's write lock.
+// of the folder never shares it, and written only by the holder of the source's write lock: what a
+// run that ended on the way left of it goes as the next holder of that lock begins.
 std::string TemporaryBaseOf(const std::string& source);
 // The temporary application of `source`, created empty with its layout and settings. The date check
 // is off, so records keep their own stamps. Its appends are held until CloseFile, which raises when
@@ -34,12 +36,31 @@ std::unique_ptr<jxaccess::JXaccess> CreateTemporary(jxaccess::JXaccess& source);
 // a restored run left there.
 bool TemporaryHeld(const std::string& source);
 
+// The temporary set of a rewrite while the run writes it: it goes when the run ends before its
+// exchange, by an error (a full disk) or a refusal, before the run reports why; once the exchange
+// begins it is the exchange's, put in place or left whole when the exchange is undone.
+class TemporarySet {
+public:
+    explicit TemporarySet(std::string base) : base_(std::move(base)) {}
+    ~TemporarySet() { Discard(); }
+    TemporarySet(const TemporarySet&) = delete;
+    TemporarySet& operator=(const TemporarySet&) = delete;
+    // Its files go now.
+    void Discard();
+    // The exchange begins.
+    void HandOver() { base_.clear(); }
+
+private:
+    std::string base_;
+};
+
 // The write lock of the source of a rewrite, held from before its records are read until the
 // exchange of its files has ended, so that no other program's record goes in between: another
 // writer waits for the exchange and then adds to the files it put in place.
 class RewriteLock {
 public:
-    // Takes the lock of `source` (open for update), waiting a bounded time.
+    // Takes the lock of `source` (open for update), waiting a bounded time; once it is held, the
+    // temporary sets that runs which ended on the way left beside the source go.
     explicit RewriteLock(jxaccess::JXaccess& source);
     ~RewriteLock();
     RewriteLock(const RewriteLock&) = delete;

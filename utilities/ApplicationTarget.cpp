@@ -2,9 +2,9 @@
 
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
+#include "engine/Leftovers.h"
 #include "engine/RewriteLocks.h"
 #include "engine/StoredRecalculation.h"
-#include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
@@ -15,18 +15,13 @@
 namespace jxutil {
 namespace {
 
-constexpr size_t kExtensionLength = 4;
-constexpr const char* kStagedPrefix = "JXE";
 constexpr const char* kSource = "ExportClass";
 constexpr int32_t kPathFileAccessError = 75;
 
-// A base name of its own beside `base`, so that the exchange's renames stay on one file system.
+// The new application's set, beside the target and named for it: what an export that ended on the
+// way left of it the next holder of the target's lock removes.
 std::string StagedBaseBeside(const std::string& base) {
-    const std::string folder = files::FolderOf(base);
-    const std::string name =
-        files::tempFileName(folder.empty() ? "." : files::resolve(folder), kStagedPrefix);
-    files::deleteFile(name);
-    return name.substr(0, name.size() - kExtensionLength);
+    return jxaccess::FreeTemporarySet(base, jxaccess::kExportedSetPrefix);
 }
 
 class ApplicationTarget : public ExportTarget {

@@ -8,6 +8,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
+#include "engine/Leftovers.h"
 #include "engine/RewriteLocks.h"
 #include "engine/TextConventions.h"
 #include "engine/WaitBound.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr const char* kSameArchive = "Archive Template cannot be the same as Source Template.";
 constexpr int kFileNotFound = 53;
-constexpr const char* kStagedArchiveName = "$ARCHIVE$";
 
 // The template file an application name stands for, as the data-file engine derives it.
 std::string TemplateFileOf(const std::string& name) {
@@ -130,8 +130,7 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
     const std::string archiveTemplate = TemplateFileOf(Archive);
     const std::string archiveBase = archiveTemplate.substr(0, archiveTemplate.size() - 4);
     // A new archive is staged under a name of its own; a run staging the same archive holds it.
-    const std::string staging =
-        files::FolderOf(archiveBase) + kStagedArchiveName + files::FileNameOf(archiveBase);
+    const std::string staging = jxaccess::TemporarySetOf(archiveBase, jxaccess::kStagedArchivePrefix);
     if (files::lockedByAnother(files::resolve(staging + ".jxd"))) return Refuse(kLockedWarning);
 
     std::unique_ptr<ui::ProgressShown> progress;
@@ -172,6 +171,7 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
         recordsKept_ = sourceCount_;
         ui::MsgBox(warning, ui::vbExclamation, kProgramName);
     };
+    TemporarySet written(TemporaryBaseOf(source));
     try {
         jxaccess::JXaccess from;
         OpenForCopy(from, source);
@@ -239,7 +239,7 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
     RunBeforeExchangeHook();
     // Every writer waits for the lock this run holds; one that does not is still caught here.
     if (StampOf(source) != copied) {
-        jxaccess::DeleteMembers(temporary, jxaccess::MemberScope::RecordFiles);
+        written.Discard();
         return restore(kChangedWarning);
     }
     std::vector<SetReplacement> sets{{source, temporary}};
@@ -252,6 +252,7 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
     // from either side removes its note.
     if (stagedArchive.empty() && !jxaccess::SameBase(files::FolderOf(archiveBase), files::FolderOf(source)))
         alsoJournaled.push_back(archiveBase);
+    written.HandOver();
     try {
         if (SwapApplicationFiles(
                 locks, sets, [&] { restore(kRestoredWarning); }, discards, alsoJournaled))

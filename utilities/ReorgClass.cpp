@@ -59,6 +59,7 @@ bool ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
     std::unique_ptr<ui::ProgressShown> progress;
     std::string temporary;
     const SourceStamp copied = StampOf(source);
+    TemporarySet written(TemporaryBaseOf(source));
     {
         const auto temporaryApplication = CreateTemporary(from);
         jxaccess::JXaccess& to = *temporaryApplication;
@@ -89,12 +90,13 @@ bool ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
     RunBeforeExchangeHook();
     // Every writer waits for the lock this run holds; one that does not is still caught here.
     if (StampOf(source) != copied) {
-        jxaccess::DeleteMembers(temporary, jxaccess::MemberScope::RecordFiles);
+        written.Discard();
         Refuse(kChangedWarning);
         return false;
     }
     jxaccess::RewriteLocks locks;
     locks.Include(held);
+    written.HandOver();
     return SwapApplicationFiles(locks, source, temporary, [&] {
         recordsIn_ = 0;
         recordsOut_ = 0;

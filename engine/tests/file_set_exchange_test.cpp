@@ -440,6 +440,30 @@ TEST_F(FileSetExchangeTest, AnApplicationRenamedMidExchangeKeepsItsFiles) {
 // A reader right after a kill at any step sees one whole set: in a folder it can write, its open
 // finishes or undoes the exchange as a writer's would; in one it cannot write, it changes nothing
 // and opens the set in place, or is told of the interrupted rewrite (never that nothing is there).
+// A journal naming files of another folder for what it sets aside or brings in (damaged, or written
+// by someone else) moves and removes nothing there.
+TEST_F(FileSetExchangeTest, AJournalNamingFilesOfAnotherFolderTouchesNothingThere) {
+    const struct Case {
+        const char* name;
+        std::string entry;
+    } cases[] = {
+        {"an aside file of another folder, done",
+         "STATE=D\r\nREPLACED=DELETE\r\nID=1\r\nAPP=line\r\n"
+         "FILE=1\tline.jxd\t../other/victim.jxd\t$line.jxd\r\n"},
+        {"an incoming file of another folder",
+         "STATE=F\r\nREPLACED=DELETE\r\nID=1\r\nAPP=line\r\n"
+         "FILE=1\tline.jxd\tline.bwd\t../other/victim.jxd\r\n"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        temp.Write("other/victim.jxd", "someone else's");
+        temp.Write("app/line.jxj", "JXEXCHANGE\r\n" + c.entry + "END\r\n");
+        jxaccess::RecoverFileSetExchange(Base());
+        EXPECT_EQ(temp.Read("other/victim.jxd"), "someone else's") << c.name;
+        EXPECT_EQ(Application(), kOld) << c.name;
+    }
+}
+
 TEST_F(FileSetExchangeTest, AReaderAfterAKillSeesOneWholeSetOrIsToldOfTheRewrite) {
     for (const bool writable : {true, false}) {
         SCOPED_TRACE(writable ? "folder that can be written" : "folder that cannot be written");

@@ -257,7 +257,7 @@ TEST_F(CommandLineTest, ARecordAddedToTheTargetDuringTheMergeLandsInTheMergedTar
     pid_t add = -1;
     const std::string errors = Path("add-errors.txt");
     files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
-        if (add < 0 && step == files::FileStep::Write && path.find("/m/JXM") != std::string::npos) {
+        if (add < 0 && step == files::FileStep::Write && path.find("/m/$JXM$") != std::string::npos) {
             posix_spawn_file_actions_t actions;
             posix_spawn_file_actions_init(&actions);
             posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -342,6 +342,11 @@ TEST_F(CommandLineTest, AMergeKilledAtEachStepLeavesTheTargetWholeAndTheNextRunM
             const ProgramRun again = RunMerge({Path("m/Line.mrg")}, Path("errors.txt"));
             EXPECT_EQ(again.status, 0) << again.errors;
             EXPECT_EQ(TargetFiles(Contents(Path("m"))), merged);
+            // Nothing of the killed run's files stays: its merged set, its files' replacements.
+            for (const auto& [name, bytes] : Contents(Path("m")))
+                EXPECT_FALSE(name.starts_with("$JXM$") || name.starts_with("JXM") ||
+                             name.starts_with(files::kWholeFileTempPrefix))
+                    << name;
             restore(before);
         });
     EXPECT_GT(killed, 10) << steps;

@@ -85,7 +85,21 @@ inline constexpr std::string_view kWholeFileTempPrefix = ".jx-replace-";
 // Writes `bytes` to a temporary file beside `path`, forces it to disk and renames it over `path`
 // (an existing file keeps its spelling and permissions). On any failure the old file is left as it
 // was, the temporary file is removed and the error is raised.
+// The temporary file is a replacement of `path`: named "<kWholeFileTempPrefix><name of path>-" and six
+// random characters, and under an exclusive lock (flock) from its creation until it has its name, so
+// that one a program left as it ended (nobody holds its lock) is told from one being written.
 void replaceFile(std::string_view path, std::string_view bytes, std::string_view source = "");
+// A new empty replacement of `targetPath` beside it, unlocked, for a writer that takes its lock on a
+// handle of its own at once (an exchange's journal): its native path. Until then a cleaner would take
+// it for a leftover, so the writer holds a lock every cleaner of that name holds too (the write
+// lock of the application the name belongs to).
+std::string newReplacementFile(std::string_view targetPath, std::string_view source = "");
+// Removes the replacements of `targetPath` beside it that nobody holds locked: what writers that ended
+// on the way left. Never raises.
+void RemoveLeftReplacements(const std::string& targetPath);
+// Removes the file at `nativePath` when its name is that of a replacement (of any file) and nobody
+// holds it locked; true when it went. Never raises.
+bool RemoveIfLeftReplacement(const std::string& nativePath);
 
 // Text files: the bytes decoded as the readers of the system do (DecodeFileText, Encoding.h), so the
 // result is Windows-1252 whether the file held that or UTF-16LE after an FF FE mark.

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,50 @@ void SyncFolder(const std::string& folder) {
     if (fd < 0) return;
     fsync(fd);
     ::close(fd);
+}
+
+// The random part of a replacement's name, as mkstemp fills it.
+constexpr std::string_view kRandomPart = "XXXXXX";
+// A name longer than a folder entry may be is cut, so that every file has a replacement.
+constexpr size_t kLongestName = 255;
+constexpr size_t kTargetNameKept = kLongestName - kWholeFileTempPrefix.size() - 1 - kRandomPart.size();
+
+// The last name of a native path.
+std::string_view NativeNameOf(std::string_view nativePath) {
+    return nativePath.substr(nativePath.find_last_of('/') + 1);
+}
+
+// How the names of the replacements of the file named `targetName` begin.
+std::string ReplacementPrefixOf(std::string_view targetName) {
+    return std::string(kWholeFileTempPrefix) + std::string(targetName.substr(0, kTargetNameKept)) + "-";
+}
+
+bool IsReplacementName(std::string_view name) {
+    return name.size() > kWholeFileTempPrefix.size() + 1 + kRandomPart.size() &&
+           name.starts_with(kWholeFileTempPrefix) && name[name.size() - kRandomPart.size() - 1] == '-';
+}
+
+// True when `path` still names the file open on `fd`.
+bool StillNamed(int fd, const std::string& path) {
+    struct stat open, named;
+    return fstat(fd, &open) == 0 && lstat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
+           open.st_dev == named.st_dev;
+}
+
+// A new empty replacement of the file at `target` (native), locked through the descriptor returned;
+// `path` gets its name. A cleaner removes only a file whose lock it holds, so one it removed before
+// the lock was had is made again.
+int CreateLockedReplacement(const std::string& target, std::string& path, std::string_view source) {
+    const std::string pattern =
+        NativeFolderOf(target) + "/" + ReplacementPrefixOf(NativeNameOf(target)) + std::string(kRandomPart);
+    for (;;) {
+        path = pattern;
+        const int fd = mkstemp(path.data());
+        if (fd < 0) RaiseErrno(errno, path, source);
+        // A file system without locks: no cleaner can have the lock either, and none removes the file.
+        if (::flock(fd, LOCK_EX) != 0 || StillNamed(fd, path)) return fd;
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -73,14 +118,17 @@ void replaceFile(std::string_view path, std::string_view bytes, std::string_view
     const std::string target = resolve(path);
     const std::string folder = NativeFolderOf(target);
 
-    std::string temp = folder + "/" + std::string(kWholeFileTempPrefix) + "XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) RaiseErrno(errno, temp, source);
+    std::string temp;
+    const int fd = CreateLockedReplacement(target, temp, source);
+    // The lock goes with this descriptor, closed only once the file has its name or is gone.
+    struct Locked {
+        int fd;
+        ~Locked() { ::close(fd); }
+    } const locked{fd};
 
     struct stat old;
     const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : ModeForNewFile();
-    const int chmodResult = fchmod(fd, mode);
-    ::close(fd);
+    const int chmodResult = fchmod(locked.fd, mode);
     try {
         if (chmodResult != 0) RaiseErrno(errno, temp, source);
         File file = File::Open(temp, OpenMode::ReadWrite, source);
@@ -94,6 +142,46 @@ void replaceFile(std::string_view path, std::string_view bytes, std::string_view
         throw;
     }
     SyncFolder(folder);
+}
+
+std::string newReplacementFile(std::string_view targetPath, std::string_view source) {
+    std::string path;
+    ::close(CreateLockedReplacement(resolve(targetPath), path, source));
+    return path;
+}
+
+bool RemoveIfLeftReplacement(const std::string& nativePath) {
+    if (!IsReplacementName(NativeNameOf(nativePath))) return false;
+    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    bool removed = false;
+    struct stat st;
+    // Under its lock, and only while the name is still the file's: a writer renames it while it holds
+    // the lock, so a name that moved on belongs to another file by now.
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        StillNamed(fd, nativePath)) {
+        try {
+            deleteFile(nativePath);
+            removed = true;
+        } catch (const std::exception&) {
+            // Left for the next look.
+        }
+    }
+    ::close(fd);
+    return removed;
+}
+
+void RemoveLeftReplacements(const std::string& targetPath) {
+    try {
+        const std::string target = resolve(targetPath);
+        const std::string folder = NativeFolderOf(target);
+        const std::string pattern =
+            ReplacementPrefixOf(NativeNameOf(target)) + std::string(kRandomPart.size(), '?');
+        for (const std::string& name : FindFiles(folder + "/" + pattern))
+            RemoveIfLeftReplacement(folder + "/" + name);
+    } catch (const std::exception&) {
+        // A folder that cannot be listed keeps what it holds.
+    }
 }
 
 std::string ReadText(std::string_view path, std::string_view source) {

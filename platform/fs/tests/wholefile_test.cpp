@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -163,6 +165,96 @@ TEST(ReplaceFile, MissingFolderOrFolderInTheWay) {
     EXPECT_EQ(ErrorOf([&] { replaceFile(dir / "busy", "x"); }), vb::err::PathFileAccessError);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "busy/inner"));
     EXPECT_EQ(Leftovers(dir), (std::vector<std::string>{"busy"}));
+}
+
+// The replacement of line1.jxt while it is written and just before it takes the name: named for
+// its target, locked, and left alone by a cleaner.
+TEST(ReplaceFile, TheTemporaryIsNamedForItsTargetAndLockedUntilItHasTheName) {
+    TempFolder dir;
+    const std::string old = dir.Add("line1.jxt", "old");
+    std::vector<std::string> seen;
+    SetFileStepHookForTesting([&](FileStep step, const std::string& path) {
+        if (step != FileStep::Write && step != FileStep::Rename) return 0;
+        const std::string name = std::filesystem::path(path).filename().string();
+        EXPECT_EQ(name.rfind(".jx-replace-line1.jxt-", 0), 0u) << name;
+        EXPECT_EQ(name.size(), std::string(".jx-replace-line1.jxt-").size() + 6) << name;
+        EXPECT_TRUE(lockedByAnother(path)) << name;
+        RemoveLeftReplacements(old);
+        EXPECT_TRUE(exists(path)) << name;
+        seen.push_back(name);
+        return 0;
+    });
+    replaceFile(dir / "LINE1.JXT", "new");
+    SetFileStepHookForTesting({});
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(ReadAllBytes(old), "new");
+    EXPECT_EQ(Leftovers(dir), (std::vector<std::string>{"line1.jxt"}));
+}
+
+// A writer killed while it writes the replacement leaves it, nobody holding its lock: the cleaner of
+// that file removes it, the file itself as it was.
+TEST(ReplaceFile, AReplacementLeftByAKilledWriterIsRemovedByItsCleaner) {
+    TempFolder dir;
+    const std::string old = dir.Add("line1.jxt", "old");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SetFileStepHookForTesting([](FileStep step, const std::string&) {
+            if (step == FileStep::Write) _exit(9);
+            return 0;
+        });
+        replaceFile(old, "new");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    ASSERT_EQ(Leftovers(dir).size(), 2u);
+    RemoveLeftReplacements(dir / "Line1.JXT");
+    EXPECT_EQ(Leftovers(dir), (std::vector<std::string>{"line1.jxt"}));
+    EXPECT_EQ(ReadAllBytes(old), "old");
+}
+
+TEST(RemoveLeftReplacements, RemovesOnlyTheUnlockedReplacementsOfItsTarget) {
+    struct Case {
+        const char* name;
+        const char* file;
+        bool locked;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"left replacement", ".jx-replace-line1.jxt-AbC123", false, true},
+        {"left, in another letter case", ".jx-replace-LINE1.JXT-xyz789", false, true},
+        {"being written", ".jx-replace-line1.jxt-Lock01", true, false},
+        {"another file's", ".jx-replace-line10.jxt-AbC123", false, false},
+        {"another member's", ".jx-replace-line1.jxt.V1-AbC123", false, false},
+        {"random part too short", ".jx-replace-line1.jxt-AbC12", false, false},
+        {"the target itself", "line1.jxt", false, false},
+    };
+    TempFolder dir;
+    std::vector<int> locks;
+    for (const Case& c : cases) {
+        const std::string path = dir.Add(c.file, "x");
+        if (!c.locked) continue;
+        locks.push_back(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(::flock(locks.back(), LOCK_EX | LOCK_NB), 0);
+    }
+    RemoveLeftReplacements(dir / "line1.jxt");
+    for (const Case& c : cases) EXPECT_EQ(exists(dir / c.file), !c.removed) << c.name;
+    // A name that is no replacement's is never removed, whoever asks.
+    EXPECT_FALSE(RemoveIfLeftReplacement(dir / "line1.jxt"));
+    EXPECT_TRUE(exists(dir / "line1.jxt"));
+    EXPECT_TRUE(RemoveIfLeftReplacement(dir / ".jx-replace-line10.jxt-AbC123"));
+    for (int fd : locks) ::close(fd);
+    EXPECT_TRUE(RemoveIfLeftReplacement(dir / ".jx-replace-line1.jxt-Lock01"));
+}
+
+TEST(ReplaceFile, AVeryLongNameStillHasAReplacement) {
+    TempFolder dir;
+    const std::string name = std::string(250, 'n') + ".jxt";
+    replaceFile(dir / name, "new");
+    EXPECT_EQ(ReadAllBytes(dir / name), "new");
+    EXPECT_EQ(Leftovers(dir), (std::vector<std::string>{name}));
 }
 
 }  // namespace

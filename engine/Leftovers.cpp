@@ -1,0 +1,95 @@
+#include "engine/Leftovers.h"
+
+#include <set>
+#include <vector>
+
+#include "engine/ApplicationSet.h"
+#include "engine/EngineError.h"
+#include "engine/EngineTrace.h"
+#include "engine/FileSetExchange.h"
+#include "platform/fs/File.h"
+#include "platform/fs/FileInUse.h"
+#include "platform/fs/Path.h"
+#include "platform/vb/Error.h"
+
+namespace jxaccess {
+namespace {
+
+constexpr const char* kSetPrefixes[] = {kRewrittenSetPrefix, kStagedArchivePrefix, kMergedSetPrefix,
+                                        kExportedSetPrefix};
+// The application editor's sets, "$<name>" and the sort's "$sort$<name>": the editor clears them
+// itself under the same lock; only the replacements of their files are left to the holder here.
+constexpr const char* kEditorSetPrefixes[] = {"$", "$sort$"};
+
+// True when `name` is "<stem>" followed by the extension of a record file.
+bool IsRecordFileOf(const std::string& name, const std::string& stem) {
+    if (name.size() <= stem.size() || !files::StartsWithIgnoreCase(name, stem)) return false;
+    const std::string extension = name.substr(stem.size());
+    for (const std::string& member : MemberExtensions(MemberScope::RecordFiles))
+        if (files::EqualsIgnoreCase(extension, member)) return true;
+    return false;
+}
+
+// True when `name` is a replacement of a file "<stem>.<extension>".
+bool IsReplacementOf(const std::string& name, const std::string& stem) {
+    const std::string_view prefix = files::kWholeFileTempPrefix;
+    return name.starts_with(prefix) && files::StartsWithIgnoreCase(name.substr(prefix.size()), stem + ".");
+}
+
+bool HeldOpen(const std::string& set, const files::OpenFiles& open) {
+    for (const std::string& path : ExistingMembers(set, MemberScope::RecordFiles))
+        if (open.Holds(path)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string TemporarySetOf(const std::string& base, const char* prefix) {
+    return files::FolderOf(base) + prefix + files::FileNameOf(base);
+}
+
+std::string FreeTemporarySet(const std::string& base, const char* prefix) {
+    const std::string set = TemporarySetOf(base, prefix);
+    if (!ExistingMembers(set, MemberScope::RecordFiles).empty())
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                        set + ": files of an earlier run are still there and in use");
+    return set;
+}
+
+void RemoveLeftTemporarySets(const std::string& base) {
+    try {
+        const std::string folder = files::FolderOf(base);
+        const std::string name = files::FileNameOf(base);
+        if (name.empty()) return;
+        std::vector<std::string> setStems, replacedStems{name};
+        for (const char* prefix : kSetPrefixes) setStems.push_back(prefix + name);
+        for (const char* prefix : kEditorSetPrefixes) replacedStems.push_back(prefix + name);
+        replacedStems.insert(replacedStems.end(), setStems.begin(), setStems.end());
+        std::set<std::string> sets;
+        std::vector<std::string> replacements;
+        // Every name of the folder that holds the application's name followed by an extension.
+        for (const std::string& entry : files::FindFiles(folder + "*" + name + ".*")) {
+            for (const std::string& stem : replacedStems)
+                if (IsReplacementOf(entry, stem)) replacements.push_back(entry);
+            for (const std::string& stem : setStems)
+                if (IsRecordFileOf(entry, stem)) sets.insert(stem);
+        }
+        if (sets.empty() && replacements.empty()) return;
+        if (ExchangePending(base)) return;
+        const files::OpenFiles open(files::Holders::OtherProcesses);
+        for (const std::string& stem : sets) {
+            const std::string set = folder + stem;
+            if (HeldOpen(set, open)) continue;
+            Trace("RewriteLocks", "Removing the temporary set an earlier run left: " + set);
+            DeleteMembers(set, MemberScope::RecordFiles);
+        }
+        const std::string nativeFolder = files::resolve(folder.empty() ? std::string(".") : folder);
+        for (const std::string& entry : replacements)
+            files::RemoveIfLeftReplacement(nativeFolder + "/" + entry);
+    } catch (const std::exception& e) {
+        // What stays is looked at again by the next holder.
+        Trace("RewriteLocks", std::string("Temporary files of an earlier run left: ") + e.what());
+    }
+}
+
+}  // namespace jxaccess

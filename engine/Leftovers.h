@@ -1,0 +1,32 @@
+#pragma once
+// The temporary sets a rewrite of an application writes beside it, each named for the application
+// and written only by the holder of its write lock: what a run that ended on the way left of one is
+// known by its name to the next holder of that lock, who removes it as it begins.
+#include <string>
+
+namespace jxaccess {
+
+// How the names of the temporary sets of an application begin, its file name following.
+inline constexpr const char* kRewrittenSetPrefix = "$TEMP$";      // reorganise, move: the source rewritten
+inline constexpr const char* kStagedArchivePrefix = "$ARCHIVE$";  // move: a new archive
+inline constexpr const char* kMergedSetPrefix = "$JXM$";          // merge: the target's new set
+inline constexpr const char* kExportedSetPrefix = "$JXE$";        // export: a new application
+
+// The temporary set `prefix` of the application at `base` (its base name): beside it, in its folder,
+// so that the exchange's renames stay on one file system.
+std::string TemporarySetOf(const std::string& base, const char* prefix);
+
+// The same set, for a run holding the application's write lock that writes it now: raises (75) when
+// files of it are still there (another program holds them open, or an exchange not finished names
+// them), which are no run's to overwrite.
+std::string FreeTemporarySet(const std::string& base, const char* prefix);
+
+// Under the write lock of the application at `base`, as its holder begins: the record files of every
+// temporary set of the application (those above; the editor's own sets it clears itself) that no
+// other program holds open, and the replacements (files::replaceFile) of the files of the
+// application, of those sets and of the editor's that nobody holds locked, go. While an exchange of the
+// application is unfinished nothing goes: its journal may name them. One look at the folder, and nothing more
+// when it holds no such file. Never raises.
+void RemoveLeftTemporarySets(const std::string& base);
+
+}  // namespace jxaccess
