@@ -1,6 +1,11 @@
 // Saving an executed view as an application of its own: one variable per repository column, one
-// record per row, through a new data-file engine object in create mode.
+// record per row, through a new data-file engine object in create mode, made as every maker of an
+// application makes it (engine/NewApplication.h): a save that fails leaves the application it would
+// replace as it was.
+#include "engine/ApplicationSet.h"
 #include "engine/JXaccess.h"
+#include "engine/Leftovers.h"
+#include "engine/NewApplication.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
@@ -15,6 +20,7 @@ namespace jxselect {
 namespace {
 
 constexpr const char* kSavingStep = "\r\nSaving Jexline Data - Record ";
+constexpr const char* kSaveSource = "JXSelect";
 
 void WriteRecord(jxaccess::JXaccess& target, jxrep::JxRepository& source, int32_t row) {
     jxrep::DataValueType cell;
@@ -37,25 +43,23 @@ void WriteRecord(jxaccess::JXaccess& target, jxrep::JxRepository& source, int32_
     }
 }
 
-}  // namespace
-
-void SaveRepositoryAs(jxrep::JxRepository& dataSource, const std::string& filename) {
-    TraceModule("SaveRepositoryAs", "Filename=" + filename);
+// The records under `base`, in a new application; `shown` names it in the progress window.
+void WriteApplication(jxrep::JxRepository& dataSource, const std::string& base, const std::string& shown) {
     const int32_t n = dataSource.RecordCount();
     auto progress = std::make_unique<ui::ProgressShown>();
     (*progress)->SetTitle(kProductLabel);
     (*progress)->SetMaximum(n);
-    (*progress)->SetCaption(filename + kSavingStep + "0");
+    (*progress)->SetCaption(shown + kSavingStep + "0");
     (*progress)->SetValue(0);
     ui::DoEvents();
 
     jxaccess::JXaccess target;
     DescribeApplicationFromView(target, dataSource, RequireAccess(), -1);
     target.setOpenMode(jxaccess::FileCreate);
-    target.OpenFile(vb::Variant(filename));
+    target.OpenFile(vb::Variant(base));
     for (int32_t r = 1; r <= dataSource.RecordCount(); ++r) {
         target.InitRecord();
-        (*progress)->SetCaption(filename + kSavingStep + std::to_string(r));
+        (*progress)->SetCaption(shown + kSavingStep + std::to_string(r));
         (*progress)->SetValue(r);
         ui::DoEvents();
         WriteRecord(target, dataSource, r);
@@ -63,6 +67,15 @@ void SaveRepositoryAs(jxrep::JxRepository& dataSource, const std::string& filena
     }
     progress.reset();
     target.CloseFile();
+}
+
+}  // namespace
+
+void SaveRepositoryAs(jxrep::JxRepository& dataSource, const std::string& filename) {
+    TraceModule("SaveRepositoryAs", "Filename=" + filename);
+    jxaccess::MakeApplication(
+        jxaccess::ApplicationBaseOf(filename), jxaccess::kExportedSetPrefix, kSaveSource,
+        [&](const std::string& staged) { WriteApplication(dataSource, staged, filename); });
     TraceModule("SaveRepositoryAs", "Ended");
 }
 

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <map>
+
+#include "engine/ApplicationSet.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "platform/vb/DateTime.h"
 #include "select/tests/ExecutionFixture.h"
+#include "select/tests/HoldingWriter.h"
+#include "testing/FileSizeLimit.h"
+#include "testing/ForkedProcess.h"
 
 namespace jxselect::testing {
 namespace {
@@ -16,6 +25,40 @@ protected:
         Open();
     }
     std::string Saved() const { return (temp / "saved").string(); }
+
+    // `rows` rows whose text column 4 holds `tag`.
+    static std::shared_ptr<jxrep::JxRepository> Tagged(int32_t rows, const std::string& tag) {
+        auto rep = std::make_shared<jxrep::JxRepository>();
+        rep->Fields()->Add("Date", jxrep::jxDateTime, 8);
+        rep->Fields()->Add("Time", jxrep::jxDateTime, 8);
+        rep->Fields()->Add("Value", jxrep::jxNumeric, 6, 2);
+        rep->Fields()->Add("Tag", jxrep::jxText, 4);
+        for (int32_t row = 1; row <= rows; ++row) {
+            rep->SetValue(row, 1, {vb::Variant(vb::DateSerial(2004, 3, 7))});
+            rep->SetValue(row, 3, {vb::Variant(static_cast<double>(row))});
+            rep->SetValue(row, 4, {vb::Variant(tag)});
+        }
+        return rep;
+    }
+    // How many records of the saved application hold each tag in field 4; empty when it does not open.
+    std::map<std::string, int> SavedTags() const {
+        std::map<std::string, int> tags;
+        jxaccess::JXaccess saved;
+        saved.OpenFile(vb::Variant(Saved()));
+        if (!saved.FileExists()) return tags;
+        for (int32_t n = 1; n <= saved.RecordCount(); ++n) {
+            saved.GetRecord(vb::Variant(n));
+            ++tags[vb::Trim(vb::CStr(saved.GetFieldText(4)))];
+        }
+        return tags;
+    }
+    // The files of the folder whose names begin with "$".
+    std::vector<std::string> Temporary() const {
+        std::vector<std::string> names;
+        for (const std::string& name : files::FindFiles((temp / "*").string()))
+            if (name.starts_with("$")) names.push_back(name);
+        return names;
+    }
 };
 
 TEST_F(SaveRepositoryTest, ExecutedViewBecomesAnApplication) {
@@ -104,16 +147,72 @@ TEST_F(SaveRepositoryTest, EmptyRepositoryGivesTemplateAndEmptyDataFile) {
 }
 
 TEST_F(SaveRepositoryTest, AWriteTheEngineCannotMakeReachesTheCaller) {
-    Refresh();
-    files::createFolder(Saved() + ".jxd");  // the records have nowhere to go
-    try {
-        select->SaveRepository(repository, Saved());
-        ADD_FAILURE() << "no error";
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), vb::err::PathFileAccessError);
-        EXPECT_EQ(e.Source(), "JXaccessClass");
-        EXPECT_EQ(e.Description(), "Path/File access error");
+    select->SaveRepository(Tagged(2, "old"), Saved());
+    // A disk too full for the records: the engine's error reaches the caller, and the application
+    // the save would have replaced stays as it was.
+    const int outcome = jxtest::RunWithFileSizeLimit(8192, [&] {
+        try {
+            select->SaveRepository(Tagged(2000, "new"), Saved());
+        } catch (const vb::Error& e) {
+            return e.Number() == vb::err::PathFileAccessError && e.Source() == "JXaccessClass" ? 1 : 2;
+        }
+        return 0;
+    });
+    EXPECT_EQ(outcome, 1);
+    EXPECT_EQ(SavedTags(), (std::map<std::string, int>{{"old", 2}}));
+    EXPECT_TRUE(Temporary().empty());
+}
+
+// Two programs saving into one new application at once: one save after the other, or the second
+// refused; never records of both.
+TEST_F(SaveRepositoryTest, TwoSavesOfOneApplicationMeet) {
+    for (int round = 0; round < 4; ++round) {
+        for (const std::string& path : jxaccess::ExistingMembers(Saved(), jxaccess::MemberScope::Whole))
+            files::deleteFile(path);
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        const auto save = [&](int32_t rows, const std::string& tag) {
+            return [&, rows, tag](const std::function<void()>& ready) {
+                ready();
+                char go = 0;
+                close(start[1]);
+                (void)!read(start[0], &go, 1);  // both begin when the test closes the pipe
+                try {
+                    select->SaveRepository(Tagged(rows, tag), Saved());
+                } catch (const vb::Error&) {
+                    return 1;
+                }
+                return 0;
+            };
+        };
+        jxtest::Forked first(save(300, "A"));
+        jxtest::Forked second(save(200, "B"));
+        ASSERT_TRUE(first.Ready());
+        ASSERT_TRUE(second.Ready());
+        close(start[0]);
+        close(start[1]);
+        const int a = first.Wait(), b = second.Wait();
+        EXPECT_TRUE(a == 0 || b == 0) << round;
+        EXPECT_LE(a, 1) << round;
+        EXPECT_LE(b, 1) << round;
+        const std::map<std::string, int> tags = SavedTags();
+        EXPECT_TRUE(tags == (std::map<std::string, int>{{"A", 300}}) ||
+                    tags == (std::map<std::string, int>{{"B", 200}}))
+            << round;
+        EXPECT_TRUE(Temporary().empty()) << round;
     }
+}
+
+// A writer that holds the lock of the application the save replaces adds its record first; the
+// save then puts its files in place, and the writer's record never went into a file already gone.
+TEST_F(SaveRepositoryTest, AWriterOfTheReplacedApplicationAddsBeforeTheSave) {
+    using namespace std::chrono_literals;
+    select->SaveRepository(Tagged(2, "old"), Saved());
+    jxtest::Forked writer(jxtest::HoldingWriter(Saved(), 4, "add", 300ms));
+    ASSERT_TRUE(writer.Ready());
+    select->SaveRepository(Tagged(3, "new"), Saved());
+    EXPECT_EQ(writer.Wait(), jxtest::kWrittenUnderName);
+    EXPECT_EQ(SavedTags(), (std::map<std::string, int>{{"new", 3}}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "setup/hub/FileRemoval.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/ApplicationSet.h"
 #include "engine/JXaccess.h"
+#include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/RecycleBin.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "setup/appl/FileLocks.h"
+#include "setup/hub/ApplicationHold.h"
 
 namespace jxsetup {
 namespace {
@@ -18,6 +21,8 @@ namespace {
 constexpr std::string_view kFileRemovalModule = "frmWarning";
 constexpr std::string_view kFileInUse = "The file is in use by another program and nothing was removed: ";
 constexpr std::string_view kRemoveFailed = "The file could not be removed: ";
+constexpr std::string_view kNotHeld =
+    "The application cannot be held for the removal and nothing was removed: ";
 
 void AddIfExists(std::vector<std::string>& list, const std::string& path) {
     if (files::exists(path)) list.push_back(path);
@@ -33,6 +38,46 @@ std::vector<std::string> ApplicationMembers(const std::string& selectedFile, jxa
                                      jxaccess::ViewFiles::Listed);
 }
 
+bool IsApplication(Removal removal) {
+    return removal == Removal::ApplicationData || removal == Removal::Application;
+}
+
+// An application's files go under its write lock, taken before the list is made; the messages
+// wait in `messages` until it is let go.
+bool RemoveHeld(Removal removal, const std::string& selectedFile, const RemovalServices& services,
+                std::vector<HeldMessage>& messages) {
+    jxaccess::RewriteLocks locks;
+    const std::string base = jxaccess::ApplicationBaseOf(selectedFile);
+    // Opened for its lock, an application without data file or index gets them, empty: those go
+    // without a trip to the trash.
+    const std::vector<std::string> before = RemovalList(removal, selectedFile);
+    if (IsApplication(removal)) {
+        if (const std::string refusal = HoldForFileMoves(locks, {base}); !refusal.empty()) {
+            messages.push_back({std::string(kNotHeld) + refusal, ui::vbExclamation, {}});
+            return false;
+        }
+    }
+    const std::vector<std::string> list = RemovalList(removal, selectedFile);
+    if (const std::string held = FirstFileInUse(list, services.locks, kFileRemovalModule); !held.empty()) {
+        messages.push_back({std::string(kFileInUse) + held, ui::vbExclamation, {}});
+        return false;
+    }
+    for (const std::string& path : list) {
+        try {
+            if (std::find(before.begin(), before.end(), path) == before.end() && files::fileSize(path) == 0)
+                files::deleteFile(path, kFileRemovalModule);
+            else
+                services.recycle(path);
+        } catch (const vb::Error& error) {
+            messages.push_back(
+                {std::string(kRemoveFailed) + path + "\r\n" + error.Description(), ui::vbExclamation, {}});
+            return false;
+        }
+    }
+    if (removal == Removal::Application) TellFilesLeft(messages, FilesLeftBeside(base));
+    return true;
+}
+
 }  // namespace
 
 Removal RemovalFor(bool isApplication, bool deleteDataOnly) {
@@ -45,8 +90,7 @@ WarningTexts PrepareWarning(Removal removal, const std::string& selectedFile) {
     std::string title;
     int32_t records = 0;
     std::string dateTime;
-    const bool application = removal == Removal::ApplicationData || removal == Removal::Application;
-    if (application)
+    if (IsApplication(removal))
         access.CheckJXTfile(selectedFile, title, records, dateTime);
     else
         access.CheckYPTfile(selectedFile, title, records, dateTime);
@@ -105,20 +149,10 @@ std::string FirstFileInUse(const std::vector<std::string>& paths, jxappl::FileLo
 
 bool RemoveFileSet(Removal removal, const std::string& selectedFile, const RemovalServices& services) {
     trace::DebugPrint(kFileRemovalModule, "cmdYes_Click", "File Delete Initiated for: " + selectedFile);
-    const std::vector<std::string> list = RemovalList(removal, selectedFile);
-    if (const std::string held = FirstFileInUse(list, services.locks, kFileRemovalModule); !held.empty()) {
-        ui::MsgBox(std::string(kFileInUse) + held, ui::vbExclamation);
-        return false;
-    }
-    for (const std::string& path : list) {
-        try {
-            services.recycle(path);
-        } catch (const vb::Error& error) {
-            ui::MsgBox(std::string(kRemoveFailed) + path + "\r\n" + error.Description(), ui::vbExclamation);
-            return false;
-        }
-    }
-    return true;
+    std::vector<HeldMessage> messages;
+    const bool done = RemoveHeld(removal, selectedFile, services, messages);
+    ShowAll(messages);
+    return done;
 }
 
 }  // namespace jxsetup

@@ -1,6 +1,7 @@
 #pragma once
 // Clearing and deleting an application's or a popup's file set through the trash, after asking
-// the file-lock service whether another program holds any of its files.
+// the file-lock service whether another program holds any of its files. An application's files go
+// under its write lock (ApplicationHold.h); the messages show once the lock is let go.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,9 @@ struct RemovalServices {
 };
 RemovalServices DefaultRemovalServices(jxappl::FileLockService* locks);
 
-// Removes the set; false, after a message naming the file, when a file is held open (nothing
-// removed) or a file could be neither recycled nor deleted (the rest stays in place).
+// Removes the set; false, after a message naming the file, when a file is held open or the
+// application's lock cannot be had (nothing removed) or a file could be neither recycled nor
+// deleted (the rest stays in place).
 bool RemoveFileSet(Removal removal, const std::string& selectedFile, const RemovalServices& services);
 
 // The first file of `paths` another program holds open, "" for none. A service that fails lets

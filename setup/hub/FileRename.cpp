@@ -1,12 +1,14 @@
 #include "setup/hub/FileRename.h"
 
 #include "engine/ApplicationSet.h"
+#include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "setup/hub/ApplicationHold.h"
 #include "setup/hub/FileRemoval.h"
 
 namespace jxsetup {
@@ -40,6 +42,16 @@ bool RefusedBySystem(std::string_view name) {
 void AddMove(std::vector<std::pair<std::string, std::string>>& moves, const std::string& from,
              const std::string& to) {
     if (files::exists(from)) moves.emplace_back(files::resolve(from), to);
+}
+
+// Without a views directory the view files stay as they are.
+std::vector<std::pair<std::string, std::string>> ApplicationMoves(const std::string& oldPath,
+                                                                  const std::string& newPath) {
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (const jxaccess::MemberFile& member :
+         jxaccess::FindMembers(oldPath, jxaccess::MemberScope::Whole, jxaccess::ViewFiles::Listed))
+        moves.emplace_back(member.path, newPath + member.extension);
+    return moves;
 }
 
 }  // namespace
@@ -80,7 +92,7 @@ RenameServices DefaultRenameServices(jxappl::FileLockService* locks) {
 bool FileRenamer::TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves) {
     bool free = !files::exists(newTemplate);
     for (const auto& [from, to] : moves) free = free && !files::exists(to);
-    if (!free) ui::MsgBox(std::string(kAlreadyExists), ui::vbOKOnly, std::string(kAlreadyExistsTitle));
+    if (!free) Tell(std::string(kAlreadyExists), ui::vbOKOnly, std::string(kAlreadyExistsTitle));
     return free;
 }
 
@@ -88,7 +100,7 @@ bool FileRenamer::NoneInUse(const std::vector<Move>& moves, std::string_view loc
     std::vector<std::string> paths;
     for (const auto& [from, to] : moves) paths.push_back(from);
     if (FirstFileInUse(paths, services_.locks, kFileRenameModule).empty()) return true;
-    ui::MsgBox(std::string(lockedText), ui::vbOKOnly, std::string(kLockedTitle));
+    Tell(std::string(lockedText), ui::vbOKOnly, std::string(kLockedTitle));
     return false;
 }
 
@@ -111,23 +123,43 @@ bool FileRenamer::MoveAll(const std::vector<Move>& moves, std::string_view locke
             left += "\r\n" + to;
         }
     }
-    ui::MsgBox(std::string(lockedText), ui::vbOKOnly, std::string(kLockedTitle));
+    Tell(std::string(lockedText), ui::vbOKOnly, std::string(kLockedTitle));
     if (!left.empty())
-        ui::MsgBox(std::string(kRollbackFailed) + left, ui::vbExclamation, std::string(kLockedTitle));
+        Tell(std::string(kRollbackFailed) + left, ui::vbExclamation, std::string(kLockedTitle));
     return false;
 }
 
+void FileRenamer::Tell(std::string prompt, int style, std::string title) {
+    messages_.push_back({std::move(prompt), style, std::move(title)});
+}
+
+bool FileRenamer::Shown(bool done) {
+    ShowAll(messages_);
+    messages_.clear();
+    return done;
+}
+
 bool FileRenamer::Rename_Application(const std::string& oldBase, const std::string& newBase) {
-    const std::string oldPath = folder_ + oldBase;
-    const std::string newPath = folder_ + newBase;
-    std::vector<Move> moves;
-    // Without a views directory the view files stay as they are.
-    for (const jxaccess::MemberFile& member :
-         jxaccess::FindMembers(oldPath, jxaccess::MemberScope::Whole, jxaccess::ViewFiles::Listed))
-        moves.emplace_back(member.path, newPath + member.extension);
+    return Shown(RenameApplicationHeld(folder_ + oldBase, folder_ + newBase));
+}
+
+bool FileRenamer::RenameApplicationHeld(const std::string& oldPath, const std::string& newPath) {
+    // A name already taken is refused at once; the rest is looked at under the locks.
+    if (!TargetsFree(newPath + ".jxt", ApplicationMoves(oldPath, newPath))) return false;
+    // The application's lock and the one made for the new name, let go before any message shows.
+    jxaccess::RewriteLocks locks;
+    if (const std::string refusal = HoldForFileMoves(locks, {oldPath, newPath}); !refusal.empty()) {
+        Tell(std::string(kApplicationLocked) + "\r\n\r\n" + refusal, ui::vbOKOnly, std::string(kLockedTitle));
+        return false;
+    }
+    // Looked at again under the locks: what a finished exchange left, what another program made.
+    const std::vector<Move> moves = ApplicationMoves(oldPath, newPath);
     // A stray file of the new name would stop the moves half way: refuse before the first.
-    if (!TargetsFree(newPath + ".jxt", moves) || !NoneInUse(moves, kApplicationLocked)) return false;
-    return MoveAll(moves, kApplicationLocked);
+    if (!TargetsFree(newPath + ".jxt", moves) || !NoneInUse(moves, kApplicationLocked) ||
+        !MoveAll(moves, kApplicationLocked))
+        return false;
+    TellFilesLeft(messages_, FilesLeftBeside(oldPath));
+    return true;
 }
 
 bool FileRenamer::Rename_Popup(const std::string& oldBase, const std::string& newBase) {
@@ -136,21 +168,21 @@ bool FileRenamer::Rename_Popup(const std::string& oldBase, const std::string& ne
     std::vector<Move> moves;
     for (std::string_view ext : kPopupExts)
         AddMove(moves, oldPath + std::string(ext), newPath + std::string(ext));
-    if (!TargetsFree(newPath + ".ypt", moves) || !NoneInUse(moves, kPopupLocked)) return false;
-    return MoveAll(moves, kPopupLocked);
+    return Shown(TargetsFree(newPath + ".ypt", moves) && NoneInUse(moves, kPopupLocked) &&
+                 MoveAll(moves, kPopupLocked));
 }
 
 bool FileRenamer::Rename_Dir(const std::string& oldBase, const std::string& newBase) {
     if (files::exists(folder_ + newBase + ".dir")) {
-        ui::MsgBox(std::string(kAlreadyExists), ui::vbOKOnly, std::string(kAlreadyExistsTitle));
-        return false;
+        Tell(std::string(kAlreadyExists), ui::vbOKOnly, std::string(kAlreadyExistsTitle));
+        return Shown(false);
     }
     try {
         services_.move(folder_ + oldBase + ".DIR", folder_ + newBase + ".DIR");
     } catch (const vb::Error& error) {
-        ui::MsgBox(std::string(kLockedTitle) + " " + error.Description(), ui::vbExclamation,
-                   std::string(kLockedTitle));
-        return false;
+        Tell(std::string(kLockedTitle) + " " + error.Description(), ui::vbExclamation,
+             std::string(kLockedTitle));
+        return Shown(false);
     }
     return true;
 }

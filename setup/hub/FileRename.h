@@ -1,12 +1,15 @@
 #pragma once
 // Giving a new base name to an application's, a popup's or a directory list's file set in the
 // project folder. Every target is checked and every file asked about before the first move, and a
-// failed move puts back the moves already made.
+// failed move puts back the moves already made. An application's files move under its write lock
+// and the lock of the new name (ApplicationHold.h); the messages show once the locks are let go.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "setup/hub/ApplicationHold.h"
 
 namespace jxappl {
 class FileLockService;
@@ -51,13 +54,18 @@ public:
 
 private:
     using Move = std::pair<std::string, std::string>;
+    bool RenameApplicationHeld(const std::string& oldPath, const std::string& newPath);
     bool TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves);
     bool NoneInUse(const std::vector<Move>& moves, std::string_view lockedText);
     // Moves in order; on a failure rolls back and shows `lockedText`.
     bool MoveAll(const std::vector<Move>& moves, std::string_view lockedText);
+    void Tell(std::string prompt, int style, std::string title);
+    // Shows the messages kept so far; answers `done`.
+    bool Shown(bool done);
 
     std::string folder_;
     RenameServices services_;
+    std::vector<HeldMessage> messages_;
 };
 
 // The dialog's OK: true when the dialog closes (done, or the name refused as invalid).

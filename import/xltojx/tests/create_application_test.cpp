@@ -1,11 +1,23 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <map>
+
+#include "engine/ApplicationSet.h"
 #include "engine/Field.h"
 #include "engine/Fields.h"
 #include "engine/JXaccess.h"
 #include "import/xltojx/Importer.h"
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "select/tests/HoldingWriter.h"
+#include "testing/FileSizeLimit.h"
+#include "testing/ForkedProcess.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -20,19 +32,50 @@ protected:
 
     // Columns: A dates, B a number column, C a text column. Rows 1-4 data, 5 LSL, 6 UCL.
     void Load(std::vector<std::vector<Variant>> rows, std::vector<bool> hidden = {}) {
+        Load(importer, std::move(rows), std::move(hidden));
+    }
+    static void Load(Importer& into, std::vector<std::vector<Variant>> rows, std::vector<bool> hidden = {}) {
         xlsx::Sheet sheet;
         sheet.name = "Sheet1";
         sheet.cells = std::move(rows);
-        importer.mDataRows = static_cast<int32_t>(sheet.cells.size());
-        importer.mDataCols = 3;
-        importer.xData.Assign(sheet, importer.mDataRows, 3);
-        importer.HiddenRows = hidden.empty() ? std::vector<bool>(sheet.cells.size(), false) : hidden;
-        importer.mTitle = "Export from book.xlsx{Sheet1}";
-        importer.mDateCol = 1;
-        importer.mTimeCol = 0;
-        importer.mDataBegCol = 2;
-        importer.mDataEndCol = 3;
-        importer.mDataBegRow = 1;
+        into.mDataRows = static_cast<int32_t>(sheet.cells.size());
+        into.mDataCols = 3;
+        into.xData.Assign(sheet, into.mDataRows, 3);
+        into.HiddenRows = hidden.empty() ? std::vector<bool>(sheet.cells.size(), false) : hidden;
+        into.mTitle = "Export from book.xlsx{Sheet1}";
+        into.mDateCol = 1;
+        into.mTimeCol = 0;
+        into.mDataBegCol = 2;
+        into.mDataEndCol = 3;
+        into.mDataBegRow = 1;
+    }
+    // `into` loaded and analysed with `rows` data lines whose text column holds `tag`.
+    static void LoadTagged(Importer& into, int rows, const std::string& tag) {
+        std::vector<std::vector<Variant>> cells;
+        for (int r = 1; r <= rows; ++r)
+            cells.push_back({Variant("2005-08-25"), Variant(r * 1.0), Variant(tag)});
+        Load(into, std::move(cells));
+        into.mDataEndRow = rows;
+        into.AnalyseLayout();
+    }
+    // How many records of the application made hold each text in field 4; empty when it does not open.
+    std::map<std::string, int> MadeTags() const {
+        std::map<std::string, int> tags;
+        jxaccess::JXaccess made;
+        made.OpenFile(Variant(path));
+        if (!made.FileExists()) return tags;
+        for (int32_t n = 1; n <= made.RecordCount(); ++n) {
+            made.GetRecord(Variant(n));
+            ++tags[vb::Trim(vb::CStr(made.GetFieldText(4)))];
+        }
+        return tags;
+    }
+    // The files of the folder whose names begin with "$".
+    std::vector<std::string> Temporary() const {
+        std::vector<std::string> names;
+        for (const std::string& name : files::FindFiles((folder / "*").string()))
+            if (name.starts_with("$")) names.push_back(name);
+        return names;
     }
     std::unique_ptr<jxaccess::JXaccess> Made(int dataEndRow) {
         importer.mDataEndRow = dataEndRow;
@@ -130,6 +173,83 @@ TEST_F(Creating, NumbersInACommaLocaleAreStoredAsNumbers) {
     auto access = Made(2);
     EXPECT_EQ(Column(*access, 3), (std::vector<std::string>{"1.5", "-2.25"}));
     EXPECT_DOUBLE_EQ(access->Fields()->Item(3)->UCL(), 7.5);
+}
+
+// Two importers making one application at once: one after the other, or the second refused;
+// never records of both.
+TEST_F(Creating, TwoCreationsOfOneApplicationMeet) {
+    Importer other;
+    LoadTagged(importer, 300, "a");
+    LoadTagged(other, 200, "b");
+    for (int round = 0; round < 4; ++round) {
+        for (const std::string& member :
+             jxaccess::ExistingMembers(jxaccess::ApplicationBaseOf(path), jxaccess::MemberScope::Whole))
+            files::deleteFile(member);
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        const auto create = [&](Importer& maker) {
+            return [&](const std::function<void()>& ready) {
+                ready();
+                char go = 0;
+                close(start[1]);
+                (void)!read(start[0], &go, 1);  // both begin when the test closes the pipe
+                try {
+                    maker.CreateApplication(path);
+                } catch (const vb::Error&) {
+                    return 1;
+                }
+                return 0;
+            };
+        };
+        jxtest::Forked first(create(importer));
+        jxtest::Forked second(create(other));
+        ASSERT_TRUE(first.Ready());
+        ASSERT_TRUE(second.Ready());
+        close(start[0]);
+        close(start[1]);
+        const int a = first.Wait(), b = second.Wait();
+        EXPECT_TRUE(a == 0 || b == 0) << round;
+        EXPECT_LE(a, 1) << round;
+        EXPECT_LE(b, 1) << round;
+        const std::map<std::string, int> tags = MadeTags();
+        EXPECT_TRUE(tags == (std::map<std::string, int>{{"a", 300}}) ||
+                    tags == (std::map<std::string, int>{{"b", 200}}))
+            << round;
+        EXPECT_TRUE(Temporary().empty()) << round;
+    }
+}
+
+// A writer that holds the lock of the application being replaced adds its record first; the new
+// files then take its place, and the writer's record never went into a file already gone.
+TEST_F(Creating, AWriterOfTheReplacedApplicationAddsBeforeTheCreation) {
+    using namespace std::chrono_literals;
+    LoadTagged(importer, 2, "a");
+    importer.CreateApplication(path);
+    jxtest::Forked writer(jxtest::HoldingWriter(path, 4, "z", 300ms));
+    ASSERT_TRUE(writer.Ready());
+    LoadTagged(importer, 3, "b");
+    importer.CreateApplication(path);
+    EXPECT_EQ(writer.Wait(), jxtest::kWrittenUnderName);
+    EXPECT_EQ(MadeTags(), (std::map<std::string, int>{{"b", 3}}));
+}
+
+// A disk too full for the records: the engine's error reaches the caller, and the application the
+// creation would have replaced stays as it was.
+TEST_F(Creating, ACreationThatFailsLeavesTheApplicationItWouldReplace) {
+    LoadTagged(importer, 2, "a");
+    importer.CreateApplication(path);
+    LoadTagged(importer, 2000, "b");
+    const int outcome = jxtest::RunWithFileSizeLimit(8192, [&] {
+        try {
+            importer.CreateApplication(path);
+        } catch (const vb::Error& e) {
+            return e.Number() == vb::err::PathFileAccessError && e.Source() == "JXaccessClass" ? 1 : 2;
+        }
+        return 0;
+    });
+    EXPECT_EQ(outcome, 1);
+    EXPECT_EQ(MadeTags(), (std::map<std::string, int>{{"a", 2}}));
+    EXPECT_TRUE(Temporary().empty());
 }
 
 }  // namespace

@@ -364,7 +364,8 @@ TEST_F(ImporterWindow, AMissingProgramOrAFailingSaveIsReported) {
     WriteStubs();
     ui::headless::QueueAnswer(ui::Answer::Text((temp_ / "no such folder" / "app.jxt").string()));
     QTest::mouseClick(&w.cmdSaveAsJX(), Qt::LeftButton);
-    EXPECT_EQ(Messages(), "Error 76: Path not found|");
+    EXPECT_EQ(Messages(), "Error 75: " + (temp_ / "no such folder").string() +
+                              "/: the folder cannot be written (Path not found)|");
     ASSERT_FALSE(ui::headless::Log().empty());
     EXPECT_EQ(ui::headless::Log().back().title, "Excel to JX Importer");
     EXPECT_EQ(ui::headless::Log().back().style, ui::vbCritical);
