@@ -15,7 +15,7 @@ run_suite() {  # <build dir> <build type> <cmake options...>
     shift 2
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
-    (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 300 ${ctest_repeat:+--repeat "$ctest_repeat"})
+    (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 300)
 }
 
 if [ "${CI:-}" = "true" ]; then
@@ -35,11 +35,17 @@ fi
 line_tables_only="-O1 -g1 -DNDEBUG"
 
 if [ "${CI:-}" = "true" ]; then
-    # LeakSanitizer's own tracer now and then crashes at a test's exit ("Tracer caught signal 11")
-    # after the test passed: such a test runs once more. A test that fails fails both times.
-    ctest_repeat=until-pass:2 \
+    # intercept_tls_get_addr=0: the leak check does not take the thread-local blocks of libraries
+    # loaded at run time (libjpeg, through Qt's JPEG image plugin) from its __tls_get_addr hook. In
+    # g++ 12's runtime that hook guesses a block's bounds: a block that starts 16 bytes past a page
+    # boundary has the allocator's own chunk header read as glibc's, and the tracer then reads
+    # unmapped memory and dies ("Tracer caught signal 11") at the exit of a test that passed, on
+    # every run with the same heap layout. No leak is hidden: glibc allocates these blocks through
+    # the sanitizer's malloc from within its dynamic linker, and the leak check scans every block
+    # the linker allocated as a root (use_ld_allocations), so what only a thread-local holds stays
+    # held.
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        LSAN_OPTIONS=suppressions=$top/testing/lsan.supp \
+        LSAN_OPTIONS=suppressions=$top/testing/lsan.supp:intercept_tls_get_addr=0 \
         run_suite build-asan RelWithDebInfo -DJX_SANITIZE=ON -DJX_BENCH=OFF \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables_only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$line_tables_only"
 fi
