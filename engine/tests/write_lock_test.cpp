@@ -103,27 +103,53 @@ TEST_F(WriteLockTest, AWriterWhoseFilesWereExchangedAppendsToTheNewOnes) {
 }
 
 // A template rewritten by the exchange may lay records out otherwise: the write fails and says why.
-TEST_F(WriteLockTest, AWriterWhoseTemplateWasRewrittenFailsWithItsReason) {
-    JXaccess a;
-    Open(a);
-    RewriteLocks other;
-    std::thread holder = HoldRewriteLock(other, std::chrono::milliseconds(200), [&] {
-        temp.Write("app/new.jxt", LineTemplate({"TITLE=Other"}));
-        temp.Write("app/new.jxd", "");
-        EXPECT_TRUE(
-            ExchangeFiles(PlanSetExchange(Path("app/line"), Path("app/new"), MemberScope::RecordFiles), other)
-                .done);
-    });
-    std::string failure;
-    try {
-        Append(a, "24-05-01", "10:00:00", "C");
-    } catch (const vb::Error& e) {
-        failure = e.Description();
+// One written anew with the same keys and values, laid out otherwise (as the engine's writer lays
+// out one a person wrote), is the same template: the write goes on, into the new files.
+TEST_F(WriteLockTest, AWriterWhoseTemplateWasRewrittenGoesOnOnlyWhenItSaysTheSame) {
+    std::string laidOutOtherwise;
+    for (const std::string& line : files::SplitLines(LineTemplate())) {
+        const size_t equals = line.find('=');
+        laidOutOtherwise += equals == std::string::npos
+                                ? line + "\r\n\r\n"
+                                : "   " + line.substr(0, equals) + " =  " + line.substr(equals + 1) + " \r\n";
     }
-    holder.join();
-    a.CloseFile();
-    EXPECT_NE(failure.find("template was rewritten"), std::string::npos) << failure;
-    EXPECT_EQ(DataFile(), "");
+    const struct Case {
+        const char* name;
+        std::string rewritten;
+        bool goesOn;
+    } cases[] = {
+        {"the same keys and values laid out otherwise", laidOutOtherwise, true},
+        {"another title", LineTemplate({"TITLE=Other"}), false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        JXaccess a;
+        Open(a);
+        RewriteLocks other;
+        std::thread holder = HoldRewriteLock(other, std::chrono::milliseconds(200), [&] {
+            temp.Write("app/new.jxt", c.rewritten);
+            temp.Write("app/new.jxd", "");
+            EXPECT_TRUE(
+                ExchangeFiles(PlanSetExchange(Path("app/line"), Path("app/new"), MemberScope::RecordFiles),
+                              other)
+                    .done);
+        });
+        std::string failure;
+        try {
+            Append(a, "24-05-01", "10:00:00", "C");
+        } catch (const vb::Error& e) {
+            failure = e.Description();
+        }
+        holder.join();
+        a.CloseFile();
+        if (c.goesOn) {
+            EXPECT_EQ(failure, "") << c.name;
+            EXPECT_EQ(DataFile().size(), kLineRecordLen) << c.name;
+        } else {
+            EXPECT_NE(failure.find("template was rewritten"), std::string::npos) << c.name << ": " << failure;
+            EXPECT_EQ(DataFile(), "") << c.name;
+        }
+    }
 }
 
 }  // namespace
