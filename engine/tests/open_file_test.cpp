@@ -1,9 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -11,6 +6,7 @@
 #include "engine/tests/EngineTestSupport.h"
 #include "platform/fs/File.h"
 #include "testing/TempFolder.h"
+#include "testing/WriteProtected.h"
 
 using namespace jxaccess;
 using enginetest::CrLf;
@@ -140,37 +136,9 @@ TEST_F(OpenFileTest, CreateRemovesTheAttributeFileWithoutUnits) {
     EXPECT_EQ(Size("app/line1.jxd"), 0u);
 }
 
-// A file nobody may write: read-only for an ordinary user; immutable for the administrator, whom
-// permissions do not stop. Cleared again when the test ends.
-class WriteProtected {
-public:
-    explicit WriteProtected(const std::string& path) : path_(path) {
-        chmod(path.c_str(), 0444);
-        SetImmutable(true);
-    }
-    ~WriteProtected() {
-        SetImmutable(false);
-        chmod(path_.c_str(), 0644);
-    }
-
-private:
-    void SetImmutable(bool on) {
-        if (geteuid() != 0) return;
-        const int fd = open(path_.c_str(), O_RDONLY);
-        if (fd < 0) return;
-        int flags = 0;
-        if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        close(fd);
-    }
-    std::string path_;
-};
-
 TEST_F(OpenFileTest, UnwritableTemplateOpensForReading) {
     temp.Write("app/line1.jxt", kTemplate);
-    const WriteProtected protect(Path("app/line1.jxt"));
+    const jxtest::WriteProtected protect(Path("app/line1.jxt"));
     if (files::File::CanOpenForWriting(Path("app/line1.jxt"))) {
         GTEST_SKIP() << "this file system cannot protect a file from this user";
     }

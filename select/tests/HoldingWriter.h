@@ -3,6 +3,7 @@
 // while before it appends one record, as an add that another program meets, and reports whether its
 // record went into the file under the application's name.
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -21,17 +22,24 @@ enum WriterEnd {
     kWrittenElsewhere = 3,  // the write reported success into a file no longer under that name
 };
 
+// How many records of the application at `base`, read as a reader opens it, hold each text in
+// their text field `field`; empty when it does not open.
+inline std::map<std::string, int> TagCounts(const std::string& base, int16_t field) {
+    std::map<std::string, int> tags;
+    jxaccess::JXaccess reader;
+    reader.OpenFile(vb::Variant(base));
+    if (!reader.FileExists()) return tags;
+    for (int32_t n = 1; n <= reader.RecordCount(); ++n) {
+        reader.GetRecord(vb::Variant(n));
+        ++tags[vb::Trim(vb::CStr(reader.GetFieldText(field)))];
+    }
+    return tags;
+}
+
 // True when a record of the application at `base`, read as a reader opens it, holds `tag` in its
 // text field `field`.
 inline bool HoldsTag(const std::string& base, int16_t field, const std::string& tag) {
-    jxaccess::JXaccess reader;
-    reader.OpenFile(vb::Variant(base));
-    if (!reader.FileExists()) return false;
-    for (int32_t n = 1; n <= reader.RecordCount(); ++n) {
-        reader.GetRecord(vb::Variant(n));
-        if (vb::Trim(vb::CStr(reader.GetFieldText(field))) == tag) return true;
-    }
-    return false;
+    return TagCounts(base, field).contains(tag);
 }
 
 // A writer of the application at `base`: it opens it for writing, takes its write lock and is then

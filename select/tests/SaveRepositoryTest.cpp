@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <map>
 
-#include "engine/ApplicationSet.h"
 #include "platform/fs/File.h"
-#include "platform/fs/Path.h"
 #include "platform/vb/DateTime.h"
+#include "select/tests/ApplicationMakers.h"
 #include "select/tests/ExecutionFixture.h"
 #include "select/tests/HoldingWriter.h"
-#include "testing/FileSizeLimit.h"
 #include "testing/ForkedProcess.h"
 
 namespace jxselect::testing {
@@ -41,24 +38,7 @@ protected:
         return rep;
     }
     // How many records of the saved application hold each tag in field 4; empty when it does not open.
-    std::map<std::string, int> SavedTags() const {
-        std::map<std::string, int> tags;
-        jxaccess::JXaccess saved;
-        saved.OpenFile(vb::Variant(Saved()));
-        if (!saved.FileExists()) return tags;
-        for (int32_t n = 1; n <= saved.RecordCount(); ++n) {
-            saved.GetRecord(vb::Variant(n));
-            ++tags[vb::Trim(vb::CStr(saved.GetFieldText(4)))];
-        }
-        return tags;
-    }
-    // The files of the folder whose names begin with "$".
-    std::vector<std::string> Temporary() const {
-        std::vector<std::string> names;
-        for (const std::string& name : files::FindFiles((temp / "*").string()))
-            if (name.starts_with("$")) names.push_back(name);
-        return names;
-    }
+    std::map<std::string, int> SavedTags() const { return jxtest::TagCounts(Saved(), 4); }
 };
 
 TEST_F(SaveRepositoryTest, ExecutedViewBecomesAnApplication) {
@@ -150,57 +130,16 @@ TEST_F(SaveRepositoryTest, AWriteTheEngineCannotMakeReachesTheCaller) {
     select->SaveRepository(Tagged(2, "old"), Saved());
     // A disk too full for the records: the engine's error reaches the caller, and the application
     // the save would have replaced stays as it was.
-    const int outcome = jxtest::RunWithFileSizeLimit(8192, [&] {
-        try {
-            select->SaveRepository(Tagged(2000, "new"), Saved());
-        } catch (const vb::Error& e) {
-            return e.Number() == vb::err::PathFileAccessError && e.Source() == "JXaccessClass" ? 1 : 2;
-        }
-        return 0;
-    });
-    EXPECT_EQ(outcome, 1);
-    EXPECT_EQ(SavedTags(), (std::map<std::string, int>{{"old", 2}}));
-    EXPECT_TRUE(Temporary().empty());
+    jxtest::ExpectAFullDiskKeepsTheApplication(
+        Saved(), 4, [&] { select->SaveRepository(Tagged(2000, "new"), Saved()); }, {{"old", 2}});
 }
 
 // Two programs saving into one new application at once: one save after the other, or the second
 // refused; never records of both.
 TEST_F(SaveRepositoryTest, TwoSavesOfOneApplicationMeet) {
-    for (int round = 0; round < 4; ++round) {
-        for (const std::string& path : jxaccess::ExistingMembers(Saved(), jxaccess::MemberScope::Whole))
-            files::deleteFile(path);
-        int start[2];
-        ASSERT_EQ(pipe(start), 0);
-        const auto save = [&](int32_t rows, const std::string& tag) {
-            return [&, rows, tag](const std::function<void()>& ready) {
-                ready();
-                char go = 0;
-                close(start[1]);
-                (void)!read(start[0], &go, 1);  // both begin when the test closes the pipe
-                try {
-                    select->SaveRepository(Tagged(rows, tag), Saved());
-                } catch (const vb::Error&) {
-                    return 1;
-                }
-                return 0;
-            };
-        };
-        jxtest::Forked first(save(300, "A"));
-        jxtest::Forked second(save(200, "B"));
-        ASSERT_TRUE(first.Ready());
-        ASSERT_TRUE(second.Ready());
-        close(start[0]);
-        close(start[1]);
-        const int a = first.Wait(), b = second.Wait();
-        EXPECT_TRUE(a == 0 || b == 0) << round;
-        EXPECT_LE(a, 1) << round;
-        EXPECT_LE(b, 1) << round;
-        const std::map<std::string, int> tags = SavedTags();
-        EXPECT_TRUE(tags == (std::map<std::string, int>{{"A", 300}}) ||
-                    tags == (std::map<std::string, int>{{"B", 200}}))
-            << round;
-        EXPECT_TRUE(Temporary().empty()) << round;
-    }
+    jxtest::ExpectMakersMeet(Saved(), 4,
+                             {[&] { select->SaveRepository(Tagged(300, "A"), Saved()); }, "A", 300},
+                             {[&] { select->SaveRepository(Tagged(200, "B"), Saved()); }, "B", 200});
 }
 
 // A writer that holds the lock of the application the save replaces adds its record first; the

@@ -17,6 +17,7 @@
 #include "utilities/MoveClass.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/KilledRunFixture.h"
 #include "utilities/tests/MoveAll.h"
 
 namespace jxutil::testing {
@@ -31,17 +32,8 @@ struct Expected {
     bool rerun = false;
 };
 
-class InterruptedRewriteTest : public ExportFixture {
+class InterruptedRewriteTest : public KilledRunFixture {
 protected:
-    void SetUp() override {
-        ExportFixture::SetUp();
-        setenv("XDG_DATA_HOME", (temp / "trash").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("XDG_DATA_HOME");
-        ExportFixture::TearDown();
-    }
-
     // Press1 with five records, the second and fourth deleted; Arch an archive of two other records.
     void Build() {
         std::vector<Row> rows;
@@ -53,31 +45,17 @@ protected:
         CreateApplication("Press1", variables, rows);
         std::filesystem::create_directories(temp / "other");
         CreateApplication(archive, variables, {rows[0], rows[2]});
-        jxaccess::JXaccess a;
-        a.setOpenMode(jxaccess::FileUpdate);
-        a.OpenFile(vb::Variant(Path("Press1")));
-        for (int32_t i : {2, 4}) {
-            a.GetRecord(vb::Variant(i));
-            a.setDeleted(true);
-            a.PutRecord(vb::Variant(i));
-        }
-        a.CloseFile();
+        MarkDeleted("Press1", {2, 4});
     }
 
     // Every file of the test's folders (the archive's own folder included), by relative path.
-    Snapshot Folder() const {
+    Snapshot Folder() const override {
         Snapshot all;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path()))
             if (entry.is_regular_file() && !entry.path().string().starts_with((temp / "trash").string()))
                 all[std::filesystem::relative(entry.path(), temp.path()).string()] =
                     Read(entry.path().string());
         return all;
-    }
-    void Restore(const Snapshot& snapshot) const {
-        for (const auto& [name, bytes] : Folder()) std::filesystem::remove(temp / name);
-        for (const auto& [name, bytes] : snapshot) files::WriteAllBytes(Path(name), bytes);
-        jxselect::ResetViewStateForTesting();
-        ui::headless::Clear();
     }
 
     // What a reader right after an interruption sees of each application (opened read-only, as the
@@ -108,16 +86,7 @@ protected:
     // an exchange cut short and takes back an append run that did not end).
     Snapshot Applications(const std::vector<std::string>& names) const {
         Snapshot sets;
-        for (const std::string& name : names) {
-            jxaccess::JXaccess a;
-            a.setOpenMode(jxaccess::FileUpdate);
-            a.OpenFile(vb::Variant(Path(name)));
-            EXPECT_TRUE(a.FileExists()) << name;
-            a.CloseFile();
-            for (const char* extension : {".jxt", ".jxd", ".jxi", ".jxa"})
-                if (files::exists(Path(name + extension)))
-                    sets[name + extension] = Read(Path(name + extension));
-        }
+        for (const std::string& name : names) EXPECT_TRUE(AddRecordSet(sets, name)) << name;
         return sets;
     }
 

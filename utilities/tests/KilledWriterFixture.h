@@ -25,6 +25,7 @@
 #include "utilities/ExportClass.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/KilledRunFixture.h"
 #include "utilities/tests/MoveAll.h"
 
 namespace jxutil::testing {
@@ -60,9 +61,6 @@ inline void PrintTo(const Writer& writer, std::ostream* out) {
     *out << writer.name;
 }
 
-// Every file of a folder, by name; the record files of the applications.
-using Files = std::map<std::string, std::string>;
-
 // One headless print of the viewer's log sheet.
 struct Print {
     int status = -1;
@@ -72,16 +70,15 @@ struct Print {
     double seconds = 0;
 };
 
-class KilledWriterFixture : public ExportFixture {
+class KilledWriterFixture : public KilledRunFixture {
 protected:
     void SetUp() override {
-        ExportFixture::SetUp();
+        KilledRunFixture::SetUp();
         std::filesystem::create_directories(temp / "trash");
         std::filesystem::create_directories(temp / "tmp");
         std::filesystem::create_directories(temp / "viewer");
-        // Replaced files go to a trash of the test's own, the merge's working files to a folder
-        // of its own: both are looked at for leftovers apart from the applications' folder.
-        setenv("XDG_DATA_HOME", (temp / "trash").c_str(), 1);
+        // The merge's working files go to a folder of its own, looked at for leftovers beside the
+        // applications' folder.
         const char* tmp = std::getenv("TMPDIR");
         savedTmp_ = tmp ? tmp : "";
         setenv("TMPDIR", (temp / "tmp").c_str(), 1);
@@ -91,9 +88,8 @@ protected:
             unsetenv("TMPDIR");
         else
             setenv("TMPDIR", savedTmp_.c_str(), 1);
-        unsetenv("XDG_DATA_HOME");
         jxmerge::ResetMergeForTesting();
-        ExportFixture::TearDown();
+        KilledRunFixture::TearDown();
     }
 
     // The files the writer starts from. Press1: five records, the second and fourth deleted.
@@ -207,34 +203,12 @@ protected:
     // or undoes an exchange cut short); none of an application that is not there.
     Files RecordSets(const std::vector<std::string>& names) const {
         Files sets;
-        for (const std::string& name : names) {
-            jxaccess::JXaccess a;
-            a.setOpenMode(jxaccess::FileUpdate);
-            a.OpenFile(vb::Variant(Path(name)));
-            a.CloseFile();
-            for (const char* extension : {".jxt", ".jxd", ".jxi", ".jxa"})
-                if (files::exists(Path(name + extension)))
-                    sets[name + extension] = Read(Path(name + extension));
-        }
+        for (const std::string& name : names) AddRecordSet(sets, name);
         return sets;
     }
 
-    // Every file of the applications' folder and of the merge's working folder, by name.
-    Files Folder() const {
-        Files all;
-        for (const std::filesystem::path& folder : {temp.path(), temp / "tmp"})
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                if (entry.is_regular_file())
-                    all[std::filesystem::relative(entry.path(), temp.path()).string()] =
-                        Read(entry.path().string());
-        return all;
-    }
-    void Restore(const Files& snapshot) const {
-        for (const auto& [name, bytes] : Folder()) std::filesystem::remove(temp / name);
-        for (const auto& [name, bytes] : snapshot) files::WriteAllBytes(Path(name), bytes);
-        jxselect::ResetViewStateForTesting();
-        ui::headless::Clear();
-    }
+    // Every file of the applications' folder and of the merge's working folder.
+    Files Folder() const override { return FilesIn({temp.path(), temp / "tmp"}); }
 
     // What a writer's run leaves only while it runs: temporary sets, journals, aside files, a
     // file replaced whole half written, the lock of an application being made, an add's note, and
@@ -266,17 +240,6 @@ protected:
 
 private:
     static std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-    void MarkDeleted(const std::string& name, const std::vector<int32_t>& records) const {
-        jxaccess::JXaccess a;
-        a.setOpenMode(jxaccess::FileUpdate);
-        a.OpenFile(vb::Variant(Path(name)));
-        for (int32_t i : records) {
-            a.GetRecord(vb::Variant(i));
-            a.setDeleted(true);
-            a.PutRecord(vb::Variant(i));
-        }
-    }
 
     // The merge of l1 and l2 into Line, as the merge program saves it.
     bool MergeLines() const {

@@ -16,6 +16,7 @@
 #include "testing/FileStepFaults.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/KilledRunFixture.h"
 #include "utilities/tests/MoveAll.h"
 
 namespace jxutil::testing {
@@ -28,17 +29,8 @@ using Snapshot = std::map<std::string, std::string>;
 constexpr const char* kTemporaryNames[] = {"$TEMP$", "$ARCHIVE$", "$JXE$",       "$JXM$",
                                            "JXE",    "JXM",       ".jx-replace-"};
 
-class LeftoversTest : public ExportFixture {
+class LeftoversTest : public KilledRunFixture {
 protected:
-    void SetUp() override {
-        ExportFixture::SetUp();
-        setenv("XDG_DATA_HOME", (temp / "trash").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("XDG_DATA_HOME");
-        ExportFixture::TearDown();
-    }
-
     // Press1 with `records` records, every third deleted; Arch an application of two others.
     void Build(int records = 6) {
         std::vector<Row> rows;
@@ -48,30 +40,11 @@ protected:
         const std::vector<Variable> variables{{"Width", "N", 8, 2}, {"Twice", "C", 8, 2, "V3*2"}};
         CreateApplication("Press1", variables, rows);
         CreateApplication("Arch", variables, {rows[0], rows[1]});
-        jxaccess::JXaccess a;
-        a.setOpenMode(jxaccess::FileUpdate);
-        a.OpenFile(vb::Variant(Path("Press1")));
-        for (int32_t i = 3; i <= records; i += 3) {
-            a.GetRecord(vb::Variant(i));
-            a.setDeleted(true);
-            a.PutRecord(vb::Variant(i));
-        }
-        a.CloseFile();
+        std::vector<int32_t> deleted;
+        for (int32_t i = 3; i <= records; i += 3) deleted.push_back(i);
+        MarkDeleted("Press1", deleted);
     }
 
-    Snapshot Folder() const {
-        Snapshot files;
-        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
-            if (entry.is_regular_file())
-                files[entry.path().filename().string()] = Read(entry.path().string());
-        return files;
-    }
-    void Restore(const Snapshot& snapshot) const {
-        for (const auto& [name, bytes] : Folder()) std::filesystem::remove(temp / name);
-        for (const auto& [name, bytes] : snapshot) files::WriteAllBytes(Path(name), bytes);
-        jxselect::ResetViewStateForTesting();
-        ui::headless::Clear();
-    }
     std::vector<std::string> Leftovers() const {
         std::vector<std::string> left;
         for (const auto& [name, bytes] : Folder())

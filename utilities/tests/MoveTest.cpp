@@ -6,13 +6,13 @@
 #include <map>
 #include <set>
 
+#include "testing/WriteProtected.h"
 #include "utilities/MoveClass.h"
 #include "utilities/SourceStamp.h"
 #include "utilities/tests/ExportFixture.h"
 #include "utilities/tests/HeldFile.h"
 #include "utilities/tests/LockIgnoringWriter.h"
 #include "utilities/tests/RecordByRecordCopy.h"
-#include "utilities/tests/WriteProtected.h"
 
 namespace jxutil::testing {
 namespace {
@@ -242,7 +242,7 @@ TEST_F(MoveTest, AFolderThatCannotBeWrittenIsNamedAndIsNoLock) {
     for (const std::string folder : {"source", "archive"}) {
         SCOPED_TRACE(folder);
         ui::headless::Clear();
-        const WriteProtected readOnly((temp / folder).string());
+        const jxtest::WriteProtected readOnly((temp / folder).string());
         if (!readOnly.Protects()) GTEST_SKIP() << "this file system cannot protect a folder from this user";
         move.Template = tpl;
         move.View = "ALL";

@@ -14,13 +14,13 @@
 
 #include "platform/fs/FileInUse.h"
 #include "platform/ui/Progress.h"
+#include "testing/WriteProtected.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/SourceStamp.h"
 #include "utilities/tests/ExportFixture.h"
 #include "utilities/tests/HeldFile.h"
 #include "utilities/tests/LockIgnoringWriter.h"
 #include "utilities/tests/RecordByRecordCopy.h"
-#include "utilities/tests/WriteProtected.h"
 
 namespace jxutil::testing {
 namespace {
@@ -246,9 +246,9 @@ TEST_F(ReorgTest, AFolderThatCannotBeWrittenIsNamedAndIsNoLock) {
         SCOPED_TRACE(protectedPaths->size());
         ui::headless::Clear();
         const std::string data = Read(folder + "/Press1.jxd");
-        std::vector<std::unique_ptr<WriteProtected>> protections;
+        std::vector<std::unique_ptr<jxtest::WriteProtected>> protections;
         for (const std::string& path : *protectedPaths) {
-            protections.push_back(std::make_unique<WriteProtected>(path));
+            protections.push_back(std::make_unique<jxtest::WriteProtected>(path));
             if (!protections.back()->Protects()) GTEST_SKIP() << "this file system cannot protect " << path;
         }
         Reorg(tpl);

@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <map>
 
-#include "engine/ApplicationSet.h"
 #include "engine/Field.h"
 #include "engine/Fields.h"
 #include "engine/JXaccess.h"
 #include "import/xltojx/Importer.h"
-#include "platform/fs/File.h"
-#include "platform/fs/Path.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
-#include "platform/vb/Error.h"
-#include "platform/vb/Strings.h"
+#include "select/tests/ApplicationMakers.h"
 #include "select/tests/HoldingWriter.h"
-#include "testing/FileSizeLimit.h"
 #include "testing/ForkedProcess.h"
 #include "testing/TempFolder.h"
 
@@ -59,24 +53,7 @@ protected:
         into.AnalyseLayout();
     }
     // How many records of the application made hold each text in field 4; empty when it does not open.
-    std::map<std::string, int> MadeTags() const {
-        std::map<std::string, int> tags;
-        jxaccess::JXaccess made;
-        made.OpenFile(Variant(path));
-        if (!made.FileExists()) return tags;
-        for (int32_t n = 1; n <= made.RecordCount(); ++n) {
-            made.GetRecord(Variant(n));
-            ++tags[vb::Trim(vb::CStr(made.GetFieldText(4)))];
-        }
-        return tags;
-    }
-    // The files of the folder whose names begin with "$".
-    std::vector<std::string> Temporary() const {
-        std::vector<std::string> names;
-        for (const std::string& name : files::FindFiles((folder / "*").string()))
-            if (name.starts_with("$")) names.push_back(name);
-        return names;
-    }
+    std::map<std::string, int> MadeTags() const { return jxtest::TagCounts(path, 4); }
     std::unique_ptr<jxaccess::JXaccess> Made(int dataEndRow) {
         importer.mDataEndRow = dataEndRow;
         importer.AnalyseLayout();
@@ -181,42 +158,8 @@ TEST_F(Creating, TwoCreationsOfOneApplicationMeet) {
     Importer other;
     LoadTagged(importer, 300, "a");
     LoadTagged(other, 200, "b");
-    for (int round = 0; round < 4; ++round) {
-        for (const std::string& member :
-             jxaccess::ExistingMembers(jxaccess::ApplicationBaseOf(path), jxaccess::MemberScope::Whole))
-            files::deleteFile(member);
-        int start[2];
-        ASSERT_EQ(pipe(start), 0);
-        const auto create = [&](Importer& maker) {
-            return [&](const std::function<void()>& ready) {
-                ready();
-                char go = 0;
-                close(start[1]);
-                (void)!read(start[0], &go, 1);  // both begin when the test closes the pipe
-                try {
-                    maker.CreateApplication(path);
-                } catch (const vb::Error&) {
-                    return 1;
-                }
-                return 0;
-            };
-        };
-        jxtest::Forked first(create(importer));
-        jxtest::Forked second(create(other));
-        ASSERT_TRUE(first.Ready());
-        ASSERT_TRUE(second.Ready());
-        close(start[0]);
-        close(start[1]);
-        const int a = first.Wait(), b = second.Wait();
-        EXPECT_TRUE(a == 0 || b == 0) << round;
-        EXPECT_LE(a, 1) << round;
-        EXPECT_LE(b, 1) << round;
-        const std::map<std::string, int> tags = MadeTags();
-        EXPECT_TRUE(tags == (std::map<std::string, int>{{"a", 300}}) ||
-                    tags == (std::map<std::string, int>{{"b", 200}}))
-            << round;
-        EXPECT_TRUE(Temporary().empty()) << round;
-    }
+    jxtest::ExpectMakersMeet(path, 4, {[&] { importer.CreateApplication(path); }, "a", 300},
+                             {[&] { other.CreateApplication(path); }, "b", 200});
 }
 
 // A writer that holds the lock of the application being replaced adds its record first; the new
@@ -239,17 +182,8 @@ TEST_F(Creating, ACreationThatFailsLeavesTheApplicationItWouldReplace) {
     LoadTagged(importer, 2, "a");
     importer.CreateApplication(path);
     LoadTagged(importer, 2000, "b");
-    const int outcome = jxtest::RunWithFileSizeLimit(8192, [&] {
-        try {
-            importer.CreateApplication(path);
-        } catch (const vb::Error& e) {
-            return e.Number() == vb::err::PathFileAccessError && e.Source() == "JXaccessClass" ? 1 : 2;
-        }
-        return 0;
-    });
-    EXPECT_EQ(outcome, 1);
-    EXPECT_EQ(MadeTags(), (std::map<std::string, int>{{"a", 2}}));
-    EXPECT_TRUE(Temporary().empty());
+    jxtest::ExpectAFullDiskKeepsTheApplication(path, 4, [&] { importer.CreateApplication(path); },
+                                               {{"a", 2}});
 }
 
 }  // namespace
