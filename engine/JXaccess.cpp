@@ -25,6 +25,8 @@ constexpr int kVersionMajor = JX_VERSION_MAJOR;
 constexpr int kVersionMinor = JX_VERSION_MINOR;
 constexpr int kVersionRevision = JX_VERSION_REVISION;
 constexpr int kAttrEntries = 85;
+// How often an open whose files another program exchanged meanwhile opens them again.
+constexpr int kOpenAttempts = 20;
 // How often an open looks again while another program finishes the journal it found.
 constexpr std::chrono::milliseconds kExchangeRetryPause{50};
 
@@ -206,6 +208,30 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     // An object opened twice would otherwise keep the first application's handles.
     CloseDataFiles();
     DeriveNames(name);
+    const int16_t mode = openMode_;
+    for (int attempt = 1;; ++attempt) {
+        openMode_ = mode;
+        if (OpenSet()) break;
+        // Another program's exchange put new files in place while these were opened: the template
+        // read and the data files opened may be of two sets.
+        CloseDataFiles();
+        if (attempt == kOpenAttempts)
+            throw vb::Error(
+                vb::err::PathFileAccessError, std::string(kErrorSource),
+                Filename_ + ": other programs replaced the application's files each time they were opened");
+        Trace("OpenFile", "Opened again: the files were exchanged meanwhile");
+    }
+    if (!FileExists_) return;
+    RepairRecordFiles();
+    if (PathExists(PathOf(".jxd"))) recordCount_ = StoredRecordCount();
+    Trace("OpenFile", "RecordCount = " + std::to_string(recordCount_));
+
+    InitRecord();
+    FindFirstLastRecords();
+    SeekFirst();
+}
+
+bool JXaccess::OpenSet() {
     // A rewrite of the application's files cut short leaves it wholly old or wholly new. An open for
     // reading changes nothing on disk; a writer meeting another program's exchange waits for the
     // files it leaves in place.
@@ -215,30 +241,44 @@ void JXaccess::OpenFile(const vb::Variant& filename) {
     FileExists_ = false;
     const std::string templatePath = PathOf(".jxt");
     if (!PathExists(templatePath)) {
+        // Set aside by an exchange begun since the look for one: met on the next attempt.
+        if (ExchangePending(Filename_)) return false;
         Trace("OpenFile", "Error - Not Found!");
-        return;
+        return true;
     }
     FileExists_ = true;
     journalPath_ = JournalPathOf(Filename_);
-    Deleted_ = false;
-    RecordNo_ = 0;
-    CalcStatistics_ = false;
-    LoadJXTfile(templatePath);
-    DefinitionsChanged();
+    // An exchange sets the template aside first and puts the new one in place last, after its journal
+    // is written: the template read is of the set the data files are of when it is still the same
+    // file after they are opened and no exchange runs.
+    const std::string nativeTemplate = files::resolve(templatePath);
+    const files::FileIdentity read = files::IdentityOf(nativeTemplate);
+    const auto sameSet = [&] {
+        return openMode_ == FileCreate ||
+               (read && files::IdentityOf(nativeTemplate) == read &&
+                !(OnDiskAsSpelled(journalPath_) && files::lockedByAnother(journalPath_) &&
+                  ExchangePending(Filename_)));
+    };
+    try {
+        Deleted_ = false;
+        RecordNo_ = 0;
+        CalcStatistics_ = false;
+        LoadJXTfile(templatePath);
+        DefinitionsChanged();
 
-    Bof_ = Eof_ = true;
-    recordCount_ = 0;
-    firstActiveRecord_ = lastActiveRecord_ = 0;
-    recBuffer_.assign(static_cast<size_t>(recordLen_), 0);
-    if (openMode_ == FileUpdate && !files::File::CanOpenForWriting(templatePath)) openMode_ = FileReadOnly;
-    OpenDataFiles();
-    RepairRecordFiles();
-    if (PathExists(PathOf(".jxd"))) recordCount_ = StoredRecordCount();
-    Trace("OpenFile", "RecordCount = " + std::to_string(recordCount_));
-
-    InitRecord();
-    FindFirstLastRecords();
-    SeekFirst();
+        Bof_ = Eof_ = true;
+        recordCount_ = 0;
+        firstActiveRecord_ = lastActiveRecord_ = 0;
+        recBuffer_.assign(static_cast<size_t>(recordLen_), 0);
+        if (openMode_ == FileUpdate && !files::File::CanOpenForWriting(templatePath))
+            openMode_ = FileReadOnly;
+        OpenDataFiles();
+    } catch (const vb::Error&) {
+        // A file that went between the look for it and its reading: gone with an exchange.
+        if (sameSet()) throw;
+        return false;
+    }
+    return sameSet();
 }
 
 void JXaccess::MeetExchange() {

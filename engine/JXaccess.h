@@ -356,6 +356,9 @@ private:
     // that runs and finishes one a program ended mid-way; raises when one still runs, or when one
     // left the template aside and cannot be finished here (a folder that cannot be written).
     void MeetExchange();
+    // The template read and the data files opened; false when another program's exchange may have put
+    // new files in place meanwhile (they may be of two sets), so that the open begins again.
+    bool OpenSet();
     void OpenDataFiles();
     void CloseDataFiles();
     // Closes the data file, its companions and (unless `keepLock`) the lock's handle; a failure is

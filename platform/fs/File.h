@@ -131,6 +131,17 @@ double lastWriteTime(std::string_view path);
 // fell. "" when the file cannot be read.
 std::string fileStampText(std::string_view path);
 
+// Which file lies at a native path: its device and number, with its size and last write. Two equal
+// identities mean the same file, unwritten between the two looks; none (false) when nothing is there.
+struct FileIdentity {
+    uint64_t device = 0, number = 0;
+    int64_t size = 0, writtenSeconds = 0, writtenNanoseconds = 0;
+    bool present = false;
+    explicit operator bool() const { return present; }
+    bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity IdentityOf(const std::string& nativePath);
+
 // Changes. A missing source raises 53 (76 when its folder is missing too).
 void deleteFile(std::string_view path, std::string_view source = "");
 // Renames or moves a file or folder; an existing target raises 58 (file already exists).

@@ -90,6 +90,14 @@ double lastWriteTime(std::string_view path) {
     return static_cast<double>(days) + (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
 }
 
+FileIdentity IdentityOf(const std::string& nativePath) {
+    struct stat st;
+    if (stat(nativePath.c_str(), &st) != 0) return {};
+    return {static_cast<uint64_t>(st.st_dev),         static_cast<uint64_t>(st.st_ino),
+            static_cast<int64_t>(st.st_size),         static_cast<int64_t>(st.st_mtim.tv_sec),
+            static_cast<int64_t>(st.st_mtim.tv_nsec), true};
+}
+
 std::string fileStampText(std::string_view path) {
     struct stat st;
     try {
