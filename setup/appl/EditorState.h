@@ -34,6 +34,9 @@ struct EditorState {
     bool LoadingScript = false;
     bool SaveDataWithTemplate = false;
     bool SaveCancel = false;
+    // The name saved to was no application's when the user chose it: one another program makes
+    // meanwhile is not written over without the question the user was not asked.
+    bool SavingToFreeName = false;
     std::string CommitFileName;
     int16_t HasAttributeFile = 0;
     int16_t InvalidVar = 0;

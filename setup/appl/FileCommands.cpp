@@ -90,6 +90,7 @@ bool FileCommands::SaveApplicationAs() {
                 accepted = path;
             }
         }
+        state_.SavingToFreeName = !jxaccess::PathExists(accepted);
         if (!files::EqualsIgnoreCase(accepted, state_.ApplicationFile)) {
             state_.LoadedApplicationFile = state_.ApplicationFile;
             state_.ApplicationFile = accepted;
@@ -98,12 +99,14 @@ bool FileCommands::SaveApplicationAs() {
         state_.SaveDataWithTemplate = false;
         if (recordCount > 0) engine_.dlgDataSave(std::to_string(recordCount) + std::string(kRecordsDetected));
         bool written = engine_.Write_JXT(state_.ApplicationFile);
+        state_.SavingToFreeName = false;
         if (written) {
             SetDirty(false);
             state_.IsNewApplication = false;
         }
         return written;
     } catch (const vb::Error& error) {
+        state_.SavingToFreeName = false;
         ReportSaveError(error);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "engine/RewriteLocks.h"
+#include "engine/TextConventions.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
@@ -33,6 +34,12 @@ constexpr const char* kDiskFull =
     "The disk is full: the application was not saved. Free some space and save again.";
 constexpr const char* kSaving = "Saving ";
 constexpr double kLowestVersion = 5;
+
+std::string MadeMeanwhileMessage(const std::string& file) {
+    return "File " + file +
+           " was made by another program while this one saved it, and was left as it is. Save again to "
+           "overwrite it.";
+}
 
 // A full disk is no missing right.
 const char* WriteFailureMessage(const vb::Error& e) {
@@ -139,6 +146,7 @@ struct mJXT_Engine::Attempt {
     std::vector<std::string> tempBases;  // the first names the set; a Save As elsewhere adds its copy
     const std::string& TempBase() const { return tempBases.back(); }
     bool dataCopied = false;
+    bool madeMeanwhile = false;  // another program made the application under the free name chosen
     // The application whose records the save carries and the one it saves into, from before the
     // records are read until the commit has put the new files in place: another program's record
     // goes in before the read or waits for the new files.
@@ -218,6 +226,12 @@ bool mJXT_Engine::Write_JXT(const std::string&) {
     }
     RemoveTemporarySets(attempt);
     before.Restore(state_);
+    if (attempt.madeMeanwhile) {
+        // Told once the locks are let go: no writer waits for the answer.
+        const std::string made = state_.ApplicationFile;
+        attempt.locks.ReleaseAll();
+        ui::MsgBox(MadeMeanwhileMessage(made), ui::vbOKOnly | ui::vbExclamation);
+    }
     return false;
 }
 
@@ -303,6 +317,10 @@ bool mJXT_Engine::Save(Attempt& attempt) {
     // Held before anything of the temporary set is written: under the lock, a set under its names is
     // one a save that ended early left, never another save's.
     attempt.Hold(state_);
+    if (state_.SavingToFreeName && jxaccess::PathExists(state_.ApplicationFile)) {
+        attempt.madeMeanwhile = true;
+        return false;
+    }
     RemoveTemporarySets(attempt);
     if (!PrepareTemplate(attempt.TempBase())) return false;
     if (!state_.LoadedApplicationFile.empty()) {
