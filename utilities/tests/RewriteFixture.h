@@ -54,14 +54,18 @@ protected:
         Append(name, tags);
     }
 
-    void Append(const std::string& name, const std::vector<int>& tags) const {
+    // The records of `tags`, on 2004-03-01 at 08:00:00, or each at its time of `times`.
+    void Append(const std::string& name, const std::vector<int>& tags,
+                const std::vector<std::string>& times = {}) const {
         jxaccess::JXaccess a;
         a.setOpenMode(jxaccess::FileUpdate);
         a.OpenFile(vb::Variant(Path(name)));
-        for (int tag : tags) {
+        for (size_t i = 0; i < tags.size(); ++i) {
+            const int tag = tags[i];
             a.InitRecord();
             a.setValue(vb::Variant(int16_t{1}), vb::Variant(std::string("2004-03-01")));
-            a.setValue(vb::Variant(int16_t{2}), vb::Variant(std::string("08:00:00")));
+            a.setValue(vb::Variant(int16_t{2}),
+                       vb::Variant(i < times.size() ? times[i] : std::string("08:00:00")));
             a.setValue(vb::Variant(int16_t{kTagField}), vb::Variant(static_cast<double>(tag)));
             a.PutRecord(vb::Variant(int32_t{0}));
         }
@@ -116,17 +120,19 @@ protected:
                         Path("add" + std::to_string(tag) + ".txt"));
     }
 
-    // A reorganise of `name` in this process: 0 done without a word, 1 ended with a message.
-    int Reorganise(const std::string& name) const {
+    // A reorganise of `name` in this process: 0 done without a word, 1 ended with a message;
+    // `reorganised` takes the records it read, 0 when it refused or restored the old files.
+    int Reorganise(const std::string& name, int32_t* reorganised = nullptr) const {
         ReorgClass reorg;
         reorg.Template = Path(name + ".jxt");
         reorg.Execute();
+        if (reorganised) *reorganised = reorg.RecordsReorgedIn();
         return ui::headless::Log().empty() ? 0 : 1;
     }
 
     // A move of every record of `name` appended to `archive`: 0 done without a word, 1 ended with
-    // a message.
-    int MoveEverything(const std::string& name, const std::string& archive) const {
+    // a message; `moved` takes the records moved, 0 when it refused or restored the old files.
+    int MoveEverything(const std::string& name, const std::string& archive, int32_t* moved = nullptr) const {
         MoveClass move;
         move.Template = Path(name + ".jxt");
         move.View = "ALL";
@@ -134,6 +140,7 @@ protected:
         move.KeepSelected = false;
         move.Action = 1;
         move.Execute();
+        if (moved) *moved = move.RecordsMoved();
         return ui::headless::Log().empty() ? 0 : 1;
     }
 };
