@@ -12,14 +12,10 @@
 #include "repository/JxRepository.h"
 #include "repository/RunningColumn.h"
 #include "repository/StatisticsByCode.h"
+#include "repository/StatisticsRun.h"
 
 namespace jxrep {
 
-// One CalcStatistics call.
-struct StatisticsRun {
-    int16_t field;
-    int16_t selection;
-};
 // CalcStatistics for every run, with what running them one after another in that order gives:
 // the same statistics, each field's runs in their order, the message boxes in their order, and the
 // first failing run's error raised after what the runs before it gave (runs of other fields after
@@ -27,6 +23,10 @@ struct StatisticsRun {
 // given, it is set to the index in `runs` of the run whose error is raised.
 void CalcStatisticsOf(JxRepository& repository, std::span<const StatisticsRun> runs,
                       size_t* failedRun = nullptr);
+// CalcStatisticsOf going on past a run that fails (the program's own error): each failing run is
+// kept with its error and the runs after it are done. Any other error goes on as it is.
+std::vector<FailedStatistics> CalcStatisticsGoingOn(JxRepository& repository,
+                                                    std::span<const StatisticsRun> runs);
 // Runs `work` with the message boxes the calculation would show on this thread kept, and shows
 // them in their order once it is over (before its error goes on): for a calculation run beside
 // work on other threads that a box's event loop must not meet.

@@ -196,4 +196,21 @@ void CalcStatisticsOf(JxRepository& repository, std::span<const StatisticsRun> r
     }
 }
 
+std::vector<FailedStatistics> CalcStatisticsGoingOn(JxRepository& repository,
+                                                    std::span<const StatisticsRun> runs) {
+    std::vector<FailedStatistics> failures;
+    while (!runs.empty()) {
+        size_t failed = runs.size();
+        try {
+            CalcStatisticsOf(repository, runs, &failed);
+            break;
+        } catch (const vb::Error& e) {
+            if (failed >= runs.size()) throw;
+            failures.push_back({runs[failed], e});
+            runs = runs.subspan(failed + 1);
+        }
+    }
+    return failures;
+}
+
 }  // namespace jxrep

@@ -1,8 +1,5 @@
 #include "controls/report/ReportInputs.h"
 
-#include <algorithm>
-
-#include "platform/vb/Error.h"
 #include "repository/StatisticsCalculation.h"
 
 namespace jxreport {
@@ -43,28 +40,13 @@ void RefreshStatistics(jxrep::JxRepository& rep, int32_t field, int32_t selectio
 
 void RefreshStatistics(jxrep::JxRepository& rep, const std::vector<int32_t>& fields,
                        std::initializer_list<int32_t> selections) {
-    std::vector<jxrep::StatisticsRun> failed;
-    const auto hasFailed = [&failed](int32_t field, int32_t selection) {
-        return std::any_of(failed.begin(), failed.end(), [&](const jxrep::StatisticsRun& run) {
-            return run.field == field && run.selection == selection;
-        });
-    };
-    // Each round leaves out the runs that failed before; those that are done are no longer stale.
-    for (;;) {
-        std::vector<jxrep::StatisticsRun> stale;
-        for (int32_t field : fields)
-            for (int32_t selection : selections)
-                if (StatisticsOf(rep, field, selection).StatsInvalid() && !hasFailed(field, selection))
-                    stale.push_back({static_cast<int16_t>(field), static_cast<int16_t>(selection)});
-        size_t failedRun = stale.size();
-        try {
-            jxrep::CalcStatisticsOf(rep, stale, &failedRun);
-            return;
-        } catch (const vb::Error&) {
-            if (failedRun >= stale.size()) throw;
-            failed.push_back(stale[failedRun]);
-        }
-    }
+    std::vector<jxrep::StatisticsRun> stale;
+    for (int32_t field : fields)
+        for (int32_t selection : selections)
+            if (StatisticsOf(rep, field, selection).StatsInvalid())
+                stale.push_back({static_cast<int16_t>(field), static_cast<int16_t>(selection)});
+    // A run that fails stays stale: the report leaves its field out.
+    jxrep::CalcStatisticsGoingOn(rep, stale);
 }
 
 std::vector<ReportStatistic> ReportStatisticList(jxrep::JxRepository& rep, jxselect::JXselect& select) {

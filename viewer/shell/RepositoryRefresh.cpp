@@ -1,11 +1,9 @@
 #include "viewer/shell/RepositoryRefresh.h"
 
 #include <algorithm>
-#include <span>
 #include <vector>
 
 #include "platform/ui/Ui.h"
-#include "platform/vb/Error.h"
 #include "repository/JxRepository.h"
 #include "repository/StatisticsCalculation.h"
 #include "viewer/shell/FieldHelpers.h"
@@ -35,38 +33,19 @@ private:
     const RefreshProgress& progress_;
 };
 
-// Every run's statistics; a run that fails is kept with its error and the runs after it go on.
-std::vector<StatisticsFailure> CalcEveryField(jxrep::JxRepository& repository,
-                                              std::span<const jxrep::StatisticsRun> runs) {
-    std::vector<StatisticsFailure> failures;
-    while (!runs.empty()) {
-        size_t failed = runs.size();
-        try {
-            // Every field at once, each on a thread of its own where there are cores.
-            jxrep::CalcStatisticsOf(repository, runs, &failed);
-            break;
-        } catch (const vb::Error& e) {
-            if (failed >= runs.size()) throw;
-            failures.push_back({runs[failed].field, e});
-            runs = runs.subspan(failed + 1);
-        }
-    }
-    return failures;
-}
-
-bool Failed(const std::vector<StatisticsFailure>& failures, int32_t field) {
+bool Failed(const std::vector<jxrep::FailedStatistics>& failures, int32_t field) {
     return std::any_of(failures.begin(), failures.end(),
-                       [field](const StatisticsFailure& f) { return f.field == field; });
+                       [field](const jxrep::FailedStatistics& f) { return f.run.field == field; });
 }
 
 // The failures the previous refresh did not have, one line each.
-std::string NewFailuresText(jxrep::JxRepository& repository, const std::vector<StatisticsFailure>& now,
-                            const std::vector<StatisticsFailure>& before) {
+std::string NewFailuresText(jxrep::JxRepository& repository, const std::vector<jxrep::FailedStatistics>& now,
+                            const std::vector<jxrep::FailedStatistics>& before) {
     std::string text;
-    for (const StatisticsFailure& failure : now) {
-        if (Failed(before, failure.field)) continue;
+    for (const jxrep::FailedStatistics& failure : now) {
+        if (Failed(before, failure.run.field)) continue;
         if (!text.empty()) text += "\r\n";
-        text += repository.Fields()->Item(vb::Variant(failure.field))->FieldName() + kLeftOut +
+        text += repository.Fields()->Item(vb::Variant(failure.run.field))->FieldName() + kLeftOut +
                 failure.error.Description() + ": " + std::to_string(failure.error.Number()) + ").";
     }
     return text;
@@ -94,7 +73,8 @@ void RefreshRepository(ViewerState& viewer, const RefreshProgress& progress) {
         for (int32_t index = 1; index <= count; ++index)
             if (IsNumericField(repository, index))
                 runs.push_back({static_cast<int16_t>(index), kWorkingRange});
-        std::vector<StatisticsFailure> failures = CalcEveryField(repository, runs);
+        // Every field at once, each on a thread of its own where there are cores.
+        std::vector<jxrep::FailedStatistics> failures = jxrep::CalcStatisticsGoingOn(repository, runs);
         failuresText = NewFailuresText(repository, failures, viewer.statisticsFailures);
         viewer.statisticsFailures = std::move(failures);
         // A field whose statistics failed is listed, and left out of the charts.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "charts/host/StdFont.h"
-#include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
+#include "repository/StatisticsRun.h"
 #include "select/ViewSettings.h"
 
 namespace jxselect {
@@ -44,12 +44,6 @@ struct WindowSettings {
     bool switchingTab = false;
 };
 
-// A numeric variable whose statistics could not be calculated, with the error that ended them.
-struct StatisticsFailure {
-    int32_t field = 0;
-    vb::Error error;
-};
-
 // What the viewer's parts share while it runs: the open application, the screen and variables
 // shown, the command line's answers, the options kept in the registry and the main window's
 // settings that the screens read and write. The program's start hands it to the main window, whose
@@ -69,7 +63,7 @@ struct ViewerState : WindowSettings {
     int32_t chartableFieldCount = 0;
     // The numeric variables whose statistics failed at the last refresh: listed in numericFields,
     // left out of the charts and of chartableFieldCount.
-    std::vector<StatisticsFailure> statisticsFailures;
+    std::vector<jxrep::FailedStatistics> statisticsFailures;
 
     // The command line's answers: the application and view it names, the folder to open from, and
     // whether it named a directory list (and which).
