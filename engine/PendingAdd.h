@@ -46,6 +46,9 @@ struct NoteFound {
     PendingAdd note;
 };
 
+// The note lies beside the data file, under the application's name with this extension.
+inline constexpr std::string_view kPendingAddExtension = ".jxp";
+
 // Writes the note afresh at `path`, with its lines when it has any. Nothing is forced to disk: the
 // note guards against a writer that ends early, as the data files it speaks of are not forced either.
 void WritePendingAdd(std::string_view path, const PendingAdd& note);

@@ -18,7 +18,6 @@
 namespace jxaccess {
 namespace {
 
-constexpr std::string_view kNoteExtension = ".jxp";
 // Often enough that a waiting writer goes on at once, seldom enough to cost nothing.
 constexpr std::chrono::milliseconds kLockPoll{20};
 
@@ -132,9 +131,9 @@ void JXaccess::FollowExchangedFiles() {
 std::string JXaccess::NotePath() const {
     // Beside the data file as spelled on disk, so that every writer finds it with one look, whatever
     // spelling of the application's name it was given.
-    if (!dataFile_.IsOpen()) return PathOf(kNoteExtension);
+    if (!dataFile_.IsOpen()) return PathOf(kPendingAddExtension);
     const std::string data = dataFile_.Path();
-    return data.substr(0, data.size() - MemberExtensionOf(data).size()) + std::string(kNoteExtension);
+    return data.substr(0, data.size() - MemberExtensionOf(data).size()) + std::string(kPendingAddExtension);
 }
 
 void JXaccess::BeginNotedRun(const std::string& exchangeBase) {

@@ -15,7 +15,6 @@
 namespace jxsetup {
 namespace {
 
-constexpr std::string_view kNoteExtension = ".jxp";
 constexpr std::string_view kExchangeUnfinished =
     ": an exchange of the application's files cannot be finished";
 constexpr std::string_view kAddUnfinished =
@@ -24,7 +23,7 @@ constexpr std::string_view kFilesLeft =
     "These files are no part of the application and were left as they are:";
 
 std::string NotePathOf(const std::string& base) {
-    return files::resolve(base + std::string(kNoteExtension));
+    return files::resolve(base + std::string(jxaccess::kPendingAddExtension));
 }
 
 std::vector<std::string> ViewFilePaths(const std::string& base, jxaccess::ViewFiles views) {
