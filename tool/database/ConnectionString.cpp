@@ -102,6 +102,91 @@ std::optional<std::string> ValueOf(std::string_view text, const std::vector<Pair
     return std::nullopt;
 }
 
+// A value that is a connection string of its own (Extended Properties="DSN=x;PWD=y"), as it is
+// written and as its provider reads it: what lies before and after it, and the inner string with
+// its doubled closers made single.
+struct Nested {
+    std::string_view before, after;
+    std::string inner;
+    char close = '\0';    // the closer of its quotes or braces; none when written bare
+    bool goesOn = false;  // more than blanks after its closer
+};
+
+std::optional<Nested> NestedOf(std::string_view value) {
+    if (value.find('=') == std::string_view::npos) return std::nullopt;
+    const size_t start = std::min(value.find_first_not_of(' '), value.size());
+    const char close = start < value.size() ? CloserOf(value[start]) : '\0';
+    if (!close) return Nested{{}, {}, std::string(value), '\0'};
+    const size_t closedAt = ClosedAt(value, start);
+    const bool closed = closedAt > start + 1 && value[closedAt - 1] == close;
+    const size_t innerEnd = closed ? closedAt - 1 : closedAt;
+    Nested nested{value.substr(0, start + 1),
+                  value.substr(innerEnd),
+                  {},
+                  close,
+                  !vb::Trim(value.substr(closedAt)).empty()};
+    for (size_t i = start + 1; i < innerEnd; ++i) {
+        nested.inner += value[i];
+        if (value[i] == close) ++i;
+    }
+    return nested;
+}
+
+std::string Escaped(std::string_view text, char close) {
+    std::string escaped;
+    for (char c : text) {
+        escaped += c;
+        if (close && c == close) escaped += c;
+    }
+    return escaped;
+}
+
+// Strings nested deeper than any provider nests them are masked whole, and so are values that go on
+// past their closer: no provider reads them, and the rest may hold anything.
+constexpr int kNestingLimit = 8;
+
+bool MaskedWhole(const Pair& pair, const std::optional<Nested>& nested, int depth) {
+    return IsPasswordKey(pair.key) || (nested && (depth + 1 >= kNestingLimit || nested->goesOn));
+}
+
+std::optional<Nested> NestedValueOf(std::string_view text, const Pair& pair) {
+    return NestedOf(text.substr(pair.valueStart, pair.valueEnd - pair.valueStart));
+}
+
+std::string Masked(std::string_view text, int depth) {
+    std::string masked;
+    size_t copied = 0;
+    for (const Pair& pair : PairsOf(text)) {
+        const std::optional<Nested> nested = NestedValueOf(text, pair);
+        const bool whole = MaskedWhole(pair, nested, depth);
+        if (!whole && !nested) continue;
+        masked.append(text.substr(copied, pair.valueStart - copied));
+        if (whole)
+            masked.append(kMask);
+        else
+            masked.append(nested->before)
+                .append(Escaped(Masked(nested->inner, depth + 1), nested->close))
+                .append(nested->after);
+        copied = pair.valueEnd;
+    }
+    masked.append(text.substr(copied));
+    return masked;
+}
+
+// Every password of the string as written and as meant, nested strings' ones included.
+void CollectPasswords(std::string_view text, int depth, std::vector<std::string>& secrets) {
+    for (const Pair& pair : PairsOf(text)) {
+        const std::optional<Nested> nested = NestedValueOf(text, pair);
+        if (MaskedWhole(pair, nested, depth)) {
+            // The value as written first: it holds the value itself.
+            secrets.push_back(RawValue(text, pair));
+            secrets.push_back(ValueText(text, pair));
+        } else if (nested) {
+            CollectPasswords(nested->inner, depth + 1, secrets);
+        }
+    }
+}
+
 bool IsSQLiteFile(const std::string& path) {
     static constexpr std::string_view kHeader("SQLite format 3\0", 16);
     if (path.empty() || !files::exists(path) || files::isFolder(path)) return false;
@@ -129,29 +214,18 @@ ConnectionTarget TargetOf(std::string_view connectionString) {
 }
 
 std::string MaskedConnectionString(std::string_view connectionString) {
-    std::string masked;
-    size_t copied = 0;
-    for (const Pair& pair : PairsOf(connectionString)) {
-        if (!IsPasswordKey(pair.key)) continue;
-        masked.append(connectionString.substr(copied, pair.valueStart - copied)).append(kMask);
-        copied = pair.valueEnd;
-    }
-    masked.append(connectionString.substr(copied));
-    return masked;
+    return Masked(connectionString, 0);
 }
 
 std::string WithoutPasswords(std::string_view text, std::string_view connectionString) {
+    std::vector<std::string> secrets;
+    CollectPasswords(connectionString, 0, secrets);
     std::string out(text);
-    for (const Pair& pair : PairsOf(connectionString)) {
-        if (!IsPasswordKey(pair.key)) continue;
-        // The value as written first: it holds the value itself.
-        for (const std::string& secret :
-             {RawValue(connectionString, pair), ValueText(connectionString, pair)}) {
-            if (secret.empty()) continue;
-            for (size_t at = out.find(secret); at != std::string::npos;
-                 at = out.find(secret, at + std::string_view(kMask).size()))
-                out.replace(at, secret.size(), kMask);
-        }
+    for (const std::string& secret : secrets) {
+        if (secret.empty()) continue;
+        for (size_t at = out.find(secret); at != std::string::npos;
+             at = out.find(secret, at + std::string_view(kMask).size()))
+            out.replace(at, secret.size(), kMask);
     }
     return out;
 }

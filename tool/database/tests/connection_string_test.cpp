@@ -32,6 +32,58 @@ TEST(ConnectionString, PasswordsNeverShow) {
     for (const Case& c : cases) EXPECT_EQ(jxtool::MaskedConnectionString(c.given), c.shown) << c.given;
 }
 
+// A value that holds a whole connection string of its own (Extended Properties, as the ODBC bridge
+// takes it) loses the passwords inside it, in quotes of either kind or braces, nested ones too; the
+// rest of it stays as written. A driver repeating the secret of such a string shows none either.
+TEST(ConnectionString, PasswordsInsideANestedStringNeverShow) {
+    struct Case {
+        std::string given, shown, secret;
+    } cases[] = {
+        {"Provider=MSDASQL;Extended Properties=\"DSN=Plant;UID=sa;PWD=s3cr3tD\"",
+         "Provider=MSDASQL;Extended Properties=\"DSN=Plant;UID=sa;PWD=****\"", "s3cr3tD"},
+        {"Provider=MSDASQL;Extended Properties='DSN=Plant;UID=sa;PWD=s3cr3tS'",
+         "Provider=MSDASQL;Extended Properties='DSN=Plant;UID=sa;PWD=****'", "s3cr3tS"},
+        {"Provider=MSDASQL;Extended Properties={DSN=Plant;Password=br4ce}",
+         "Provider=MSDASQL;Extended Properties={DSN=Plant;Password=****}", "br4ce"},
+        {"Provider=MSDASQL; Extended Properties = \"DSN=Plant; pwd = sp4ced ;UID=sa\" ;Mode=Read",
+         "Provider=MSDASQL; Extended Properties = \"DSN=Plant; pwd =****;UID=sa\" ;Mode=Read", "sp4ced"},
+        {"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=x.xls;Extended Properties=\"Excel 8.0;"
+         "Jet OLEDB:Database Password=j3t\"",
+         "Provider=Microsoft.ACE.OLEDB.12.0;Data Source=x.xls;Extended Properties=\"Excel 8.0;"
+         "Jet OLEDB:Database Password=****\"",
+         "j3t"},
+        {"Provider=MSDASQL;Extended Properties=\"DSN=x;PWD={a;b\"\"c};UID=sa\"",
+         "Provider=MSDASQL;Extended Properties=\"DSN=x;PWD=****;UID=sa\"", "a;b\"c"},
+        {"Provider=MSDASQL;Extended Properties=\"DSN=x;PWD=\"\"q;1\"\"\";Mode=Read",
+         "Provider=MSDASQL;Extended Properties=\"DSN=x;PWD=****\";Mode=Read", "q;1"},
+        {"Provider=MSDASQL;Extended Properties='DSN=x;Password=\"it''s;2\"'",
+         "Provider=MSDASQL;Extended Properties='DSN=x;Password=****'", "it's;2"},
+        {"Provider=MSDASQL;Extended Properties=\"Driver={X};Extended Properties='DSN=y;PWD=d33p'\"",
+         "Provider=MSDASQL;Extended Properties=\"Driver={X};Extended Properties='DSN=y;PWD=****'\"", "d33p"},
+        {"Provider=MSDASQL;Extended Properties=\"DSN=x;PWD=n0end",
+         "Provider=MSDASQL;Extended Properties=\"DSN=x;PWD=****", "n0end"},
+        {"Provider=MSDASQL;Extended Properties=PWD=b4re", "Provider=MSDASQL;Extended Properties=PWD=****",
+         "b4re"},
+        {"Provider=MSDASQL;Extended Properties=\"DSN=x\" PWD=g0es;Mode=Read",
+         "Provider=MSDASQL;Extended Properties=****;Mode=Read", ""},
+        {"Provider=MSDASQL;Extended Properties=\"DSN=Plant;UID=sa\"",
+         "Provider=MSDASQL;Extended Properties=\"DSN=Plant;UID=sa\"", ""},
+        {"Data Source=\"c:\\a=b.mdb\";Extended Properties=\"Excel 8.0;HDR=\"\"Yes\"\"\"",
+         "Data Source=\"c:\\a=b.mdb\";Extended Properties=\"Excel 8.0;HDR=\"\"Yes\"\"\"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(jxtool::MaskedConnectionString(c.given), c.shown) << c.given;
+        if (c.secret.empty()) continue;
+        EXPECT_EQ(jxtool::WithoutPasswords("login " + c.secret + " refused", c.given), "login **** refused")
+            << c.given;
+    }
+    // Nested past any use, the whole value goes.
+    std::string deep = "PWD=d";
+    for (int i = 0; i < 40; ++i) deep = "A=" + std::string(i % 2 ? "'" : "\"") + deep;
+    EXPECT_EQ(jxtool::MaskedConnectionString(deep).find("PWD=d"), std::string::npos);
+    EXPECT_EQ(jxtool::WithoutPasswords(deep, deep).find("PWD=d"), std::string::npos);
+}
+
 TEST(ConnectionString, DriverMessagesLoseThePasswordsOfTheirString) {
     struct Case {
         std::string message, connectionString, shown;

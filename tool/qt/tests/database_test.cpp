@@ -98,6 +98,30 @@ TEST_F(DatabaseTest, OwnStepsReportInLastErrorMessage) {
     EXPECT_EQ(empty.Recordset(), before);
 }
 
+// A connection string holding another (Extended Properties, for the ODBC bridge) shows none of the
+// passwords inside it, to the script's message or to its Connection.
+TEST_F(DatabaseTest, APasswordInsideANestedStringShowsNowhere) {
+    const struct Case {
+        std::string connection, secret;
+    } cases[] = {
+        {"Provider=MSDASQL;Extended Properties=\"DSN=Plant;UID=sa;PWD=s3cr3tD\"", "s3cr3tD"},
+        {"Provider=MSDASQL;Extended Properties='DSN=Plant;UID=sa;Password = s3cr3tS'", "s3cr3tS"},
+        {"Provider=MSDASQL;Extended Properties=\"DSN=Plant;PWD={a;s3cr3tB}\"", "s3cr3tB"},
+        {"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=x.xls;Extended Properties=\"Excel 8.0;"
+         "Jet OLEDB:Database Password=\"\"s3cr3tJ\"\"\"",
+         "s3cr3tJ"},
+    };
+    for (const Case& c : cases) {
+        jxtool::qt::Database db;
+        EXPECT_FALSE(db.OpenDatabase(c.connection, "SELECT 1")) << c.connection;
+        EXPECT_EQ(db.LastErrorMessage().find(c.secret), std::string::npos) << db.LastErrorMessage();
+        EXPECT_NE(db.LastErrorMessage().find("****"), std::string::npos) << db.LastErrorMessage();
+        const std::string shown = vb::CStr(com::GetProperty(*db.Connection(), "ConnectionString"));
+        EXPECT_EQ(shown.find(c.secret), std::string::npos) << shown;
+        EXPECT_NE(shown.find("****"), std::string::npos) << shown;
+    }
+}
+
 TEST_F(DatabaseTest, DatabaseErrorsReachTheScriptAndASecondOpenClosesTheFirst) {
     jxtool::qt::Database db;
     EXPECT_EQ(ErrorNumberOf([&] { db.OpenDatabase(Sqlite(), "SELECT nothing FROM nowhere"); }),
