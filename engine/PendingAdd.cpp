@@ -57,15 +57,27 @@ bool FromHex(std::string_view hex, std::string& bytes) {
     return true;
 }
 
-// Paths are noted relative to the note's folder and read back against it.
+// Paths are noted relative to the note's folder and read back against it. Both sides are made
+// whole paths of this machine first: a system path ("C:\app\A.log") or one against the working
+// folder would otherwise have no path relative to the other.
+std::filesystem::path FullPath(std::string_view path) {
+    std::error_code error;
+    const std::filesystem::path native(files::NativePath(path));
+    const std::filesystem::path full =
+        native.empty() ? std::filesystem::current_path(error) : std::filesystem::absolute(native, error);
+    return (error ? native : full).lexically_normal();
+}
+
 std::string Relative(std::string_view notePath, const std::string& path) {
     if (path.empty()) return path;
-    return std::filesystem::path(path).lexically_relative(files::FolderOf(notePath)).generic_string();
+    const std::filesystem::path relative =
+        FullPath(path).lexically_relative(FullPath(files::FolderOf(notePath)));
+    return relative.empty() ? FullPath(path).string() : relative.generic_string();
 }
 
 std::string Absolute(std::string_view notePath, std::string_view path) {
-    if (path.empty() || std::filesystem::path(path).is_absolute()) return std::string(path);
-    return (std::filesystem::path(files::FolderOf(notePath)) / path).lexically_normal().string();
+    if (path.empty() || files::IsAbsolute(path)) return std::string(path);
+    return (FullPath(files::FolderOf(notePath)) / files::NativePath(path)).lexically_normal().string();
 }
 
 // The earlier form: no header, application or stamp, the four values in this order, then the lines
@@ -81,11 +93,11 @@ NoteFound ReadEarlierForm(const std::vector<std::string>& all, std::string_view 
     PendingAdd& note = found.note;
     const auto value = [&all](size_t i) { return std::string_view(all[i]).substr(kEarlierHead[i].size()); };
     if (!ReadNumber(value(0), note.records) || !ReadNumber(value(1), note.recordLen) ||
-        !ReadNumber(value(3), note.transactionSize) || note.recordLen <= 0 || note.records < 0 ||
-        value(2).empty())
+        !ReadNumber(value(3), note.transactionSize) || note.recordLen <= 0 || note.records < 0)
         return foreign;
-    // Written as its writer was given it: an absolute path, or one against the writer's folder.
-    note.transactionPath = value(2);
+    // Written as its writer was given it: empty for an application without a transaction file, an
+    // absolute path, or one against the application's folder, where the note lies.
+    note.transactionPath = Absolute(notePath, value(2));
     // It lies beside the data file it speaks of, under the same name.
     note.application = std::filesystem::path(notePath).stem().string();
     note.stamped = false;
@@ -100,6 +112,8 @@ NoteFound ReadEarlierForm(const std::vector<std::string>& all, std::string_view 
         else if (!(last && (kLine.starts_with(l) || kLinesEnd.starts_with(l))))
             return foreign;  // a last line cut short while it was written is no more than that
     }
+    // Lines go to a transaction file: lines without one are no note this system writes.
+    if (!note.lines.empty() && note.transactionPath.empty()) return foreign;
     return found;
 }
 

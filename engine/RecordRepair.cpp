@@ -151,8 +151,7 @@ bool JXaccess::NoteIsOwn(const PendingAdd& note) const {
     // another file for them is left for its owner to look at.
     return files::EqualsIgnoreCase(note.application, files::FileNameOf(Filename_)) &&
            note.recordLen == recordLen_ &&
-           (note.transactionPath.empty() || files::EqualsIgnoreCase(files::resolve(note.transactionPath),
-                                                                    files::resolve(OwnTransactionPath())));
+           (note.transactionPath.empty() || SameBase(note.transactionPath, OwnTransactionPath()));
 }
 
 void JXaccess::RefuseNoteInTheWay(const std::string& notePath) const {

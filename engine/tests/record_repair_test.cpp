@@ -349,6 +349,133 @@ TEST_F(RecordRepairTest, ANoteOfTheEarlierFormIsFinishedOrTakenBack) {
     }
 }
 
+// A note of either form names the transaction file as its writer was given it: not at all (no
+// transaction file), by a name in the application's folder, or by an absolute path. Each is the
+// application's own, and its cut add is taken back at the next open, as is its note; the next add
+// then goes in. A note naming another folder's or another application's transaction file is left as
+// it is, and an add refuses naming it.
+TEST_F(RecordRepairTest, ANoteNamingItsTransactionFileAnyWayIsTakenBackAndAnotherFileIsNot) {
+    const struct Case {
+        const char* name;
+        std::string log;  // the LOG= value; none in this form's note when empty
+        bool own;
+    } cases[] = {
+        {"no transaction file", "", true},
+        {"a name in the folder", "audit.log", true},
+        {"a name in other letter case", "AUDIT.LOG", true},
+        {"a relative path into the folder", "sub/../audit.log", true},
+        {"the absolute path", Path("app/audit.log"), true},
+        {"another folder's file, relative", "../other/audit.log", false},
+        {"another file of the folder", "press.log", false},
+        {"another folder's file, absolute", Path("other/audit.log"), false},
+    };
+    const std::string fourth = StoredRecord(' ', "24-05-01", "11:00:00", "D", "       ", -9999, "   ", -9999);
+    const std::string log = Path("app/audit.log");
+    for (const bool earlier : {true, false}) {
+        for (const Case& c : cases) {
+            const std::string name = std::string(earlier ? "earlier form, " : "this form, ") + c.name;
+            SetUp();
+            if (files::exists(log)) files::deleteFile(log);
+            temp.Write("app/line.jxd", data + fourth);
+            std::string note;
+            if (earlier) {
+                note = "RECORDS=3\r\nRECORDLEN=" + std::to_string(kLineRecordLen) + "\r\nLOG=" + c.log +
+                       "\r\nLOGSIZE=0\r\n";
+            } else {
+                PendingAdd noted;
+                noted.application = "line";
+                noted.records = 3;
+                noted.recordLen = kLineRecordLen;
+                noted.stamp = "24-05-0111:00:00";
+                noted.transactionPath = c.log.empty() ? "" : log;
+                WritePendingAdd(Path("app/line.jxp"), noted);
+                note = temp.Read("app/line.jxp");
+                if (!c.log.empty()) {
+                    const size_t at = note.find("LOG=audit.log\r\n");
+                    ASSERT_NE(at, std::string::npos) << note;
+                    note.replace(at, std::string("LOG=audit.log").size(), "LOG=" + c.log);
+                }
+            }
+            temp.Write("app/line.jxp", note);
+            {
+                JXaccess reader;
+                Open(reader, FileReadOnly);
+                EXPECT_EQ(reader.RecordCount(), c.own ? 3 : 4) << name;
+                reader.CloseFile();
+            }
+            Reopen();
+            EXPECT_EQ(DataFile(), c.own ? data : data + fourth) << name;
+            EXPECT_EQ(files::exists(Path("app/line.jxp")), !c.own) << name;
+
+            const std::string failure = AddWithLine(log);
+            EXPECT_EQ(failure.find(Path("app/line.jxp") + " is the add note of another application") !=
+                          std::string::npos,
+                      !c.own)
+                << name << ": " << failure;
+            const std::string after = DataFile();
+            EXPECT_EQ(after.size(), 4 * kLineRecordLen) << name;
+            EXPECT_EQ(after.substr(0, 3 * kLineRecordLen), data) << name;
+            EXPECT_EQ(after.substr(3 * kLineRecordLen, 18),
+                      c.own ? " 24-05-0112:00:00E" : fourth.substr(0, 18))
+                << name;
+            EXPECT_EQ(temp.Read("app/line.jxi"), IndexOfData()) << name;
+            EXPECT_EQ(files::exists(log) ? files::ReadAllBytes(log) : "", c.own ? "E added\r\n" : "") << name;
+            if (c.own) {
+                EXPECT_FALSE(files::exists(Path("app/line.jxp"))) << name;
+            } else {
+                EXPECT_EQ(temp.Read("app/line.jxp"), note) << name;
+                files::deleteFile(Path("app/line.jxp"));
+            }
+        }
+    }
+}
+
+// A note of the earlier form with its lines, naming the transaction file by a name in the
+// application's folder: the lines go there and the record stays.
+TEST_F(RecordRepairTest, AnEarlierNotesLinesGoToTheFileItNamesInTheApplicationsFolder) {
+    const std::string log = Path("app/audit.log");
+    if (files::exists(log)) files::deleteFile(log);
+    const std::string fourth = StoredRecord(' ', "24-05-01", "11:00:00", "D", "       ", -9999, "   ", -9999);
+    temp.Write("app/line.jxd", data + fourth);
+    temp.Write("app/line.jxp", "RECORDS=3\r\nRECORDLEN=" + std::to_string(kLineRecordLen) +
+                                   "\r\nLOG=audit.log\r\nLOGSIZE=0\r\nLINE=D added\r\nEND\r\n");
+    Reopen();
+    EXPECT_EQ(DataFile(), data + fourth);
+    EXPECT_EQ(files::ReadAllBytes(log), "D added\r\n");
+    EXPECT_FALSE(files::exists(Path("app/line.jxp")));
+}
+
+// An application opened by a system path ("C:\app\line"): its note names the transaction file so that
+// the next open finds it, and an add killed after noting its line is completed.
+TEST_F(RecordRepairTest, ANoteOfAnApplicationOpenedByASystemPathIsCompleted) {
+    struct DriveC {
+        explicit DriveC(const std::string& folder) { setenv("JX_DRIVE_C", folder.c_str(), 1); }
+        ~DriveC() { unsetenv("JX_DRIVE_C"); }
+    } drive(temp.path().string());
+    const std::string log = "C:\\app\\audit.log";
+    if (files::exists(log)) files::deleteFile(log);
+    PendingAdd note;
+    {
+        JXaccess killed;
+        killed.setOpenMode(FileUpdate);
+        killed.OpenFile(vb::Variant(std::string("C:\\app\\line")));
+        ASSERT_TRUE(killed.FileExists());
+        killed.BeginRecordAdd(log);
+        Append(killed, "24-05-01", "11:00:00", "D");
+        note = ReadPendingAdd(Path("app/line.jxp")).note;
+        killed.CloseFile();
+    }
+    // The process ended after noting its line, before appending it.
+    note.lines = {"D added"};
+    WritePendingAdd(Path("app/line.jxp"), note);
+    temp.Write("app/line.jxd",
+               data + StoredRecord(' ', "24-05-01", "11:00:00", "D", "       ", -9999, "   ", -9999));
+    Reopen();
+    EXPECT_EQ(DataFile().size(), 4 * kLineRecordLen);
+    EXPECT_EQ(files::exists(log) ? files::ReadAllBytes(log) : "", "D added\r\n");
+    EXPECT_FALSE(files::exists(Path("app/line.jxp")));
+}
+
 // A reader sees the records as they were before an add that is not yet whole, and the added one
 // once it is.
 TEST_F(RecordRepairTest, AReaderDuringAPendingAddSeesTheRecordsBeforeIt) {
