@@ -30,8 +30,6 @@ constexpr const char* kNoLine = "No Line";
 // may hold passwords or user lists.
 enum class LineQuote { Shown, Withheld };
 
-using HostObjects = std::vector<std::pair<std::string, vb::ObjectPtr>>;
-
 // The security host whose JX_Security is running on this thread, if any.
 thread_local const script::ScriptHost* runningSecurityHost = nullptr;
 
@@ -91,13 +89,6 @@ bool LoadScript(script::ScriptHost& host, const std::string& text, const HostObj
     }
 }
 
-// The global and application scripts: their failure to load is shown once between two Initialize
-// calls, however often a hook, the script menu or a procedure loads them.
-bool LoadUserScript(script::ScriptHost& host, const std::string& text, const HostObjects& objects,
-                    bool noTimeLimit) {
-    return LoadScript(host, text, objects, noTimeLimit, LineQuote::Shown, &CurrentView().ShownScriptFailure);
-}
-
 std::string AnswerText(const vb::Variant& answer) {
     return answer.IsEmpty() || answer.IsNull() ? std::string() : vb::CStr(answer);
 }
@@ -113,6 +104,11 @@ std::string RunNamed(script::ScriptHost& host, const std::string& name, std::vec
 }
 
 }  // namespace
+
+bool LoadUserScript(script::ScriptHost& host, const std::string& text, const HostObjects& objects,
+                    bool noTimeLimit) {
+    return LoadScript(host, text, objects, noTimeLimit, LineQuote::Shown, &CurrentView().ShownScriptFailure);
+}
 
 std::string RunScriptProcedure(const std::string& ProcName, const std::shared_ptr<JXselect>& SelectObject,
                                const std::shared_ptr<jxrep::JxRepository>& Repository) {

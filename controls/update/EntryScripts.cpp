@@ -10,6 +10,7 @@
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
+#include "select/ScriptProcedures.h"
 
 namespace jxupdate {
 namespace {
@@ -35,18 +36,12 @@ void LoadScripts(EntryState& state) {
     state.ScriptText = script::CombineScripts(globalText, appText);
     state.ScriptHost.setLanguage(kDefaultLanguage);
     state.ScriptHost.Reset();
-    state.ScriptHost.setTimeout(-1);
     if (state.ScriptText.empty()) return;
-    try {
-        state.ScriptHost.setLanguage(script::GetScriptLanguage(state.ScriptText));
-        state.ScriptHost.AddObject("JXfile", engine, false);
-        state.ScriptHost.AddObject("JXrep", state.Repository, false);
-        state.ScriptHost.AddObject("JXselect", state.JXselect, false);
-        state.ScriptHost.AddCode(state.ScriptText);
-        state.ScriptsLoaded = true;
-    } catch (const std::exception&) {
-        ReportScriptError(state, kLoadingProcedure);
-    }
+    // A script that fails to load is told as the selection engine tells it, once an open: the
+    // viewer's hooks have loaded the same text before the entry opens.
+    state.ScriptsLoaded = jxselect::LoadUserScript(
+        state.ScriptHost, state.ScriptText,
+        {{"JXfile", engine}, {"JXrep", state.Repository}, {"JXselect", state.JXselect}}, true);
     DebugPrint("LoadScripts", "Ended");
 }
 

@@ -10,10 +10,10 @@ namespace jxupdate {
 
 inline constexpr const char* kGlobalScriptName = "\\JXscript.jxx";
 inline constexpr const char* kScriptExtension = ".jxx";
-inline constexpr const char* kLoadingProcedure = "Loading Script ...";
 
 // Reads both scripts, resets the host (no time limit) and loads the combined text. A script the
-// host refuses is reported in a message box and leaves no hook to run.
+// host refuses leaves no hook to run; it is reported in a message box once an open, with the
+// selection engine's reports of it.
 void LoadScripts(EntryState& state);
 // The hook's answer as text: "" when no procedure of that name (any case) is loaded, and when
 // it failed (reported). ScriptStart and ScriptEnd are raised around a hook that exists.

@@ -248,6 +248,23 @@ TEST(ViewerCommandLine, AFieldLeftOutOfTheChartsLeavesTheOthersPrinting) {
     }
 }
 
+// An application script that does not compile: the open tells so once, the Add screen's own script
+// host, loading the same script, does not tell it again, and the screen prints.
+TEST(ViewerCommandLine, TheAddScreenPrintsBesideAScriptThatDoesNotCompileToldOnce) {
+    jxtest::TempFolder temp;
+    const std::filesystem::path folder = CopySample(temp);
+    files::WriteAllBytes((folder / "Line1.jxx").string(),
+                         "Function JX_Initialize(a)\r\n  JX_Initialize = (\r\nEnd Function\r\n");
+    const std::filesystem::path pdf = temp / "add.pdf";
+    const ViewerRun run = StartViewer(temp, folder, {"--screen=Add", "--print=" + pdf.string(), "Line1.jxt"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(std::filesystem::exists(pdf) && std::filesystem::file_size(pdf) > 0) << run.errors;
+    const std::string told = "Procedure: Loading Script ...";
+    EXPECT_NE(run.errors.find(told), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(told), run.errors.rfind(told)) << run.errors;
+    EXPECT_EQ(run.errors.find("[MsgBox]"), run.errors.rfind("[MsgBox]")) << run.errors;
+}
+
 TEST(ViewerCommandLine, HelpAndVersionNeedNoDisplay) {
     jxtest::TempFolder temp;
     const ViewerRun help = StartViewer(temp, temp.path(), {"--help"});
