@@ -200,4 +200,66 @@ TEST_F(DamagedNoteTest, JXAddAddsOrRefusesNamingTheNoteAndTheViewerPrints) {
     }
 }
 
+// A note of the earlier form left by an add cut short after its append, naming the transaction file
+// as the earlier writer was given it: not at all, by its name in the application's folder, or by its
+// absolute path. JXAdd takes the cut record back, removes the note and adds its own record after the
+// others; a note naming another folder's transaction file makes it refuse, naming the note, and
+// leaves everything as it was.
+TEST_F(DamagedNoteTest, JXAddTakesBackTheCutAddOfAnEarlierNoteNamingItsOwnTransactionFile) {
+    const fs::path other = temp / "other";
+    const struct Case {
+        std::string name;
+        std::string log;  // the LOG= value; "{folder}" stands for the application's folder
+        bool own;
+    } cases[] = {
+        {"no transaction file", "", true},
+        {"a name in the folder", "Line1.log", true},
+        {"the absolute path", "{folder}/Line1.log", true},
+        {"another folder's file, relative", "../other/Line1.log", false},
+        {"another folder's file, absolute", (other / "Line1.log").string(), false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = CopySample("earlier" + std::to_string(++n));
+        const Records before = RecordsOf(folder / "Line1");
+        const std::string data = files::ReadAllBytes((folder / "Line1.jxd").string());
+        std::string log = c.log;
+        if (log.starts_with("{folder}")) log = folder.string() + log.substr(std::string("{folder}").size());
+        // The sample's last record stands for the cut add's.
+        const std::string note = "RECORDS=" + std::to_string(before.count - 1) +
+                                 "\r\nRECORDLEN=" + std::to_string(before.recordLen) + "\r\nLOG=" + log +
+                                 "\r\nLOGSIZE=0\r\n";
+        const std::string notePath = (folder / "Line1.jxp").string();
+        files::WriteAllBytes(notePath, note);
+
+        const ProgramEnd add = RunProgram(folder, {JXADD_PROGRAM, "Line1"});
+        ASSERT_FALSE(add.signaled) << "signal " << add.signal << "\n" << add.output;
+        const std::string after = files::ReadAllBytes((folder / "Line1.jxd").string());
+        const size_t kept = data.size() - static_cast<size_t>(before.recordLen);
+        if (c.own) {
+            EXPECT_EQ(add.status, 0) << add.output;
+            EXPECT_FALSE(files::exists(notePath));
+            ASSERT_EQ(after.size(), data.size()) << add.output;
+            EXPECT_EQ(after.substr(0, kept), data.substr(0, kept));
+            EXPECT_NE(after.substr(kept), data.substr(kept)) << "the cut record stayed";
+            const Records r = RecordsOf(folder / "Line1");
+            EXPECT_EQ(r.count, before.count);
+            EXPECT_EQ(r.lastDiameter, kGauge);
+            // The run's own line, once.
+            const std::vector<std::string> lines =
+                files::SplitLines(files::ReadAllBytes((folder / "Line1.log").string()));
+            EXPECT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        } else {
+            EXPECT_NE(add.status, 0) << add.output;
+            EXPECT_NE(add.output.find("Line1.jxp is the add note of another application"), std::string::npos)
+                << add.output;
+            EXPECT_EQ(after, data);
+            EXPECT_EQ(files::ReadAllBytes(notePath), note);
+            EXPECT_FALSE(files::exists((folder / "Line1.log").string()));
+            EXPECT_FALSE(fs::exists(other));
+        }
+    }
+}
+
 }  // namespace
