@@ -19,7 +19,9 @@ ConnectionTarget TargetOf(std::string_view connectionString);
 
 // The string with the value of every password key replaced by "****": PWD, and any key whose name
 // holds "Password" ("Jet OLEDB:Database Password"), in any letter case. A value in braces or quotes
-// is replaced whole, the ";" inside it included.
+// is replaced whole, the ";" inside it included. The value of any other key that holds a connection
+// string of its own (Extended Properties="DSN=x;PWD=y", quoted or not) has its passwords masked the
+// same way, and the rest of it kept as written.
 std::string MaskedConnectionString(std::string_view connectionString);
 // `text` (a driver's message about the connection) with every password of the string replaced by
 // "****", so that a driver that repeats the string shows no secret.
