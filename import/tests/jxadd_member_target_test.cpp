@@ -106,6 +106,7 @@ struct Owner {
     const char* key;
     const char* base;  // relative to the application's folder
     const char* name;
+    friend void PrintTo(const Owner& o, std::ostream* out) { *out << o.key << " " << o.base; }
 };
 
 class EveryMemberOf : public JXAddMemberTargetTest, public ::testing::WithParamInterface<Owner> {};
