@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "engine/MemberTargets.h"
+#include "engine/PendingAdd.h"
 #include "engine/TransactionPath.h"
 #include "engine/tests/RecordFixture.h"
+#include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Error.h"
 #include "testing/MemberFiles.h"
@@ -73,6 +75,35 @@ TEST_F(MemberTargetsTest, AnAddIntoAFileOfASetFailsBeforeItWrites) {
               vb::err::PathFileAccessError);
     EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp / "app")), std::vector<std::string>{});
     a.CloseFile();
+}
+
+// A noted add whose lines would go to a file of a set (a template that names one since): the next
+// open finishes the add without them, and that file keeps its bytes.
+TEST_F(MemberTargetsTest, ANotedAddsLinesNeverGoIntoAFileOfASet) {
+    jxtest::WriteEveryMember(temp, "app/other");
+    {
+        jxaccess::JXaccess a;
+        Open(a, jxaccess::FileUpdate, LineTemplate({"LOGFILE=audit.log"}));
+        for (const char* time : {"08:00:00", "09:00:00", "10:00:00"}) Append(a, "24-05-01", time);
+        a.CloseFile();
+    }
+    jxaccess::PendingAdd note;
+    note.application = "line";
+    note.records = 2;
+    note.recordLen = kLineRecordLen;
+    note.stamp = "24-05-0110:00:00";
+    note.transactionPath = Path("app/other.jxd");
+    note.lines = {"the line of the add"};
+    jxaccess::WritePendingAdd(Path("app/line.jxp"), note);
+    temp.Write("app/line.jxt", LineTemplate({"LOGFILE=other.jxd"}));
+    const auto before = jxtest::FilesBelow(temp / "app");
+    jxaccess::JXaccess a;
+    Open(a);
+    a.CloseFile();
+    // The note is done with; the records stay as they were.
+    EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp / "app")),
+              std::vector<std::string>{"line.jxp"});
+    EXPECT_FALSE(files::exists(Path("app/line.jxp")));
 }
 
 }  // namespace
