@@ -34,11 +34,19 @@ std::string ApplicationOfName(const std::string& path) {
     return files::exists(templatePath) && !files::isFolder(templatePath) ? base : std::string();
 }
 
-// Where the writer's bytes land when the name or one of its folders is a link.
+// Where the writer's bytes land when the name or one of its folders is a link; a link to a file not
+// made yet decides where the writer makes it.
 std::string LinkedPath(const std::string& path) {
+    constexpr int kMostLinks = 40;
     std::error_code failed;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(files::resolve(path), failed);
-    return failed ? std::string() : target.string();
+    std::filesystem::path at = files::resolve(path);
+    for (int links = 0; links < kMostLinks && std::filesystem::is_symlink(at, failed); ++links) {
+        const std::filesystem::path target = std::filesystem::read_symlink(at, failed);
+        if (failed) return {};
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    const std::filesystem::path linked = std::filesystem::weakly_canonical(at, failed);
+    return failed ? std::string() : linked.string();
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ TEST_F(MemberTargetsTest, TheFilesOfASetBelongToItsApplication) {
     std::filesystem::create_directories(temp / "app");
     std::filesystem::create_symlink("../victim/Real.jxd", temp / "app/audit.log");
     std::filesystem::create_directory_symlink("../victim", temp / "app/elsewhere");
+    std::filesystem::create_symlink("../victim/Real.V9", temp / "app/later.log");
+    std::filesystem::create_symlink("later.log", temp / "app/again.log");
     const std::string real = Path("victim/Real");
     for (const std::string& extension : jxtest::kEveryMemberExtension)
         EXPECT_EQ(jxaccess::ApplicationOfMember(real + extension), real) << extension;
@@ -42,6 +44,8 @@ TEST_F(MemberTargetsTest, TheFilesOfASetBelongToItsApplication) {
         {"app/audit.log", true},           // a link to a member
         {"app/elsewhere/Real.jxi", true},  // through a linked folder
         {"app/elsewhere/Real.txt", false},
+        {"app/later.log", true},  // a link to a member not made yet
+        {"app/again.log", true},  // a link to that link
     };
     for (const Row& row : rows)
         EXPECT_EQ(!jxaccess::ApplicationOfMember(Path(row.path)).empty(), row.member) << row.path;
