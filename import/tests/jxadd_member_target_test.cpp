@@ -134,6 +134,24 @@ TEST_F(JXAddMemberTargetTest, AMemberInAnyCaseOrThroughALinkIsRefused) {
             ExpectRefused(key, target);
 }
 
+// A hook that names a file of a set once the record is in: the record comes back out, no output
+// or line is written, and the run fails naming the file.
+TEST_F(JXAddMemberTargetTest, AMemberNamedByAHookTakesTheRecordBackOut) {
+    const std::string victim = Path("victim/real.jxd");
+    temp.Write("app/line1.jxx", "Function JXADD_DuringUpdate(a)\r\n  JXfile.Fields.Item(3).OutputFile = \"" +
+                                    victim + "\"\r\nEnd Function\r\n");
+    const auto victimBefore = jxtest::FilesBelow(temp / "victim");
+    const std::string records = temp.Read("app/line1.jxd");
+    const Result r = Run();
+    EXPECT_EQ(r.status, jxadd::kFailed) << r.output;
+    EXPECT_NE(r.output.find("OUTPUT names " + victim), std::string::npos) << r.output;
+    EXPECT_EQ(jxtest::ChangedFiles(victimBefore, jxtest::FilesBelow(temp / "victim")),
+              std::vector<std::string>{});
+    EXPECT_EQ(temp.Read("app/line1.jxd"), records);
+    EXPECT_FALSE(files::exists(Path("app/line1.log")));
+    EXPECT_FALSE(files::exists(Path("app/out.txt")));
+}
+
 // Files that are no member of a set keep working: a plain file, a member's extension with no
 // template beside it, a member's name with an extension after it.
 TEST_F(JXAddMemberTargetTest, AnyOtherFileIsWritten) {
