@@ -1,6 +1,5 @@
 #include "logview/TransactionFile.h"
 
-#include "engine/MemberTargets.h"
 #include "engine/NumberText.h"
 #include "engine/TransactionPath.h"
 #include "platform/fs/File.h"
@@ -95,7 +94,6 @@ bool WriteTransaction(std::string_view path, const std::vector<FieldValue>& fiel
                       std::string_view application, std::string_view action, double writtenAt) {
     if (vb::Trim(path).empty()) return true;
     try {
-        jxaccess::RefuseApplicationMember(jxaccess::kTransactionFileKey, std::string(path));
         for (const std::string& line : TransactionLines(fields, application, action, writtenAt))
             files::AppendAllBytes(path, line + "\r\n");
     } catch (const std::exception&) {

@@ -46,8 +46,7 @@ std::vector<std::string> TransactionLines(const std::vector<FieldValue>& fields,
 // Appends the lines for one written record ("A", "E", "I", "C", "D", or "R" for a record rewritten
 // by a recalculation, written as "E"). An "E" whose date or time moved writes the old state as "D"
 // and the new one as "A". Each line is one append, so writers sharing the file never overwrite
-// each other. Returns false when nothing could be written (no file configured counts as success),
-// also when the file is one of an application's, which is never written (MemberTargets.h).
+// each other. Returns false when nothing could be written (no file configured counts as success).
 bool WriteTransaction(std::string_view path, const std::vector<FieldValue>& fields,
                       std::string_view application, std::string_view action, double writtenAt);
 

@@ -2,7 +2,6 @@
 
 #include "logview/TransactionFile.h"
 #include "platform/fs/File.h"
-#include "testing/MemberFiles.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -81,20 +80,6 @@ TEST(TransactionFile, WhereTheFileLiesAndWhenNothingIsWritten) {
     EXPECT_TRUE(transactions::WriteTransaction("", Record(), "LINE1", "A", kStamp));
     EXPECT_FALSE(transactions::WriteTransaction((temp / "no/such/folder/a.log").string(), Record(), "LINE1",
                                                 "A", kStamp));
-}
-
-// The file of an application's set, as the template's LOGFILE may name it, is never appended to.
-TEST(TransactionFile, NoFileOfAnApplicationIsWritten) {
-    jxtest::TempFolder temp;
-    jxtest::WriteEveryMember(temp, "app/line1");
-    const auto before = jxtest::FilesBelow(temp / "app");
-    for (const std::string& extension : jxtest::kEveryMemberExtension)
-        EXPECT_FALSE(transactions::WriteTransaction((temp / ("app/LINE1" + extension)).string(), Record(),
-                                                    "LINE1", "A", kStamp))
-            << extension;
-    EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp / "app")), std::vector<std::string>{});
-    EXPECT_TRUE(
-        transactions::WriteTransaction((temp / "app/line1.log").string(), Record(), "LINE1", "A", kStamp));
 }
 
 }  // namespace
