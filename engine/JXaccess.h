@@ -267,7 +267,8 @@ public:
     // later, by the next writer or the next open, is finished: its lines go in when they were noted,
     // otherwise its record comes out. CommitRecordAdd is false when the lines could not be appended.
     // Without a transaction file the record stands alone and no note is needed. A note that cannot
-    // be written fails the add with a reason: the application's folder must allow new files.
+    // be written fails the add with a reason: the application's folder must allow new files. A
+    // transaction file that is a file of an application fails it before anything is written.
     void BeginRecordAdd(const std::string& transactionPath);
     bool CommitRecordAdd(const std::vector<std::string>& lines);
     void AbandonRecordAdd();

@@ -7,6 +7,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
+#include "engine/MemberTargets.h"
 #include "engine/PendingAdd.h"
 #include "engine/TransactionPath.h"
 #include "platform/fs/File.h"
@@ -44,6 +45,7 @@ void CutTo(files::File& file, int64_t size) {
 void JXaccess::BeginRecordAdd(const std::string& transactionPath) {
     Trace("BeginRecordAdd", Filename_);
     if (addPending_) return;
+    RefuseApplicationMember(kTransactionFileKey, transactionPath);
     EndAppendRun();
     if (!writable_ || recordLen_ < 1)
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
@@ -206,7 +208,10 @@ void JXaccess::FinishPendingAdd() {
         Trace("FinishPendingAdd", "Removed records after " + std::to_string(note.records));
     } else if (count > note.records && !note.lines.empty()) {
         const std::string lines = Joined(note.lines);
-        if (TailOf(note.transactionPath, note.transactionSize).find(lines) == std::string::npos)
+        if (!ApplicationOfMember(note.transactionPath).empty())
+            Trace("FinishPendingAdd",
+                  "Lines not written into a file of an application: " + note.transactionPath);
+        else if (TailOf(note.transactionPath, note.transactionSize).find(lines) == std::string::npos)
             files::AppendAllBytes(note.transactionPath, lines, kErrorSource);
         Trace("FinishPendingAdd", "Completed record " + std::to_string(note.records + 1));
     } else if (count == note.records || NotedRecordIsLast(note, count)) {

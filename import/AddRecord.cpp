@@ -5,6 +5,7 @@
 
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
+#include "engine/MemberTargets.h"
 #include "engine/StoredRecalculation.h"
 #include "engine/WaitBound.h"
 #include "import/AddScripts.h"
@@ -12,6 +13,7 @@
 using jxaccess::JXaccess;
 #include "import/CommandLine.h"
 #include "import/Parms.h"
+#include "liveserver/LiveAddress.h"
 #include "liveserver/jxCOMsrvClass.h"
 #include "logview/TransactionFile.h"
 #include "platform/com/ClassFactory.h"
@@ -114,8 +116,10 @@ public:
         if (Hook("JXADD_BeforeUpdate")) return kAdded;
         bool cancelled = false;
         try {
+            RefuseMemberOutputs();
             // From here to its transaction line the add is noted beside the data file: a run that
-            // ends on the way leaves a record that the next writer or open takes back out.
+            // ends on the way leaves a record that the next writer or open takes back out. A
+            // transaction file of an application's set is refused here.
             file_->BeginRecordAdd(TransactionPath());
             // The look-back starts at this run's record, whatever other writers add to the file at
             // the same time. A cancel in the hook keeps the record as first appended; it gets no
@@ -189,7 +193,20 @@ private:
         }
     }
 
+    // An output file of an application's set stops the add before its record goes in, and, should a
+    // hook have named one since, before the first output.
+    static void RefuseMemberOutput(const jxaccess::Field& field) {
+        if (jxcom::KindOf(field.OutputFile()) == jxcom::AddressKind::File)
+            jxaccess::RefuseApplicationMember(jxaccess::kOutputFileKey, field.OutputFile());
+    }
+
+    void RefuseMemberOutputs() {
+        auto fields = file_->Fields();
+        for (int32_t i = 1; i <= fields->Count(); ++i) RefuseMemberOutput(*fields->Item(i));
+    }
+
     void WriteOutputs() {
+        RefuseMemberOutputs();
         auto fields = file_->Fields();
         for (int32_t i = 1; i <= fields->Count(); ++i) {
             auto field = fields->Item(i);

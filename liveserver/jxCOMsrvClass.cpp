@@ -1,5 +1,6 @@
 #include "liveserver/jxCOMsrvClass.h"
 
+#include "engine/MemberTargets.h"
 #include "liveserver/LiveAddress.h"
 #include "liveserver/ValueFile.h"
 #include "platform/com/ClassFactory.h"
@@ -420,6 +421,14 @@ std::string jxCOMsrvClass::GetIO(const std::string& Filename) {
 }
 
 void jxCOMsrvClass::PutIO(const std::string& Filename, const std::string& Value) {
+    // A file of an application is no value file: refused without an attempt, a window or a retry.
+    try {
+        jxaccess::RefuseApplicationMember(jxaccess::kOutputFileKey, Filename);
+    } catch (const vb::Error& e) {
+        success_ = false;
+        Trace("PutIO", e.Description());
+        return;
+    }
     AttemptLoop(Filename, false, [&](std::string&) {
         try {
             if (!files::exists(Filename)) {

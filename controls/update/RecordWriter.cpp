@@ -5,6 +5,7 @@
 
 #include "controls/update/EntryScripts.h"
 #include "controls/update/UpdateRoutines.h"
+#include "controls/update/WriteTargets.h"
 #include "engine/JXaccess.h"
 #include "engine/StoredRecalculation.h"
 #include "platform/fs/Path.h"
@@ -390,6 +391,7 @@ std::vector<transactions::FieldValue> TransactionValues(const EntryState& state)
 void WriteCurrentRecord(EntryState& state, const std::string& action) {
     DebugPrint(kProcedure, "Started");
     if (state.Engine()) {
+        RefuseMemberTargets(state);
         RecordWriter(state).Write(action);
         state.JXselect->setLastJXDdateTime(state.Engine()->JXDdateTime());
     }

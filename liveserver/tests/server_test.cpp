@@ -10,6 +10,7 @@
 #include "platform/ui/EventLoop.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/DateTime.h"
+#include "testing/MemberFiles.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -197,6 +198,25 @@ TEST_F(LiveServerTest, ValueFilesRoundTripAndKeepTheirLength) {
     server_.WriteOutputFile(longPath, quoted);
     EXPECT_EQ(files::fileSize(longPath), 300);
     EXPECT_EQ(server_.ReadInputFile(longPath), "a,b");
+}
+
+// A file of an application's set, as a field's OUTPUT may name it, is no value file: the write fails
+// at once, without a window or a retry, and the file keeps its bytes.
+TEST_F(LiveServerTest, FileOfAnApplicationIsNeverWritten) {
+    server_.setRetries(3);
+    jxtest::WriteEveryMember(temp_, "app/line1");
+    const auto before = jxtest::FilesBelow(temp_ / "app");
+    for (const bool silent : {true, false}) {
+        server_.setSilent(silent);
+        for (const std::string& extension : jxtest::kEveryMemberExtension) {
+            std::string v = "12.5";
+            server_.WriteOutputFile((temp_ / ("app/Line1" + extension)).string(), v);
+            EXPECT_FALSE(server_.Success()) << extension;
+        }
+    }
+    EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp_ / "app")), std::vector<std::string>{});
+    EXPECT_EQ(jxcom::headless::FormShownCount(), 0);
+    EXPECT_EQ(ui::headless::SleptMs(), 0);
 }
 
 TEST_F(LiveServerTest, MissingValueFileFailsAtOnceWithoutWindowOrRetry) {

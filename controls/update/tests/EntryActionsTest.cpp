@@ -9,6 +9,7 @@
 #include "platform/fs/File.h"
 #include "platform/trace/Trace.h"
 #include "platform/vb/Error.h"
+#include "testing/MemberFiles.h"
 #include "testing/ScriptNumberTexts.h"
 
 namespace jxupdate {
@@ -328,6 +329,24 @@ TEST_F(ActionsTest, FailedWriteKeepsTheActionOpen) {
     EXPECT_FALSE(done.cancel);
     EXPECT_EQ(LiveRecords(), 4);
     EXPECT_EQ(LogLetters(), std::vector<std::string>{"A"});
+}
+
+// A transaction file that is another application's data file: the save stores nothing, the
+// operator reads which key names which file, and the entry stays open.
+TEST_F(ActionsTest, TransactionFileOfAnApplicationRefusesTheSave) {
+    jxtest::WriteEveryMember(temp, "victim/real");
+    const std::string victim = (temp / "victim/real.jxd").string();
+    const auto before = jxtest::FilesBelow(temp / "victim");
+    Open(jxAction_Add, 3);
+    Type(3, "7");
+    select->JXaccess()->setLogFile(victim);
+    SaveEntry(state, screen);
+    EXPECT_EQ(done.count, 0);
+    EXPECT_EQ(state.Status, jxModify_Busy);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_NE(Messages().back().find("LOGFILE names " + victim), std::string::npos) << Messages().back();
+    EXPECT_EQ(LiveRecords(), 3);
+    EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp / "victim")), std::vector<std::string>{});
 }
 
 TEST_F(ActionsTest, NoSecondSaveWhileOneRuns) {

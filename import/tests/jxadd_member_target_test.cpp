@@ -1,0 +1,187 @@
+// The built JXAdd on a template whose transaction file (LOGFILE) or a field's output file (OUTPUT)
+// names a file of an application's set: its own, another's in its folder, another's in another
+// folder. The add is refused with the key and the file named, and no file of any set changes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/JXaccess.h"
+#include "import/AddRecord.h"
+#include "platform/fs/File.h"
+#include "testing/MemberFiles.h"
+#include "testing/TempFolder.h"
+
+namespace membertargettest {
+
+using jxaccess::JXaccess;
+
+struct Result {
+    int status = -1;
+    std::string output;  // standard error and standard output
+};
+
+// The application app/line1 with one record: a Weight read from inputs/weight.txt, written to its
+// output file, and its transaction file, beside every member of app/other and of victim/real.
+class JXAddMemberTargetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files::createFolder(Path("app"));
+        JXaccess a;
+        a.setTitle("Line 1");
+        a.setLogFile(Path("app/line1.log"));
+        auto fields = a.Fields();
+        fields->Add("Date", "T", 8);
+        fields->Add("Time", "T", 8);
+        auto weight = fields->Add("Weight", "N", 7, 2);
+        weight->setInputFile(Path("inputs/weight.txt"));
+        weight->setOutputFile(Path("app/out.txt"));
+        a.setOpenMode(jxaccess::FileCreate);
+        a.OpenFile(vb::Variant(Path("app/line1.jxt")));
+        a.InitRecord();
+        a.setValue(vb::Variant(1), vb::Variant("2024-01-01"));
+        a.setValue(vb::Variant(2), vb::Variant("08:00:00"));
+        a.setValue(vb::Variant(3), vb::Variant(1.5));
+        a.PutRecord(vb::Variant(0));
+        a.CloseFile();
+        temp.Write("inputs/weight.txt", "12.5,\"2024-01-01\",\"00:00:00\"\r\n\x1A");
+        jxtest::WriteEveryMember(temp, "app/other");
+        jxtest::WriteEveryMember(temp, "victim/real");
+        template_ = temp.Read("app/line1.jxt");
+    }
+
+    std::string Path(const std::string& relative) const { return (temp / relative).string(); }
+
+    // The template with `target` (as a template holds it: relative to the application's folder) for
+    // the plain file of the key.
+    void Name(const std::string& key, const std::string& target) const {
+        const std::string plain = key == "LOGFILE" ? "line1.log" : "out.txt";
+        std::string text = template_;
+        const size_t at = text.find(plain);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.replace(at, plain.size(), target);
+        temp.Write("app/line1.jxt", text);
+    }
+
+    Result Run() const {
+        const std::string command = "cd " + temp.path().string() + " && QT_QPA_PLATFORM=offscreen " +
+                                    JXADD_PROGRAM + " app/line1 2>&1";
+        Result r;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[512];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+        const int status = pclose(pipe);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+
+    // The files of every set, and of everything else in their folders.
+    std::map<std::string, std::string> Files() const {
+        auto files = jxtest::FilesBelow(temp / "app");
+        for (auto& [name, bytes] : jxtest::FilesBelow(temp / "victim")) files["victim/" + name] = bytes;
+        return files;
+    }
+
+    // The add with the key naming `target` is refused, names both, and changes no file.
+    void ExpectRefused(const std::string& key, const std::string& target) const {
+        SCOPED_TRACE(key + " = " + target);
+        Name(key, target);
+        const auto before = Files();
+        const Result r = Run();
+        EXPECT_EQ(r.status, jxadd::kFailed) << r.output;
+        EXPECT_NE(r.output.find(key + " names "), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(target), std::string::npos) << r.output;
+        EXPECT_EQ(jxtest::ChangedFiles(before, Files()), std::vector<std::string>{});
+    }
+
+    jxtest::TempFolder temp;
+    std::string template_;
+};
+
+struct Owner {
+    const char* key;
+    const char* base;  // relative to the application's folder
+    const char* name;
+    friend void PrintTo(const Owner& o, std::ostream* out) { *out << o.key << " " << o.base; }
+};
+
+class EveryMemberOf : public JXAddMemberTargetTest, public ::testing::WithParamInterface<Owner> {};
+
+TEST_P(EveryMemberOf, IsRefusedAndNoFileChanges) {
+    for (const std::string& extension : jxtest::kEveryMemberExtension)
+        ExpectRefused(GetParam().key, GetParam().base + extension);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, EveryMemberOf,
+    ::testing::Values(Owner{"LOGFILE", "line1", "Own"}, Owner{"LOGFILE", "other", "SameFolder"},
+                      Owner{"LOGFILE", "../victim/real", "OtherFolder"}, Owner{"OUTPUT", "line1", "Own"},
+                      Owner{"OUTPUT", "other", "SameFolder"},
+                      Owner{"OUTPUT", "../victim/real", "OtherFolder"}),
+    [](const auto& info) { return std::string(info.param.key) + "_" + info.param.name; });
+
+// Spelled in another letter case, or reached through a link to the file or to its folder.
+TEST_F(JXAddMemberTargetTest, AMemberInAnyCaseOrThroughALinkIsRefused) {
+    std::filesystem::create_symlink("../victim/real.jxd", temp / "app/audit.log");
+    std::filesystem::create_directory_symlink("../victim", temp / "app/elsewhere");
+    for (const char* key : {"LOGFILE", "OUTPUT"})
+        for (const char* target :
+             {"../VICTIM/Real.JXD", "LINE1.JXD", "Other.v1", "audit.log", "elsewhere/real.jxi"})
+            ExpectRefused(key, target);
+}
+
+// A hook that names a file of a set once the record is in: the record comes back out, no output
+// or line is written, and the run fails naming the file.
+TEST_F(JXAddMemberTargetTest, AMemberNamedByAHookTakesTheRecordBackOut) {
+    const std::string victim = Path("victim/real.jxd");
+    temp.Write("app/line1.jxx", "Function JXADD_DuringUpdate(a)\r\n  JXfile.Fields.Item(3).OutputFile = \"" +
+                                    victim + "\"\r\nEnd Function\r\n");
+    const auto victimBefore = jxtest::FilesBelow(temp / "victim");
+    const std::string records = temp.Read("app/line1.jxd");
+    const Result r = Run();
+    EXPECT_EQ(r.status, jxadd::kFailed) << r.output;
+    EXPECT_NE(r.output.find("OUTPUT names " + victim), std::string::npos) << r.output;
+    EXPECT_EQ(jxtest::ChangedFiles(victimBefore, jxtest::FilesBelow(temp / "victim")),
+              std::vector<std::string>{});
+    EXPECT_EQ(temp.Read("app/line1.jxd"), records);
+    EXPECT_FALSE(files::exists(Path("app/line1.log")));
+    EXPECT_FALSE(files::exists(Path("app/out.txt")));
+}
+
+// Files that are no member of a set keep working: a plain file, a member's extension with no
+// template beside it, a member's name with an extension after it.
+TEST_F(JXAddMemberTargetTest, AnyOtherFileIsWritten) {
+    struct Row {
+        const char* logFile;
+        const char* output;
+    };
+    const Row rows[] = {{"line1.log", "out.txt"},
+                        {"../victim/lone.jxd", "../victim/lone.jxi"},
+                        {"line1.jxd.log", "other.jxt.txt"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.logFile) + ", " + row.output);
+        std::string text = template_;
+        text.replace(text.find("line1.log"), 9, row.logFile);
+        text.replace(text.find("out.txt"), 7, row.output);
+        temp.Write("app/line1.jxt", text);
+        const std::string logFile = Path(std::string("app/") + row.logFile);
+        const std::string output = Path(std::string("app/") + row.output);
+        const size_t linesBefore =
+            files::exists(logFile) ? files::SplitLines(files::ReadAllBytes(logFile)).size() : 0;
+        const Result r = Run();
+        ASSERT_EQ(r.status, jxadd::kAdded) << r.output;
+        EXPECT_EQ(files::SplitLines(files::ReadAllBytes(logFile)).size(), linesBefore + 1);
+        EXPECT_EQ(files::ReadAllBytes(output).substr(0, 5), "12.5,");
+    }
+    JXaccess a;
+    a.setOpenMode(jxaccess::FileReadOnly);
+    a.OpenFile(vb::Variant(Path("app/line1")));
+    EXPECT_EQ(a.RecordCount(), 1 + 3);
+    a.CloseFile();
+}
+
+}  // namespace membertargettest
