@@ -155,7 +155,8 @@ protected:
     static bool Holds(pid_t pid, const std::string& path) {
         const std::filesystem::path file = std::filesystem::weakly_canonical(path);
         std::error_code error;
-        for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        for (const auto& fd :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
             std::error_code unreadable;
             if (std::filesystem::read_symlink(fd.path(), unreadable) == file) return true;
         }
@@ -202,7 +203,8 @@ struct AfterInsertCase {
     std::vector<int> expected;  // the tags in file order afterwards
 };
 
-class EntryAfterInsertTest : public StaleRecordWriteTest, public ::testing::WithParamInterface<AfterInsertCase> {};
+class EntryAfterInsertTest : public StaleRecordWriteTest,
+                             public ::testing::WithParamInterface<AfterInsertCase> {};
 
 TEST_P(EntryAfterInsertTest, WritesTheRecordShownOrRefuses) {
     const AfterInsertCase& c = GetParam();
@@ -229,7 +231,9 @@ TEST_P(EntryAfterInsertTest, WritesTheRecordShownOrRefuses) {
     } else {
         EXPECT_TRUE(entry.Completed()) << ::testing::PrintToString(Messages());
         EXPECT_TRUE(entry.refresh) << "the other program's record is shown only by a refresh";
-        const int logged = c.action == jxupdate::jxAction_Edit ? 66 : c.action == jxupdate::jxAction_Insert ? 55 : 6;
+        const int logged = c.action == jxupdate::jxAction_Edit     ? 66
+                           : c.action == jxupdate::jxAction_Insert ? 55
+                                                                   : 6;
         EXPECT_EQ(AuditTags("T"), (TagCounts{{logged, 1}})) << "the line names the record written";
     }
 }
@@ -242,9 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
         AfterInsertCase{"EditOpenedAfter", jxupdate::jxAction_Edit, true, kWithFortyFive},
         AfterInsertCase{"DeleteOpenedAfter", jxupdate::jxAction_Delete, true, kWithFortyFive},
         AfterInsertCase{"InsertOpenedAfter", jxupdate::jxAction_Insert, true, kWithFortyFive},
-        AfterInsertCase{"EditOpenedBefore", jxupdate::jxAction_Edit, false, {1, 2, 3, 4, 45, 5, 66, 7, 8, 9, 10}},
-        AfterInsertCase{"DeleteOpenedBefore", jxupdate::jxAction_Delete, false, {1, 2, 3, 4, 45, 5, -6, 7, 8, 9, 10}},
-        AfterInsertCase{"InsertOpenedBefore", jxupdate::jxAction_Insert, false, {1, 2, 3, 4, 45, 5, 55, 6, 7, 8, 9, 10}}),
+        AfterInsertCase{
+            "EditOpenedBefore", jxupdate::jxAction_Edit, false, {1, 2, 3, 4, 45, 5, 66, 7, 8, 9, 10}},
+        AfterInsertCase{
+            "DeleteOpenedBefore", jxupdate::jxAction_Delete, false, {1, 2, 3, 4, 45, 5, -6, 7, 8, 9, 10}},
+        AfterInsertCase{
+            "InsertOpenedBefore", jxupdate::jxAction_Insert, false, {1, 2, 3, 4, 45, 5, 55, 6, 7, 8, 9, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A record changed by another program after the screen opened on it is not written over: the save
