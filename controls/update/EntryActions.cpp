@@ -37,10 +37,12 @@ void CheckDataFile(EntryState& state) {
 }
 
 // A row's record number is the view's: once another program wrote the data file after the view
-// ran, it may name another record (one inserted before it, a reorganise), and only an add does not
-// go by it.
+// ran, it may name another record (one inserted before it, a reorganise). An add and a copy write
+// no record there, and a copy shows the values it takes.
 bool RowMayNameAnotherRecord(const EntryState& state) {
-    return state.Action != jxAction_Add && state.NeedsRefresh && !state.JXselect->LastJXDstamp().empty();
+    const bool writesTheRow =
+        state.Action == jxAction_Edit || state.Action == jxAction_Insert || state.Action == jxAction_Delete;
+    return writesTheRow && state.NeedsRefresh && !state.JXselect->LastJXDstamp().empty();
 }
 
 bool TemplateChanged(const EntryState& state) {

@@ -68,7 +68,7 @@ public:
     int32_t CurrentCol = 0;
     int32_t CurrentRecordNo = 0;
     // The bytes of record CurrentRecordNo as the screen read them when it opened: the record an
-    // edit, insert, copy or delete means, wherever another program has moved it since.
+    // edit, insert or delete means, wherever another program has moved it since.
     std::vector<uint8_t> RecordShown;
     bool NeedsRefresh = false;
     // Both 1-based: entry 0 is unused, so that entry i belongs to template field i.
