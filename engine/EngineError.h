@@ -20,6 +20,15 @@ inline constexpr std::string_view kErrorSource = "JXaccessClass";
     throw vb::Error(number, std::string(kErrorSource));
 }
 
+// What a rewrite says when the record it read is no longer where it was read: `why` follows the
+// record's number ("Record 7 was changed by another program: nothing was written. ...").
+inline vb::Error StaleRecordError(int32_t recNo, std::string_view why,
+                                  std::string_view source = kErrorSource) {
+    return vb::Error(vb::err::PathFileAccessError, std::string(source),
+                     "Record " + std::to_string(recNo) + " " + std::string(why) +
+                         ": nothing was written. Refresh the records and try again.");
+}
+
 // Runs `step`; an error it raises reaches the caller with the engine as its source.
 template <class Step>
 decltype(auto) RaisingAsEngine(Step&& step) {

@@ -257,6 +257,20 @@ public:
     // fails is undone and raised as PutRecord's. CloseRecordGap moves them down again.
     void OpenRecordGap(int32_t place);
     void CloseRecordGap(int32_t place);
+    // The record as this object last read or wrote it (GetRecord, the scans, PutRecord). A rewrite
+    // of its number is a rewrite of that record: under the write lock PutRecord writes it where the
+    // file holds those bytes now (another program's insert or reorganise may have moved it), and
+    // raises, writing nothing, when they are not there once (RecordIdentity.cpp).
+    const std::vector<uint8_t>& RecordAsRead() const {
+        return readAs_;
+    }
+    // Its number; 0 after a GetRecord that read nothing.
+    int32_t RecordReadAt() const {
+        return readAt_;
+    }
+    // Under the write lock: where record `recNo`, when it is the one read, stands now; `recNo` for
+    // any other number. Raises when the record read was changed or removed, or is there twice.
+    int32_t PlaceOfRecordRead(int32_t recNo);
     bool GetBegEndDateRecords(const std::string& begDate, const std::string& endDate);
 
     // An added record and its transaction lines go in together or not at all, whatever ends the
@@ -372,6 +386,7 @@ private:
     // The record's stamp text, as long as the record holds it.
     std::string_view StampText(const uint8_t* record) const;
     bool ReadRecord(int32_t recNo);
+    void NoteRecordRead(int32_t recNo);
     void SetPosition(int32_t recNo);
     void WriteRecordFiles(int32_t recNo, bool appending);
     // The open's repair of the record files, when no other writer holds them: a noted add finished,
@@ -468,6 +483,8 @@ private:
     int32_t lastActiveRecord_ = 0;
     std::vector<uint8_t> recBuffer_;
     std::vector<uint8_t> readBuffer_;  // a record being read, swapped in once whole
+    std::vector<uint8_t> readAs_;      // the record as last read or written, at number readAt_
+    int32_t readAt_ = 0;
     uint8_t attributeRecord_[128] = {};
     FieldLayout fieldLayout_;
     FormulaHost formulaHost_{*this};

@@ -19,6 +19,7 @@ bool JXaccess::ReadRecord(int32_t recNo) {
     }
     // Swapped in only once whole: a short read leaves the buffer as it was.
     recBuffer_.swap(readBuffer_);
+    NoteRecordRead(recNo);
     return true;
 }
 
@@ -34,6 +35,7 @@ bool JXaccess::LoadScanned(RecordWindow& window, int32_t recNo) {
 
 void JXaccess::SetCurrentRecord(RecordBytes record, int32_t recNo) {
     recBuffer_.assign(record.begin(), record.end());
+    NoteRecordRead(recNo);
     Deleted_ = IsDeletedRecord(recBuffer_);
     SetPosition(recNo);
 }
@@ -111,6 +113,7 @@ void JXaccess::GetRecord(const vb::Variant& recNo) {
     TraceNumber("GetRecord", n);
     const int32_t count = recordCount_ = StoredRecordCount();
     if (n < 1 || n > count || !ReadRecord(n)) {
+        readAt_ = 0;
         TraceOutOfRange("GetRecord");
         return;
     }

@@ -204,9 +204,13 @@ void JXaccess::WriteRecordFiles(int32_t recNo, bool appending) {
 void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     int32_t recNo = RaisingAsEngine([&] { return vb::CLng(recNoValue); });
     if (recordLen_ < 1) return;
+    // A wait for the lock opens the files again, which moves the position: the record stays as
+    // the caller left it, deleted or not.
+    const bool deleted = Deleted_;
     // The count, the auto-number and the write form one step for every writer of the file, so the
     // number taken here is the record this writer appends.
     DataFileLockScope lock(writeLock_, LockForWriting());
+    Deleted_ = deleted;
     if (appendRun_) {
         // Before this record: a block that cannot be written leaves this record unwritten too.
         try {
@@ -229,6 +233,8 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
         }
     }
     const bool appending = recNo < 1 || recNo > count;
+    // A rewrite of the record read goes where that record is now, or nowhere.
+    if (!appending && writable_) recNo = PlaceOfRecordRead(recNo);
     if (appending) {
         recNo = count + 1;
         if (recNo > 1 && CheckDatesBeforeWrite_) {
@@ -254,6 +260,7 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
         }
     }
     WriteRecordFiles(recNo, appending);
+    NoteRecordRead(recNo);
 
     Deleted_ = recBuffer_[0] == '*';
     RecordNo_ = recNo;
@@ -305,6 +312,8 @@ void JXaccess::InsertRecord() {
     }
     recBuffer_ = std::move(record);
     Deleted_ = false;
+    // The place is the gap just opened, no record read before.
+    readAt_ = 0;
     TraceNumber("InsertRecord", place);
     // The moved records were written as they were; only the new one gets the write rules. When it
     // cannot be written, the records move back down: the files hold what they held before.
@@ -330,6 +339,7 @@ void JXaccess::OpenRecordGap(int32_t place) {
                    {&indexFile_, kRecordWriteIndexEntry},
                    {&attributeFile_, kRecordWriteAttributeEntry}},
                   place, count);
+    if (readAt_ >= place) ++readAt_;
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
 }
@@ -350,6 +360,7 @@ void JXaccess::CloseRecordGap(int32_t place) {
             moved.push_back({file, size, place, static_cast<int32_t>(entries - 1), file->Size() - size});
     }
     MoveAllBack(moved);
+    if (readAt_ > place) --readAt_;
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
 }

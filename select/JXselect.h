@@ -49,6 +49,9 @@ public:
     const std::string& LastJXDstamp() const {
         return CurrentView().LastJXDstamp;
     }
+    void setLastJXDstamp(std::string stamp) {
+        CurrentView().LastJXDstamp = std::move(stamp);
+    }
 
     // The reader gives the begin text; the writer stores the date-time and leaves the text.
     std::string BegDateTime() const {

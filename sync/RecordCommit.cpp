@@ -7,6 +7,7 @@
 
 #include "engine/JXaccess.h"
 #include "engine/StoredRecalculation.h"
+#include "engine/WriteLockHeld.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
@@ -176,7 +177,11 @@ Outcome CommitInto(const Commit& c, JXaccess& data, CommitJournal& journal) {
         FailurePath(c, e.Description());
         return Outcome::Failed;
     }
+    // The insert and its recalculation are one step for the other writers: no record moves in
+    // between, so the recalculation's number is the inserted record's.
+    std::optional<jxaccess::WriteLockHeld> lock;
     try {
+        lock.emplace(data);
         data.InsertRecord();
     } catch (const vb::Error& e) {
         try {
@@ -188,6 +193,7 @@ Outcome CommitInto(const Commit& c, JXaccess& data, CommitJournal& journal) {
         return Outcome::Failed;
     }
     Recalculate(c, data);
+    lock.reset();
     try {
         journal.Done(c.identity, c.record.TemplatePath, written);
     } catch (const vb::Error& e) {

@@ -67,6 +67,9 @@ public:
     int32_t CurrentRow = 0;
     int32_t CurrentCol = 0;
     int32_t CurrentRecordNo = 0;
+    // The bytes of record CurrentRecordNo as the screen read them when it opened: the record an
+    // edit, insert or delete means, wherever another program has moved it since.
+    std::vector<uint8_t> RecordShown;
     bool NeedsRefresh = false;
     // Both 1-based: entry 0 is unused, so that entry i belongs to template field i.
     std::vector<std::string> OldValues;

@@ -3,11 +3,14 @@
 #include <optional>
 #include <unordered_map>
 
+#include "controls/update/DataFileCheck.h"
 #include "controls/update/EntryScripts.h"
 #include "controls/update/UpdateRoutines.h"
 #include "controls/update/WriteTargets.h"
+#include "engine/EngineError.h"
 #include "engine/JXaccess.h"
 #include "engine/StoredRecalculation.h"
+#include "engine/WriteLockHeld.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/vb/Conversions.h"
@@ -88,30 +91,32 @@ private:
     }
 
     void Edit() {
-        const int32_t recNo = s_.CurrentRecordNo;
+        int32_t recNo = s_.CurrentRecordNo;
         e_->setFlushBuffers(false);
-        e_->setDeleted(false);
         e_->setCheckDatesBeforeWrite(true);
-        std::vector<uint8_t> stored;
+        // The record as shown, with the view's columns as the screen left them: a rewrite of it
+        // writes it where it is now, or not at all.
+        const std::vector<uint8_t> stored = Shown();
         {
-            JXaccess onDisk;
-            onDisk.OpenFile(vb::Variant(e_->Filename()));
-            onDisk.GetRecord(Record(recNo));
-            stored = onDisk.RecBuffer();
+            JXaccess asShown;
+            asShown.OpenFile(vb::Variant(e_->Filename()));
+            asShown.setRecBuffer(stored);
             for (const auto& column : *rep_->Fields()) {
                 const int v = column->VariableNo();
-                onDisk.setValue(RecordWriterIndex(v), e_->Value(RecordWriterIndex(v)));
+                asShown.setValue(RecordWriterIndex(v), e_->Value(RecordWriterIndex(v)));
             }
             // The screen put the user into the security variable; the view need not show it.
             const int security = e_->SecVariable();
             if (security > 0 && security <= fieldCount_)
-                onDisk.setValue(RecordWriterIndex(security), e_->Value(RecordWriterIndex(security)));
+                asShown.setValue(RecordWriterIndex(security), e_->Value(RecordWriterIndex(security)));
+            e_->SetCurrentRecord(stored, recNo);
             for (int i = 1; i <= fieldCount_; ++i)
-                e_->setValue(RecordWriterIndex(i), onDisk.Value(RecordWriterIndex(i)));
-            onDisk.CloseFile();
+                e_->setValue(RecordWriterIndex(i), asShown.Value(RecordWriterIndex(i)));
+            asShown.CloseFile();
         }
+        e_->setDeleted(false);
         try {
-            Overwrite(recNo, stored);
+            recNo = s_.CurrentRecordNo = Overwrite(recNo, stored);
         } catch (...) {
             e_->setCheckDatesBeforeWrite(false);
             throw;
@@ -122,11 +127,13 @@ private:
     }
 
     void Insert() {
-        const int32_t recNo = s_.CurrentRecordNo;
         e_->setFlushBuffers(false);
         s_.OldValues.assign(static_cast<size_t>(fieldCount_) + 1, std::string());
         for (int i = 1; i <= fieldCount_; ++i)
             s_.OldValues[static_cast<size_t>(i)] = ValueToText(e_->Value(RecordWriterIndex(i)));
+        // Before the record shown, wherever it is now.
+        e_->SetCurrentRecord(Shown(), s_.CurrentRecordNo);
+        const int32_t recNo = s_.CurrentRecordNo = e_->PlaceOfRecordRead(s_.CurrentRecordNo);
         e_->OpenRecordGap(recNo);
         try {
             e_->GetRecord(Record(recNo));
@@ -155,12 +162,11 @@ private:
     }
 
     void Delete() {
-        const int32_t recNo = s_.CurrentRecordNo;
         e_->setFlushBuffers(false);
-        e_->GetRecord(Record(recNo));
-        const std::vector<uint8_t> stored = e_->RecBuffer();
+        const std::vector<uint8_t> stored = Shown();
+        e_->SetCurrentRecord(stored, s_.CurrentRecordNo);
         e_->setDeleted(true);
-        Overwrite(recNo, stored);
+        const int32_t recNo = s_.CurrentRecordNo = Overwrite(s_.CurrentRecordNo, stored);
         Log("D");
         Hook("D");
         rep_->DeleteRecord(s_.CurrentRow);
@@ -172,6 +178,13 @@ private:
         if (s_.CurrentRow > rep_->RecordCount()) --s_.CurrentRow;
         e_->setFlushBuffers(true);
         RewriteFlushed(recNo);
+    }
+
+    // The record the screen opened on, as it read it.
+    std::vector<uint8_t> Shown() const {
+        if (!s_.RecordShown.empty()) return s_.RecordShown;
+        if (e_->RecordReadAt() == s_.CurrentRecordNo) return e_->RecordAsRead();
+        throw jxaccess::StaleRecordError(s_.CurrentRecordNo, "could not be read", kProcedure);
     }
 
     bool MovingWindow() const { return vb::CLng(e_->ReCalcMaxBack()) > 1; }
@@ -226,16 +239,18 @@ private:
         Overwrite(recNo, e_->RecBuffer());
     }
 
-    // Writes the buffer over record r. When the write fails, the record as read before it goes
-    // back (the engine undoes its own write; this keeps the record should that undo not reach
-    // it) and the failure is raised.
-    void Overwrite(int32_t r, const std::vector<uint8_t>& before) {
+    // Writes the buffer over record r, or where that record is now; answers where. When the write
+    // fails, the record as read before it goes back (the engine undoes its own write; this keeps
+    // the record should that undo not reach it) and the failure is raised.
+    int32_t Overwrite(int32_t r, const std::vector<uint8_t>& before) {
         try {
             e_->PutRecord(Record(r));
+            return e_->RecordNo();
         } catch (...) {
             const bool flush = e_->FlushBuffers();
             try {
-                WriteBack(r, before);
+                // Where the engine found the record; nowhere else.
+                WriteBack(e_->RecordReadAt() > 0 ? e_->RecordReadAt() : r, before);
             } catch (const std::exception&) {
                 DebugPrint(kProcedure, "Record " + std::to_string(r) + " not written back");
             }
@@ -390,10 +405,14 @@ std::vector<transactions::FieldValue> TransactionValues(const EntryState& state)
 
 void WriteCurrentRecord(EntryState& state, const std::string& action) {
     DebugPrint(kProcedure, "Started");
-    if (state.Engine()) {
+    if (const auto engine = state.Engine()) {
         RefuseMemberTargets(state);
+        // One save is one step for the other writers: no record moves between its writes.
+        const jxaccess::WriteLockHeld lock(*engine);
+        // Under the lock no other program writes: what changed the file since the view ran, it did.
+        const bool othersWrote = DataFileChanged(state);
         RecordWriter(state).Write(action);
-        state.JXselect->setLastJXDdateTime(state.Engine()->JXDdateTime());
+        NoteOwnWrite(state, othersWrote);
     }
     DebugPrint(kProcedure, "Ended");
 }
