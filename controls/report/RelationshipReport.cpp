@@ -87,10 +87,9 @@ void ShowRelationshipReport(ReportSheet& sheet, ReportState& state, std::vector<
         if (f != primary && IsChartable(FieldAt(rep, f))) related.push_back(f);
     rep.CalcStatistics(static_cast<int16_t>(primary), 1);
     rep.CalcStatistics(static_cast<int16_t>(primary), 2);
-    for (int32_t f : related) {
-        RefreshStatistics(rep, f, 1);
-        RefreshStatistics(rep, f, 2);
-    }
+    RefreshStatistics(rep, related, {1, 2});
+    // A related variable whose working statistics could not be calculated has no correlation to show.
+    LeaveOutStale(rep, related, {2});
     results = BuildRelationshipResults(rep, primary, related);
 
     std::string header = "Relationship Report Against " +
