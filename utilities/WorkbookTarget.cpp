@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -12,9 +13,11 @@
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/SystemError.h"
 #include "platform/vb/Conversions.h"
 #include "platform/xlsx/SheetStream.h"
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/WriteFailure.h"
 #include "repository/JxRepository.h"
 #include "repository/jxDataFields.h"
 #include "utilities/CellValues.h"
@@ -25,6 +28,8 @@ namespace {
 
 constexpr size_t kLongestSheetName = 31;
 constexpr const char* kRefusedInSheetNames = "[]:*?/\\";
+constexpr const char* kNoSheetName = "No sheet name: the table names the worksheet";
+constexpr const char* kSheetNameTooLong = "A sheet name holds at most 31 letters, digits and _: ";
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what);
@@ -36,9 +41,9 @@ bool NumberColumn(jxrep::jxDataField& field) {
 
 std::string SheetName(const std::string& table) {
     std::string name = CleanName(table);
-    if (name.empty() || name.size() > kLongestSheetName ||
-        name.find_first_of(kRefusedInSheetNames) != std::string::npos)
-        Fail("no valid sheet name");
+    if (name.empty()) throw RefusedSetting(kNoSheetName);
+    if (name.size() > kLongestSheetName || name.find_first_of(kRefusedInSheetNames) != std::string::npos)
+        throw RefusedSetting(kSheetNameTooLong + name);
     return name;
 }
 
@@ -98,13 +103,14 @@ public:
             sheet_->Close();
         } catch (...) {
             std::remove(staged_.c_str());
-            Fail("workbook not written");
+            throw;
         }
         struct stat old;
         if (stat(target_.c_str(), &old) == 0) (void)chmod(staged_.c_str(), old.st_mode & 07777);
         if (std::rename(staged_.c_str(), target_.c_str()) != 0) {
+            const int error = errno;
             std::remove(staged_.c_str());
-            Fail("workbook not written");
+            files::RaiseErrno(error, target_, "");
         }
     }
 
@@ -229,7 +235,8 @@ public:
         }
         struct stat old;
         const bool known = stat(path_.c_str(), &old) == 0;
-        if (zip_close(archive_) != 0) Fail("workbook not written");
+        if (zip_close(archive_) != 0)
+            xlsx::FailWriting("workbook not written", xlsx::SystemErrorOf(archive_), path_);
         archive_ = nullptr;
         // The rewritten package takes the process's default mode; it keeps the old file's.
         if (known) (void)chmod(path_.c_str(), old.st_mode & 07777);

@@ -2,7 +2,9 @@
 // Applications and views built in the test's folder, with the clock frozen, headless messages
 // recorded and every write fault cleared after each test.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/vb/Variant.h"
 #include "select/JXselect.h"
 #include "select/ViewState.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/TempFolder.h"
 #include "utilities/ExportClass.h"
 
@@ -95,6 +98,28 @@ protected:
     }
 
     std::string Read(const std::string& path) const { return files::ReadAllBytes(path); }
+
+    // The prompts of the messages `run` showed, one after another, when no file could grow beyond
+    // `limit` bytes, as on a full disk; `run` runs in a child process, so nothing else it changed
+    // but the files comes back.
+    static std::string PromptsOnAFullDisk(int64_t limit, const std::function<void()>& run) {
+        int shown[2];
+        if (pipe(shown) != 0) return "no pipe";
+        jxtest::RunWithFileSizeLimit(limit, [&] {
+            ui::headless::Clear();
+            run();
+            for (const ui::Shown& message : ui::headless::Log())
+                (void)!write(shown[1], message.prompt.data(), message.prompt.size());
+            return 0;
+        });
+        close(shown[1]);
+        std::string prompts;
+        char buffer[512];
+        for (ssize_t n; (n = read(shown[0], buffer, sizeof buffer)) > 0;)
+            prompts.append(buffer, static_cast<size_t>(n));
+        close(shown[0]);
+        return prompts;
+    }
 
     jxtest::TempFolder temp;
     ExportClass exporter;
