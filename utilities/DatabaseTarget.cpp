@@ -146,19 +146,31 @@ public:
     ~DatabaseTarget() override { Release(); }
 
     void Write() override {
+        dropped_ = 0;
         sqlite3_stmt* insert = insert_->get();
         sqlite3_reset(insert);
         // Every parameter is bound afresh below, so no binding of the last row is left to clear.
         for (int c = 1; c <= static_cast<int>(types_.size()); ++c) Bind(insert, c);
-        if (sqlite3_step(insert) != SQLITE_DONE) Fail(connection_->get());
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            // A row the disk failed takes the transaction, and what the export wrote before, with
+            // it; a row the table refused (a unique column) leaves the rows before it.
+            sqlite3* db = connection_->get();
+            const int code = sqlite3_errcode(db) & 0xff;
+            const bool lost = code == SQLITE_FULL || code == SQLITE_IOERR || sqlite3_get_autocommit(db);
+            try {
+                Fail(db);
+            } catch (...) {
+                if (lost) Discard();
+                throw;
+            }
+        }
+        ++written_;
     }
     void Close() override {
+        dropped_ = 0;
+        // A failed row has dropped the transaction already, and told its error.
+        if (!connection_) return;
         insert_.reset();
-        // A write the disk failed has rolled the transaction back already, and told its error.
-        if (sqlite3_get_autocommit(connection_->get())) {
-            Discard();
-            return;
-        }
         try {
             connection_->Exec("COMMIT");
         } catch (...) {
@@ -169,6 +181,7 @@ public:
         inTransaction_ = false;
         connection_.reset();
     }
+    int32_t Dropped() const override { return dropped_; }
 
 private:
     void Open(const ExportJob& job) {
@@ -241,7 +254,10 @@ private:
         }
     }
 
+    // Every row written is lost with the transaction.
     void Discard() {
+        dropped_ = written_;
+        written_ = 0;
         Release();
         if (!existed_) std::remove(path_.c_str());
     }
@@ -265,6 +281,7 @@ private:
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<Statement> insert_;
     bool inTransaction_ = false;
+    int32_t written_ = 0, dropped_ = 0;
 };
 
 bool IsSystemTable(const std::string& name) {

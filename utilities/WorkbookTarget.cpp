@@ -97,8 +97,11 @@ public:
             }
         }
         sheet_->EndRow();
+        ++rows_;
     }
     void Close() override {
+        // A workbook that is not put in place takes every row with it.
+        dropped_ = rows_;
         try {
             sheet_->Close();
         } catch (...) {
@@ -112,7 +115,9 @@ public:
             std::remove(staged_.c_str());
             files::RaiseErrno(error, target_, "");
         }
+        dropped_ = 0;
     }
+    int32_t Dropped() const override { return dropped_; }
 
 private:
     std::shared_ptr<jxrep::JxRepository> repository_;
@@ -122,6 +127,7 @@ private:
     std::vector<std::string> texts_;             // the record being written, per column
     std::vector<std::optional<double>> values_;  // its number columns' values
     std::string converted_;
+    int32_t rows_ = 0, dropped_ = 0;
 };
 
 std::string XmlEscaped(std::string_view utf8) {
@@ -207,8 +213,11 @@ public:
             cells += "<c r=\"" + place + "\"><v>" + vb::NumberToString(*number) + "</v></c>";
         }
         rows_ += cells + "</row>";
+        ++rowsAdded_;
     }
     void Close() override {
+        // Rows not put into the package are lost with it.
+        dropped_ = rowsAdded_;
         std::string xml = xml_;
         const size_t end = xml.find("</sheetData>");
         if (end != std::string::npos) {
@@ -240,7 +249,9 @@ public:
         archive_ = nullptr;
         // The rewritten package takes the process's default mode; it keeps the old file's.
         if (known) (void)chmod(path_.c_str(), old.st_mode & 07777);
+        dropped_ = 0;
     }
+    int32_t Dropped() const override { return dropped_; }
 
 private:
     std::string ReadPart() {
@@ -262,6 +273,7 @@ private:
     std::vector<bool> numbers_;
     std::string path_, part_, xml_, rows_, written_, converted_;
     int32_t lastRow_ = 0, lastColumn_ = 0;
+    int32_t rowsAdded_ = 0, dropped_ = 0;
     zip_t* archive_ = nullptr;
     zip_uint64_t index_ = 0;
 };

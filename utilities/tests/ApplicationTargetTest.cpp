@@ -129,9 +129,8 @@ TEST_F(ApplicationTargetTest, AFailedStepSaysWhy) {
     } fulls[] = {{templateSize / 2, "Error opening file '"}, {templateSize * 2, "Error writing to file '"}};
     for (const Full& full : fulls) {
         SCOPED_TRACE(full.limit);
-        const std::string prompt =
-            PromptsOnAFullDisk(full.limit, [&] { Export(many, kTargetApplication, target); });
-        EXPECT_EQ(prompt, full.message + target + "'\r\nDisk full");
+        const std::string told = ExportOnAFullDisk(full.limit, many, kTargetApplication, target);
+        EXPECT_EQ(told.substr(0, told.rfind('|')), full.message + target + "'\r\nDisk full");
     }
 
     // A writer of another program holds the application's write lock longer than the export waits.

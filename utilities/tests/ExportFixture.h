@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,26 +98,29 @@ protected:
 
     std::string Read(const std::string& path) const { return files::ReadAllBytes(path); }
 
-    // The prompts of the messages `run` showed, one after another, when no file could grow beyond
-    // `limit` bytes, as on a full disk; `run` runs in a child process, so nothing else it changed
-    // but the files comes back.
-    static std::string PromptsOnAFullDisk(int64_t limit, const std::function<void()>& run) {
+    // What an export showed and counted when no file could grow beyond `limit` bytes, as on a full
+    // disk: the prompts of its messages one after another, then "|" and its record count. It runs
+    // in a child process, so nothing else it changed but the files comes back.
+    std::string ExportOnAFullDisk(int64_t limit, const std::string& source, int32_t type,
+                                  const std::string& database, int32_t action = 0) {
         int shown[2];
         if (pipe(shown) != 0) return "no pipe";
         jxtest::RunWithFileSizeLimit(limit, [&] {
             ui::headless::Clear();
-            run();
-            for (const ui::Shown& message : ui::headless::Log())
-                (void)!write(shown[1], message.prompt.data(), message.prompt.size());
+            Export(source, type, database, action);
+            std::string told;
+            for (const ui::Shown& message : ui::headless::Log()) told += message.prompt;
+            told += "|" + std::to_string(exporter.RecordsExported());
+            (void)!write(shown[1], told.data(), told.size());
             return 0;
         });
         close(shown[1]);
-        std::string prompts;
+        std::string told;
         char buffer[512];
         for (ssize_t n; (n = read(shown[0], buffer, sizeof buffer)) > 0;)
-            prompts.append(buffer, static_cast<size_t>(n));
+            told.append(buffer, static_cast<size_t>(n));
         close(shown[0]);
-        return prompts;
+        return told;
     }
 
     jxtest::TempFolder temp;

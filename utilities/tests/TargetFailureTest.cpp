@@ -76,9 +76,9 @@ TEST_F(TargetFailureTest, AFullDiskIsNamedAndLeavesTheTargetAsItWas) {
             const std::string before = c.existed ? Read(out) : "";
             const std::vector<std::string> folder = FolderNames();
 
-            const std::string prompts =
-                PromptsOnAFullDisk(kFullDiskLimit, [&] { Export(many, t.type, out, c.action); });
-            EXPECT_EQ(prompts, t.fullDiskMessage + out + "'\r\nDisk full");
+            // One message, and no record counted: the target holds none of them.
+            EXPECT_EQ(ExportOnAFullDisk(kFullDiskLimit, many, t.type, out, c.action),
+                      t.fullDiskMessage + out + "'\r\nDisk full|0");
             EXPECT_EQ(FolderNames(), folder);
             if (c.existed) {
                 EXPECT_TRUE(Read(out) == before) << "the target changed";
