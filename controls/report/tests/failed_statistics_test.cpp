@@ -165,6 +165,25 @@ TEST_F(FailedStatisticsTest, TheRelationshipAndComparisonReportsLeaveTheVariable
     }
 }
 
+// Length charted on range 2, which ends before its outlier, is the variable the relationship
+// report is against: its range 1 is not reported and cannot make the report fail.
+TEST_F(FailedStatisticsTest, TheRelationshipReportIsMadeAgainstAVariableWhoseRangeOneFails) {
+    OutlierView();
+    SetRanges(1, 1);
+    RangeOf(*rep, 2).setEndIndex(kOutlier - 1);
+    MarkStale();
+    rep->setCurrentField(kLength);
+    std::vector<RelationshipResult> results;
+    ASSERT_NO_THROW(ShowRelationshipReport(sheet, state, results, *rep, *select));
+    EXPECT_TRUE(ui::headless::Log().empty());
+    EXPECT_TRUE(Stale(kLength, 1));
+    EXPECT_FALSE(Stale(kLength, 2));
+    const std::string texts = Sheet();
+    EXPECT_NE(texts.find("Relationship Report Against V4 - Length"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("V3 - Diameter"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("V5 - Hardness"), std::string::npos) << texts;
+}
+
 TEST_F(FailedStatisticsTest, TheSummaryReportLeavesTheVariableOut) {
     OutlierView();
     rep->CalcStatistics(kDiameter, 2);
