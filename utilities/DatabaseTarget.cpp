@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/SystemError.h"
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
 #include "repository/jxDataFields.h"
@@ -24,8 +27,27 @@ constexpr const char* kDoubleType = "DOUBLE";
 constexpr const char* kListTables = "SELECT name FROM sqlite_master WHERE type = 'table'";
 constexpr const char* kColumnTypes = "SELECT type FROM pragma_table_info(?1)";
 
+// The database's failure: a file the system could not write or open is the file layer's error
+// for its reason (a full disk, a missing folder), which the export tells; any other is SQLite's.
+[[noreturn]] void Fail(sqlite3* db, const std::string& path) {
+    if (!db) throw std::runtime_error("database not opened");
+    const int code = sqlite3_errcode(db) & 0xff;
+    int system = sqlite3_system_errno(db);
+    // A write cut short leaves no system error: the disk took no more.
+    if (code == SQLITE_FULL) files::RaiseErrno(system != 0 ? system : ENOSPC, path, "");
+    // The database's file keeps the error of its last failed call when the connection, which
+    // made others since, no longer has it.
+    if (code == SQLITE_IOERR && system == 0 &&
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &system) != SQLITE_OK)
+        system = 0;
+    if (code == SQLITE_IOERR) files::RaiseErrno(system != 0 ? system : EIO, path, "");
+    if (code == SQLITE_CANTOPEN && system != 0) files::RaiseErrno(system, path, "");
+    throw std::runtime_error(sqlite3_errmsg(db));
+}
+
 [[noreturn]] void Fail(sqlite3* db) {
-    throw std::runtime_error(db ? sqlite3_errmsg(db) : "database not opened");
+    const char* path = sqlite3_db_filename(db, "main");
+    Fail(db, path ? path : "");
 }
 
 // Names never become statement text unquoted: inner quotes doubled, a NUL refused.
@@ -82,9 +104,13 @@ class Connection {
 public:
     Connection(const std::string& path, int flags) {
         if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-            Fail(nullptr);
+            sqlite3* failed = std::exchange(db_, nullptr);
+            try {
+                Fail(failed, path);
+            } catch (...) {
+                sqlite3_close(failed);
+                throw;
+            }
         }
     }
     ~Connection() { sqlite3_close(db_); }
@@ -108,37 +134,59 @@ private:
 
 class DatabaseTarget : public ExportTarget {
 public:
-    explicit DatabaseTarget(const ExportJob& job) : repository_(job.repository) {
-        const bool existed = files::exists(job.database);
-        const std::string path = files::resolve(job.database);
+    explicit DatabaseTarget(const ExportJob& job)
+        : repository_(job.repository), path_(files::resolve(job.database)), existed_(files::exists(path_)) {
         try {
-            Open(path, existed, job);
+            Open(job);
         } catch (...) {
-            Release();
-            if (!existed) std::remove(path.c_str());
+            Discard();
             throw;
         }
     }
     ~DatabaseTarget() override { Release(); }
 
     void Write() override {
+        dropped_ = 0;
         sqlite3_stmt* insert = insert_->get();
         sqlite3_reset(insert);
         // Every parameter is bound afresh below, so no binding of the last row is left to clear.
         for (int c = 1; c <= static_cast<int>(types_.size()); ++c) Bind(insert, c);
-        if (sqlite3_step(insert) != SQLITE_DONE) Fail(connection_->get());
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            // A row the disk failed takes the transaction, and what the export wrote before, with
+            // it; a row the table refused (a unique column) leaves the rows before it.
+            sqlite3* db = connection_->get();
+            const int code = sqlite3_errcode(db) & 0xff;
+            const bool lost = code == SQLITE_FULL || code == SQLITE_IOERR || sqlite3_get_autocommit(db);
+            try {
+                Fail(db);
+            } catch (...) {
+                if (lost) Discard();
+                throw;
+            }
+        }
+        ++written_;
     }
     void Close() override {
+        dropped_ = 0;
+        // A failed row has dropped the transaction already, and told its error.
+        if (!connection_) return;
         insert_.reset();
-        connection_->Exec("COMMIT");
+        try {
+            connection_->Exec("COMMIT");
+        } catch (...) {
+            // What the transaction wrote is rolled back; a database the export made goes with it.
+            Discard();
+            throw;
+        }
         inTransaction_ = false;
         connection_.reset();
     }
+    int32_t Dropped() const override { return dropped_; }
 
 private:
-    void Open(const std::string& path, bool existed, const ExportJob& job) {
+    void Open(const ExportJob& job) {
         connection_ =
-            std::make_unique<Connection>(path, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE));
+            std::make_unique<Connection>(path_, SQLITE_OPEN_READWRITE | (existed_ ? 0 : SQLITE_OPEN_CREATE));
         connection_->Exec("BEGIN IMMEDIATE");
         inTransaction_ = true;
         const std::string table = QuotedName(job.table);
@@ -206,6 +254,14 @@ private:
         }
     }
 
+    // Every row written is lost with the transaction.
+    void Discard() {
+        dropped_ = written_;
+        written_ = 0;
+        Release();
+        if (!existed_) std::remove(path_.c_str());
+    }
+
     void Release() {
         insert_.reset();
         if (connection_ && inTransaction_)
@@ -217,12 +273,15 @@ private:
     enum class Kind { Number, DateTime, Text };
 
     std::shared_ptr<jxrep::JxRepository> repository_;
+    std::string path_;
+    bool existed_;
     std::vector<std::string> types_;
     std::vector<Kind> kinds_;
     std::vector<std::string> values_;  // the row being stored
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<Statement> insert_;
     bool inTransaction_ = false;
+    int32_t written_ = 0, dropped_ = 0;
 };
 
 bool IsSystemTable(const std::string& name) {

@@ -30,11 +30,12 @@ std::string ApplicationName(const std::string& filename) {
     return files::FileNameOf(filename);
 }
 
-// What the message of a failed step says of its cause: the value a record could not hold, or the
-// description the engine or the file layer gave its error (a program holding the file, a missing
-// folder, a full disk); nothing for other failures.
+// What the message of a failed step says of its cause: the value a record could not hold, the
+// setting the target refused, or the description the engine or the file layer gave its error (a
+// program holding the file, a missing folder, a full disk); nothing for other failures.
 std::string ReasonOf(const std::exception& failure) {
-    if (dynamic_cast<const UnwritableValue*>(&failure)) return failure.what();
+    if (dynamic_cast<const UnwritableValue*>(&failure) || dynamic_cast<const RefusedSetting*>(&failure))
+        return failure.what();
     if (const auto* error = dynamic_cast<const vb::Error*>(&failure)) return error->Description();
     return "";
 }

@@ -27,6 +27,12 @@ class UnwritableValue : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+// A setting of the export that the target cannot take (a workbook's empty sheet name): what() says
+// why, and the export shows it with its step's message.
+class RefusedSetting : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class ExportTarget {
 public:

@@ -1,13 +1,11 @@
 #include "utilities/TextTargets.h"
 
-#include "platform/fs/File.h"
-#include "platform/fs/Path.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Variant.h"
 #include "repository/JxRepository.h"
 #include "repository/jxDataFields.h"
-#include "utilities/StagedFile.h"
+#include "utilities/TextOutput.h"
 
 namespace jxutil {
 namespace {
@@ -46,8 +44,7 @@ std::string HeaderLine(jxrep::JxRepository& repository) {
     return line;
 }
 
-// Whole lines waiting for their block's write. A block that cannot be written is dropped as a whole,
-// and its records are reported as lost.
+// Whole lines waiting for their block's write.
 class LineBlock {
 public:
     const std::string& text() const { return text_; }
@@ -75,27 +72,21 @@ private:
     int32_t lines_ = 0;
 };
 
-class CsvTarget : public ExportTarget {
+// The records' lines, gathered into blocks, each block one write of the output. A failed write
+// leaves the target as it was before the export, and none of its records is counted.
+class LineTarget : public ExportTarget {
 public:
-    explicit CsvTarget(const ExportJob& job)
-        : repository_(job.repository), quoted_(QuotedColumns(*repository_)) {
-        // The header goes out at once: its write proves the file can be written.
-        if (job.action == 1) {
-            const bool existed = files::exists(job.database);
-            appended_ = files::File::Open(job.database, files::OpenMode::ReadWrite);
-            appended_.Seek(appended_.Size());
-            if (!existed) appended_.Write(HeaderLine(*repository_) + kLineEnd);
-        } else {
-            staged_ = std::make_unique<StagedFile>(job.database);
-            staged_->file().Write(HeaderLine(*repository_) + kLineEnd);
-        }
-    }
+    LineTarget(const ExportJob& job, bool doubleQuotes)
+        : repository_(job.repository),
+          quoted_(QuotedColumns(*repository_)),
+          doubleQuotes_(doubleQuotes),
+          output_(job.database, job.action == 1) {}
     void Write() override {
         dropped_ = 0;
         if (block_.Full()) WriteBlock();
         block_.Add([this](std::string& out) {
-            AppendRecordLine(*repository_, quoted_, true, out);
-            out += kLineEnd;
+            AppendRecordLine(*repository_, quoted_, doubleQuotes_, out);
+            EndLine(out);
         });
     }
     void Flush() override {
@@ -104,85 +95,68 @@ public:
     }
     void Close() override {
         dropped_ = 0;
+        WriteBlock();
         try {
-            WriteBlock();
-            if (staged_) {
-                staged_->Commit();
-            } else {
-                appended_.Close();
-            }
+            output_.Commit();
         } catch (...) {
-            // A staged file that is not put in place takes every record with it.
-            if (staged_) dropped_ = flushed_ + dropped_;
+            Drop(0);
             throw;
         }
     }
     int32_t Dropped() const override { return dropped_; }
 
-private:
-    files::File& Out() { return staged_ ? staged_->file() : appended_; }
+protected:
+    // What follows the record's columns on its line, the line end included.
+    virtual void EndLine(std::string& out) = 0;
+    TextOutput& output() { return output_; }
 
-    // A failed block is cut off again, so the file ends with the last whole line before it.
+private:
     void WriteBlock() {
         if (block_.Lines() == 0) return;
-        files::File& out = Out();
-        const int64_t before = out.Position();
         try {
-            out.Write(block_.text());
+            output_.Write(block_.text());
         } catch (...) {
-            dropped_ = block_.Lines();
+            Drop(block_.Lines());
             block_.Clear();
-            try {
-                out.SetEndOfFile(before);
-                out.Seek(before);
-            } catch (...) {
-            }
             throw;
         }
-        flushed_ += block_.Lines();
+        written_ += block_.Lines();
         block_.Clear();
+    }
+    // Every record written before, and `inBlock` more, are lost with the output.
+    void Drop(int32_t inBlock) {
+        dropped_ = written_ + inBlock;
+        written_ = 0;
     }
 
     std::shared_ptr<jxrep::JxRepository> repository_;
     std::vector<bool> quoted_;
-    std::unique_ptr<StagedFile> staged_;  // Create New: the old file stays until the close
-    files::File appended_;
+    bool doubleQuotes_;
+    TextOutput output_;
     LineBlock block_;
-    int32_t flushed_ = 0, dropped_ = 0;
+    int32_t written_ = 0, dropped_ = 0;
 };
 
-// Every block of whole lines is one append of its own, as every writer of a transaction file
-// appends, so that lines of writers sharing the file never mix.
-class LogTarget : public ExportTarget {
+class CsvTarget : public LineTarget {
 public:
-    explicit LogTarget(const ExportJob& job)
-        : repository_(job.repository),
-          quoted_(QuotedColumns(*repository_)),
-          path_(files::resolve(job.database)),
-          application_(job.application) {
-        // Opening proves the file can be written; Create New empties it here.
-        files::File::Open(path_,
-                          job.action == 1 ? files::OpenMode::ReadWrite : files::OpenMode::CreateTruncate)
-            .Close();
+    explicit CsvTarget(const ExportJob& job) : LineTarget(job, true) {
+        // The header goes out at once: its write proves the file can be written.
+        if (!output().Existed()) output().Write(HeaderLine(*job.repository) + kLineEnd);
     }
-    void Write() override {
-        dropped_ = 0;
-        if (block_.Full()) WriteBlock();
-        block_.Add([this](std::string& out) {
-            AppendRecordLine(*repository_, quoted_, false, out);
-            out += Tail();
-        });
-    }
-    void Flush() override {
-        dropped_ = 0;
-        WriteBlock();
-    }
-    void Close() override { Flush(); }
-    int32_t Dropped() const override { return dropped_; }
+
+private:
+    void EndLine(std::string& out) override { out += kLineEnd; }
+};
+
+// Each line ends as the transaction file's lines do: the source application, the clock and the
+// update letter.
+class LogTarget : public LineTarget {
+public:
+    explicit LogTarget(const ExportJob& job) : LineTarget(job, false), application_(job.application) {}
 
 private:
     // The clock moves in whole seconds, so the stamp is formatted once a second.
-    const std::string& Tail() {
+    void EndLine(std::string& out) override {
         const double now = vb::Now();
         if (tail_.empty() || now != tailTime_) {
             const vb::Variant stamp = vb::Variant::FromDate(now);
@@ -190,28 +164,12 @@ private:
                     Quoted(vb::Format(stamp, "hh:mm:ss")) + "," + Quoted(kUpdateLetter) + kLineEnd;
             tailTime_ = now;
         }
-        return tail_;
-    }
-    void WriteBlock() {
-        if (block_.Lines() == 0) return;
-        try {
-            files::AppendAllBytes(path_, block_.text());
-        } catch (...) {
-            dropped_ = block_.Lines();
-            block_.Clear();
-            throw;
-        }
-        block_.Clear();
+        out += tail_;
     }
 
-    std::shared_ptr<jxrep::JxRepository> repository_;
-    std::vector<bool> quoted_;
-    std::string path_;
     std::string application_;
-    LineBlock block_;
     std::string tail_;
     double tailTime_ = 0;
-    int32_t dropped_ = 0;
 };
 
 }  // namespace

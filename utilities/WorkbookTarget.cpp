@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -12,9 +13,11 @@
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/SystemError.h"
 #include "platform/vb/Conversions.h"
 #include "platform/xlsx/SheetStream.h"
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/WriteFailure.h"
 #include "repository/JxRepository.h"
 #include "repository/jxDataFields.h"
 #include "utilities/CellValues.h"
@@ -25,6 +28,8 @@ namespace {
 
 constexpr size_t kLongestSheetName = 31;
 constexpr const char* kRefusedInSheetNames = "[]:*?/\\";
+constexpr const char* kNoSheetName = "No sheet name: the table names the worksheet";
+constexpr const char* kSheetNameTooLong = "A sheet name holds at most 31 letters, digits and _: ";
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what);
@@ -36,9 +41,9 @@ bool NumberColumn(jxrep::jxDataField& field) {
 
 std::string SheetName(const std::string& table) {
     std::string name = CleanName(table);
-    if (name.empty() || name.size() > kLongestSheetName ||
-        name.find_first_of(kRefusedInSheetNames) != std::string::npos)
-        Fail("no valid sheet name");
+    if (name.empty()) throw RefusedSetting(kNoSheetName);
+    if (name.size() > kLongestSheetName || name.find_first_of(kRefusedInSheetNames) != std::string::npos)
+        throw RefusedSetting(kSheetNameTooLong + name);
     return name;
 }
 
@@ -92,21 +97,27 @@ public:
             }
         }
         sheet_->EndRow();
+        ++rows_;
     }
     void Close() override {
+        // A workbook that is not put in place takes every row with it.
+        dropped_ = rows_;
         try {
             sheet_->Close();
         } catch (...) {
             std::remove(staged_.c_str());
-            Fail("workbook not written");
+            throw;
         }
         struct stat old;
         if (stat(target_.c_str(), &old) == 0) (void)chmod(staged_.c_str(), old.st_mode & 07777);
         if (std::rename(staged_.c_str(), target_.c_str()) != 0) {
+            const int error = errno;
             std::remove(staged_.c_str());
-            Fail("workbook not written");
+            files::RaiseErrno(error, target_, "");
         }
+        dropped_ = 0;
     }
+    int32_t Dropped() const override { return dropped_; }
 
 private:
     std::shared_ptr<jxrep::JxRepository> repository_;
@@ -116,6 +127,7 @@ private:
     std::vector<std::string> texts_;             // the record being written, per column
     std::vector<std::optional<double>> values_;  // its number columns' values
     std::string converted_;
+    int32_t rows_ = 0, dropped_ = 0;
 };
 
 std::string XmlEscaped(std::string_view utf8) {
@@ -201,8 +213,11 @@ public:
             cells += "<c r=\"" + place + "\"><v>" + vb::NumberToString(*number) + "</v></c>";
         }
         rows_ += cells + "</row>";
+        ++rowsAdded_;
     }
     void Close() override {
+        // Rows not put into the package are lost with it.
+        dropped_ = rowsAdded_;
         std::string xml = xml_;
         const size_t end = xml.find("</sheetData>");
         if (end != std::string::npos) {
@@ -229,11 +244,14 @@ public:
         }
         struct stat old;
         const bool known = stat(path_.c_str(), &old) == 0;
-        if (zip_close(archive_) != 0) Fail("workbook not written");
+        if (zip_close(archive_) != 0)
+            xlsx::FailWriting("workbook not written", xlsx::SystemErrorOf(archive_), path_);
         archive_ = nullptr;
         // The rewritten package takes the process's default mode; it keeps the old file's.
         if (known) (void)chmod(path_.c_str(), old.st_mode & 07777);
+        dropped_ = 0;
     }
+    int32_t Dropped() const override { return dropped_; }
 
 private:
     std::string ReadPart() {
@@ -255,6 +273,7 @@ private:
     std::vector<bool> numbers_;
     std::string path_, part_, xml_, rows_, written_, converted_;
     int32_t lastRow_ = 0, lastColumn_ = 0;
+    int32_t rowsAdded_ = 0, dropped_ = 0;
     zip_t* archive_ = nullptr;
     zip_uint64_t index_ = 0;
 };

@@ -94,10 +94,8 @@ void ShowComparisonReport(ReportSheet& sheet, ReportState& state, JxRepository& 
     std::vector<int32_t> variables;
     for (int32_t f = 3; f <= rep.Fields()->Count(); ++f)
         if (IsChartable(FieldAt(rep, f))) variables.push_back(f);
-    for (int32_t v : variables) {
-        RefreshStatistics(rep, v, PrimarySelection);
-        RefreshStatistics(rep, v, SecondarySelection);
-    }
+    RefreshStatistics(rep, variables, {PrimarySelection, SecondarySelection});
+    LeaveOutStale(rep, variables, {PrimarySelection, SecondarySelection});
     const std::vector<ReportStatistic> statistics = ReportStatisticList(rep, select);
 
     std::string title = across ? "Comparison Report Across All Variables"

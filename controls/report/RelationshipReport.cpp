@@ -11,6 +11,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "repository/StatisticsCalculation.h"
 
 namespace jxreport {
 
@@ -85,12 +86,14 @@ void ShowRelationshipReport(ReportSheet& sheet, ReportState& state, std::vector<
     std::vector<int32_t> related;
     for (int32_t f = 3; f <= rep.Fields()->Count(); ++f)
         if (f != primary && IsChartable(FieldAt(rep, f))) related.push_back(f);
-    rep.CalcStatistics(static_cast<int16_t>(primary), 1);
+    // The primary's statistics are calculated anew; those of range 1, which the report does not
+    // read, may fail as a related variable's may.
+    const StatisticsRun wholeRange{static_cast<int16_t>(primary), 1};
+    CalcStatisticsGoingOn(rep, {&wholeRange, 1});
     rep.CalcStatistics(static_cast<int16_t>(primary), 2);
-    for (int32_t f : related) {
-        RefreshStatistics(rep, f, 1);
-        RefreshStatistics(rep, f, 2);
-    }
+    RefreshStatistics(rep, related, {1, 2});
+    // A related variable whose working statistics could not be calculated has no correlation to show.
+    LeaveOutStale(rep, related, {2});
     results = BuildRelationshipResults(rep, primary, related);
 
     std::string header = "Relationship Report Against " +

@@ -1,5 +1,7 @@
 #include "controls/report/ReportInputs.h"
 
+#include <algorithm>
+
 #include "repository/StatisticsCalculation.h"
 
 namespace jxreport {
@@ -40,13 +42,27 @@ void RefreshStatistics(jxrep::JxRepository& rep, int32_t field, int32_t selectio
 
 void RefreshStatistics(jxrep::JxRepository& rep, const std::vector<int32_t>& fields,
                        std::initializer_list<int32_t> selections) {
+    // A selection named twice is calculated once, as its second refresh would find it valid.
+    std::vector<int32_t> distinct;
+    for (int32_t selection : selections)
+        if (std::find(distinct.begin(), distinct.end(), selection) == distinct.end())
+            distinct.push_back(selection);
     std::vector<jxrep::StatisticsRun> stale;
     for (int32_t field : fields)
-        for (int32_t selection : selections)
+        for (int32_t selection : distinct)
             if (StatisticsOf(rep, field, selection).StatsInvalid())
                 stale.push_back({static_cast<int16_t>(field), static_cast<int16_t>(selection)});
     // A run that fails stays stale: the report leaves its field out.
     jxrep::CalcStatisticsGoingOn(rep, stale);
+}
+
+void LeaveOutStale(jxrep::JxRepository& rep, std::vector<int32_t>& fields,
+                   std::initializer_list<int32_t> selections) {
+    std::erase_if(fields, [&](int32_t field) {
+        return std::any_of(selections.begin(), selections.end(), [&](int32_t selection) {
+            return StatisticsOf(rep, field, selection).StatsInvalid();
+        });
+    });
 }
 
 std::vector<ReportStatistic> ReportStatisticList(jxrep::JxRepository& rep, jxselect::JXselect& select) {

@@ -26,6 +26,10 @@ void RefreshStatistics(jxrep::JxRepository& rep, int32_t field, int32_t selectio
 // named it).
 void RefreshStatistics(jxrep::JxRepository& rep, const std::vector<int32_t>& fields,
                        std::initializer_list<int32_t> selections);
+// Takes out of `fields` each field whose statistics of one of `selections` are still stale: after
+// RefreshStatistics, those a report reads that could not be calculated.
+void LeaveOutStale(jxrep::JxRepository& rep, std::vector<int32_t>& fields,
+                   std::initializer_list<int32_t> selections);
 
 // The view's selected report statistics, in its order.
 struct ReportStatistic {

@@ -147,7 +147,7 @@ void PutDeflatedRows(const std::string& path, const std::string& part, const Def
             zip_source_free(source);
             FailWriting("sheet part not replaced");
         }
-        if (zip_close(archive) != 0) FailWriting("package not written");
+        if (zip_close(archive) != 0) FailWriting("package not written", SystemErrorOf(archive), path);
     } catch (...) {
         zip_discard(archive);
         zip_error_fini(&deflated.error);

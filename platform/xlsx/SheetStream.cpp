@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/xlsx/SheetRows.h"
@@ -145,10 +146,13 @@ void SheetStream::Close() {
     StopWriter();
     lxw_workbook* workbook = workbook_;
     workbook_ = nullptr;
+    // The workbook tells what failed, the system why (a full disk).
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int systemError = errno;
     EndRows();
     if (error_) std::rethrow_exception(error_);
-    CheckWritten(closed);
+    if (closed != LXW_NO_ERROR) FailWriting(lxw_strerror(closed), systemError, path_);
     PutDeflatedRows(path_, kSheetPart, rows_.Finish());
 }
 

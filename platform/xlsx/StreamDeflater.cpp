@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "platform/xlsx/WriteFailure.h"
@@ -77,6 +78,7 @@ bool StreamDeflater::InputClosed() {
 void StreamDeflater::Deflate() {
     z_stream stream = {};
     bool failed = !Start(stream);
+    int systemError = 0;
     std::vector<unsigned char> output(kOutputBytes);
     // Deflates `text` with `flush`; false when the result cannot be kept.
     const auto put = [&](std::string_view text, int flush) {
@@ -91,7 +93,10 @@ void StreamDeflater::Deflate() {
             stream.avail_out = static_cast<uInt>(output.size());
             if (deflate(&stream, flush) == Z_STREAM_ERROR) return false;
             const size_t produced = output.size() - stream.avail_out;
-            if (std::fwrite(output.data(), 1, produced, result_.data) != produced) return false;
+            if (std::fwrite(output.data(), 1, produced, result_.data) != produced) {
+                systemError = errno;
+                return false;
+            }
             result_.compressedSize += produced;
         } while (stream.avail_out == 0);
         return true;
@@ -103,7 +108,11 @@ void StreamDeflater::Deflate() {
         if (chunks_.empty()) {
             lock.unlock();
             // A sync flush ends the text on a byte boundary and leaves the last block to come.
-            failed = failed || !put({}, Z_SYNC_FLUSH) || std::fflush(result_.data) != 0;
+            failed = failed || !put({}, Z_SYNC_FLUSH);
+            if (!failed && std::fflush(result_.data) != 0) {
+                systemError = errno;
+                failed = true;
+            }
             lock.lock();
             break;
         }
@@ -115,6 +124,7 @@ void StreamDeflater::Deflate() {
         lock.lock();
     }
     failed_ = failed;
+    systemError_ = systemError;
     done_ = true;
     chunks_.clear();
     lock.unlock();
@@ -140,7 +150,7 @@ std::string DeflatedPiece(std::string_view text, bool last) {
 const DeflatedText& StreamDeflater::Finish() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return done_; });
-    if (failed_) FailWriting("text not deflated");
+    if (failed_) FailWriting("text not deflated", systemError_, "");
     return result_;
 }
 

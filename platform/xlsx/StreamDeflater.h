@@ -60,6 +60,7 @@ private:
     bool inputClosed_ = false;
     bool dropped_ = false;  // the deflated text is no longer wanted
     bool failed_ = false;
+    int systemError_ = 0;  // why the deflated text could not be kept, when the system said
     bool done_ = false;
     std::thread deflater_;
 };

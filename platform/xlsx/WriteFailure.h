@@ -1,7 +1,11 @@
 #pragma once
 // How the workbook writers report a file they could not write: error 75 from "xlsx".
 #include <xlsxwriter.h>
+#include <zip.h>
 
+#include <string_view>
+
+#include "platform/fs/SystemError.h"
 #include "platform/vb/Error.h"
 
 namespace xlsx {
@@ -10,6 +14,19 @@ inline constexpr const char* kErrorSource = "xlsx";
 
 [[noreturn]] inline void FailWriting(const char* description) {
     throw vb::Error(vb::err::PathFileAccessError, kErrorSource, description);
+}
+
+// A failure the system gave its reason for (`systemError`, an errno value such as a full disk's):
+// the file layer's error for the file at `path`, which names that reason; without one, as above.
+[[noreturn]] inline void FailWriting(const char* description, int systemError, std::string_view path) {
+    if (systemError != 0) files::RaiseErrno(systemError, path, kErrorSource);
+    FailWriting(description);
+}
+
+// The system's reason for the last failure of `archive`, 0 when it gave none.
+inline int SystemErrorOf(zip_t* archive) {
+    zip_error_t* error = zip_get_error(archive);
+    return zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
 }
 
 // Raises for what the workbook writer reports as failed.

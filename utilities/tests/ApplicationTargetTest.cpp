@@ -1,12 +1,9 @@
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <limits>
 
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
-#include "testing/FileSizeLimit.h"
 #include "utilities/tests/ExportFixture.h"
 #include "utilities/tests/HeldFile.h"
 
@@ -132,22 +129,8 @@ TEST_F(ApplicationTargetTest, AFailedStepSaysWhy) {
     } fulls[] = {{templateSize / 2, "Error opening file '"}, {templateSize * 2, "Error writing to file '"}};
     for (const Full& full : fulls) {
         SCOPED_TRACE(full.limit);
-        int shown[2];
-        ASSERT_EQ(pipe(shown), 0);
-        jxtest::RunWithFileSizeLimit(full.limit, [&] {
-            ui::headless::Clear();
-            Export(many, kTargetApplication, target);
-            for (const ui::Shown& message : ui::headless::Log())
-                (void)!write(shown[1], message.prompt.data(), message.prompt.size());
-            return 0;
-        });
-        close(shown[1]);
-        std::string prompt;
-        char buffer[512];
-        for (ssize_t n; (n = read(shown[0], buffer, sizeof buffer)) > 0;)
-            prompt.append(buffer, static_cast<size_t>(n));
-        close(shown[0]);
-        EXPECT_EQ(prompt, full.message + target + "'\r\nDisk full");
+        const std::string told = ExportOnAFullDisk(full.limit, many, kTargetApplication, target);
+        EXPECT_EQ(told.substr(0, told.rfind('|')), full.message + target + "'\r\nDisk full");
     }
 
     // A writer of another program holds the application's write lock longer than the export waits.

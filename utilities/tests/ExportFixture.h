@@ -2,6 +2,7 @@
 // Applications and views built in the test's folder, with the clock frozen, headless messages
 // recorded and every write fault cleared after each test.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/vb/Variant.h"
 #include "select/JXselect.h"
 #include "select/ViewState.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/TempFolder.h"
 #include "utilities/ExportClass.h"
 
@@ -95,6 +97,31 @@ protected:
     }
 
     std::string Read(const std::string& path) const { return files::ReadAllBytes(path); }
+
+    // What an export showed and counted when no file could grow beyond `limit` bytes, as on a full
+    // disk: the prompts of its messages one after another, then "|" and its record count. It runs
+    // in a child process, so nothing else it changed but the files comes back.
+    std::string ExportOnAFullDisk(int64_t limit, const std::string& source, int32_t type,
+                                  const std::string& database, int32_t action = 0) {
+        int shown[2];
+        if (pipe(shown) != 0) return "no pipe";
+        jxtest::RunWithFileSizeLimit(limit, [&] {
+            ui::headless::Clear();
+            Export(source, type, database, action);
+            std::string told;
+            for (const ui::Shown& message : ui::headless::Log()) told += message.prompt;
+            told += "|" + std::to_string(exporter.RecordsExported());
+            (void)!write(shown[1], told.data(), told.size());
+            return 0;
+        });
+        close(shown[1]);
+        std::string told;
+        char buffer[512];
+        for (ssize_t n; (n = read(shown[0], buffer, sizeof buffer)) > 0;)
+            told.append(buffer, static_cast<size_t>(n));
+        close(shown[0]);
+        return told;
+    }
 
     jxtest::TempFolder temp;
     ExportClass exporter;

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -30,6 +31,13 @@ protected:
         return CreateApplication("Many", {{"Part", "T", 8}, {"Width", "N", 6, 2}}, rows);
     }
     const ui::Shown& LastMessage() const { return ui::headless::Log().back(); }
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     // Descriptors of this process open on `path`.
     static int OpenDescriptors(const std::string& path) {
         int count = 0;
@@ -148,62 +156,63 @@ TEST_F(TextTargetTest, AFailedCreateNewLeavesTheOldFile) {
         EXPECT_EQ(entry.path().filename().string().find(".jx-"), std::string::npos);
 }
 
-TEST_F(TextTargetTest, AWriteFaultKeepsTheRecordsBeforeItAndReleasesTheFile) {
+// A failed write leaves the target as it was before the export, whatever was written before it:
+// an existing file byte for byte, no file where there was none, no staged file beside it.
+TEST_F(TextTargetTest, AWriteFaultLeavesTheTargetAsItWasAndReleasesTheFile) {
     // Enough records for several blocks of lines, so that a fault can strike after a block was written.
     constexpr int kRecords = 6000;
     const std::string many = Many(kRecords);
     struct Case {
         int32_t type, action;
         int writesBefore;  // the header is a write of its own
-        bool anyKept;
+        bool existed;
     };
-    for (const Case& c : {Case{kTargetCsv, 0, 2, true}, Case{kTargetCsv, 1, 2, true},
-                          Case{kTargetTransactions, 0, 1, true}, Case{kTargetTransactions, 0, 0, false}}) {
-        SCOPED_TRACE(c.type * 100 + c.action * 10 + c.writesBefore);
-        const std::string out = Path("fault" + std::to_string(c.type) + std::to_string(c.action) +
-                                     std::to_string(c.writesBefore) + ".txt");
+    const Case cases[] = {
+        {kTargetCsv, 0, 2, true},          {kTargetCsv, 0, 2, false},
+        {kTargetCsv, 1, 2, true},          {kTargetCsv, 1, 1, false},
+        {kTargetTransactions, 0, 1, true}, {kTargetTransactions, 0, 0, false},
+        {kTargetTransactions, 1, 2, true}, {kTargetTransactions, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " action " + std::to_string(c.action) + " after " +
+                     std::to_string(c.writesBefore) + (c.existed ? " over a file" : " to no file"));
+        const std::string out = Path("fault.txt");
+        std::filesystem::remove(out);
+        if (c.existed) files::WriteAllBytes(out, "old line\r\n");
+        const std::vector<std::string> folder = FolderNames();
         ui::headless::Clear();
         files::FailOneWriteForTesting(EIO, c.writesBefore);
         Export(many, c.type, out, c.action);
         files::FailOneWriteForTesting(0);
         ASSERT_EQ(ui::headless::Log().size(), 1u);
         EXPECT_EQ(LastMessage().prompt, "Error writing to file '" + out + "'\r\nDevice I/O error");
-        const std::string bytes = Read(out);
-        const std::vector<std::string> lines = files::SplitLines(bytes);
-        const size_t header = c.type == kTargetCsv ? 1 : 0;
-        // Only whole lines are in the file, each record counted is one of them, in order.
-        EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n"));
-        ASSERT_EQ(lines.size(), header + static_cast<size_t>(exporter.RecordsExported()));
-        EXPECT_EQ(exporter.RecordsExported() > 0, c.anyKept);
-        EXPECT_LT(exporter.RecordsExported(), kRecords);
-        if (exporter.RecordsExported() > 0) {
-            EXPECT_TRUE(lines[header].starts_with("\"2004-03-01\",\"08:15:00\",\"R0\","));
-            EXPECT_TRUE(lines.back().starts_with("\"2004-03-01\",\"08:15:00\",\"R" +
-                                                 std::to_string(exporter.RecordsExported() - 1) + "\","));
+        EXPECT_EQ(exporter.RecordsExported(), 0);
+        EXPECT_EQ(FolderNames(), folder);
+        if (c.existed) {
+            EXPECT_EQ(Read(out), "old line\r\n");
+            EXPECT_EQ(OpenDescriptors(std::filesystem::canonical(out).string()), 0);
         }
-        EXPECT_EQ(OpenDescriptors(std::filesystem::canonical(out).string()), 0);
     }
 }
 
 // A small export's records go out as one block after the last record: a fault there is a write
-// error like any other block's, and the count is what the target holds, whatever the action.
-TEST_F(TextTargetTest, AFaultOnTheLastBlockIsAWriteErrorAndTheCountIsWhatTheFileHolds) {
+// error like any other block's, and the target is as it was, whatever the action.
+TEST_F(TextTargetTest, AFaultOnTheLastBlockIsAWriteErrorAndLeavesTheTargetAsItWas) {
     const std::string five = Many(5);
     struct Case {
         int32_t type, action;
         int writesBefore;
-        std::string before, after;  // the target's text before and after the export
     } cases[] = {
         // Create New: the header's write succeeds, the records' block fails.
-        {kTargetCsv, 0, 1, "old\r\n", "\"Date\",\"Time\",\"Part\",\"Width\"\r\n"},
-        // Append to an existing file: nothing is added to what it held.
-        {kTargetCsv, 1, 0, "old\r\n", "old\r\n"},
-        {kTargetTransactions, 1, 0, "old\r\n", "old\r\n"},
+        {kTargetCsv, 0, 1},
+        {kTargetCsv, 1, 0},
+        {kTargetTransactions, 0, 0},
+        {kTargetTransactions, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type * 10 + c.action);
         const std::string out = Path("last" + std::to_string(c.type) + std::to_string(c.action) + ".txt");
-        files::WriteAllBytes(out, c.before);
+        files::WriteAllBytes(out, "old\r\n");
         ui::headless::Clear();
         files::FailOneWriteForTesting(ENOSPC, c.writesBefore);
         Export(five, c.type, out, c.action);
@@ -212,7 +221,7 @@ TEST_F(TextTargetTest, AFaultOnTheLastBlockIsAWriteErrorAndTheCountIsWhatTheFile
         EXPECT_EQ(LastMessage().prompt, "Error writing to file '" + out + "'\r\nDisk full");
         EXPECT_TRUE(exporter.StepFailed());
         EXPECT_EQ(exporter.RecordsExported(), 0);
-        EXPECT_EQ(Read(out), c.after);
+        EXPECT_EQ(Read(out), "old\r\n");
         EXPECT_EQ(OpenDescriptors(std::filesystem::canonical(out).string()), 0);
     }
     // Without a fault the same export writes every record.

@@ -32,9 +32,9 @@ protected:
         exporter.Table = table;
         Export(from.empty() ? source : from, kTargetWorkbook, book, action);
     }
-    bool OpenFailed() const {
+    bool OpenFailed(const std::string& reason = "") const {
         return !ui::headless::Log().empty() &&
-               ui::headless::Log().back().prompt == "Error opening file '" + book + "'";
+               ui::headless::Log().back().prompt == "Error opening file '" + book + "'" + reason;
     }
     // A workbook of libxlsxwriter's own: sheets named as given, the first holding `header` and one
     // row of `row` (numbers where the text is one), the others a formatted cell.
@@ -139,13 +139,19 @@ TEST_F(WorkbookTargetTest, ALayoutThatDiffersIsAnOpenFailure) {
         const char* what;
         std::vector<std::string> sheets, header, row;
         std::string table;
+        std::string reason = "";  // the message's line after the open failure's
     };
     const Case cases[] = {
         {"a column more", {"Data"}, {"a", "b", "c", "d", "e"}, {}, "Data"},
         {"text in the number column", {"Data"}, {"a", "b", "c", "d"}, {"d", "t", "p", "x"}, "Data"},
         {"a number in a text column", {"Data"}, {"a", "b", "c", "d"}, {"d", "t", "5", "1"}, "Data"},
         {"no such sheet", {"Data"}, {"a", "b", "c", "d"}, {}, "Other"},
-        {"no sheet name", {"Data"}, {"a", "b", "c", "d"}, {}, "-"},
+        {"no sheet name",
+         {"Data"},
+         {"a", "b", "c", "d"},
+         {},
+         "-",
+         "\r\nNo sheet name: the table names the worksheet"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,7 +159,7 @@ TEST_F(WorkbookTargetTest, ALayoutThatDiffersIsAnOpenFailure) {
         const std::string bytes = Read(book);
         ui::headless::Clear();
         ExportTo(c.table, 1);
-        EXPECT_TRUE(OpenFailed());
+        EXPECT_TRUE(OpenFailed(c.reason));
         EXPECT_EQ(Read(book), bytes);
     }
     // A header of the right columns and no data matches either type.

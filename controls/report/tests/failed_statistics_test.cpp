@@ -3,9 +3,13 @@
 // gives when that variable is not reported at all, and the other variables are reported.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "controls/report/ComparisonReport.h"
+#include "controls/report/RelationshipReport.h"
 #include "controls/report/ReportInputs.h"
 #include "controls/report/StatisticsReport.h"
 #include "controls/report/SummaryReport.h"
@@ -116,6 +120,68 @@ TEST_F(FailedStatisticsTest, ARangeOneFailureAloneKeepsTheVariableItsRangeTwoSta
     EXPECT_EQ(Text(lengthRow, 0), "V4 - Length");
     EXPECT_EQ(Text(lengthRow, 1), std::to_string(kRecords - kOutlier));
     EXPECT_NE(Sheet().find("Variables 3, points 15"), std::string::npos) << Sheet();
+}
+
+// The reports against a variable read other selections too: the relationship report ranges 1 and 2,
+// the comparison report ranges 3 and 4.
+TEST_F(FailedStatisticsTest, TheRelationshipAndComparisonReportsLeaveTheVariableOut) {
+    std::vector<RelationshipResult> results;
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"relationship", [&] { ShowRelationshipReport(sheet, state, results, *rep, *select); }},
+        {"comparison across",
+         [&] { ShowComparisonReport(sheet, state, *rep, *select, kDiameter, 3, kDiameter, 4); }},
+        {"comparison against",
+         [&] { ShowComparisonReport(sheet, state, *rep, *select, kDiameter, 3, kHardness, 4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rep = std::make_shared<JxRepository>();
+        rep->Fields()->Add("Date", jxDateTime, 8);
+        rep->Fields()->Add("Time", jxDateTime, 8);
+        select->ReportStatistics()->Clear();
+        OutlierView();
+        for (int32_t range : {3, 4}) {
+            RangeOf(*rep, range).setStartIndex(1);
+            RangeOf(*rep, range).setEndIndex(kRecords);
+        }
+        rep->setCurrentField(kDiameter);
+        ui::headless::Clear();
+
+        ASSERT_NO_THROW(c.show());
+        const std::string shown = DumpGrid(model), texts = Sheet();
+        EXPECT_TRUE(ui::headless::Log().empty()) << "the open has named the variable";
+        EXPECT_EQ(texts.find("Length"), std::string::npos) << texts;
+        EXPECT_NE(texts.find("V5 - Hardness"), std::string::npos) << texts;
+
+        // The same view with Length not reported: without limits it is not listed.
+        BlankLimits(kLength);
+        MarkStale();
+        c.show();
+        EXPECT_EQ(shown, DumpGrid(model));
+    }
+}
+
+// Length charted on range 2, which ends before its outlier, is the variable the relationship
+// report is against: its range 1 is not reported and cannot make the report fail.
+TEST_F(FailedStatisticsTest, TheRelationshipReportIsMadeAgainstAVariableWhoseRangeOneFails) {
+    OutlierView();
+    SetRanges(1, 1);
+    RangeOf(*rep, 2).setEndIndex(kOutlier - 1);
+    MarkStale();
+    rep->setCurrentField(kLength);
+    std::vector<RelationshipResult> results;
+    ASSERT_NO_THROW(ShowRelationshipReport(sheet, state, results, *rep, *select));
+    EXPECT_TRUE(ui::headless::Log().empty());
+    EXPECT_TRUE(Stale(kLength, 1));
+    EXPECT_FALSE(Stale(kLength, 2));
+    const std::string texts = Sheet();
+    EXPECT_NE(texts.find("Relationship Report Against V4 - Length"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("V3 - Diameter"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("V5 - Hardness"), std::string::npos) << texts;
 }
 
 TEST_F(FailedStatisticsTest, TheSummaryReportLeavesTheVariableOut) {

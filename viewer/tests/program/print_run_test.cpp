@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "select/JXselect.h"
+#include "select/ViewState.h"
 #include "testing/TempFolder.h"
 #include "viewer/tests/SampleOutlier.h"
 
@@ -263,6 +265,58 @@ TEST(ViewerCommandLine, TheAddScreenPrintsBesideAScriptThatDoesNotCompileToldOnc
     EXPECT_NE(run.errors.find(told), std::string::npos) << run.errors;
     EXPECT_EQ(run.errors.find(told), run.errors.rfind(told)) << run.errors;
     EXPECT_EQ(run.errors.find("[MsgBox]"), run.errors.rfind("[MsgBox]")) << run.errors;
+}
+
+// The Report screen of a view that returns to the relate or the compare screen shows the report
+// against the current field: a field whose statistics overflow is left out of it as of every other
+// screen, named once by the open, and every other field is reported.
+TEST(ViewerCommandLine, TheReportsAgainstAFieldLeaveOutOneWhoseStatisticsOverflow) {
+    if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils, scripts/setup.sh) is not installed";
+    jxtest::TempFolder temp;
+    const std::filesystem::path folder = CopySample(temp);
+    viewer::testing::StoreSampleNumber(folder / "Line1.jxd", 290, viewer::testing::SampleNumber::Length,
+                                       "1e308", 1e308);
+    const std::string told =
+        "[MsgBox] JX 5: Length is left out of the charts: its statistics could not be calculated (Overflow: "
+        "6).\n";
+    struct Case {
+        const char* view;
+        jxselect::jxScreenTypes returnScreen;
+        std::vector<std::string> shown;  // patterns of the PDF's text
+    };
+    const Case cases[] = {
+        {"Related",
+         jxselect::scrRelate,
+         {"Relationship Report Against V4 - Diameter", R"(V6 - Hardness\s+[+-]\d)",
+          R"(V7 - Ratio\s+[+-]\d)"}},
+        {"Compared",
+         jxselect::scrCompare,
+         {"Comparison Report", R"(V4 - Diameter\s+N\s)", R"(V6 - Hardness\s+N\s)", R"(V7 - Ratio\s+N\s)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        {
+            auto select = jxselect::JXselect::Create();
+            select->setFilename((folder / "Line1").string());
+            select->Initialize(true);
+            select->setReturnScreen(c.returnScreen);
+            select->SaveView(c.view);
+        }
+        jxselect::ResetViewStateForTesting();
+        const std::filesystem::path pdf = temp / (std::string(c.view) + ".pdf");
+        const ViewerRun run = StartViewer(
+            temp, folder,
+            {"--screen=Report", "--print=" + pdf.string(), "Line1.jxt", std::string("[") + c.view + "]"});
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_NE(run.errors.find(told), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find(told), run.errors.rfind(told)) << run.errors;
+        EXPECT_EQ(run.errors.find("[MsgBox]", run.errors.find(told) + 1), std::string::npos) << run.errors;
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << run.errors;
+        const std::string text = PdfText(pdf);
+        for (const std::string& wanted : c.shown)
+            EXPECT_TRUE(std::regex_search(text, std::regex(wanted))) << wanted << "\n" << text;
+        EXPECT_EQ(text.find("Length"), std::string::npos) << text;
+    }
 }
 
 TEST(ViewerCommandLine, HelpAndVersionNeedNoDisplay) {

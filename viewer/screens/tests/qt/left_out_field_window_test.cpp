@@ -61,6 +61,36 @@ TEST_F(LeftOutFieldWindowTest, TheWindowStaysOpenAndEveryChartScreenShowsTheOthe
     }
 }
 
+// The Report screen reached from the relate or the compare screen shows the report against the
+// current field without Length and without a message of its own.
+TEST_F(LeftOutFieldWindowTest, TheReportsAgainstAFieldShowTheOtherFields) {
+    testing::StoreSampleNumber(AppPath(".jxd"), 290, testing::SampleNumber::Length, "1e308", 1e308);
+    Open();
+    const struct {
+        jxselect::jxScreenTypes from;
+        const char* title;
+        const char* screenshot;
+    } cases[] = {
+        {jxselect::scrRelate, "Relationship Report Against",
+         "viewer_left_out_length_relationship_report.png"},
+        {jxselect::scrCompare, "Comparison Report", "viewer_left_out_length_comparison_report.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Show(c.from);
+        ui::headless::Clear();
+        Show(jxselect::scrReport);
+        EXPECT_EQ(TheViewerState().currentScreen, jxselect::scrReport);
+        EXPECT_EQ(Prompts(), std::vector<std::string>());
+        ASSERT_TRUE(screens->Control("JXreportControl1")->isVisible());
+        const std::string html = window->Frame().screens.reportHtml();
+        EXPECT_NE(html.find(c.title), std::string::npos) << html;
+        EXPECT_NE(html.find("V6 - Hardness"), std::string::npos) << html;
+        EXPECT_EQ(html.find("Length"), std::string::npos) << html;
+        Screenshot(c.screenshot);
+    }
+}
+
 // A screen that meets an error shows it and goes on: the message is what tells a run without a
 // display that the screen failed. The Relate screen whose chart cannot draw Diameter's far outlier
 // fails so; the same screen of the sample as it is tells nothing.
