@@ -195,8 +195,9 @@ void JXaccess::FinishPendingAdd() {
     if (note.run) {
         if (!note.exchange.empty()) {
             // The exchange the run belongs to decides: done, it removed the note; undone, or never
-            // begun, the records come out.
-            RecoverFileSetExchange(note.exchange);
+            // begun, the records come out. Another application's exchange is finished from here
+            // only when its journal names this application as one of it.
+            if (ExchangeIncludes(note.exchange, Filename_)) RecoverFileSetExchange(note.exchange);
             if (!files::exists(notePath)) return;
             if (ExchangePending(note.exchange)) {
                 Trace("FinishPendingAdd", "Waiting for its exchange: " + notePath);
