@@ -239,7 +239,12 @@ void JXaccess::RepairRecordFiles() {
     if (!writeLock_.TryAcquire()) return;
     try {
         FinishPendingAdd();
-        CompleteCompanionEntries(true);
+        // A data file that holds no whole number of records is damaged, or of another layout: the
+        // open that refuses it for that leaves its companion files as they are too.
+        if (dataFile_.Size() % recordLen_ == 0)
+            CompleteCompanionEntries(true);
+        else
+            Trace("OpenFile", "Error - Not whole records, nothing repaired: " + dataFile_.Path());
     } catch (const vb::Error& e) {
         Trace("OpenFile", "Error - " + e.Description());
     }
