@@ -54,21 +54,16 @@ bool NameOrNumbered(const std::string& path, const std::string& name) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-bool IsApplication(const std::string& base) {
-    return files::exists(base + ".jxt") || files::exists(AsideNameOf(base + ".jxt"));
-}
-
 // True when `path` is a member of the application at `base` by the list of its members.
 bool IsMemberOf(const std::string& path, const std::string& base) {
     const std::string extension = MemberExtensionOf(path);
     return !extension.empty() && SameFile(path.substr(0, path.size() - extension.size()), base);
 }
 
-// True when `path` is one of the popup table set's files at `base`, beside no application.
+// True when `path` is one of the popup table set's files at `base`.
 bool IsPopupFileOf(const std::string& path, const std::string& base) {
     const std::string extension = ExtensionOfName(path);
-    return PopupFileOf(path) && SameFile(path.substr(0, path.size() - extension.size()), base) &&
-           !IsApplication(base);
+    return PopupFileOf(path) && SameFile(path.substr(0, path.size() - extension.size()), base);
 }
 
 bool AsideIsOwn(const JournalEntry& e) {

@@ -16,7 +16,7 @@ namespace jxaccess {
 std::string WaitingNameOf(const std::string& target);
 
 // The set, among `bases`, that `path` is a member of (a member of an application by its list, or
-// a file of a popup's table set beside no template); empty when none.
+// a file of a popup's table set); empty when none.
 std::string SetOfMember(const std::string& path, const std::vector<std::string>& bases);
 
 // The application, among `bases`, whose run left `path` to go once the exchange is done: a file of
