@@ -199,10 +199,12 @@ void JXaccess::FinishPendingAdd() {
             // only when its journal names this application as one of it.
             if (ExchangeIncludes(note.exchange, Filename_)) RecoverFileSetExchange(note.exchange);
             if (!files::exists(notePath)) return;
-            if (ExchangePending(note.exchange)) {
-                Trace("FinishPendingAdd", "Waiting for its exchange: " + notePath);
-                return;
-            }
+            // Undecided, the run stays, and so does every record after it: no write goes on after a
+            // run that may still be taken back with whatever follows it.
+            if (ExchangePending(note.exchange))
+                throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                                notePath + ": the run it notes waits for the exchange of " + note.exchange +
+                                    ", which is not finished");
         }
         CutRecordsBackTo(std::min(count, note.records));
         Trace("FinishPendingAdd", "Removed records after " + std::to_string(note.records));

@@ -17,6 +17,7 @@
 #include "engine/JXaccess.h"
 #include "engine/JournalNames.h"
 #include "engine/Leftovers.h"
+#include "engine/PendingAdd.h"
 #include "engine/RewriteLocks.h"
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
@@ -212,6 +213,58 @@ TEST_F(JournalNamesTest, AnotherApplicationWithoutItsOwnJournalIsNotTouched) {
         EXPECT_EQ(temp.Read("app/line.jxd"), "old line.jxd");
         EXPECT_FALSE(jxaccess::ExchangePending(Base()));
     }
+}
+
+// A run noted as kept once another application's exchange is done, where that exchange's journal
+// does not name this application: it is none of the run's, and is not finished from here. While it
+// is unfinished the run stays undecided: readers see the records before it, and no write goes on
+// after it, so that a later record is never taken back with it.
+TEST_F(JournalNamesTest, ARunNoteNamingAnExchangeThatIsNotItsOwnFinishesNothingThere) {
+    for (const char* name : {"line.jxd", "line.jxi", "line.jxa"}) fs::remove(temp / "app" / name);
+    temp.Write("app/line.jxt", LineTemplate());
+    int32_t recordLen = 0;
+    {
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(Base()));
+        for (const char* time : {"08:00:00", "09:00:00"}) {
+            a.InitRecord();
+            a.setValue(vb::Variant(2), vb::Variant(std::string(time)));
+            a.PutRecord(vb::Variant(0));
+        }
+        recordLen = a.RecordLen();
+        a.CloseFile();
+    }
+    jxaccess::PendingAdd note;
+    note.application = "line";
+    note.records = 1;
+    note.recordLen = recordLen;
+    note.run = true;
+    note.exchange = (temp / "app" / "other").string();
+    jxaccess::WritePendingAdd(Base() + ".jxp", note);
+    temp.Write("app/other.jxj",
+               "JXEXCHANGE\r\nSTATE=F\r\nREPLACED=DELETE\r\nID=1\r\nAPP=other\r\n"
+               "FILE=1\tother.jxd\tother.bwd\t$other.jxd\r\nEND\r\n");
+    const Snapshot before = Take(temp.path());
+    jxaccess::JXaccess reader;
+    reader.setOpenMode(jxaccess::FileReadOnly);
+    reader.OpenFile(vb::Variant(Base()));
+    EXPECT_EQ(reader.RecordCount(), 1);
+    reader.CloseFile();
+    jxaccess::JXaccess writer;
+    writer.setOpenMode(jxaccess::FileUpdate);
+    writer.OpenFile(vb::Variant(Base()));
+    std::string refusal;
+    try {
+        writer.InitRecord();
+        writer.PutRecord(vb::Variant(0));
+    } catch (const vb::Error& e) {
+        refusal = e.Description();
+    }
+    writer.CloseFile();
+    EXPECT_NE(refusal.find("line.jxp"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("waits for the exchange"), std::string::npos) << refusal;
+    EXPECT_EQ(Take(temp.path()), before);
 }
 
 // The exchange as each writer runs it, with the temporary set that writer uses, killed right after
