@@ -12,6 +12,7 @@
 
 #include "engine/EngineTrace.h"
 #include "engine/FileSetExchangeJournal.h"
+#include "engine/JournalNames.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/RecycleBin.h"
@@ -41,8 +42,7 @@ std::vector<Entry> InStepOrder(std::vector<Entry> entries) {
 // The name the old file waits under: its backup name, or, where a file of that name (in any
 // spelling) is there already, a numbered one, so that the file in the way stays as it is.
 std::string AsideFor(const std::string& target) {
-    const std::string backup = AsideNameOf(target);
-    const std::string aside = files::resolve(backup.empty() ? target + ".bw" : backup);
+    const std::string aside = files::resolve(WaitingNameOf(target));
     std::string free = aside;
     for (int n = 1; files::exists(free); ++n) free = aside + std::to_string(n);
     return free;
@@ -380,16 +380,12 @@ std::optional<Recovery> Gather(const ExchangeJournal& journal, const std::string
             continue;
         }
         const std::string path = JournalPathOf(application);
-        if (!OnDiskAsSpelled(path)) {
-            // An earlier version's journal named the opened base itself: its exchange is this one.
-            if (journal.absolute) trusted.push_back(application);
-            continue;
-        }
+        if (!OnDiskAsSpelled(path)) continue;
         JournalLock other;
         if (!other.TryLock(path)) return std::nullopt;
         const std::optional<ExchangeJournal> theirs =
             ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
-        if (!theirs || !SameExchange(journal, *theirs)) continue;
+        if (!theirs || !SameExchange(journal, *theirs) || !ForeignNameIn(*theirs).empty()) continue;
         trusted.push_back(application);
         r.state = Combined(r.state, theirs->state);
         r.journalPaths.push_back(path);
@@ -399,19 +395,24 @@ std::optional<Recovery> Gather(const ExchangeJournal& journal, const std::string
     r.locks.push_back(std::move(lock));
     // A journal missing beside another application before anything moved (the exchange was killed
     // while writing its journals), or a copy of one folder: this application's files go back as
-    // they were, and nothing of the others is touched.
-    if (!journal.absolute && trusted.size() < journal.applications.size() &&
-        r.state == ExchangeState::Forward)
+    // they were, and nothing of the others is touched. Journals of either form are written beside
+    // every application before anything moves and go only once each says the exchange is done.
+    if (trusted.size() < journal.applications.size() && r.state == ExchangeState::Forward)
         r.state = ExchangeState::Back;
     auto isTrusted = [&](const std::string& path) {
-        const std::string owner = ApplicationOfMember(path, journal.applications);
+        const std::string owner = SetOfMember(path, journal.applications);
         return std::find(trusted.begin(), trusted.end(), owner) != trusted.end() && !owner.empty();
     };
     for (const Entry& e : journal.entries)
         if (isTrusted(e.target) && BesideItsTarget(e)) r.entries.push_back(e);
     for (const std::string& path : journal.discards)
-        if (isTrusted(path)) r.discards.push_back(path);
+        if (!SetOfDiscard(path, trusted).empty()) r.discards.push_back(path);
     return r;
+}
+
+std::string ForeignJournalText(const std::string& journalPath, const std::string& foreign) {
+    return journalPath + " is no exchange journal of this system (it names " + foreign +
+           "): move it away to write to the application";
 }
 
 bool RecoverJournal(const std::string& journalPath, const std::string& base) {
@@ -425,6 +426,10 @@ bool RecoverJournal(const std::string& journalPath, const std::string& base) {
     }
     if (!NamesApplication(*journal, base)) {
         Trace("OpenFile", "The journal of another application, left as it is: " + journalPath);
+        return false;
+    }
+    if (const std::string foreign = ForeignNameIn(*journal); !foreign.empty()) {
+        Trace("OpenFile", ForeignJournalText(journalPath, foreign));
         return false;
     }
     std::optional<Recovery> recovery = Gather(*journal, journalPath, base, std::move(lock));
@@ -467,18 +472,46 @@ bool ExchangePending(const std::string& base) {
     }
 }
 
+bool ExchangeIncludes(const std::string& base, const std::string& application) {
+    const std::string path = JournalPathOf(base);
+    if (base.empty() || !OnDiskAsSpelled(path)) return false;
+    try {
+        const std::optional<ExchangeJournal> journal =
+            ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
+        return journal && NamesApplication(*journal, base) && NamesApplication(*journal, application) &&
+               ForeignNameIn(*journal).empty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string ForeignJournalMessage(const std::string& base) {
+    const std::string path = JournalPathOf(base);
+    if (base.empty() || !OnDiskAsSpelled(path)) return {};
+    try {
+        const std::optional<ExchangeJournal> journal =
+            ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
+        if (!journal || !NamesApplication(*journal, base)) return {};
+        const std::string foreign = ForeignNameIn(*journal);
+        return foreign.empty() ? std::string() : ForeignJournalText(path, foreign);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 bool ExchangeCommitted(const std::string& base) {
     const std::string path = JournalPathOf(base);
     if (base.empty() || !OnDiskAsSpelled(path)) return false;
     try {
         const std::optional<ExchangeJournal> journal =
             ParseJournal(files::ReadAllBytes(path, kSource), files::FolderOf(path));
-        if (!journal || !NamesApplication(*journal, base) || journal->state == ExchangeState::Back)
+        if (!journal || !NamesApplication(*journal, base) || journal->state == ExchangeState::Back ||
+            !ForeignNameIn(*journal).empty())
             return false;
         if (journal->state == ExchangeState::Done) return true;
         // Going forward: the new template, put in place last, says the new set is whole.
         for (const Entry& e : journal->entries)
-            if (IsTemplate(e) && !ApplicationOfMember(e.target, {base}).empty())
+            if (IsTemplate(e) && !SetOfMember(e.target, {base}).empty())
                 return !e.incoming.empty() && !OnDiskAsSpelled(e.incoming) && OnDiskAsSpelled(e.target);
     } catch (const std::exception&) {
     }

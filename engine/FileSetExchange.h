@@ -68,10 +68,20 @@ ExchangePlan PlanSetExchange(const std::string& base, const std::string& incomin
 
 // What an open for writing does first: an exchange of the application at `base` left by a program
 // that ended mid-way is finished (or undone, when it was being undone). Only a journal that names
-// `base` is acted on, and only on the files of the applications whose journals belong to the same
-// exchange; any other file stays as it is. An exchange another program is running is left to it.
-// True when something was mended. Never raises.
+// `base` is acted on, only when every file it names is one of its applications' (JournalNames.h),
+// and only on the files of the applications whose journals belong to the same exchange; any other
+// file stays as it is. An exchange another program is running is left to it. True when something
+// was mended. Never raises.
 bool RecoverFileSetExchange(const std::string& base);
+
+// True when the unfinished exchange of `base` (its own journal, naming only files of its own) is
+// one of the application at `application` too: the journal names it.
+bool ExchangeIncludes(const std::string& base, const std::string& application);
+
+// Why the journal beside `base`, which names it, is no journal of this system's: it names a file
+// that is none of its applications' (named in the text). Left as it is, it keeps the exchange
+// pending, so that no write goes on beside it. Empty for any other journal, or none.
+std::string ForeignJournalMessage(const std::string& base);
 
 // True when an unfinished exchange of `base` has put the new set in place (what a reader then sees
 // of it is the new set): its journal says it is done, or going forward with the new template in place.

@@ -7,7 +7,6 @@
 #include <random>
 #include <system_error>
 
-#include "engine/ApplicationSet.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Strings.h"
@@ -121,20 +120,6 @@ bool OnDiskAsSpelled(const std::string& nativePath) {
 
 bool SameBase(const std::string& a, const std::string& b) {
     return files::EqualsIgnoreCase(Absolute(a).string(), Absolute(b).string());
-}
-
-std::string ApplicationOfMember(const std::string& path, const std::vector<std::string>& bases) {
-    const std::string extension = MemberExtensionOf(path);
-    if (!extension.empty()) {
-        const std::string base = path.substr(0, path.size() - extension.size());
-        for (const std::string& b : bases)
-            if (SameBase(base, b)) return b;
-    }
-    // A file of the exchange that is no member by name (a popup's tables) goes with the application
-    // in its folder.
-    for (const std::string& b : bases)
-        if (SameBase(files::FolderOf(path), files::FolderOf(b))) return b;
-    return {};
 }
 
 }  // namespace jxaccess

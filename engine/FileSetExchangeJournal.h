@@ -50,7 +50,5 @@ std::string JournalPathOf(const std::string& base);
 bool OnDiskAsSpelled(const std::string& nativePath);
 // The same application, whatever the spelling of the path.
 bool SameBase(const std::string& a, const std::string& b);
-// The application, among `bases`, that `path` is a member of; empty when none.
-std::string ApplicationOfMember(const std::string& path, const std::vector<std::string>& bases);
 
 }  // namespace jxaccess

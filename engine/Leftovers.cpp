@@ -1,7 +1,6 @@
 #include "engine/Leftovers.h"
 
 #include <set>
-#include <vector>
 
 #include "engine/ApplicationSet.h"
 #include "engine/EngineError.h"
@@ -46,6 +45,13 @@ bool HeldOpen(const std::string& set, const files::OpenFiles& open) {
 
 std::string TemporarySetOf(const std::string& base, const char* prefix) {
     return files::FolderOf(base) + prefix + files::FileNameOf(base);
+}
+
+std::vector<std::string> TemporarySetsOf(const std::string& base) {
+    std::vector<std::string> sets;
+    for (const char* prefix : kSetPrefixes) sets.push_back(TemporarySetOf(base, prefix));
+    for (const char* prefix : kEditorSetPrefixes) sets.push_back(TemporarySetOf(base, prefix));
+    return sets;
 }
 
 std::string FreeTemporarySet(const std::string& base, const char* prefix) {

@@ -3,6 +3,7 @@
 // and written only by the holder of its write lock: what a run that ended on the way left of one is
 // known by its name to the next holder of that lock, who removes it as it begins.
 #include <string>
+#include <vector>
 
 namespace jxaccess {
 
@@ -15,6 +16,10 @@ inline constexpr const char* kExportedSetPrefix = "$JXE$";        // export: a n
 // The temporary set `prefix` of the application at `base` (its base name): beside it, in its folder,
 // so that the exchange's renames stay on one file system.
 std::string TemporarySetOf(const std::string& base, const char* prefix);
+
+// Every temporary set a run may write beside the application at `base`: those above and the
+// application editor's. What an exchange brings in or leaves to go comes only from these.
+std::vector<std::string> TemporarySetsOf(const std::string& base);
 
 // The same set, for a run holding the application's write lock that writes it now: raises (75) when
 // files of it are still there (another program holds them open, or an exchange not finished names

@@ -196,13 +196,16 @@ void JXaccess::FinishPendingAdd() {
     if (note.run) {
         if (!note.exchange.empty()) {
             // The exchange the run belongs to decides: done, it removed the note; undone, or never
-            // begun, the records come out.
-            RecoverFileSetExchange(note.exchange);
+            // begun, the records come out. Another application's exchange is finished from here
+            // only when its journal names this application as one of it.
+            if (ExchangeIncludes(note.exchange, Filename_)) RecoverFileSetExchange(note.exchange);
             if (!files::exists(notePath)) return;
-            if (ExchangePending(note.exchange)) {
-                Trace("FinishPendingAdd", "Waiting for its exchange: " + notePath);
-                return;
-            }
+            // Undecided, the run stays, and so does every record after it: no write goes on after a
+            // run that may still be taken back with whatever follows it.
+            if (ExchangePending(note.exchange))
+                throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                                notePath + ": the run it notes waits for the exchange of " + note.exchange +
+                                    ", which is not finished");
         }
         CutRecordsBackTo(std::min(count, note.records));
         Trace("FinishPendingAdd", "Removed records after " + std::to_string(note.records));
@@ -242,7 +245,12 @@ void JXaccess::RepairRecordFiles() {
     if (!writeLock_.TryAcquire()) return;
     try {
         FinishPendingAdd();
-        CompleteCompanionEntries(true);
+        // A data file that holds no whole number of records is damaged, or of another layout: the
+        // open that refuses it for that leaves its companion files as they are too.
+        if (dataFile_.Size() % recordLen_ == 0)
+            CompleteCompanionEntries(true);
+        else
+            Trace("OpenFile", "Error - Not whole records, nothing repaired: " + dataFile_.Path());
     } catch (const vb::Error& e) {
         Trace("OpenFile", "Error - " + e.Description());
     }

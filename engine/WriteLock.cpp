@@ -121,6 +121,8 @@ void JXaccess::FollowExchangedFiles() {
     if (!WaitForExchangeEnd(Filename_))
         throw LockFailure(Filename_, "an exchange of the application's files does not end" +
                                          HeldBy(JournalPathOf(Filename_)));
+    if (const std::string foreign = ForeignJournalMessage(Filename_); !foreign.empty())
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), foreign);
     if (ExchangePending(Filename_))
         throw LockFailure(JournalPathOf(Filename_),
                           "an interrupted exchange of the application's files "

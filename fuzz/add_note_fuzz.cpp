@@ -1,7 +1,9 @@
 // The add note (.jxp) beside an application's data file, in this system's form and the earlier one,
 // met as JXAdd meets it: the open for update finishes or takes back what the note speaks of, and the
 // noted add that follows writes a note of its own. A file under the note's name that is no note of
-// this system's stays as it was.
+// this system's stays as it was. A run's note names the application whose exchange decides it: an
+// exchange of another application (the neighbour in the same folder, or one of another folder, each
+// with an unfinished exchange of its own) is not finished from here, and its files stay as they were.
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,31 +12,84 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/ApplicationSet.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
+#include "engine/Leftovers.h"
 #include "engine/PendingAdd.h"
 #include "fuzz/Application.h"
 #include "fuzz/DamagedText.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 
 namespace jxfuzz {
 namespace {
 
 constexpr const char* kSet = "set";
+constexpr const char* kTwo = "two";
 constexpr const char* kFiles[] = {".jxt", ".jxd", ".jxi", ".jxa", ".jxn", ".log"};
+constexpr const char* kMembers[] = {".jxt", ".jxd", ".jxi", ".jxa", ".jxn"};
 constexpr int kReadLimit = 64;
 constexpr size_t kStampLength = 16;  // the date and time bytes after a record's state byte
 constexpr size_t kCutStep = 7;
 
+using Files = std::map<std::string, std::string>;  // name in its folder -> bytes
+
 // The application's files as a writer killed between noting its record's transaction line and
 // appending it leaves them: five records, the fifth the noted one, its line not yet in the file.
+// Beside them, the neighbour's and the other folder's files with their unfinished exchanges.
 struct Written {
-    std::map<std::string, std::string> files;
+    Files files;
     jxaccess::PendingAdd noted;  // what that writer's note says
+    Files others;                // name in the fuzz folder -> bytes
 };
 
 std::string Base() {
     return InFolder(std::string(kSet) + "/app");
+}
+
+std::string Neighbour() {
+    return InFolder(std::string(kSet) + "/other");
+}
+
+std::string OtherFolders() {
+    return InFolder(std::string(kTwo) + "/app");
+}
+
+// An application at `base` with an exchange of its files killed after its journal was written: its
+// files, the new set beside them and the journal, by name in the fuzz folder.
+void AddPendingExchange(const std::string& base, Files& files) {
+    const std::string made = MakeApplication({}, base.substr(Folder().size() + 1));
+    const std::string incoming = jxaccess::TemporarySetOf(made, jxaccess::kRewrittenSetPrefix);
+    jxaccess::ExchangeJournal journal;
+    journal.id = jxaccess::NewExchangeId();
+    journal.applications = {made};
+    for (const char* e : kMembers) {
+        if (!files::exists(made + e)) continue;
+        const std::string bytes = files::ReadAllBytes(made + e);
+        files[(made + e).substr(Folder().size() + 1)] = bytes;
+        files[(incoming + e).substr(Folder().size() + 1)] = "new " + bytes;
+        journal.entries.push_back({true, made + e, jxaccess::AsideNameOf(made + e), incoming + e});
+    }
+    files[(made + ".jxj").substr(Folder().size() + 1)] =
+        jxaccess::JournalText(journal, files::FolderOf(made));
+}
+
+// What is now where the neighbour's and the other folder's files were put, and whatever is new there.
+Files OthersNow() {
+    Files now;
+    std::error_code error;
+    for (const char* folder : {kSet, kTwo})
+        for (const std::filesystem::directory_entry& e :
+             std::filesystem::directory_iterator(InFolder(folder), error)) {
+            const std::string name = std::string(folder) + "/" + e.path().filename().string();
+            if (std::string_view(folder) == kSet &&
+                files::StartsWithIgnoreCase(e.path().filename().string(), "app."))
+                continue;
+            now[name] = e.is_regular_file() ? files::ReadAllBytes(e.path().string()) : "<folder>";
+        }
+    return now;
 }
 
 std::string NotePath() {
@@ -72,6 +127,8 @@ const Written& App() {
         n.transactionSize = static_cast<int64_t>(logBefore.size());
         n.lines = files::SplitLines(log.substr(logBefore.size()));
         w.files[".log"] = logBefore;
+        AddPendingExchange(Neighbour(), w.others);
+        AddPendingExchange(OtherFolders(), w.others);
         return w;
     }();
     return written;
@@ -104,7 +161,7 @@ bool ActsInsideTheSet(const jxaccess::NoteFound& found) {
     const std::string set = InFolder(kSet);
     const jxaccess::PendingAdd& n = found.note;
     return (n.transactionPath.empty() || Inside(n.transactionPath, set)) &&
-           (n.exchange.empty() || Inside(n.exchange, set));
+           (n.exchange.empty() || Inside(n.exchange, set) || Inside(n.exchange, InFolder(kTwo)));
 }
 
 }  // namespace
@@ -121,9 +178,14 @@ std::vector<std::string> Seeds() {
     exchangeRun.exchange = Base();
     jxaccess::PendingAdd another = record;
     another.application = "other";
+    // Runs whose note names another application's unfinished exchange.
+    jxaccess::PendingAdd neighboursRun = run, otherFoldersRun = run;
+    neighboursRun.exchange = Neighbour();
+    otherFoldersRun.exchange = OtherFolders();
     std::vector<std::string> seeds = {
-        Note(record, false), Note(record, true),         Note(run, false),          Note(exchangeRun, false),
-        Note(another, true), EarlierNote(record, false), EarlierNote(record, true),
+        Note(record, false),       Note(record, true),         Note(run, false),
+        Note(exchangeRun, false),  Note(another, true),        EarlierNote(record, false),
+        EarlierNote(record, true), Note(neighboursRun, false), Note(otherFoldersRun, false),
     };
     for (const std::string& d : Damaged(Note(record, true), kCutStep)) seeds.push_back(d);
     for (const std::string& d : Damaged(EarlierNote(record, true), kCutStep)) seeds.push_back(d);
@@ -133,9 +195,12 @@ std::vector<std::string> Seeds() {
 
 void Feed(std::string_view bytes) {
     const Written& app = App();
-    std::filesystem::remove_all(InFolder(kSet));
-    std::filesystem::create_directories(InFolder(kSet));
+    for (const char* folder : {kSet, kTwo}) {
+        std::filesystem::remove_all(InFolder(folder));
+        std::filesystem::create_directories(InFolder(folder));
+    }
     for (const auto& [extension, content] : app.files) Put(std::string(kSet) + "/app" + extension, content);
+    for (const auto& [name, content] : app.others) Put(name, content);
     const std::string note = WithFolder(bytes);
     files::WriteAllBytes(NotePath(), note);
     const jxaccess::NoteFound found = jxaccess::ReadPendingAdd(NotePath());
@@ -149,6 +214,15 @@ void Feed(std::string_view bytes) {
         std::fprintf(stderr, "A file under the add note's name that is no note was changed\n");
         std::abort();
     }
+    const Files others = OthersNow();
+    if (others == app.others) return;
+    for (const auto& [name, content] : app.others)
+        if (!others.contains(name) || others.at(name) != content)
+            std::fprintf(stderr, "Changed or gone: %s\n", name.c_str());
+    for (const auto& [name, content] : others)
+        if (!app.others.contains(name)) std::fprintf(stderr, "New: %s\n", name.c_str());
+    std::fprintf(stderr, "The note's run finished another application's exchange\n");
+    std::abort();
 }
 
 }  // namespace jxfuzz

@@ -1,31 +1,36 @@
 // The journal (.jxj) an exchange of application files leaves beside each application, met as an
 // open for update meets it: the journal is read, and the exchange it speaks of finished or undone
-// before the add that follows. The journal names files by paths; the open acts only on the files of
-// the applications whose journals belong to the exchange, so another application's folder (`two`,
-// whose own journal is missing) stays as it was, unless an earlier version's journal names an
-// application there.
+// before the add that follows. The journal names files by paths; the open acts only on the members
+// of the applications whose journals belong to the exchange and on their runs' temporary files: the
+// application of another folder (`two`, whose own journal is missing), the neighbour in the same
+// folder and the user's note there stay as they were, and so does a journal that names any of them.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
+#include "engine/Leftovers.h"
 #include "fuzz/Application.h"
 #include "fuzz/DamagedText.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 
 namespace jxfuzz {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The opened application, in `one`, and another in `two`, each with a new set of its files written
-// beside it.
+// The opened application `app`, in `one`, with its neighbour `other` and a user's note; another
+// `app` in `two`. Each application has a new set of its files written beside it, as a reorganise
+// writes it.
 constexpr const char* kOne = "one";
 constexpr const char* kTwo = "two";
 constexpr const char* kExtensions[] = {".jxt", ".jxd", ".jxi", ".jxa", ".jxn"};
+constexpr const char* kNote = "notes.txt";
 constexpr int kReadLimit = 64;
 constexpr size_t kCutStep = 23;
 
@@ -35,8 +40,17 @@ std::string Base(const char* folder, const char* name = "app") {
     return InFolder(std::string(folder) + "/" + name);
 }
 
+std::string NewSet(const char* folder, const char* name = "app") {
+    return jxaccess::TemporarySetOf(Base(folder, name), jxaccess::kRewrittenSetPrefix);
+}
+
 std::string JournalPath() {
     return Base(kOne) + ".jxj";
+}
+
+// The name a file of the fuzz folder is put under.
+std::string Name(const std::string& path) {
+    return path.substr(Folder().size() + 1);
 }
 
 const Files& Written() {
@@ -46,12 +60,27 @@ const Files& Written() {
         for (const char* e : kExtensions) {
             if (!files::exists(base + e)) continue;
             const std::string bytes = files::ReadAllBytes(base + e);
-            for (const char* name : {"one/app", "one/new", "two/app", "two/new"})
-                files[name + std::string(e)] = bytes;
+            for (const char* folder : {kOne, kTwo}) {
+                files[Name(Base(folder) + e)] = bytes;
+                files[Name(NewSet(folder) + e)] = bytes;
+            }
+            files[Name(Base(kOne, "other") + e)] = bytes;
+            files[Name(NewSet(kOne, "other") + e)] = bytes;
         }
+        files[std::string(kOne) + "/" + kNote] = "the user's note";
         return files;
     }();
     return written;
+}
+
+// The opened application's own files: its members at their own and their aside names, and its
+// runs' temporary files; the journal is one of them.
+bool OwnFile(const std::string& name) {
+    const std::string path = InFolder(std::string(kOne) + "/" + name);
+    if (files::StartsWithIgnoreCase(name, "app.")) return true;
+    for (const std::string& set : jxaccess::TemporarySetsOf(Base(kOne)))
+        if (files::StartsWithIgnoreCase(path, set + ".")) return true;
+    return false;
 }
 
 // What is in a folder of the fuzz folder, by name.
@@ -71,7 +100,7 @@ jxaccess::ExchangeJournal Exchange(const std::vector<const char*>& folders) {
         j.applications.push_back(Base(folder));
         for (const char* e : kExtensions) {
             const std::string target = Base(folder) + e;
-            j.entries.push_back({true, target, jxaccess::AsideNameOf(target), Base(folder, "new") + e});
+            j.entries.push_back({true, target, jxaccess::AsideNameOf(target), NewSet(folder) + e});
         }
     }
     return j;
@@ -107,15 +136,6 @@ bool NamesOnlyTheTwoFolders(const jxaccess::ExchangeJournal& j) {
     return true;
 }
 
-// An earlier version's journal is trusted for every application it names, and with each the files of
-// its folder.
-bool NamesTwoByAbsolutePath(const jxaccess::ExchangeJournal& j) {
-    if (!j.absolute) return false;
-    for (const std::string& application : j.applications)
-        if (Inside(application, InFolder(kTwo))) return true;
-    return false;
-}
-
 }  // namespace
 
 std::vector<std::string> Seeds() {
@@ -131,8 +151,40 @@ std::vector<std::string> Seeds() {
         }
         j.state = jxaccess::ExchangeState::Forward;
         j.recycle = true;
-        j.discards = {Base(kOne, "new") + ".jxp"};
+        j.discards = {Base(kOne) + ".jxp", NewSet(kOne) + ".yvm"};
         seeds.push_back(Text(j));
+    }
+    // Journals that name files none of the application's: the neighbour's, the user's note, the
+    // other folder's, as targets, asides, incoming files and files to go, in both forms.
+    const std::string other = Base(kOne, "other"), note = InFolder(std::string(kOne) + "/" + kNote);
+    const std::vector<std::string> strangers = {
+        other + ".jxt", other + ".jxd",      NewSet(kOne, "other") + ".jxd",
+        note,           Base(kTwo) + ".jxd", NewSet(kTwo) + ".jxi"};
+    for (const std::string& stranger : strangers) {
+        for (size_t place = 0; place < 4; ++place) {
+            jxaccess::ExchangeJournal j = Exchange({kOne});
+            jxaccess::JournalEntry& e = j.entries[1];
+            if (place == 0) e.target = stranger;
+            if (place == 1) e.aside = stranger;
+            if (place == 2) e.incoming = stranger;
+            if (place == 3) j.discards = {stranger};
+            for (const jxaccess::ExchangeState state :
+                 {jxaccess::ExchangeState::Forward, jxaccess::ExchangeState::Done}) {
+                j.state = state;
+                seeds.push_back(Text(j));
+                seeds.push_back(EarlierText(j));
+            }
+        }
+    }
+    // Another application named beside this one, its own journal missing.
+    jxaccess::ExchangeJournal both = Exchange({kOne, kTwo});
+    both.applications.push_back(Base(kOne, "other"));
+    both.entries.push_back({true, other + ".jxd", other + ".bwd", NewSet(kOne, "other") + ".jxd"});
+    for (const jxaccess::ExchangeState state :
+         {jxaccess::ExchangeState::Forward, jxaccess::ExchangeState::Done}) {
+        both.state = state;
+        seeds.push_back(Text(both));
+        seeds.push_back(EarlierText(both));
     }
     for (const std::string& d : Damaged(Text(Exchange({kOne})), kCutStep)) seeds.push_back(d);
     return seeds;
@@ -148,21 +200,37 @@ void Feed(std::string_view bytes) {
     files::WriteAllBytes(JournalPath(), text);
     const std::optional<jxaccess::ExchangeJournal> journal = jxaccess::ParseJournal(text, InFolder(kOne));
     if (journal && !NamesOnlyTheTwoFolders(*journal)) return;
-    const Files two = InFolderNow(kTwo);
+    const bool foreign = !jxaccess::ForeignJournalMessage(Base(kOne)).empty();
+    Files before = InFolderNow(kOne), two = InFolderNow(kTwo);
+    std::erase_if(before, [](const auto& file) { return OwnFile(file.first); });
     try {
         ReadAndAppend(Base(kOne), kReadLimit);
     } catch (const std::exception&) {
-        // The open or the add refused with its error; the other folder is checked all the same.
+        // The open or the add refused with its error; the other files are checked all the same.
     }
-    if (journal && NamesTwoByAbsolutePath(*journal)) return;
-    const Files after = InFolderNow(kTwo);
-    if (after == two) return;
-    for (const auto& [name, content] : two)
-        if (!after.contains(name) || after.at(name) != content)
-            std::fprintf(stderr, "Changed or gone: two/%s\n", name.c_str());
-    for (const auto& [name, content] : after)
-        if (!two.contains(name)) std::fprintf(stderr, "New: two/%s\n", name.c_str());
-    std::fprintf(stderr, "The journal's recovery touched another application's folder\n");
+    Files after = InFolderNow(kOne);
+    std::erase_if(after, [](const auto& file) { return OwnFile(file.first); });
+    bool changed = false;
+    const auto compare = [&](const char* folder, const Files& was, const Files& now) {
+        for (const auto& [name, content] : was)
+            if (!now.contains(name) || now.at(name) != content) {
+                std::fprintf(stderr, "Changed or gone: %s/%s\n", folder, name.c_str());
+                changed = true;
+            }
+        for (const auto& [name, content] : now)
+            if (!was.contains(name)) {
+                std::fprintf(stderr, "New: %s/%s\n", folder, name.c_str());
+                changed = true;
+            }
+    };
+    compare(kOne, before, after);
+    compare(kTwo, two, InFolderNow(kTwo));
+    if (foreign && (!files::exists(JournalPath()) || files::ReadAllBytes(JournalPath()) != text)) {
+        std::fprintf(stderr, "A journal naming files none of its own was changed or removed\n");
+        changed = true;
+    }
+    if (!changed) return;
+    std::fprintf(stderr, "The journal's recovery touched a file outside the application's set\n");
     std::abort();
 }
 

@@ -248,10 +248,9 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
     // the archive exactly when the source lost them.
     std::vector<std::string> discards, alsoJournaled;
     if (stagedArchive.empty()) discards.push_back(archive.NotePath());
-    // An archive in another folder gets the exchange's journal too, so that the exchange finished
-    // from either side removes its note.
-    if (stagedArchive.empty() && !jxaccess::SameBase(files::FolderOf(archiveBase), files::FolderOf(source)))
-        alsoJournaled.push_back(archiveBase);
+    // The archive gets the exchange's journal too, so that the exchange finished from either side
+    // removes its note: a journal acts only on the files of the applications it names.
+    if (stagedArchive.empty()) alsoJournaled.push_back(archiveBase);
     written.HandOver();
     try {
         if (SwapApplicationFiles(

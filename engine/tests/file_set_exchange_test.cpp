@@ -441,7 +441,7 @@ TEST_F(FileSetExchangeTest, AnApplicationRenamedMidExchangeKeepsItsFiles) {
 // finishes or undoes the exchange as a writer's would; in one it cannot write, it changes nothing
 // and opens the set in place, or is told of the interrupted rewrite (never that nothing is there).
 // A journal naming files of another folder for what it sets aside or brings in (damaged, or written
-// by someone else) moves and removes nothing there.
+// by someone else) moves and removes nothing there, and stays itself.
 TEST_F(FileSetExchangeTest, AJournalNamingFilesOfAnotherFolderTouchesNothingThere) {
     const struct Case {
         const char* name;
@@ -457,10 +457,13 @@ TEST_F(FileSetExchangeTest, AJournalNamingFilesOfAnotherFolderTouchesNothingTher
     for (const Case& c : cases) {
         Reset();
         temp.Write("other/victim.jxd", "someone else's");
-        temp.Write("app/line.jxj", "JXEXCHANGE\r\n" + c.entry + "END\r\n");
+        const std::string journal = "JXEXCHANGE\r\n" + c.entry + "END\r\n";
+        temp.Write("app/line.jxj", journal);
         jxaccess::RecoverFileSetExchange(Base());
         EXPECT_EQ(temp.Read("other/victim.jxd"), "someone else's") << c.name;
-        EXPECT_EQ(Application(), kOld) << c.name;
+        Files old = kOld;
+        old["line.jxj"] = journal;
+        EXPECT_EQ(Application(), old) << c.name;
     }
 }
 

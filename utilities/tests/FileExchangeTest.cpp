@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/FileSetExchange.h"
+#include "engine/Leftovers.h"
 #include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
@@ -162,16 +163,22 @@ TEST_F(FileExchangeTest, RetryAtEachRenameCompletesTheExchange) {
 }
 
 TEST_F(FileExchangeTest, FailedRestoreRaisesWithEveryFileOnDiskAndTheNextOpenFinishesIt) {
+    // The new set under the reorganise's own temporary name, written under the lock as the run
+    // writes it: a journal is finished only when it names the application's own files.
+    jxaccess::RewriteLocks held;
+    held.Hold(b);
+    const std::string run = jxaccess::TemporarySetOf(b, jxaccess::kRewrittenSetPrefix);
+    for (const char* extension : kFiles) std::filesystem::rename(t + extension, run + extension);
     // The new template cannot come in, and the new data file cannot go back out.
     int dataRenames = 0;
     files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
         if (step != files::FileStep::Rename) return 0;
-        if (path == t + ".jxt") return EACCES;
+        if (path == run + ".jxt") return EACCES;
         if (path == b + ".jxd" && ++dataRenames == 2) return EACCES;
         return 0;
     });
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
-    EXPECT_THROW(Swap(), vb::Error);
+    EXPECT_THROW(SwapApplicationFiles(held, b, run, [&] { ++endings; }), vb::Error);
     files::SetFileStepHookForTesting({});
     EXPECT_EQ(endings, 0);
     std::map<std::string, int> found;
@@ -185,7 +192,7 @@ TEST_F(FileExchangeTest, FailedRestoreRaisesWithEveryFileOnDiskAndTheNextOpenFin
     ASSERT_TRUE(files::exists(b + ".jxj"));
     jxaccess::RecoverFileSetExchange(b);
     EXPECT_TRUE(SetHolds(b, "source"));
-    EXPECT_TRUE(SetHolds(t, "new"));
+    EXPECT_TRUE(SetHolds(run, "new"));
     EXPECT_TRUE(LeftoversStay());
     EXPECT_FALSE(files::exists(b + ".jxj"));
 }
