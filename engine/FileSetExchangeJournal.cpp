@@ -108,9 +108,10 @@ std::optional<ExchangeJournal> ParseJournal(const std::string& text, const std::
 
 std::string JournalPathOf(const std::string& base) {
     const std::string templatePath = files::resolve(base + ".jxt");
-    if (OnDiskAsSpelled(templatePath)) return templatePath.substr(0, templatePath.size() - 4) + ".jxj";
+    if (OnDiskAsSpelled(templatePath))
+        return templatePath.substr(0, templatePath.size() - 4) + std::string(kJournalExtension);
     // Mid-exchange the template waits under its aside name: the rare case pays for a search.
-    return files::resolve(base + ".jxj");
+    return files::resolve(base + std::string(kJournalExtension));
 }
 
 bool OnDiskAsSpelled(const std::string& nativePath) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jxaccess {
@@ -34,6 +35,8 @@ struct ExchangeJournal {
 };
 
 // Where in the journal's text the state is, so that it can be changed in place.
+// The journal of an exchange lies beside the application as "<name>.jxj".
+inline constexpr std::string_view kJournalExtension = ".jxj";
 inline constexpr size_t kJournalStateOffset = 12 + 6;  // after "JXEXCHANGE\r\nSTATE="
 
 // A new identity for an exchange.
