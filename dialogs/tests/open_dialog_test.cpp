@@ -128,8 +128,9 @@ TEST_F(OpenDialogTest, TheFolderTabListsTheFilesOfTheDialogsKind) {
 // beside them stays as it is.
 TEST_F(OpenDialogTest, TheFolderTabFinishesARewriteCutShortAndListsItsApplication) {
     const std::string base = Folder("apps") + "/Line2";
-    const std::string target = base + ".jxt", aside = jxaccess::AsideNameOf(target), incoming = base + ".new";
-    temp_.Write("apps/Line2.new", temp_.Read("apps/Line2.jxt"));
+    const std::string target = base + ".jxt", aside = jxaccess::AsideNameOf(target),
+                      incoming = Folder("apps") + "/$Line2.jxt";
+    temp_.Write("apps/$Line2.jxt", temp_.Read("apps/Line2.jxt"));
     std::filesystem::rename(target, aside);
     jxaccess::ExchangeJournal journal;
     journal.id = jxaccess::NewExchangeId();
