@@ -1,0 +1,41 @@
+#pragma once
+// The write lock of the application an object has open, held for a change of its files that are no
+// records (the template rewritten by a script, the views directory and the view files): whoever
+// changes them reads what is on disk under it, so that another program's change made meanwhile is
+// kept or refused, never written over.
+#include <string>
+
+#include "engine/RewriteLocks.h"
+#include "platform/vb/Error.h"
+
+namespace jxaccess {
+
+class JXaccess;
+
+class ChangeLock {
+public:
+    // Through the object's own lock when it is open for writing, so that it nests in one the object
+    // holds already (an add in progress); else a lock of its own. Raises, with nothing taken, when
+    // the application is no longer there (renamed or removed), when another program keeps the lock
+    // longer than a writer waits, or when this program may not write the application.
+    explicit ChangeLock(JXaccess& access);
+    ~ChangeLock();
+    ChangeLock(const ChangeLock&) = delete;
+    ChangeLock& operator=(const ChangeLock&) = delete;
+
+    // The object held the lock before this one: its files stay open as they are.
+    bool Nested() const { return nested_; }
+
+private:
+    void Release();
+
+    JXaccess& access_;
+    bool own_ = false;
+    bool nested_ = false;
+    RewriteLocks other_;
+};
+
+// The error for an application whose template went after it was opened.
+vb::Error ApplicationGone(const std::string& base);
+
+}  // namespace jxaccess
