@@ -339,9 +339,10 @@ public:
     // the application's write lock the directory is read again from its file into Views and
     // DefaultView, `change` applied to them (the view files it writes are written under the lock
     // too) and the directory written, so that a view another program saved meanwhile is kept. A
-    // change that answers false writes no directory. Raises, the directory as it was, when the lock
-    // cannot be had or the directory cannot be written.
-    void ChangeViewsDirectory(const std::function<bool()>& change);
+    // change that answers false writes no directory; `written` runs under the lock once it is
+    // written (to remove the file of a view it no longer lists). Raises, the directory as it was,
+    // when the lock cannot be had or the directory cannot be written.
+    void ChangeViewsDirectory(const std::function<bool()>& change, const std::function<void()>& written = {});
 
     // The system folder without a trailing separator.
     std::string GetSystemDir() const;

@@ -170,11 +170,14 @@ void JXaccess::SaveViewsDirectory() {
     }
 }
 
-void JXaccess::ChangeViewsDirectory(const std::function<bool()>& change) {
+void JXaccess::ChangeViewsDirectory(const std::function<bool()>& change,
+                                    const std::function<void()>& written) {
     Trace("ChangeViewsDirectory", Filename_);
     const ChangeLock held(*this);
     LoadViewsDirectory();
-    if (change()) WriteViewsDirectory();
+    if (!change()) return;
+    WriteViewsDirectory();
+    if (written) written();
 }
 
 }  // namespace jxaccess

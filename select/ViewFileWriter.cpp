@@ -150,16 +150,23 @@ bool SaveFromView(const std::string& ViewName, const std::string& Filename) {
     TraceModule("SaveFromView", "Filename=" + Filename);
     jxaccess::JXaccess& access = RequireAccess();
     access.LoadViewsDirectory();
-    const std::string path = ViewFilePath(Filename, ViewNumber(access, ViewName));
-    const std::string text = ComposeViewFile(CurrentView(), ViewName);
     try {
-        files::replaceFile(path, text);
+        WriteViewFile(access, ViewName, Filename);
     } catch (const vb::Error&) {
         ui::MsgBox(std::string(kSaveFailed), ui::vbOKOnly | ui::vbExclamation, std::string(kSaveTitle));
         return false;
     }
     TraceModule("SaveFromView", "Ended");
     return true;
+}
+
+void WriteViewFile(jxaccess::JXaccess& access, const std::string& ViewName, const std::string& Filename) {
+    const std::string path = ViewFilePath(Filename, ViewNumber(access, ViewName));
+    try {
+        files::replaceFile(path, ComposeViewFile(CurrentView(), ViewName));
+    } catch (const vb::Error& e) {
+        throw vb::Error(e.Number(), e.Source(), std::string(kSaveFailed));
+    }
 }
 
 void DeleteView(const std::string& ViewFile) {
