@@ -1,8 +1,13 @@
 #include "engine/ChangeLock.h"
 
 #include "engine/EngineError.h"
+#include "engine/ExchangeWait.h"
+#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
+#include "engine/WaitBound.h"
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 
 namespace jxaccess {
 namespace {
@@ -25,7 +30,7 @@ ChangeLock::ChangeLock(JXaccess& access) : access_(access) {
     nested_ = access.HoldsWriteLock();
     try {
         own_ = access.LockForWriting();
-        if (!own_) {
+        if (!own_ && !LockDataFile(base)) {
             other_.Hold(base);
             if (!other_.Opened(base)) {
                 other_.ReleaseAll();
@@ -46,6 +51,31 @@ ChangeLock::ChangeLock(JXaccess& access) : access_(access) {
     }
 }
 
+bool ChangeLock::LockDataFile(const std::string& base) {
+    WaitBound bound;
+    for (;;) {
+        if (!WaitForExchangeEnd(base))
+            throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                            base + ": an exchange of the application's files does not end");
+        const std::string data = base + ".jxd";
+        if (!PathExists(data)) return false;
+        if (!dataLock_.Open(files::resolve(data))) return false;
+        if (!dataLock_.Acquire()) {
+            const std::string holder = files::lockHolderOf(dataLock_.Path());
+            dataLock_.Close();
+            throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                            data + ": the data file is held for writing" +
+                                (holder.empty() ? std::string() : " by " + holder));
+        }
+        // Granted on a file an exchange replaced meanwhile, or beside one a program ended mid-way.
+        if (dataLock_.NamesFile() && !ExchangePending(base)) return true;
+        dataLock_.Close();
+        if (bound.Expired("the write lock of " + data))
+            throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                            data + ": other programs replaced the application's files each time");
+    }
+}
+
 ChangeLock::~ChangeLock() {
     Release();
 }
@@ -53,6 +83,7 @@ ChangeLock::~ChangeLock() {
 void ChangeLock::Release() {
     if (own_) access_.UnlockForWriting();
     own_ = false;
+    dataLock_.Close();
     other_.ReleaseAll();
 }
 

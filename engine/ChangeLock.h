@@ -5,6 +5,7 @@
 // kept or refused, never written over.
 #include <string>
 
+#include "engine/DataFileLock.h"
 #include "engine/RewriteLocks.h"
 #include "platform/vb/Error.h"
 
@@ -15,7 +16,8 @@ class JXaccess;
 class ChangeLock {
 public:
     // Through the object's own lock when it is open for writing, so that it nests in one the object
-    // holds already (an add in progress); else a lock of its own. Raises, with nothing taken, when
+    // holds already (an add in progress); else a lock of its own on the data file, whatever template
+    // another program put in place meanwhile (the caller looks at that). Raises, with nothing taken, when
     // the application is no longer there (renamed or removed), when another program keeps the lock
     // longer than a writer waits, or when this program may not write the application.
     explicit ChangeLock(JXaccess& access);
@@ -28,10 +30,14 @@ public:
 
 private:
     void Release();
+    // The data file's lock, on the file under its name once no exchange of the files runs; false
+    // for an application with no data file.
+    bool LockDataFile(const std::string& base);
 
     JXaccess& access_;
     bool own_ = false;
     bool nested_ = false;
+    DataFileLock dataLock_;
     RewriteLocks other_;
 };
 
