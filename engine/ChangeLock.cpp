@@ -23,14 +23,15 @@ vb::Error ApplicationGone(const std::string& base) {
                      base + ": the application was renamed or removed since it was opened: nothing written");
 }
 
-ChangeLock::ChangeLock(JXaccess& access) : access_(access) {
+ChangeLock::ChangeLock(const JXaccess& access) {
     const std::string base = access.Filename();
     // Looked for first, so that no lock is made for an application that is not there.
     if (!TemplateThere(base)) throw ApplicationGone(base);
     nested_ = access.HoldsWriteLock();
+    if (nested_) return;
     try {
-        own_ = access.LockForWriting();
-        if (!own_ && !LockDataFile(base)) {
+        if (!LockDataFile(base)) {
+            if (!TemplateThere(base)) throw ApplicationGone(base);
             other_.Hold(base);
             if (!other_.Opened(base)) {
                 other_.ReleaseAll();
@@ -40,7 +41,7 @@ ChangeLock::ChangeLock(JXaccess& access) : access_(access) {
             }
         }
     } catch (const vb::Error&) {
-        // Following files that went with a rename or a removal fails for a reason of its own.
+        // Waiting for files that went with a rename or a removal fails for a reason of its own.
         if (!TemplateThere(base)) throw ApplicationGone(base);
         throw;
     }
@@ -81,8 +82,6 @@ ChangeLock::~ChangeLock() {
 }
 
 void ChangeLock::Release() {
-    if (own_) access_.UnlockForWriting();
-    own_ = false;
     dataLock_.Close();
     other_.ReleaseAll();
 }

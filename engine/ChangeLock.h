@@ -15,12 +15,12 @@ class JXaccess;
 
 class ChangeLock {
 public:
-    // Through the object's own lock when it is open for writing, so that it nests in one the object
-    // holds already (an add in progress); else a lock of its own on the data file, whatever template
-    // another program put in place meanwhile (the caller looks at that). Raises, with nothing taken, when
-    // the application is no longer there (renamed or removed), when another program keeps the lock
-    // longer than a writer waits, or when this program may not write the application.
-    explicit ChangeLock(JXaccess& access);
+    // Nested in the object's own lock when it holds it already (an add in progress); else a lock of
+    // its own on the data file, whatever template another program put in place meanwhile (the caller
+    // looks at that). Raises, with nothing taken, when the application is no longer there (renamed
+    // or removed), when another program keeps the lock longer than a writer waits, or when this
+    // program may not write the application.
+    explicit ChangeLock(const JXaccess& access);
     ~ChangeLock();
     ChangeLock(const ChangeLock&) = delete;
     ChangeLock& operator=(const ChangeLock&) = delete;
@@ -34,8 +34,6 @@ private:
     // for an application with no data file.
     bool LockDataFile(const std::string& base);
 
-    JXaccess& access_;
-    bool own_ = false;
     bool nested_ = false;
     DataFileLock dataLock_;
     RewriteLocks other_;
