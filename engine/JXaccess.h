@@ -507,6 +507,7 @@ private:
     bool notedExchange_ = false;               // the noted run belongs to an exchange
     std::vector<std::string> loadedTemplate_;  // the template's lines as this object read them
     std::string journalPath_;                  // where an exchange of the application's files has its journal
+    bool viewsDirectoryHeld_ = false;          // within ChangeViewsDirectory, under its lock
 
     JX_PROPERTY_FIELDS(JX_ACCESS_STATE)
     JX_PROPERTY_FIELDS(JX_ACCESS_RESULTS)

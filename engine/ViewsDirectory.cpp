@@ -2,6 +2,7 @@
 // per view. An older form named each view alone and kept it in "<name>.yvt"; loading converts it.
 // A damaged entry (a number out of range, a name that names no view) is left out and named once;
 // the rest of the directory is read.
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <set>
@@ -105,6 +106,23 @@ void JXaccess::LoadViewsDirectory() {
         return static_cast<int16_t>(no);
     };
 
+    // Moving an older form's view files changes the directory: done under the application's lock,
+    // from the directory as it is then. Where the lock cannot be had, as before, without it.
+    const bool converts = std::any_of(lines.begin(), lines.end(), [&](const DirectoryLine& line) {
+        return line.key == "VIEW" && line.value.find(',') == std::string::npos && NamesView(line.value) &&
+               PathExists(FilePath_ + line.value + ".yvt");
+    });
+    if (converts && !viewsDirectoryHeld_) {
+        try {
+            ChangeViewsDirectory([] { return false; });
+            return;
+        } catch (const vb::Error& e) {
+            Trace("LoadViewsDirectory", "Error - converted without the lock: " + e.Description());
+            Views()->Clear();
+            DefaultView_ = 0;
+        }
+    }
+
     bool rewrite = false;
     for (const DirectoryLine& line : lines) {
         if (line.key == "DEFAULT") {
@@ -174,6 +192,11 @@ void JXaccess::ChangeViewsDirectory(const std::function<bool()>& change,
                                     const std::function<void()>& written) {
     Trace("ChangeViewsDirectory", Filename_);
     const ChangeLock held(*this);
+    viewsDirectoryHeld_ = true;
+    struct Unset {
+        bool& held;
+        ~Unset() { held = false; }
+    } unset{viewsDirectoryHeld_};
     LoadViewsDirectory();
     if (!change()) return;
     WriteViewsDirectory();
