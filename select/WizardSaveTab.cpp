@@ -126,43 +126,59 @@ void WizardFlow::ClickSaveView() {
     }
     if (FolderReadOnly()) return Warn(kSaveReadOnly, kSaveTitle);
     // Asked before the lock is taken: no other writer waits for the answer.
-    if (FindView(*RequireAccess().Views(), name) != 0 && !AskYes(kOverwrite, kSaveTitle)) {
+    bool overwrites = FindView(*RequireAccess().Views(), name) != 0;
+    if (overwrites && !AskYes(kOverwrite, kSaveTitle)) {
         saveNameFocus_ = true;
         return;
     }
     wizard_->SaveResults();
     int position = 0;
     std::string previousName;
-    // Numbered from the directory as it is under the lock: a view another program saved meanwhile
-    // keeps its number. Its file is written under the same lock.
-    const bool saved = ChangeViews(
-        kSaveTitle,
-        [&](jxaccess::JXaccess& access) {
-            jxaccess::Views& views = *access.Views();
-            position = FindView(views, name);
-            if (position == 0) {
-                views.Add(name, static_cast<int16_t>(HighestNumber(views) + 1));
-                position = views.Count();
-            } else {
-                previousName = views(position)->Name();
-                views(position)->setName(name);
-            }
-            return true;
-        },
-        [&](jxaccess::JXaccess& access) {
-            try {
-                WriteViewFile(access, name, access.Filename());
-            } catch (const vb::Error&) {
-                // The directory must not list a view whose file was not written.
+    bool saved = false;
+    for (;;) {
+        bool namesake = false;
+        // Numbered from the directory as it is under the lock: a view another program saved
+        // meanwhile keeps its number. Its file is written under the same lock.
+        saved = ChangeViews(
+            kSaveTitle,
+            [&](jxaccess::JXaccess& access) {
                 jxaccess::Views& views = *access.Views();
-                if (previousName.empty())
-                    views.Remove(vb::Variant(static_cast<int32_t>(position)));
-                else
-                    views(position)->setName(previousName);
-                access.SaveViewsDirectory();
-                throw;
-            }
-        });
+                position = FindView(views, name);
+                if (position != 0 && !overwrites) {
+                    namesake = true;
+                    return false;
+                }
+                if (position == 0) {
+                    views.Add(name, static_cast<int16_t>(HighestNumber(views) + 1));
+                    position = views.Count();
+                } else {
+                    previousName = views(position)->Name();
+                    views(position)->setName(name);
+                }
+                return true;
+            },
+            [&](jxaccess::JXaccess& access) {
+                try {
+                    WriteViewFile(access, name, access.Filename());
+                } catch (const vb::Error&) {
+                    // The directory must not list a view whose file was not written.
+                    jxaccess::Views& views = *access.Views();
+                    if (previousName.empty())
+                        views.Remove(vb::Variant(static_cast<int32_t>(position)));
+                    else
+                        views(position)->setName(previousName);
+                    access.SaveViewsDirectory();
+                    throw;
+                }
+            });
+        if (!namesake) break;
+        // Another program saved a view of this name meanwhile: asked now, with the lock let go.
+        if (!AskYes(kOverwrite, kSaveTitle)) {
+            saveNameFocus_ = true;
+            return;
+        }
+        overwrites = true;
+    }
     if (!saved) return;
     CurrentView().CurrentViewName = name;
     SelectSavedView(position - 1);

@@ -3,6 +3,7 @@
 // first is writing its view. Both views are kept, each under a number of its own with its own file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,40 @@ TEST_F(ViewSavesMeetTest, TwoNewViewsSavedAtOnceAreBothKeptUnderNumbersOfTheirOw
     EXPECT_EQ(listed[4], "7:Second");
     EXPECT_NE(temp.Read("line1.V6").find("footer of First"), std::string::npos);
     EXPECT_NE(temp.Read("line1.V7").find("footer of Second"), std::string::npos);
+}
+
+// A viewer whose wizard did not list the name when it was opened, saving a view of a name another
+// viewer saved meanwhile: it is asked whether to overwrite, and No keeps the other's view.
+TEST_F(ViewSavesMeetTest, AViewOfANameSavedMeanwhileIsOverwrittenOnlyWhenTheUserSaysSo) {
+    for (const int answer : {ui::vbNo, ui::vbYes}) {
+        const std::string name = answer == ui::vbNo ? "Kept" : "Replaced";
+        std::filesystem::remove(Marker("go"));
+        jxtest::Forked second([&](const std::function<void()>& ready) {
+            OpenFlow(SelectTabSave);
+            CurrentView().ReportFooter = "footer of the second";
+            flow->Wizard().SetFormDefaults();
+            ready();
+            if (!WaitForFile(Marker("go"))) return 7;
+            ui::headless::Clear();
+            ui::headless::QueueAnswer(ui::Answer::Button(answer));
+            const int saved = SaveOpened(name);
+            const bool asked = Logged() == std::vector<std::string>{"View already Exists.  Overwrite? "};
+            return asked ? saved : 5;
+        });
+        ASSERT_TRUE(second.Ready());
+        ASSERT_EQ(SaveInWizard(name), 0);
+        std::ofstream(Marker("go")) << "go\n";
+        EXPECT_EQ(second.Wait(), answer == ui::vbNo ? 1 : 0) << name;
+        const std::vector<std::string> listed = Listed();
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), "6:" + name) +
+                      std::count(listed.begin(), listed.end(), "7:" + name),
+                  1)
+            << ::testing::PrintToString(listed);
+        const std::string file = temp.Read(listed.back().starts_with("6:") ? "line1.V6" : "line1.V7");
+        EXPECT_NE(file.find(answer == ui::vbNo ? "footer of " + name : "footer of the second"),
+                  std::string::npos)
+            << name;
+    }
 }
 
 }  // namespace
