@@ -27,8 +27,7 @@ ChangeLock::ChangeLock(const JXaccess& access) {
     const std::string base = access.Filename();
     // Looked for first, so that no lock is made for an application that is not there.
     if (!TemplateThere(base)) throw ApplicationGone(base);
-    nested_ = access.HoldsWriteLock();
-    if (nested_) return;
+    if (access.HoldsWriteLock() || DataFileLock::HeldHere(files::resolve(base + ".jxd"))) return;
     try {
         if (!LockDataFile(base)) {
             if (!TemplateThere(base)) throw ApplicationGone(base);

@@ -15,7 +15,8 @@ class JXaccess;
 
 class ChangeLock {
 public:
-    // Nested in the object's own lock when it holds it already (an add in progress); else a lock of
+    // Nested in the object's own lock when it holds it already (an add in progress), or in the one
+    // another object of this program holds (the editor's save carrying the views); else a lock of
     // its own on the data file, whatever template another program put in place meanwhile (the caller
     // looks at that). Raises, with nothing taken, when the application is no longer there (renamed
     // or removed), when another program keeps the lock longer than a writer waits, or when this
@@ -25,16 +26,12 @@ public:
     ChangeLock(const ChangeLock&) = delete;
     ChangeLock& operator=(const ChangeLock&) = delete;
 
-    // The object held the lock before this one: its files stay open as they are.
-    bool Nested() const { return nested_; }
-
 private:
     void Release();
     // The data file's lock, on the file under its name once no exchange of the files runs; false
     // for an application with no data file.
     bool LockDataFile(const std::string& base);
 
-    bool nested_ = false;
     DataFileLock dataLock_;
     RewriteLocks other_;
 };

@@ -11,6 +11,8 @@ void JXaccess::UpdateJXT() {
     if (Filename_.empty()) return;
     EndAppendRun();
     const std::string name = Filename_;
+    // An add in progress keeps its files open; a later wait for the lock compares with this template.
+    const bool adding = HoldsWriteLock();
     {
         // Under the lock another writer's template either is in place and refused, or waits.
         const ChangeLock held(*this);
@@ -18,8 +20,7 @@ void JXaccess::UpdateJXT() {
         // The template goes to disk before anything is closed, so a failed write leaves both the
         // file and this object as they were.
         CreateFile(name);
-        if (held.Nested()) {
-            // The add in progress keeps its files; a later wait for the lock compares with this one.
+        if (adding) {
             loadedTemplate_ = RaisingAsEngine([&] { return ReadTextLines(PathOf(".jxt")); });
             return;
         }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/RewriteLocks.h"
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
 
@@ -123,4 +124,25 @@ TEST_F(TemplateRewriteTest, ARewriteWithinAnAddKeepsTheAdd) {
     a.UpdateJXT();
     reader.OpenFile(vb::Variant(Path("app/line")));
     EXPECT_EQ(reader.Title(), "After the add");
+}
+
+// Under the lock another object of this program holds (the editor's save carrying an application's
+// views, a script of the program holding it): the change is part of that operation and goes
+// through at once.
+TEST_F(TemplateRewriteTest, UnderTheLockThisProgramHoldsTheChangeGoesThrough) {
+    RewriteLocks held;
+    held.Hold(Path("app/line"));
+    a.setTitle("Within the program's operation");
+    a.UpdateJXT();
+    a.ChangeViewsDirectory([&] {
+        a.Views()->Add("Daily", 1);
+        return true;
+    });
+    held.ReleaseAll();
+    JXaccess reader;
+    reader.OpenFile(vb::Variant(Path("app/line")));
+    EXPECT_EQ(reader.Title(), "Within the program's operation");
+    reader.LoadViewsDirectory();
+    ASSERT_EQ(reader.Views()->Count(), 1);
+    EXPECT_EQ(reader.Views()->Item(vb::Variant(1))->Name(), "Daily");
 }
