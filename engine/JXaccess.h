@@ -333,7 +333,7 @@ public:
 
     // A damaged entry is named in the trace and left out; the rest is read.
     void LoadViewsDirectory();
-    // Writes Views and DefaultView; a failure is traced only.
+    // Writes Views and DefaultView under the application's write lock; a failure is traced only.
     void SaveViewsDirectory();
     // A change of the views directory (a view saved, renamed, removed, the default, the order): under
     // the application's write lock the directory is read again from its file into Views and

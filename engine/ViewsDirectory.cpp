@@ -160,7 +160,13 @@ void JXaccess::LoadViewsDirectory() {
     }
     if (DefaultView_ > views_->Count() || DefaultView_ < 0) DefaultView_ = 0;
     NameDamagedEntries(path, damaged);
-    if (rewrite) SaveViewsDirectory();
+    if (!rewrite) return;
+    // Under the lock of the change that called this one, or without it where it could not be had.
+    try {
+        WriteViewsDirectory();
+    } catch (const vb::Error& e) {
+        Trace("SaveViewsDirectory", "Error - " + e.Description());
+    }
 }
 
 void JXaccess::WriteViewsDirectory() {
@@ -182,6 +188,9 @@ void JXaccess::WriteViewsDirectory() {
 
 void JXaccess::SaveViewsDirectory() {
     try {
+        if (viewsDirectoryHeld_) return WriteViewsDirectory();
+        // What this object holds, written under the application's lock.
+        const ChangeLock held(*this);
         WriteViewsDirectory();
     } catch (const vb::Error& e) {
         Trace("SaveViewsDirectory", "Error - " + e.Description());
