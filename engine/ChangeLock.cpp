@@ -16,6 +16,13 @@ bool TemplateThere(const std::string& base) {
     return PathExists(base + ".jxt");
 }
 
+// Outside the lock: an exchange of the files sets the template aside after its journal is written
+// and puts one back before the journal goes, so that a template missing with no journal before
+// nor after is gone.
+bool Gone(const std::string& base) {
+    return !TemplateThere(base) && !ExchangePending(base) && !TemplateThere(base);
+}
+
 }  // namespace
 
 vb::Error ApplicationGone(const std::string& base) {
@@ -26,22 +33,22 @@ vb::Error ApplicationGone(const std::string& base) {
 ChangeLock::ChangeLock(const JXaccess& access) {
     const std::string base = access.Filename();
     // Looked for first, so that no lock is made for an application that is not there.
-    if (!TemplateThere(base)) throw ApplicationGone(base);
+    if (Gone(base)) throw ApplicationGone(base);
     if (access.HoldsWriteLock() || DataFileLock::HeldHere(files::resolve(base + ".jxd"))) return;
     try {
         if (!LockDataFile(base)) {
-            if (!TemplateThere(base)) throw ApplicationGone(base);
+            if (Gone(base)) throw ApplicationGone(base);
             other_.Hold(base);
             if (!other_.Opened(base)) {
                 other_.ReleaseAll();
-                if (!TemplateThere(base)) throw ApplicationGone(base);
+                if (Gone(base)) throw ApplicationGone(base);
                 throw vb::Error(vb::err::PermissionDenied, std::string(kErrorSource),
                                 base + ": the application cannot be written");
             }
         }
     } catch (const vb::Error&) {
         // Waiting for files that went with a rename or a removal fails for a reason of its own.
-        if (!TemplateThere(base)) throw ApplicationGone(base);
+        if (Gone(base)) throw ApplicationGone(base);
         throw;
     }
     // A rename or a removal holds the lock while it moves the files: under it, what is there stays.
