@@ -4,6 +4,7 @@
 // the rest of the directory is read.
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -63,16 +64,22 @@ std::vector<DirectoryLine> ViewsSectionLines(const std::string& path) {
     return lines;
 }
 
-// Each damaged entry of one version of the file is named once a program run, however often the
-// directory is read.
+// Each damaged entry of the file as it is now is named once a program run, however often the
+// directory is read; a directory written anew is named anew.
 void NameDamagedEntries(const std::string& path, const std::vector<std::string>& entries) {
-    static std::set<std::string> named;
+    struct Named {
+        std::string version;
+        std::set<std::string> entries;
+    };
+    static std::map<std::string, Named> named;  // by directory
     if (entries.empty()) return;
-    const std::string version = files::resolve(path) + "\n" + files::fileStampText(path) + "\n";
+    Named& file = named[files::resolve(path)];
+    const std::string version = files::fileStampText(path);
+    if (file.version != version) file = {version, {}};
     std::string listed;
     for (const std::string& entry : entries) {
         Trace("LoadViewsDirectory", "Error - " + std::string(kDamagedEntry) + entry);
-        if (named.insert(version + entry).second) listed += (listed.empty() ? "" : ", ") + entry;
+        if (file.entries.insert(entry).second) listed += (listed.empty() ? "" : ", ") + entry;
     }
     if (!listed.empty())
         ui::MsgBox(path + ": " + std::string(kDamagedEntry) + listed, ui::vbOKOnly | ui::vbExclamation, "");
