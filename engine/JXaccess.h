@@ -210,10 +210,10 @@ public:
     // A missing template is no error: FileExists tells.
     void OpenFile(const vb::Variant& filename);
     // Writes the template held in memory and opens the application again for update, under the
-    // application's write lock (nested in one this object holds, its files then left open). Only over
-    // the template this object read: when another program rewrote it, or renamed or removed the
-    // application, it raises and writes nothing. A failed write raises and leaves the application
-    // open as it was.
+    // application's write lock (ChangeLock; within an add that holds it, the files stay open). Only
+    // over the template this object read: when another program rewrote it, or renamed or removed
+    // the application, it raises and writes nothing. A failed write raises and leaves the
+    // application open as it was.
     void UpdateJXT();
     // Ends an append run first: raises, after closing, when its held records cannot be written.
     void CloseFile();
