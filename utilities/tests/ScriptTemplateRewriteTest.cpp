@@ -160,5 +160,22 @@ TEST_F(ScriptTemplateRewriteTest, AfterTheHubRenamedOrRemovedTheApplication) {
     }
 }
 
+// Within the add, its lock held: the rewrite nests in it, and the add ends with its record and its
+// transaction line.
+TEST_F(ScriptTemplateRewriteTest, WithinTheAddTheRewriteNestsInItsLock) {
+    CreateTagged("Line", Range(1, 2));
+    files::WriteAllBytes(
+        Path("Line.jxx"),
+        "Function JXADD_BeforeUpdate(a)\r\n  JXfile.Value(3) = CLng(Parms(1).Value)\r\nEnd Function\r\n"
+        "Function JXADD_DuringUpdate(a)\r\n  JXfile.Title = \"During the add\"\r\n"
+        "  JXfile.UpdateJXT\r\nEnd Function\r\n");
+    const AddRun add = Add("Line", 9);
+    EXPECT_EQ(WaitFor(add), 0) << Said(add);
+    EXPECT_EQ(Title("Line"), "During the add");
+    EXPECT_EQ(Tags("Line"), Each({1, 2, 9}));
+    EXPECT_EQ(AuditTags("Line"), Each({9}));
+    EXPECT_FALSE(files::exists(Path("Line.jxp")));
+}
+
 }  // namespace
 }  // namespace jxutil::testing
