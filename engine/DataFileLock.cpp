@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include "engine/WaitBound.h"
 
@@ -16,7 +19,33 @@ namespace {
 // Often enough that a writer follows an exchange at once, seldom enough to cost nothing.
 constexpr std::chrono::milliseconds kLockPoll{20};
 
+using FileId = std::pair<dev_t, ino_t>;
+
+// The files this program's locks hold.
+std::set<FileId>& HeldFiles() {
+    static std::set<FileId> held;
+    return held;
+}
+std::mutex heldFilesMutex;
+
 }  // namespace
+
+bool DataFileLock::HeldHere(const std::string& nativePath) {
+    struct stat named;
+    if (::stat(nativePath.c_str(), &named) != 0) return false;
+    const std::lock_guard<std::mutex> guard(heldFilesMutex);
+    return HeldFiles().contains({named.st_dev, named.st_ino});
+}
+
+void DataFileLock::NoteHeld(bool held) const {
+    struct stat locked;
+    if (fd_ < 0 || ::fstat(fd_, &locked) != 0) return;
+    const std::lock_guard<std::mutex> guard(heldFilesMutex);
+    if (held)
+        HeldFiles().insert({locked.st_dev, locked.st_ino});
+    else
+        HeldFiles().erase({locked.st_dev, locked.st_ino});
+}
 
 bool DataFileLock::Open(const std::string& nativePath) {
     Close();
@@ -26,6 +55,7 @@ bool DataFileLock::Open(const std::string& nativePath) {
 }
 
 void DataFileLock::Close() {
+    if (depth_ > 0) NoteHeld(false);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     depth_ = 0;
@@ -48,6 +78,7 @@ bool DataFileLock::Acquire() {
             if (errno != EWOULDBLOCK || bound.Expired("the lock of " + path_)) return false;
             std::this_thread::sleep_for(kLockPoll);
         }
+        NoteHeld(true);
     }
     ++depth_;
     return true;
@@ -55,13 +86,19 @@ bool DataFileLock::Acquire() {
 
 bool DataFileLock::TryAcquire() {
     if (fd_ < 0) return false;
-    if (depth_ == 0 && !Lock(LOCK_EX | LOCK_NB)) return false;
+    if (depth_ == 0) {
+        if (!Lock(LOCK_EX | LOCK_NB)) return false;
+        NoteHeld(true);
+    }
     ++depth_;
     return true;
 }
 
 void DataFileLock::Release() {
-    if (depth_ > 0 && --depth_ == 0) ::flock(fd_, LOCK_UN);
+    if (depth_ > 0 && --depth_ == 0) {
+        NoteHeld(false);
+        ::flock(fd_, LOCK_UN);
+    }
 }
 
 bool DataFileLock::NamesFile() const {

@@ -29,6 +29,9 @@ public:
     bool TryAcquire();
     void Release();
     bool Held() const { return depth_ > 0; }
+    // True when some lock of this program holds the file at `nativePath`: a change this program makes
+    // to the application meanwhile is part of that holder's operation (the program runs one thread).
+    static bool HeldHere(const std::string& nativePath);
     // False once the file locked is no longer the one under its name: another program put a new
     // file in its place (an exchange of the application's files) while this one waited.
     bool NamesFile() const;
@@ -36,6 +39,8 @@ public:
 
 private:
     bool Lock(int operation);
+    // Notes or forgets the file as held by this program.
+    void NoteHeld(bool held) const;
 
     int fd_ = -1;
     int depth_ = 0;

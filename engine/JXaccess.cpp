@@ -386,21 +386,6 @@ void JXaccess::CloseHandles(std::string_view procedure, bool keepLock) {
     if (!keepLock) writeLock_.Close();
 }
 
-void JXaccess::UpdateJXT() {
-    Trace("UpdateJXT", Filename_);
-    if (Filename_.empty()) return;
-    EndAppendRun();
-    const std::string name = Filename_;
-    // The template goes to disk before anything is closed, so a failed write leaves both the file
-    // and this object as they were.
-    CreateFile(name);
-    CloseDataFiles();
-    CloseFile();
-    Trace("UpdateJXT", "OpenMode=Update");
-    openMode_ = FileUpdate;
-    OpenFile(vb::Variant(name));
-}
-
 void JXaccess::CloseFile() {
     Trace("CloseFile", Filename_);
     std::exception_ptr unwritten;

@@ -8,6 +8,7 @@
 // file by position on reader threads, and each reader makes its own filter from Filter() and Fields(): while
 // the scan lives, the owning thread changes neither, nor closes or writes the file.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -208,8 +209,11 @@ public:
     // Opens the application named by a path with or without extension (.jxt, .jxd, .jxi, .jxa).
     // A missing template is no error: FileExists tells.
     void OpenFile(const vb::Variant& filename);
-    // Writes the template held in memory and opens the application again for update. A failed
-    // write raises and leaves the application open as it was.
+    // Writes the template held in memory and opens the application again for update, under the
+    // application's write lock (ChangeLock; within an add that holds it, the files stay open). Only
+    // over the template this object read: when another program rewrote it, or renamed or removed
+    // the application, it raises and writes nothing. A failed write raises and leaves the
+    // application open as it was.
     void UpdateJXT();
     // Ends an append run first: raises, after closing, when its held records cannot be written.
     void CloseFile();
@@ -342,8 +346,18 @@ public:
     void CalculatePivotStatistics(int32_t begSortPtr, int32_t endSortPtr, int16_t rawField,
                                   int16_t pivotField, const std::string& pivotValue, double& prevTime);
 
+    // A damaged entry is named in the trace and left out; the rest is read.
     void LoadViewsDirectory();
+    // Writes Views and DefaultView under the application's write lock; a failure is traced only.
     void SaveViewsDirectory();
+    // A change of the views directory (a view saved, renamed, removed, the default, the order): under
+    // the application's write lock the directory is read again from its file into Views and
+    // DefaultView, `change` applied to them (the view files it writes are written under the lock
+    // too) and the directory written, so that a view another program saved meanwhile is kept. A
+    // change that answers false writes no directory; `written` runs under the lock once it is
+    // written (to remove the file of a view it no longer lists). Raises, the directory as it was,
+    // when the lock cannot be had or the directory cannot be written.
+    void ChangeViewsDirectory(const std::function<bool()>& change, const std::function<void()>& written = {});
 
     // The system folder without a trailing separator.
     std::string GetSystemDir() const;
@@ -422,6 +436,10 @@ private:
     // Opens the data files again as they are now under their names, keeping the lock, when the
     // template is as it was loaded; raises otherwise.
     void OpenHeldFiles();
+    // Raises when the template's lines `now` are no longer the ones this object read.
+    void RefuseRewrittenTemplate(const std::vector<std::string>& now) const;
+    // Writes Views and DefaultView; raises when the file cannot be written.
+    void WriteViewsDirectory();
     // The records a reader sees: not the one a pending add appended before it is whole.
     int32_t VisibleRecords(int32_t count) const;
     // Writes the index and attribute entries that records lack at the files' ends; `atOpen` also
@@ -507,6 +525,7 @@ private:
     bool notedExchange_ = false;               // the noted run belongs to an exchange
     std::vector<std::string> loadedTemplate_;  // the template's lines as this object read them
     std::string journalPath_;                  // where an exchange of the application's files has its journal
+    bool viewsDirectoryHeld_ = false;          // within ChangeViewsDirectory, under its lock
 
     JX_PROPERTY_FIELDS(JX_ACCESS_STATE)
     JX_PROPERTY_FIELDS(JX_ACCESS_RESULTS)

@@ -1,28 +1,46 @@
 // The views directory file (.yvm): "[VIEWS]", the DEFAULT line and one VIEW line of number and name
 // per view. An older form named each view alone and kept it in "<name>.yvt"; loading converts it.
+// A damaged entry (a number out of range, a name that names no view) is left out and named once;
+// the rest of the directory is read.
+#include <algorithm>
 #include <limits>
+#include <map>
+#include <optional>
 #include <set>
 
+#include "engine/ChangeLock.h"
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
 #include "engine/NumberText.h"
 #include "engine/TemplateValues.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/File.h"
+#include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 
 namespace jxaccess {
 namespace {
 
 constexpr std::string_view kViewsSection = "[VIEWS]";
+// The characters of a view's name as the view wizard saves it.
+constexpr std::string_view kViewNameCharacters =
+    " +-(){}[]_.ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kDamagedEntry = "Damaged entry of the views directory left out: ";
 
-int16_t IntegerOf(std::string_view text) {
-    return RaisingAsEngine([&] { return vb::CInt(TextToNumber(text)); });
+// A view number or a default: a whole number a view's file can carry; none for anything else.
+std::optional<int16_t> IntegerOf(std::string_view text) {
+    try {
+        return vb::CInt(TextToNumber(text));
+    } catch (const vb::Error&) {
+        return std::nullopt;
+    }
 }
 
-// A name that would reach outside the application's folder as part of a file name.
-bool LeavesFolder(std::string_view name) {
-    return name.find_first_of("\\/:") != std::string_view::npos || name.find("..") != std::string_view::npos;
+// An older-form entry names its view file "<name>.yvt" beside the application: only a name the
+// wizard can give, one that stays in the application's folder.
+bool NamesView(std::string_view name) {
+    return !name.empty() && name.find_first_not_of(kViewNameCharacters) == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
 }
 
 struct DirectoryLine {
@@ -46,6 +64,27 @@ std::vector<DirectoryLine> ViewsSectionLines(const std::string& path) {
     return lines;
 }
 
+// Each damaged entry of the file as it is now is named once a program run, however often the
+// directory is read; a directory written anew is named anew.
+void NameDamagedEntries(const std::string& path, const std::vector<std::string>& entries) {
+    struct Named {
+        std::string version;
+        std::set<std::string> entries;
+    };
+    static std::map<std::string, Named> named;  // by directory
+    if (entries.empty()) return;
+    Named& file = named[files::resolve(path)];
+    const std::string version = files::fileStampText(path);
+    if (file.version != version) file = {version, {}};
+    std::string listed;
+    for (const std::string& entry : entries) {
+        Trace("LoadViewsDirectory", "Error - " + std::string(kDamagedEntry) + entry);
+        if (file.entries.insert(entry).second) listed += (listed.empty() ? "" : ", ") + entry;
+    }
+    if (!listed.empty())
+        ui::MsgBox(path + ": " + std::string(kDamagedEntry) + listed, ui::vbOKOnly | ui::vbExclamation, "");
+}
+
 }  // namespace
 
 void JXaccess::LoadViewsDirectory() {
@@ -55,80 +94,129 @@ void JXaccess::LoadViewsDirectory() {
     Views()->Clear();
     if (!FileExists_ || !PathExists(path)) return;
     const std::vector<DirectoryLine> lines = RaisingAsEngine([&] { return ViewsSectionLines(path); });
+    std::vector<std::string> damaged;
+    auto leaveOut = [&](const DirectoryLine& line) { damaged.push_back(line.key + "=" + line.value); };
 
     // Numbers the directory lists, so that a converted view never takes one of them.
     std::set<int> used;
     for (const DirectoryLine& line : lines) {
         const size_t comma = line.value.find(',');
         if (line.key != "VIEW" || comma == std::string::npos) continue;
-        try {
-            used.insert(IntegerOf(line.value.substr(0, comma)));
-        } catch (const vb::Error&) {
-            // Raised in file order below, with the views before it kept.
-        }
+        if (const auto no = IntegerOf(line.value.substr(0, comma))) used.insert(*no);
     }
     auto viewFile = [&](int no) { return PathOf(".V" + std::to_string(no)); };
-    auto freeNumber = [&] {
+    auto freeNumber = [&]() -> std::optional<int16_t> {
         int no = 1;
         while (used.count(no) || PathExists(viewFile(no))) ++no;
+        if (no > std::numeric_limits<int16_t>::max()) return std::nullopt;
         used.insert(no);
-        return no;
+        return static_cast<int16_t>(no);
     };
+
+    // Moving an older form's view files changes the directory: done under the application's lock,
+    // from the directory as it is then. Where the lock cannot be had, as before, without it.
+    const bool converts = std::any_of(lines.begin(), lines.end(), [&](const DirectoryLine& line) {
+        return line.key == "VIEW" && line.value.find(',') == std::string::npos && NamesView(line.value) &&
+               PathExists(FilePath_ + line.value + ".yvt");
+    });
+    if (converts && !viewsDirectoryHeld_) {
+        try {
+            ChangeViewsDirectory([] { return false; });
+            return;
+        } catch (const vb::Error& e) {
+            Trace("LoadViewsDirectory", "Error - converted without the lock: " + e.Description());
+            Views()->Clear();
+            DefaultView_ = 0;
+        }
+    }
 
     bool rewrite = false;
     for (const DirectoryLine& line : lines) {
         if (line.key == "DEFAULT") {
-            DefaultView_ = IntegerOf(line.value);
+            const auto no = IntegerOf(line.value);
+            if (!no) leaveOut(line);
+            DefaultView_ = no.value_or(0);
         } else if (line.key == "VIEW") {
             const size_t comma = line.value.find(',');
             if (comma != std::string::npos) {
-                views_->Add(line.value.substr(comma + 1), IntegerOf(line.value.substr(0, comma)));
+                const auto no = IntegerOf(line.value.substr(0, comma));
+                if (no)
+                    views_->Add(line.value.substr(comma + 1), *no);
+                else
+                    leaveOut(line);
                 continue;
             }
             const std::string& name = line.value;
-            if (LeavesFolder(name)) {
-                Trace("LoadViewsDirectory", "Error - View name refused: " + name);
+            const auto no = NamesView(name) ? freeNumber() : std::nullopt;
+            if (!no) {
+                leaveOut(line);
                 continue;
             }
-            const int no = freeNumber();
-            if (no > std::numeric_limits<int16_t>::max())
-                throw vb::Error(vb::err::Overflow, std::string(kErrorSource));
             const std::string oldFile = FilePath_ + name + ".yvt";
             // The directory is rewritten only to record a view file it moved: a line with no file
             // behind it may be damage, and reading must not put it into the file as a view.
             if (PathExists(oldFile)) {
                 RaisingAsEngine([&] {
-                    if (PathExists(viewFile(no))) files::deleteFile(viewFile(no), kErrorSource);
-                    files::moveFile(oldFile, viewFile(no), kErrorSource);
+                    if (PathExists(viewFile(*no))) files::deleteFile(viewFile(*no), kErrorSource);
+                    files::moveFile(oldFile, viewFile(*no), kErrorSource);
                 });
                 rewrite = true;
             }
-            views_->Add(name, static_cast<int16_t>(no));
+            views_->Add(name, *no);
         }
     }
-    if (DefaultView_ > views_->Count()) DefaultView_ = 0;
-    if (rewrite) SaveViewsDirectory();
-}
-
-void JXaccess::SaveViewsDirectory() {
-    const std::string path = PathOf(".yvm");
-    Trace("SaveViewsDirectory", path);
-    if (!FileExists_) return;
+    if (DefaultView_ > views_->Count() || DefaultView_ < 0) DefaultView_ = 0;
+    NameDamagedEntries(path, damaged);
+    if (!rewrite) return;
+    // Under the lock of the change that called this one, or without it where it could not be had.
     try {
-        if (Views()->Count() == 0) {
-            if (PathExists(path)) files::deleteFile(path, kErrorSource);
-            return;
-        }
-        if (DefaultView_ > views_->Count()) DefaultView_ = 0;
-        std::string text = std::string(kViewsSection) + "\r\n";
-        text += ini::FormatIniLine("DEFAULT", PlainNumber(DefaultView_));
-        for (const ViewPtr& view : *views_)
-            text += ini::FormatIniLine("VIEW", PlainNumber(view->No()) + "," + view->Name());
-        // Written beside the old directory and renamed over it: a failed write keeps the old one.
-        files::replaceFile(path, text, kErrorSource);
+        WriteViewsDirectory();
     } catch (const vb::Error& e) {
         Trace("SaveViewsDirectory", "Error - " + e.Description());
     }
+}
+
+void JXaccess::WriteViewsDirectory() {
+    const std::string path = PathOf(".yvm");
+    Trace("SaveViewsDirectory", path);
+    if (!FileExists_) return;
+    if (Views()->Count() == 0) {
+        if (PathExists(path)) files::deleteFile(path, kErrorSource);
+        return;
+    }
+    if (DefaultView_ > views_->Count()) DefaultView_ = 0;
+    std::string text = std::string(kViewsSection) + "\r\n";
+    text += ini::FormatIniLine("DEFAULT", PlainNumber(DefaultView_));
+    for (const ViewPtr& view : *views_)
+        text += ini::FormatIniLine("VIEW", PlainNumber(view->No()) + "," + view->Name());
+    // Written beside the old directory and renamed over it: a failed write keeps the old one.
+    files::replaceFile(path, text, kErrorSource);
+}
+
+void JXaccess::SaveViewsDirectory() {
+    try {
+        if (viewsDirectoryHeld_) return WriteViewsDirectory();
+        // What this object holds, written under the application's lock.
+        const ChangeLock held(*this);
+        WriteViewsDirectory();
+    } catch (const vb::Error& e) {
+        Trace("SaveViewsDirectory", "Error - " + e.Description());
+    }
+}
+
+void JXaccess::ChangeViewsDirectory(const std::function<bool()>& change,
+                                    const std::function<void()>& written) {
+    Trace("ChangeViewsDirectory", Filename_);
+    const ChangeLock held(*this);
+    viewsDirectoryHeld_ = true;
+    struct Unset {
+        bool& held;
+        ~Unset() { held = false; }
+    } unset{viewsDirectoryHeld_};
+    LoadViewsDirectory();
+    if (!change()) return;
+    WriteViewsDirectory();
+    if (written) written();
 }
 
 }  // namespace jxaccess

@@ -104,16 +104,20 @@ void JXaccess::OpenHeldFiles() {
         now = ReadTextLines(templatePath);
     } catch (const vb::Error&) {
     }
-    // Records in the old layout would not fit a new one. A template written anew with the same
-    // keys and values (the engine's writer lays out a hand-written one its own way) is the same.
-    if (now != loadedTemplate_ && !SameSettings(now, loadedTemplate_))
-        throw LockFailure(templatePath,
-                          "the template was rewritten by another program: open the application again");
+    RefuseRewrittenTemplate(now);
     loadedTemplate_ = now;
     CloseHandles("OpenFile", writeLock_.Held());
     OpenDataFiles();
     if (!writable_) throw LockFailure(PathOf(".jxd"), "the new data file cannot be opened for writing");
     FindFirstLastRecords();
+}
+
+void JXaccess::RefuseRewrittenTemplate(const std::vector<std::string>& now) const {
+    // Records in the old layout would not fit a new one. A template written anew with the same
+    // keys and values (the engine's writer lays out a hand-written one its own way) is the same.
+    if (now != loadedTemplate_ && !SameSettings(now, loadedTemplate_))
+        throw LockFailure(PathOf(".jxt"),
+                          "the template was rewritten by another program: open the application again");
 }
 
 void JXaccess::FollowExchangedFiles() {

@@ -1,6 +1,9 @@
 // Composing and saving view files.
 #include <array>
+#include <optional>
 
+#include "engine/ChangeLock.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/TemplateValues.h"
 #include "platform/fs/File.h"
 #include "platform/ini/IniLine.h"
@@ -149,17 +152,29 @@ bool SaveFromView(const std::string& ViewName, const std::string& Filename) {
     TraceModule("SaveFromView", "ViewName=" + ViewName);
     TraceModule("SaveFromView", "Filename=" + Filename);
     jxaccess::JXaccess& access = RequireAccess();
-    access.LoadViewsDirectory();
-    const std::string path = ViewFilePath(Filename, ViewNumber(access, ViewName));
-    const std::string text = ComposeViewFile(CurrentView(), ViewName);
     try {
-        files::replaceFile(path, text);
+        // A view file of the application itself is written under its lock, numbered from its
+        // directory as it is then; one beside another base (the editor's temporary set) is that
+        // writer's own.
+        std::optional<jxaccess::ChangeLock> held;
+        if (jxaccess::SameBase(Filename, access.Filename())) held.emplace(access);
+        access.LoadViewsDirectory();
+        WriteViewFile(access, ViewName, Filename);
     } catch (const vb::Error&) {
         ui::MsgBox(std::string(kSaveFailed), ui::vbOKOnly | ui::vbExclamation, std::string(kSaveTitle));
         return false;
     }
     TraceModule("SaveFromView", "Ended");
     return true;
+}
+
+void WriteViewFile(jxaccess::JXaccess& access, const std::string& ViewName, const std::string& Filename) {
+    const std::string path = ViewFilePath(Filename, ViewNumber(access, ViewName));
+    try {
+        files::replaceFile(path, ComposeViewFile(CurrentView(), ViewName));
+    } catch (const vb::Error& e) {
+        throw vb::Error(e.Number(), e.Source(), std::string(kSaveFailed));
+    }
 }
 
 void DeleteView(const std::string& ViewFile) {

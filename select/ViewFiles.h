@@ -22,6 +22,10 @@ std::string ComposeViewFile(const ViewState& state, std::string_view viewName);
 // that cannot be written shows "Error - Problem Saving View!", leaves the old file as it was and
 // answers false.
 bool SaveFromView(const std::string& ViewName, const std::string& Filename);
+// The same, numbered by the directory `access` holds now, without reading it again (for a save
+// under the application's lock that has just read it and added the view); a file that cannot be
+// written raises with that text and shows nothing.
+void WriteViewFile(jxaccess::JXaccess& access, const std::string& ViewName, const std::string& Filename);
 // Removes a view file; a missing one is no error.
 void DeleteView(const std::string& ViewFile);
 

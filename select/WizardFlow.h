@@ -91,9 +91,17 @@ private:
     bool LoadSelectedView(std::string_view title);
     void ShowCheckTab();
     void Close();
-    void RewriteSavedViews();
-    void SwapViews(int upper);
-    void SaveDirectoryWhenWritable();
+    // The Save tab's list as Views and DefaultView hold it.
+    void ShowSavedViews();
+    // `change` applied to the views directory as it is on disk, under the application's lock
+    // (JXaccess::ChangeViewsDirectory), `written` once it is written; the list shows the directory
+    // afterwards. False, with the reason shown once the lock is let go, when nothing was written.
+    bool ChangeViews(std::string_view title, const std::function<bool(jxaccess::JXaccess&)>& change,
+                     const std::function<void(jxaccess::JXaccess&)>& written = {});
+    // The name of the view selected in the list; "" for none.
+    std::string SelectedViewName() const;
+    void SetDefaultView(bool toSelected);
+    int SwapSelectedView(int step);
     bool FolderReadOnly() const;
 
     ViewWizard* wizard_;

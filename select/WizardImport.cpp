@@ -63,22 +63,36 @@ void WizardFlow::ImportViews() {
     picker.Display();
     if (picker.Cancel() || picker.ViewCount() == 0) return;
 
-    int16_t next = 0;
-    for (const jxaccess::ViewPtr& view : *ours) next = std::max(next, view->No());
-    for (const ViewPicker::Entry& entry : picker.Entries()) {
-        if (!entry.checked) continue;
-        const std::string source = ViewFilePath(other.Filename(), entry.number);
-        ++next;
-        const std::string target = ViewFilePath(access.Filename(), next);
-        ui::MsgBox("COPY " + source + " | " + target, ui::vbOKOnly, "");
-        if (CopyFile(source, target)) {
-            savedViews_.push_back(SavedViewEntry(entry.name, false));
-            ours->Add(entry.name, next);
-        } else {
-            WizardImportWarn("Error copying view '" + source + "' to '" + target + "' ... skipping.");
+    // Copied and listed under the lock, numbered from the directory as it is then; what the copies
+    // have to say is shown once the lock is let go.
+    std::vector<std::pair<bool, std::string>> said;  // a warning, or the note of a copy
+    ChangeViews(kImportTitle, [&](jxaccess::JXaccess& target) {
+        jxaccess::Views& views = *target.Views();
+        int16_t next = 0;
+        for (const jxaccess::ViewPtr& view : views) next = std::max(next, view->No());
+        bool added = false;
+        for (const ViewPicker::Entry& entry : picker.Entries()) {
+            if (!entry.checked || HasNamesake(views, entry.name)) continue;
+            const std::string source = ViewFilePath(other.Filename(), entry.number);
+            ++next;
+            const std::string copy = ViewFilePath(target.Filename(), next);
+            said.emplace_back(false, "COPY " + source + " | " + copy);
+            if (CopyFile(source, copy)) {
+                views.Add(entry.name, next);
+                added = true;
+            } else {
+                said.emplace_back(true,
+                                  "Error copying view '" + source + "' to '" + copy + "' ... skipping.");
+            }
         }
+        return added;
+    });
+    for (const auto& [warning, text] : said) {
+        if (warning)
+            WizardImportWarn(text);
+        else
+            ui::MsgBox(text, ui::vbOKOnly, "");
     }
-    SaveDirectoryWhenWritable();
 }
 
 }  // namespace jxselect

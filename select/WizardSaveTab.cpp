@@ -1,5 +1,6 @@
 // The Save tab: saving the entries under a name, deleting a view, the default mark and the order.
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/ui/Ui.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr std::string_view kSaveTitle = "Save View";
 constexpr std::string_view kDeleteTitle = "Delete View";
 constexpr std::string_view kDefaultTitle = "Set Default View";
+constexpr std::string_view kOrderTitle = "Views";
 constexpr std::string_view kNoName = "Error - Please enter a View Name.";
 constexpr std::string_view kBadCharacter = "Error - Invalid character in View Name";
 constexpr std::string_view kSaveReadOnly = "Error - Application Folder is ReadOnly - Can Not Save View!";
@@ -54,8 +56,50 @@ bool WizardFlow::FolderReadOnly() const {
     return FolerReadOnly(RequireAccess().FilePath());
 }
 
-void WizardFlow::SaveDirectoryWhenWritable() {
-    if (!FolderReadOnly()) RequireAccess().SaveViewsDirectory();
+void WizardFlow::ShowSavedViews() {
+    jxaccess::JXaccess& access = RequireAccess();
+    savedViews_.clear();
+    int position = 0;
+    for (const jxaccess::ViewPtr& view : *access.Views())
+        savedViews_.push_back(SavedViewEntry(view->Name(), ++position == access.DefaultView()));
+}
+
+bool WizardFlow::ChangeViews(std::string_view title, const std::function<bool(jxaccess::JXaccess&)>& change,
+                             const std::function<void(jxaccess::JXaccess&)>& written) {
+    jxaccess::JXaccess& access = RequireAccess();
+    // What the list showed, for a directory that cannot even be read again.
+    std::vector<std::pair<std::string, int16_t>> shown;
+    for (const jxaccess::ViewPtr& view : *access.Views()) shown.emplace_back(view->Name(), view->No());
+    const int16_t shownDefault = access.DefaultView();
+    bool changed = false;
+    try {
+        access.ChangeViewsDirectory([&] { return change(access); },
+                                    [&] {
+                                        changed = true;
+                                        if (written) written(access);
+                                    });
+    } catch (const vb::Error& e) {
+        changed = false;
+        // The list shows the directory as it is, whatever the change left in memory.
+        try {
+            access.LoadViewsDirectory();
+        } catch (const vb::Error&) {
+            access.Views()->Clear();
+            for (const auto& [name, number] : shown) access.Views()->Add(name, number);
+            access.setDefaultView(shownDefault);
+        }
+        ShowSavedViews();
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, std::string(title));
+        return false;
+    }
+    ShowSavedViews();
+    return changed;
+}
+
+std::string WizardFlow::SelectedViewName() const {
+    const std::shared_ptr<jxaccess::Views> views = RequireAccess().Views();
+    return savedIndex_ >= 0 && savedIndex_ < views->Count() ? (*views)(savedIndex_ + 1)->Name()
+                                                            : std::string();
 }
 
 bool WizardFlow::TakeSaveNameFocus() {
@@ -80,41 +124,62 @@ void WizardFlow::ClickSaveView() {
         saveNameFocus_ = true;
         return Warn(kBadCharacter, kSaveTitle);
     }
-    jxaccess::JXaccess& access = RequireAccess();
-    std::shared_ptr<jxaccess::Views> views = access.Views();
-    int position = FindView(*views, name);
     if (FolderReadOnly()) return Warn(kSaveReadOnly, kSaveTitle);
-
-    const bool added = position == 0;
+    // Asked before the lock is taken: no other writer waits for the answer.
+    bool overwrites = FindView(*RequireAccess().Views(), name) != 0;
+    if (overwrites && !AskYes(kOverwrite, kSaveTitle)) {
+        saveNameFocus_ = true;
+        return;
+    }
+    wizard_->SaveResults();
+    int position = 0;
     std::string previousName;
-    if (added) {
-        savedViews_.push_back(std::string(flow_text::PlainMark) + saveName_);
-        views->Add(name, static_cast<int16_t>(HighestNumber(*views) + 1));
-        position = views->Count();
-    } else {
+    bool saved = false;
+    for (;;) {
+        bool namesake = false;
+        // Numbered from the directory as it is under the lock: a view another program saved
+        // meanwhile keeps its number. Its file is written under the same lock.
+        saved = ChangeViews(
+            kSaveTitle,
+            [&](jxaccess::JXaccess& access) {
+                jxaccess::Views& views = *access.Views();
+                position = FindView(views, name);
+                if (position != 0 && !overwrites) {
+                    namesake = true;
+                    return false;
+                }
+                if (position == 0) {
+                    views.Add(name, static_cast<int16_t>(HighestNumber(views) + 1));
+                    position = views.Count();
+                } else {
+                    previousName = views(position)->Name();
+                    views(position)->setName(name);
+                }
+                return true;
+            },
+            [&](jxaccess::JXaccess& access) {
+                try {
+                    WriteViewFile(access, name, access.Filename());
+                } catch (const vb::Error&) {
+                    // The directory must not list a view whose file was not written.
+                    jxaccess::Views& views = *access.Views();
+                    if (previousName.empty())
+                        views.Remove(vb::Variant(static_cast<int32_t>(position)));
+                    else
+                        views(position)->setName(previousName);
+                    access.SaveViewsDirectory();
+                    throw;
+                }
+            });
+        if (!namesake) break;
+        // Another program saved a view of this name meanwhile: asked now, with the lock let go.
         if (!AskYes(kOverwrite, kSaveTitle)) {
             saveNameFocus_ = true;
             return;
         }
-        previousName = (*views)(position)->Name();
-        (*views)(position)->setName(name);
-        RewriteSavedViews();
+        overwrites = true;
     }
-    access.SaveViewsDirectory();
-    wizard_->SaveResults();
-    if (!SaveFromView(name, access.Filename())) {
-        // The directory must not list a view whose file was not written.
-        views = access.Views();
-        if (added) {
-            savedViews_.pop_back();
-            if (position <= views->Count()) views->Remove(vb::Variant(static_cast<int32_t>(position)));
-        } else if (position <= views->Count()) {
-            (*views)(position)->setName(previousName);
-            RewriteSavedViews();
-        }
-        access.SaveViewsDirectory();
-        return;
-    }
+    if (!saved) return;
     CurrentView().CurrentViewName = name;
     SelectSavedView(position - 1);
 }
@@ -123,77 +188,95 @@ void WizardFlow::ClickDeleteView() {
     if (savedIndex_ < 0) return Warn(kNoSelection, kDeleteTitle);
     if (FolderReadOnly()) return Warn(kDeleteReadOnly, kDeleteTitle);
     if (!AskYes(kAreYouSure, kDeleteTitle)) return;
-    jxaccess::JXaccess& access = RequireAccess();
-    const std::shared_ptr<jxaccess::Views> views = access.Views();
-    const int position = savedIndex_ + 1;
-    if (position > views->Count()) return;
-    if (access.DefaultView() == position)
-        access.setDefaultView(0);
-    else if (access.DefaultView() > position)
-        access.setDefaultView(static_cast<int16_t>(access.DefaultView() - 1));
-    const int16_t number = (*views)(position)->No();
-    savedViews_.erase(savedViews_.begin() + savedIndex_);
-    views->Remove(vb::Variant(static_cast<int32_t>(position)));
+    const std::string picked = SelectedViewName();
+    if (picked.empty()) return;
+    int16_t number = 0;
+    // The directory no longer lists the view before its file goes: both under the lock, so that
+    // no other program's new view takes the number between.
+    ChangeViews(
+        kDeleteTitle,
+        [&](jxaccess::JXaccess& access) {
+            jxaccess::Views& views = *access.Views();
+            const int position = FindView(views, picked);
+            if (position == 0) return false;
+            if (access.DefaultView() == position)
+                access.setDefaultView(0);
+            else if (access.DefaultView() > position)
+                access.setDefaultView(static_cast<int16_t>(access.DefaultView() - 1));
+            number = views(position)->No();
+            views.Remove(vb::Variant(static_cast<int32_t>(position)));
+            return true;
+        },
+        [&](jxaccess::JXaccess& access) { DeleteView(ViewFilePath(access.Filename(), number)); });
     const int remaining = static_cast<int>(savedViews_.size());
     SelectSavedView(remaining == 0 ? -1 : std::min(savedIndex_, remaining - 1));
-    DeleteView(ViewFilePath(access.Filename(), number));
-    SaveDirectoryWhenWritable();
+}
+
+void WizardFlow::SetDefaultView(bool toSelected) {
+    const std::string picked = toSelected ? SelectedViewName() : std::string();
+    if (FolderReadOnly()) {
+        // Shown as chosen, written nowhere.
+        RequireAccess().setDefaultView(static_cast<int16_t>(toSelected ? savedIndex_ + 1 : 0));
+        return ShowSavedViews();
+    }
+    ChangeViews(kDefaultTitle, [&](jxaccess::JXaccess& access) {
+        access.setDefaultView(static_cast<int16_t>(picked.empty() ? 0 : FindView(*access.Views(), picked)));
+        return true;
+    });
 }
 
 void WizardFlow::ClickSetDefault() {
     if (savedIndex_ < 0) return Warn(kNoSelection, kDefaultTitle);
-    RequireAccess().setDefaultView(static_cast<int16_t>(savedIndex_ + 1));
-    RewriteSavedViews();
-    SaveDirectoryWhenWritable();
+    SetDefaultView(true);
 }
 
 void WizardFlow::ClickClearDefault() {
-    RequireAccess().setDefaultView(0);
-    RewriteSavedViews();
-    SaveDirectoryWhenWritable();
+    SetDefaultView(false);
 }
 
-void WizardFlow::RewriteSavedViews() {
-    jxaccess::JXaccess& access = RequireAccess();
-    const std::shared_ptr<jxaccess::Views> views = access.Views();
-    for (int k = 0; k < static_cast<int>(savedViews_.size()) && k < views->Count(); ++k)
-        savedViews_[static_cast<size_t>(k)] =
-            SavedViewEntry((*views)(k + 1)->Name(), access.DefaultView() == k + 1);
-}
-
-// Entries upper and upper + 1 change places; each view keeps its number, so its file stays.
-void WizardFlow::SwapViews(int upper) {
-    jxaccess::JXaccess& access = RequireAccess();
-    const std::shared_ptr<jxaccess::Views> views = access.Views();
-    if (upper + 2 > views->Count()) return;
-    std::swap(savedViews_[static_cast<size_t>(upper)], savedViews_[static_cast<size_t>(upper + 1)]);
-    const jxaccess::ViewPtr first = (*views)(upper + 1), second = (*views)(upper + 2);
-    const std::string name = first->Name();
-    const int16_t number = first->No();
-    first->setName(second->Name());
-    first->setNo(second->No());
-    second->setName(name);
-    second->setNo(number);
-    if (access.DefaultView() == upper + 2)
-        access.setDefaultView(static_cast<int16_t>(upper + 1));
-    else if (access.DefaultView() == upper + 1)
-        access.setDefaultView(static_cast<int16_t>(upper + 2));
+// The selected view and the one `step` places after it change places; each keeps its number, so
+// its file stays. Answers the selected view's new place, -1 when it is no longer listed.
+int WizardFlow::SwapSelectedView(int step) {
+    const std::string picked = SelectedViewName();
+    int moved = -1;
+    auto swap = [&](jxaccess::JXaccess& access) {
+        jxaccess::Views& views = *access.Views();
+        const int from = FindView(views, picked), to = from + step;
+        if (from == 0 || to < 1 || to > views.Count()) {
+            moved = from - 1;
+            return false;
+        }
+        const jxaccess::ViewPtr first = views(from), second = views(to);
+        const std::string name = first->Name();
+        const int16_t number = first->No();
+        first->setName(second->Name());
+        first->setNo(second->No());
+        second->setName(name);
+        second->setNo(number);
+        if (access.DefaultView() == from)
+            access.setDefaultView(static_cast<int16_t>(to));
+        else if (access.DefaultView() == to)
+            access.setDefaultView(static_cast<int16_t>(from));
+        moved = to - 1;
+        return true;
+    };
+    if (FolderReadOnly()) {
+        swap(RequireAccess());
+        ShowSavedViews();
+    } else {
+        ChangeViews(kOrderTitle, swap);
+    }
+    return moved;
 }
 
 void WizardFlow::MoveViewUp() {
-    const int k = savedIndex_;
-    if (k < 1) return;
-    SwapViews(k - 1);
-    SelectSavedView(k - 1);
-    SaveDirectoryWhenWritable();
+    if (savedIndex_ < 1) return;
+    SelectSavedView(SwapSelectedView(-1));
 }
 
 void WizardFlow::MoveViewDown() {
-    const int k = savedIndex_;
-    if (k < 0 || k + 1 >= static_cast<int>(savedViews_.size())) return;
-    SwapViews(k);
-    SelectSavedView(k + 1);
-    SaveDirectoryWhenWritable();
+    if (savedIndex_ < 0 || savedIndex_ + 1 >= static_cast<int>(savedViews_.size())) return;
+    SelectSavedView(SwapSelectedView(1));
 }
 
 void WizardFlow::PressOrder(int y, int height) {

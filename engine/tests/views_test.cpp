@@ -4,6 +4,7 @@
 
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
+#include "platform/ui/Ui.h"
 
 using namespace jxaccess;
 using namespace enginetest;
@@ -113,13 +114,55 @@ TEST_F(ViewsTest, OlderFormWithoutItsFileAndUnsafeNames) {
     EXPECT_EQ(temp.Read("app/line.yvm"), directory);
 }
 
-TEST_F(ViewsTest, ReadingADamagedDirectoryLeavesItsBytes) {
-    const std::string damaged = std::string("[VIEWS]\r\nDEFAULT=1\r\nVIEW = \x01\xff#garbage%\r\nVIEW=") +
-                                std::string(300, 'x') + "\r\n";
-    temp.Write("app/line.yvm", damaged);
-    a.LoadViewsDirectory();
-    EXPECT_EQ(a.Views()->Count(), 2);
-    EXPECT_EQ(temp.Read("app/line.yvm"), damaged);
+// A damaged entry is left out and named once, however often the directory is read; the rest is
+// read, no file moves and the directory keeps its bytes.
+TEST_F(ViewsTest, ADamagedEntryIsLeftOutAndNamedOnce) {
+    struct Case {
+        std::string what;
+        std::vector<std::string> lines;
+        std::vector<std::string> views;
+        int16_t defaultView;
+        std::string named;  // the entries the one message names
+    };
+    const std::vector<Case> cases = {
+        {"default out of range", {"DEFAULT=99999", "VIEW=1,a"}, {"1:a"}, 0, "DEFAULT=99999"},
+        {"view number out of range",
+         {"DEFAULT=1", "VIEW=70000,Big", "VIEW=2,b"},
+         {"2:b"},
+         1,
+         "VIEW=70000,Big"},
+        {"older form, empty name", {"VIEW=", "VIEW=Weekly"}, {"1:Weekly"}, 0, "VIEW="},
+        {"older form, no view's name", {"VIEW=*", "VIEW=2,b"}, {"2:b"}, 0, "VIEW=*"},
+        {"older form, garbage and a long name",
+         {"DEFAULT=1", "VIEW = \x01\xff#garbage%", "VIEW=" + std::string(300, 'x')},
+         {"1:" + std::string(300, 'x')},
+         1,
+         "VIEW=\x01\xff#garbage%"},
+        {"two damaged entries", {"DEFAULT=-40000", "VIEW=1e9,Huge"}, {}, 0, "DEFAULT=-40000, VIEW=1e9,Huge"},
+    };
+    temp.Write("app/.yvt", "a file named only by its extension");
+    temp.Write("app/*.yvt", "a file named by a wildcard");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines{"[VIEWS]"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        const std::string directory = CrLf(lines);
+        temp.Write("app/line.yvm", directory);
+        ui::headless::Clear();
+        a.LoadViewsDirectory();
+        a.LoadViewsDirectory();
+        EXPECT_EQ(Listed(), c.views);
+        EXPECT_EQ(a.DefaultView(), c.defaultView);
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        const std::string& message = ui::headless::Log()[0].prompt;
+        EXPECT_TRUE(message.ends_with(": Damaged entry of the views directory left out: " + c.named))
+            << message;
+        EXPECT_EQ(temp.Read("app/.yvt"), "a file named only by its extension");
+        EXPECT_EQ(temp.Read("app/*.yvt"), "a file named by a wildcard");
+        EXPECT_FALSE(Exists("line.V1"));
+        EXPECT_EQ(temp.Read("app/line.yvm"), directory);
+    }
+    ui::headless::Clear();
 }
 
 TEST_F(ViewsTest, ViewsCollectionIsKeyless) {

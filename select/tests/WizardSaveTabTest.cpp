@@ -211,21 +211,21 @@ TEST_F(WizardSaveTabTest, AReadOnlyFolderRefusesSaveAndDeleteAndWritesNothing) {
     EXPECT_TRUE(ViewFile(1));
 }
 
-// The folder is writable but the directory file cannot be replaced: each operation carries on
-// with the list and the directory in memory.
-TEST_F(WizardSaveTabTest, AFailedDirectoryWriteLetsSetMoveAndDeleteCarryOn) {
+// The folder is writable but the directory file can be neither read nor replaced: each operation
+// says why and changes nothing, neither the list nor a view file.
+TEST_F(WizardSaveTabTest, ADirectoryThatCannotBeWrittenLetsNoChangeThrough) {
     std::filesystem::remove(temp / "line1.yvm");
     std::filesystem::create_directory(temp / "line1.yvm");
     temp.Write("line1.yvm/keep", "x");
+    const std::vector<std::string> before = Entries();
     flow->SelectSavedView(0);
     EXPECT_NO_THROW(flow->ClickSetDefault());
     EXPECT_NO_THROW(flow->MoveViewDown());
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"    Beta", " + Alpha", "    Gamma"}));
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbYes));
     EXPECT_NO_THROW(flow->ClickDeleteView());
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"    Beta", "    Gamma"}));
-    EXPECT_EQ(RequireAccess().DefaultView(), 0);
-    EXPECT_FALSE(ViewFile(1));
+    EXPECT_EQ(Logged().size(), 3u);
+    EXPECT_EQ(Entries(), before);
+    EXPECT_TRUE(ViewFile(1));
     EXPECT_TRUE(std::filesystem::is_directory(temp / "line1.yvm"));
 }
 
