@@ -40,11 +40,12 @@ void ReorgClass::Execute() {
     const SourceLook look = LookAtSource(Template);
     if (look.records == 0) return Refuse(kEmpty);
     if (!CanWriteFolderOf(look.base)) return Refuse(UnwritableFolderWarning(look.base));
-    if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
     jxaccess::JXaccess from;
     OpenForRewrite(from, Template);
     const RewriteLock lock(from);
     if (!lock.Held()) return Refuse(LockedWarning(lock.Why()));
+    // Under the lock: before it, another reorganise of the application may be writing the set.
+    if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
     // The lock test, under the lock: writers wait for it holding nothing.
     if (HeldByAnotherProgram(from.Filename() + ".jxd")) return Refuse(kLockedWarning);
     // An add that ended early has been finished or taken back under the lock.

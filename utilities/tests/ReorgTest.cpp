@@ -6,19 +6,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "platform/fs/FileInUse.h"
 #include "platform/ui/Progress.h"
+#include "platform/ui/WaitNotice.h"
 #include "testing/WriteProtected.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/SourceStamp.h"
 #include "utilities/tests/ExportFixture.h"
-#include "utilities/tests/HeldFile.h"
 #include "utilities/tests/LockIgnoringWriter.h"
 #include "utilities/tests/RecordByRecordCopy.h"
 
@@ -211,7 +213,6 @@ TEST_F(ReorgTest, RefusalsChangeNoFile) {
     };
     const Case cases[] = {
         {"empty application", 0, nullptr, kEmpty},
-        {"data file held", 3, "Press1.jxd", kLocked},
         {"temporary application held", 3, "$TEMP$Press1.jxd", kLocked},
     };
     for (const Case& c : cases) {
@@ -229,6 +230,48 @@ TEST_F(ReorgTest, RefusalsChangeNoFile) {
         EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
         EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
         EXPECT_TRUE(Files() == before);
+    }
+}
+
+// A program that has the application's files open (one closing it after its record, one opening it
+// on its way to wait for the lock the run holds) is waited for within the run's one bound: the run
+// goes on when it lets go, and is refused only when it holds the data file past the bound.
+TEST_F(ReorgTest, AProgramHoldingTheFilesIsWaitedForWithinTheBound_TakesTwentySeconds) {
+    struct Case {
+        const char* name;
+        const char* heldFile;  // held open by another process from before the run
+        bool letsGo;           // when the run shows that it waits for it
+    };
+    const Case cases[] = {
+        {"data file let go", "Press1.jxd", true},
+        {"template let go at the exchange", "Press1.jxt", true},
+        {"data file held past the bound", "Press1.jxd", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::headless::Clear();
+        const std::string tpl = Build(3, {2});
+        const auto before = Files();
+        pid_t holder = HoldOpen(Path(c.heldFile));
+        std::string waitedFor;
+        ui::InstallWaitNotice([&](const std::string& what) {
+            if (what.empty() || waitedFor.size()) return;
+            waitedFor = what;
+            if (c.letsGo) Release(std::exchange(holder, 0));
+        });
+        Reorg(tpl);
+        ui::InstallWaitNotice(nullptr);
+        if (holder) Release(holder);
+        EXPECT_NE(waitedFor.find(c.heldFile), std::string::npos) << waitedFor;
+        if (c.letsGo) {
+            EXPECT_TRUE(ui::headless::Log().empty());
+            EXPECT_EQ(reorg.RecordsReorgedIn(), 3);
+            EXPECT_EQ(Records(tpl).size(), 2u);
+        } else {
+            EXPECT_EQ(Messages(kLocked), 1);
+            EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
+            EXPECT_TRUE(Files() == before);
+        }
     }
 }
 
@@ -278,9 +321,14 @@ TEST_F(ReorgTest, SourceChangedBeforeTheExchangeIsKept) {
 TEST_F(ReorgTest, CancelledExchangeRestoresTheSource) {
     const std::string tpl = Build(3, {2});
     const std::string data = Read(Path("Press1.jxd"));
-    const HeldFile held(Path("Press1.jxt"));
+    // The template cannot be set aside (as when it is not the user's to rename).
+    const std::string refused = Path("Press1.jxt");
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        return step == files::FileStep::Rename && path == refused ? EACCES : 0;
+    });
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
     Reorg(tpl);
+    files::SetFileStepHookForTesting({});
     EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
     EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
     EXPECT_EQ(Read(Path("Press1.jxd")), data);
