@@ -38,7 +38,7 @@ TEST_F(WritersMeetTest, TwoSavesOfOneApplicationAtOnceEachSaveWhollyOrChangeNoth
         const AddRun first = StartSave(
             name, [](jxappl::EditorState& s) { AddVariable(s, "First"); }, {},
             [=] { PauseAt(moment, marker); });
-        if (!WaitForFile(marker)) {
+        if (!WaitForFileOf(first, marker)) {
             ADD_FAILURE() << "the first save never reached its commit: " << WaitFor(first) << " "
                           << Said(first);
             break;
@@ -320,8 +320,10 @@ TEST_F(WritersMeetTest, AnExportAppendWaitsForTheExchangeOfItsTarget) {
         Delete(out, 100 * round + 9);
         ReaderRun reader = StartReader({out}, {true, true});
         const std::string marker = Path(out + ".reached");
-        const AddRun reorganise = StartReorganise(out, [=] { PauseAt(moment, marker); });
-        EXPECT_TRUE(WaitForFile(marker)) << "the reorganise never reached its exchange";
+        // The reorganise stays at its moment until the export has begun, so that it meets the exchange.
+        const AddRun reorganise =
+            StartReorganise(out, [=, begun = OpenedByAnother("Src.jxd")] { PauseAt(moment, marker, begun); });
+        EXPECT_TRUE(WaitForFileOf(reorganise, marker)) << "the reorganise never reached its exchange";
         const AddRun exportRun = StartExport("Src", out, kAppend, out + "-export");
         // The reorganise gives up when the reader holds the files at every try: then the deleted
         // record stays.
@@ -367,7 +369,7 @@ TEST_F(WritersMeetTest, AnAddWaitingForTheReorganiseOfAHandWrittenTemplateIsKept
         ReaderRun reader = StartReader({out}, {});
         const std::string marker = Path(out + ".reached");
         const AddRun reorganise = StartReorganise(out, [=] { PauseAt(moment, marker); });
-        EXPECT_TRUE(WaitForFile(marker)) << "the reorganise never reached its moment";
+        EXPECT_TRUE(WaitForFileOf(reorganise, marker)) << "the reorganise never reached its moment";
         const int tag = 100 * round + 50;
         const AddRun add = Add(out, tag);
         const int reorganised = WaitFor(reorganise);
