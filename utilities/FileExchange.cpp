@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "engine/FileSetExchange.h"
-#include "engine/WaitBound.h"
 #include "platform/fs/File.h"
 #include "platform/fs/FileInUse.h"
 #include "platform/fs/Path.h"
@@ -22,22 +21,10 @@ constexpr const char* kInvalidName = "Invalid Filename in IsFileLocked Function"
 constexpr size_t kProbeExtensionLength = 4;
 constexpr int kRetries = 10;
 constexpr std::chrono::milliseconds kRetryPause{200};
-constexpr std::chrono::milliseconds kHolderLookPause{50};
 
 // A writer holds the data file's lock while it writes a record.
 bool BeingWritten(const std::string& native) {
     return ::access(native.c_str(), R_OK) != 0 || files::lockedByAnother(native);
-}
-
-// True when another program still holds `path` open once the operation's wait (WaitBound) is over;
-// false as soon as none does.
-bool HeldPastTheWait(const std::string& path) {
-    jxaccess::WaitBound bound;
-    while (files::IsFileOpen(path, files::Holders::OtherProcesses)) {
-        if (bound.Expired("the other programs that have " + path + " open to close it")) return true;
-        std::this_thread::sleep_for(kHolderLookPause);
-    }
-    return false;
 }
 
 // The new files take the permission bits and group of the ones they replace, so the exchange never
@@ -65,17 +52,10 @@ bool IsFileLocked(const std::string& filename) {
            BeingWritten(native);
 }
 
-bool HeldByAnotherProgram(const std::string& filename) {
-    return HeldPastTheWait(filename);
-}
-
 bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<SetReplacement>& sets,
                           const std::function<void()>& restoreEnding,
                           const std::vector<std::string>& discardWhenDone,
                           const std::vector<std::string>& alsoJournaled) {
-    // The waits for programs that hold files of the exchange share one bound, also when the caller
-    // has none.
-    const jxaccess::WaitBound wait;
     jxaccess::ExchangePlan plan;
     plan.discardWhenDone = discardWhenDone;
     for (const SetReplacement& set : sets) {
@@ -96,13 +76,8 @@ bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<
     // A step that keeps failing (a program that does not let go, a file that cannot be removed) is
     // not offered for ever: an unattended run answers Retry at once every time.
     int retries = 0;
-    plan.retry = [&](const jxaccess::ExchangeFailure& failure) {
-        const bool held = holders && holders->Holds(failure.path);
+    plan.retry = [&](const jxaccess::ExchangeFailure&) {
         holders.reset();
-        // A program that held a file of the step (one opening the application on its way to wait
-        // for the lock this run holds) is waited for as every wait is: the step then runs again
-        // without a question.
-        if (held && !HeldPastTheWait(failure.path)) return true;
         if (retries++ == kRetries) return false;
         const bool again =
             ui::MsgBox(kStepFailedQuestion, ui::vbRetryCancel | ui::vbCritical, kProgramName) == ui::vbRetry;

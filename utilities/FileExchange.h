@@ -20,12 +20,6 @@ inline constexpr const char* kStepFailedQuestion = "Error occurred ... Template 
 // throughout. Never raises.
 bool IsFileLocked(const std::string& filename);
 
-// True when another program still holds the file open once the operation's wait (WaitBound) is
-// over: a rewrite that holds the application's write lock asks it, so that a writer passing on its
-// way to wait for that lock (it holds no handle while it waits), or one that has just written its
-// record and is closing the application, is not taken for a program that keeps the file.
-bool HeldByAnotherProgram(const std::string& filename);
-
 // An application (base name without extension) and the set written to replace its record files.
 struct SetReplacement {
     std::string source;
@@ -36,12 +30,11 @@ struct SetReplacement {
 // of every source (and every application in `alsoJournaled`). True when the new sets are in
 // place; false when they were not, after `restoreEnding` ran (the sources then are as before and
 // the temporary sets complete). A failed step is offered again a bounded number of times, then
-// the exchange is undone; a step refused because another program held a file of it first waits
-// for that program within the operation's wait, without a question. A rename that fails during the restore
-// raises, with every file still on disk under a source, aside or temporary name. `discardWhenDone`: files of
-// the run that go once the exchange is done, also when a later open finishes it. `alsoJournaled`:
-// applications without files in the exchange that get its journal too (an archive in another folder whose
-// noted run the exchange decides), so that opening them finishes it.
+// the exchange is undone. A rename that fails during the restore raises, with every file still on
+// disk under a source, aside or temporary name. `discardWhenDone`: files of the run that go once
+// the exchange is done, also when a later open finishes it.
+// `alsoJournaled`: applications without files in the exchange that get its journal too (an archive
+// in another folder whose noted run the exchange decides), so that opening them finishes it.
 bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<SetReplacement>& sets,
                           const std::function<void()>& restoreEnding,
                           const std::vector<std::string>& discardWhenDone = {},

@@ -6,13 +6,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "engine/FileSetExchange.h"
 #include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
-#include "platform/ui/WaitNotice.h"
 #include "platform/vb/Error.h"
 #include "testing/TempFolder.h"
 #include "utilities/FileExchange.h"
@@ -211,24 +209,7 @@ TEST_F(FileExchangeTest, NewFilesKeepTheSourcePermissions) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-// A program holding a file of the exchange is waited for within the one bound of waits: one that
-// lets go meanwhile fails nothing and nothing is asked; one that stays past it makes the step fail.
-TEST_F(FileExchangeTest, AHeldFileFailsTheStepOnlyWhenHeldPastTheBound_TakesTwentySeconds) {
-    {
-        std::optional<testing::HeldFile> held(std::in_place, b + ".jxd");
-        std::string waitedFor;
-        ui::InstallWaitNotice([&](const std::string& what) {
-            if (what.empty() || !held) return;
-            waitedFor = what;
-            held.reset();
-        });
-        EXPECT_TRUE(Swap());
-        ui::InstallWaitNotice(nullptr);
-        EXPECT_NE(waitedFor.find("Press1.jxd"), std::string::npos) << waitedFor;
-        EXPECT_TRUE(ui::headless::Log().empty());
-        EXPECT_TRUE(SetHolds(b, "new"));
-    }
-    SetUp();
+TEST_F(FileExchangeTest, HeldFileMakesTheStepFail) {
     const testing::HeldFile held(b + ".jxd");
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
     EXPECT_FALSE(Swap());

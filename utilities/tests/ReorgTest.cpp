@@ -6,14 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <thread>
 #include <utility>
 
+#include "engine/DataFileLock.h"
+#include "platform/fs/File.h"
 #include "platform/fs/FileInUse.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/WaitNotice.h"
@@ -21,6 +23,7 @@
 #include "utilities/ReorgClass.h"
 #include "utilities/SourceStamp.h"
 #include "utilities/tests/ExportFixture.h"
+#include "utilities/tests/HeldFile.h"
 #include "utilities/tests/LockIgnoringWriter.h"
 #include "utilities/tests/RecordByRecordCopy.h"
 
@@ -233,37 +236,27 @@ TEST_F(ReorgTest, RefusalsChangeNoFile) {
     }
 }
 
-// A program that has the application's files open (one closing it after its record, one opening it
-// on its way to wait for the lock the run holds) is waited for within the run's one bound: the run
-// goes on when it lets go, and is refused only when it holds the data file past the bound.
-TEST_F(ReorgTest, AProgramHoldingTheFilesIsWaitedForWithinTheBound_TakesTwentySeconds) {
-    struct Case {
-        const char* name;
-        const char* heldFile;  // held open by another process from before the run
-        bool letsGo;           // when the run shows that it waits for it
-    };
-    const Case cases[] = {
-        {"data file let go", "Press1.jxd", true},
-        {"template let go at the exchange", "Press1.jxt", true},
-        {"data file held past the bound", "Press1.jxd", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+// A program that has the application's data file open (one closing it after its record, one opening
+// it on its way to wait for the lock) is waited for within the run's one bound: the run goes on
+// when it lets go, and is refused only when it holds the file past the bound.
+TEST_F(ReorgTest, AProgramHoldingTheDataFileIsWaitedForWithinTheBound_TakesTwentySeconds) {
+    for (const bool letsGo : {true, false}) {
+        SCOPED_TRACE(letsGo ? "let go when the run waits" : "held past the bound");
         ui::headless::Clear();
         const std::string tpl = Build(3, {2});
         const auto before = Files();
-        pid_t holder = HoldOpen(Path(c.heldFile));
+        pid_t holder = HoldOpen(Path("Press1.jxd"));
         std::string waitedFor;
         ui::InstallWaitNotice([&](const std::string& what) {
             if (what.empty() || waitedFor.size()) return;
             waitedFor = what;
-            if (c.letsGo) Release(std::exchange(holder, 0));
+            if (letsGo) Release(std::exchange(holder, 0));
         });
         Reorg(tpl);
         ui::InstallWaitNotice(nullptr);
         if (holder) Release(holder);
-        EXPECT_NE(waitedFor.find(c.heldFile), std::string::npos) << waitedFor;
-        if (c.letsGo) {
+        EXPECT_NE(waitedFor.find("Press1.jxd"), std::string::npos) << waitedFor;
+        if (letsGo) {
             EXPECT_TRUE(ui::headless::Log().empty());
             EXPECT_EQ(reorg.RecordsReorgedIn(), 3);
             EXPECT_EQ(Records(tpl).size(), 2u);
@@ -273,6 +266,43 @@ TEST_F(ReorgTest, AProgramHoldingTheFilesIsWaitedForWithinTheBound_TakesTwentySe
             EXPECT_TRUE(Files() == before);
         }
     }
+}
+
+// A program that has the application open and waits for its write lock (as the editor's save does)
+// is let go first: the reorganise does not hold the lock while it waits for the program to close
+// the files, and then goes on without a word.
+TEST_F(ReorgTest, AProgramThatWaitsForTheLockHoldingTheFilesGoesOnFirst) {
+    const std::string tpl = Build(3, {2});
+    const std::string data = Path("Press1.jxd");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t waiter = fork();
+    if (waiter == 0) {
+        std::ifstream open(data);
+        (void)!write(ready[1], "x", 1);
+        // Once the reorganise holds the lock, it waits for it, the file open all the while.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!files::lockedByAnother(data) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        jxaccess::DataFileLock lock;
+        if (!lock.Open(data)) _exit(1);
+        while (!lock.TryAcquire()) {
+            if (std::chrono::steady_clock::now() >= until) _exit(2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        _exit(0);
+    }
+    close(ready[1]);
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    Reorg(tpl);
+    int status = 0;
+    ASSERT_EQ(waitpid(waiter, &status, 0), waiter);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the waiting program never had the lock";
+    EXPECT_TRUE(ui::headless::Log().empty()) << ui::headless::Log().front().prompt;
+    EXPECT_EQ(reorg.RecordsReorgedIn(), 3);
+    EXPECT_EQ(Records(tpl).size(), 2u);
 }
 
 // A folder the reorganise cannot write is named as such: it is no lock (a program holding the data
@@ -321,14 +351,9 @@ TEST_F(ReorgTest, SourceChangedBeforeTheExchangeIsKept) {
 TEST_F(ReorgTest, CancelledExchangeRestoresTheSource) {
     const std::string tpl = Build(3, {2});
     const std::string data = Read(Path("Press1.jxd"));
-    // The template cannot be set aside (as when it is not the user's to rename).
-    const std::string refused = Path("Press1.jxt");
-    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
-        return step == files::FileStep::Rename && path == refused ? EACCES : 0;
-    });
+    const HeldFile held(Path("Press1.jxt"));
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
     Reorg(tpl);
-    files::SetFileStepHookForTesting({});
     EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
     EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
     EXPECT_EQ(Read(Path("Press1.jxd")), data);
