@@ -59,7 +59,9 @@ TEST_F(ConcurrentRewriteTest, TwoReorganisesOfOneFolderAtOnceKeepEachApplication
 }
 
 // Two reorganises of the same application at once with an add program beside them: the second
-// waits for the first's lock, and every record and every add stays once.
+// waits for the first's lock, both reorganise (a Retry question of an exchange on the way, which a
+// run without a display answers at once, apart; a refusal fails), and every record and every add
+// stays once.
 TEST_F(ConcurrentRewriteTest, TwoReorganisesOfOneApplicationAtOnceBesideAnAddKeepEveryRecordOnce) {
     CreateTagged("PressA", {});
     std::vector<int> kept, added;
