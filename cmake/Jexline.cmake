@@ -18,6 +18,14 @@ function(jx_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# jx_build_tool(<target> <source>...): a program that only the build or the tests run (a table
+# generator, a test's recorder of the arguments it was started with): no program of the suite, so
+# neither stamped with the version nor among the programs the build lists (jx_programs.txt).
+function(jx_build_tool target)
+  add_executable(${target} ${ARGN})
+  set_target_properties(${target} PROPERTIES JX_BUILD_TOOL TRUE)
+endfunction()
+
 # jx_tests(<name> [SOURCES ...] DEPS ...): one GoogleTest program from tests/*.cpp, registered
 # with CTest. Tests run headless and find their fixtures through JX_TEST_DATA.
 function(jx_tests name)

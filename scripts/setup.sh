@@ -33,6 +33,46 @@ done
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq >/dev/null
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Another package install may hold the package manager's lock, as a fresh machine's automatic
+# updates do for some minutes after boot: waited for this long, saying what holds it.
+lock_wait=900
+
+# apt-get as root, unattended, its messages in English (matched below); through env, which sudo
+# does not clear.
+apt_get() {
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get "$@"
+}
+
+# The package lists: apt-get update does not wait for their lock, so it is tried again while
+# another program holds it.
+update_lists() {
+  local errors waited=0
+  errors=$(mktemp)
+  until apt_get update -qq >/dev/null 2>"$errors"; do
+    if ! grep -q 'Could not get lock' "$errors" || [ "$waited" -ge "$lock_wait" ]; then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return 1
+    fi
+    if [ "$waited" -eq 0 ]; then
+      echo "setup.sh: waiting up to ${lock_wait} s: $(grep -m1 'Could not get lock' "$errors" | sed 's/^E: //')" >&2
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+  rm -f "$errors"
+}
+
+# apt-get install waits for the lock itself; of its output only what it waits for is shown, once
+# for each holder.
+install_packages() {
+  apt_get install -y -q --no-install-recommends -o DPkg::Lock::Timeout="$lock_wait" "$@" |
+    awk -v wait="$lock_wait" '/^Waiting for cache lock/ {
+      if ($0 != shown) print "setup.sh: waiting up to " wait " s: " substr($0, 25)
+      shown = $0
+      fflush()
+    }' >&2
+}
+
+update_lists
+install_packages "${missing[@]}"

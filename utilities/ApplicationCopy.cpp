@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "engine/ApplicationSet.h"
 #include "engine/FileSetExchange.h"
@@ -10,6 +12,7 @@
 #include "engine/JXaccess.h"
 #include "engine/Leftovers.h"
 #include "engine/StoredRecalculation.h"
+#include "engine/WaitBound.h"
 #include "platform/fs/FileInUse.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Conversions.h"
@@ -21,6 +24,7 @@ namespace jxutil {
 namespace {
 
 constexpr int kFileNotFound = 53;
+constexpr std::chrono::milliseconds kHoldersLookedAtAgain{50};
 
 }  // namespace
 
@@ -72,6 +76,28 @@ RewriteLock::RewriteLock(jxaccess::JXaccess& source) : source_(source) {
 
 RewriteLock::~RewriteLock() {
     if (held_) source_.UnlockForWriting();
+}
+
+std::string LockForRewrite(jxaccess::JXaccess& source, const std::string& name,
+                           std::optional<RewriteLock>& lock) {
+    jxaccess::WaitBound bound;
+    for (;;) {
+        OpenForRewrite(source, name);
+        lock.emplace(source);
+        if (!lock->Held()) {
+            const std::string warning = LockedWarning(lock->Why());
+            lock.reset();
+            return warning;
+        }
+        // A writer on its way to wait for the lock holds nothing once it meets it.
+        const std::string data = source.Filename() + ".jxd";
+        if (!files::IsFileOpen(data, files::Holders::OtherProcesses)) return "";
+        lock.reset();
+        source.CloseFile();
+        if (bound.Expired("the other programs that have " + data + " open to close it"))
+            return kLockedWarning;
+        std::this_thread::sleep_for(kHoldersLookedAtAgain);
+    }
 }
 
 IncomingLock::IncomingLock(const std::string& base) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -74,6 +75,15 @@ private:
     bool held_ = false;
     std::string why_;
 };
+
+// Opens `source` (named `name`) for the rewrite and takes its lock into `lock`, with no other
+// program holding its data file open. Such a program (one closing the application after its record,
+// one that holds it open while it waits for this lock) is waited for within the operation's one
+// bound (WaitBound), with the lock let go and the files closed between looks, as a writer waits,
+// so that it goes on and lets go. Empty once held so; else the warning of the refusal, the lock not
+// held. Raises 53 when the template went away.
+std::string LockForRewrite(jxaccess::JXaccess& source, const std::string& name,
+                           std::optional<RewriteLock>& lock);
 
 // The write lock of a set written to replace an application's, held from its close until the
 // exchange has ended: a writer that opens the application's data file once the new one is in

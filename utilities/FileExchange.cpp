@@ -18,12 +18,9 @@ namespace jxutil {
 namespace {
 
 constexpr const char* kInvalidName = "Invalid Filename in IsFileLocked Function";
-constexpr const char* kStepFailed = "Error occurred ... Template may be Locked";
 constexpr size_t kProbeExtensionLength = 4;
 constexpr int kRetries = 10;
 constexpr std::chrono::milliseconds kRetryPause{200};
-constexpr std::chrono::milliseconds kHoldersLookedAt{1000};
-constexpr std::chrono::milliseconds kHolderLookPause{50};
 
 // A writer holds the data file's lock while it writes a record.
 bool BeingWritten(const std::string& native) {
@@ -55,15 +52,6 @@ bool IsFileLocked(const std::string& filename) {
            BeingWritten(native);
 }
 
-bool HeldByAnotherProgram(const std::string& filename) {
-    const auto until = std::chrono::steady_clock::now() + kHoldersLookedAt;
-    for (;;) {
-        if (!files::IsFileOpen(filename, files::Holders::OtherProcesses)) return false;
-        if (std::chrono::steady_clock::now() >= until) return true;
-        std::this_thread::sleep_for(kHolderLookPause);
-    }
-}
-
 bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<SetReplacement>& sets,
                           const std::function<void()>& restoreEnding,
                           const std::vector<std::string>& discardWhenDone,
@@ -92,7 +80,7 @@ bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<
         holders.reset();
         if (retries++ == kRetries) return false;
         const bool again =
-            ui::MsgBox(kStepFailed, ui::vbRetryCancel | ui::vbCritical, kProgramName) == ui::vbRetry;
+            ui::MsgBox(kStepFailedQuestion, ui::vbRetryCancel | ui::vbCritical, kProgramName) == ui::vbRetry;
         if (again) std::this_thread::sleep_for(kRetryPause);
         return again;
     };

@@ -12,15 +12,13 @@ class RewriteLocks;
 
 namespace jxutil {
 
+// The question of a failed step of the exchange, with Retry and Cancel.
+inline constexpr const char* kStepFailedQuestion = "Error occurred ... Template may be Locked";
+
 // True when the file counts as in use (or the name has no three-letter extension, or the file is
 // missing): a program holds it open or is writing a record to it. The file keeps its name
 // throughout. Never raises.
 bool IsFileLocked(const std::string& filename);
-
-// True when another program holds the file open, at every look for about a second: a rewrite
-// that holds the application's write lock asks it, so that a writer passing on its way to wait for
-// that lock (it holds no handle while it waits) is not taken for a program that holds the file.
-bool HeldByAnotherProgram(const std::string& filename);
 
 // An application (base name without extension) and the set written to replace its record files.
 struct SetReplacement {

@@ -86,11 +86,9 @@ void MoveClass::Execute() {
         for (const std::string& written : {look.base, Archive})
             if (!CanWriteFolderOf(written)) return Refuse(UnwritableFolderWarning(written));
         if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
-        OpenForRewrite(from, Template);
-        lock.emplace(from);
-        if (!lock->Held()) return Refuse(LockedWarning(lock->Why()));
         // The lock test, under the lock: writers wait for it holding nothing.
-        if (HeldByAnotherProgram(from.Filename() + ".jxd")) return Refuse(kLockedWarning);
+        if (const std::string refused = LockForRewrite(from, Template, lock); !refused.empty())
+            return Refuse(refused);
     }
     jxselect::JXselect& engine = selection_.ForRun(Template, View);
     engine.Refresh(repository_, true);

@@ -1,6 +1,7 @@
 #include "utilities/ReorgClass.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/ApplicationSet.h"
@@ -40,13 +41,13 @@ void ReorgClass::Execute() {
     const SourceLook look = LookAtSource(Template);
     if (look.records == 0) return Refuse(kEmpty);
     if (!CanWriteFolderOf(look.base)) return Refuse(UnwritableFolderWarning(look.base));
-    if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
     jxaccess::JXaccess from;
-    OpenForRewrite(from, Template);
-    const RewriteLock lock(from);
-    if (!lock.Held()) return Refuse(LockedWarning(lock.Why()));
     // The lock test, under the lock: writers wait for it holding nothing.
-    if (HeldByAnotherProgram(from.Filename() + ".jxd")) return Refuse(kLockedWarning);
+    std::optional<RewriteLock> lock;
+    if (const std::string refused = LockForRewrite(from, Template, lock); !refused.empty())
+        return Refuse(refused);
+    // Under the lock: before it, another reorganise of the application may be writing the set.
+    if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
     // An add that ended early has been finished or taken back under the lock.
     if (from.RecordCount() == 0) return Refuse(kEmpty);
     CopyAndExchange(from);

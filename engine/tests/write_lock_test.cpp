@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,6 +22,39 @@ using namespace enginetest;
 
 namespace {
 
+// What the writer of the test shows while it waits (ui::ShowWaiting), kept, and told to another
+// thread as soon as it begins to wait.
+class WaitWatch {
+public:
+    WaitWatch() {
+        ui::InstallWaitNotice([this](const std::string& what) {
+            const std::lock_guard<std::mutex> guard(lock_);
+            shown_.push_back(what);
+            waiting_ = waiting_ || !what.empty();
+            began_.notify_all();
+        });
+    }
+    ~WaitWatch() { ui::InstallWaitNotice(nullptr); }
+    WaitWatch(const WaitWatch&) = delete;
+    WaitWatch& operator=(const WaitWatch&) = delete;
+
+    // Returns once the writer waits; false when it did not begin to in 30 s.
+    bool AwaitWaiting() {
+        std::unique_lock<std::mutex> guard(lock_);
+        return began_.wait_for(guard, std::chrono::seconds(30), [this] { return waiting_; });
+    }
+    std::vector<std::string> Shown() {
+        const std::lock_guard<std::mutex> guard(lock_);
+        return shown_;
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable began_;
+    bool waiting_ = false;
+    std::vector<std::string> shown_;
+};
+
 class WriteLockTest : public RecordTest {
 protected:
     void SetUp() override {
@@ -29,26 +64,22 @@ protected:
         Append(a, "24-05-01", "09:00:00", "B");
         a.CloseFile();
     }
-    // Another program's hold of the data file's lock, let go after `after`, with `meanwhile` run
-    // just before.
-    std::thread HoldLock(DataFileLock& lock, std::chrono::milliseconds after,
-                         std::function<void()> meanwhile) {
+    // Another program's hold of the data file's lock, let go once the writer waits for it.
+    std::thread HoldLock(DataFileLock& lock, WaitWatch& watch) {
         EXPECT_TRUE(lock.Open(Path("app/line.jxd")));
         EXPECT_TRUE(lock.TryAcquire());
-        return std::thread([&lock, after, meanwhile] {
-            std::this_thread::sleep_for(after);
-            if (meanwhile) meanwhile();
+        return std::thread([&lock, &watch] {
+            EXPECT_TRUE(watch.AwaitWaiting());
             lock.Release();
         });
     }
-    // Another program's hold of the application's write lock, as a rewrite holds it, let go after
-    // `after`, with `meanwhile` run just before.
-    std::thread HoldRewriteLock(RewriteLocks& locks, std::chrono::milliseconds after,
-                                std::function<void()> meanwhile) {
+    // Another program's hold of the application's write lock, as a rewrite holds it, let go once the
+    // writer waits for it, with `meanwhile` run just before.
+    std::thread HoldRewriteLock(RewriteLocks& locks, WaitWatch& watch, std::function<void()> meanwhile) {
         locks.Hold(Path("app/line"));
         EXPECT_TRUE(locks.Holds(Path("app/line")));
-        return std::thread([&locks, after, meanwhile] {
-            std::this_thread::sleep_for(after);
+        return std::thread([&locks, &watch, meanwhile] {
+            EXPECT_TRUE(watch.AwaitWaiting());
             meanwhile();
             locks.ReleaseAll();
         });
@@ -59,21 +90,14 @@ TEST_F(WriteLockTest, AWriterWaitsForAnotherWriteAndAppendsAfterIt) {
     JXaccess a;
     Open(a);
     // What the program shows while it waits: the lock it waits for, then nothing.
-    std::mutex shownLock;
-    std::vector<std::string> shown;
-    ui::InstallWaitNotice([&](const std::string& what) {
-        const std::lock_guard<std::mutex> guard(shownLock);
-        shown.push_back(what);
-    });
+    WaitWatch watch;
     DataFileLock other;
-    std::thread holder = HoldLock(other, std::chrono::milliseconds(300), {});
-    const auto started = std::chrono::steady_clock::now();
+    std::thread holder = HoldLock(other, watch);
     Append(a, "24-05-01", "10:00:00", "C");
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
     holder.join();
-    ui::InstallWaitNotice(nullptr);
     a.CloseFile();
     EXPECT_EQ(DataFile().size(), 3u * kLineRecordLen);
+    const std::vector<std::string> shown = watch.Shown();
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown.front(), "Waiting for the write lock of " + Path("app/line.jxd"));
     EXPECT_EQ(shown.back(), "");
@@ -85,7 +109,8 @@ TEST_F(WriteLockTest, AWriterWhoseFilesWereExchangedAppendsToTheNewOnes) {
     Open(a);
     const std::string one = DataFile().substr(0, kLineRecordLen);
     RewriteLocks other;
-    std::thread holder = HoldRewriteLock(other, std::chrono::milliseconds(200), [&] {
+    WaitWatch watch;
+    std::thread holder = HoldRewriteLock(other, watch, [&] {
         temp.Write("app/new.jxt", temp.Read("app/line.jxt"));
         temp.Write("app/new.jxd", one);
         temp.Write("app/new.jxi", one.substr(0, 17));
@@ -126,7 +151,8 @@ TEST_F(WriteLockTest, AWriterWhoseTemplateWasRewrittenGoesOnOnlyWhenItSaysTheSam
         JXaccess a;
         Open(a);
         RewriteLocks other;
-        std::thread holder = HoldRewriteLock(other, std::chrono::milliseconds(200), [&] {
+        WaitWatch watch;
+        std::thread holder = HoldRewriteLock(other, watch, [&] {
             temp.Write("app/new.jxt", c.rewritten);
             temp.Write("app/new.jxd", "");
             EXPECT_TRUE(

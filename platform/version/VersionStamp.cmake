@@ -142,8 +142,9 @@ function(jx_version_stamp target)
   set_property(GLOBAL APPEND PROPERTY JX_STAMPED_PROGRAMS ${target})
 endfunction()
 
-# A program is every executable of the build but tests, benchmarks, fuzz targets and the version
-# tests' own fixtures (marked JX_VERSION_FIXTURE). At the end of configuring, each program that did
+# A program is every executable of the build but tests, benchmarks, fuzz targets, the build's own
+# tools (jx_build_tool, marked JX_BUILD_TOOL) and the version tests' own fixtures (marked
+# JX_VERSION_FIXTURE). At the end of configuring, each program that did
 # not stamp itself gets the default stamp, and their files are listed for the test that reads
 # every program's version back.
 set(JX_STAMPED_PROGRAM_LIST "${PROJECT_BINARY_DIR}/jx_programs.txt")
@@ -169,8 +170,9 @@ function(_jx_is_program target out)
   get_target_property(libraries ${target} LINK_LIBRARIES)
   get_target_property(options ${target} LINK_OPTIONS)
   get_target_property(fixture ${target} JX_VERSION_FIXTURE)
+  get_target_property(tool ${target} JX_BUILD_TOOL)
   set(result TRUE)
-  if(fixture OR "${libraries}" MATCHES "GTest::|benchmark::" OR "${options}" MATCHES "fuzzer")
+  if(fixture OR tool OR "${libraries}" MATCHES "GTest::|benchmark::" OR "${options}" MATCHES "fuzzer")
     set(result FALSE)
   endif()
   set(${out} ${result} PARENT_SCOPE)

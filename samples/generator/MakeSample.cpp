@@ -58,12 +58,18 @@ void DefineTemplate(JXaccess& a) {
 }
 
 // The one argument names the folder; anything else, an option above all, is refused before a file
-// is written.
+// is written, every option but the two answered alone (--help, --version) named as unknown, with a
+// value or without, wherever it stands.
 bool RefusedCommandLine(const ui::Arguments& arguments) {
-    if (arguments.size() == 1 && !arguments[0].starts_with("-")) return false;
-    if (arguments.size() == 1) std::cerr << kCommandLine.name << ": unknown option " << arguments[0] << "\n";
-    std::cerr << ui::UsageLine(kCommandLine) << "\n";
-    return true;
+    bool refused = arguments.size() != 1;
+    for (const std::string& argument : arguments) {
+        if (!argument.starts_with("-")) continue;
+        refused = true;
+        if (argument != ui::kHelpOption && argument != ui::kVersionOption)
+            std::cerr << kCommandLine.name << ": unknown option " << argument << "\n";
+    }
+    if (refused) std::cerr << ui::UsageLine(kCommandLine) << "\n";
+    return refused;
 }
 
 int MakeSample(const ui::Arguments& arguments) {

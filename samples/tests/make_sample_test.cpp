@@ -49,12 +49,20 @@ TEST(MakeSample, AnswersItsOptionsAndRefusesOthersWithoutWritingAnything) {
         {{"--version"}, 0, "jx_make_sample ", ""},
         {{"--colour"}, 2, "", "jx_make_sample: unknown option --colour\n" + usage},
         {{"-h"}, 2, "", "jx_make_sample: unknown option -h\n" + usage},
+        {{"--frobnicate=3"}, 2, "", "jx_make_sample: unknown option --frobnicate=3\n" + usage},
+        {{"--frobnicate=3", "out"}, 2, "", "jx_make_sample: unknown option --frobnicate=3\n" + usage},
+        {{"out", "--bogus"}, 2, "", "jx_make_sample: unknown option --bogus\n" + usage},
+        {{"--bogus", "--frobnicate=3", "out"},
+         2,
+         "",
+         "jx_make_sample: unknown option --bogus\njx_make_sample: unknown option --frobnicate=3\n" + usage},
         {{}, 2, "", usage},
         {{"one", "two"}, 2, "", usage},
         {{"--help", "two"}, 2, "", usage},
+        {{"--version", "--bogus"}, 2, "", "jx_make_sample: unknown option --bogus\n" + usage},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments[0]);
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
         jxtest::TempFolder temp;
         const fs::path folder = temp / "work";
         fs::create_directory(folder);

@@ -4,6 +4,8 @@
 // success is there with its transaction line, and a run that could not go on says so.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <thread>
@@ -57,7 +59,9 @@ TEST_F(ConcurrentRewriteTest, TwoReorganisesOfOneFolderAtOnceKeepEachApplication
 }
 
 // Two reorganises of the same application at once with an add program beside them: the second
-// waits for the first's lock, and every record and every add stays once.
+// waits for the first's lock, both reorganise (a Retry question of an exchange on the way, which a
+// run without a display answers at once, apart; a refusal fails), and every record and every add
+// stays once.
 TEST_F(ConcurrentRewriteTest, TwoReorganisesOfOneApplicationAtOnceBesideAnAddKeepEveryRecordOnce) {
     CreateTagged("PressA", {});
     std::vector<int> kept, added;
@@ -124,6 +128,8 @@ TEST_F(ConcurrentRewriteTest, AnAddWaitingForAKilledRewriteLandsInTheFilesLeft) 
         {"move killed in its exchange", true, files::FileStep::Rename, "/PressA.jxd"},
     };
     int tag = 0;
+    // The add programs that the killed rewrites started become this process's children.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* name : {"PressA", "ArchA"})
@@ -146,17 +152,16 @@ TEST_F(ConcurrentRewriteTest, AnAddWaitingForAKilledRewriteLandsInTheFilesLeft) 
             return c.move ? MoveEverything("PressA", "ArchA") : Reorganise("PressA");
         });
         EXPECT_EQ(WaitFor(rewrite), -1) << "the rewrite was not killed";
-        // The add program is the killed process's child: it is found by its file of errors.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (AuditTags("PressA").count(added) == 0 && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The add program was the killed process's child: this process, its subreaper, waits for it.
+        while (waitpid(-1, nullptr, 0) > 0) {
+        }
         TagCounts both = Tags("PressA");
         for (const auto& [t, n] : Tags("ArchA")) both[t] += n;
         EXPECT_EQ(both, Each({1, 3, added}))
             << files::ReadAllBytes(Path("add" + std::to_string(added) + ".txt"));
         EXPECT_EQ(AuditTags("PressA"), Each({added}));
     }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 TEST_F(ConcurrentRewriteTest, ReorganisesSucceedUnderAnAddEvery100Milliseconds) {

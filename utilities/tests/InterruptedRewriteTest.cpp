@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <map>
 
 #include "engine/JXaccess.h"
+#include "platform/ui/WaitNotice.h"
 #include "testing/FileStepFaults.h"
 #include "utilities/MoveClass.h"
 #include "utilities/ReorgClass.h"
@@ -247,7 +247,7 @@ TEST_F(InterruptedRewriteTest, ExportAppendedToAnExistingApplication) {
 }
 
 // A move killed while it removes the journal beside its new archive: the next move finishes that
-// exchange first and ends, with its result, within seconds.
+// exchange first and ends with its result, without waiting for the dead move.
 TEST_F(InterruptedRewriteTest, AMoveAfterOneKilledAtItsJournalsRemovalEnds) {
     Build();
     const auto moveAll = [&] { return MoveAll(Path("Press1.jxt"), Path("Arch.jxt"), 0).first; };
@@ -262,12 +262,14 @@ TEST_F(InterruptedRewriteTest, AMoveAfterOneKilledAtItsJournalsRemovalEnds) {
     ASSERT_TRUE(end.killed);
     ASSERT_TRUE(files::exists(Path("Arch.jxj")));
     jxselect::ResetViewStateForTesting();
-    const auto started = std::chrono::steady_clock::now();
     const jxtest::ChildEnd again = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
-        alarm(20);
-        return moveAll() == 0 ? 0 : 1;
+        // A wait would be shown (what it waits for): 2 when it waited at all.
+        bool waited = false;
+        ui::InstallWaitNotice([&](const std::string& what) { waited = waited || !what.empty(); });
+        alarm(60);
+        const bool moved = moveAll() == 0;
+        return moved ? (waited ? 2 : 0) : 1;
     });
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     EXPECT_FALSE(again.killed);
     EXPECT_EQ(again.result, 0);
     EXPECT_TRUE(ExchangeLeftovers().empty());

@@ -8,12 +8,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <thread>
+#include <utility>
 
+#include "engine/DataFileLock.h"
+#include "platform/fs/File.h"
 #include "platform/fs/FileInUse.h"
 #include "platform/ui/Progress.h"
+#include "platform/ui/WaitNotice.h"
 #include "testing/WriteProtected.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/SourceStamp.h"
@@ -211,7 +216,6 @@ TEST_F(ReorgTest, RefusalsChangeNoFile) {
     };
     const Case cases[] = {
         {"empty application", 0, nullptr, kEmpty},
-        {"data file held", 3, "Press1.jxd", kLocked},
         {"temporary application held", 3, "$TEMP$Press1.jxd", kLocked},
     };
     for (const Case& c : cases) {
@@ -230,6 +234,75 @@ TEST_F(ReorgTest, RefusalsChangeNoFile) {
         EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
         EXPECT_TRUE(Files() == before);
     }
+}
+
+// A program that has the application's data file open (one closing it after its record, one opening
+// it on its way to wait for the lock) is waited for within the run's one bound: the run goes on
+// when it lets go, and is refused only when it holds the file past the bound.
+TEST_F(ReorgTest, AProgramHoldingTheDataFileIsWaitedForWithinTheBound_TakesTwentySeconds) {
+    for (const bool letsGo : {true, false}) {
+        SCOPED_TRACE(letsGo ? "let go when the run waits" : "held past the bound");
+        ui::headless::Clear();
+        const std::string tpl = Build(3, {2});
+        const auto before = Files();
+        pid_t holder = HoldOpen(Path("Press1.jxd"));
+        std::string waitedFor;
+        ui::InstallWaitNotice([&](const std::string& what) {
+            if (what.empty() || waitedFor.size()) return;
+            waitedFor = what;
+            if (letsGo) Release(std::exchange(holder, 0));
+        });
+        Reorg(tpl);
+        ui::InstallWaitNotice(nullptr);
+        if (holder) Release(holder);
+        EXPECT_NE(waitedFor.find("Press1.jxd"), std::string::npos) << waitedFor;
+        if (letsGo) {
+            EXPECT_TRUE(ui::headless::Log().empty());
+            EXPECT_EQ(reorg.RecordsReorgedIn(), 3);
+            EXPECT_EQ(Records(tpl).size(), 2u);
+        } else {
+            EXPECT_EQ(Messages(kLocked), 1);
+            EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
+            EXPECT_TRUE(Files() == before);
+        }
+    }
+}
+
+// A program that has the application open and waits for its write lock (as the editor's save does)
+// is let go first: the reorganise does not hold the lock while it waits for the program to close
+// the files, and then goes on without a word.
+TEST_F(ReorgTest, AProgramThatWaitsForTheLockHoldingTheFilesGoesOnFirst) {
+    const std::string tpl = Build(3, {2});
+    const std::string data = Path("Press1.jxd");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t waiter = fork();
+    if (waiter == 0) {
+        std::ifstream open(data);
+        (void)!write(ready[1], "x", 1);
+        // Once the reorganise holds the lock, it waits for it, the file open all the while.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!files::lockedByAnother(data) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        jxaccess::DataFileLock lock;
+        if (!lock.Open(data)) _exit(1);
+        while (!lock.TryAcquire()) {
+            if (std::chrono::steady_clock::now() >= until) _exit(2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        _exit(0);
+    }
+    close(ready[1]);
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    Reorg(tpl);
+    int status = 0;
+    ASSERT_EQ(waitpid(waiter, &status, 0), waiter);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the waiting program never had the lock";
+    EXPECT_TRUE(ui::headless::Log().empty()) << ui::headless::Log().front().prompt;
+    EXPECT_EQ(reorg.RecordsReorgedIn(), 3);
+    EXPECT_EQ(Records(tpl).size(), 2u);
 }
 
 // A folder the reorganise cannot write is named as such: it is no lock (a program holding the data

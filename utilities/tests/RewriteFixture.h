@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/fs/File.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Variant.h"
+#include "utilities/FileExchange.h"
 #include "utilities/MoveClass.h"
 #include "utilities/ReorgClass.h"
 #include "utilities/tests/AddProgram.h"
@@ -120,18 +122,18 @@ protected:
                         Path("add" + std::to_string(tag) + ".txt"));
     }
 
-    // A reorganise of `name` in this process: 0 done without a word, 1 ended with a message;
-    // `reorganised` takes the records it read, 0 when it refused or restored the old files.
+    // A reorganise of `name` in this process, ended as Ended tells; `reorganised` takes the records
+    // it read, 0 when it refused or restored the old files.
     int Reorganise(const std::string& name, int32_t* reorganised = nullptr) const {
         ReorgClass reorg;
         reorg.Template = Path(name + ".jxt");
         reorg.Execute();
         if (reorganised) *reorganised = reorg.RecordsReorgedIn();
-        return ui::headless::Log().empty() ? 0 : 1;
+        return Ended(reorg.RecordsReorgedIn() > 0);
     }
 
-    // A move of every record of `name` appended to `archive`: 0 done without a word, 1 ended with
-    // a message; `moved` takes the records moved, 0 when it refused or restored the old files.
+    // A move of every record of `name` appended to `archive`, ended as Ended tells; `moved` takes
+    // the records moved, 0 when it refused or restored the old files.
     int MoveEverything(const std::string& name, const std::string& archive, int32_t* moved = nullptr) const {
         MoveClass move;
         move.Template = Path(name + ".jxt");
@@ -141,7 +143,22 @@ protected:
         move.Action = 1;
         move.Execute();
         if (moved) *moved = move.RecordsMoved();
-        return ui::headless::Log().empty() ? 0 : 1;
+        return Ended(move.RecordsMoved() > 0);
+    }
+
+    // How a rewrite ended, told by whether it put its files in place (`rewrote`) and what it said:
+    // 0 it did, without a word but the exchange's Retry questions (a run without a display answers
+    // Retry, and the exchange went on); 1 it did not, or said more, and what it said goes to
+    // standard error; 3 it did not, without a word.
+    static int Ended(bool rewrote) {
+        std::string said;
+        for (const ui::Shown& shown : ui::headless::Log())
+            if (!(rewrote && shown.prompt == kStepFailedQuestion))
+                said += shown.kind + ": " + shown.prompt + "\n";
+        if (rewrote && said.empty()) return 0;
+        if (said.empty()) return 3;
+        std::cerr << (rewrote ? "rewrote" : "did not rewrite") << ", and said:\n" << said;
+        return 1;
     }
 };
 

@@ -25,6 +25,7 @@
 
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
+#include "platform/fs/FileInUse.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -283,16 +284,26 @@ protected:
     }
 
     // In a forked writer, before its work: at `moment` it makes the file `marker` and waits there
-    // kPause, so that the test starts another program then.
-    static void PauseAt(const Moment& moment, const std::string& marker) {
+    // while the test starts another program: kPause, for it to reach what this writer holds, once
+    // `begun` (when given) says that it has begun its run, which on a loaded machine may take longer
+    // (at most 10 s).
+    static void PauseAt(const Moment& moment, const std::string& marker,
+                        const std::function<bool()>& begun = {}) {
         auto reached = std::make_shared<bool>(false);
         files::SetFileStepHookForTesting([=](files::FileStep step, const std::string& path) {
             if (*reached || step != moment.step || !path.ends_with(moment.pathEnd)) return 0;
             *reached = true;
             std::ofstream(marker) << "reached\n";
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (begun && !begun() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             std::this_thread::sleep_for(kPause);
             return 0;
         });
+    }
+    // A sign for PauseAt: a program other than the writer has `path` open (an export its source).
+    std::function<bool()> OpenedByAnother(const std::string& name) const {
+        return [path = Path(name)] { return files::IsFileOpen(path, files::Holders::OtherProcesses); };
     }
 
     // True once `done` says so; false when it did not in 10 s.
@@ -306,6 +317,16 @@ protected:
     }
     static bool WaitForFile(const std::string& path) {
         return WaitUntil([&] { return files::exists(path); });
+    }
+    // True once the program `run` has made `path`; false when it ended without (it is not reaped).
+    static bool WaitForFileOf(const AddRun& run, const std::string& path) {
+        for (;;) {
+            if (files::exists(path)) return true;
+            siginfo_t ended{};
+            if (waitid(P_PID, run.pid, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid == run.pid)
+                return files::exists(path);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     // The names of the variables of `name`'s template, in order.
@@ -448,8 +469,10 @@ private:
         const pid_t busy = rules.crowded ? Crowd() : -1;
         std::map<std::string, int32_t> last;
         std::vector<std::string> faults;
+        // At least three looks, the last ones once asked to stop when a loaded machine gave it no
+        // time for them while the writers ran.
         int looks = 0;
-        while (!files::exists(stop)) {
+        while (!files::exists(stop) || looks < 3) {
             for (const std::string& name : names) {
                 const std::string fault = LookAt(name, rules, last);
                 if (!fault.empty() && faults.size() < 10) faults.push_back(name + ": " + fault);
@@ -462,8 +485,7 @@ private:
         }
         std::ofstream out(report);
         for (const std::string& fault : faults) out << fault << "\n";
-        if (looks < 3) out << "only " << looks << " looks\n";
-        return faults.empty() && looks >= 3 ? 0 : 1;
+        return faults.empty() ? 0 : 1;
     }
 };
 

@@ -38,7 +38,7 @@ TEST_F(WritersMeetTest, TwoSavesOfOneApplicationAtOnceEachSaveWhollyOrChangeNoth
         const AddRun first = StartSave(
             name, [](jxappl::EditorState& s) { AddVariable(s, "First"); }, {},
             [=] { PauseAt(moment, marker); });
-        if (!WaitForFile(marker)) {
+        if (!WaitForFileOf(first, marker)) {
             ADD_FAILURE() << "the first save never reached its commit: " << WaitFor(first) << " "
                           << Said(first);
             break;
@@ -67,9 +67,8 @@ TEST_F(WritersMeetTest, AReaderSeesTheTemplateAndTheRecordsOfOneSetAcrossLayoutC
     CreateTagged("Press", tags);
     std::vector<ReaderRun> readers;
     for (int n = 0; n < 2; ++n) readers.push_back(StartReader({"Press"}, {.crowded = true}));
-    int saved = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-    for (int n = 0; std::chrono::steady_clock::now() < until; ++n) {
+    // A number of saves, not saves for a time: a loaded machine makes fewer in a second.
+    for (int n = 0; n < 12; ++n) {
         const AddRun save = StartSave("Press", [n](jxappl::EditorState& s) {
             // A variable added, then taken away again.
             if (n % 2 == 0) return AddVariable(s, "Extra");
@@ -78,11 +77,9 @@ TEST_F(WritersMeetTest, AReaderSeesTheTemplateAndTheRecordsOfOneSetAcrossLayoutC
         });
         const int end = WaitFor(save);
         ASSERT_EQ(end, 0) << Said(save);
-        ++saved;
     }
     for (ReaderRun& reader : readers) ExpectWholeSetsSeen(reader);
     EXPECT_EQ(Tags("Press"), Each(tags));
-    EXPECT_GT(saved, 10);
 }
 
 TEST_F(WritersMeetTest, SortingSavesOfTwoApplicationsOfOneFolderKeepEachOnesRecords) {
@@ -320,8 +317,10 @@ TEST_F(WritersMeetTest, AnExportAppendWaitsForTheExchangeOfItsTarget) {
         Delete(out, 100 * round + 9);
         ReaderRun reader = StartReader({out}, {true, true});
         const std::string marker = Path(out + ".reached");
-        const AddRun reorganise = StartReorganise(out, [=] { PauseAt(moment, marker); });
-        EXPECT_TRUE(WaitForFile(marker)) << "the reorganise never reached its exchange";
+        // The reorganise stays at its moment until the export has begun, so that it meets the exchange.
+        const AddRun reorganise =
+            StartReorganise(out, [=, begun = OpenedByAnother("Src.jxd")] { PauseAt(moment, marker, begun); });
+        EXPECT_TRUE(WaitForFileOf(reorganise, marker)) << "the reorganise never reached its exchange";
         const AddRun exportRun = StartExport("Src", out, kAppend, out + "-export");
         // The reorganise gives up when the reader holds the files at every try: then the deleted
         // record stays.
@@ -367,7 +366,7 @@ TEST_F(WritersMeetTest, AnAddWaitingForTheReorganiseOfAHandWrittenTemplateIsKept
         ReaderRun reader = StartReader({out}, {});
         const std::string marker = Path(out + ".reached");
         const AddRun reorganise = StartReorganise(out, [=] { PauseAt(moment, marker); });
-        EXPECT_TRUE(WaitForFile(marker)) << "the reorganise never reached its moment";
+        EXPECT_TRUE(WaitForFileOf(reorganise, marker)) << "the reorganise never reached its moment";
         const int tag = 100 * round + 50;
         const AddRun add = Add(out, tag);
         const int reorganised = WaitFor(reorganise);

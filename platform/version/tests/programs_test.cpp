@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -35,11 +34,8 @@ TEST(ProgramStamps, EveryProgramOfTheBuildCarriesTheBuildsVersion) {
 }
 
 // Every program answers "--help" with its usage line and "--version" with its stamp's version, with
-// status 0 and without a display; the build's generators and the tests' argument recorders, which
-// only the build and the tests run, apart.
+// status 0 and without a display.
 TEST(ProgramStart, EveryProgramAnswersHelpAndVersionWithoutADisplay) {
-    const std::set<std::string> helpers = {"JXMath_generate_tables", "jx_record_arguments",
-                                           "sched_record_arguments"};
     std::ifstream list(JX_PROGRAM_LIST);
     ASSERT_TRUE(list) << JX_PROGRAM_LIST;
     const std::filesystem::path out =
@@ -57,7 +53,7 @@ TEST(ProgramStart, EveryProgramAnswersHelpAndVersionWithoutADisplay) {
     int answered = 0;
     while (std::getline(list, program)) {
         const std::string name = std::filesystem::path(program).filename().string();
-        if (program.empty() || helpers.contains(name)) continue;
+        if (program.empty()) continue;
         SCOPED_TRACE(name);
         const auto [helpStatus, help] = answer(program, "--help");
         EXPECT_EQ(helpStatus, 0) << help;
