@@ -12,12 +12,22 @@
 #include "platform/fs/Path.h"
 
 namespace jxaccess {
+namespace {
+
+constexpr int kNameAttempts = 3;
+
+}  // namespace
 
 MadeDataFiles::MadeDataFiles(const std::vector<std::string>& paths, std::string base)
     : base_(std::move(base)) {
-    if (!MayMake()) return;
-    for (const std::string& path : paths) {
-        const std::string native = files::resolve(path);
+    std::vector<std::string> missing;
+    for (const std::string& path : paths)
+        if (const std::string native = files::resolve(path); !files::exists(native))
+            missing.push_back(native);
+    if (missing.empty()) return;
+    if (!TakeNameUnlessHeld()) return;
+    if (!files::exists(base_ + ".jxt")) return;
+    for (const std::string& native : missing) {
         // Made here or not at all: a file another program made meanwhile is not this open's.
         const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) continue;
@@ -27,12 +37,23 @@ MadeDataFiles::MadeDataFiles(const std::vector<std::string>& paths, std::string 
     }
 }
 
-bool MadeDataFiles::MayMake() const {
-    return files::exists(base_ + ".jxt") && !NameHeldByAnother(base_);
+bool MadeDataFiles::TakeNameUnlessHeld() {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        if (TryTakeMakingLock(base_, name_)) return true;
+        if (NameHeldByAnother(base_)) return false;
+        // Let go between the two looks: taken at the next.
+    }
+    // Held all the while, and by no other program: by this one (another handle), which makes or
+    // moves the application and opens what it made.
+    return true;
+}
+
+MadeDataFiles::~MadeDataFiles() {
+    if (name_.Held()) ReleaseMakingLock(name_);
 }
 
 bool MadeDataFiles::Kept() const {
-    if (made_.empty() || MayMake()) return true;
+    if (made_.empty() || files::exists(base_ + ".jxt")) return true;
     for (const Made& made : made_) {
         struct stat now;
         // A file another program put under the name since is left alone.

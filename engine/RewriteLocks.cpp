@@ -31,6 +31,8 @@ bool TemplateOnDisk(const std::string& base) {
 // Beside an application that does not exist yet, while a program makes it: the lock two makers of
 // one application meet at. No member of the application's set: no exchange touches it.
 constexpr std::string_view kMakingLockExtension = ".jxk";
+// How often its file is made again when holders letting go remove it each time.
+constexpr int kMakingLockAttempts = 100;
 
 // The making lock of a program that ended after it made the application: nobody holds it.
 void RemoveLeftMakingLock(const std::string& base) {
@@ -42,18 +44,27 @@ void RemoveLeftMakingLock(const std::string& base) {
     }
 }
 
+// Its file, made when missing, opened for the lock; raises when it cannot be made. A holder that
+// lets go removes it, maybe between the two: it is made again.
+bool OpenMakingLock(const std::string& lockFile, DataFileLock& lock) {
+    for (int attempt = 0; attempt < kMakingLockAttempts; ++attempt) {
+        try {
+            // Opened without emptying it: it may be another program's, locked.
+            files::File::Open(lockFile, files::OpenMode::ReadWrite, kErrorSource).Close();
+        } catch (const vb::Error& e) {
+            throw LockFailure(files::FolderOf(lockFile),
+                              "the folder cannot be written (" + e.Description() + ")");
+        }
+        if (lock.Open(lockFile)) return true;
+    }
+    return false;
+}
+
 // Takes the lock made for the name at `base`, waiting within the operation's bound; false when
 // its holder let it go with the file removed (to be taken anew).
 bool TakeMakingLock(const std::string& base, DataFileLock& lock) {
     const std::string lockFile = MakingLockOf(base);
-    try {
-        // Opened without emptying it: it may be another program's, locked.
-        files::File::Open(lockFile, files::OpenMode::ReadWrite, kErrorSource).Close();
-    } catch (const vb::Error& e) {
-        throw LockFailure(files::FolderOf(lockFile),
-                          "the folder cannot be written (" + e.Description() + ")");
-    }
-    if (!lock.Open(lockFile) || !lock.Acquire()) {
+    if (!OpenMakingLock(lockFile, lock) || !lock.Acquire()) {
         const std::string holder = files::lockHolderOf(lockFile);
         throw LockFailure(base, "the application is being made by another program" +
                                     (holder.empty() ? std::string() : " (" + holder + ")"));
@@ -61,13 +72,30 @@ bool TakeMakingLock(const std::string& base, DataFileLock& lock) {
     return lock.NamesFile();
 }
 
-// Under the lock: a program waiting for it finds the file gone and looks again.
-void ReleaseMakingLock(DataFileLock& lock) {
-    if (lock.NamesFile()) files::deleteFile(lock.Path());
-    lock.Release();
+}  // namespace
+
+bool TryTakeMakingLock(const std::string& base, DataFileLock& lock) {
+    const std::string lockFile = MakingLockOf(base);
+    try {
+        for (int attempt = 0; attempt < kMakingLockAttempts; ++attempt) {
+            if (!OpenMakingLock(lockFile, lock) || !lock.TryAcquire()) return false;
+            if (lock.NamesFile()) return true;
+            lock.Release();
+        }
+    } catch (const vb::Error&) {
+        // Its folder cannot be written: nothing is made there either.
+    }
+    return false;
 }
 
-}  // namespace
+void ReleaseMakingLock(DataFileLock& lock) {
+    try {
+        if (lock.NamesFile()) files::deleteFile(lock.Path());
+    } catch (const vb::Error&) {
+        // Left for the next holder to remove.
+    }
+    lock.Release();
+}
 
 std::string MakingLockOf(const std::string& base) {
     return files::resolve(base + std::string(kMakingLockExtension));

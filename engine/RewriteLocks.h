@@ -56,6 +56,7 @@
 
 namespace jxaccess {
 
+class DataFileLock;
 class JXaccess;
 
 // Where the lock of the application at `path` (its template's path or its base name) comes in the
@@ -65,6 +66,11 @@ std::string LockOrderKey(const std::string& path);
 
 // The file beside the application at `base` that the lock made for its name lies on.
 std::string MakingLockOf(const std::string& base);
+// Takes the lock made for the name of the application at `base` only when nobody holds it; false
+// at once otherwise (or when it cannot be made). Let go with ReleaseMakingLock.
+bool TryTakeMakingLock(const std::string& base, DataFileLock& lock);
+// Lets it go, its file removed under it: a program waiting for it finds the file gone and looks again.
+void ReleaseMakingLock(DataFileLock& lock);
 // True when another program holds the lock made for the name of the application at `base`: it
 // makes the application, or moves its files to or from that name.
 bool NameHeldByAnother(const std::string& base);

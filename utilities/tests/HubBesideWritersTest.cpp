@@ -75,7 +75,9 @@ TEST_F(HubBesideWritersTest, AnOpenForWritingBesideRenamesLeavesNoDataFilesBesid
     for (int round = 1; round <= 300 && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ui::headless::Clear();
-        EXPECT_TRUE(Rename("G", "N") && Rename("N", "G")) << Shown();
+        const bool there = Rename("G", "N");
+        const std::vector<std::string> left = Named("G");
+        EXPECT_TRUE(there && Rename("N", "G")) << Shown() << (left.empty() ? "" : left.front());
     }
     files::WriteAllBytes(stop, "stop");
     EXPECT_EQ(WaitFor(opener), 0);

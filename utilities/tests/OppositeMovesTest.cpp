@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/fs/File.h"
+#include "platform/ui/Ui.h"
 #include "utilities/tests/AddProgram.h"
 #include "utilities/tests/RewriteFixture.h"
 
@@ -20,16 +23,20 @@ using OppositeMovesTest = RewriteFixture;
 using TagCounts = std::map<int, int>;
 
 // A forked move that starts once the test closes the pipe `start`, letting both go at the same
-// moment: its exit status is the records it moved, and 100 more when it ended with a message.
-pid_t StartMoveOnSignal(const int (&start)[2], const std::function<int(int32_t&)>& move) {
+// moment: its exit status is the records it moved, 0 when it refused; its messages go to `said`.
+// (An exchange step that meets the other run's look at the files is retried, with a message.)
+pid_t StartMoveOnSignal(const int (&start)[2], const std::string& said,
+                        const std::function<int(int32_t&)>& move) {
     return StartForked([&] {
         // The end of the pipe, once every writing end is closed.
         close(start[1]);
         char go = 0;
         (void)!read(start[0], &go, 1);
         int32_t moved = 0;
-        const int spoke = move(moved);
-        return (spoke ? 100 : 0) + static_cast<int>(moved);
+        move(moved);
+        for (const ui::Shown& shown : ui::headless::Log())
+            files::AppendAllBytes(said, std::to_string(getpid()) + ": " + shown.prompt + "\n");
+        return static_cast<int>(moved);
     });
 }
 
@@ -39,6 +46,7 @@ TEST_F(OppositeMovesTest, BothRunOneAfterTheOtherAndKeepEveryRecordOnce) {
     TagCounts all;
     for (int round = 1; round <= 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        std::filesystem::remove(temp / "said.txt");
         const int g = 1000 + 10 * round, h = 2000 + 10 * round;
         Append("G", {g, g + 1});
         Append("H", {h});
@@ -49,10 +57,10 @@ TEST_F(OppositeMovesTest, BothRunOneAfterTheOtherAndKeepEveryRecordOnce) {
 
         int start[2];
         ASSERT_EQ(pipe(start), 0);
-        const pid_t intoH =
-            StartMoveOnSignal(start, [&](int32_t& moved) { return MoveEverything("G", "H", &moved); });
-        const pid_t intoG =
-            StartMoveOnSignal(start, [&](int32_t& moved) { return MoveEverything("H", "G", &moved); });
+        const pid_t intoH = StartMoveOnSignal(
+            start, Path("said.txt"), [&](int32_t& moved) { return MoveEverything("G", "H", &moved); });
+        const pid_t intoG = StartMoveOnSignal(
+            start, Path("said.txt"), [&](int32_t& moved) { return MoveEverything("H", "G", &moved); });
         close(start[0]);
         close(start[1]);  // both go
         const int movedIntoH = WaitFor(intoH), movedIntoG = WaitFor(intoG);
@@ -63,7 +71,8 @@ TEST_F(OppositeMovesTest, BothRunOneAfterTheOtherAndKeepEveryRecordOnce) {
         EXPECT_TRUE((movedIntoH == beforeG && movedIntoG == everything) ||
                     (movedIntoG == beforeH && movedIntoH == everything))
             << "moved into H " << movedIntoH << ", into G " << movedIntoG << " of " << beforeG << " + "
-            << beforeH;
+            << beforeH << "\n"
+            << (files::exists(Path("said.txt")) ? files::ReadAllBytes(Path("said.txt")) : "");
         TagCounts union_ = Tags("G");
         for (const auto& [tag, count] : Tags("H")) union_[tag] += count;
         EXPECT_EQ(union_, all);
