@@ -107,4 +107,14 @@ bool DataFileLock::NamesFile() const {
            held.st_ino == named.st_ino && held.st_dev == named.st_dev;
 }
 
+files::FileIdentity DataFileLock::Identity() const {
+    struct stat held;
+    if (fd_ < 0 || ::fstat(fd_, &held) != 0) return {};
+    files::FileIdentity identity;
+    identity.device = static_cast<uint64_t>(held.st_dev);
+    identity.number = static_cast<uint64_t>(held.st_ino);
+    identity.present = true;
+    return identity;
+}
+
 }  // namespace jxaccess

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/fs/File.h"
+
 namespace jxaccess {
 
 // How long a writer waits for another program's write or exchange before it gives up: the bound of
@@ -35,6 +37,8 @@ public:
     // False once the file locked is no longer the one under its name: another program put a new
     // file in its place (an exchange of the application's files) while this one waited.
     bool NamesFile() const;
+    // The file open, wherever it lies now; none when no file is open.
+    files::FileIdentity Identity() const;
     const std::string& Path() const { return path_; }
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/ExchangeWait.h"
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
+#include "engine/MadeDataFiles.h"
 #include "engine/TextConventions.h"
 #include "engine/WaitBound.h"
 #include "platform/fs/File.h"
@@ -311,10 +312,11 @@ void JXaccess::MeetExchange() {
 void JXaccess::OpenDataFiles() {
     const bool keepsAttributes = header_.AttrUnits > 0;
     const std::string data = PathOf(".jxd"), index = PathOf(".jxi"), attributes = PathOf(".jxa");
+    // Files missing are made before (EmptyDataFile, MadeDataFiles), never by the open.
     auto openForUpdate = [&] {
-        dataFile_ = OpenDataFile(data, files::OpenMode::ReadWrite);
-        indexFile_ = OpenDataFile(index, files::OpenMode::ReadWrite);
-        if (keepsAttributes) attributeFile_ = OpenDataFile(attributes, files::OpenMode::ReadWrite);
+        dataFile_ = OpenDataFile(data, files::OpenMode::ReadWriteExisting);
+        indexFile_ = OpenDataFile(index, files::OpenMode::ReadWriteExisting);
+        if (keepsAttributes) attributeFile_ = OpenDataFile(attributes, files::OpenMode::ReadWriteExisting);
     };
     switch (openMode_) {
         case FileReadOnly: {
@@ -336,10 +338,17 @@ void JXaccess::OpenDataFiles() {
             Trace("OpenFile", "OpenMode=Update");
             openMode_ = FileUpdate;
             break;
-        case FileUpdate:
+        case FileUpdate: {
             Trace("OpenFile", "OpenMode=Update");
+            const MadeDataFiles made(keepsAttributes ? std::vector<std::string>{data, index, attributes}
+                                                     : std::vector<std::string>{data, index},
+                                     Filename_);
             openForUpdate();
+            // Moved away since its template was read: nothing of it is opened or made.
+            if (!made.Kept())
+                for (files::File* file : {&dataFile_, &indexFile_, &attributeFile_}) *file = files::File();
             break;
+        }
         default: break;
     }
     writable_ = openMode_ == FileUpdate && dataFile_.IsOpen();

@@ -1,6 +1,8 @@
 #include "engine/RewriteLocks.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 
 #include "engine/ApplicationSet.h"
 #include "engine/DataFileLock.h"
@@ -29,10 +31,12 @@ bool TemplateOnDisk(const std::string& base) {
 // Beside an application that does not exist yet, while a program makes it: the lock two makers of
 // one application meet at. No member of the application's set: no exchange touches it.
 constexpr std::string_view kMakingLockExtension = ".jxk";
+// How often its file is made again when holders letting go remove it each time.
+constexpr int kMakingLockAttempts = 100;
 
 // The making lock of a program that ended after it made the application: nobody holds it.
 void RemoveLeftMakingLock(const std::string& base) {
-    const std::string lockFile = files::resolve(base + std::string(kMakingLockExtension));
+    const std::string lockFile = MakingLockOf(base);
     try {
         if (OnDiskAsSpelled(lockFile) && !files::lockedByAnother(lockFile)) files::deleteFile(lockFile);
     } catch (const vb::Error&) {
@@ -40,7 +44,77 @@ void RemoveLeftMakingLock(const std::string& base) {
     }
 }
 
+// Its file, made when missing, opened for the lock; raises when it cannot be made. A holder that
+// lets go removes it, maybe between the two: it is made again.
+bool OpenMakingLock(const std::string& lockFile, DataFileLock& lock) {
+    for (int attempt = 0; attempt < kMakingLockAttempts; ++attempt) {
+        try {
+            // Opened without emptying it: it may be another program's, locked.
+            files::File::Open(lockFile, files::OpenMode::ReadWrite, kErrorSource).Close();
+        } catch (const vb::Error& e) {
+            throw LockFailure(files::FolderOf(lockFile),
+                              "the folder cannot be written (" + e.Description() + ")");
+        }
+        if (lock.Open(lockFile)) return true;
+    }
+    return false;
+}
+
+// Takes the lock made for the name at `base`, waiting within the operation's bound; false when
+// its holder let it go with the file removed (to be taken anew).
+bool TakeMakingLock(const std::string& base, DataFileLock& lock) {
+    const std::string lockFile = MakingLockOf(base);
+    if (!OpenMakingLock(lockFile, lock) || !lock.Acquire()) {
+        const std::string holder = files::lockHolderOf(lockFile);
+        throw LockFailure(base, "the application is being made by another program" +
+                                    (holder.empty() ? std::string() : " (" + holder + ")"));
+    }
+    return lock.NamesFile();
+}
+
 }  // namespace
+
+bool TryTakeMakingLock(const std::string& base, DataFileLock& lock) {
+    const std::string lockFile = MakingLockOf(base);
+    try {
+        for (int attempt = 0; attempt < kMakingLockAttempts; ++attempt) {
+            if (!OpenMakingLock(lockFile, lock) || !lock.TryAcquire()) return false;
+            if (lock.NamesFile()) return true;
+            lock.Release();
+        }
+    } catch (const vb::Error&) {
+        // Its folder cannot be written: nothing is made there either.
+    }
+    return false;
+}
+
+void ReleaseMakingLock(DataFileLock& lock) {
+    try {
+        if (lock.NamesFile()) files::deleteFile(lock.Path());
+    } catch (const vb::Error&) {
+        // Left for the next holder to remove.
+    }
+    lock.Release();
+}
+
+std::string MakingLockOf(const std::string& base) {
+    return files::resolve(base + std::string(kMakingLockExtension));
+}
+
+bool NameHeldByAnother(const std::string& base) {
+    const std::string lockFile = MakingLockOf(base);
+    return OnDiskAsSpelled(lockFile) && !files::lockHolderOf(lockFile).empty();
+}
+
+std::string LockOrderKey(const std::string& path) {
+    const std::string base = files::resolve(ApplicationBaseOf(path));
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(base, error);
+    std::string key =
+        error ? std::filesystem::absolute(base, error).lexically_normal().string() : canonical.string();
+    for (char& c : key) c = files::FoldCase(c);
+    return key;
+}
 
 struct RewriteLocks::Held {
     std::string base;
@@ -80,29 +154,39 @@ void RewriteLocks::Hold(const std::string& path) {
             held_.push_back(std::move(held));
             return;
         }
-        const std::string lockFile = files::resolve(base + std::string(kMakingLockExtension));
-        try {
-            // Opened without emptying it: it may be another maker's, locked.
-            files::File::Open(lockFile, files::OpenMode::ReadWrite, kErrorSource).Close();
-        } catch (const vb::Error& e) {
-            throw LockFailure(files::FolderOf(lockFile),
-                              "the folder cannot be written (" + e.Description() + ")");
-        }
-        if (!held->made.Open(lockFile) || !held->made.Acquire()) {
-            const std::string holder = files::lockHolderOf(lockFile);
-            throw LockFailure(base, "the application is being made by another program" +
-                                        (holder.empty() ? std::string() : " (" + holder + ")"));
-        }
         // Its maker let it go with the application made: look again.
-        if (!held->made.NamesFile()) continue;
+        if (!TakeMakingLock(base, held->made)) continue;
         if (TemplateOnDisk(base) || ExchangePending(base)) {
             // Made by a program that ended before it let go.
-            files::deleteFile(lockFile);
+            files::deleteFile(held->made.Path());
             continue;
         }
         Trace("RewriteLocks", "Holding the lock of the application to be made: " + base);
         RemoveLeftTemporarySets(base);
         held_.push_back(std::move(held));
+        return;
+    }
+}
+
+void RewriteLocks::HoldAll(const std::vector<std::string>& paths) {
+    std::vector<std::pair<std::string, std::string>> ordered;
+    for (const std::string& path : paths) ordered.emplace_back(LockOrderKey(path), path);
+    std::sort(ordered.begin(), ordered.end());
+    for (const auto& [key, path] : ordered) Hold(path);
+}
+
+void RewriteLocks::HoldName(const std::string& path) {
+    const std::string base = ApplicationBaseOf(path);
+    const Held* held = Find(base);
+    if (held && held->made.Held()) return;  // a missing application's lock is the name's
+    for (const std::unique_ptr<Held>& name : names_)
+        if (SameBase(name->base, base)) return;
+    const WaitBound bound;
+    for (;;) {
+        auto name = std::make_unique<Held>();
+        name->base = base;
+        if (!TakeMakingLock(base, name->made)) continue;
+        names_.push_back(std::move(name));
         return;
     }
 }
@@ -135,13 +219,19 @@ JXaccess* RewriteLocks::Opened(const std::string& path) {
 
 void RewriteLocks::ReleaseAll() {
     included_.clear();
+    while (!names_.empty()) {
+        try {
+            ReleaseMakingLock(names_.back()->made);
+        } catch (...) {
+            // The handle closes with the object.
+        }
+        names_.pop_back();
+    }
     while (!held_.empty()) {
         Held& held = *held_.back();
         try {
             if (held.made.Held()) {
-                // Under the lock: a maker waiting for it finds the file gone and looks again.
-                if (held.made.NamesFile()) files::deleteFile(held.made.Path());
-                held.made.Release();
+                ReleaseMakingLock(held.made);
             } else {
                 held.access.UnlockForWriting();
                 held.access.CloseFile();

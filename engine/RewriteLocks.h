@@ -56,7 +56,24 @@
 
 namespace jxaccess {
 
+class DataFileLock;
 class JXaccess;
+
+// Where the lock of the application at `path` (its template's path or its base name) comes in the
+// order of all locks: its full path with its links resolved and its letter case folded, the same
+// for every spelling of the application's name in every program.
+std::string LockOrderKey(const std::string& path);
+
+// The file beside the application at `base` that the lock made for its name lies on.
+std::string MakingLockOf(const std::string& base);
+// Takes the lock made for the name of the application at `base` only when nobody holds it; false
+// at once otherwise (or when it cannot be made). Let go with ReleaseMakingLock.
+bool TryTakeMakingLock(const std::string& base, DataFileLock& lock);
+// Lets it go, its file removed under it: a program waiting for it finds the file gone and looks again.
+void ReleaseMakingLock(DataFileLock& lock);
+// True when another program holds the lock made for the name of the application at `base`: it
+// makes the application, or moves its files to or from that name.
+bool NameHeldByAnother(const std::string& base);
 
 class RewriteLocks {
 public:
@@ -71,6 +88,16 @@ public:
     // Raises when another program keeps the lock longer than a writer waits, or when the folder of a
     // missing application cannot be written.
     void Hold(const std::string& path);
+    // Holds each application of `paths` as Hold does, in the one order every program takes several
+    // locks in (LockOrderKey): two programs that need the same two never each hold one and wait for
+    // the other. A program that needs several holds none of them before this call.
+    void HoldAll(const std::vector<std::string>& paths);
+    // Holds too the lock made for the name of the application at `path`, also while the
+    // application is there: a program that moves its files away (the hub's rename and removal)
+    // holds it from before the first file moves until the last has, so that an open for writing
+    // that finds the data files gone meanwhile makes none under that name (MadeDataFiles). Taken
+    // after the application's own lock.
+    void HoldName(const std::string& path);
     // An application this program holds through its own object opened for writing (whose
     // LockForWriting it called), counted with the rest until that object lets the lock go.
     void Include(const JXaccess& holder);
@@ -85,6 +112,7 @@ private:
     struct Held;
     Held* Find(const std::string& path) const;
     std::vector<std::unique_ptr<Held>> held_;
+    std::vector<std::unique_ptr<Held>> names_;  // HoldName's, let go first
     std::vector<const JXaccess*> included_;
 };
 

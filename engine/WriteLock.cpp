@@ -8,6 +8,7 @@
 #include "engine/ExchangeWait.h"
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
+#include "engine/GoneWhileWaiting.h"
 #include "engine/JXaccess.h"
 #include "engine/TextConventions.h"
 #include "engine/WaitBound.h"
@@ -78,8 +79,12 @@ void JXaccess::WaitForWriteLock(WaitBound& bound) {
     // lock finds no program holding them and goes on, and this writer then writes to the files
     // it put in place.
     CloseHandles("LockForWriting");
+    files::FileIdentity waitedFor;  // the data file last found under its name
+    GoneWhileWaiting gone(data, PathOf(".jxt"), Filename_);
     while (!writeLock_.Open(data) || !writeLock_.TryAcquire()) {
+        if (const files::FileIdentity open = writeLock_.Identity()) waitedFor = open;
         writeLock_.Close();
+        if (gone.Now(waitedFor)) throw LockFailure(Filename_, std::string(kRenamedOrRemoved));
         if (bound.Expired("the write lock of " + data)) {
             const std::string holder = HeldBy(data);
             // The handles back as they were, unless the application went meanwhile (renamed or
@@ -103,6 +108,8 @@ void JXaccess::OpenHeldFiles() {
     try {
         now = ReadTextLines(templatePath);
     } catch (const vb::Error&) {
+        if (!PathExists(templatePath) && !ExchangePending(Filename_))
+            throw LockFailure(Filename_, std::string(kRenamedOrRemoved));
     }
     RefuseRewrittenTemplate(now);
     loadedTemplate_ = now;

@@ -100,6 +100,24 @@ std::string LockForRewrite(jxaccess::JXaccess& source, const std::string& name,
     }
 }
 
+std::string HoldAllForRewrite(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases,
+                              const std::string& source) {
+    jxaccess::WaitBound bound;
+    for (;;) {
+        try {
+            locks.HoldAll(bases);
+        } catch (const vb::Error& e) {
+            return LockedWarning(e.Description());
+        }
+        const jxaccess::JXaccess* held = locks.Opened(source);
+        if (!held || !files::IsFileOpen(held->Filename() + ".jxd", files::Holders::OtherProcesses)) return "";
+        locks.ReleaseAll();
+        if (bound.Expired("the other programs that have " + source + ".jxd open to close it"))
+            return kLockedWarning;
+        std::this_thread::sleep_for(kHoldersLookedAtAgain);
+    }
+}
+
 IncomingLock::IncomingLock(const std::string& base) {
     // Only this run writes the set: the lock is free.
     if (lock_.Open(files::resolve(base + ".jxd"))) lock_.TryAcquire();

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/DataFileLock.h"
 #include "engine/RecordText.h"
+#include "engine/RewriteLocks.h"
 
 namespace jxaccess {
 class JXaccess;
@@ -84,6 +86,12 @@ private:
 // held. Raises 53 when the template went away.
 std::string LockForRewrite(jxaccess::JXaccess& source, const std::string& name,
                            std::optional<RewriteLock>& lock);
+
+// The same for an operation that holds several applications' locks (RewriteLocks::HoldAll, in the
+// order of every program), `source` among them: no other program holds its data file open once
+// this returns empty.
+std::string HoldAllForRewrite(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases,
+                              const std::string& source);
 
 // The write lock of a set written to replace an application's, held from its close until the
 // exchange has ended: a writer that opens the application's data file once the new one is in

@@ -36,6 +36,11 @@ std::string TemplateFileOf(const std::string& name) {
     return files::resolve(jxaccess::ApplicationBaseOf(name) + ".jxt");
 }
 
+std::string ArchiveBaseOf(const std::string& archive) {
+    const std::string archiveTemplate = TemplateFileOf(archive);
+    return archiveTemplate.substr(0, archiveTemplate.size() - 4);
+}
+
 // The same files on disk, whatever the spelling (case, relative path, a link).
 bool SameApplication(const std::string& a, const std::string& b) {
     std::error_code ec;
@@ -77,26 +82,39 @@ void MoveClass::Execute() {
     recordsMoved_ = 0;
     recordsKept_ = 0;
     selectionOpened_ = false;
-    // The source's write lock is held from before the selection reads its records until the
-    // exchange has ended. A missing source is the selection's to report.
+    // The source's and the archive's write locks are held from before the selection reads the
+    // source's records, or the archive is looked at, until the exchange has ended; a missing archive
+    // under the lock made for it, so that no other program makes it too. A missing source is the
+    // selection's to report.
     const SourceLook look = LookAtSource(Template);
-    jxaccess::JXaccess from;
-    std::optional<RewriteLock> lock;
+    jxaccess::RewriteLocks locks;
+    jxaccess::JXaccess* from = nullptr;
     if (look.exists) {
         for (const std::string& written : {look.base, Archive})
             if (!CanWriteFolderOf(written)) return Refuse(UnwritableFolderWarning(written));
-        if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
-        // The lock test, under the lock: writers wait for it holding nothing.
-        if (const std::string refused = LockForRewrite(from, Template, lock); !refused.empty())
+        const std::string archiveBase = ArchiveBaseOf(Archive);
+        // Both at once in the order of every program: a move the other way round waits, then runs.
+        // The lock test, under the locks: writers wait for them holding nothing.
+        if (const std::string refused = HoldAllForRewrite(locks, {look.base, archiveBase}, look.base);
+            !refused.empty())
             return Refuse(refused);
+        if (!locks.Holds(look.base))
+            return Refuse(LockedWarning(look.base + ": the application cannot be written"));
+        if (!locks.Holds(archiveBase))
+            return Refuse(LockedWarning(archiveBase + ": the archive cannot be written"));
+        // Set aside by another program's exchange since the first look: nothing to copy from.
+        from = locks.Opened(look.base);
+        if (!from) throw vb::Error(kFileNotFound, kProgramName);
+        // Another move of the application stages its set under the lock it waits for no longer.
+        if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
     }
     jxselect::JXselect& engine = selection_.ForRun(Template, View);
     engine.Refresh(repository_, true);
     engine.JXaccess()->CloseFile();
     // Without a selection (the view's hook skipped reading) the copy would lack records.
     if (!selectionOpened_) return;
-    if (!lock) throw vb::Error(kFileNotFound, kProgramName);
-    MoveRecords(from);
+    if (!from) throw vb::Error(kFileNotFound, kProgramName);
+    MoveRecords(locks, *from);
 }
 
 std::string MoveClass::DesignView() {
@@ -123,10 +141,9 @@ void MoveClass::WriteDataSource(bool&) {
 
 void MoveClass::CloseDataSource(bool&) {}
 
-void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
+void MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& held) {
     const std::string source = held.Filename();
-    const std::string archiveTemplate = TemplateFileOf(Archive);
-    const std::string archiveBase = archiveTemplate.substr(0, archiveTemplate.size() - 4);
+    const std::string archiveBase = ArchiveBaseOf(Archive);
     // A new archive is staged under a name of its own; a run staging the same archive holds it.
     const std::string staging = jxaccess::TemporarySetOf(archiveBase, jxaccess::kStagedArchivePrefix);
     if (files::lockedByAnother(files::resolve(staging + ".jxd"))) return Refuse(kLockedWarning);
@@ -135,18 +152,6 @@ void MoveClass::MoveRecords(jxaccess::JXaccess& held) {
     // A new archive is written under its staged name and put in place with the source, so that a run
     // that fails leaves an existing archive as it was; an existing one gets a noted run of appends
     // that stays only once the source is replaced.
-    // The archive is held under its lock from before it is looked at until the exchange has ended,
-    // a missing one under the lock made for it: no other program puts its files in place
-    // meanwhile or makes it too, also when this run makes it anew.
-    jxaccess::RewriteLocks locks;
-    locks.Include(held);
-    try {
-        locks.Hold(archiveBase);
-    } catch (const vb::Error& e) {
-        return Refuse(LockedWarning(e.Description()));
-    }
-    if (!locks.Holds(archiveBase))
-        return Refuse(LockedWarning(archiveBase + ": the archive cannot be written"));
     // An exchange an earlier run left at the archive was finished under the lock, before this run
     // writes the temporary files that exchange names; one that cannot be finished stops the run.
     if (jxaccess::ExchangePending(archiveBase)) return Refuse(kLockedWarning);

@@ -13,7 +13,8 @@
 
 namespace jxaccess {
 class JXaccess;
-}
+class RewriteLocks;
+}  // namespace jxaccess
 namespace jxrep {
 class JxRepository;
 }
@@ -52,8 +53,9 @@ public:
     void CloseDataSource(bool& Cancel);
 
 private:
-    // The copy and the exchange, with `held` the source held under its write lock.
-    void MoveRecords(jxaccess::JXaccess& held);
+    // The copy and the exchange, with `locks` holding the source (`held`, open for writing) and the
+    // archive.
+    void MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& held);
     void Refuse(const std::string& warning);
 
     int32_t recordsMoved_ = 0;

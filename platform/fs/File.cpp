@@ -18,6 +18,7 @@ int FlagsFor(OpenMode mode) {
     switch (mode) {
         case OpenMode::Read: return O_RDONLY;
         case OpenMode::ReadWrite: return O_RDWR | O_CREAT;
+        case OpenMode::ReadWriteExisting: return O_RDWR;
         case OpenMode::CreateTruncate: return O_RDWR | O_CREAT | O_TRUNC;
         case OpenMode::CreateNew: return O_RDWR | O_CREAT | O_EXCL;
     }

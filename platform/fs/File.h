@@ -14,10 +14,11 @@
 namespace files {
 
 enum class OpenMode {
-    Read,            // existing file, read only
-    ReadWrite,       // read and write, created when missing, contents kept
-    CreateTruncate,  // read and write, created when missing, emptied when present
-    CreateNew,       // read and write, created; an existing file raises 58
+    Read,               // existing file, read only
+    ReadWrite,          // read and write, created when missing, contents kept
+    ReadWriteExisting,  // read and write, existing file (a missing one raises 53)
+    CreateTruncate,     // read and write, created when missing, emptied when present
+    CreateNew,          // read and write, created; an existing file raises 58
 };
 
 // An open file, or the "none" handle (default constructed, moved from, or closed).
@@ -156,6 +157,8 @@ bool lockedByAnother(const std::string& nativePath);
 // The program holding a lock on the file at `nativePath`, as "<program name> (process <id>)"; "" when
 // no holder can be found (none, or one this system cannot see).
 std::string lockHolderOf(const std::string& nativePath);
+// The same for the file `file` is of, wherever it lies now (renamed, or under no name).
+std::string lockHolderOf(const FileIdentity& file);
 // Copies a file; an existing target is replaced unless `overwrite` is false (then 58).
 void copyFile(std::string_view from, std::string_view to, bool overwrite = true,
               std::string_view source = "");

@@ -213,8 +213,12 @@ bool lockedByAnother(const std::string& nativePath) {
 }
 
 std::string lockHolderOf(const std::string& nativePath) {
-    struct stat held;
-    if (::stat(nativePath.c_str(), &held) != 0) return {};
+    return lockHolderOf(IdentityOf(nativePath));
+}
+
+std::string lockHolderOf(const FileIdentity& file) {
+    if (!file) return {};
+    const auto device = static_cast<dev_t>(file.device);
     // Each line: "<n>: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> <start> <end>".
     std::FILE* locks = std::fopen("/proc/locks", "re");
     if (!locks) return {};
@@ -228,8 +232,8 @@ std::string lockHolderOf(const std::string& nativePath) {
         if (std::sscanf(line, "%*d: %31s %*s %31s %ld %x:%x:%llu", kind, access, &pid, &major, &minor,
                         &inode) != 6)
             continue;
-        if (inode != held.st_ino || major != ::major(held.st_dev) || minor != ::minor(held.st_dev) ||
-            pid <= 0 || pid == ::getpid())
+        if (inode != file.number || major != ::major(device) || minor != ::minor(device) || pid <= 0 ||
+            pid == ::getpid())
             continue;
         std::string name;
         if (std::FILE* comm = std::fopen(("/proc/" + std::to_string(pid) + "/comm").c_str(), "re")) {

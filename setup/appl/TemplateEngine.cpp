@@ -1,6 +1,8 @@
 #include "setup/appl/TemplateEngine.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/Fields.h"
 #include "engine/FileSetExchange.h"
@@ -152,8 +154,10 @@ struct mJXT_Engine::Attempt {
     // goes in before the read or waits for the new files.
     jxaccess::RewriteLocks locks;
     void Hold(const EditorState& state) {
-        if (!state.LoadedApplicationFile.empty()) locks.Hold(state.LoadedApplicationFile);
-        if (!state.ApplicationFile.empty()) locks.Hold(state.ApplicationFile);
+        std::vector<std::string> held;
+        for (const std::string& file : {state.LoadedApplicationFile, state.ApplicationFile})
+            if (!file.empty()) held.push_back(file);
+        locks.HoldAll(held);
     }
 };
 

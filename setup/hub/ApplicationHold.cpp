@@ -41,12 +41,12 @@ void ShowAll(const std::vector<HeldMessage>& messages) {
 }
 
 std::string HoldForFileMoves(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases) {
-    for (const std::string& base : bases) {
-        try {
-            locks.Hold(base);
-        } catch (const vb::Error& e) {
-            return e.Description().empty() ? e.what() : e.Description();
-        }
+    try {
+        locks.HoldAll(bases);
+        // The name its files leave too: an open for writing that finds them gone makes none anew.
+        locks.HoldName(bases.front());
+    } catch (const vb::Error& e) {
+        return e.Description().empty() ? e.what() : e.Description();
     }
     const std::string& base = bases.front();
     // The lock finishes what a program left; what is still there could not be finished.

@@ -21,7 +21,8 @@ struct HeldMessage {
 void ShowAll(const std::vector<HeldMessage>& messages);
 
 // Holds the write lock of each application in `bases` (full paths without extension), the first
-// being the one whose files move; an application not yet there has the lock made for it. "" when
+// being the one whose files move, and the lock made for that one's name; an application not yet
+// there has the lock made for it. "" when
 // its files may move; otherwise why not (the lock is held by another program, an exchange of its
 // files or an add to it cannot be finished).
 std::string HoldForFileMoves(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases);

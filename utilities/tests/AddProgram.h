@@ -19,16 +19,23 @@ struct AddRun {
     std::string errors;  // the file its standard error goes to
 };
 
-// Started with the command line `arguments` ("<application>,<parm>,..."), not waited for.
-inline AddRun StartAdd(const std::string& arguments, const std::string& errors) {
+// Started with the command line `arguments` ("<application>,<parm>,..."), not waited for; its
+// environment is this process's with the "NAME=value" entries of `variables` added.
+inline AddRun StartAdd(const std::string& arguments, const std::string& errors,
+                       const std::vector<std::string>& variables = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::string program = JXADD_PROGRAM;
     std::vector<char*> argv{program.data(), const_cast<char*>(arguments.c_str()), nullptr};
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
     AddRun run;
     run.errors = errors;
-    if (posix_spawn(&run.pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) run.pid = -1;
+    if (posix_spawn(&run.pid, program.c_str(), &actions, nullptr, argv.data(), environment.data()) != 0)
+        run.pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return run;
 }

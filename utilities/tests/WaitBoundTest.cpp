@@ -54,7 +54,9 @@ const WaitCase kWaitCases[] = {
       {HeldLock::SourceWriteLock, seconds(30)},
       {HeldLock::ArchiveJournal, seconds(45)},
       {HeldLock::ArchiveWriteLock, seconds(60)}},
-     "Press1.jxd: the data file is held for writing"},
+     // Once the source's journal is gone the run takes both locks, Arch's first in the one order
+     // of all locks, and meets its journal.
+     "Arch: an exchange of the application's files does not end"},
     {"move, the source's write lock then the archive's journal",
      false,
      {{HeldLock::SourceWriteLock, seconds(15)}, {HeldLock::ArchiveJournal, seconds(30)}},
