@@ -15,6 +15,7 @@
 #include "engine/TemplateValues.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 
