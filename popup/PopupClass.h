@@ -3,6 +3,7 @@
 // of its file set (NAME.YPT template, NAME.YPD table, NAME.YPI index, NAME.INF index list).
 // Every failure reaches the caller as a vb::Error.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,10 @@
 #include "platform/com/Properties.h"
 #include "platform/dbase/Table.h"
 #include "popup/PopupModel.h"
+
+namespace jxaccess {
+class RewriteLocks;
+}
 
 namespace popup {
 
@@ -98,6 +103,23 @@ private:
     std::vector<size_t> ChildRows(std::string_view pattern) const;
     // `file` with its last three characters replaced by `extension`.
     static std::string WorkingName(const std::string& file, std::string_view extension);
+    // The lock of the set's name, taken as the save writes its first working file and let go once
+    // its exchange has ended: two saves of one popup never write the same working files at once.
+    void HoldForSaving();
+    // Held through a step of the save: a step that fails ends the save and lets its lock go.
+    class SaveStep {
+    public:
+        explicit SaveStep(PopupClass& popup) : popup_(popup) {}
+        ~SaveStep() {
+            if (std::uncaught_exceptions() > raised_) popup_.saveLock_.reset();
+        }
+        SaveStep(const SaveStep&) = delete;
+        SaveStep& operator=(const SaveStep&) = delete;
+
+    private:
+        PopupClass& popup_;
+        int raised_ = std::uncaught_exceptions();
+    };
 
     std::shared_ptr<PopupValues> values_;
     std::shared_ptr<PopupLevels> levels_;
@@ -116,6 +138,7 @@ private:
     int32_t recordCount_ = 0;
     std::optional<OpenTable> database_;
     std::optional<dbase::Table> workTable_;
+    std::shared_ptr<jxaccess::RewriteLocks> saveLock_;
 };
 
 // The popup the editor has open, shared on this thread by the editor and the Excel import and export.

@@ -1,7 +1,10 @@
 // Saving: a complete new set under working names beside the old one (NAME.bpt, NAME.bpd,
 // NAME.BPI, NAME.BNF), then put in place of the old set as one exchange of the files, the old set
 // to the trash. Whatever happens on the way, the folder holds one whole set.
+#include <utility>
+
 #include "engine/FileSetExchange.h"
+#include "engine/RewriteLocks.h"
 #include "platform/dbase/Index.h"
 #include "platform/dbase/IndexList.h"
 #include "platform/fs/File.h"
@@ -17,12 +20,27 @@ inline constexpr std::string_view kKeyColumn = "Popup_Code";
 
 }  // namespace
 
+void PopupClass::HoldForSaving() {
+    if (saveLock_) return;
+    auto locks = std::make_shared<jxaccess::RewriteLocks>();
+    try {
+        locks->HoldName(Folder() + DataSource_);
+    } catch (const vb::Error& e) {
+        throw vb::Error(
+            vb::err::PathFileAccessError, std::string(kTraceModule),
+            Folder() + DataSource_ + ": another program saves the popup (" + e.Description() + ")");
+    }
+    saveLock_ = std::move(locks);
+}
+
 void PopupClass::SavePopup() {
+    const SaveStep step(*this);
     trace::DebugPrint(kTraceModule, "SavePopup", "Start");
     workTableFile_ = WorkingName(tableFile_, "bpd");
     if (!files::isFolder(files::resolve(PopupPath_))) {
         throw vb::Error(vb::err::PathNotFound, std::string(kTraceModule));
     }
+    HoldForSaving();
     trace::DebugPrint(kTraceModule, "SavePopup", "Open DB ");
     auto& fields = *Fields();
     if (fields.Count() >= 1)
@@ -55,6 +73,7 @@ void PopupClass::WritePopupRecord(PopupItem& item) {
 }
 
 void PopupClass::MakeIndex() {
+    const SaveStep step(*this);
     trace::DebugPrint(kTraceModule, "MakeIndex", "Start");
     if (!workTable_) throw vb::Error(vb::err::ObjectVariableNotSet, std::string(kTraceModule));
     dbase::WriteTable(files::resolve(Folder() + workTableFile_), *workTable_);
@@ -73,6 +92,8 @@ void PopupClass::WriteINF() {
 
 void PopupClass::SaveClose() {
     trace::DebugPrint(kTraceModule, "SaveClose", "Start");
+    // However the save ends, its lock goes with it.
+    const std::shared_ptr<jxaccess::RewriteLocks> held = std::exchange(saveLock_, nullptr);
     if (workTableFile_.empty()) return;
     const std::string folder = Folder();
     const std::string working[] = {WorkingName(templateFile_, "bpt"), workTableFile_,
@@ -92,8 +113,10 @@ void PopupClass::SaveClose() {
     plan.applications = {folder + DataSource_};
     plan.replaced = jxaccess::ReplacedFiles::Recycled;
     for (int i = 0; i < 4; ++i) plan.files.push_back({folder + finals[i], workingPaths[i]});
-    // A popup's table is no application: no write lock guards it.
-    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan, jxaccess::RewriteLocks());
+    // A popup's table is no application: the lock of its name guards it (none when the save
+    // began elsewhere, as a script may have it).
+    const jxaccess::RewriteLocks none;
+    const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan, held ? *held : none);
     if (!result.done)
         throw vb::Error(vb::err::PathFileAccessError, std::string(kTraceModule),
                         result.failure.description + ": " + result.failure.path);

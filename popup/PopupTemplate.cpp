@@ -74,6 +74,7 @@ void PopupClass::LoadTemplate() {
 }
 
 void PopupClass::WriteTemplate() {
+    const SaveStep step(*this);
     trace::DebugPrint(kTraceModule, "WriteTemplate", "Start");
     std::string text = Quoted(Title_) + std::string(kCrLf);
     const auto& levels = *LevelList();
@@ -89,6 +90,7 @@ void PopupClass::WriteTemplate() {
         start += field->FieldLength();
     }
     // A template that cannot be written fails the save here, before anything old is touched.
+    HoldForSaving();
     files::replaceFile(Folder() + WorkingName(templateFile_, "bpt"), text, kTraceModule);
     trace::DebugPrint(kTraceModule, "WriteTemplate", "Finish");
 }

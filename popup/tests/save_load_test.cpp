@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <map>
 
+#include "engine/RewriteLocks.h"
 #include "platform/dbase/Index.h"
 #include "platform/dbase/Table.h"
 #include "platform/fs/File.h"
@@ -302,6 +305,40 @@ TEST(PopupSave, SaveCloseWithoutSavePopupChangesNoFile) {
     f.BuildDefects(other, "Other");
     other.SaveClose();
     EXPECT_EQ(f.Snapshot(), before);
+}
+
+// Two programs saving one popup would write the same working files: from its first working file
+// until its exchange has ended a save holds the popup's name, which another program's save waits
+// for; a save that fails on the way lets it go as well.
+TEST(PopupSave, ASaveHoldsThePopupsNameUntilItsExchangeHasEnded) {
+    PopupFolder f;
+    const std::string name = (f.folder / "DEFECTS").string();
+    // Asked in another process: this one's own locks never stand in its way.
+    const auto heldSeenByAnother = [&name] {
+        const pid_t child = fork();
+        if (child == 0) _exit(jxaccess::NameHeldByAnother(name) ? 1 : 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    };
+    popup::PopupClass model;
+    f.BuildDefects(model);
+    EXPECT_FALSE(heldSeenByAnother());
+    model.WriteTemplate();
+    EXPECT_TRUE(heldSeenByAnother());
+    model.SavePopup();
+    popuptest::WriteTree(model, *model.Items());
+    model.MakeIndex();
+    EXPECT_TRUE(heldSeenByAnother());
+    model.SaveClose();
+    EXPECT_FALSE(heldSeenByAnother());
+    EXPECT_EQ(f.Snapshot().count("DEFECTS.jxk"), 0u);
+
+    model.WriteTemplate();
+    model.SavePopup();
+    for (const char* working : kWorkingFiles) std::filesystem::remove(f.folder / working);
+    EXPECT_NE(ErrorOf([&] { model.SaveClose(); }), 0);
+    EXPECT_FALSE(heldSeenByAnother());
 }
 
 TEST(PopupSave, RefusingTrashLeadsToDeletionAndACompletedSave) {
