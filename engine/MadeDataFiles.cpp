@@ -12,11 +12,6 @@
 #include "platform/fs/Path.h"
 
 namespace jxaccess {
-namespace {
-
-constexpr int kNameAttempts = 3;
-
-}  // namespace
 
 MadeDataFiles::MadeDataFiles(const std::vector<std::string>& paths, std::string base)
     : base_(std::move(base)) {
@@ -38,14 +33,11 @@ MadeDataFiles::MadeDataFiles(const std::vector<std::string>& paths, std::string 
 }
 
 bool MadeDataFiles::TakeNameUnlessHeld() {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        if (TryTakeMakingLock(base_, name_)) return true;
-        if (NameHeldByAnother(base_)) return false;
-        // Let go between the two looks: taken at the next.
-    }
-    // Held all the while, and by no other program: by this one (another handle), which makes or
-    // moves the application and opens what it made.
-    return true;
+    if (TryTakeMakingLock(base_, name_)) return true;
+    // Held by this program through another handle (it makes or moves the application and opens what
+    // it made), which its own note of its locks tells for certain; else by another program, or the
+    // folder cannot be written.
+    return DataFileLock::HeldHere(MakingLockOf(base_));
 }
 
 MadeDataFiles::~MadeDataFiles() {

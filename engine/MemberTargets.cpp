@@ -7,6 +7,7 @@
 #include "engine/EngineError.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/PendingAdd.h"
+#include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 // The files beside a set that the member list leaves out: the add note, the exchange's journal and
 // the lock file of a set that does not exist yet.
-constexpr std::string_view kCompanionExtensions[] = {kPendingAddExtension, kJournalExtension, ".jxk"};
+constexpr std::string_view kCompanionExtensions[] = {kPendingAddExtension, kJournalExtension,
+                                                     kMakingLockExtension};
 
 std::string ExtensionOfMember(const std::string& path) {
     const std::string member = MemberExtensionOf(path);

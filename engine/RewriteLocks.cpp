@@ -28,9 +28,6 @@ bool TemplateOnDisk(const std::string& base) {
     return files::exists(base + ".jxt");
 }
 
-// Beside an application that does not exist yet, while a program makes it: the lock two makers of
-// one application meet at. No member of the application's set: no exchange touches it.
-constexpr std::string_view kMakingLockExtension = ".jxk";
 // How often its file is made again when holders letting go remove it each time.
 constexpr int kMakingLockAttempts = 100;
 
@@ -99,11 +96,6 @@ void ReleaseMakingLock(DataFileLock& lock) {
 
 std::string MakingLockOf(const std::string& base) {
     return files::resolve(base + std::string(kMakingLockExtension));
-}
-
-bool NameHeldByAnother(const std::string& base) {
-    const std::string lockFile = MakingLockOf(base);
-    return OnDiskAsSpelled(lockFile) && !files::lockHolderOf(lockFile).empty();
 }
 
 std::string LockOrderKey(const std::string& path) {

@@ -52,6 +52,7 @@
 // an application: a maker at an application's final name holds its lock as above.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jxaccess {
@@ -64,6 +65,11 @@ class JXaccess;
 // for every spelling of the application's name in every program.
 std::string LockOrderKey(const std::string& path);
 
+// The file beside an application that does not exist yet, while a program makes it (or moves files
+// to or from its name): the lock two makers of one application meet at. No member of the
+// application's set: no exchange touches it.
+inline constexpr std::string_view kMakingLockExtension = ".jxk";
+
 // The file beside the application at `base` that the lock made for its name lies on.
 std::string MakingLockOf(const std::string& base);
 // Takes the lock made for the name of the application at `base` only when nobody holds it; false
@@ -71,9 +77,6 @@ std::string MakingLockOf(const std::string& base);
 bool TryTakeMakingLock(const std::string& base, DataFileLock& lock);
 // Lets it go, its file removed under it: a program waiting for it finds the file gone and looks again.
 void ReleaseMakingLock(DataFileLock& lock);
-// True when another program holds the lock made for the name of the application at `base`: it
-// makes the application, or moves its files to or from that name.
-bool NameHeldByAnother(const std::string& base);
 
 class RewriteLocks {
 public:

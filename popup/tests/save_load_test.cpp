@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/DataFileLock.h"
 #include "engine/RewriteLocks.h"
 #include "platform/dbase/Index.h"
 #include "platform/dbase/Table.h"
@@ -313,10 +314,15 @@ TEST(PopupSave, SaveCloseWithoutSavePopupChangesNoFile) {
 TEST(PopupSave, ASaveHoldsThePopupsNameUntilItsExchangeHasEnded) {
     PopupFolder f;
     const std::string name = (f.folder / "DEFECTS").string();
-    // Asked in another process: this one's own locks never stand in its way.
+    // Tried in another process, with a handle of its own, as another program's save takes it.
     const auto heldSeenByAnother = [&name] {
         const pid_t child = fork();
-        if (child == 0) _exit(jxaccess::NameHeldByAnother(name) ? 1 : 0);
+        if (child == 0) {
+            jxaccess::DataFileLock lock;
+            const bool taken = jxaccess::TryTakeMakingLock(name, lock);
+            if (taken) jxaccess::ReleaseMakingLock(lock);
+            _exit(taken ? 0 : 1);
+        }
         int status = 0;
         waitpid(child, &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == 1;
