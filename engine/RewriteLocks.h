@@ -21,35 +21,79 @@
 //   count is taken, until CommitRecordAdd has written its audit lines (or AbandonRecordAdd) | the
 //   note `<name>.jxp` |
 // | every other record write (the entry control's edit, insert, delete; sync's record commit; the
-//   recalculation; scripts' PutRecord) | LockForWriting for the one write | none |
+//   recalculation; scripts' PutRecord) | LockForWriting for each write; the entry control's save
+//   (WriteCurrentRecord) and sync's commit (the insert and its recalculation) hold it across all
+//   their writes (WriteLockHeld); what a write read before the lock is checked under it (below) |
+//   none |
 // | export, Append into an existing application | Hold, from before the look whether it exists;
 //   its appended run (BeginNotedRun) is written through the held object until EndNotedRun | the
 //   note `<name>.jxp` |
 // | export, Create New or into a missing application | Hold (`<name>.jxk` while missing), from before
 //   the look until the exchange's journal is gone | `$JXE$<name>` |
 // | reorganise | the source open for writing and locked (Include), from before its records are
-//   read until the journal is gone | `$TEMP$<name>` |
-// | move | the source as the reorganise; the archive Hold (`<archive>.jxk` while missing), from before
-//   the look until the journal is gone | `$TEMP$<name>`, `$ARCHIVE$<archive>`, the archive's note |
+//   read until the journal is gone; while another program has the data file open the lock is let
+//   go and the files closed between looks (LockForRewrite), before anything is read | `$TEMP$<name>` |
+// | move | HoldAll of the source and the archive (`<archive>.jxk` while missing), taken together in
+//   the lock order, waiting as the reorganise does (HoldAllForRewrite), from before the selection
+//   reads the source's records until the journal is gone; the archive gets the exchange's journal
+//   in any folder | `$TEMP$<name>`, `$ARCHIVE$<archive>`, the archive's note |
 // | merge | Hold of the target, from before its files are read until the journal is gone |
 //   `$JXM$<name>` |
-// | application editor: save, Save As, the sort of a save | Hold of the application loaded and of
-//   the one saved into, from before anything of the temporary set is written until the journal is
-//   gone | `$<name>`, `$sort$<name>` |
+// | application editor: save, Save As, the sort of a save | HoldAll of the application loaded and
+//   of the one saved into, from before anything of the temporary set is written until the journal
+//   is gone; the views directory and view files carried into the temporary set are read under it,
+//   from the files as they are then | `$<name>`, `$sort$<name>` |
 // | application from a view, worksheet importer (MakeApplication, engine/NewApplication.h) | Hold of
 //   the final base, from before the look whether it exists until the journal is gone | `$JXE$<name>` |
-// | setup hub: rename, removal | Hold of the application (and of the new name), from before its
-//   members are listed until the last one has moved | none |
-// | views directory and view files (`.yvm`, `.V<n>`), the template's rewrite by a script (UpdateJXT) |
-//   none: each file is replaced whole by a rename (files::replaceFile) | `.jx-replace-<file>-*` |
-// | popup tables | none: no application's files | the popup's working names |
+// | setup hub: rename, removal | HoldAll of the application and of the new name, then HoldName of
+//   the application's name (`<name>.jxk`), from before its members are listed until the last one
+//   has moved | none |
+// | an open for writing that finds the data files missing (a template written by hand) | the lock of
+//   the name (`<name>.jxk`), taken only when free, while it makes and opens them (MadeDataFiles);
+//   none made while another program holds it or after the template went | none |
+// | views directory and view files (`.yvm`, `.V<n>`): the view wizard's save, removal, default,
+//   order and import; a script's SaveViewsDirectory and SaveView of its own application; the older
+//   form's conversion as it is read | ChangeLock (engine/ChangeLock.h): a lock of its own on the
+//   data file, or nested in the one this program holds already, from before the directory is read
+//   again from its file until it and the view files are written (JXaccess::ChangeViewsDirectory) |
+//   `.jx-replace-<file>-*` |
+// | the template's rewrite by a script (UpdateJXT) | ChangeLock the same way, from before the
+//   template on disk is compared with the one the object read until the new one is in place |
+//   `.jx-replace-<name>.jxt-*` |
+// | popup tables (no application's set) | HoldName of the popup's name, from its first working file
+//   until its exchange has ended (PopupClass::HoldForSaving) | the popup's working names |
 //
-// Every temporary set but the editor's is named in engine/Leftovers.h. A journal's leftovers (the
-// aside files, the discarded temporary set) go when the journal is finished or undone; a temporary
-// set named only by its run's lock goes when the next holder of that lock begins
-// (RemoveLeftTemporarySets), with the replacements `.jx-replace-<file>-*` of its files that nobody
-// holds locked. The engine's FileCreate makes whatever set it is given, a temporary one as much as
-// an application: a maker at an application's final name holds its lock as above.
+// A write that acts on what it read before its lock knows under the lock that it still acts on that:
+// - A record rewrite names the record it read, not only its number: the object keeps the bytes of
+//   the record it last read or wrote, and under the lock PutRecord writes where the data file holds
+//   those bytes now: at the number while they are still there, at the one place they moved to
+//   (another program's insert, a reorganise), or nowhere, raising "... nothing was written. Refresh
+//   the records and try again.", when they changed, went or are there twice (RecordIdentity.cpp). A
+//   wait for the lock keeps the record's deleted state and its buffer. The entry control refuses an
+//   edit, insert or delete by a row's number once the data file's stamp (its size and its time to
+//   the nanosecond) differs from the one its view ran on.
+// - A template rewrite writes only over the template the object read: when another program rewrote
+//   it, or renamed or removed the application, nothing is written and the error says why; it never
+//   makes an application that is not there.
+// - A change of the views directory reads the directory again under the lock and numbers a new view
+//   there; a view another program saved meanwhile is kept.
+//
+// An operation that needs several locks takes them with HoldAll, in one order every program uses:
+// by LockOrderKey (the application's full path, links resolved, letter case folded), whether the
+// lock is a data file's or the one made for a missing application; it holds none of them before.
+// The lock of a name that files leave (HoldName) is taken after all of them, and a program holding
+// only a name's lock waits for no other. A writer waiting for a lock whose application went from
+// under its name (renamed or removed) stops once the holder has let go and says so.
+//
+// Every temporary set but the editor's is named in engine/Leftovers.h. A journal acts only on the
+// members, aside names and notes of the applications it names and on their temporary sets
+// (engine/JournalNames.h); one that names any other file is left as it is, and writes beside it are
+// refused. A journal's leftovers (the aside files, the discarded temporary set) go when the journal
+// is finished or undone; a temporary set named only by its run's lock goes when the next holder of
+// that lock begins (RemoveLeftTemporarySets), with the replacements `.jx-replace-<file>-*` of its
+// files that nobody holds locked. The engine's FileCreate makes whatever set it is given, a
+// temporary one as much as an application: a maker at an application's final name holds its lock
+// as above.
 #include <memory>
 #include <string>
 #include <string_view>
