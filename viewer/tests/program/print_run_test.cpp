@@ -67,6 +67,17 @@ std::filesystem::path CopySample(const jxtest::TempFolder& temp) {
     return folder;
 }
 
+// The sample with one Length that its statistics cannot take, and what the open tells of it.
+std::filesystem::path CopyOverflowingSample(const jxtest::TempFolder& temp) {
+    const std::filesystem::path folder = CopySample(temp);
+    viewer::testing::StoreSampleNumber(folder / "Line1.jxd", 290, viewer::testing::SampleNumber::Length,
+                                       "1e308", 1e308);
+    return folder;
+}
+constexpr const char* kLengthLeftOut =
+    "[MsgBox] JX 5: Length is left out of the charts: its statistics could not be calculated (Overflow: "
+    "6).\n";
+
 struct ScreenCase {
     const char* screen;
     std::vector<std::string> texts;  // patterns of what the screen shows, as the PDF's text holds it
@@ -210,12 +221,8 @@ TEST(ViewerCommandLine, AChartThatCannotDrawItsOutlierEndsThePrintWithItsError) 
 TEST(ViewerCommandLine, AFieldLeftOutOfTheChartsLeavesTheOthersPrinting) {
     if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils, scripts/setup.sh) is not installed";
     jxtest::TempFolder temp;
-    const std::filesystem::path folder = CopySample(temp);
-    viewer::testing::StoreSampleNumber(folder / "Line1.jxd", 290, viewer::testing::SampleNumber::Length,
-                                       "1e308", 1e308);
-    const std::string told =
-        "[MsgBox] JX 5: Length is left out of the charts: its statistics could not be calculated (Overflow: "
-        "6).\n";
+    const std::filesystem::path folder = CopyOverflowingSample(temp);
+    const std::string told = kLengthLeftOut;
     struct Case {
         const char* screen;
         std::vector<std::string> shown;  // patterns of the PDF's text
@@ -273,12 +280,8 @@ TEST(ViewerCommandLine, TheAddScreenPrintsBesideAScriptThatDoesNotCompileToldOnc
 TEST(ViewerCommandLine, TheReportsAgainstAFieldLeaveOutOneWhoseStatisticsOverflow) {
     if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils, scripts/setup.sh) is not installed";
     jxtest::TempFolder temp;
-    const std::filesystem::path folder = CopySample(temp);
-    viewer::testing::StoreSampleNumber(folder / "Line1.jxd", 290, viewer::testing::SampleNumber::Length,
-                                       "1e308", 1e308);
-    const std::string told =
-        "[MsgBox] JX 5: Length is left out of the charts: its statistics could not be calculated (Overflow: "
-        "6).\n";
+    const std::filesystem::path folder = CopyOverflowingSample(temp);
+    const std::string told = kLengthLeftOut;
     struct Case {
         const char* view;
         jxselect::jxScreenTypes returnScreen;
