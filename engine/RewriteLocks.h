@@ -42,7 +42,8 @@
 // | application editor: save, Save As, the sort of a save | HoldAll of the application loaded and
 //   of the one saved into, from before anything of the temporary set is written until the journal
 //   is gone; the views directory and view files carried into the temporary set are read under it,
-//   from the files as they are then | `$<name>`, `$sort$<name>` |
+//   from the files as they are then; a program that holds a file of the commit is waited for
+//   within the save's one bound with the locks kept | `$<name>`, `$sort$<name>` |
 // | application from a view, worksheet importer (MakeApplication, engine/NewApplication.h) | Hold of
 //   the final base, from before the look whether it exists until the journal is gone | `$JXE$<name>` |
 // | setup hub: rename, removal | HoldAll of the application and of the new name, then HoldName of

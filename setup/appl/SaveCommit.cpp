@@ -54,14 +54,16 @@ void CheckReady(const std::vector<CommitMove>& moves, const std::string& tempBas
 }
 
 // A file of the application that another program holds open cannot be replaced or removed: the
-// commit fails at its step before anything moves. This program's own handles do not count.
-void CheckNotHeld(const std::vector<CommitMove>& moves, std::string& commitFileName) {
+// commit fails at its step (named in `commitFileName`) before anything moves. This program's own
+// handles do not count.
+bool HeldByAnother(const std::vector<CommitMove>& moves, std::string& commitFileName) {
     const files::OpenFiles held(files::Holders::OtherProcesses);
     for (const CommitMove& m : moves) {
         if (!files::exists(m.AppFile) || !held.Holds(m.AppFile)) continue;
         commitFileName = m.Shown;
-        throw vb::Error(kPermissionDenied, kSaveCommitSource, "Permission denied");
+        return true;
     }
+    return false;
 }
 
 // The step's application file as the save names it.
@@ -103,14 +105,16 @@ std::string ApplicationBaseOf(const CommitSettings& settings) {
 }
 
 bool Save_Close(const CommitSettings& settings, const jxaccess::RewriteLocks& held,
-                std::string& commitFileName, std::string& error) {
+                std::string& commitFileName, std::string& error, bool& heldByAnother) {
     commitFileName.clear();
+    heldByAnother = false;
     std::vector<CommitMove> moves;
     jxaccess::ExchangePlan plan;
     try {
         moves = PlanCommit(settings);
         CheckReady(moves, settings.TempBase, commitFileName);
-        CheckNotHeld(moves, commitFileName);
+        heldByAnother = HeldByAnother(moves, commitFileName);
+        if (heldByAnother) throw vb::Error(kPermissionDenied, kSaveCommitSource, "Permission denied");
     } catch (const vb::Error& e) {
         error = e.Description();
         Trace("Save_Close", "Error: " + std::to_string(e.Number()) + ": " + e.Description());

@@ -1,7 +1,9 @@
 #include "setup/appl/TemplateEngine.h"
 
 #include <array>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Fields.h"
@@ -9,6 +11,7 @@
 #include "engine/JXaccess.h"
 #include "engine/RewriteLocks.h"
 #include "engine/TextConventions.h"
+#include "engine/WaitBound.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
@@ -36,6 +39,7 @@ constexpr const char* kDiskFull =
     "The disk is full: the application was not saved. Free some space and save again.";
 constexpr const char* kSaving = "Saving ";
 constexpr double kLowestVersion = 5;
+constexpr std::chrono::milliseconds kHoldersLookedAtAgain{50};
 
 std::string MadeMeanwhileMessage(const std::string& file) {
     return "File " + file +
@@ -218,6 +222,9 @@ bool mJXT_Engine::Write_JXT(const std::string&) {
         return false;
     }
     const Snapshot before(state_);
+    // Every wait of the save (for the locks, for programs that hold a file of the commit) shares one
+    // bound.
+    const jxaccess::WaitBound saveWait;
     Attempt attempt;
     attempt.tempBases.push_back(TempBaseOf(state_));
     try {
@@ -354,6 +361,7 @@ bool mJXT_Engine::Save(Attempt& attempt) {
 }
 
 bool mJXT_Engine::Commit(Attempt& attempt) {
+    jxaccess::WaitBound bound;
     int failuresInRow = 0;
     for (;;) {
         // A Save As in the File Access Error dialog names another application to hold.
@@ -363,7 +371,17 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
                                 state_.SaveDataWithTemplate, state_.StructureChanged,
                                 state_.HasAttributeFile};
         std::string error;
-        if (Save_Close(settings, attempt.locks, state_.CommitFileName, error)) break;
+        bool held = false;
+        if (Save_Close(settings, attempt.locks, state_.CommitFileName, error, held)) break;
+        // A program that has a file of the commit open (a reader, a writer closing the application
+        // after its record) is waited for as every wait is, the commit tried again after a short
+        // pause; the question comes once one holds it past the bound. The locks stay held: the
+        // records were read under them.
+        if (held &&
+            !bound.Expired("the other programs that have " + state_.CommitFileName + " open to close it")) {
+            std::this_thread::sleep_for(kHoldersLookedAtAgain);
+            continue;
+        }
         const SaveFailForm form = BuildSaveFailForm(state_.CommitFileName, locks_, ++failuresInRow, error);
         if (form.ClosesItself) continue;
         state_.SaveCancel = false;

@@ -93,8 +93,11 @@ void dlgSaveFail::resizeEvent(QResizeEvent* event) {
 
 SaveFailChoice dlgSaveFail::Show(const SaveFailForm& form, EditorState& state, QWidget* owner) {
     dlgSaveFail dialog(form, state, owner);
-    jxqt::RunModal(dialog);
-    return dialog.Choice();
+    if (jxqt::RunModal(dialog)) return dialog.Choice();
+    // Nobody to answer: the save has tried again through its wait already, and a Retry at once,
+    // over and over, would never end.
+    state.SaveCancel = true;
+    return SaveFailChoice::Cancel;
 }
 
 }  // namespace jxappl::qt

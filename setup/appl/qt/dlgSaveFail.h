@@ -26,7 +26,8 @@ public:
     QPushButton& cmdSaveAs() { return *saveAs_; }
     QPushButton& cmdCancel() { return *cancel_; }
 
-    // Shown modally over `owner`; the close box counts as Retry.
+    // Shown modally over `owner`; the close box counts as Retry. Without anyone to answer (no
+    // display): Cancel.
     static SaveFailChoice Show(const SaveFailForm& form, EditorState& state, QWidget* owner);
 
 protected:

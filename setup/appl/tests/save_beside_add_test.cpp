@@ -12,6 +12,7 @@
 
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/ui/WaitNotice.h"
 #include "platform/vb/Strings.h"
 #include "setup/appl/tests/SaveFixture.h"
 
@@ -179,14 +180,18 @@ INSTANTIATE_TEST_SUITE_P(Moments, SaveBesideAddTest, ::testing::ValuesIn(kMoment
 class HeldDataFileTest : public SaveFixture {};
 
 // Another process holding the data file open keeps the data step of a save with a changed layout
-// from replacing it: the save fails at that step and nothing of the application changes. A save
-// that leaves the data file in place goes through.
-TEST_F(HeldDataFileTest, ASaveThatWouldReplaceTheHeldDataFileFailsAndChangesNothing) {
+// from replacing it: the save waits for it within its one bound and goes through, every record
+// kept, once it lets go; one that holds it past the bound fails the save at that step with nothing
+// of the application changed. A save that leaves the data file in place goes through at once.
+TEST_F(HeldDataFileTest, AHeldDataFileIsWaitedForWithinTheBound_TakesTwentySeconds) {
     struct Case {
         const char* name;
         bool layoutChange;
+        bool letsGo;  // the holder ends once the save waits for it
     };
-    for (const Case& c : {Case{"changed layout", true}, Case{"same layout", false}}) {
+    for (const Case& c :
+         {Case{"changed layout, let go while the save waits", true, true},
+          Case{"changed layout, held past the bound", true, false}, Case{"same layout", false, false}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(temp / "apps");
         std::filesystem::create_directories(temp / "apps");
@@ -195,26 +200,46 @@ TEST_F(HeldDataFileTest, ASaveThatWouldReplaceTheHeldDataFileFailsAndChangesNoth
         state.StructureChanged = false;
         if (c.layoutChange) MoveVariable(3, 4);
         const auto before = FolderFiles(temp / "apps");
-        const Process holder =
-            Spawn({"sleep", "30"}, (temp / "holder-errors.txt").string(), folder + "LINE1.JXD");
+        const auto recordsBefore = Records(folder + "line1.jxt");
+        // Longer than any save with its bound: the holder ends only when the test ends it.
+        Process holder = Spawn({"sleep", "300"}, (temp / "holder-errors.txt").string(), folder + "LINE1.JXD");
         ASSERT_GT(holder.pid, 0);
+        const auto release = [&holder] {
+            if (holder.pid <= 0) return;
+            kill(holder.pid, SIGKILL);
+            WaitFor(holder);
+            holder.pid = -1;
+        };
         // The holder has the file open once its descriptor is there.
         const std::string fd = "/proc/" + std::to_string(holder.pid) + "/fd/3";
         const auto until = std::chrono::steady_clock::now() + 10s;
         while (!std::filesystem::exists(fd) && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(5ms);
+        std::string waitedFor;
+        ui::InstallWaitNotice([&](const std::string& what) {
+            if (what.empty() || !waitedFor.empty()) return;
+            waitedFor = what;
+            if (c.letsGo) release();
+        });
         window.forms.clear();
         const bool saved = Save();
-        kill(holder.pid, SIGKILL);
-        WaitFor(holder);
-        EXPECT_EQ(saved, !c.layoutChange);
-        if (c.layoutChange) {
+        ui::InstallWaitNotice(nullptr);
+        release();
+        const bool refused = c.layoutChange && !c.letsGo;
+        EXPECT_EQ(saved, !refused);
+        EXPECT_EQ(waitedFor.find("line1.jxd") != std::string::npos, c.layoutChange) << waitedFor;
+        if (refused) {
             EXPECT_EQ(FolderFiles(temp / "apps"), before);
             EXPECT_EQ(state.CommitFileName, folder + "line1.jxd");
             ASSERT_EQ(window.forms.size(), 1u);
             EXPECT_FALSE(window.forms[0].ClosesItself);
+        } else {
+            EXPECT_TRUE(window.forms.empty());
+            EXPECT_EQ(Records(folder + "line1.jxt").size(), recordsBefore.size());
         }
-        EXPECT_EQ(files::ReadAllBytes(folder + "LINE1.JXD"), before.at("LINE1.JXD"));
+        if (!c.layoutChange) {
+            EXPECT_EQ(files::ReadAllBytes(folder + "LINE1.JXD"), before.at("LINE1.JXD"));
+        }
         EXPECT_TRUE(DollarFiles(temp / "apps").empty());
     }
 }

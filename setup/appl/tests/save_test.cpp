@@ -324,8 +324,10 @@ TEST_F(SaveTest, CommitWithoutItsTemplateRemovesNothing) {
     std::string commitFile, error;
     jxaccess::RewriteLocks held;
     held.Hold(settings.TemplatePath);
-    EXPECT_FALSE(Save_Close(settings, held, commitFile, error));
+    bool heldByAnother = false;
+    EXPECT_FALSE(Save_Close(settings, held, commitFile, error, heldByAnother));
     EXPECT_EQ(commitFile, folder + "line1.jxt");
+    EXPECT_FALSE(heldByAnother);  // a missing template is nobody's hold: no wait for it
     std::filesystem::remove(temp / "apps" / "$line1.jxd");
     EXPECT_EQ(FolderFiles(temp / "apps"), before);
 }

@@ -122,6 +122,25 @@ TEST_F(SaveWindowsTest, FailureDialogFormsAndButtons) {
     EXPECT_TRUE(again.isVisible());
 }
 
+// Shown modally, the dialog's close box retries the commit; a run with nobody to answer it cancels
+// the save, which has waited for the file through its bound before asking.
+TEST_F(SaveWindowsTest, FailureDialogClosedRetriesAndUnansweredCancels) {
+    const SaveFailForm form = BuildSaveFailForm("C:\\apps\\LINE4.JXT", nullptr, 1, "");
+    const struct {
+        const char* name;
+        jxqt::ModalDriver driver;
+        SaveFailChoice expected;
+    } cases[] = {{"closed", [](QDialog& shown) { shown.close(); }, SaveFailChoice::Retry},
+                 {"nobody to answer", {}, SaveFailChoice::Cancel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        jxqt::SetModalDriverForTesting(c.driver);
+        state.SaveCancel = false;
+        EXPECT_EQ(qt::dlgSaveFail::Show(form, state, nullptr), c.expected);
+        EXPECT_EQ(state.SaveCancel, c.expected == SaveFailChoice::Cancel);
+    }
+}
+
 TEST_F(SaveWindowsTest, ProgressWindowRefusesTheUsersClose) {
     jxqt::WindowProgress progress([] { return std::make_unique<qt::frmPacifier>(); });
     progress.ShowRange("Saving C:\\Apps\\LINE1.JXT", 0, 7);
