@@ -338,15 +338,19 @@ protected:
         return all;
     }
 
-    // A reader of `names`, in a forked copy, opening them one after another until it is stopped.
+    // A reader of `names`, in a forked copy, opening them one after another until it is stopped;
+    // returned once it has looked at them all, so that it looks while the writers started next run.
     ReaderRun StartReader(const std::vector<std::string>& names, ReaderRules rules) const {
         const std::string number = std::to_string(++readers_);
         const std::string stop = Path("stop-reader-" + number), report = Path("reader-" + number + ".txt");
+        const std::string looked = Path("reader-" + number + ".looked");
         const pid_t pid = StartForked([=, this] {
             // It goes with the test, however the test ends.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            return ReadUntilStopped(names, rules, stop, report);
+            return ReadUntilStopped(names, rules, looked, stop, report);
         });
+        // A reader that ends before its first look says why when it is stopped.
+        WaitUntil([&] { return files::exists(looked) || Ended(pid); });
         return ReaderRun(pid, stop, report);
     }
 
@@ -443,18 +447,29 @@ private:
         for (;;) std::atomic_signal_fence(std::memory_order_seq_cst);
     }
 
+    // True when the forked copy `pid` has ended (it stays a zombie until WaitFor takes it).
+    static bool Ended(pid_t pid) {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+               info.si_pid == pid;
+    }
+
+    // The reader's looks until `stop` is there, and at least kReaderLooks of them however soon it is
+    // stopped; `looked` is made after the first.
+    static constexpr int kReaderLooks = 3;
     int ReadUntilStopped(const std::vector<std::string>& names, const ReaderRules& rules,
-                         const std::string& stop, const std::string& report) const {
+                         const std::string& looked, const std::string& stop,
+                         const std::string& report) const {
         const pid_t busy = rules.crowded ? Crowd() : -1;
         std::map<std::string, int32_t> last;
         std::vector<std::string> faults;
         int looks = 0;
-        while (!files::exists(stop)) {
+        while (looks < kReaderLooks || !files::exists(stop)) {
             for (const std::string& name : names) {
                 const std::string fault = LookAt(name, rules, last);
                 if (!fault.empty() && faults.size() < 10) faults.push_back(name + ": " + fault);
             }
-            ++looks;
+            if (++looks == 1) std::ofstream(looked) << "looked\n";
         }
         if (busy > 0) {
             kill(busy, SIGKILL);
@@ -462,8 +477,7 @@ private:
         }
         std::ofstream out(report);
         for (const std::string& fault : faults) out << fault << "\n";
-        if (looks < 3) out << "only " << looks << " looks\n";
-        return faults.empty() && looks >= 3 ? 0 : 1;
+        return faults.empty() ? 0 : 1;
     }
 };
 
