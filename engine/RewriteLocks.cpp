@@ -88,14 +88,19 @@ void RewriteLocks::Hold(const std::string& path) {
             throw LockFailure(files::FolderOf(lockFile),
                               "the folder cannot be written (" + e.Description() + ")");
         }
-        if (!held->made.Open(lockFile) || !held->made.Acquire()) {
+        // Removed by its maker since it was opened above: the application is made, look again.
+        if (!held->made.Open(lockFile) && !OnDiskAsSpelled(lockFile)) continue;
+        if (!held->made.Acquire()) {
             const std::string holder = files::lockHolderOf(lockFile);
             throw LockFailure(base, "the application is being made by another program" +
                                         (holder.empty() ? std::string() : " (" + holder + ")"));
         }
         // Its maker let it go with the application made: look again.
         if (!held->made.NamesFile()) continue;
-        if (TemplateOnDisk(base) || ExchangePending(base)) {
+        // The journal is looked at on both sides of the template: a template an exchange has set
+        // aside at the middle look has its journal on disk at the first look or the last, unless
+        // the whole exchange ran between them.
+        if (ExchangePending(base) || TemplateOnDisk(base) || ExchangePending(base)) {
             // Made by a program that ended before it let go.
             files::deleteFile(lockFile);
             continue;
