@@ -212,9 +212,10 @@ bool lockedByAnother(const std::string& nativePath) {
     return held;
 }
 
-std::string lockHolderOf(const std::string& nativePath) {
-    struct stat held;
-    if (::stat(nativePath.c_str(), &held) != 0) return {};
+namespace {
+
+// The program named in /proc/locks as holding a lock of the file `held`; empty when none is.
+std::string HolderInLockTable(const struct stat& held) {
     // Each line: "<n>: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> <start> <end>".
     std::FILE* locks = std::fopen("/proc/locks", "re");
     if (!locks) return {};
@@ -242,6 +243,22 @@ std::string lockHolderOf(const std::string& nativePath) {
     }
     std::fclose(locks);
     return holder;
+}
+
+}  // namespace
+
+std::string lockHolderOf(const std::string& nativePath) {
+    struct stat held;
+    if (::stat(nativePath.c_str(), &held) != 0) return {};
+    // The table is read a page at a time, each page as the locks are at its reading: a lock that
+    // any program takes or lets go between two pages can hide the holder's line. While the lock
+    // is still held, the table is read again.
+    constexpr int kReads = 10;
+    for (int read = 1; read <= kReads; ++read) {
+        std::string holder = HolderInLockTable(held);
+        if (!holder.empty() || !lockedByAnother(nativePath)) return holder;
+    }
+    return {};
 }
 
 }  // namespace files
