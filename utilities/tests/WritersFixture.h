@@ -9,6 +9,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -25,6 +26,7 @@
 
 #include "engine/JXaccess.h"
 #include "platform/fs/File.h"
+#include "platform/fs/FileInUse.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -83,18 +85,33 @@ struct Moment {
 };
 
 // The editor's window, which runs `named` when it asks whether the records go with a Save As: the
-// new name is chosen then, and nothing is written yet.
+// new name is chosen then, and nothing is written yet. Asked what to do with files other programs
+// hold (`held`), it answers once they have let them go, as a person would, not at once while a
+// reader the scheduler stopped still holds them.
 class NamingWindow : public jxappl::test::RecordingWindow {
 public:
-    NamingWindow(jxappl::EditorState& state, std::function<void()> named)
-        : RecordingWindow(state), named_(std::move(named)) {}
+    NamingWindow(jxappl::EditorState& state, std::function<void()> named, std::vector<std::string> held)
+        : RecordingWindow(state), named_(std::move(named)), held_(std::move(held)) {}
     void dlgDataSave(const std::string& label) override {
         if (named_) named_();
         RecordingWindow::dlgDataSave(label);
     }
+    jxappl::SaveFailChoice dlgSaveFail(const jxappl::SaveFailForm& form) override {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < until && HeldByAnother())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return RecordingWindow::dlgSaveFail(form);
+    }
 
 private:
+    bool HeldByAnother() const {
+        const files::OpenFiles open(files::Holders::OtherProcesses);
+        return std::any_of(held_.begin(), held_.end(),
+                           [&](const std::string& path) { return open.Holds(path); });
+    }
+
     std::function<void()> named_;
+    std::vector<std::string> held_;
 };
 
 class WritersFixture : public RewriteFixture {
@@ -219,7 +236,8 @@ protected:
                      const std::function<void()>& named = {}) const {
         return StartWriter("save-" + name + "-" + std::to_string(++writers_), [=, this](std::string& noted) {
             jxappl::EditorState state;
-            NamingWindow window{state, named};
+            NamingWindow window{
+                state, named, {Path(name + ".jxt"), Path(name + ".jxd"), Path(name + ".jxi")}};
             // The File Access Error dialog is answered Retry: a reader holds the files now and then.
             window.choices.assign(kRetries, jxappl::SaveFailChoice::Retry);
             jxappl::test::RecordingPages pages{state};

@@ -67,9 +67,8 @@ TEST_F(WritersMeetTest, AReaderSeesTheTemplateAndTheRecordsOfOneSetAcrossLayoutC
     CreateTagged("Press", tags);
     std::vector<ReaderRun> readers;
     for (int n = 0; n < 2; ++n) readers.push_back(StartReader({"Press"}, {.crowded = true}));
-    int saved = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-    for (int n = 0; std::chrono::steady_clock::now() < until; ++n) {
+    // A dozen layout changes, each met by the readers' looks at whatever moment it comes.
+    for (int n = 0; n < 12; ++n) {
         const AddRun save = StartSave("Press", [n](jxappl::EditorState& s) {
             // A variable added, then taken away again.
             if (n % 2 == 0) return AddVariable(s, "Extra");
@@ -78,11 +77,9 @@ TEST_F(WritersMeetTest, AReaderSeesTheTemplateAndTheRecordsOfOneSetAcrossLayoutC
         });
         const int end = WaitFor(save);
         ASSERT_EQ(end, 0) << Said(save);
-        ++saved;
     }
     for (ReaderRun& reader : readers) ExpectWholeSetsSeen(reader);
     EXPECT_EQ(Tags("Press"), Each(tags));
-    EXPECT_GT(saved, 10);
 }
 
 TEST_F(WritersMeetTest, SortingSavesOfTwoApplicationsOfOneFolderKeepEachOnesRecords) {
