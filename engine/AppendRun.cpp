@@ -57,8 +57,7 @@ void JXaccess::FlushFullAppends() {
 
 int32_t JXaccess::StoredRecordCount() const {
     if (!appendRun_) {
-        const int32_t count = CountRecords(dataFile_, recordLen_);
-        return writable_ ? count : VisibleRecords(count);
+        return writable_ ? CountRecords(dataFile_, recordLen_) : VisibleRecords();
     }
     if (recordLen_ <= 0) return 0;
     return static_cast<int32_t>(dataAppends_.Size() / recordLen_);

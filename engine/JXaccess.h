@@ -441,7 +441,9 @@ private:
     // Writes Views and DefaultView; raises when the file cannot be written.
     void WriteViewsDirectory();
     // The records a reader sees: not the one a pending add appended before it is whole.
-    int32_t VisibleRecords(int32_t count) const;
+    int32_t VisibleRecords() const;
+    // The same, for the note `found` read just before.
+    int32_t VisibleRecords(const NoteFound& found) const;
     // Writes the index and attribute entries that records lack at the files' ends; `atOpen` also
     // cuts entries past the last record and fills a blank last one.
     void CompleteCompanionEntries(bool atOpen);

@@ -32,6 +32,8 @@ struct PendingAdd {
     std::string transactionPath;     // an absolute path, or empty
     int64_t transactionSize = 0;     // the transaction file's size before the add
     std::vector<std::string> lines;  // empty until the record is whole; without line ends
+
+    bool operator==(const PendingAdd&) const = default;
 };
 
 enum class NoteKind {

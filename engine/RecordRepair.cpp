@@ -228,13 +228,28 @@ void JXaccess::FinishPendingAdd() {
     files::deleteFile(notePath, kErrorSource);
 }
 
-int32_t JXaccess::VisibleRecords(int32_t count) const {
-    if (count <= 0) return count;
-    const NoteFound found = ReadPendingAdd(NotePath());
-    if (found.kind != NoteKind::Note || !NoteIsOwn(found.note)) return count;
+int32_t JXaccess::VisibleRecords() const {
+    // The note, the exchange's journal and the data file change under a reader while it reads them
+    // one after another (an exchange removes the note, then its journal): what they say together
+    // holds only when the note is the same after them as before.
+    constexpr int kLooks = 20;
+    for (int look = 1;; ++look) {
+        const NoteFound before = ReadPendingAdd(NotePath());
+        const int32_t visible = VisibleRecords(before);
+        const NoteFound after = ReadPendingAdd(NotePath());
+        if ((after.kind == before.kind && after.note == before.note) || look == kLooks) return visible;
+    }
+}
+
+int32_t JXaccess::VisibleRecords(const NoteFound& found) const {
+    const bool noted = found.kind == NoteKind::Note && NoteIsOwn(found.note);
     const PendingAdd& note = found.note;
-    // A run kept once its exchange is done is seen from the moment the exchange's new set is.
-    if (note.run) return ExchangeCommitted(note.exchange) ? count : std::min(count, note.records);
+    // A run kept once its exchange is done is seen from the moment the exchange's new set is; it
+    // is whole on disk before that moment, so the records are counted after the look at it.
+    const bool committed = noted && note.run && ExchangeCommitted(note.exchange);
+    const int32_t count = CountRecords(dataFile_, recordLen_);
+    if (count <= 0 || !noted || committed) return count;
+    if (note.run) return std::min(count, note.records);
     return note.lines.empty() && NotedRecordIsLast(note, count) ? note.records : count;
 }
 

@@ -148,7 +148,10 @@ void RewriteLocks::Hold(const std::string& path) {
         }
         // Its maker let it go with the application made: look again.
         if (!TakeMakingLock(base, held->made)) continue;
-        if (TemplateOnDisk(base) || ExchangePending(base)) {
+        // The journal is looked at on both sides of the template: a template an exchange has set
+        // aside at the middle look has its journal on disk at the first look or the last, unless
+        // the whole exchange ran between them.
+        if (ExchangePending(base) || TemplateOnDisk(base) || ExchangePending(base)) {
             // Made by a program that ended before it let go.
             files::deleteFile(held->made.Path());
             continue;

@@ -212,12 +212,10 @@ bool lockedByAnother(const std::string& nativePath) {
     return held;
 }
 
-std::string lockHolderOf(const std::string& nativePath) {
-    return lockHolderOf(IdentityOf(nativePath));
-}
+namespace {
 
-std::string lockHolderOf(const FileIdentity& file) {
-    if (!file) return {};
+// The program named in /proc/locks as holding a lock of `file`; empty when none is.
+std::string HolderInLockTable(const FileIdentity& file) {
     const auto device = static_cast<dev_t>(file.device);
     // Each line: "<n>: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> <start> <end>".
     std::FILE* locks = std::fopen("/proc/locks", "re");
@@ -246,6 +244,27 @@ std::string lockHolderOf(const FileIdentity& file) {
     }
     std::fclose(locks);
     return holder;
+}
+
+}  // namespace
+
+std::string lockHolderOf(const std::string& nativePath) {
+    const FileIdentity file = IdentityOf(nativePath);
+    if (!file) return {};
+    // The table is read a page at a time, each page as the locks are at its reading: a lock that
+    // any program takes or lets go between two pages can hide the holder's line. While the lock
+    // is still held, the table is read again.
+    constexpr int kReads = 10;
+    for (int read = 1; read <= kReads; ++read) {
+        std::string holder = HolderInLockTable(file);
+        if (!holder.empty() || !lockedByAnother(nativePath)) return holder;
+    }
+    return {};
+}
+
+std::string lockHolderOf(const FileIdentity& file) {
+    // A file that may have moved has no name to try its lock by: one read of the table.
+    return file ? HolderInLockTable(file) : std::string();
 }
 
 }  // namespace files

@@ -9,6 +9,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -84,18 +85,33 @@ struct Moment {
 };
 
 // The editor's window, which runs `named` when it asks whether the records go with a Save As: the
-// new name is chosen then, and nothing is written yet.
+// new name is chosen then, and nothing is written yet. Asked what to do with files other programs
+// hold (`held`), it answers once they have let them go, as a person would, not at once while a
+// reader the scheduler stopped still holds them.
 class NamingWindow : public jxappl::test::RecordingWindow {
 public:
-    NamingWindow(jxappl::EditorState& state, std::function<void()> named)
-        : RecordingWindow(state), named_(std::move(named)) {}
+    NamingWindow(jxappl::EditorState& state, std::function<void()> named, std::vector<std::string> held)
+        : RecordingWindow(state), named_(std::move(named)), held_(std::move(held)) {}
     void dlgDataSave(const std::string& label) override {
         if (named_) named_();
         RecordingWindow::dlgDataSave(label);
     }
+    jxappl::SaveFailChoice dlgSaveFail(const jxappl::SaveFailForm& form) override {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < until && HeldByAnother())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return RecordingWindow::dlgSaveFail(form);
+    }
 
 private:
+    bool HeldByAnother() const {
+        const files::OpenFiles open(files::Holders::OtherProcesses);
+        return std::any_of(held_.begin(), held_.end(),
+                           [&](const std::string& path) { return open.Holds(path); });
+    }
+
     std::function<void()> named_;
+    std::vector<std::string> held_;
 };
 
 class WritersFixture : public RewriteFixture {
@@ -220,7 +236,8 @@ protected:
                      const std::function<void()>& named = {}) const {
         return StartWriter("save-" + name + "-" + std::to_string(++writers_), [=, this](std::string& noted) {
             jxappl::EditorState state;
-            NamingWindow window{state, named};
+            NamingWindow window{
+                state, named, {Path(name + ".jxt"), Path(name + ".jxd"), Path(name + ".jxi")}};
             // The File Access Error dialog is answered Retry: a reader holds the files now and then.
             window.choices.assign(kRetries, jxappl::SaveFailChoice::Retry);
             jxappl::test::RecordingPages pages{state};
@@ -359,15 +376,19 @@ protected:
         return all;
     }
 
-    // A reader of `names`, in a forked copy, opening them one after another until it is stopped.
+    // A reader of `names`, in a forked copy, opening them one after another until it is stopped;
+    // returned once it has looked at them all, so that it looks while the writers started next run.
     ReaderRun StartReader(const std::vector<std::string>& names, ReaderRules rules) const {
         const std::string number = std::to_string(++readers_);
         const std::string stop = Path("stop-reader-" + number), report = Path("reader-" + number + ".txt");
+        const std::string looked = Path("reader-" + number + ".looked");
         const pid_t pid = StartForked([=, this] {
             // It goes with the test, however the test ends.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            return ReadUntilStopped(names, rules, stop, report);
+            return ReadUntilStopped(names, rules, looked, stop, report);
         });
+        // A reader that ends before its first look says why when it is stopped.
+        WaitUntil([&] { return files::exists(looked) || Ended(pid); });
         return ReaderRun(pid, stop, report);
     }
 
@@ -464,20 +485,31 @@ private:
         for (;;) std::atomic_signal_fence(std::memory_order_seq_cst);
     }
 
+    // True when the forked copy `pid` has ended (it stays a zombie until WaitFor takes it).
+    static bool Ended(pid_t pid) {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+               info.si_pid == pid;
+    }
+
+    // The reader's looks until `stop` is there, and at least kReaderLooks of them however soon it is
+    // stopped; `looked` is made after the first.
+    static constexpr int kReaderLooks = 3;
     int ReadUntilStopped(const std::vector<std::string>& names, const ReaderRules& rules,
-                         const std::string& stop, const std::string& report) const {
+                         const std::string& looked, const std::string& stop,
+                         const std::string& report) const {
         const pid_t busy = rules.crowded ? Crowd() : -1;
         std::map<std::string, int32_t> last;
         std::vector<std::string> faults;
-        // At least three looks, the last ones once asked to stop when a loaded machine gave it no
-        // time for them while the writers ran.
+        // The last looks once asked to stop, when a loaded machine gave it no time for them while the
+        // writers ran.
         int looks = 0;
-        while (!files::exists(stop) || looks < 3) {
+        while (looks < kReaderLooks || !files::exists(stop)) {
             for (const std::string& name : names) {
                 const std::string fault = LookAt(name, rules, last);
                 if (!fault.empty() && faults.size() < 10) faults.push_back(name + ": " + fault);
             }
-            ++looks;
+            if (++looks == 1) std::ofstream(looked) << "looked\n";
         }
         if (busy > 0) {
             kill(busy, SIGKILL);

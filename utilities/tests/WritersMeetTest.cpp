@@ -67,7 +67,8 @@ TEST_F(WritersMeetTest, AReaderSeesTheTemplateAndTheRecordsOfOneSetAcrossLayoutC
     CreateTagged("Press", tags);
     std::vector<ReaderRun> readers;
     for (int n = 0; n < 2; ++n) readers.push_back(StartReader({"Press"}, {.crowded = true}));
-    // A number of saves, not saves for a time: a loaded machine makes fewer in a second.
+    // A dozen layout changes, not as many as a time allows, each met by the readers' looks at
+    // whatever moment it comes.
     for (int n = 0; n < 12; ++n) {
         const AddRun save = StartSave("Press", [n](jxappl::EditorState& s) {
             // A variable added, then taken away again.
