@@ -552,6 +552,15 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan, const RewriteLocks& held)
             return {false,
                     {application, vb::err::PathFileAccessError,
                      application + ": the exchange runs only under the application's write lock"}};
+    // A set made for an application that was missing goes in place only while it still is: one
+    // there now (or set aside by its own exchange) has records of its own that no maker may put its
+    // new set over.
+    for (const std::string& application : applications)
+        if (held.HoldsMissing(application) &&
+            (ExchangePending(application) || !ExistingMembers(application, MemberScope::RecordFiles).empty()))
+            return {false,
+                    {application, vb::err::FileAlreadyExists,
+                     application + ": the application is there now: nothing was put in its place"}};
     for (const std::string& application : applications) RecoverFileSetExchange(application);
     const std::vector<Entry> ordered = InStepOrder(Prepare(plan));
     ExchangeResult result;

@@ -207,6 +207,11 @@ bool RewriteLocks::Holds(const std::string& path) const {
     return false;
 }
 
+bool RewriteLocks::HoldsMissing(const std::string& path) const {
+    const Held* held = Find(path);
+    return held && held->made.Held();
+}
+
 JXaccess* RewriteLocks::Opened(const std::string& path) {
     Held* held = Find(path);
     return held && !held->made.Held() ? &held->access : nullptr;

@@ -152,6 +152,9 @@ public:
     // Every lock goes, in the reverse order of taking.
     void ReleaseAll();
     bool Holds(const std::string& path) const;
+    // True when the lock held for `path` is the one made for an application that was missing when
+    // it was taken.
+    bool HoldsMissing(const std::string& path) const;
     // The held application opened for writing, to write its records through (its lock nests);
     // null when the lock is one made for an application that does not exist.
     JXaccess* Opened(const std::string& path);

@@ -554,3 +554,30 @@ TEST_F(FileSetExchangeTest, ACopyOfOneFolderOfATwoFolderExchangeLeavesTheOtherFo
 
 }  // namespace
 }  // namespace enginetest
+
+// A program that held the lock made for a missing application puts its new set in place only while
+// the application is still missing: one that is there by then (whole, or with its template set aside
+// by an exchange of its own) keeps every file, and the new set stays where it was written.
+TEST_F(FileSetExchangeTest, ASetMadeForAMissingApplicationGoesNotOverOneThereNow) {
+    const struct Case {
+        const char* name;
+        Files there;
+    } cases[] = {
+        {"whole", kOld},
+        {"its template aside", {{"line.jxd", "old data"}, {"line.jxi", "old index"}, {"line.bwt", "old"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        for (const auto& [name, bytes] : kOld) std::filesystem::remove(temp / "app" / name);
+        jxaccess::RewriteLocks held;
+        held.Hold(Base());
+        ASSERT_TRUE(held.HoldsMissing(Base()));
+        for (const auto& [name, bytes] : c.there) temp.Write("app/" + name, bytes);
+        const Files before = Folder();
+        const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(Plan(), held);
+        EXPECT_FALSE(result.done);
+        EXPECT_EQ(result.failure.number, vb::err::FileAlreadyExists) << result.failure.description;
+        EXPECT_EQ(Folder(), before);
+    }
+}
