@@ -70,17 +70,8 @@ TEST_F(ScriptTemplateRewriteTest, BesideTheEditorsSaveThatChangesTheLayout) {
         const int tag = 100 + round;
         std::filesystem::remove(Path("hook.ready"));
         const std::string reached = Path(name + ".reached"), ready = Path("hook.ready");
-        const AddRun save = StartSave(
-            name, [](jxappl::EditorState& s) { AddVariable(s, "Width"); }, {},
-            [=] {
-                // At the first step of its journal the save waits for the add to be in its hook.
-                files::SetFileStepHookForTesting([=](files::FileStep, const std::string& path) {
-                    if (files::exists(reached) || path.find(name + ".jxj") == std::string::npos) return 0;
-                    files::WriteAllBytes(reached, "reached");
-                    WaitForFile(ready);
-                    return 0;
-                });
-            });
+        // At the first step of its journal the save waits for the add to be in its hook.
+        const AddRun save = StartSaveHeldAtItsJournal(name, reached, ready);
         ASSERT_TRUE(WaitForFile(reached)) << Said(save);
         const AddRun add = StartHeldAdd(name, tag);
         ASSERT_TRUE(WaitForFile(ready)) << Said(add);

@@ -19,16 +19,7 @@ TEST_F(ViewBesideSaveTest, AViewSavedDuringTheEditorsCommitIsKept) {
     const std::string reached = Path("save.reached"), saving = Path("viewer.saving");
     // At the first step of its journal, past its look for programs that hold the files, the save
     // waits for the viewer to be saving.
-    const AddRun save = StartSave(
-        name, [](jxappl::EditorState& s) { AddVariable(s, "Width"); }, {},
-        [=] {
-            files::SetFileStepHookForTesting([=](files::FileStep, const std::string& path) {
-                if (files::exists(reached) || path.find(name + ".jxj") == std::string::npos) return 0;
-                files::WriteAllBytes(reached, "reached");
-                WaitForFile(saving);
-                return 0;
-            });
-        });
+    const AddRun save = StartSaveHeldAtItsJournal(name, reached, saving);
     ASSERT_TRUE(WaitForFile(reached)) << Said(save);
     const AddRun viewer = StartWriter("viewer", [=, this](std::string&) {
         auto select = jxselect::JXselect::Create();

@@ -225,6 +225,23 @@ protected:
                 said};
     }
 
+    // The editor's save of `name` with a variable Width added, held at the first step of its
+    // journal, past its look for programs that hold the files: it makes `reached` there and goes on
+    // once `release` is there.
+    AddRun StartSaveHeldAtItsJournal(const std::string& name, const std::string& reached,
+                                     const std::string& release) {
+        return StartSave(
+            name, [](jxappl::EditorState& s) { AddVariable(s, "Width"); }, {},
+            [=] {
+                files::SetFileStepHookForTesting([=](files::FileStep, const std::string& path) {
+                    if (files::exists(reached) || path.find(name + ".jxj") == std::string::npos) return 0;
+                    files::WriteAllBytes(reached, "reached");
+                    WaitForFile(release);
+                    return 0;
+                });
+            });
+    }
+
     // An editor's save as a program of its own: `name` loaded, `edit` applied to it, then saved with
     // its records, each question answered Yes (a sort, dropped records); or, with `saveAs`, saved as
     // that new application with its records, where an application of that name that is there when
