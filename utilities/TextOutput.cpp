@@ -9,6 +9,8 @@ namespace jxutil {
 
 TextOutput::TextOutput(std::string_view target, bool append) : target_(files::resolve(target)) {
     if (!append) {
+        // A target made meanwhile holds nothing but others' lines.
+        sizeBefore_ = files::exists(target_) ? files::fileSize(target_) : 0;
         staged_ = std::make_unique<StagedFile>(target_);
         return;
     }
@@ -37,11 +39,24 @@ void TextOutput::Write(std::string_view bytes) {
 void TextOutput::Commit() {
     if (discarded_ || !staged_) return;
     try {
+        KeepLinesAppendedMeanwhile();
         staged_->Commit();
     } catch (...) {
         Discard();
         throw;
     }
+}
+
+void TextOutput::KeepLinesAppendedMeanwhile() {
+    // Create New replaces what the file held before the export, not the lines another writer (an
+    // add's transaction lines) appended to it while the export ran: they follow the export's.
+    if (!files::exists(target_)) return;
+    const int64_t size = files::fileSize(target_);
+    if (size <= sizeBefore_) return;
+    files::File file = files::File::Open(target_, files::OpenMode::Read);
+    const std::string appended = file.ReadAt(sizeBefore_, static_cast<size_t>(size - sizeBefore_));
+    file.Close();
+    staged_->file().Write(appended);
 }
 
 void TextOutput::Discard() {

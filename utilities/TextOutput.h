@@ -28,14 +28,15 @@ public:
     void Commit();
 
 private:
+    void KeepLinesAppendedMeanwhile();
     void Discard();
 
     std::string target_;
     std::unique_ptr<StagedFile> staged_;
     bool existed_ = false;
     bool discarded_ = false;
-    int64_t sizeBefore_ = 0;
-    int64_t appended_ = 0;  // bytes the appends handed over, those of a failed one too
+    int64_t sizeBefore_ = 0;  // the target's length when the export began
+    int64_t appended_ = 0;    // bytes the appends handed over, those of a failed one too
 };
 
 }  // namespace jxutil

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "utilities/TextOutput.h"
 #include "utilities/TextTargets.h"
 #include "utilities/tests/ExportFixture.h"
 
@@ -57,6 +58,22 @@ TEST_F(TextTargetTest, CommaSeparatedTextAndTransactionLines) {
     Export(source, kTargetTransactions, Path("out.log"));
     EXPECT_EQ(Read(Path("out.log")), kLogLine);
     EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+// Create New replaces what the file held before the export; lines another writer (an add's
+// transaction lines) appends to it while the export runs follow the export's, whether the file was
+// there before or not.
+TEST_F(TextTargetTest, CreateNewKeepsWhatAnotherWriterAppendsMeanwhile) {
+    for (const bool there : {true, false}) {
+        SCOPED_TRACE(there ? "a file there" : "no file");
+        const std::string path = Path(there ? "there.log" : "new.log");
+        if (there) files::WriteAllBytes(path, "old line\r\n");
+        TextOutput output(path, false);
+        output.Write("exported\r\n");
+        files::AppendAllBytes(path, "added meanwhile\r\n");
+        output.Commit();
+        EXPECT_EQ(Read(path), "exported\r\nadded meanwhile\r\n");
+    }
 }
 
 TEST_F(TextTargetTest, AppendWritesNoSecondHeaderAndCreateNewStartsAfresh) {
