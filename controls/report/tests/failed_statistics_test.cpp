@@ -27,6 +27,14 @@ protected:
     static constexpr int32_t kRecords = 12, kOutlier = 7;
     static constexpr int32_t kDiameter = 3, kLength = 4, kHardness = 5;
 
+    // The view below in a new repository with its date and time fields, no statistic reported yet.
+    void FreshOutlierView() {
+        rep = std::make_shared<JxRepository>();
+        rep->Fields()->Add("Date", jxDateTime, 8);
+        rep->Fields()->Add("Time", jxDateTime, 8);
+        select->ReportStatistics()->Clear();
+        OutlierView();
+    }
     // Diameter, Length and Hardness over records 1..12, Length's record 7 holding 1e308; both
     // ranges every record, every statistic stale.
     void OutlierView() {
@@ -82,11 +90,7 @@ TEST_F(FailedStatisticsTest, EachLayoutLeavesTheVariableOutAsIfItWereNotReported
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rep = std::make_shared<JxRepository>();
-        rep->Fields()->Add("Date", jxDateTime, 8);
-        rep->Fields()->Add("Time", jxDateTime, 8);
-        select->ReportStatistics()->Clear();
-        OutlierView();
+        FreshOutlierView();
         select->setReportType(c.type);
         select->setReportIncludeDetails(c.details);
         ui::headless::Clear();
@@ -139,11 +143,7 @@ TEST_F(FailedStatisticsTest, TheRelationshipAndComparisonReportsLeaveTheVariable
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rep = std::make_shared<JxRepository>();
-        rep->Fields()->Add("Date", jxDateTime, 8);
-        rep->Fields()->Add("Time", jxDateTime, 8);
-        select->ReportStatistics()->Clear();
-        OutlierView();
+        FreshOutlierView();
         for (int32_t range : {3, 4}) {
             RangeOf(*rep, range).setStartIndex(1);
             RangeOf(*rep, range).setEndIndex(kRecords);
