@@ -12,6 +12,7 @@
 
 #include "engine/JXaccess.h"
 #include "import/AddRecord.h"
+#include "import/tests/AddProgramRun.h"
 #include "platform/fs/File.h"
 #include "testing/MemberFiles.h"
 #include "testing/TempFolder.h"
@@ -20,10 +21,7 @@ namespace membertargettest {
 
 using jxaccess::JXaccess;
 
-struct Result {
-    int status = -1;
-    std::string output;  // standard error and standard output
-};
+using addtest::Result;
 
 // The application app/line1 with one record: a Weight read from inputs/weight.txt, written to its
 // output file, and its transaction file, beside every member of app/other and of victim/real.
@@ -68,15 +66,7 @@ protected:
     }
 
     Result Run() const {
-        const std::string command = "cd " + temp.path().string() + " && QT_QPA_PLATFORM=offscreen " +
-                                    JXADD_PROGRAM + " app/line1 2>&1";
-        Result r;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[512];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-        const int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+        return addtest::RunInFolder(temp.path(), std::string(JXADD_PROGRAM) + " app/line1");
     }
 
     // The files of every set, and of everything else in their folders.

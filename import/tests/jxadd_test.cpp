@@ -16,6 +16,7 @@
 #include "engine/JXaccess.h"
 #include "import/AddRecord.h"
 #include "import/CommandLine.h"
+#include "import/tests/AddProgramRun.h"
 #include "platform/dbase/Table.h"
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
@@ -27,10 +28,7 @@ namespace {
 
 using jxaccess::JXaccess;
 
-struct Result {
-    int status = -1;
-    std::string output;  // standard error and standard output
-};
+using addtest::Result;
 
 class JXAddTest : public ::testing::Test {
 protected:
@@ -65,15 +63,7 @@ protected:
     // Runs the program with the given arguments (passed through the shell, quoted as given), started
     // through `launcher` when one is given.
     Result Run(const std::string& arguments, const std::string& launcher = "") const {
-        std::string command = std::string("cd ") + temp.path().string() + " && QT_QPA_PLATFORM=offscreen " +
-                              launcher + JXADD_PROGRAM + " " + arguments + " 2>&1";
-        Result r;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[512];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-        int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+        return addtest::RunInFolder(temp.path(), launcher + JXADD_PROGRAM + " " + arguments);
     }
 
     // The records of the application, each as its field texts.
