@@ -95,8 +95,9 @@
 // The applications held are told apart by the same key: one application under two spellings (a
 // linked folder, another letter case) is held once.
 // A lock this program holds nests through any of its objects: another object's LockForWriting on
-// the same data file joins the hold (DataFileLock::JoinHeldHere) instead of waiting for it, for as
-// long as the holder keeps it, and leaves the holder's note of its add alone.
+// the same data file, on the thread that took the lock (a script hook of the holder's operation),
+// joins the hold (DataFileLock::JoinHeldHere) instead of waiting for it, for as long as the holder
+// keeps it, and leaves the holder's note of its add alone.
 // The lock of a name that files leave (HoldName) is taken after all of them, and a program holding
 // only a name's lock waits for no other. A writer waiting for a lock whose application went from
 // under its name (renamed or removed) stops once the holder has let go and says so.
@@ -106,8 +107,9 @@
 // (engine/JournalNames.h); one that names any other file is left as it is, and writes beside it are
 // refused. A journal's leftovers (the aside files, the discarded temporary set) go when the journal
 // is finished or undone; a temporary set named only by its run's lock goes when the next holder of
-// that lock begins (RemoveLeftTemporarySets), with the replacements `.jx-replace-<file>-*` of its
-// files that nobody holds locked. The engine's FileCreate makes whatever set it is given, a
+// that lock begins (RemoveLeftTemporarySets: RewriteLocks::Hold, and an open for writing that finds
+// the lock free, as the add program's), with the replacements `.jx-replace-<file>-*` of its files
+// that nobody holds locked. The engine's FileCreate makes whatever set it is given, a
 // temporary one as much as an application: a maker at an application's final name holds its lock
 // as above.
 #include <memory>
