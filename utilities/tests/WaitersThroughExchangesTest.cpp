@@ -1,7 +1,7 @@
 // Writers that wait for an application's lock while another program puts a new set in place of its
-// files: an export's Create New into it, and a maker of the whole application at its name
-// (MakeApplication). The replacing program stays first at its journal, while the add program, an
-// export Append and a reorganise begin and wait, then with the new data file in place and the new
+// files: an export's Create New into it, the merge's replacement of it, and a maker of the whole
+// application at its name (MakeApplication). The replacing program stays first at its journal, while the add
+// program, an export Append and a reorganise begin and wait, then with the new data file in place and the new
 // template not yet. Each waiting writer does its work on the new set once it is whole.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,9 @@
 
 #include "engine/Leftovers.h"
 #include "engine/NewApplication.h"
+#include "merge/MergeModel.h"
+#include "merge/MergeState.h"
+#include "merge/SaveSequence.h"
 #include "utilities/tests/WritersFixture.h"
 
 namespace jxutil::testing {
@@ -32,6 +35,29 @@ protected:
                 std::this_thread::sleep_for(kPause);
             return 0;
         });
+    }
+
+    // The merge of the records of `source` into `name`, as the merge program saves it: a template of
+    // its own (the same each time) and the source's records.
+    bool Merge(const std::string& name, const std::string& source) const {
+        jxmerge::ResetMergeForTesting();
+        jxmerge::MergeState& m = jxmerge::Merge();
+        m.MergeFolder = temp.path().string() + "/";
+        m.MergeName = name;
+        m.MergeFile = Path(name + ".mrg");
+        m.TemplateFile = Path(name + ".jxt");
+        jxmerge::AccessInfoPtr info = m.Sources.Add(Path(source + ".jxt"), "");
+        info->TemplateAlias = "s";
+        if (jxmerge::LoadAccessInfo(*info) != jxmerge::LoadOutcome::Loaded) return false;
+        jxmerge::CreateNewTemplate();
+        m.TargetFields.Resize(2);
+        jxaccess::Field& tag = *m.TargetFields(kTagField);
+        tag.setName("Tag");
+        tag.setFieldType("N");
+        tag.setLength(8);
+        tag.setXRef("1V3");
+        m.TargetCount = kTagField;
+        return jxmerge::WriteNEwMErgeApplication();
     }
 
     // The whole application `name` made anew at its name: its own template and records, and the
@@ -57,12 +83,15 @@ protected:
 };
 
 TEST_F(WaitersThroughExchangesTest, WritersWaitingThroughANewSetPutInPlaceEachDoTheirWork) {
+    enum class Replacer { CreateNew, Merge, MakeAgain };
     const struct Case {
         const char* name;
-        bool createNew;  // an export's Create New; else the application made anew at its name
+        Replacer replacer;
+        const char* prefix;  // of its new set
     } cases[] = {
-        {"an export's Create New", true},
-        {"the application made anew", false},
+        {"an export's Create New", Replacer::CreateNew, jxaccess::kExportedSetPrefix},
+        {"the merge's replacement", Replacer::Merge, jxaccess::kMergedSetPrefix},
+        {"the application made anew", Replacer::MakeAgain, jxaccess::kExportedSetPrefix},
     };
     int round = 0;
     for (const Case& c : cases) {
@@ -76,23 +105,30 @@ TEST_F(WaitersThroughExchangesTest, WritersWaitingThroughANewSetPutInPlaceEachDo
         CreateTagged(out, kept);
         CreateTagged(source, replacing);
         CreateTagged(feed, fed);
-        // Out's template is the one a Create New from the source writes: the writers that waited
-        // find the same settings in the new set.
-        if (c.createNew) {
+        // Out's template is the one a Create New from the source or the merge of it writes: the
+        // writers that waited find the same settings in the new set.
+        if (c.replacer == Replacer::CreateNew)
             Export(Path(source + ".jxt"), kTargetApplication, Path(out + ".jxt"), kCreateNew);
+        if (c.replacer == Replacer::Merge) {
+            ASSERT_TRUE(Merge(out, source));
+        }
+        if (c.replacer != Replacer::MakeAgain) {
             ASSERT_EQ(Tags(out), Each(replacing));
             ui::headless::Clear();
         }
         const std::string reached = Path(out + ".reached"), release = Path(out + ".release");
         const AddRun replacer = StartWriter("replace-" + out, [=, this](std::string&) {
-            HoldAtJournalAndTemplate(out, jxaccess::kExportedSetPrefix, reached, release);
-            if (!c.createNew) {
-                MakeAgain(out, replacing);
-                return 0;
+            HoldAtJournalAndTemplate(out, c.prefix, reached, release);
+            switch (c.replacer) {
+                case Replacer::CreateNew: {
+                    const ExportClass& run =
+                        Export(Path(source + ".jxt"), kTargetApplication, Path(out + ".jxt"), kCreateNew);
+                    return run.RecordsExported() == 3 && ui::headless::Log().empty() ? 0 : 1;
+                }
+                case Replacer::Merge: return Merge(out, source) && ui::headless::Log().empty() ? 0 : 1;
+                case Replacer::MakeAgain: MakeAgain(out, replacing); return 0;
             }
-            const ExportClass& run =
-                Export(Path(source + ".jxt"), kTargetApplication, Path(out + ".jxt"), kCreateNew);
-            return run.RecordsExported() == 3 && ui::headless::Log().empty() ? 0 : 1;
+            return 1;
         });
         ASSERT_TRUE(WaitForFileOf(replacer, reached)) << Said(replacer);
         const AddRun add = Add(out, added);
@@ -105,7 +141,7 @@ TEST_F(WaitersThroughExchangesTest, WritersWaitingThroughANewSetPutInPlaceEachDo
         EXPECT_EQ(WaitFor(add), 0) << Said(add);
         EXPECT_EQ(WaitFor(append), 0) << Said(append);
         EXPECT_EQ(WaitFor(reorganise), 0) << Said(reorganise);
-        const std::vector<int> before = c.createNew ? std::vector<int>{} : kept;
+        const std::vector<int> before = c.replacer == Replacer::MakeAgain ? kept : std::vector<int>{};
         EXPECT_EQ(Tags(out), Each(Joined(Joined(before, replacing), Joined(fed, {added}))));
         EXPECT_EQ(Leftovers(), std::vector<std::string>{});
         if (HasFailure()) break;
