@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <utility>
 
@@ -21,9 +21,9 @@ constexpr std::chrono::milliseconds kLockPoll{20};
 
 using FileId = std::pair<dev_t, ino_t>;
 
-// The files this program's locks hold.
-std::set<FileId>& HeldFiles() {
-    static std::set<FileId> held;
+// The files this program's locks hold, and the thread that took each.
+std::map<FileId, std::thread::id>& HeldFiles() {
+    static std::map<FileId, std::thread::id> held;
     return held;
 }
 std::mutex heldFilesMutex;
@@ -42,7 +42,7 @@ void DataFileLock::NoteHeld(bool held) const {
     if (fd_ < 0 || ::fstat(fd_, &locked) != 0) return;
     const std::lock_guard<std::mutex> guard(heldFilesMutex);
     if (held)
-        HeldFiles().insert({locked.st_dev, locked.st_ino});
+        HeldFiles()[{locked.st_dev, locked.st_ino}] = std::this_thread::get_id();
     else
         HeldFiles().erase({locked.st_dev, locked.st_ino});
 }
@@ -55,10 +55,11 @@ bool DataFileLock::Open(const std::string& nativePath) {
 }
 
 void DataFileLock::Close() {
-    if (depth_ > 0) NoteHeld(false);
+    if (depth_ > 0 && !joined_) NoteHeld(false);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     depth_ = 0;
+    joined_ = false;
     path_.clear();
 }
 
@@ -94,8 +95,25 @@ bool DataFileLock::TryAcquire() {
     return true;
 }
 
+bool DataFileLock::JoinHeldHere() {
+    if (depth_ > 0) return false;
+    const files::FileIdentity open = Identity();
+    if (!open || !NamesFile()) return false;
+    {
+        const std::lock_guard<std::mutex> guard(heldFilesMutex);
+        const auto held =
+            HeldFiles().find({static_cast<dev_t>(open.device), static_cast<ino_t>(open.number)});
+        // Taken on the thread that writes now: a call of the holder's own operation.
+        if (held == HeldFiles().end() || held->second != std::this_thread::get_id()) return false;
+    }
+    joined_ = true;
+    depth_ = 1;
+    return true;
+}
+
 void DataFileLock::Release() {
     if (depth_ > 0 && --depth_ == 0) {
+        if (std::exchange(joined_, false)) return;
         NoteHeld(false);
         ::flock(fd_, LOCK_UN);
     }

@@ -2,7 +2,9 @@
 // An advisory lock on an application's data file, held while a record is written so that writers in
 // other processes (and other objects in this one) append whole records and draw auto-numbers one at a
 // time, and held by a program that puts new files in place of the application's while it checks and
-// exchanges them. Readers take none. Locks nest: only the outermost Release frees the file.
+// exchanges them. Readers take none. Locks nest: only the outermost Release frees the file. A lock
+// this program holds through one handle is joined through another (JoinHeldHere): the program's own
+// objects never wait for one another.
 #include <chrono>
 #include <string>
 
@@ -29,8 +31,15 @@ public:
     bool Acquire();
     // Takes the lock only when no other holder has it; false at once otherwise.
     bool TryAcquire();
+    // Counts the lock as held when this program holds the file open here through another lock
+    // already, taken on this thread (another object of the program writing the same application, a
+    // script run by the holder's operation): nothing is taken, and the lock stays that holder's, for
+    // as long as it holds it. False otherwise.
+    bool JoinHeldHere();
     void Release();
     bool Held() const { return depth_ > 0; }
+    // True while the lock is held through another of this program's locks (JoinHeldHere).
+    bool Joined() const { return joined_; }
     // True when some lock of this program holds the file at `nativePath`: a change this program makes
     // to the application meanwhile is part of that holder's operation (the program runs one thread).
     static bool HeldHere(const std::string& nativePath);
@@ -48,6 +57,7 @@ private:
 
     int fd_ = -1;
     int depth_ = 0;
+    bool joined_ = false;
     std::string path_;
 };
 

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <set>
 
+#include "engine/DataFileLock.h"
 #include "engine/EngineTrace.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JournalNames.h"
@@ -31,6 +33,10 @@ using Entry = JournalEntry;
 
 bool IsTemplate(const Entry& e) {
     return files::EqualsIgnoreCase(MemberExtensionOf(e.target), ".jxt");
+}
+
+bool IsDataFile(const Entry& e) {
+    return files::EqualsIgnoreCase(MemberExtensionOf(e.target), ".jxd");
 }
 
 // The template moves aside first and comes back last: until the set is whole no program opens it.
@@ -181,6 +187,25 @@ private:
     std::vector<std::string> applications_;
     std::vector<std::string> paths_, written_, writing_;
     std::vector<JournalLock> locks_;
+};
+
+// The write locks of the new data files, taken before the first of them has its application's name
+// and held until the exchange has ended: a writer that opens the data file under that name once the
+// new one is there waits for the set to be whole (its template back in place), as one that opened
+// the old data file does.
+class IncomingLocks {
+public:
+    explicit IncomingLocks(const std::vector<Entry>& ordered) {
+        for (const Entry& e : ordered) {
+            if (e.incoming.empty() || !IsDataFile(e)) continue;
+            auto lock = std::make_unique<DataFileLock>();
+            // Only this run writes its new set under a name of its own: the lock is free.
+            if (lock->Open(e.incoming) && lock->TryAcquire()) locks_.push_back(std::move(lock));
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<DataFileLock>> locks_;
 };
 
 void Fail(const std::string& path, const std::exception& error, ExchangeFailure& failure) {
@@ -578,6 +603,7 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan, const RewriteLocks& held)
             result.failure);
         if (!flushed) return result;
     }
+    const IncomingLocks incomingLocks(ordered);
     Journals journals(applications);
     std::vector<std::string> discards;
     for (const std::string& path : plan.discardWhenDone) discards.push_back(files::resolve(path));

@@ -430,9 +430,15 @@ private:
     // exchange to end, or finishing one a program ended mid-way, until `until`), when the template
     // is as it was loaded; raises otherwise.
     void FollowExchangedFiles();
+    // Takes the write lock when it is free, or joins this program's own hold of it through another
+    // object: a lock the program holds already nests, whichever of its objects writes.
+    bool TakeOrJoinWriteLock();
     // Waits until `until` for the write lock another writer holds, with no handle open on the
     // application's files meanwhile, and opens them again under it; raises when it is not had.
-    void WaitForWriteLock(WaitBound& bound);
+    // False, with the lock held and nothing opened, when an exchange of the files is unfinished.
+    bool WaitForWriteLock(WaitBound& bound);
+    // True when an exchange of the application's files is unfinished: its journal is beside it.
+    bool ExchangeBeside() const;
     // Opens the data files again as they are now under their names, keeping the lock, when the
     // template is as it was loaded; raises otherwise.
     void OpenHeldFiles();

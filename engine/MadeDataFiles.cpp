@@ -13,16 +13,25 @@
 
 namespace jxaccess {
 
-MadeDataFiles::MadeDataFiles(const std::vector<std::string>& paths, std::string base)
-    : base_(std::move(base)) {
+namespace {
+
+std::vector<std::string> Missing(const std::vector<std::string>& paths) {
     std::vector<std::string> missing;
     for (const std::string& path : paths)
         if (const std::string native = files::resolve(path); !files::exists(native))
             missing.push_back(native);
-    if (missing.empty()) return;
-    if (!TakeNameUnlessHeld()) return;
+    return missing;
+}
+
+}  // namespace
+
+MadeDataFiles::MadeDataFiles(const std::vector<std::string>& paths, std::string base)
+    : base_(std::move(base)) {
+    if (Missing(paths).empty()) return;
+    if (!TakeName()) return;
     if (!files::exists(base_ + ".jxt")) return;
-    for (const std::string& native : missing) {
+    // Looked at again under the lock: another program's open may have made them meanwhile.
+    for (const std::string& native : Missing(paths)) {
         // Made here or not at all: a file another program made meanwhile is not this open's.
         const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) continue;
@@ -32,12 +41,12 @@ MadeDataFiles::MadeDataFiles(const std::vector<std::string>& paths, std::string 
     }
 }
 
-bool MadeDataFiles::TakeNameUnlessHeld() {
-    if (TryTakeMakingLock(base_, name_)) return true;
+bool MadeDataFiles::TakeName() {
     // Held by this program through another handle (it makes or moves the application and opens what
-    // it made), which its own note of its locks tells for certain; else by another program, or the
-    // folder cannot be written.
-    return DataFileLock::HeldHere(MakingLockOf(base_));
+    // it made), which its own note of its locks tells for certain; else another program's maker is
+    // waited for.
+    if (DataFileLock::HeldHere(MakingLockOf(base_))) return true;
+    return WaitForMakingLock(base_, name_);
 }
 
 MadeDataFiles::~MadeDataFiles() {

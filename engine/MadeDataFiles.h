@@ -16,7 +16,9 @@ namespace jxaccess {
 class MadeDataFiles {
 public:
     // Makes those of `paths` (system paths) that are missing, empty, beside the application at
-    // `base`, holding its name's lock until this object goes; none while another program holds it.
+    // `base`, holding its name's lock until this object goes. While another program holds it (it
+    // makes them too, or moves the application's files) it is waited for within the operation's
+    // bound, and what is still missing then is made; raises when it is held past the bound.
     MadeDataFiles(const std::vector<std::string>& paths, std::string base);
     ~MadeDataFiles();
     MadeDataFiles(const MadeDataFiles&) = delete;
@@ -27,8 +29,9 @@ public:
     bool Kept() const;
 
 private:
-    // True once the name's lock is held, or held by this program; false while another holds it.
-    bool TakeNameUnlessHeld();
+    // True once the name's lock is held, or held by this program already; false when it cannot be
+    // made (the folder cannot be written).
+    bool TakeName();
 
     struct Made {
         std::string path;

@@ -7,6 +7,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
+#include "engine/Leftovers.h"
 #include "engine/MemberTargets.h"
 #include "engine/PendingAdd.h"
 #include "engine/TransactionPath.h"
@@ -258,6 +259,9 @@ void JXaccess::RepairRecordFiles() {
     // A writer at work holds the lock and leaves its files whole when it ends; one that ended early
     // is finished by the next writer, or by this repair at a later open.
     if (!writeLock_.TryAcquire()) return;
+    // What runs that ended on the way left beside the application (a killed move's staged archive,
+    // the replacements of its files) goes with the first writer that holds the lock after them.
+    RemoveLeftTemporarySets(Filename_);
     try {
         FinishPendingAdd();
         // A data file that holds no whole number of records is damaged, or of another layout: the

@@ -59,13 +59,15 @@ bool OpenMakingLock(const std::string& lockFile, DataFileLock& lock) {
 
 // Takes the lock made for the name at `base`, waiting within the operation's bound; false when
 // its holder let it go with the file removed (to be taken anew).
+vb::Error BeingMade(const std::string& base, const std::string& lockFile) {
+    const std::string holder = files::lockHolderOf(lockFile);
+    return LockFailure(base, "the application is being made by another program" +
+                                 (holder.empty() ? std::string() : " (" + holder + ")"));
+}
+
 bool TakeMakingLock(const std::string& base, DataFileLock& lock) {
     const std::string lockFile = MakingLockOf(base);
-    if (!OpenMakingLock(lockFile, lock) || !lock.Acquire()) {
-        const std::string holder = files::lockHolderOf(lockFile);
-        throw LockFailure(base, "the application is being made by another program" +
-                                    (holder.empty() ? std::string() : " (" + holder + ")"));
-    }
+    if (!OpenMakingLock(lockFile, lock) || !lock.Acquire()) throw BeingMade(base, lockFile);
     return lock.NamesFile();
 }
 
@@ -83,6 +85,21 @@ bool TryTakeMakingLock(const std::string& base, DataFileLock& lock) {
         // Its folder cannot be written: nothing is made there either.
     }
     return false;
+}
+
+bool WaitForMakingLock(const std::string& base, DataFileLock& lock) {
+    const std::string lockFile = MakingLockOf(base);
+    const WaitBound bound;
+    for (;;) {
+        try {
+            if (!OpenMakingLock(lockFile, lock)) return false;
+        } catch (const vb::Error&) {
+            return false;  // its folder cannot be written: nothing is made there either
+        }
+        if (!lock.Acquire()) throw BeingMade(base, lockFile);
+        if (lock.NamesFile()) return true;
+        lock.Release();  // its holder let go with the file removed: taken anew
+    }
 }
 
 void ReleaseMakingLock(DataFileLock& lock) {
@@ -110,6 +127,7 @@ std::string LockOrderKey(const std::string& path) {
 
 struct RewriteLocks::Held {
     std::string base;
+    std::string key;    // LockOrderKey: one for every spelling of the application's name
     JXaccess access;    // an existing application, opened for writing and locked
     DataFileLock made;  // or the lock made for an application not yet there
 };
@@ -135,6 +153,7 @@ void RewriteLocks::Hold(const std::string& path) {
         }
         auto held = std::make_unique<Held>();
         held->base = base;
+        held->key = LockOrderKey(base);
         if (TemplateOnDisk(base)) {
             held->access.setOpenMode(FileUpdate);
             // The open for writing finishes or undoes an exchange of the application cut short.
@@ -174,12 +193,14 @@ void RewriteLocks::HoldName(const std::string& path) {
     const std::string base = ApplicationBaseOf(path);
     const Held* held = Find(base);
     if (held && held->made.Held()) return;  // a missing application's lock is the name's
+    const std::string key = LockOrderKey(base);
     for (const std::unique_ptr<Held>& name : names_)
-        if (SameBase(name->base, base)) return;
+        if (name->key == key) return;
     const WaitBound bound;
     for (;;) {
         auto name = std::make_unique<Held>();
         name->base = base;
+        name->key = key;
         if (!TakeMakingLock(base, name->made)) continue;
         names_.push_back(std::move(name));
         return;
@@ -192,18 +213,18 @@ void RewriteLocks::Include(const JXaccess& holder) {
 }
 
 RewriteLocks::Held* RewriteLocks::Find(const std::string& path) const {
-    // The same application whatever spelling or form of its name was given.
-    const std::string base = ApplicationBaseOf(path);
+    // The same application whatever spelling or form of its name was given, through whatever links.
+    const std::string key = LockOrderKey(path);
     for (const std::unique_ptr<Held>& held : held_)
-        if (SameBase(held->made.Held() ? held->base : held->access.Filename(), base)) return held.get();
+        if (held->key == key) return held.get();
     return nullptr;
 }
 
 bool RewriteLocks::Holds(const std::string& path) const {
     if (Find(path)) return true;
-    const std::string base = ApplicationBaseOf(path);
+    const std::string key = LockOrderKey(path);
     for (const JXaccess* holder : included_)
-        if (holder->HoldsWriteLock() && SameBase(holder->Filename(), base)) return true;
+        if (holder->HoldsWriteLock() && LockOrderKey(holder->Filename()) == key) return true;
     return false;
 }
 

@@ -50,8 +50,9 @@
 //   the application's name (`<name>.jxk`), from before its members are listed until the last one
 //   has moved | none |
 // | an open for writing that finds the data files missing (a template written by hand) | the lock of
-//   the name (`<name>.jxk`), taken only when free, while it makes and opens them (MadeDataFiles);
-//   none made while another program holds it or after the template went | none |
+//   the name (`<name>.jxk`) while it makes and opens them (MadeDataFiles); another program holding
+//   it (a maker of the same files, the hub's rename) is waited for within the bound, and what is
+//   still missing then is made; none after the template went | none |
 // | views directory and view files (`.yvm`, `.V<n>`): the view wizard's save, removal, default,
 //   order and import; a script's SaveViewsDirectory and SaveView of its own application; the older
 //   form's conversion as it is read | ChangeLock (engine/ChangeLock.h): a lock of its own on the
@@ -79,9 +80,24 @@
 // - A change of the views directory reads the directory again under the lock and numbers a new view
 //   there; a view another program saved meanwhile is kept.
 //
+// Every exchange of an application's files (ExchangeFiles) holds the lock of its new set too: each
+// new data file is locked from before it takes the application's name until the journal is gone,
+// so that a writer that opens the data file under that name meanwhile waits for the set to be whole
+// (its template back in place), as one that opened the old data file does. So do the reorganise,
+// the move, the export's Create New into an existing application, the merge's replacement,
+// MakeApplication and the editor's save alike. A writer granted a data file while an exchange a
+// program ended mid-way has the template still aside reads nothing of it: it finishes that exchange
+// first (LockForWriting), within its bound.
+//
 // An operation that needs several locks takes them with HoldAll, in one order every program uses:
 // by LockOrderKey (the application's full path, links resolved, letter case folded), whether the
 // lock is a data file's or the one made for a missing application; it holds none of them before.
+// The applications held are told apart by the same key: one application under two spellings (a
+// linked folder, another letter case) is held once.
+// A lock this program holds nests through any of its objects: another object's LockForWriting on
+// the same data file, on the thread that took the lock (a script hook of the holder's operation),
+// joins the hold (DataFileLock::JoinHeldHere) instead of waiting for it, for as long as the holder
+// keeps it, and leaves the holder's note of its add alone.
 // The lock of a name that files leave (HoldName) is taken after all of them, and a program holding
 // only a name's lock waits for no other. A writer waiting for a lock whose application went from
 // under its name (renamed or removed) stops once the holder has let go and says so.
@@ -91,8 +107,9 @@
 // (engine/JournalNames.h); one that names any other file is left as it is, and writes beside it are
 // refused. A journal's leftovers (the aside files, the discarded temporary set) go when the journal
 // is finished or undone; a temporary set named only by its run's lock goes when the next holder of
-// that lock begins (RemoveLeftTemporarySets), with the replacements `.jx-replace-<file>-*` of its
-// files that nobody holds locked. The engine's FileCreate makes whatever set it is given, a
+// that lock begins (RemoveLeftTemporarySets: RewriteLocks::Hold, and an open for writing that finds
+// the lock free, as the add program's), with the replacements `.jx-replace-<file>-*` of its files
+// that nobody holds locked. The engine's FileCreate makes whatever set it is given, a
 // temporary one as much as an application: a maker at an application's final name holds its lock
 // as above.
 #include <memory>
@@ -120,6 +137,10 @@ std::string MakingLockOf(const std::string& base);
 // Takes the lock made for the name of the application at `base` only when nobody holds it; false
 // at once otherwise (or when it cannot be made). Let go with ReleaseMakingLock.
 bool TryTakeMakingLock(const std::string& base, DataFileLock& lock);
+// Takes the same lock, waiting within the operation's bound (WaitBound) while another program holds
+// it; false when it cannot be made (its folder cannot be written). Raises when its holder keeps it
+// past the bound. Let go with ReleaseMakingLock.
+bool WaitForMakingLock(const std::string& base, DataFileLock& lock);
 // Lets it go, its file removed under it: a program waiting for it finds the file gone and looks again.
 void ReleaseMakingLock(DataFileLock& lock);
 

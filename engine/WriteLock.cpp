@@ -55,16 +55,17 @@ bool JXaccess::LockForWriting() {
     // One bound for the whole wait, however many exchanges are followed on the way.
     WaitBound bound;
     for (;;) {
-        if (!writeLock_.TryAcquire()) WaitForWriteLock(bound);
+        const bool opened = TakeOrJoinWriteLock() || WaitForWriteLock(bound);
         // Granted on a file another program has replaced, or with an exchange of the application's
         // files that a program ended mid-way: the write goes to the files that exchange leaves.
         // One look for the journal per write: an application with no exchange beside it is the rule.
-        if (writeLock_.NamesFile() && !(OnDiskAsSpelled(journalPath_) && ExchangePending(Filename_))) break;
+        if (opened && writeLock_.NamesFile() && !ExchangeBeside()) break;
         writeLock_.Release();
         FollowExchangedFiles();
     }
     try {
-        if (!addPending_ && !notedRun_) FinishPendingAdd();
+        // A note under a lock this program holds through another object is that object's, at work.
+        if (!addPending_ && !notedRun_ && !writeLock_.Joined()) FinishPendingAdd();
     } catch (const vb::Error& e) {
         writeLock_.Release();
         throw LockFailure(dataFile_.Path(), "an unfinished add cannot be finished: " + e.Description());
@@ -72,7 +73,15 @@ bool JXaccess::LockForWriting() {
     return true;
 }
 
-void JXaccess::WaitForWriteLock(WaitBound& bound) {
+bool JXaccess::TakeOrJoinWriteLock() {
+    return writeLock_.TryAcquire() || writeLock_.JoinHeldHere();
+}
+
+bool JXaccess::ExchangeBeside() const {
+    return OnDiskAsSpelled(journalPath_) && ExchangePending(Filename_);
+}
+
+bool JXaccess::WaitForWriteLock(WaitBound& bound) {
     const std::string data = dataFile_.Path();
     Trace("LockForWriting", "Waiting for the write lock of " + data);
     // Waiting, this writer holds no handle on the application's files: a rewrite that holds the
@@ -81,7 +90,7 @@ void JXaccess::WaitForWriteLock(WaitBound& bound) {
     CloseHandles("LockForWriting");
     files::FileIdentity waitedFor;  // the data file last found under its name
     GoneWhileWaiting gone(data, PathOf(".jxt"), Filename_);
-    while (!writeLock_.Open(data) || !writeLock_.TryAcquire()) {
+    while (!writeLock_.Open(data) || !TakeOrJoinWriteLock()) {
         if (const files::FileIdentity open = writeLock_.Identity()) waitedFor = open;
         writeLock_.Close();
         if (gone.Now(waitedFor)) throw LockFailure(Filename_, std::string(kRenamedOrRemoved));
@@ -94,12 +103,16 @@ void JXaccess::WaitForWriteLock(WaitBound& bound) {
         }
         std::this_thread::sleep_for(kLockPoll);
     }
+    // Granted on the new data file of a set not yet whole (its template still aside by an exchange
+    // a program ended mid-way): nothing is read of it before that exchange is finished.
+    if (ExchangeBeside()) return false;
     try {
         OpenHeldFiles();
     } catch (...) {
         writeLock_.Release();
         throw;
     }
+    return true;
 }
 
 void JXaccess::OpenHeldFiles() {

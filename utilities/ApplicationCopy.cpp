@@ -118,11 +118,6 @@ std::string HoldAllForRewrite(jxaccess::RewriteLocks& locks, const std::vector<s
     }
 }
 
-IncomingLock::IncomingLock(const std::string& base) {
-    // Only this run writes the set: the lock is free.
-    if (lock_.Open(files::resolve(base + ".jxd"))) lock_.TryAcquire();
-}
-
 std::string LockedWarning(const std::string& why) {
     return why.empty() ? std::string(kLockedWarning) : std::string(kLockedWarning) + "\r\n\r\n" + why;
 }

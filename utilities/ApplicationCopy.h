@@ -93,17 +93,6 @@ std::string LockForRewrite(jxaccess::JXaccess& source, const std::string& name,
 std::string HoldAllForRewrite(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases,
                               const std::string& source);
 
-// The write lock of a set written to replace an application's, held from its close until the
-// exchange has ended: a writer that opens the application's data file once the new one is in
-// place waits for the exchange as one that opened the old one does.
-class IncomingLock {
-public:
-    explicit IncomingLock(const std::string& base);
-
-private:
-    jxaccess::DataFileLock lock_;
-};
-
 // The locked warning, with the reason the lock was not had on a line of its own.
 std::string LockedWarning(const std::string& why);
 // Whether this program can write the folder of the application or file at `name`, where a rewrite

@@ -21,6 +21,11 @@ constexpr const char* kInvalidName = "Invalid Filename in IsFileLocked Function"
 constexpr size_t kProbeExtensionLength = 4;
 constexpr int kRetries = 10;
 constexpr std::chrono::milliseconds kRetryPause{200};
+// How long a program found holding a member is looked at again before the step fails: a writer
+// opens the application's files on its way to wait for the lock this run holds and lets them go
+// as it begins to wait, which is no hold to ask the user about.
+constexpr std::chrono::milliseconds kPassingHold{1000};
+constexpr std::chrono::milliseconds kHoldersLookedAtAgain{20};
 
 // A writer holds the data file's lock while it writes a record.
 bool BeingWritten(const std::string& native) {
@@ -66,12 +71,19 @@ bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<
         plan.files.insert(plan.files.end(), one.files.begin(), one.files.end());
     }
     plan.applications.insert(plan.applications.end(), alsoJournaled.begin(), alsoJournaled.end());
-    // Who holds what is looked up once, and again after each failed step. This program's own
-    // handles do not count: it holds the sources' write locks through the exchange.
+    // Who holds what is looked up once, again while a member is found held, and after each failed
+    // step. This program's own handles do not count: it holds the sources' write locks through the
+    // exchange.
     std::optional<files::OpenFiles> holders;
     plan.inUse = [&](const std::string& path) {
         if (!holders) holders.emplace(files::Holders::OtherProcesses);
-        return holders->Holds(path);
+        const auto until = std::chrono::steady_clock::now() + kPassingHold;
+        while (holders->Holds(path)) {
+            if (std::chrono::steady_clock::now() >= until) return true;
+            std::this_thread::sleep_for(kHoldersLookedAtAgain);
+            holders.emplace(files::Holders::OtherProcesses);
+        }
+        return false;
     };
     // A step that keeps failing (a program that does not let go, a file that cannot be removed) is
     // not offered for ever: an unattended run answers Retry at once every time.

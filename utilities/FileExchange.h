@@ -29,10 +29,11 @@ struct SetReplacement {
 // Puts each temporary set in place of its source, as one exchange, under the write locks `held`
 // of every source (and every application in `alsoJournaled`). True when the new sets are in
 // place; false when they were not, after `restoreEnding` ran (the sources then are as before and
-// the temporary sets complete). A failed step is offered again a bounded number of times, then
-// the exchange is undone. A rename that fails during the restore raises, with every file still on
-// disk under a source, aside or temporary name. `discardWhenDone`: files of the run that go once
-// the exchange is done, also when a later open finishes it.
+// the temporary sets complete). A member another program holds is looked at again for a moment
+// before its step fails (a writer on its way to wait for the lock opens the files and lets them
+// go). A failed step is offered again a bounded number of times, then the exchange is undone. A rename that
+// fails during the restore raises, with every file still on disk under a source, aside or temporary name.
+// `discardWhenDone`: files of the run that go once the exchange is done, also when a later open finishes it.
 // `alsoJournaled`: applications without files in the exchange that get its journal too (an archive
 // in another folder whose noted run the exchange decides), so that opening them finishes it.
 bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<SetReplacement>& sets,

@@ -236,9 +236,6 @@ void MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& h
         takeBack();
         throw;
     }
-    const IncomingLock incomingKept(temporary);
-    std::optional<IncomingLock> incomingArchive;
-    if (!stagedArchive.empty()) incomingArchive.emplace(stagedArchive);
     RunBeforeExchangeHook();
     // Every writer waits for the lock this run holds; one that does not is still caught here.
     if (StampOf(source) != copied) {

@@ -87,7 +87,6 @@ bool ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
         temporary = to.Filename();
         to.CloseFile();
     }
-    const IncomingLock incoming(temporary);
     RunBeforeExchangeHook();
     // Every writer waits for the lock this run holds; one that does not is still caught here.
     if (StampOf(source) != copied) {

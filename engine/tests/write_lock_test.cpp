@@ -1,10 +1,14 @@
 // A writer meeting another program's write lock waits for it, a bounded time; one whose files were
 // put in place by an exchange while it waited appends to the new files, not to the replaced ones.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,6 +20,7 @@
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
 #include "platform/ui/WaitNotice.h"
+#include "testing/FileStepFaults.h"
 
 using namespace jxaccess;
 using namespace enginetest;
@@ -64,25 +69,47 @@ protected:
         Append(a, "24-05-01", "09:00:00", "B");
         a.CloseFile();
     }
-    // Another program's hold of the data file's lock, let go once the writer waits for it.
+    // Another program's hold of the data file's lock, let go once the writer waits for it. Taken on
+    // a thread of its own: a lock taken on the writer's thread is one its own operation holds, which
+    // the writer joins.
     std::thread HoldLock(DataFileLock& lock, WaitWatch& watch) {
-        EXPECT_TRUE(lock.Open(Path("app/line.jxd")));
-        EXPECT_TRUE(lock.TryAcquire());
-        return std::thread([&lock, &watch] {
-            EXPECT_TRUE(watch.AwaitWaiting());
-            lock.Release();
-        });
+        return HeldOnItsThread(
+            [&] {
+                EXPECT_TRUE(lock.Open(Path("app/line.jxd")));
+                EXPECT_TRUE(lock.TryAcquire());
+            },
+            [&lock, &watch] {
+                EXPECT_TRUE(watch.AwaitWaiting());
+                lock.Release();
+            });
     }
     // Another program's hold of the application's write lock, as a rewrite holds it, let go once the
     // writer waits for it, with `meanwhile` run just before.
     std::thread HoldRewriteLock(RewriteLocks& locks, WaitWatch& watch, std::function<void()> meanwhile) {
-        locks.Hold(Path("app/line"));
-        EXPECT_TRUE(locks.Holds(Path("app/line")));
-        return std::thread([&locks, &watch, meanwhile] {
-            EXPECT_TRUE(watch.AwaitWaiting());
-            meanwhile();
-            locks.ReleaseAll();
+        return HeldOnItsThread(
+            [&] {
+                locks.Hold(Path("app/line"));
+                EXPECT_TRUE(locks.Holds(Path("app/line")));
+            },
+            [&locks, &watch, meanwhile] {
+                EXPECT_TRUE(watch.AwaitWaiting());
+                meanwhile();
+                locks.ReleaseAll();
+            });
+    }
+
+private:
+    // A thread that runs `take`, returned once that has run, then `release`.
+    static std::thread HeldOnItsThread(const std::function<void()>& take, std::function<void()> release) {
+        std::promise<void> taken;
+        std::future<void> hold = taken.get_future();
+        std::thread thread([&take, &taken, release = std::move(release)] {
+            take();
+            taken.set_value();
+            release();
         });
+        hold.wait();
+        return thread;
     }
 };
 
@@ -176,6 +203,108 @@ TEST_F(WriteLockTest, AWriterWhoseTemplateWasRewrittenGoesOnOnlyWhenItSaysTheSam
             EXPECT_EQ(DataFile(), "") << c.name;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A program that ended in the middle of its exchange, the new data file in place and the new
+// template still aside, while the writer waited for its lock: the writer finishes the exchange and
+// appends to the whole new set instead of reading a template that is not there.
+TEST_F(WriteLockTest, AWriterGrantedASetNotYetWholeFinishesItsExchangeFirst) {
+    JXaccess a;
+    Open(a);
+    const std::string one = DataFile().substr(0, kLineRecordLen);
+    RewriteLocks other;
+    WaitWatch watch;
+    std::thread holder = HoldRewriteLock(other, watch, [&] {
+        temp.Write("app/$TEMP$line.jxt", temp.Read("app/line.jxt"));
+        temp.Write("app/$TEMP$line.jxd", one);
+        temp.Write("app/$TEMP$line.jxi", one.substr(0, 17));
+        const jxtest::ChildEnd end = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
+            files::SetFileStepHookForTesting([](files::FileStep step, const std::string& path) {
+                if (step == files::FileStep::Rename && path.ends_with("/app/$TEMP$line.jxt"))
+                    kill(getpid(), SIGKILL);
+                return 0;
+            });
+            const ExchangePlan plan =
+                PlanSetExchange(Path("app/line"), Path("app/$TEMP$line"), MemberScope::RecordFiles);
+            return ExchangeFiles(plan, other).done ? 0 : 1;
+        });
+        EXPECT_TRUE(end.killed);
+    });
+    std::string failure;
+    try {
+        Append(a, "24-05-01", "10:00:00", "C");
+    } catch (const vb::Error& e) {
+        failure = e.Description();
+    }
+    holder.join();
+    a.CloseFile();
+    EXPECT_EQ(failure, "");
+    const std::string data = DataFile();
+    ASSERT_EQ(data.size(), 2u * kLineRecordLen);
+    EXPECT_EQ(data.substr(0, kLineRecordLen), one);
+    EXPECT_FALSE(ExchangePending(Path("app/line")));
+}
+
+// One application named through a linked folder or in other letters is one lock: held once, at
+// once, and let go whole.
+TEST_F(WriteLockTest, OneApplicationUnderTwoSpellingsIsHeldOnce) {
+    std::filesystem::create_directory_symlink(temp / "app", temp / "link");
+    const struct Case {
+        const char* name;
+        std::string other;
+    } cases[] = {
+        {"a linked folder", Path("link/line")},
+        {"other letters", Path("app/LINE")},
+        {"the template's name", Path("link/line.jxt")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RewriteLocks locks;
+        const auto started = std::chrono::steady_clock::now();
+        locks.HoldAll({Path("app/line"), c.other});
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_TRUE(locks.Holds(Path("app/line")));
+        EXPECT_TRUE(locks.Holds(c.other));
+        ASSERT_NE(locks.Opened(c.other), nullptr);
+        EXPECT_EQ(locks.Opened(c.other), locks.Opened(Path("app/line")));
+        locks.ReleaseAll();
+        EXPECT_FALSE(files::lockedByAnother(Path("app/line.jxd")));
+        DataFileLock free;
+        ASSERT_TRUE(free.Open(Path("app/line.jxd")));
+        EXPECT_TRUE(free.TryAcquire()) << "the lock was let go whole";
+    }
+}
+
+// A second object of the program writing the application whose lock the first holds goes on at once
+// under that lock, and the lock stays the first one's until it lets go.
+TEST_F(WriteLockTest, ALockThisProgramHoldsNestsThroughAnotherObject) {
+    JXaccess holder;
+    Open(holder);
+    ASSERT_TRUE(holder.LockForWriting());
+    WaitWatch watch;
+    {
+        JXaccess second;
+        Open(second);
+        Append(second, "24-05-01", "10:00:00", "C");
+        second.CloseFile();
+    }
+    EXPECT_EQ(watch.Shown(), std::vector<std::string>{}) << "the second object waited";
+    EXPECT_EQ(DataFile().size(), 3u * kLineRecordLen);
+    // Still held by the first object: another thread, as another program, finds it taken.
+    std::thread([&] {
+        DataFileLock another;
+        ASSERT_TRUE(another.Open(Path("app/line.jxd")));
+        EXPECT_FALSE(another.TryAcquire());
+    }).join();
+    holder.UnlockForWriting();
+    holder.CloseFile();
+    DataFileLock free;
+    ASSERT_TRUE(free.Open(Path("app/line.jxd")));
+    EXPECT_TRUE(free.TryAcquire());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -381,6 +382,34 @@ TEST_F(JXAddTest, ScriptErrorsAreReportedAndTheRecordIsStillAdded) {
     EXPECT_NE(r.output.find("Error 11: Division by zero"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Procedure: JXADD_BeforeUpdate"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Line 2:   x = 1 / 0"), std::string::npos) << r.output;
+}
+
+// A hook's own object writing to the application the run adds to goes on under the run's lock at
+// once, and the run's record stays with its audit line.
+TEST_F(JXAddTest, AHookWritingTheApplicationThroughItsOwnObjectDoesNotWaitForTheRun) {
+    Input("weight.txt", "2");
+    ASSERT_EQ(Run("app/line1").status, 0);
+    Script(
+        "Function JXADD_DuringUpdate(a)\r\n"
+        "  Dim acc\r\n"
+        "  Set acc = CreateObject(\"JXaccessClass.JXaccess\")\r\n"
+        "  acc.OpenMode = 2\r\n"
+        "  acc.OpenFile JXfile.Filename\r\n"
+        "  acc.GetRecord 1\r\n"
+        "  acc.Value(6) = 7\r\n"
+        "  acc.PutRecord 1\r\n"
+        "  acc.CloseFile\r\n"
+        "End Function\r\n");
+    const auto started = std::chrono::steady_clock::now();
+    const Result r = Run("app/line1");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error"), std::string::npos) << r.output;
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0][5], "7");
+    EXPECT_EQ(records[1][3], "2");
+    EXPECT_EQ(AuditLines().size(), 2u);
 }
 
 TEST_F(JXAddTest, AFailedAppendStopsTheRunWithAFailureStatus) {

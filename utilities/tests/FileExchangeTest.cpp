@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/FileSetExchange.h"
 #include "engine/Leftovers.h"
@@ -222,6 +225,22 @@ TEST_F(FileExchangeTest, HeldFileMakesTheStepFail) {
     EXPECT_FALSE(Swap());
     EXPECT_EQ(Messages(kStepFailed), 1);
     EXPECT_TRUE(SetHolds(b, "source"));
+}
+
+// A writer opens the application's files on its way to wait for the lock the exchange holds, and
+// lets them go as it begins to wait: a member held for a moment only is waited for, not asked about.
+TEST_F(FileExchangeTest, AFileHeldForAMomentOnlyIsWaitedFor) {
+    std::optional<testing::HeldFile> held(std::in_place, b + ".jxd");
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        held.reset();
+    });
+    ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
+    const bool swapped = Swap();
+    letGo.join();
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(Messages(kStepFailed), 0);
+    EXPECT_TRUE(SetHolds(b, "new"));
 }
 
 TEST_F(FileExchangeTest, LockTest) {

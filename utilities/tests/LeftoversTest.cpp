@@ -15,6 +15,7 @@
 #include "testing/FileSizeLimit.h"
 #include "testing/FileStepFaults.h"
 #include "utilities/ReorgClass.h"
+#include "utilities/tests/AddProgram.h"
 #include "utilities/tests/ExportFixture.h"
 #include "utilities/tests/KilledRunFixture.h"
 #include "utilities/tests/MoveAll.h"
@@ -107,6 +108,31 @@ TEST_F(LeftoversTest, TheNextRunOfAKilledWriterLeavesNoTemporaryFile) {
         // The kills that left something are the ones this test is about.
         EXPECT_GT(left, 0);
     }
+}
+
+// A move killed at each of its steps: the add program adding to the source and to the archive next
+// removes what the move left beside each, as the first writer holding its lock.
+TEST_F(LeftoversTest, TheNextAddAfterAKilledMoveLeavesNoTemporaryFile) {
+    Build();
+    const Snapshot start = Folder();
+    int left = 0;
+    jxtest::ForEachStep(
+        jxtest::StepFault::Kill, 0, [this] { return MoveIntoANewArchive(); },
+        [&](int k, const jxtest::ChildEnd& end) {
+            SCOPED_TRACE("killed at step " + std::to_string(k));
+            if (end.killed) {
+                left += !Leftovers().empty();
+                for (const char* name : {"Press1", "Arch"}) {
+                    const AddRun add = StartAdd(Path(name) + ".jxt", Path("add.txt"));
+                    EXPECT_EQ(WaitFor(add), 0) << name << ": " << Read(Path("add.txt"));
+                }
+                std::filesystem::remove(Path("add.txt"));
+                EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+            }
+            Restore(start);
+        });
+    // The kills that left something are the ones this test is about.
+    EXPECT_GT(left, 0);
 }
 
 // A disk that fills while the temporary set is written: the run fails, and by the time it says so

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "engine/RewriteLocks.h"
@@ -166,6 +167,25 @@ TEST_F(SaveTest, SaveAsElsewhereRebasesReferencesAndCopiesTheData) {
     EXPECT_EQ(copied.at("LINE2.jxa"), before.at("LINE1.JXA"));
     EXPECT_EQ(FolderFiles(temp / "apps"), before);
     EXPECT_TRUE(DollarFiles(temp / "new").empty());
+}
+
+// A Save As onto the same application named through a linked folder holds its lock once: it saves
+// at once, and the records stay.
+TEST_F(SaveTest, SaveAsOntoTheSameApplicationThroughALinkedFolderSavesAtOnce) {
+    CreateLine1(kThreeRows);
+    Open();
+    const auto records = Records(folder + "line1.jxt");
+    std::filesystem::create_directory_symlink(temp / "apps", temp / "link");
+    const std::string linked = (temp / "link").string() + "/";
+    state.LoadedApplicationFile = state.ApplicationFile;
+    state.ApplicationFile = linked + "line1.jxt";
+    state.ApplicationFolder = linked;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Save());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_TRUE(window.forms.empty());
+    EXPECT_EQ(Records(folder + "line1.jxt"), records);
+    EXPECT_TRUE(DollarFiles(temp / "apps").empty());
 }
 
 TEST_F(SaveTest, CommitRulesForScriptAttributeFileAndAnotherApplication) {
