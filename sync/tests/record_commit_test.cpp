@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/JXaccess.h"
@@ -25,6 +27,7 @@
 #include "sync/RecordCommit.h"
 #include "sync/SyncState.h"
 #include "sync/tests/CommitFixture.h"
+#include "testing/ForkedProcess.h"
 #include "testing/TempFolder.h"
 
 namespace jxsync {
@@ -297,6 +300,27 @@ TEST_F(CommitTest, ABeginWithoutTheRecordCommitsOnceWithTheJournalsStamp) {
     EXPECT_EQ(JournalStateOf(key), JournalState::Done);
     EXPECT_TRUE(CommitDeviceRecord(kTemplateKey, key));
     EXPECT_EQ(Stored().size(), 1u);
+}
+
+// One record committed by two programs at once, the first held once its journal's begin is on
+// disk: the second waits for the first's commit, finds it and adds nothing.
+TEST_F(CommitTest, ARecordCommittedByTwoProgramsAtOnceIsStoredOnce) {
+    const std::string key = Pending("20050708080000", "V3 = 1\r\n");
+    jxtest::Forked first([&](const std::function<void()>& ready) {
+        files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+            if (step != files::FileStep::Flush || !path.ends_with(std::string(kJournalFileName))) return 0;
+            files::SetFileStepHookForTesting({});
+            ready();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return 0;
+        });
+        return CommitDeviceRecord(kTemplateKey, key) ? 0 : 1;
+    });
+    ASSERT_TRUE(first.Ready());
+    EXPECT_TRUE(CommitDeviceRecord(kTemplateKey, key));
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(JournalStateOf(key), JournalState::Done);
 }
 
 }  // namespace
