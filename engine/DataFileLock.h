@@ -31,6 +31,9 @@ public:
     bool TryAcquire();
     void Release();
     bool Held() const { return depth_ > 0; }
+    // Which hold of this lock is on: a number of its own each time the lock is taken afresh, 0 while
+    // it is not held. Nothing another holder wrote comes between two looks that see the same hold.
+    uint64_t Hold() const { return depth_ > 0 ? holds_ : 0; }
     // True when some lock of this program holds the file at `nativePath`: a change this program makes
     // to the application meanwhile is part of that holder's operation (the program runs one thread).
     static bool HeldHere(const std::string& nativePath);
@@ -39,6 +42,9 @@ public:
     bool NamesFile() const;
     // The file open, wherever it lies now; none when no file is open.
     files::FileIdentity Identity() const;
+    // The same with its size and last write, as IdentityOf tells them: two equal looks saw the file
+    // unwritten in between.
+    files::FileIdentity State() const;
     const std::string& Path() const { return path_; }
 
 private:
@@ -48,6 +54,7 @@ private:
 
     int fd_ = -1;
     int depth_ = 0;
+    uint64_t holds_ = 0;
     std::string path_;
 };
 

@@ -232,9 +232,11 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
             throw WriteFailure(e);
         }
     }
-    const bool appending = recNo < 1 || recNo > count;
-    // A rewrite of the record read goes where that record is now, or nowhere.
-    if (!appending && writable_) recNo = PlaceOfRecordRead(recNo);
+    // A rewrite of the record read goes where that record is now, or nowhere: never at the end,
+    // also when its number lies past the end of a file that shrank meanwhile.
+    const bool rewritesRecordRead = writable_ && recNo >= 1 && recNo == read_.recNo;
+    if (rewritesRecordRead) recNo = PlaceOfRecordRead(recNo);
+    const bool appending = !rewritesRecordRead && (recNo < 1 || recNo > count);
     if (appending) {
         recNo = count + 1;
         if (recNo > 1 && CheckDatesBeforeWrite_) {
@@ -313,7 +315,7 @@ void JXaccess::InsertRecord() {
     recBuffer_ = std::move(record);
     Deleted_ = false;
     // The place is the gap just opened, no record read before.
-    readAt_ = 0;
+    read_ = {};
     TraceNumber("InsertRecord", place);
     // The moved records were written as they were; only the new one gets the write rules. When it
     // cannot be written, the records move back down: the files hold what they held before.
@@ -339,7 +341,7 @@ void JXaccess::OpenRecordGap(int32_t place) {
                    {&indexFile_, kRecordWriteIndexEntry},
                    {&attributeFile_, kRecordWriteAttributeEntry}},
                   place, count);
-    if (readAt_ >= place) ++readAt_;
+    if (read_.recNo >= place) ++read_.recNo;
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
 }
@@ -360,7 +362,7 @@ void JXaccess::CloseRecordGap(int32_t place) {
             moved.push_back({file, size, place, static_cast<int32_t>(entries - 1), file->Size() - size});
     }
     MoveAllBack(moved);
-    if (readAt_ > place) --readAt_;
+    if (read_.recNo > place) --read_.recNo;
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
 }
