@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/DateText.h"
+#include "engine/EngineError.h"
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
 #include "platform/vb/Conversions.h"
@@ -235,7 +236,10 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     // A rewrite of the record read goes where that record is now, or nowhere: never at the end,
     // also when its number lies past the end of a file that shrank meanwhile.
     const bool rewritesRecordRead = writable_ && recNo >= 1 && recNo == read_.recNo;
-    if (rewritesRecordRead) recNo = PlaceOfRecordRead(recNo);
+    if (rewritesRecordRead) {
+        recNo = PlaceOfRecordRead(recNo);
+        if (recNo > count) throw StaleRecordError(recNo, "as it was read is not in the data file");
+    }
     const bool appending = !rewritesRecordRead && (recNo < 1 || recNo > count);
     if (appending) {
         recNo = count + 1;

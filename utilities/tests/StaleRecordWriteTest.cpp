@@ -437,8 +437,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TwinRecordTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The add program appends a record every half second while the entry control edits tag 6, inserts
-// tag 55 before tag 5 and deletes tag 3, each from a view run a second before: each save goes
-// through at the first try, into the record shown, and asks for a refresh.
+// tag 55 before tag 5 and deletes tag 3, each opened a second after its view ran, with an add in
+// between: each save goes through at the first try, into the record shown, and asks for a refresh.
 TEST_F(StaleRecordWriteTest, EntriesBesideARunningAddLandOnTheRecordShownAtTheFirstTry) {
     CreateTen("T");
     const std::string stop = Path("adds.stop");
@@ -460,7 +460,10 @@ TEST_F(StaleRecordWriteTest, EntriesBesideARunningAddLandOnTheRecordShownAtTheFi
     for (const Step& step : steps) {
         SCOPED_TRACE("action " + std::to_string(step.action));
         Entry entry(Path("T"));
+        // A second later, as an operator presses the button, and at least one add after the view.
+        const int64_t viewed = files::fileSize(Path("T.jxd"));
         std::this_thread::sleep_for(std::chrono::seconds(1));
+        ASSERT_TRUE(WaitUntil([&] { return files::fileSize(Path("T.jxd")) > viewed; }));
         entry.Display(step.action, step.row);
         if (entry.Open()) {
             for (const auto& [variable, text] : step.typed) entry.Type(variable, text);
