@@ -92,14 +92,18 @@ int32_t JXaccess::PlaceOfRecordRead(int32_t recNo) {
         throw StaleRecordError(recNo,
                                "as it was read stands more than once in the data file and cannot be "
                                "told from the other");
-    // Records move only when others are put in or taken out: a file of the same size, the same file
-    // still, moved none, and bytes found elsewhere then are another record's that took them.
+    // Records move only when others are put in or taken out: in a file of the same size, the same
+    // file still, none moved, and bytes found elsewhere are another record's that took them. A
+    // record not seen alone is taken only at its number and only in the file it was read from: a
+    // file another program put in its place may hold a twin there.
     const files::FileIdentity now = writeLock_.State();
-    const bool recordsMayHaveMoved =
-        read_.file &&
-        (now.device != read_.file.device || now.number != read_.file.number || now.size != read_.file.size);
-    if (places[0] != recNo && !(read_.alone && recordsMayHaveMoved))
-        throw StaleRecordError(recNo, "as it was read is no longer at its place");
+    const bool exchanged = read_.file && (now.device != read_.file.device || now.number != read_.file.number);
+    const bool recordsMayHaveMoved = exchanged || (read_.file && now.size != read_.file.size);
+    const bool followed = places[0] != recNo;
+    if ((followed || exchanged) && !read_.alone)
+        throw StaleRecordError(recNo, "as it was read may no longer be at its place");
+    if (followed && !recordsMayHaveMoved)
+        throw StaleRecordError(recNo, "as it was read was changed by another program");
     if (places[0] != recNo)
         Trace("PutRecord",
               "Record " + std::to_string(recNo) + " as read is now record " + std::to_string(places[0]));

@@ -436,6 +436,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, TwinRecordTest,
                                            TwinCase{"ScriptDeleteBesideEdit", true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A script reads record 6, the first of two records byte for byte alike; another program edits it,
+// and a reorganise that leaves out tag 3 moves the twin to number 6: the script's PutRecord 6
+// does not write the twin, which nobody chose.
+TEST_F(StaleRecordWriteTest, AScriptsRewriteAfterAReorganiseTakesNoTwinForTheRecordRead) {
+    CreateTagged("T", {});
+    std::vector<std::string> times;
+    for (int minute : {1, 2, 3, 4, 5, 6, 6, 8, 9, 10}) times.push_back("08:" + Two(minute) + ":00");
+    Append("T", {1, 2, 3, 4, 5, 6, 6, 8, 9, 10}, times);
+    Delete("T", 3);
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileUpdate);
+    a.OpenFile(vb::Variant(Path("T")));
+    a.GetRecord(vb::Variant(int32_t{6}));
+    WriteAsAnotherProgram("T", 6, false);
+    int32_t reorganised = 0;
+    Reorganise("T", &reorganised);
+    ASSERT_GT(reorganised, 0) << "the reorganise put its files in place";
+    a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(66.0));
+    try {
+        a.PutRecord(vb::Variant(int32_t{6}));
+        ADD_FAILURE() << "the script's PutRecord 6 went through";
+    } catch (const vb::Error& e) {
+        EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
+    }
+    a.CloseFile();
+    EXPECT_EQ(InOrder("T"), (std::vector<int>{1, 2, 4, 5, 60, 6, 8, 9, 10}));
+}
+
 // The add program appends a record every half second while the entry control edits tag 6, inserts
 // tag 55 before tag 5 and deletes tag 3, each opened a second after its view ran, with an add in
 // between: each save goes through at the first try, into the record shown, and asks for a refresh.
