@@ -71,14 +71,14 @@
 //   it was seen alone in that file (the entry control looks as its screen opens, any writer before
 //   it waits for the lock). Under the lock PutRecord writes at the number when the record was read
 //   under the same hold, or from a file unwritten since, and its bytes are there; else where the
-//   file holds those bytes when they stand at one place only, and at another place than its number
-//   only for a record seen alone in a file that records were put into or taken out of since (an
-//   insert, a reorganise, a move). Otherwise it writes nothing and raises "... nothing was written.
-//   Refresh the records and try again." (RecordIdentity.cpp): a twin (two adds of the same values
-//   in one second) is never taken for the record. A wait for the lock keeps the record's deleted
-//   state and its buffer. The entry control refuses only a template changed since its view ran; a
-//   data file another program wrote meanwhile marks that a refresh is needed, and the save lands on
-//   the record the screen read or nowhere.
+//   file holds those bytes when they stand at one place only: a record not seen alone only at its
+//   number in the file it was read from, one seen alone also where an insert, a reorganise or a
+//   move put it. Otherwise it writes nothing and raises "... nothing was written. Refresh the
+//   records and try again." (RecordIdentity.cpp): a twin (two adds of the same values in one
+//   second) is never taken for the record. A wait for the lock keeps the record's deleted state and
+//   its buffer. The entry control refuses only a template changed since its view ran; a data file
+//   another program wrote meanwhile marks that a refresh is needed, and the save lands on the
+//   record the screen read or nowhere.
 // - A template rewrite writes only over the template the object read: when another program rewrote
 //   it, or renamed or removed the application, nothing is written and the error says why; it never
 //   makes an application that is not there.
