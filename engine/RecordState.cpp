@@ -10,7 +10,7 @@ bool JXaccess::ReadRecord(int32_t recNo) {
     if (!dataFile_.IsOpen() || recordLen_ <= 0 || recNo < 1) return false;
     readBuffer_.resize(static_cast<size_t>(recordLen_));
     // The data file as it was before the read, unless the lock is held: a write after this look
-    // makes it another (RecordRead::file). The scans' reads do not look.
+    // makes it another (RecordRead::file). A record taken from a scan's window does not look.
     const files::FileIdentity before = writeLock_.Held() ? files::FileIdentity{} : writeLock_.State();
     const int64_t offset = static_cast<int64_t>(recNo - 1) * recordLen_;
     try {

@@ -137,7 +137,8 @@ bool OpenAction(EntryState& state, EntryScreen& screen, std::string& answer) {
     if (state.Action != jxAction_Add) {
         engine.GetRecord(vb::Variant(state.CurrentRecordNo));
         if (engine.RecordReadAt() == state.CurrentRecordNo) {
-            engine.FindRecordReadAlone();
+            // A copy writes a new record: only a rewrite follows the record shown.
+            if (state.Action != jxAction_Copy) engine.FindRecordReadAlone();
             state.RecordShown = engine.RecordReadNow();
         }
     }
