@@ -22,8 +22,9 @@
 //   note `<name>.jxp` |
 // | every other record write (the entry control's edit, insert, delete; sync's record commit; the
 //   recalculation; scripts' PutRecord) | LockForWriting for each write; the entry control's save
-//   (WriteCurrentRecord) and sync's commit (the insert and its recalculation) hold it across all
-//   their writes (WriteLockHeld); what a write read before the lock is checked under it (below) |
+//   (WriteCurrentRecord) and sync's commit (the look in its journal, `PocketJXSync.jnl` in the
+//   system folder that every program folder shares, the insert and its recalculation) hold it across
+//   all their writes (WriteLockHeld); what a write read before the lock is checked under it (below) |
 //   none |
 // | export, Append into an existing application | Hold, from before the look whether it exists;
 //   its appended run (BeginNotedRun) is written through the held object until EndNotedRun | the

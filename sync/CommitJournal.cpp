@@ -106,21 +106,20 @@ JournalState StateOf(char state) {
     return state == kBegin ? JournalState::Begun : state == kDone ? JournalState::Done : JournalState::None;
 }
 
-// The last entry of every file, as read from the journal at its last known size: a commit run reads
-// the file once, not once per record.
+// The last entry of every file, as read from a journal at its last known size: a commit run reads
+// each journal once, not once per record.
 struct Version {
     int64_t size = -1;
     std::filesystem::file_time_type changed{};
     bool operator==(const Version&) const = default;
 };
 struct Cache {
-    std::string path;
     Version version;
     std::unordered_map<std::string, JournalEntry> entries;
 };
-Cache& Cached() {
-    static Cache cache;
-    return cache;
+Cache& Cached(const std::string& path) {
+    static std::unordered_map<std::string, Cache> caches;
+    return caches[path];
 }
 
 // Size and change time to the nanosecond, so that a change by anyone else reloads the journal.
@@ -133,10 +132,10 @@ Version VersionOf(const std::string& path) {
 }
 
 const Cache& Loaded(const std::string& path) {
-    Cache& cache = Cached();
+    Cache& cache = Cached(path);
     const Version version = VersionOf(path);
-    if (cache.path == path && cache.version == version) return cache;
-    cache = Cache{path, version, {}};
+    if (cache.version == version) return cache;
+    cache = Cache{version, {}};
     for (const Line& line : ReadLines(path)) {
         const char state = line.fields[1].empty() ? 0 : line.fields[1][0];
         cache.entries[KeyOf(line.fields[2], line.fields[3], line.fields[4])] =
@@ -151,13 +150,21 @@ std::string HashRecordBytes(std::string_view bytes) {
 }
 
 std::string CommitJournal::DefaultPath() {
+    return files::SystemDirectory() + "/" + std::string(kJournalFileName);
+}
+
+std::string CommitJournal::EarlierPath() {
     return files::ProgramDirectory() + "/" + std::string(kJournalFileName);
 }
 
 JournalEntry CommitJournal::Find(const RecordIdentity& record) const {
-    const Cache& cache = Loaded(path_);
-    const auto found = cache.entries.find(KeyOf(record));
-    return found == cache.entries.end() ? JournalEntry{} : found->second;
+    const std::string key = KeyOf(record);
+    for (const std::string* path : {&path_, &earlierPath_}) {
+        if (path->empty()) continue;
+        const Cache& cache = Loaded(*path);
+        if (const auto found = cache.entries.find(key); found != cache.entries.end()) return found->second;
+    }
+    return {};
 }
 
 void CommitJournal::Begin(const RecordIdentity& record, const std::string& templatePath,
@@ -184,10 +191,10 @@ void CommitJournal::Append(char state, const RecordIdentity& record, const std::
                        Escape(record.devicePath) + "\t" + std::to_string(record.length) + "\t" +
                        Escape(record.hash) + "\t" + Escape(templatePath) + "\t" + Escape(stamp);
     text += "\t" + Hex(Fnv1a(text)) + "\n";
-    Cache& cache = Cached();
+    Cache& cache = Cached(path_);
     files::File file = files::File::Open(path_, files::OpenMode::ReadWrite, kSource);
     const int64_t size = file.Size();
-    const bool current = cache.path == path_ && cache.version == VersionOf(path_);
+    const bool current = cache.version == VersionOf(path_);
     cache.version = Version{};  // until the line is on disk
     // A torn last line must not swallow the new one.
     if (size > 0 && file.ReadAt(size - 1, 1) != "\n") text.insert(0, "\n");
@@ -207,7 +214,7 @@ void CommitJournal::Prune(double now) {
         if (vb::TryParseDate(line.fields[0], written) && now - written > kJournalKeptDays) continue;
         kept += line.text + "\n";
     }
-    Cached().version = Version{};
+    Cached(path_).version = Version{};
     files::replaceFile(path_, kept, kSource);
 }
 

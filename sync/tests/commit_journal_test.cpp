@@ -13,7 +13,7 @@ namespace {
 class JournalTest : public ::testing::Test {
 protected:
     void TearDown() override { vb::ResetClockForTesting(); }
-    std::string Path() const { return (temp / "program" / "PocketJXSync.jnl").string(); }
+    std::string Path() const { return (temp / "system" / "PocketJXSync.jnl").string(); }
 
     jxtest::TempFolder temp;
     const RecordIdentity record{"\\Templates\\A[B]\\20050708080000.OUT", 40, HashRecordBytes("bytes")};
