@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/DataFileLock.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
@@ -143,6 +144,18 @@ const Cache& Loaded(const std::string& path) {
     }
     return cache;
 }
+// Takes the journal's lock, making the journal when missing. Programs committing into other
+// applications append to it at the same time, and a prune puts a new file in its place: the lock is
+// taken on the file the name holds once it is had.
+void LockJournal(const std::string& path, jxaccess::DataFileLock& lock) {
+    for (;;) {
+        files::File::Open(path, files::OpenMode::ReadWrite, kSource).Close();
+        if (!lock.Open(files::resolve(path)) || !lock.Acquire())
+            throw vb::Error(vb::err::DeviceIOError, std::string(kSource));
+        if (lock.NamesFile()) return;
+        lock.Close();
+    }
+}
 }  // namespace
 
 std::string HashRecordBytes(std::string_view bytes) {
@@ -191,6 +204,8 @@ void CommitJournal::Append(char state, const RecordIdentity& record, const std::
                        Escape(record.devicePath) + "\t" + std::to_string(record.length) + "\t" +
                        Escape(record.hash) + "\t" + Escape(templatePath) + "\t" + Escape(stamp);
     text += "\t" + Hex(Fnv1a(text)) + "\n";
+    jxaccess::DataFileLock lock;
+    LockJournal(path_, lock);
     Cache& cache = Cached(path_);
     files::File file = files::File::Open(path_, files::OpenMode::ReadWrite, kSource);
     const int64_t size = file.Size();
@@ -208,6 +223,8 @@ void CommitJournal::Append(char state, const RecordIdentity& record, const std::
 
 void CommitJournal::Prune(double now) {
     if (!files::exists(path_)) return;
+    jxaccess::DataFileLock lock;
+    LockJournal(path_, lock);
     std::string kept;
     for (const Line& line : ReadLines(path_)) {
         double written = 0;

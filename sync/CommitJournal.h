@@ -1,9 +1,9 @@
 #pragma once
 // The commit journal: which device record files reached which data file, so that a record is added
 // once whatever fails between the insert and the removal of its device file. One line per step,
-// appended and forced to disk; a torn or damaged line is ignored. It lies in the system folder, which
-// every program folder of the suite shares, so that programs of any program folder committing into
-// one application see each other's commits.
+// appended under the journal's own lock and forced to disk; a torn or damaged line is ignored. It lies
+// in the system folder, which every program folder of the suite shares, so that programs of any
+// program folder committing into one application see each other's commits.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "platform/fs/File.h"
 #include "platform/vb/DateTime.h"
 #include "sync/CommitJournal.h"
+#include "testing/ForkedProcess.h"
 #include "testing/TempFolder.h"
 
 namespace jxsync {
@@ -90,6 +94,29 @@ TEST_F(JournalTest, AnUnwritableJournalRaises) {
     EXPECT_ANY_THROW(CommitJournal().Done(record, "C:\\A.JXT", "s"));
     files::SetWriteFaultForTesting(0);
     EXPECT_EQ(CommitJournal().Find(record).state, JournalState::None);
+}
+
+// Two programs committing into two applications write the one journal at once, the first held after
+// it found where its line goes: neither line is written over.
+TEST_F(JournalTest, TwoProgramsAppendingAtOnceKeepBothLines) {
+    CommitJournal().Begin(record, "C:\\A.JXT", "s");
+    const RecordIdentity other{"\\Templates\\Other[B]\\20050708090000.OUT", 41, HashRecordBytes("other")};
+    jxtest::Forked first([&](const std::function<void()>& ready) {
+        files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+            if (step != files::FileStep::Write || path != Path()) return 0;
+            files::SetFileStepHookForTesting({});
+            ready();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return 0;
+        });
+        CommitJournal().Done(other, "C:\\OTHER.JXT", "s");
+        return 0;
+    });
+    ASSERT_TRUE(first.Ready());
+    CommitJournal().Done(record, "C:\\A.JXT", "s");
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(CommitJournal().Find(record).state, JournalState::Done);
+    EXPECT_EQ(CommitJournal().Find(other).state, JournalState::Done);
 }
 
 }  // namespace
