@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -96,27 +97,42 @@ TEST_F(JournalTest, AnUnwritableJournalRaises) {
     EXPECT_EQ(CommitJournal().Find(record).state, JournalState::None);
 }
 
-// Two programs committing into two applications write the one journal at once, the first held after
-// it found where its line goes: neither line is written over.
-TEST_F(JournalTest, TwoProgramsAppendingAtOnceKeepBothLines) {
-    CommitJournal().Begin(record, "C:\\A.JXT", "s");
+// Another program writes the journal at the same time as this one appends a line, held in the midst
+// of it: a program committing into another application, once it found where its line goes, or a
+// prune about to put the journal's new file in place. No line is written over or lost.
+TEST_F(JournalTest, ALineAppendedWhileAnotherProgramWritesTheJournalIsKept) {
     const RecordIdentity other{"\\Templates\\Other[B]\\20050708090000.OUT", 41, HashRecordBytes("other")};
-    jxtest::Forked first([&](const std::function<void()>& ready) {
-        files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
-            if (step != files::FileStep::Write || path != Path()) return 0;
-            files::SetFileStepHookForTesting({});
-            ready();
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    struct Case {
+        const char* other;
+        files::FileStep heldAt;
+        std::function<void()> write;
+        JournalState othersState;
+    };
+    const Case cases[] = {
+        {"append", files::FileStep::Write, [&] { CommitJournal().Done(other, "C:\\OTHER.JXT", "s"); },
+         JournalState::Done},
+        {"prune", files::FileStep::Rename, [] { CommitJournal().Prune(vb::Now()); }, JournalState::None},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(Path());
+        CommitJournal().Begin(record, "C:\\A.JXT", "s");
+        jxtest::Forked first([&](const std::function<void()>& ready) {
+            files::SetFileStepHookForTesting([&](files::FileStep step, const std::string&) {
+                if (step != c.heldAt) return 0;
+                files::SetFileStepHookForTesting({});
+                ready();
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                return 0;
+            });
+            c.write();
             return 0;
         });
-        CommitJournal().Done(other, "C:\\OTHER.JXT", "s");
-        return 0;
-    });
-    ASSERT_TRUE(first.Ready());
-    CommitJournal().Done(record, "C:\\A.JXT", "s");
-    EXPECT_EQ(first.Wait(), 0);
-    EXPECT_EQ(CommitJournal().Find(record).state, JournalState::Done);
-    EXPECT_EQ(CommitJournal().Find(other).state, JournalState::Done);
+        ASSERT_TRUE(first.Ready()) << c.other;
+        CommitJournal().Done(record, "C:\\A.JXT", "s");
+        EXPECT_EQ(first.Wait(), 0) << c.other;
+        EXPECT_EQ(CommitJournal().Find(record).state, JournalState::Done) << c.other;
+        EXPECT_EQ(CommitJournal().Find(other).state, c.othersState) << c.other;
+    }
 }
 
 }  // namespace
