@@ -79,6 +79,7 @@ bool DataFileLock::Acquire() {
             if (errno != EWOULDBLOCK || bound.Expired("the lock of " + path_)) return false;
             std::this_thread::sleep_for(kLockPoll);
         }
+        ++holds_;
         NoteHeld(true);
     }
     ++depth_;
@@ -89,6 +90,7 @@ bool DataFileLock::TryAcquire() {
     if (fd_ < 0) return false;
     if (depth_ == 0) {
         if (!Lock(LOCK_EX | LOCK_NB)) return false;
+        ++holds_;
         NoteHeld(true);
     }
     ++depth_;
@@ -125,13 +127,25 @@ bool DataFileLock::NamesFile() const {
            held.st_ino == named.st_ino && held.st_dev == named.st_dev;
 }
 
-files::FileIdentity DataFileLock::Identity() const {
+files::FileIdentity DataFileLock::State() const {
     struct stat held;
     if (fd_ < 0 || ::fstat(fd_, &held) != 0) return {};
+    files::FileIdentity state;
+    state.device = static_cast<uint64_t>(held.st_dev);
+    state.number = static_cast<uint64_t>(held.st_ino);
+    state.present = true;
+    state.size = static_cast<int64_t>(held.st_size);
+    state.writtenSeconds = static_cast<int64_t>(held.st_mtim.tv_sec);
+    state.writtenNanoseconds = static_cast<int64_t>(held.st_mtim.tv_nsec);
+    return state;
+}
+
+files::FileIdentity DataFileLock::Identity() const {
+    const files::FileIdentity state = State();
     files::FileIdentity identity;
-    identity.device = static_cast<uint64_t>(held.st_dev);
-    identity.number = static_cast<uint64_t>(held.st_ino);
-    identity.present = true;
+    identity.device = state.device;
+    identity.number = state.number;
+    identity.present = state.present;
     return identity;
 }
 

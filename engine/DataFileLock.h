@@ -40,6 +40,10 @@ public:
     bool Held() const { return depth_ > 0; }
     // True while the lock is held through another of this program's locks (JoinHeldHere).
     bool Joined() const { return joined_; }
+    // Which hold of this lock is on: a number of its own each time the lock is taken afresh, 0 while
+    // it is not held or only joined (its holder may write meanwhile). Nothing another object wrote
+    // comes between two looks that see the same hold.
+    uint64_t Hold() const { return depth_ > 0 && !joined_ ? holds_ : 0; }
     // True when some lock of this program holds the file at `nativePath`: a change this program makes
     // to the application meanwhile is part of that holder's operation (the program runs one thread).
     static bool HeldHere(const std::string& nativePath);
@@ -48,6 +52,9 @@ public:
     bool NamesFile() const;
     // The file open, wherever it lies now; none when no file is open.
     files::FileIdentity Identity() const;
+    // The same with its size and last write, as IdentityOf tells them: two equal looks saw the file
+    // unwritten in between.
+    files::FileIdentity State() const;
     const std::string& Path() const { return path_; }
 
 private:
@@ -58,6 +65,7 @@ private:
     int fd_ = -1;
     int depth_ = 0;
     bool joined_ = false;
+    uint64_t holds_ = 0;
     std::string path_;
 };
 

@@ -23,6 +23,7 @@
 #include "engine/Filter.h"
 #include "engine/FormulaHost.h"
 #include "engine/PendingAdd.h"
+#include "engine/RecordRead.h"
 #include "engine/RecordText.h"
 #include "engine/Rules.h"
 #include "engine/ScriptMembers.h"
@@ -262,18 +263,29 @@ public:
     void OpenRecordGap(int32_t place);
     void CloseRecordGap(int32_t place);
     // The record as this object last read or wrote it (GetRecord, the scans, PutRecord). A rewrite
-    // of its number is a rewrite of that record: under the write lock PutRecord writes it where the
-    // file holds those bytes now (another program's insert or reorganise may have moved it), and
-    // raises, writing nothing, when they are not there once (RecordIdentity.cpp).
+    // of its number is a rewrite of that record: under the write lock PutRecord writes it where that
+    // record stands now, never appends it, and raises, writing nothing, when it cannot tell where
+    // (RecordIdentity.cpp).
+    const RecordRead& RecordReadNow() const {
+        return read_;
+    }
     const std::vector<uint8_t>& RecordAsRead() const {
-        return readAs_;
+        return read_.bytes;
     }
     // Its number; 0 after a GetRecord that read nothing.
     int32_t RecordReadAt() const {
-        return readAt_;
+        return read_.recNo;
     }
+    // Makes a record this object read before the current record again, as it was read, so that a
+    // rewrite of its number lands on it.
+    void SetCurrentRecord(const RecordRead& read);
+    // Looks through the data file whether the record read stands there at its number and nowhere
+    // else; when it does, a rewrite follows it to where another program's insert or reorganise
+    // moves it. False (and nothing noted) otherwise.
+    bool FindRecordReadAlone();
     // Under the write lock: where record `recNo`, when it is the one read, stands now; `recNo` for
-    // any other number. Raises when the record read was changed or removed, or is there twice.
+    // any other number. Raises when the record read was changed or removed, stands at more than
+    // one place, or moved without having been seen alone.
     int32_t PlaceOfRecordRead(int32_t recNo);
     bool GetBegEndDateRecords(const std::string& begDate, const std::string& endDate);
 
@@ -401,6 +413,11 @@ private:
     std::string_view StampText(const uint8_t* record) const;
     bool ReadRecord(int32_t recNo);
     void NoteRecordRead(int32_t recNo);
+    // Before a wait for the write lock: FindRecordReadAlone, when the record read came from the
+    // file unlocked and the file is still as it was then.
+    void LookWhetherRecordReadStandsAloneBeforeWaiting();
+    // The places (up to two) where the data file holds `bytes`, record by record.
+    std::vector<int32_t> PlacesOf(const std::vector<uint8_t>& bytes);
     void SetPosition(int32_t recNo);
     void WriteRecordFiles(int32_t recNo, bool appending);
     // The open's repair of the record files, when no other writer holds them: a noted add finished,
@@ -509,8 +526,7 @@ private:
     int32_t lastActiveRecord_ = 0;
     std::vector<uint8_t> recBuffer_;
     std::vector<uint8_t> readBuffer_;  // a record being read, swapped in once whole
-    std::vector<uint8_t> readAs_;      // the record as last read or written, at number readAt_
-    int32_t readAt_ = 0;
+    RecordRead read_;                  // the record as last read or written
     uint8_t attributeRecord_[128] = {};
     FieldLayout fieldLayout_;
     FormulaHost formulaHost_{*this};

@@ -1,6 +1,8 @@
-// Which record a rewrite writes: the one this object read, found by its bytes. A number read before
-// may name another record by the time of the write (another program inserted one before it, or a
-// reorganise left out deleted ones), so the write looks at the file under the lock first.
+// Which record a rewrite writes: the one this object read. A number read before may name another
+// record by the time of the write (another program inserted one before it, or a reorganise left
+// out deleted ones), and bytes alone do not tell a record from its twin, so the write looks under
+// the lock at what it knows of the record read: the hold it was read under, the data file as it was
+// then, and whether it stood alone in the file.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -17,39 +19,96 @@ constexpr size_t kSearchBlockBytes = 1 << 20;
 }  // namespace
 
 void JXaccess::NoteRecordRead(int32_t recNo) {
-    readAs_.assign(recBuffer_.begin(), recBuffer_.end());
-    readAt_ = recNo;
+    read_.bytes.assign(recBuffer_.begin(), recBuffer_.end());
+    read_.recNo = recNo;
+    read_.hold = writeLock_.Hold();
+    read_.file = {};
+    read_.alone = false;
 }
 
-int32_t JXaccess::PlaceOfRecordRead(int32_t recNo) {
-    const size_t length = static_cast<size_t>(std::max(recordLen_, 0));
-    if (recNo != readAt_ || length == 0 || readAs_.size() != length) return recNo;
-    std::vector<uint8_t> bytes(length);
-    const int64_t offset = static_cast<int64_t>(recNo - 1) * recordLen_;
-    if (dataAppends_.ReadAt(offset, bytes.data(), length) == length && bytes == readAs_) return recNo;
+void JXaccess::SetCurrentRecord(const RecordRead& read) {
+    SetCurrentRecord(RecordBytes(read.bytes), read.recNo);
+    read_ = read;
+}
 
-    // Not at its number: the whole file is searched, since a reorganise moves records any distance.
+std::vector<int32_t> JXaccess::PlacesOf(const std::vector<uint8_t>& record) {
+    const size_t length = record.size();
     const int32_t count = StoredRecordCount();
     const int32_t perBlock = static_cast<int32_t>(std::max<size_t>(1, kSearchBlockBytes / length));
+    std::vector<uint8_t> bytes;
     std::vector<int32_t> found;
     for (int32_t first = 1; first <= count && found.size() < 2; first += perBlock) {
         const int32_t n = std::min(perBlock, count - first + 1);
         bytes.resize(static_cast<size_t>(n) * length);
         const size_t read =
             dataAppends_.ReadAt(static_cast<int64_t>(first - 1) * recordLen_, bytes.data(), bytes.size());
-        for (int32_t i = 0; i < n && static_cast<size_t>(i + 1) * length <= read; ++i)
-            if (std::memcmp(bytes.data() + static_cast<size_t>(i) * length, readAs_.data(), length) == 0)
+        for (int32_t i = 0; i < n && static_cast<size_t>(i + 1) * length <= read && found.size() < 2; ++i)
+            if (std::memcmp(bytes.data() + static_cast<size_t>(i) * length, record.data(), length) == 0)
                 found.push_back(first + i);
     }
-    if (found.empty())
+    return found;
+}
+
+bool JXaccess::FindRecordReadAlone() {
+    const size_t length = static_cast<size_t>(std::max(recordLen_, 0));
+    if (read_.recNo < 1 || length == 0 || read_.bytes.size() != length) return false;
+    // Looked at in the file as it was read: unwritten since, and during the look.
+    read_.alone = false;
+    if (!read_.file || read_.file != writeLock_.State()) return false;
+    const std::vector<int32_t> places = PlacesOf(read_.bytes);
+    read_.alone = places.size() == 1 && places[0] == read_.recNo && read_.file == writeLock_.State();
+    return read_.alone;
+}
+
+void JXaccess::LookWhetherRecordReadStandsAloneBeforeWaiting() {
+    // Another program holds the lock and may move the record read meanwhile: while the file is still
+    // as it was read, a look now tells whether the record can be followed afterwards.
+    if (read_.hold == 0 && read_.file && !read_.alone) FindRecordReadAlone();
+}
+
+int32_t JXaccess::PlaceOfRecordRead(int32_t recNo) {
+    const size_t length = static_cast<size_t>(std::max(recordLen_, 0));
+    if (recNo != read_.recNo || length == 0 || read_.bytes.size() != length) return recNo;
+    auto atItsNumber = [&] {
+        std::vector<uint8_t> bytes(length);
+        const int64_t offset = static_cast<int64_t>(recNo - 1) * recordLen_;
+        return dataAppends_.ReadAt(offset, bytes.data(), length) == length && bytes == read_.bytes;
+    };
+    // Read under this hold of the lock, or from a file nobody wrote since: it stands at its number,
+    // unless what is there now differs.
+    const bool unwritten = (read_.hold != 0 && read_.hold == writeLock_.Hold()) ||
+                           (read_.file && read_.file == writeLock_.State());
+    if (unwritten) {
+        if (atItsNumber()) return recNo;
+        throw StaleRecordError(recNo, "as it was read was changed by another program");
+    }
+
+    // The file was written since: the record read is where its bytes stand, when they stand at one
+    // place only; a twin left where the record stood is not the record.
+    const std::vector<int32_t> places = PlacesOf(read_.bytes);
+    if (places.empty())
         throw StaleRecordError(recNo, "as it was read was changed or removed by another program");
-    if (found.size() > 1)
+    if (places.size() > 1)
         throw StaleRecordError(recNo,
-                               "as it was read was moved by another program and is there more than once");
-    Trace("PutRecord",
-          "Record " + std::to_string(recNo) + " as read is now record " + std::to_string(found[0]));
-    readAt_ = found[0];
-    return found[0];
+                               "as it was read stands more than once in the data file and cannot be "
+                               "told from the other");
+    // Records move only when others are put in or taken out: in a file of the same size, the same
+    // file still, none moved, and bytes found elsewhere are another record's that took them. A
+    // record not seen alone is taken only at its number and only in the file it was read from: a
+    // file another program put in its place may hold a twin there.
+    const files::FileIdentity now = writeLock_.State();
+    const bool exchanged = read_.file && (now.device != read_.file.device || now.number != read_.file.number);
+    const bool recordsMayHaveMoved = exchanged || (read_.file && now.size != read_.file.size);
+    const bool followed = places[0] != recNo;
+    if ((followed || exchanged) && !read_.alone)
+        throw StaleRecordError(recNo, "as it was read may no longer be at its place");
+    if (followed && !recordsMayHaveMoved)
+        throw StaleRecordError(recNo, "as it was read was changed by another program");
+    if (places[0] != recNo)
+        Trace("PutRecord",
+              "Record " + std::to_string(recNo) + " as read is now record " + std::to_string(places[0]));
+    read_.recNo = places[0];
+    return places[0];
 }
 
 }  // namespace jxaccess

@@ -9,6 +9,9 @@ namespace jxaccess {
 bool JXaccess::ReadRecord(int32_t recNo) {
     if (!dataFile_.IsOpen() || recordLen_ <= 0 || recNo < 1) return false;
     readBuffer_.resize(static_cast<size_t>(recordLen_));
+    // The data file as it was before the read, unless the lock is held: a write after this look
+    // makes it another (RecordRead::file). A record taken from a scan's window does not look.
+    const files::FileIdentity before = writeLock_.Held() ? files::FileIdentity{} : writeLock_.State();
     const int64_t offset = static_cast<int64_t>(recNo - 1) * recordLen_;
     try {
         if (dataAppends_.ReadAt(offset, readBuffer_.data(), readBuffer_.size()) != readBuffer_.size())
@@ -20,6 +23,7 @@ bool JXaccess::ReadRecord(int32_t recNo) {
     // Swapped in only once whole: a short read leaves the buffer as it was.
     recBuffer_.swap(readBuffer_);
     NoteRecordRead(recNo);
+    read_.file = before;
     return true;
 }
 
@@ -113,7 +117,7 @@ void JXaccess::GetRecord(const vb::Variant& recNo) {
     TraceNumber("GetRecord", n);
     const int32_t count = recordCount_ = StoredRecordCount();
     if (n < 1 || n > count || !ReadRecord(n)) {
-        readAt_ = 0;
+        read_ = {};
         TraceOutOfRange("GetRecord");
         return;
     }

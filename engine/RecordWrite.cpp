@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/DateText.h"
+#include "engine/EngineError.h"
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
 #include "platform/vb/Conversions.h"
@@ -232,9 +233,14 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
             throw WriteFailure(e);
         }
     }
-    const bool appending = recNo < 1 || recNo > count;
-    // A rewrite of the record read goes where that record is now, or nowhere.
-    if (!appending && writable_) recNo = PlaceOfRecordRead(recNo);
+    // A rewrite of the record read goes where that record is now, or nowhere: never at the end,
+    // also when its number lies past the end of a file that shrank meanwhile.
+    const bool rewritesRecordRead = writable_ && recNo >= 1 && recNo == read_.recNo;
+    if (rewritesRecordRead) {
+        recNo = PlaceOfRecordRead(recNo);
+        if (recNo > count) throw StaleRecordError(recNo, "as it was read is not in the data file");
+    }
+    const bool appending = !rewritesRecordRead && (recNo < 1 || recNo > count);
     if (appending) {
         recNo = count + 1;
         if (recNo > 1 && CheckDatesBeforeWrite_) {
@@ -313,7 +319,7 @@ void JXaccess::InsertRecord() {
     recBuffer_ = std::move(record);
     Deleted_ = false;
     // The place is the gap just opened, no record read before.
-    readAt_ = 0;
+    read_ = {};
     TraceNumber("InsertRecord", place);
     // The moved records were written as they were; only the new one gets the write rules. When it
     // cannot be written, the records move back down: the files hold what they held before.
@@ -339,7 +345,7 @@ void JXaccess::OpenRecordGap(int32_t place) {
                    {&indexFile_, kRecordWriteIndexEntry},
                    {&attributeFile_, kRecordWriteAttributeEntry}},
                   place, count);
-    if (readAt_ >= place) ++readAt_;
+    if (read_.recNo >= place) ++read_.recNo;
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
 }
@@ -360,7 +366,7 @@ void JXaccess::CloseRecordGap(int32_t place) {
             moved.push_back({file, size, place, static_cast<int32_t>(entries - 1), file->Size() - size});
     }
     MoveAllBack(moved);
-    if (readAt_ > place) --readAt_;
+    if (read_.recNo > place) --read_.recNo;
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
 }

@@ -22,8 +22,9 @@
 //   note `<name>.jxp` |
 // | every other record write (the entry control's edit, insert, delete; sync's record commit; the
 //   recalculation; scripts' PutRecord) | LockForWriting for each write; the entry control's save
-//   (WriteCurrentRecord) and sync's commit (the insert and its recalculation) hold it across all
-//   their writes (WriteLockHeld); what a write read before the lock is checked under it (below) |
+//   (WriteCurrentRecord) and sync's commit (the look in its journal, `PocketJXSync.jnl` in the
+//   system folder that every program folder shares, the insert and its recalculation) hold it across
+//   all their writes (WriteLockHeld); what a write read before the lock is checked under it (below) |
 //   none |
 // | export, Append into an existing application | Hold, from before the look whether it exists;
 //   its appended run (BeginNotedRun) is written through the held object until EndNotedRun | the
@@ -66,14 +67,20 @@
 //   until its exchange has ended (PopupClass::HoldForSaving) | the popup's working names |
 //
 // A write that acts on what it read before its lock knows under the lock that it still acts on that:
-// - A record rewrite names the record it read, not only its number: the object keeps the bytes of
-//   the record it last read or wrote, and under the lock PutRecord writes where the data file holds
-//   those bytes now: at the number while they are still there, at the one place they moved to
-//   (another program's insert, a reorganise), or nowhere, raising "... nothing was written. Refresh
-//   the records and try again.", when they changed, went or are there twice (RecordIdentity.cpp). A
-//   wait for the lock keeps the record's deleted state and its buffer. The entry control refuses an
-//   edit, insert or delete by a row's number once the data file's stamp (its size and its time to
-//   the nanosecond) differs from the one its view ran on.
+// - A record rewrite names the record it read, not only its number, and is never an append, also
+//   past the end of a file that shrank: the object keeps the record it last read or wrote, the hold
+//   of the lock it was read under, the data file as it was then (identity, size, time) and whether
+//   it was seen alone in that file (the entry control looks as its screen opens, any writer before
+//   it waits for the lock). Under the lock PutRecord writes at the number when the record was read
+//   under the same hold, or from a file unwritten since, and its bytes are there; else where the
+//   file holds those bytes when they stand at one place only: a record not seen alone only at its
+//   number in the file it was read from, one seen alone also where an insert, a reorganise or a
+//   move put it. Otherwise it writes nothing and raises "... nothing was written. Refresh the
+//   records and try again." (RecordIdentity.cpp): a twin (two adds of the same values in one
+//   second) is never taken for the record. A wait for the lock keeps the record's deleted state and
+//   its buffer. The entry control refuses only a template changed since its view ran; a data file
+//   another program wrote meanwhile marks that a refresh is needed, and the save lands on the
+//   record the screen read or nowhere.
 // - A template rewrite writes only over the template the object read: when another program rewrote
 //   it, or renamed or removed the application, nothing is written and the error says why; it never
 //   makes an application that is not there.

@@ -55,7 +55,11 @@ bool JXaccess::LockForWriting() {
     // One bound for the whole wait, however many exchanges are followed on the way.
     WaitBound bound;
     for (;;) {
-        const bool opened = TakeOrJoinWriteLock() || WaitForWriteLock(bound);
+        bool opened = TakeOrJoinWriteLock();
+        if (!opened) {
+            LookWhetherRecordReadStandsAloneBeforeWaiting();
+            opened = WaitForWriteLock(bound);
+        }
         // Granted on a file another program has replaced, or with an exchange of the application's
         // files that a program ended mid-way: the write goes to the files that exchange leaves.
         // One look for the journal per write: an application with no exchange beside it is the rule.

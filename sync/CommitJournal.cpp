@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/DataFileLock.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
@@ -106,21 +107,20 @@ JournalState StateOf(char state) {
     return state == kBegin ? JournalState::Begun : state == kDone ? JournalState::Done : JournalState::None;
 }
 
-// The last entry of every file, as read from the journal at its last known size: a commit run reads
-// the file once, not once per record.
+// The last entry of every file, as read from a journal at its last known size: a commit run reads
+// each journal once, not once per record.
 struct Version {
     int64_t size = -1;
     std::filesystem::file_time_type changed{};
     bool operator==(const Version&) const = default;
 };
 struct Cache {
-    std::string path;
     Version version;
     std::unordered_map<std::string, JournalEntry> entries;
 };
-Cache& Cached() {
-    static Cache cache;
-    return cache;
+Cache& Cached(const std::string& path) {
+    static std::unordered_map<std::string, Cache> caches;
+    return caches[path];
 }
 
 // Size and change time to the nanosecond, so that a change by anyone else reloads the journal.
@@ -133,16 +133,28 @@ Version VersionOf(const std::string& path) {
 }
 
 const Cache& Loaded(const std::string& path) {
-    Cache& cache = Cached();
+    Cache& cache = Cached(path);
     const Version version = VersionOf(path);
-    if (cache.path == path && cache.version == version) return cache;
-    cache = Cache{path, version, {}};
+    if (cache.version == version) return cache;
+    cache = Cache{version, {}};
     for (const Line& line : ReadLines(path)) {
         const char state = line.fields[1].empty() ? 0 : line.fields[1][0];
         cache.entries[KeyOf(line.fields[2], line.fields[3], line.fields[4])] =
             JournalEntry{StateOf(state), line.fields[5], line.fields[6]};
     }
     return cache;
+}
+// Takes the journal's lock, making the journal when missing. Programs committing into other
+// applications append to it at the same time, and a prune puts a new file in its place: the lock is
+// taken on the file the name holds once it is had.
+void LockJournal(const std::string& path, jxaccess::DataFileLock& lock) {
+    for (;;) {
+        files::File::Open(path, files::OpenMode::ReadWrite, kSource).Close();
+        if (!lock.Open(files::resolve(path)) || !lock.Acquire())
+            throw vb::Error(vb::err::DeviceIOError, std::string(kSource));
+        if (lock.NamesFile()) return;
+        lock.Close();
+    }
 }
 }  // namespace
 
@@ -151,13 +163,21 @@ std::string HashRecordBytes(std::string_view bytes) {
 }
 
 std::string CommitJournal::DefaultPath() {
+    return files::SystemDirectory() + "/" + std::string(kJournalFileName);
+}
+
+std::string CommitJournal::EarlierPath() {
     return files::ProgramDirectory() + "/" + std::string(kJournalFileName);
 }
 
 JournalEntry CommitJournal::Find(const RecordIdentity& record) const {
-    const Cache& cache = Loaded(path_);
-    const auto found = cache.entries.find(KeyOf(record));
-    return found == cache.entries.end() ? JournalEntry{} : found->second;
+    const std::string key = KeyOf(record);
+    for (const std::string* path : {&path_, &earlierPath_}) {
+        if (path->empty()) continue;
+        const Cache& cache = Loaded(*path);
+        if (const auto found = cache.entries.find(key); found != cache.entries.end()) return found->second;
+    }
+    return {};
 }
 
 void CommitJournal::Begin(const RecordIdentity& record, const std::string& templatePath,
@@ -184,10 +204,12 @@ void CommitJournal::Append(char state, const RecordIdentity& record, const std::
                        Escape(record.devicePath) + "\t" + std::to_string(record.length) + "\t" +
                        Escape(record.hash) + "\t" + Escape(templatePath) + "\t" + Escape(stamp);
     text += "\t" + Hex(Fnv1a(text)) + "\n";
-    Cache& cache = Cached();
+    jxaccess::DataFileLock lock;
+    LockJournal(path_, lock);
+    Cache& cache = Cached(path_);
     files::File file = files::File::Open(path_, files::OpenMode::ReadWrite, kSource);
     const int64_t size = file.Size();
-    const bool current = cache.path == path_ && cache.version == VersionOf(path_);
+    const bool current = cache.version == VersionOf(path_);
     cache.version = Version{};  // until the line is on disk
     // A torn last line must not swallow the new one.
     if (size > 0 && file.ReadAt(size - 1, 1) != "\n") text.insert(0, "\n");
@@ -201,13 +223,15 @@ void CommitJournal::Append(char state, const RecordIdentity& record, const std::
 
 void CommitJournal::Prune(double now) {
     if (!files::exists(path_)) return;
+    jxaccess::DataFileLock lock;
+    LockJournal(path_, lock);
     std::string kept;
     for (const Line& line : ReadLines(path_)) {
         double written = 0;
         if (vb::TryParseDate(line.fields[0], written) && now - written > kJournalKeptDays) continue;
         kept += line.text + "\n";
     }
-    Cached().version = Version{};
+    Cached(path_).version = Version{};
     files::replaceFile(path_, kept, kSource);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The commit journal: which device record files reached which data file, so that a record is added
 // once whatever fails between the insert and the removal of its device file. One line per step,
-// appended and forced to disk; a torn or damaged line is ignored.
+// appended under the journal's own lock and forced to disk; a torn or damaged line is ignored. It lies
+// in the system folder, which every program folder of the suite shares, so that programs of any
+// program folder committing into one application see each other's commits.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,9 +31,13 @@ struct JournalEntry {
 
 class CommitJournal {
 public:
-    // PocketJXSync.jnl in the program folder.
+    // PocketJXSync.jnl in the system folder.
     static std::string DefaultPath();
-    explicit CommitJournal(std::string path = DefaultPath()) : path_(std::move(path)) {}
+    // PocketJXSync.jnl in the program folder, where earlier versions kept the journal.
+    static std::string EarlierPath();
+    // `earlierPath`: a journal only read, for the files it has an entry for and `path` has not.
+    explicit CommitJournal(std::string path = DefaultPath(), std::string earlierPath = EarlierPath())
+        : path_(std::move(path)), earlierPath_(std::move(earlierPath)) {}
 
     // The last state written for the file.
     JournalEntry Find(const RecordIdentity& record) const;
@@ -51,6 +57,7 @@ private:
                 const std::string& stamp);
 
     std::string path_;
+    std::string earlierPath_;
 };
 
 }  // namespace jxsync

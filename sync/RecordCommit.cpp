@@ -155,8 +155,20 @@ void Recalculate(const Commit& c, JXaccess& data) {
 }
 
 Outcome CommitInto(const Commit& c, JXaccess& data, CommitJournal& journal) {
+    // The look for an earlier commit of the record, the insert, its recalculation and the journal's
+    // lines are one step for the other writers: a second commit of the same record waits, then finds
+    // the first one's, and no record moves in between, so the recalculation's number is the
+    // inserted record's.
+    std::optional<jxaccess::WriteLockHeld> lock;
+    try {
+        lock.emplace(data);
+    } catch (const vb::Error& e) {
+        FailurePath(c, e.Description());
+        return Outcome::Failed;
+    }
     std::optional<std::string> stamp;
     const JournalEntry earlier = journal.Find(c.identity);
+    if (earlier.state == JournalState::Done) return Outcome::FoundAdded;
     if (earlier.state == JournalState::Begun) {
         if (FoundInDataFile(c, data, earlier.stamp)) {
             try {
@@ -177,11 +189,7 @@ Outcome CommitInto(const Commit& c, JXaccess& data, CommitJournal& journal) {
         FailurePath(c, e.Description());
         return Outcome::Failed;
     }
-    // The insert and its recalculation are one step for the other writers: no record moves in
-    // between, so the recalculation's number is the inserted record's.
-    std::optional<jxaccess::WriteLockHeld> lock;
     try {
-        lock.emplace(data);
         data.InsertRecord();
     } catch (const vb::Error& e) {
         try {
@@ -193,7 +201,6 @@ Outcome CommitInto(const Commit& c, JXaccess& data, CommitJournal& journal) {
         return Outcome::Failed;
     }
     Recalculate(c, data);
-    lock.reset();
     try {
         journal.Done(c.identity, c.record.TemplatePath, written);
     } catch (const vb::Error& e) {

@@ -36,15 +36,6 @@ void CheckDataFile(EntryState& state) {
     if (DataFileChanged(state)) state.NeedsRefresh = true;
 }
 
-// A row's record number is the view's: once another program wrote the data file after the view
-// ran, it may name another record (one inserted before it, a reorganise). An add and a copy write
-// no record there, and a copy shows the values it takes.
-bool RowMayNameAnotherRecord(const EntryState& state) {
-    const bool writesTheRow =
-        state.Action == jxAction_Edit || state.Action == jxAction_Insert || state.Action == jxAction_Delete;
-    return writesTheRow && state.NeedsRefresh && !state.JXselect->LastJXDstamp().empty();
-}
-
 bool TemplateChanged(const EntryState& state) {
     return state.Engine()->JXTdateTime() != state.JXselect->LastJXTdateTime();
 }
@@ -134,21 +125,22 @@ bool RunOpeningHook(EntryState& state, EntryScreen& screen, const std::string& h
 // The part of Display after the checks; false when the action ended on the way.
 bool OpenAction(EntryState& state, EntryScreen& screen, std::string& answer) {
     auto& engine = *state.Engine();
+    // Another program's write since the view ran only asks for a refresh: the record shown is the
+    // one read now, and its save lands on that record or is refused.
     CheckDataFile(state);
-    if (RowMayNameAnotherRecord(state)) {
-        ui::MsgBox(DataFileChangedMessage(engine.Title()), ui::vbExclamation, kUpdateTitle);
-        DoneUpdating(state, screen, true, true);
-        return false;
-    }
     screen.ShowPanes(false);
     state.Status = jxModify_Busy;
     state.AppPath = files::FolderOf(engine.Filename());
     state.AppFileName = files::FileNameOf(engine.Filename());
     state.CurrentRecordNo = state.Repository->RowData(state.CurrentRow);
-    state.RecordShown.clear();
+    state.RecordShown = {};
     if (state.Action != jxAction_Add) {
         engine.GetRecord(vb::Variant(state.CurrentRecordNo));
-        if (engine.RecordReadAt() == state.CurrentRecordNo) state.RecordShown = engine.RecordAsRead();
+        if (engine.RecordReadAt() == state.CurrentRecordNo) {
+            // A copy writes a new record: only a rewrite follows the record shown.
+            if (state.Action != jxAction_Copy) engine.FindRecordReadAlone();
+            state.RecordShown = engine.RecordReadNow();
+        }
     }
     LoadScripts(state);
     if (state.Action == jxAction_Add) RunPreProcess(state);
@@ -207,11 +199,6 @@ std::string TemplateChangedMessage(const std::string& title, bool dataLost) {
     if (dataLost)
         message += std::string("WARNING: Data entered on this screen will be lost!") + kCrLf + kCrLf;
     return message + "Please Refresh Current View before attempting any updates.";
-}
-
-std::string DataFileChangedMessage(const std::string& title) {
-    return "The JX Application Data File (JXD) for [" + title + "] has changed!" + std::string(kCrLf) +
-           kCrLf + "Please Refresh Current View before attempting any updates.";
 }
 
 void Display(EntryState& state, EntryScreen& screen) {

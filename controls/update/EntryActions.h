@@ -32,7 +32,5 @@ void DoneUpdating(EntryState& state, EntryScreen& screen, bool cancel, bool need
 
 // The template changed since the view ran: the message of Display, and the save's longer one.
 std::string TemplateChangedMessage(const std::string& title, bool dataLost);
-// An edit, insert or delete refused because the rows may no longer name their records.
-std::string DataFileChangedMessage(const std::string& title);
 
 }  // namespace jxupdate

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/update/EntryInfo.h"
+#include "engine/RecordRead.h"
 #include "platform/script/ScriptHost.h"
 
 namespace jxaccess {
@@ -67,9 +68,9 @@ public:
     int32_t CurrentRow = 0;
     int32_t CurrentCol = 0;
     int32_t CurrentRecordNo = 0;
-    // The bytes of record CurrentRecordNo as the screen read them when it opened: the record an
-    // edit, insert or delete means, wherever another program has moved it since.
-    std::vector<uint8_t> RecordShown;
+    // Record CurrentRecordNo as the screen read it when it opened: the record an edit, insert or
+    // delete means, wherever another program has moved it since.
+    jxaccess::RecordRead RecordShown;
     bool NeedsRefresh = false;
     // Both 1-based: entry 0 is unused, so that entry i belongs to template field i.
     std::vector<std::string> OldValues;

@@ -96,7 +96,8 @@ private:
         e_->setCheckDatesBeforeWrite(true);
         // The record as shown, with the view's columns as the screen left them: a rewrite of it
         // writes it where it is now, or not at all.
-        const std::vector<uint8_t> stored = Shown();
+        const jxaccess::RecordRead shown = Shown();
+        const std::vector<uint8_t>& stored = shown.bytes;
         {
             JXaccess asShown;
             asShown.OpenFile(vb::Variant(e_->Filename()));
@@ -109,7 +110,7 @@ private:
             const int security = e_->SecVariable();
             if (security > 0 && security <= fieldCount_)
                 asShown.setValue(RecordWriterIndex(security), e_->Value(RecordWriterIndex(security)));
-            e_->SetCurrentRecord(stored, recNo);
+            e_->SetCurrentRecord(shown);
             for (int i = 1; i <= fieldCount_; ++i)
                 e_->setValue(RecordWriterIndex(i), asShown.Value(RecordWriterIndex(i)));
             asShown.CloseFile();
@@ -132,7 +133,7 @@ private:
         for (int i = 1; i <= fieldCount_; ++i)
             s_.OldValues[static_cast<size_t>(i)] = ValueToText(e_->Value(RecordWriterIndex(i)));
         // Before the record shown, wherever it is now.
-        e_->SetCurrentRecord(Shown(), s_.CurrentRecordNo);
+        e_->SetCurrentRecord(Shown());
         const int32_t recNo = s_.CurrentRecordNo = e_->PlaceOfRecordRead(s_.CurrentRecordNo);
         e_->OpenRecordGap(recNo);
         try {
@@ -163,10 +164,10 @@ private:
 
     void Delete() {
         e_->setFlushBuffers(false);
-        const std::vector<uint8_t> stored = Shown();
-        e_->SetCurrentRecord(stored, s_.CurrentRecordNo);
+        const jxaccess::RecordRead shown = Shown();
+        e_->SetCurrentRecord(shown);
         e_->setDeleted(true);
-        const int32_t recNo = s_.CurrentRecordNo = Overwrite(s_.CurrentRecordNo, stored);
+        const int32_t recNo = s_.CurrentRecordNo = Overwrite(s_.CurrentRecordNo, shown.bytes);
         Log("D");
         Hook("D");
         rep_->DeleteRecord(s_.CurrentRow);
@@ -181,9 +182,10 @@ private:
     }
 
     // The record the screen opened on, as it read it.
-    std::vector<uint8_t> Shown() const {
-        if (!s_.RecordShown.empty()) return s_.RecordShown;
-        if (e_->RecordReadAt() == s_.CurrentRecordNo) return e_->RecordAsRead();
+    jxaccess::RecordRead Shown() const {
+        if (s_.RecordShown.recNo == s_.CurrentRecordNo && !s_.RecordShown.bytes.empty())
+            return s_.RecordShown;
+        if (e_->RecordReadAt() == s_.CurrentRecordNo) return e_->RecordReadNow();
         throw jxaccess::StaleRecordError(s_.CurrentRecordNo, "could not be read", kProcedure);
     }
 

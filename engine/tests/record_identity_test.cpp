@@ -1,5 +1,6 @@
 // A rewrite of the record read, after another writer changed the file since the read: it goes to
-// that record wherever it now stands, or, when the record cannot be told, nowhere.
+// that record wherever it now stands, or, when the record cannot be told from another, nowhere. A
+// record is followed to another place only once it was seen alone in the file as it was read.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,6 +42,7 @@ public:
         other.setValue(vb::Variant(3), vb::Variant(lot));
         other.InsertRecord();
     }
+    void ReaderLooksWhetherTheRecordStandsAlone() { reader.FindRecordReadAlone(); }
     void OtherRewrites(int32_t recNo, const std::string& lot) {
         other.GetRecord(vb::Variant(recNo));
         other.setValue(vb::Variant(3), vb::Variant(lot));
@@ -88,10 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](RecordIdentityTest& t) { t.OtherRewrites(4, "X"); },
                                    3,
                                    {"A", "B", "C*", "X", "E"}},
-                      IdentityCase{"InsertedBefore",
-                                   [](RecordIdentityTest& t) { t.OtherInsertsFirst("Z"); },
+                      IdentityCase{"InsertedBeforeARecordSeenAlone",
+                                   [](RecordIdentityTest& t) {
+                                       t.ReaderLooksWhetherTheRecordStandsAlone();
+                                       t.OtherInsertsFirst("Z");
+                                   },
                                    4,
                                    {"Z", "A", "B", "C*", "D", "E"}},
+                      IdentityCase{"InsertedBeforeARecordNotSeenAlone",
+                                   [](RecordIdentityTest& t) { t.OtherInsertsFirst("Z"); },
+                                   0,
+                                   {"Z", "A", "B", "C", "D", "E"}},
+                      IdentityCase{"SeenAloneThenChangedWhileATwinWasMade",
+                                   [](RecordIdentityTest& t) {
+                                       t.ReaderLooksWhetherTheRecordStandsAlone();
+                                       t.OtherRewrites(5, "C");
+                                       t.OtherRewrites(3, "X");
+                                   },
+                                   0,
+                                   {"A", "B", "X", "D", "C"}},
                       IdentityCase{"TheRecordReadChanged",
                                    [](RecordIdentityTest& t) { t.OtherRewrites(3, "X"); },
                                    0,

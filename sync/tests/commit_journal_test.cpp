@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "platform/fs/File.h"
 #include "platform/vb/DateTime.h"
 #include "sync/CommitJournal.h"
+#include "testing/ForkedProcess.h"
 #include "testing/TempFolder.h"
 
 namespace jxsync {
@@ -13,7 +18,7 @@ namespace {
 class JournalTest : public ::testing::Test {
 protected:
     void TearDown() override { vb::ResetClockForTesting(); }
-    std::string Path() const { return (temp / "program" / "PocketJXSync.jnl").string(); }
+    std::string Path() const { return (temp / "system" / "PocketJXSync.jnl").string(); }
 
     jxtest::TempFolder temp;
     const RecordIdentity record{"\\Templates\\A[B]\\20050708080000.OUT", 40, HashRecordBytes("bytes")};
@@ -90,6 +95,44 @@ TEST_F(JournalTest, AnUnwritableJournalRaises) {
     EXPECT_ANY_THROW(CommitJournal().Done(record, "C:\\A.JXT", "s"));
     files::SetWriteFaultForTesting(0);
     EXPECT_EQ(CommitJournal().Find(record).state, JournalState::None);
+}
+
+// Another program writes the journal at the same time as this one appends a line, held in the midst
+// of it: a program committing into another application, once it found where its line goes, or a
+// prune about to put the journal's new file in place. No line is written over or lost.
+TEST_F(JournalTest, ALineAppendedWhileAnotherProgramWritesTheJournalIsKept) {
+    const RecordIdentity other{"\\Templates\\Other[B]\\20050708090000.OUT", 41, HashRecordBytes("other")};
+    struct Case {
+        const char* other;
+        files::FileStep heldAt;
+        std::function<void()> write;
+        JournalState othersState;
+    };
+    const Case cases[] = {
+        {"append", files::FileStep::Write, [&] { CommitJournal().Done(other, "C:\\OTHER.JXT", "s"); },
+         JournalState::Done},
+        {"prune", files::FileStep::Rename, [] { CommitJournal().Prune(vb::Now()); }, JournalState::None},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(Path());
+        CommitJournal().Begin(record, "C:\\A.JXT", "s");
+        jxtest::Forked first([&](const std::function<void()>& ready) {
+            files::SetFileStepHookForTesting([&](files::FileStep step, const std::string&) {
+                if (step != c.heldAt) return 0;
+                files::SetFileStepHookForTesting({});
+                ready();
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                return 0;
+            });
+            c.write();
+            return 0;
+        });
+        ASSERT_TRUE(first.Ready()) << c.other;
+        CommitJournal().Done(record, "C:\\A.JXT", "s");
+        EXPECT_EQ(first.Wait(), 0) << c.other;
+        EXPECT_EQ(CommitJournal().Find(record).state, JournalState::Done) << c.other;
+        EXPECT_EQ(CommitJournal().Find(other).state, c.othersState) << c.other;
+    }
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/JXaccess.h"
@@ -25,6 +28,7 @@
 #include "sync/RecordCommit.h"
 #include "sync/SyncState.h"
 #include "sync/tests/CommitFixture.h"
+#include "testing/ForkedProcess.h"
 #include "testing/TempFolder.h"
 
 namespace jxsync {
@@ -297,6 +301,54 @@ TEST_F(CommitTest, ABeginWithoutTheRecordCommitsOnceWithTheJournalsStamp) {
     EXPECT_EQ(JournalStateOf(key), JournalState::Done);
     EXPECT_TRUE(CommitDeviceRecord(kTemplateKey, key));
     EXPECT_EQ(Stored().size(), 1u);
+}
+
+// One record committed by two programs at once, the first held once its journal's begin is on
+// disk: the second waits for the first's commit, finds it and adds nothing, whether the two run from
+// one program folder or from two installations' own.
+TEST_F(CommitTest, ARecordCommittedByTwoProgramsAtOnceIsStoredOnce) {
+    for (const char* firstsProgramFolder : {"program", "other installation"}) {
+        CreateApplication();
+        const std::string key = Pending("20050708080000", "V3 = 1\r\n");
+        jxtest::Forked first([&](const std::function<void()>& ready) {
+            setenv("JX_PROGRAM_DIR", (temp / firstsProgramFolder).c_str(), 1);
+            files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+                if (step != files::FileStep::Flush || !path.ends_with(std::string(kJournalFileName)))
+                    return 0;
+                files::SetFileStepHookForTesting({});
+                ready();
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                return 0;
+            });
+            return CommitDeviceRecord(kTemplateKey, key) ? 0 : 1;
+        });
+        ASSERT_TRUE(first.Ready()) << firstsProgramFolder;
+        EXPECT_TRUE(CommitDeviceRecord(kTemplateKey, key)) << firstsProgramFolder;
+        EXPECT_EQ(first.Wait(), 0) << firstsProgramFolder;
+        EXPECT_EQ(Stored().size(), 1u) << firstsProgramFolder;
+        EXPECT_EQ(JournalStateOf(key), JournalState::Done) << firstsProgramFolder;
+        std::filesystem::remove(CommitJournal::DefaultPath());
+    }
+}
+
+// A journal an earlier version left in the program folder still counts: a record it holds as
+// committed, or as begun and found in the data file, is not added again.
+TEST_F(CommitTest, AJournalLeftInTheProgramFolderIsHonoured) {
+    for (const bool itsDoneFailed : {false, true}) {
+        CreateApplication();
+        const std::string lines = "V2 = 08:00:00\r\nV3 = 1\r\n";
+        if (itsDoneFailed) CommitJournal::FailNextWriteForTesting('D');
+        EXPECT_EQ(CommitNew("20050708080000", lines), !itsDoneFailed) << itsDoneFailed;
+        ASSERT_EQ(Stored().size(), 1u) << itsDoneFailed;
+        std::filesystem::rename(CommitJournal::DefaultPath(), CommitJournal::EarlierPath());
+        std::filesystem::remove(temp / "program" / "PocketJXSync.log");
+        ListTemplate(AppPath() + ".JXT");
+        EXPECT_TRUE(CommitNew("20050708080000", lines)) << itsDoneFailed;
+        EXPECT_EQ(Stored().size(), 1u) << itsDoneFailed;
+        EXPECT_NE(Log().find("was already added to the"), std::string::npos) << itsDoneFailed;
+        std::filesystem::remove(CommitJournal::DefaultPath());
+        std::filesystem::remove(CommitJournal::EarlierPath());
+    }
 }
 
 }  // namespace

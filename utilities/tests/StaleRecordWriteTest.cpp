@@ -6,9 +6,11 @@
 // that refuses wrote nothing and said so.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "controls/update/EntryActions.h"
 #include "controls/update/EntryScreen.h"
@@ -174,14 +176,42 @@ protected:
         return {"copy under the lock", files::FileStep::Flush, "/$TEMP$" + name + ".jxd"};
     }
 
-    // A reorganise of `name` (tags 3, 6 and 9 deleted) that holds the lock before its exchange until
-    // `go` is there.
-    AddRun HeldReorganise(const std::string& name, const std::string& go) const {
-        for (int tag : {3, 6, 9}) Delete(name, tag);
+    // A reorganise of `name` (tags 3, 6 and 9 deleted, or `deleted`) that holds the lock before its
+    // exchange until `go` is there.
+    AddRun HeldReorganise(const std::string& name, const std::string& go,
+                          const std::vector<int>& deleted = {3, 6, 9}) const {
+        for (int tag : deleted) Delete(name, tag);
         const std::string marker = Path(name + ".reached");
         AddRun run = StartReorganise(name, [=] { HoldAt(CopyUnderTheLock(name), marker, go); });
         EXPECT_TRUE(WaitForFile(marker)) << "the reorganise never reached its exchange";
         return run;
+    }
+
+    // A move of every record of `name` into `archive` that holds the lock before its exchange until
+    // `go` is there.
+    AddRun HeldMove(const std::string& name, const std::string& archive, const std::string& go) const {
+        const std::string marker = Path(name + ".reached");
+        AddRun run = StartMove(name, archive, [=] { HoldAt(CopyUnderTheLock(name), marker, go); });
+        EXPECT_TRUE(WaitForFile(marker)) << "the move never reached its exchange";
+        return run;
+    }
+
+    // Another program's edit (tag 60) or delete of record `recNo`, waited for.
+    void WriteAsAnotherProgram(const std::string& name, int32_t recNo, bool deletes) const {
+        const pid_t other = StartForked([=, this] {
+            jxaccess::JXaccess a;
+            a.setOpenMode(jxaccess::FileUpdate);
+            a.OpenFile(vb::Variant(Path(name)));
+            a.GetRecord(vb::Variant(recNo));
+            if (deletes)
+                a.setDeleted(true);
+            else
+                a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(60.0));
+            a.PutRecord(vb::Variant(recNo));
+            a.CloseFile();
+            return 0;
+        });
+        ASSERT_EQ(WaitFor(other), 0);
     }
 
     // The records after the reorganise, `edited` in place of tag 7 (0: tag 7 deleted), when it
@@ -194,8 +224,9 @@ protected:
 };
 
 // The entry's edit, delete and insert of row 6 (tag 6) after another program inserted a record
-// before it: once the view ran before that insert, a screen opened after it is refused, since the
-// row's number may name another record; a screen open before it saves into tag 6, wherever it is.
+// before it, the view run before that insert: a screen opened after it shows the record at the
+// row's number then (tag 5) and saves into that one; a screen open before it saves into tag 6,
+// wherever it is. Either asks for a refresh.
 struct AfterInsertCase {
     const char* name;
     int action;
@@ -217,35 +248,31 @@ TEST_P(EntryAfterInsertTest, WritesTheRecordShownOrRefuses) {
     if (entry.Open()) {
         if (c.action == jxupdate::jxAction_Edit) entry.Type(kTagVariable, "66");
         if (c.action == jxupdate::jxAction_Insert) {
-            entry.Type(2, "08:05:30");
+            // Between the record shown and the one before it.
+            entry.Type(2, c.insertBeforeDisplay ? "08:04:45" : "08:05:30");
             entry.Type(kTagVariable, "55");
         }
         entry.Save();
     }
     EXPECT_EQ(InOrder("T"), c.expected);
-    if (c.insertBeforeDisplay) {
-        EXPECT_EQ(Messages().back(), jxupdate::DataFileChangedMessage("T"));
-        EXPECT_TRUE(entry.cancelled);
-        EXPECT_TRUE(entry.refresh) << "the view is run again";
-        EXPECT_EQ(AuditTags("T"), (TagCounts{})) << "nothing written, nothing logged";
-    } else {
-        EXPECT_TRUE(entry.Completed()) << ::testing::PrintToString(Messages());
-        EXPECT_TRUE(entry.refresh) << "the other program's record is shown only by a refresh";
-        const int logged = c.action == jxupdate::jxAction_Edit     ? 66
-                           : c.action == jxupdate::jxAction_Insert ? 55
-                                                                   : 6;
-        EXPECT_EQ(AuditTags("T"), (TagCounts{{logged, 1}})) << "the line names the record written";
-    }
+    EXPECT_TRUE(entry.Completed()) << ::testing::PrintToString(Messages());
+    EXPECT_TRUE(entry.refresh) << "the other program's record is shown only by a refresh";
+    const int logged = c.action == jxupdate::jxAction_Edit     ? 66
+                       : c.action == jxupdate::jxAction_Insert ? 55
+                       : c.insertBeforeDisplay                 ? 5
+                                                               : 6;
+    EXPECT_EQ(AuditTags("T"), (TagCounts{{logged, 1}})) << "the line names the record written";
 }
-
-const std::vector<int> kWithFortyFive{1, 2, 3, 4, 45, 5, 6, 7, 8, 9, 10};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EntryAfterInsertTest,
     ::testing::Values(
-        AfterInsertCase{"EditOpenedAfter", jxupdate::jxAction_Edit, true, kWithFortyFive},
-        AfterInsertCase{"DeleteOpenedAfter", jxupdate::jxAction_Delete, true, kWithFortyFive},
-        AfterInsertCase{"InsertOpenedAfter", jxupdate::jxAction_Insert, true, kWithFortyFive},
+        AfterInsertCase{
+            "EditOpenedAfter", jxupdate::jxAction_Edit, true, {1, 2, 3, 4, 45, 66, 6, 7, 8, 9, 10}},
+        AfterInsertCase{
+            "DeleteOpenedAfter", jxupdate::jxAction_Delete, true, {1, 2, 3, 4, 45, -5, 6, 7, 8, 9, 10}},
+        AfterInsertCase{
+            "InsertOpenedAfter", jxupdate::jxAction_Insert, true, {1, 2, 3, 4, 45, 55, 5, 6, 7, 8, 9, 10}},
         AfterInsertCase{
             "EditOpenedBefore", jxupdate::jxAction_Edit, false, {1, 2, 3, 4, 45, 5, 66, 7, 8, 9, 10}},
         AfterInsertCase{
@@ -342,6 +369,256 @@ TEST_F(StaleRecordWriteTest, AScriptsPutRecordAcrossAReorganiseWritesTheRecordIt
         EXPECT_TRUE(reorganised == 0 || reorganised == 1) << Said(reorganise);
         EXPECT_EQ(WaitFor(script), 0) << Said(script);
         EXPECT_EQ(InOrder(name), AfterReorganise(reorganised == 0, 77));
+        if (HasFailure()) break;
+    }
+}
+
+// Tags 1 to 10 with tag 6 twice, byte for byte alike (as two adds of the same values in the same
+// second are): the entry control, or a script, opens record 6 and another program edits or deletes
+// it before the save. The save cannot tell the record it read from its twin at 7, which nobody
+// chose: it writes nothing and says so, whichever of edit and delete each side does.
+struct TwinCase {
+    const char* name;
+    bool byScript;
+    bool deletes;       // the entry or script deletes, or edits (tag 66)
+    bool otherDeletes;  // the other program deletes record 6, or edits it (tag 60)
+};
+
+class TwinRecordTest : public StaleRecordWriteTest, public ::testing::WithParamInterface<TwinCase> {};
+
+TEST_P(TwinRecordTest, ARewriteOfARecordWithATwinIsRefusedOnceTheRecordChanged) {
+    const TwinCase& c = GetParam();
+    CreateTagged("T", {});
+    std::vector<std::string> times;
+    for (int minute : {1, 2, 3, 4, 5, 6, 6, 8, 9, 10}) times.push_back("08:" + Two(minute) + ":00");
+    Append("T", {1, 2, 3, 4, 5, 6, 6, 8, 9, 10}, times);
+    const std::vector<int> expected{1, 2, 3, 4, 5, c.otherDeletes ? -6 : 60, 6, 8, 9, 10};
+    if (c.byScript) {
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(Path("T")));
+        a.GetRecord(vb::Variant(int32_t{6}));
+        WriteAsAnotherProgram("T", 6, c.otherDeletes);
+        if (c.deletes)
+            a.setDeleted(true);
+        else
+            a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(66.0));
+        try {
+            a.PutRecord(vb::Variant(int32_t{6}));
+            ADD_FAILURE() << "the script's PutRecord 6 went through";
+        } catch (const vb::Error& e) {
+            EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
+        }
+        a.CloseFile();
+    } else {
+        Entry entry(Path("T"));
+        ASSERT_EQ(entry.repository->RowData(6), 6);
+        entry.screen.shown = [&] { WriteAsAnotherProgram("T", 6, c.otherDeletes); };
+        entry.Display(c.deletes ? jxupdate::jxAction_Delete : jxupdate::jxAction_Edit, 6);
+        if (!c.deletes) {
+            entry.Type(kTagVariable, "66");
+            entry.Save();
+        }
+        EXPECT_FALSE(entry.Completed());
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_NE(Messages().back().find("nothing was written"), std::string::npos) << Messages().back();
+        EXPECT_EQ(AuditTags("T"), (TagCounts{})) << "nothing written, nothing logged";
+    }
+    EXPECT_EQ(InOrder("T"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwinRecordTest,
+                         ::testing::Values(TwinCase{"EntryEditBesideEdit", false, false, false},
+                                           TwinCase{"EntryEditBesideDelete", false, false, true},
+                                           TwinCase{"EntryDeleteBesideDelete", false, true, true},
+                                           TwinCase{"EntryDeleteBesideEdit", false, true, false},
+                                           TwinCase{"ScriptEditBesideDelete", true, false, true},
+                                           TwinCase{"ScriptDeleteBesideEdit", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A script reads record 6, the first of two records byte for byte alike; another program edits it,
+// and a reorganise that leaves out tag 3 moves the twin to number 6: the script's PutRecord 6
+// does not write the twin, which nobody chose.
+TEST_F(StaleRecordWriteTest, AScriptsRewriteAfterAReorganiseTakesNoTwinForTheRecordRead) {
+    CreateTagged("T", {});
+    std::vector<std::string> times;
+    for (int minute : {1, 2, 3, 4, 5, 6, 6, 8, 9, 10}) times.push_back("08:" + Two(minute) + ":00");
+    Append("T", {1, 2, 3, 4, 5, 6, 6, 8, 9, 10}, times);
+    Delete("T", 3);
+    jxaccess::JXaccess a;
+    a.setOpenMode(jxaccess::FileUpdate);
+    a.OpenFile(vb::Variant(Path("T")));
+    a.GetRecord(vb::Variant(int32_t{6}));
+    WriteAsAnotherProgram("T", 6, false);
+    int32_t reorganised = 0;
+    Reorganise("T", &reorganised);
+    ASSERT_GT(reorganised, 0) << "the reorganise put its files in place";
+    a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(66.0));
+    try {
+        a.PutRecord(vb::Variant(int32_t{6}));
+        ADD_FAILURE() << "the script's PutRecord 6 went through";
+    } catch (const vb::Error& e) {
+        EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
+    }
+    a.CloseFile();
+    EXPECT_EQ(InOrder("T"), (std::vector<int>{1, 2, 4, 5, 60, 6, 8, 9, 10}));
+}
+
+// The add program appends a record every half second while the entry control edits tag 6, inserts
+// tag 55 before tag 5 and deletes tag 3, each opened a second after its view ran, with an add in
+// between: each save goes through at the first try, into the record shown, and asks for a refresh.
+TEST_F(StaleRecordWriteTest, EntriesBesideARunningAddLandOnTheRecordShownAtTheFirstTry) {
+    CreateTen("T");
+    const std::string stop = Path("adds.stop");
+    const pid_t adds = StartForked([=, this] {
+        for (int tag = 100; !files::exists(stop); ++tag) {
+            if (WaitFor(Add("T", tag)) != 0) return 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        return 0;
+    });
+    struct Step {
+        int action;
+        int32_t row;
+        std::vector<std::pair<int, std::string>> typed;
+    };
+    const std::vector<Step> steps{{jxupdate::jxAction_Edit, 6, {{kTagVariable, "66"}}},
+                                  {jxupdate::jxAction_Insert, 5, {{2, "08:04:30"}, {kTagVariable, "55"}}},
+                                  {jxupdate::jxAction_Delete, 3, {}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE("action " + std::to_string(step.action));
+        Entry entry(Path("T"));
+        // A second later, as an operator presses the button, and at least one add after the view.
+        const int64_t viewed = files::fileSize(Path("T.jxd"));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ASSERT_TRUE(WaitUntil([&] { return files::fileSize(Path("T.jxd")) > viewed; }));
+        entry.Display(step.action, step.row);
+        if (entry.Open()) {
+            for (const auto& [variable, text] : step.typed) entry.Type(variable, text);
+            entry.Save();
+        }
+        EXPECT_TRUE(entry.Completed()) << ::testing::PrintToString(Messages());
+        EXPECT_TRUE(entry.refresh) << "the add program's records are shown by a refresh";
+    }
+    Go(stop);
+    ASSERT_EQ(WaitFor(adds), 0);
+    std::vector<int> tags = InOrder("T");
+    ASSERT_GT(tags.size(), 11u);
+    const std::vector<int> added(tags.begin() + 11, tags.end());
+    tags.resize(11);
+    EXPECT_EQ(tags, (std::vector<int>{1, 2, -3, 4, 55, 5, 66, 7, 8, 9, 10}));
+    EXPECT_EQ(added, Range(100, static_cast<int>(added.size()))) << "every add once, in its order";
+    const TagCounts audit = AuditTags("T");
+    for (int tag : {66, 55, 3}) EXPECT_EQ(audit.count(tag) ? audit.at(tag) : 0, 1) << tag;
+}
+
+// The entry control (edit, delete) and a script (GetRecord 7 ... PutRecord 7) write tag 7, record 7,
+// while a reorganise that leaves out the even tags holds the lock before its exchange: record 7 lies
+// past the end of the five records put in place. The write goes to tag 7 where the reorganise put
+// it (or in the old files when the reorganise gave up), never at the end.
+TEST_F(StaleRecordWriteTest, ARewritePastTheEndOfAShrunkFileLandsOnTheRecordRead) {
+    enum class Writer { EntryEdit, EntryDelete, Script };
+    for (const Writer writer : {Writer::EntryEdit, Writer::EntryDelete, Writer::Script}) {
+        const int round = static_cast<int>(writer);
+        SCOPED_TRACE("writer " + std::to_string(round));
+        const std::string name = "P" + std::to_string(round), go = Path(name + ".go"),
+                          reading = Path(name + ".read");
+        CreateTen(name);
+        const AddRun reorganise = HeldReorganise(name, go, {2, 4, 6, 8, 10});
+        const AddRun rewrite = StartWriter(name + "-rewrite", [=, this](std::string& noted) {
+            if (writer == Writer::Script) {
+                jxaccess::JXaccess a;
+                a.setOpenMode(jxaccess::FileUpdate);
+                a.OpenFile(vb::Variant(Path(name)));
+                a.GetRecord(vb::Variant(int32_t{7}));
+                if (vb::CDbl(a.Value(vb::Variant(int16_t{kTagVariable}))) != 7) return 5;
+                a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(77.0));
+                std::ofstream(reading) << "read\n";
+                a.PutRecord(vb::Variant(int32_t{7}));
+                a.CloseFile();
+                return 0;
+            }
+            Entry e(Path(name));
+            if (e.repository->RowData(4) != 7) return 5;
+            std::ofstream(reading) << "viewed\n";
+            const bool edit = writer == Writer::EntryEdit;
+            e.Display(edit ? jxupdate::jxAction_Edit : jxupdate::jxAction_Delete, 4);
+            if (edit) {
+                e.Type(kTagVariable, "77");
+                e.Save();
+            }
+            for (const std::string& m : Messages()) noted += m + "\n";
+            return e.Completed() ? 0 : 1;
+        });
+        EXPECT_TRUE(WaitForFile(reading)) << Said(rewrite);
+        EXPECT_TRUE(WaitUntilWaitingForTheLock(rewrite, name));
+        Go(go);
+        const int reorganised = WaitFor(reorganise);
+        EXPECT_TRUE(reorganised == 0 || reorganised == 1) << Said(reorganise);
+        EXPECT_EQ(WaitFor(rewrite), 0) << Said(rewrite);
+        const int seven = writer == Writer::EntryDelete ? -7 : 77;
+        const std::vector<int> expected = reorganised == 0
+                                              ? std::vector<int>{1, 3, 5, seven, 9}
+                                              : std::vector<int>{1, -2, 3, -4, 5, -6, seven, -8, 9, -10};
+        EXPECT_EQ(InOrder(name), expected);
+        if (HasFailure()) break;
+    }
+}
+
+// The same writers of tag 7 while a move of every record into an archive holds the lock before its
+// exchange: once the move has put its files in place the record read is in the archive, and the
+// write refuses, writing nothing; the archive holds tag 7 once, as it was.
+TEST_F(StaleRecordWriteTest, ARewriteAfterAMoveOfItsRecordWritesNothing) {
+    enum class Writer { EntryEdit, EntryDelete, Script };
+    for (const Writer writer : {Writer::EntryEdit, Writer::EntryDelete, Writer::Script}) {
+        const int round = static_cast<int>(writer);
+        SCOPED_TRACE("writer " + std::to_string(round));
+        const std::string name = "M" + std::to_string(round), archive = "Arc" + std::to_string(round),
+                          go = Path(name + ".go"), reading = Path(name + ".read");
+        CreateTen(name);
+        const AddRun move = HeldMove(name, archive, go);
+        const AddRun rewrite = StartWriter(name + "-rewrite", [=, this](std::string& noted) {
+            if (writer == Writer::Script) {
+                jxaccess::JXaccess a;
+                a.setOpenMode(jxaccess::FileUpdate);
+                a.OpenFile(vb::Variant(Path(name)));
+                a.GetRecord(vb::Variant(int32_t{7}));
+                a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(77.0));
+                std::ofstream(reading) << "read\n";
+                try {
+                    a.PutRecord(vb::Variant(int32_t{7}));
+                } catch (const vb::Error& e) {
+                    noted += e.Description();
+                    return 1;
+                }
+                return 0;
+            }
+            Entry e(Path(name));
+            std::ofstream(reading) << "viewed\n";
+            const bool edit = writer == Writer::EntryEdit;
+            e.Display(edit ? jxupdate::jxAction_Edit : jxupdate::jxAction_Delete, 7);
+            if (edit) {
+                e.Type(kTagVariable, "77");
+                e.Save();
+            }
+            for (const std::string& m : Messages()) noted += m + "\n";
+            return e.Completed() ? 0 : 1;
+        });
+        EXPECT_TRUE(WaitForFile(reading)) << Said(rewrite);
+        EXPECT_TRUE(WaitUntilWaitingForTheLock(rewrite, name));
+        Go(go);
+        const int moved = WaitFor(move);
+        EXPECT_TRUE(moved == 0 || moved == 1) << Said(move);
+        const int seven = writer == Writer::EntryDelete ? -7 : 77;
+        if (moved == 0) {
+            EXPECT_EQ(WaitFor(rewrite), 1) << Said(rewrite);
+            EXPECT_NE(Said(rewrite).find("nothing was written"), std::string::npos) << Said(rewrite);
+            EXPECT_EQ(InOrder(name), std::vector<int>{});
+            EXPECT_EQ(InOrder(archive), Range(1, 10));
+        } else {
+            EXPECT_EQ(WaitFor(rewrite), 0) << Said(rewrite);
+            EXPECT_EQ(InOrder(name), (std::vector<int>{1, 2, 3, 4, 5, 6, seven, 8, 9, 10}));
+        }
         if (HasFailure()) break;
     }
 }
