@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include <utility>
 
 #include "engine/ApplicationSet.h"
@@ -115,19 +116,23 @@ std::string MakingLockOf(const std::string& base) {
     return files::resolve(base + std::string(kMakingLockExtension));
 }
 
-std::string LockOrderKey(const std::string& path) {
+std::string ApplicationKey(const std::string& path) {
+    // resolve() finds the existing spelling of each component, the exact one first.
     const std::string base = files::resolve(ApplicationBaseOf(path));
     std::error_code error;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(base, error);
-    std::string key =
-        error ? std::filesystem::absolute(base, error).lexically_normal().string() : canonical.string();
+    return error ? std::filesystem::absolute(base, error).lexically_normal().string() : canonical.string();
+}
+
+std::string LockOrderKey(const std::string& path) {
+    std::string key = ApplicationKey(path);
     for (char& c : key) c = files::FoldCase(c);
     return key;
 }
 
 struct RewriteLocks::Held {
     std::string base;
-    std::string key;    // LockOrderKey: one for every spelling of the application's name
+    std::string key;    // ApplicationKey: one for every spelling of the application's name
     JXaccess access;    // an existing application, opened for writing and locked
     DataFileLock made;  // or the lock made for an application not yet there
 };
@@ -153,7 +158,7 @@ void RewriteLocks::Hold(const std::string& path) {
         }
         auto held = std::make_unique<Held>();
         held->base = base;
-        held->key = LockOrderKey(base);
+        held->key = ApplicationKey(base);
         if (TemplateOnDisk(base)) {
             held->access.setOpenMode(FileUpdate);
             // The open for writing finishes or undoes an exchange of the application cut short.
@@ -183,17 +188,20 @@ void RewriteLocks::Hold(const std::string& path) {
 }
 
 void RewriteLocks::HoldAll(const std::vector<std::string>& paths) {
-    std::vector<std::pair<std::string, std::string>> ordered;
-    for (const std::string& path : paths) ordered.emplace_back(LockOrderKey(path), path);
+    // Two applications whose names differ only in letter case are two here: the key of each breaks
+    // the tie, so that every program takes them in the same order too.
+    std::vector<std::tuple<std::string, std::string, std::string>> ordered;
+    for (const std::string& path : paths)
+        ordered.emplace_back(LockOrderKey(path), ApplicationKey(path), path);
     std::sort(ordered.begin(), ordered.end());
-    for (const auto& [key, path] : ordered) Hold(path);
+    for (const auto& [order, key, path] : ordered) Hold(path);
 }
 
 void RewriteLocks::HoldName(const std::string& path) {
     const std::string base = ApplicationBaseOf(path);
     const Held* held = Find(base);
     if (held && held->made.Held()) return;  // a missing application's lock is the name's
-    const std::string key = LockOrderKey(base);
+    const std::string key = ApplicationKey(base);
     for (const std::unique_ptr<Held>& name : names_)
         if (name->key == key) return;
     const WaitBound bound;
@@ -214,7 +222,7 @@ void RewriteLocks::Include(const JXaccess& holder) {
 
 RewriteLocks::Held* RewriteLocks::Find(const std::string& path) const {
     // The same application whatever spelling or form of its name was given, through whatever links.
-    const std::string key = LockOrderKey(path);
+    const std::string key = ApplicationKey(path);
     for (const std::unique_ptr<Held>& held : held_)
         if (held->key == key) return held.get();
     return nullptr;
@@ -222,9 +230,9 @@ RewriteLocks::Held* RewriteLocks::Find(const std::string& path) const {
 
 bool RewriteLocks::Holds(const std::string& path) const {
     if (Find(path)) return true;
-    const std::string key = LockOrderKey(path);
+    const std::string key = ApplicationKey(path);
     for (const JXaccess* holder : included_)
-        if (holder->HoldsWriteLock() && LockOrderKey(holder->Filename()) == key) return true;
+        if (holder->HoldsWriteLock() && ApplicationKey(holder->Filename()) == key) return true;
     return false;
 }
 

@@ -99,8 +99,9 @@
 // An operation that needs several locks takes them with HoldAll, in one order every program uses:
 // by LockOrderKey (the application's full path, links resolved, letter case folded), whether the
 // lock is a data file's or the one made for a missing application; it holds none of them before.
-// The applications held are told apart by the same key: one application under two spellings (a
-// linked folder, another letter case) is held once.
+// The applications held are told apart by the file they reach (ApplicationKey): one application
+// under two spellings (a linked folder, another letter case of an existing name) is held once, and
+// two whose names differ only in letter case are held each.
 // A lock this program holds nests through any of its objects: another object's LockForWriting on
 // the same data file, on the thread that took the lock (a script hook of the holder's operation),
 // joins the hold (DataFileLock::JoinHeldHere) instead of waiting for it, for as long as the holder
@@ -129,9 +130,13 @@ namespace jxaccess {
 class DataFileLock;
 class JXaccess;
 
-// Where the lock of the application at `path` (its template's path or its base name) comes in the
-// order of all locks: its full path with its links resolved and its letter case folded, the same
-// for every spelling of the application's name in every program.
+// The application at `path` (its template's path or its base name) itself: its full path with its
+// links resolved and each name spelled as it stands on disk, the same for every spelling of the
+// application's name that reaches it. Names that differ only in letter case reach two applications
+// when both stand on disk.
+std::string ApplicationKey(const std::string& path);
+// Where the lock of the application at `path` comes in the order of all locks: its ApplicationKey
+// with its letter case folded (ties broken by the ApplicationKey), the same in every program.
 std::string LockOrderKey(const std::string& path);
 
 // The file beside an application that does not exist yet, while a program makes it (or moves files

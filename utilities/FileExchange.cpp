@@ -25,7 +25,7 @@ constexpr std::chrono::milliseconds kRetryPause{200};
 // opens the application's files on its way to wait for the lock this run holds and lets them go
 // as it begins to wait, which is no hold to ask the user about.
 constexpr std::chrono::milliseconds kPassingHold{1000};
-constexpr std::chrono::milliseconds kHoldersLookedAtAgain{20};
+constexpr std::chrono::milliseconds kPassingHoldLookedAtAgain{20};
 
 // A writer holds the data file's lock while it writes a record.
 bool BeingWritten(const std::string& native) {
@@ -80,7 +80,7 @@ bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<
         const auto until = std::chrono::steady_clock::now() + kPassingHold;
         while (holders->Holds(path)) {
             if (std::chrono::steady_clock::now() >= until) return true;
-            std::this_thread::sleep_for(kHoldersLookedAtAgain);
+            std::this_thread::sleep_for(kPassingHoldLookedAtAgain);
             holders.emplace(files::Holders::OtherProcesses);
         }
         return false;

@@ -279,6 +279,24 @@ TEST_F(WriteLockTest, OneApplicationUnderTwoSpellingsIsHeldOnce) {
     }
 }
 
+// Two applications whose names differ only in letter case are two on this file system: each is held
+// with its own lock.
+TEST_F(WriteLockTest, TwoApplicationsWhoseNamesDifferOnlyInLetterCaseAreHeldEach) {
+    for (const char* extension : {".jxt", ".jxd", ".jxi"})
+        std::filesystem::copy_file(temp / "app" / (std::string("line") + extension),
+                                   temp / "app" / (std::string("LINE") + extension));
+    for (const std::vector<std::string>& names :
+         {std::vector<std::string>{Path("app/line"), Path("app/LINE")},
+          std::vector<std::string>{Path("app/LINE"), Path("app/line")}}) {
+        RewriteLocks locks;
+        locks.HoldAll(names);
+        ASSERT_NE(locks.Opened(Path("app/line")), nullptr);
+        ASSERT_NE(locks.Opened(Path("app/LINE")), nullptr);
+        EXPECT_NE(locks.Opened(Path("app/line")), locks.Opened(Path("app/LINE")));
+        EXPECT_TRUE(locks.Opened(Path("app/LINE"))->HoldsWriteLock());
+    }
+}
+
 // A second object of the program writing the application whose lock the first holds goes on at once
 // under that lock, and the lock stays the first one's until it lets go.
 TEST_F(WriteLockTest, ALockThisProgramHoldsNestsThroughAnotherObject) {
