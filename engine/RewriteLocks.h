@@ -77,7 +77,13 @@
 //   it, or renamed or removed the application, nothing is written and the error says why; it never
 //   makes an application that is not there.
 // - A change of the views directory reads the directory again under the lock and numbers a new view
-//   there; a view another program saved meanwhile is kept.
+//   there; a view another program saved meanwhile is kept. The wizard writes a view's file before
+//   the directory lists it, so that a save cut short leaves no entry without its file. A script's
+//   SaveViewsDirectory applies what its object changed since it last read or wrote the directory
+//   (views added, removed, renamed, the default) to the directory as it is under the lock
+//   (ViewsMerge.h): the views others saved meanwhile stay, and a view it added under a number
+//   another program's new view took meanwhile gets the number after the highest, which its View
+//   then carries (its SaveView finds the view's number in the directory by name).
 //
 // An operation that needs several locks takes them with HoldAll, in one order every program uses:
 // by LockOrderKey (the application's full path, links resolved, letter case folded), whether the
