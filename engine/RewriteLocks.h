@@ -49,6 +49,10 @@
 // | setup hub: rename, removal | HoldAll of the application and of the new name, then HoldName of
 //   the application's name (`<name>.jxk`), from before its members are listed until the last one
 //   has moved | none |
+// | setup hub: a popup's rename | HoldName of the popup's name and of the new name, taken in the lock
+//   order (it alone waits for a name's lock while it holds another's), from before its files (the
+//   `.INF` too) are listed until the last one has moved; an exchange a save left is finished first,
+//   and one that cannot be refuses the rename | none |
 // | an open for writing that finds the data files missing (a template written by hand) | the lock of
 //   the name (`<name>.jxk`), taken only when free, while it makes and opens them (MadeDataFiles);
 //   none made while another program holds it or after the template went | none |
@@ -62,7 +66,10 @@
 //   template on disk is compared with the one the object read until the new one is in place |
 //   `.jx-replace-<name>.jxt-*` |
 // | popup tables (no application's set) | HoldName of the popup's name, from its first working file
-//   until its exchange has ended (PopupClass::HoldForSaving) | the popup's working names |
+//   until its exchange has ended (PopupClass::HoldForSaving); taken, it finishes an exchange a save
+//   ended on the way left and removes the replacements of the set's files nobody holds, and a popup
+//   read from its files that is no longer under its name (renamed or removed meanwhile) is refused
+//   with nothing written | the popup's working names, `.jx-replace-<file>-*` |
 //
 // A write that acts on what it read before its lock knows under the lock that it still acts on that:
 // - A record rewrite names the record it read, not only its number: the object keeps the bytes of

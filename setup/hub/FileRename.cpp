@@ -30,7 +30,8 @@ constexpr std::string_view kPopupLocked =
 constexpr std::string_view kRollbackFailed = "These files could not be given back their old names:";
 constexpr std::string_view kRefusedCharacters = "*!/<>|:;\"\\";
 
-constexpr std::string_view kPopupExts[] = {".ypd", ".ypt", ".ypi"};
+// Every file of a popup, its settings file too, in the order they move.
+constexpr std::string_view kPopupExts[] = {".ypd", ".ypt", ".ypi", ".inf"};
 
 bool RefusedBySystem(std::string_view name) {
     for (const char c : name)
@@ -38,10 +39,18 @@ bool RefusedBySystem(std::string_view name) {
     return false;
 }
 
-// The source as it is spelled on disk, so that a roll-back gives the file back its own name.
-void AddMove(std::vector<std::pair<std::string, std::string>>& moves, const std::string& from,
-             const std::string& to) {
-    if (files::exists(from)) moves.emplace_back(files::resolve(from), to);
+// The source as it is spelled on disk, so that a roll-back gives the file back its own name; each
+// file keeps its extension as it is spelled there.
+std::vector<std::pair<std::string, std::string>> PopupMoves(const std::string& oldPath,
+                                                            const std::string& newPath) {
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (std::string_view ext : kPopupExts) {
+        const std::string from = oldPath + std::string(ext);
+        if (!files::exists(from)) continue;
+        const std::string onDisk = files::resolve(from);
+        moves.emplace_back(onDisk, newPath + onDisk.substr(onDisk.size() - ext.size()));
+    }
+    return moves;
 }
 
 // Without a views directory the view files stay as they are.
@@ -163,13 +172,22 @@ bool FileRenamer::RenameApplicationHeld(const std::string& oldPath, const std::s
 }
 
 bool FileRenamer::Rename_Popup(const std::string& oldBase, const std::string& newBase) {
-    const std::string oldPath = folder_ + oldBase;
-    const std::string newPath = folder_ + newBase;
-    std::vector<Move> moves;
-    for (std::string_view ext : kPopupExts)
-        AddMove(moves, oldPath + std::string(ext), newPath + std::string(ext));
-    return Shown(TargetsFree(newPath + ".ypt", moves) && NoneInUse(moves, kPopupLocked) &&
-                 MoveAll(moves, kPopupLocked));
+    return Shown(RenamePopupHeld(folder_ + oldBase, folder_ + newBase));
+}
+
+bool FileRenamer::RenamePopupHeld(const std::string& oldPath, const std::string& newPath) {
+    if (!TargetsFree(newPath + ".ypt", PopupMoves(oldPath, newPath))) return false;
+    // The locks of both names, as a save of either popup holds its own: a save waits until the files
+    // have moved, or the rename until the save's exchange has ended. Let go before any message shows.
+    jxaccess::RewriteLocks locks;
+    if (const std::string refusal = HoldNamesForFileMoves(locks, {oldPath, newPath}); !refusal.empty()) {
+        Tell(std::string(kPopupLocked) + "\r\n\r\n" + refusal, ui::vbOKOnly, std::string(kLockedTitle));
+        return false;
+    }
+    // Looked at again under the locks: what a save put in place or made meanwhile.
+    const std::vector<Move> moves = PopupMoves(oldPath, newPath);
+    return TargetsFree(newPath + ".ypt", moves) && NoneInUse(moves, kPopupLocked) &&
+           MoveAll(moves, kPopupLocked);
 }
 
 bool FileRenamer::Rename_Dir(const std::string& oldBase, const std::string& newBase) {

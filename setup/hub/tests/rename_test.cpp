@@ -131,9 +131,11 @@ TEST_F(RenameTest, PopupWithoutIndexAndDirectoryList) {
     temp_.Write("codes.inf", "x");
     temp_.Write("plant.dir", "[DIRECTORY]\r\n");
     EXPECT_TRUE(Confirm("codes.ypt", "Defects"));
-    EXPECT_TRUE(files::exists(Folder() + "Defects.ypt"));
-    EXPECT_TRUE(files::exists(Folder() + "Defects.ypd"));
-    EXPECT_TRUE(files::exists(Folder() + "codes.inf"));
+    // Every file of the popup, its settings file too, each extension spelled as it was.
+    std::vector<std::string> popup;
+    for (const std::string& name : hubtest::Listing(temp_))
+        if (name.starts_with("Defects.") || name.starts_with("codes.")) popup.push_back(name);
+    EXPECT_EQ(popup, (std::vector<std::string>{"Defects.inf", "Defects.YPD", "Defects.ypt"}));
     EXPECT_TRUE(Confirm("plant.dir", "Site"));
     EXPECT_TRUE(files::exists(Folder() + "Site.DIR"));
     EXPECT_FALSE(Confirm("Site.DIR", "site"));
