@@ -43,15 +43,6 @@ MergedViews MergeViews(const ViewsListing& loaded, const ViewsListing& held, con
     const std::vector<int> heldInLoaded = Matches(held.views, loaded.views);
     const std::vector<int> loadedOnDisk = Matches(loaded.views, onDisk.views);
     const std::vector<int> diskInLoaded = Matches(onDisk.views, loaded.views);
-    if (onDisk == loaded) {
-        for (size_t i = 0; i < held.views.size(); ++i) {
-            const int loadedAt = heldInLoaded[i];
-            merged.views.push_back({held.views[i], static_cast<int>(i),
-                                    loadedAt < 0 ? -1 : loadedOnDisk[static_cast<size_t>(loadedAt)]});
-        }
-        merged.defaultView = held.defaultView;
-        return merged;
-    }
 
     std::vector<ViewEntry> heldAdded;
     for (size_t i = 0; i < held.views.size(); ++i) {

@@ -36,8 +36,8 @@ struct MergedViews {
 };
 
 // `loaded`: the directory as the object last read or wrote it; `held`: its list now; `onDisk`: the
-// directory as it is now. When nobody else wrote the directory, `held` as it is. Otherwise `held`
-// in its order, less the views it had loaded that another program removed since, then the views
+// directory as it is now (when nobody else wrote it, the same as `loaded`, and the merge is `held`).
+// `held` in its order, less the views it had loaded that another program removed since, then the views
 // the others added, in their order (one the object added alike is listed once). A view the object
 // added under a number none of the loaded views had, which one the others added has now, gets the
 // number after the highest listed. The default is the object's choice when it changed it, else
