@@ -180,7 +180,7 @@ bool FileRenamer::RenamePopupHeld(const std::string& oldPath, const std::string&
     // The locks of both names, as a save of either popup holds its own: a save waits until the files
     // have moved, or the rename until the save's exchange has ended. Let go before any message shows.
     jxaccess::RewriteLocks locks;
-    if (const std::string refusal = HoldNamesForFileMoves(locks, {oldPath, newPath}); !refusal.empty()) {
+    if (const std::string refusal = HoldPopupNames(locks, {oldPath, newPath}); !refusal.empty()) {
         Tell(std::string(kPopupLocked) + "\r\n\r\n" + refusal, ui::vbOKOnly, std::string(kLockedTitle));
         return false;
     }
