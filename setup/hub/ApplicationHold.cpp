@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kExchangeUnfinished =
     ": an exchange of the application's files cannot be finished";
-constexpr std::string_view kPopupHeld = "Another program saves or renames the popup";
+constexpr std::string_view kPopupHeld = "Another program saves, renames or removes the popup";
 constexpr std::string_view kPopupExchangeUnfinished = ": an exchange of the popup's files cannot be finished";
 constexpr std::string_view kAddUnfinished =
     ": an add to the application was left unfinished and cannot be finished now";

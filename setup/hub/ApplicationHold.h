@@ -27,10 +27,11 @@ void ShowAll(const std::vector<HeldMessage>& messages);
 // files or an add to it cannot be finished).
 std::string HoldForFileMoves(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases);
 
-// Holds the locks made for the names `bases` (full paths without extension) of a popup and of its
-// new name, as a popup's save holds its own: all of them, in the lock order (LockOrderKey). "" when
-// held; otherwise why not (another program saves or renames one of them longer than a writer
-// waits, or an exchange of the first one's files cannot be finished).
+// Holds the locks made for the names `bases` (full paths without extension) of a popup, and of its
+// new name for a rename, as a popup's save holds its own: all of them, in the lock order
+// (LockOrderKey). An exchange a save of the first one left is finished first. "" when held;
+// otherwise why not (another program saves, renames or removes one of them longer than a writer
+// waits, or that exchange cannot be finished).
 std::string HoldPopupNames(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases);
 
 // The files beside the set at `base` that are no part of it and stay as they are: an add note that

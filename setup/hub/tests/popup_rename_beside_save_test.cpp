@@ -5,68 +5,22 @@
 // the way moves the popup whole, as it was or as the save made it.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <thread>
+#include <memory>
+#include <utility>
 
-#include "platform/fs/File.h"
-#include "platform/vb/Error.h"
-#include "popup/PopupClass.h"
-#include "popup/tests/PopupFixtures.h"
 #include "setup/hub/FileRename.h"
+#include "setup/hub/tests/PopupBesideSave.h"
 #include "testing/FileStepFaults.h"
 #include "testing/ForkedProcess.h"
-#include "testing/TempFolder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using namespace hubtest;
 
-constexpr int kSaved = 0, kRefusedAsRenamed = 3, kOtherFailure = 4, kNoGo = 7;
-
-class PopupRenameBesideSaveTest : public ::testing::Test {
+class PopupRenameBesideSaveTest : public PopupBesideSaveTest {
 protected:
-    void SetUp() override {
-        setenv("XDG_DATA_HOME", (temp / "trash").c_str(), 1);
-        ui::headless::SetQuiet(true);
-        popup::PopupClass popup;
-        Name(popup, "DEFECTS");
-        popuptest::Build(popup, "Defects", {"Defect"}, {{"Description", 20}}, {{"01", {"Old"}}});
-        popuptest::Save(popup);
-    }
-    void TearDown() override { unsetenv("XDG_DATA_HOME"); }
-
-    std::string Folder() const { return temp.path().string() + "/"; }
-    void Name(popup::PopupClass& popup, const std::string& name) const {
-        popup.setPopupPath(temp.path().string());
-        popup.setDataSource(name);
-    }
-    std::string Answer(const std::string& name) const {
-        popup::PopupClass popup;
-        Name(popup, name);
-        popup.OpenPopup();
-        return popup.Items()->Item(vb::Variant(int32_t{1}))->Values()->Item(vb::Variant(int32_t{1}))->Value();
-    }
-    std::vector<std::string> FilesNamed(const std::string& stem) const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
-            if (entry.path().stem() == stem) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::string Marker(const std::string& name) const { return (temp / (name + ".marker")).string(); }
-    void Mark(const std::string& name) const { std::ofstream(Marker(name)) << name << "\n"; }
-    bool WaitFor(const std::string& name) const {
-        const auto until = std::chrono::steady_clock::now() + 20s;
-        while (!std::filesystem::exists(Marker(name)))
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            else
-                std::this_thread::sleep_for(1ms);
-        return true;
-    }
     // The hub's rename of DEFECTS to NEWNAME; 0 when it says done. `beforeFirstMove` runs once, as
     // the first file is about to move.
     int Rename(const std::function<void()>& beforeFirstMove = {}) const {
@@ -79,20 +33,12 @@ protected:
         };
         return jxsetup::ConfirmRename(Folder(), "DEFECTS.YPT", "NEWNAME", services) ? 0 : 1;
     }
-
-    jxtest::TempFolder temp;
 };
 
 TEST_F(PopupRenameBesideSaveTest, ASaveHeldBeforeItsExchangeIsMovedWholeToTheNewName) {
     jxtest::Forked save([&](const std::function<void()>& ready) {
         popup::PopupClass popup;
-        Name(popup, "DEFECTS");
-        popup.OpenPopup();
-        popup.Items()
-            ->Item(vb::Variant(int32_t{1}))
-            ->Values()
-            ->Item(vb::Variant(int32_t{1}))
-            ->setValue("New");
+        OpenAndEdit(popup);
         popup.WriteTemplate();
         popup.SavePopup();
         popuptest::WriteTree(popup, *popup.Items());
@@ -122,22 +68,10 @@ TEST_F(PopupRenameBesideSaveTest, ASaveHeldBeforeItsExchangeIsMovedWholeToTheNew
 TEST_F(PopupRenameBesideSaveTest, ASaveOfAPopupRenamedMeanwhileSaysSoAndWritesNothing) {
     jxtest::Forked save([&](const std::function<void()>& ready) {
         popup::PopupClass popup;
-        Name(popup, "DEFECTS");
-        popup.OpenPopup();
-        popup.Items()
-            ->Item(vb::Variant(int32_t{1}))
-            ->Values()
-            ->Item(vb::Variant(int32_t{1}))
-            ->setValue("New");
+        OpenAndEdit(popup);
         ready();
         if (!WaitFor("save")) return kNoGo;
-        try {
-            popuptest::Save(popup);
-        } catch (const vb::Error& e) {
-            return e.Description().find("renamed or removed") != std::string::npos ? kRefusedAsRenamed
-                                                                                   : kOtherFailure;
-        }
-        return kSaved;
+        return SaveOrRefusal(popup);
     });
     ASSERT_TRUE(save.Ready());
     jxtest::Forked rename([&](const std::function<void()>&) {
@@ -168,13 +102,7 @@ TEST_F(PopupRenameBesideSaveTest, ARenameAfterASaveKilledAtEachStepMovesThePopup
         jxtest::StepFault::Kill, 0,
         [&] {
             popup::PopupClass popup;
-            Name(popup, "DEFECTS");
-            popup.OpenPopup();
-            popup.Items()
-                ->Item(vb::Variant(int32_t{1}))
-                ->Values()
-                ->Item(vb::Variant(int32_t{1}))
-                ->setValue("New");
+            OpenAndEdit(popup);
             popuptest::Save(popup);
             return kSaved;
         },
@@ -182,12 +110,7 @@ TEST_F(PopupRenameBesideSaveTest, ARenameAfterASaveKilledAtEachStepMovesThePopup
             if (!end.reached) return;
             ASSERT_TRUE(end.killed) << k;
             EXPECT_EQ(Rename(), 0) << "killed at step " << k;
-            std::vector<std::string> left;
-            for (const std::string& name : FilesNamed("DEFECTS"))
-                if (name.ends_with(".YPT") || name.ends_with(".YPD") || name.ends_with(".YPI") ||
-                    name.ends_with(".INF"))
-                    left.push_back(name);
-            EXPECT_EQ(left, std::vector<std::string>{}) << "killed at step " << k;
+            EXPECT_EQ(SetFilesNamed("DEFECTS"), std::vector<std::string>{}) << "killed at step " << k;
             std::vector<std::string> moved;
             for (const std::string& name : FilesNamed("NEWNAME")) moved.push_back(name);
             EXPECT_EQ(moved, whole) << "killed at step " << k;
