@@ -49,10 +49,10 @@
 // | setup hub: rename, removal | HoldAll of the application and of the new name, then HoldName of
 //   the application's name (`<name>.jxk`), from before its members are listed until the last one
 //   has moved | none |
-// | setup hub: a popup's rename | HoldName of the popup's name and of the new name, taken in the lock
-//   order (it alone waits for a name's lock while it holds another's), from before its files (the
-//   `.INF` too) are listed until the last one has moved; an exchange a save left is finished first,
-//   and one that cannot be refuses the rename | none |
+// | setup hub: a popup's rename, removal | HoldName of the popup's name, and for the rename of the
+//   new name too (HoldPopupNames), from before its files (the rename's `.INF` too) are listed until
+//   the last one has moved or gone; an exchange a save left is finished first, and one that cannot
+//   be refuses the rename or removal | none |
 // | an open for writing that finds the data files missing (a template written by hand) | the lock of
 //   the name (`<name>.jxk`), taken only when free, while it makes and opens them (MadeDataFiles);
 //   none made while another program holds it or after the template went | none |
@@ -95,8 +95,12 @@
 // An operation that needs several locks takes them with HoldAll, in one order every program uses:
 // by LockOrderKey (the application's full path, links resolved, letter case folded), whether the
 // lock is a data file's or the one made for a missing application; it holds none of them before.
-// The lock of a name that files leave (HoldName) is taken after all of them, and a program holding
-// only a name's lock waits for no other. A writer waiting for a lock whose application went from
+// The lock of a name that files leave (HoldName) is taken after all of them. The hub's popup rename
+// alone takes two names' locks, the popup's and the new name's, one after the other in that same
+// order and holding no other lock; every other program holds one name's lock at most and, holding
+// it, waits for no other. (A popup and a missing application of one name share that name's lock: a
+// popup renamed to an application's name while that application is renamed to the popup's can leave
+// both waiting until the bound, refused.) A writer waiting for a lock whose application went from
 // under its name (renamed or removed) stops once the holder has let go and says so.
 //
 // Every temporary set but the editor's is named in engine/Leftovers.h. A journal acts only on the
