@@ -4,6 +4,7 @@
 #include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/RecycleBin.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
@@ -28,6 +29,8 @@ constexpr std::string_view kPopupLocked =
     "another process. This may be caused by another Jexline product having this Popup open. "
     "Rename Operation has been Canceled";
 constexpr std::string_view kRollbackFailed = "These files could not be given back their old names:";
+constexpr std::string_view kLeftSettingsNotRemoved =
+    "The settings file left at the new name could not be removed and nothing was renamed: ";
 constexpr std::string_view kRefusedCharacters = "*!/<>|:;\"\\";
 
 // Every file of a popup, its settings file too, in the order they move.
@@ -51,6 +54,23 @@ std::vector<std::pair<std::string, std::string>> PopupMoves(const std::string& o
         moves.emplace_back(onDisk, newPath + onDisk.substr(onDisk.size() - ext.size()));
     }
     return moves;
+}
+
+// The settings file the hub's removal leaves of a popup (it takes the template, table and index
+// only): alone at `newPath`, it names no popup and makes way for the settings file of the popup
+// renamed there. Its path as spelled on disk; "" for none.
+std::string LeftSettingsFile(const std::string& newPath) {
+    for (std::string_view ext : kPopupExts)
+        if (ext != ".inf" && files::exists(newPath + std::string(ext))) return {};
+    const std::string settings = newPath + ".inf";
+    if (!files::exists(settings) || files::isFolder(settings)) return {};
+    return files::resolve(settings);
+}
+
+bool Targets(const std::vector<std::pair<std::string, std::string>>& moves, const std::string& path) {
+    for (const auto& [from, to] : moves)
+        if (files::resolve(to) == path) return true;
+    return false;
 }
 
 // Without a views directory the view files stay as they are.
@@ -98,9 +118,11 @@ RenameServices DefaultRenameServices(jxappl::FileLockService* locks) {
     return {move, locks};
 }
 
-bool FileRenamer::TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves) {
+bool FileRenamer::TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves,
+                              const std::string& makesWay) {
     bool free = !files::exists(newTemplate);
-    for (const auto& [from, to] : moves) free = free && !files::exists(to);
+    for (const auto& [from, to] : moves)
+        free = free && (!files::exists(to) || (!makesWay.empty() && files::resolve(to) == makesWay));
     if (!free) Tell(std::string(kAlreadyExists), ui::vbOKOnly, std::string(kAlreadyExistsTitle));
     return free;
 }
@@ -176,7 +198,7 @@ bool FileRenamer::Rename_Popup(const std::string& oldBase, const std::string& ne
 }
 
 bool FileRenamer::RenamePopupHeld(const std::string& oldPath, const std::string& newPath) {
-    if (!TargetsFree(newPath + ".ypt", PopupMoves(oldPath, newPath))) return false;
+    if (!TargetsFree(newPath + ".ypt", PopupMoves(oldPath, newPath), LeftSettingsFile(newPath))) return false;
     // The locks of both names, as a save of either popup holds its own: a save waits until the files
     // have moved, or the rename until the save's exchange has ended. Let go before any message shows.
     jxaccess::RewriteLocks locks;
@@ -186,8 +208,18 @@ bool FileRenamer::RenamePopupHeld(const std::string& oldPath, const std::string&
     }
     // Looked at again under the locks: what a save put in place or made meanwhile.
     const std::vector<Move> moves = PopupMoves(oldPath, newPath);
-    return TargetsFree(newPath + ".ypt", moves) && NoneInUse(moves, kPopupLocked) &&
-           MoveAll(moves, kPopupLocked);
+    const std::string left = LeftSettingsFile(newPath);
+    if (!TargetsFree(newPath + ".ypt", moves, left) || !NoneInUse(moves, kPopupLocked)) return false;
+    if (!left.empty() && Targets(moves, left)) {
+        try {
+            files::RecycleFile(left, kFileRenameModule);
+        } catch (const vb::Error& error) {
+            Tell(std::string(kLeftSettingsNotRemoved) + left + "\r\n" + error.Description(),
+                 ui::vbExclamation, std::string(kLockedTitle));
+            return false;
+        }
+    }
+    return MoveAll(moves, kPopupLocked);
 }
 
 bool FileRenamer::Rename_Dir(const std::string& oldBase, const std::string& newBase) {

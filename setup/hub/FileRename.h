@@ -57,7 +57,10 @@ private:
     using Move = std::pair<std::string, std::string>;
     bool RenameApplicationHeld(const std::string& oldPath, const std::string& newPath);
     bool RenamePopupHeld(const std::string& oldPath, const std::string& newPath);
-    bool TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves);
+    // True when nothing stands at `newTemplate` or a move's target, but the file `makesWay` (as
+    // spelled on disk; "" for none); otherwise false, after a message.
+    bool TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves,
+                     const std::string& makesWay = {});
     bool NoneInUse(const std::vector<Move>& moves, std::string_view lockedText);
     // Moves in order; on a failure rolls back and shows `lockedText`.
     bool MoveAll(const std::vector<Move>& moves, std::string_view lockedText);
