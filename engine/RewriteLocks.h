@@ -51,8 +51,9 @@
 //   has moved | none |
 // | setup hub: a popup's rename, removal | HoldName of the popup's name, and for the rename of the
 //   new name too (HoldPopupNames), from before its files (the rename's `.INF` too) are listed until
-//   the last one has moved or gone; an exchange a save left is finished first, and one that cannot
-//   be refuses the rename or removal | none |
+//   the last one has moved or gone (a settings file a removal left alone at the new name goes to the
+//   trash first); an exchange a save left is finished first, and one that cannot be refuses the
+//   rename or removal | none |
 // | an open for writing that finds the data files missing (a template written by hand) | the lock of
 //   the name (`<name>.jxk`), taken only when free, while it makes and opens them (MadeDataFiles);
 //   none made while another program holds it or after the template went | none |
