@@ -418,6 +418,7 @@ void JXaccess::CloseFile() {
     Statistics()->Clear();
     SummarizedFields()->Clear();
     Views()->Clear();
+    loadedViews_ = {};
     ResetTemplateDefaults();
     if (unwritten) std::rethrow_exception(unwritten);
 }

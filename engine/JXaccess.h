@@ -33,6 +33,7 @@
 #include "engine/SummaryIntervals.h"
 #include "engine/TemplateHeader.h"
 #include "engine/Views.h"
+#include "engine/ViewsMerge.h"
 #include "engine/formula/Recalculator.h"
 #include "platform/com/MemberTable.h"
 #include "platform/fs/File.h"
@@ -360,7 +361,12 @@ public:
 
     // A damaged entry is named in the trace and left out; the rest is read.
     void LoadViewsDirectory();
-    // Writes Views and DefaultView under the application's write lock; a failure is traced only.
+    // Writes Views and DefaultView under the application's write lock, to the directory as it is
+    // then: what this object changed since it last read or wrote the directory (views added,
+    // removed, renamed, the default) is applied to it, and the views other programs saved meanwhile
+    // stay (ViewsMerge.h). A view it added whose number another program's new view took meanwhile
+    // gets the number after the highest, which its View then carries. Afterwards Views holds the
+    // directory as written. A failure is traced only, with Views as it was.
     void SaveViewsDirectory();
     // A change of the views directory (a view saved, renamed, removed, the default, the order): under
     // the application's write lock the directory is read again from its file into Views and
@@ -550,6 +556,7 @@ private:
     std::vector<std::string> loadedTemplate_;  // the template's lines as this object read them
     std::string journalPath_;                  // where an exchange of the application's files has its journal
     bool viewsDirectoryHeld_ = false;          // within ChangeViewsDirectory, under its lock
+    ViewsListing loadedViews_;                 // the views directory as this object last read or wrote it
 
     JX_PROPERTY_FIELDS(JX_ACCESS_STATE)
     JX_PROPERTY_FIELDS(JX_ACCESS_RESULTS)

@@ -50,6 +50,11 @@
 // | setup hub: rename, removal | HoldAll of the application and of the new name, then HoldName of
 //   the application's name (`<name>.jxk`), from before its members are listed until the last one
 //   has moved | none |
+// | setup hub: a popup's rename, removal | HoldName of the popup's name, and for the rename of the
+//   new name too (HoldPopupNames), from before its files (the rename's `.INF` too) are listed until
+//   the last one has moved or gone (a settings file a removal left alone at the new name goes to the
+//   trash first); an exchange a save left is finished first, and one that cannot be refuses the
+//   rename or removal | none |
 // | an open for writing that finds the data files missing (a template written by hand) | the lock of
 //   the name (`<name>.jxk`) while it makes and opens them (MadeDataFiles); another program holding
 //   it (a maker of the same files, the hub's rename) is waited for within the bound, and what is
@@ -64,7 +69,10 @@
 //   template on disk is compared with the one the object read until the new one is in place |
 //   `.jx-replace-<name>.jxt-*` |
 // | popup tables (no application's set) | HoldName of the popup's name, from its first working file
-//   until its exchange has ended (PopupClass::HoldForSaving) | the popup's working names |
+//   until its exchange has ended (PopupClass::HoldForSaving); taken, it finishes an exchange a save
+//   ended on the way left and removes the replacements of the set's files nobody holds, and a popup
+//   read from its files that is no longer under its name (renamed or removed meanwhile) is refused
+//   with nothing written | the popup's working names, `.jx-replace-<file>-*` |
 //
 // A write that acts on what it read before its lock knows under the lock that it still acts on that:
 // - A record rewrite names the record it read, not only its number, and is never an append, also
@@ -85,7 +93,13 @@
 //   it, or renamed or removed the application, nothing is written and the error says why; it never
 //   makes an application that is not there.
 // - A change of the views directory reads the directory again under the lock and numbers a new view
-//   there; a view another program saved meanwhile is kept.
+//   there; a view another program saved meanwhile is kept. The wizard writes a view's file before
+//   the directory lists it, so that a save cut short leaves no entry without its file. A script's
+//   SaveViewsDirectory applies what its object changed since it last read or wrote the directory
+//   (views added, removed, renamed, the default) to the directory as it is under the lock
+//   (ViewsMerge.h): the views others saved meanwhile stay, and a view it added under a number
+//   another program's new view took meanwhile gets the number after the highest, which its View
+//   then carries (its SaveView finds the view's number in the directory by name).
 //
 // Every exchange of an application's files (ExchangeFiles) holds the lock of its new set too: each
 // new data file is locked from before it takes the application's name until the journal is gone,
@@ -97,8 +111,9 @@
 // first (LockForWriting), within its bound.
 //
 // An operation that needs several locks takes them with HoldAll, in one order every program uses:
-// by LockOrderKey (the application's full path, links resolved, letter case folded), whether the
-// lock is a data file's or the one made for a missing application; it holds none of them before.
+// by LockOrderKey (the application's full path, links resolved, letter case folded, ties broken by
+// the path as it stands on disk), whether the lock is a data file's or the one made for a missing
+// application; it holds none of them before.
 // The applications held are told apart by the file they reach (ApplicationKey): one application
 // under two spellings (a linked folder, another letter case of an existing name) is held once, and
 // two whose names differ only in letter case are held each.
@@ -106,8 +121,12 @@
 // the same data file, on the thread that took the lock (a script hook of the holder's operation),
 // joins the hold (DataFileLock::JoinHeldHere) instead of waiting for it, for as long as the holder
 // keeps it, and leaves the holder's note of its add alone.
-// The lock of a name that files leave (HoldName) is taken after all of them, and a program holding
-// only a name's lock waits for no other. A writer waiting for a lock whose application went from
+// The lock of a name that files leave (HoldName) is taken after all of them. The hub's popup rename
+// alone takes two names' locks, the popup's and the new name's, one after the other in that same
+// order and holding no other lock; every other program holds one name's lock at most and, holding
+// it, waits for no other. (A popup and a missing application of one name share that name's lock: a
+// popup renamed to an application's name while that application is renamed to the popup's can leave
+// both waiting until the bound, refused.) A writer waiting for a lock whose application went from
 // under its name (renamed or removed) stops once the holder has let go and says so.
 //
 // Every temporary set but the editor's is named in engine/Leftovers.h. A journal acts only on the

@@ -45,6 +45,7 @@ void JXaccess::LoadJXTfile(const std::string& path) {
         loadedTemplate_ = lines;
         fields_->Clear();
         Views()->Clear();
+        loadedViews_ = {};
         attrKeys_ = 0;
         ruleNames_.clear();
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineError.h"
@@ -33,6 +34,8 @@ public:
     static const com::MemberTable<Views>& Members();
 
     ViewPtr Add(const std::string& name, int16_t no);
+    // Puts that very view at the end (callers of the object keep their references to it).
+    void Append(ViewPtr view) { items_.push_back(std::move(view)); }
     int16_t Clear();
     // A number (or a text that reads as one) is the place; 9 outside 1 to Count, 5 for any other text.
     ViewPtr Item(const vb::Variant& indexKey) const;

@@ -14,6 +14,7 @@
 #include "engine/NumberText.h"
 #include "engine/TemplateValues.h"
 #include "engine/TextConventions.h"
+#include "engine/ViewsMerge.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
@@ -86,6 +87,25 @@ void NameDamagedEntries(const std::string& path, const std::vector<std::string>&
         ui::MsgBox(path + ": " + std::string(kDamagedEntry) + listed, ui::vbOKOnly | ui::vbExclamation, "");
 }
 
+template <typename ViewList>
+ViewsListing ListingOf(const ViewList& views, int16_t defaultView) {
+    ViewsListing listing{{}, defaultView};
+    for (const ViewPtr& view : views) listing.views.push_back({view->Name(), view->No()});
+    return listing;
+}
+
+// Set while this object changes the views directory under the application's lock.
+class HeldFlag {
+public:
+    explicit HeldFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~HeldFlag() { flag_ = false; }
+    HeldFlag(const HeldFlag&) = delete;
+    HeldFlag& operator=(const HeldFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
 
 void JXaccess::LoadViewsDirectory() {
@@ -93,6 +113,7 @@ void JXaccess::LoadViewsDirectory() {
     Trace("LoadViewsDirectory", path);
     DefaultView_ = 0;
     Views()->Clear();
+    loadedViews_ = {};
     if (!FileExists_ || !PathExists(path)) return;
     const std::vector<DirectoryLine> lines = RaisingAsEngine([&] { return ViewsSectionLines(path); });
     std::vector<std::string> damaged;
@@ -167,6 +188,7 @@ void JXaccess::LoadViewsDirectory() {
         }
     }
     if (DefaultView_ > views_->Count() || DefaultView_ < 0) DefaultView_ = 0;
+    loadedViews_ = ListingOf(*views_, DefaultView_);
     NameDamagedEntries(path, damaged);
     if (!rewrite) return;
     // Under the lock of the change that called this one, or without it where it could not be had.
@@ -183,6 +205,7 @@ void JXaccess::WriteViewsDirectory() {
     if (!FileExists_) return;
     if (Views()->Count() == 0) {
         if (PathExists(path)) files::deleteFile(path, kErrorSource);
+        loadedViews_ = {};
         return;
     }
     if (DefaultView_ > views_->Count()) DefaultView_ = 0;
@@ -192,16 +215,49 @@ void JXaccess::WriteViewsDirectory() {
         text += ini::FormatIniLine("VIEW", PlainNumber(view->No()) + "," + view->Name());
     // Written beside the old directory and renamed over it: a failed write keeps the old one.
     files::replaceFile(path, text, kErrorSource);
+    loadedViews_ = ListingOf(*views_, DefaultView_);
 }
 
 void JXaccess::SaveViewsDirectory() {
+    if (viewsDirectoryHeld_) {
+        // Within a change that has just read the directory under the lock.
+        try {
+            WriteViewsDirectory();
+        } catch (const vb::Error& e) {
+            Trace("SaveViewsDirectory", "Error - " + e.Description());
+        }
+        return;
+    }
+    const std::vector<ViewPtr> held(Views()->begin(), Views()->end());
+    const ViewsListing heldListing = ListingOf(held, DefaultView_);
+    const ViewsListing loaded = loadedViews_;
     try {
-        if (viewsDirectoryHeld_) return WriteViewsDirectory();
-        // What this object holds, written under the application's lock.
-        const ChangeLock held(*this);
+        // What this object changed since it read the directory, applied under the application's
+        // lock to the directory as it is then: the views other programs saved meanwhile stay.
+        const ChangeLock lock(*this);
+        const HeldFlag reading(viewsDirectoryHeld_);
+        LoadViewsDirectory();
+        const std::vector<ViewPtr> onDisk(Views()->begin(), Views()->end());
+        const MergedViews merged = MergeViews(loaded, heldListing, ListingOf(onDisk, DefaultView_));
+        Views()->Clear();
+        for (const MergedView& view : merged.views) {
+            const ViewPtr& kept = view.held >= 0 ? held[static_cast<size_t>(view.held)]
+                                                 : onDisk[static_cast<size_t>(view.onDisk)];
+            kept->setNo(view.entry.no);
+            Views()->Append(kept);
+        }
+        DefaultView_ = merged.defaultView;
         WriteViewsDirectory();
     } catch (const vb::Error& e) {
         Trace("SaveViewsDirectory", "Error - " + e.Description());
+        // Nothing written: the object keeps its list as it was.
+        Views()->Clear();
+        for (size_t i = 0; i < held.size(); ++i) {
+            held[i]->setNo(heldListing.views[i].no);
+            Views()->Append(held[i]);
+        }
+        DefaultView_ = heldListing.defaultView;
+        loadedViews_ = loaded;
     }
 }
 
@@ -209,11 +265,7 @@ void JXaccess::ChangeViewsDirectory(const std::function<bool()>& change,
                                     const std::function<void()>& written) {
     Trace("ChangeViewsDirectory", Filename_);
     const ChangeLock held(*this);
-    viewsDirectoryHeld_ = true;
-    struct Unset {
-        bool& held;
-        ~Unset() { held = false; }
-    } unset{viewsDirectoryHeld_};
+    const HeldFlag changing(viewsDirectoryHeld_);
     LoadViewsDirectory();
     if (!change()) return;
     WriteViewsDirectory();

@@ -105,6 +105,8 @@ private:
     static std::string WorkingName(const std::string& file, std::string_view extension);
     // The lock of the set's name, taken as the save writes its first working file and let go once
     // its exchange has ended: two saves of one popup never write the same working files at once.
+    // Taken, it finishes what a save ended on the way left; a popup read from its files that is no
+    // longer under its name (renamed or removed meanwhile) is refused, with nothing written.
     void HoldForSaving();
     // Held through a step of the save: a step that fails ends the save and lets its lock go.
     class SaveStep {
@@ -139,6 +141,7 @@ private:
     std::optional<OpenTable> database_;
     std::optional<dbase::Table> workTable_;
     std::shared_ptr<jxaccess::RewriteLocks> saveLock_;
+    std::string loadedFrom_;  // folder and name of the set last read or saved; "" for none
 };
 
 // The popup the editor has open, shared on this thread by the editor and the Excel import and export.

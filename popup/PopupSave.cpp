@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/RewriteLocks.h"
 #include "platform/dbase/Index.h"
 #include "platform/dbase/IndexList.h"
@@ -22,14 +23,35 @@ inline constexpr std::string_view kKeyColumn = "Popup_Code";
 
 void PopupClass::HoldForSaving() {
     if (saveLock_) return;
+    const std::string base = Folder() + DataSource_;
     auto locks = std::make_shared<jxaccess::RewriteLocks>();
     try {
-        locks->HoldName(Folder() + DataSource_);
+        locks->HoldName(base);
     } catch (const vb::Error& e) {
-        throw vb::Error(
-            vb::err::PathFileAccessError, std::string(kTraceModule),
-            Folder() + DataSource_ + ": another program saves the popup (" + e.Description() + ")");
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kTraceModule),
+                        base + ": another program saves the popup (" + e.Description() + ")");
     }
+    // What a save of the popup ended on the way left: its exchange finished or undone, the files
+    // it was writing gone.
+    jxaccess::RecoverFileSetExchange(base);
+    const std::string files[] = {templateFile_,
+                                 tableFile_,
+                                 indexFile_,
+                                 settingsFile_,
+                                 WorkingName(templateFile_, "bpt"),
+                                 WorkingName(tableFile_, "bpd"),
+                                 WorkingName(tableFile_, "BPI"),
+                                 WorkingName(templateFile_, "BNF")};
+    for (const std::string& file : files) files::RemoveLeftReplacements(Folder() + file);
+    files::RemoveLeftReplacements(jxaccess::JournalPathOf(base));
+    // A popup read from its files is saved only where they still are: renamed or removed since, its
+    // name is no longer its own.
+    if (!loadedFrom_.empty() && jxaccess::SameBase(loadedFrom_, base) &&
+        !files::exists(files::resolve(Folder() + templateFile_)))
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kTraceModule),
+                        base +
+                            ": the popup was renamed or removed by another program since it was opened: "
+                            "nothing written");
     saveLock_ = std::move(locks);
 }
 
@@ -120,6 +142,7 @@ void PopupClass::SaveClose() {
     if (!result.done)
         throw vb::Error(vb::err::PathFileAccessError, std::string(kTraceModule),
                         result.failure.description + ": " + result.failure.path);
+    loadedFrom_ = folder + DataSource_;
 }
 
 }  // namespace popup

@@ -70,6 +70,7 @@ void PopupClass::LoadTemplate() {
         const int16_t width = Number(FieldAt(parts, 2));
         fields_->Add(TextAfterSeparators(line, 2), width, g, start);
     }
+    loadedFrom_ = Folder() + DataSource_;
     trace::DebugPrint(kTraceModule, "Load_Template", "Finish");
 }
 

@@ -133,44 +133,28 @@ void WizardFlow::ClickSaveView() {
     }
     wizard_->SaveResults();
     int position = 0;
-    std::string previousName;
     bool saved = false;
     for (;;) {
         bool namesake = false;
         // Numbered from the directory as it is under the lock: a view another program saved
-        // meanwhile keeps its number. Its file is written under the same lock.
-        saved = ChangeViews(
-            kSaveTitle,
-            [&](jxaccess::JXaccess& access) {
-                jxaccess::Views& views = *access.Views();
-                position = FindView(views, name);
-                if (position != 0 && !overwrites) {
-                    namesake = true;
-                    return false;
-                }
-                if (position == 0) {
-                    views.Add(name, static_cast<int16_t>(HighestNumber(views) + 1));
-                    position = views.Count();
-                } else {
-                    previousName = views(position)->Name();
-                    views(position)->setName(name);
-                }
-                return true;
-            },
-            [&](jxaccess::JXaccess& access) {
-                try {
-                    WriteViewFile(access, name, access.Filename());
-                } catch (const vb::Error&) {
-                    // The directory must not list a view whose file was not written.
-                    jxaccess::Views& views = *access.Views();
-                    if (previousName.empty())
-                        views.Remove(vb::Variant(static_cast<int32_t>(position)));
-                    else
-                        views(position)->setName(previousName);
-                    access.SaveViewsDirectory();
-                    throw;
-                }
-            });
+        // meanwhile keeps its number. Its file is written first, under the same lock: the
+        // directory never lists a view whose file is not there, even when the save is cut short.
+        saved = ChangeViews(kSaveTitle, [&](jxaccess::JXaccess& access) {
+            jxaccess::Views& views = *access.Views();
+            position = FindView(views, name);
+            if (position != 0 && !overwrites) {
+                namesake = true;
+                return false;
+            }
+            if (position == 0) {
+                views.Add(name, static_cast<int16_t>(HighestNumber(views) + 1));
+                position = views.Count();
+            } else {
+                views(position)->setName(name);
+            }
+            WriteViewFile(access, name, access.Filename());
+            return true;
+        });
         if (!namesake) break;
         // Another program saved a view of this name meanwhile: asked now, with the lock let go.
         if (!AskYes(kOverwrite, kSaveTitle)) {

@@ -1,6 +1,7 @@
 // Two viewers of one application saving new views at once, each a program of its own (a forked
 // copy of the test): the second opened its wizard before the first saved, and saves while the
 // first is writing its view. Both views are kept, each under a number of its own with its own file.
+// The same for two scripts that each add a view to the list they loaded and save it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "platform/fs/File.h"
+#include "select/ScriptProcedures.h"
 #include "select/tests/WizardFlowFixture.h"
 #include "testing/ForkedProcess.h"
 
@@ -92,6 +94,67 @@ TEST_F(ViewSavesMeetTest, TwoNewViewsSavedAtOnceAreBothKeptUnderNumbersOfTheirOw
     EXPECT_EQ(listed[4], "7:Second");
     EXPECT_NE(temp.Read("line1.V6").find("footer of First"), std::string::npos);
     EXPECT_NE(temp.Read("line1.V7").find("footer of Second"), std::string::npos);
+}
+
+// A script's menu procedure that adds the view `name` to the list its application loaded, numbered
+// after the highest there, and saves the directory and the view.
+std::string AddViewProcedure(const std::string& name) {
+    return "Sub MENU_Add" + name +
+           "()\r\n"
+           "  Dim v, no\r\n"
+           "  no = 0\r\n"
+           "  For Each v In JXfile.Views\r\n"
+           "    If v.No > no Then no = v.No\r\n"
+           "  Next\r\n"
+           "  JXfile.Views.Add \"" +
+           name +
+           "\", no + 1\r\n"
+           "  JXfile.SaveViewsDirectory\r\n"
+           "  JXselect.SaveView \"" +
+           name +
+           "\"\r\n"
+           "End Sub\r\n";
+}
+
+TEST_F(ViewSavesMeetTest, TwoScriptsThatEachAddAViewToTheListTheyLoadedKeepBoth) {
+    files::WriteAllBytes(Base() + ".jxx", AddViewProcedure("First") + AddViewProcedure("Second"));
+    // Each program opens the application (its views loaded), says it is ready and runs its
+    // procedure once both are.
+    const auto script = [&](const std::string& name) {
+        return [this, name](const std::function<void()>& ready) {
+            ResetViewStateForTesting();
+            Open();
+            CurrentView().ReportFooter = "footer of " + name;
+            ui::headless::Clear();
+            ready();
+            if (!WaitForFile(Marker("go"))) return 7;
+            RunScriptProcedure("MENU_Add" + name, select, std::make_shared<jxrep::JxRepository>());
+            return ui::headless::Log().empty() ? 0 : 5;
+        };
+    };
+    jxtest::Forked first(script("First"));
+    jxtest::Forked second(script("Second"));
+    ASSERT_TRUE(first.Ready());
+    ASSERT_TRUE(second.Ready());
+    std::ofstream(Marker("go")) << "go\n";
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(second.Wait(), 0);
+
+    std::vector<std::string> listed = Listed();
+    ASSERT_EQ(listed.size(), 5u) << ::testing::PrintToString(listed);
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 3),
+              (std::vector<std::string>{"1:Alpha", "2:Beta", "5:Gamma"}));
+    std::sort(listed.begin() + 3, listed.end(), [](const std::string& a, const std::string& b) {
+        return a.substr(a.find(':')) < b.substr(b.find(':'));
+    });
+    for (const auto& [entry, name] : {std::pair{listed[3], "First"}, std::pair{listed[4], "Second"}}) {
+        const std::string number = entry.substr(0, entry.find(':'));
+        EXPECT_EQ(entry.substr(entry.find(':') + 1), name);
+        EXPECT_TRUE(number == "6" || number == "7") << entry;
+        EXPECT_NE(temp.Read("line1.V" + number).find(std::string("footer of ") + name), std::string::npos)
+            << entry;
+    }
+    EXPECT_NE(listed[3].substr(0, 1), listed[4].substr(0, 1));
 }
 
 // A viewer whose wizard did not list the name when it was opened, saving a view of a name another

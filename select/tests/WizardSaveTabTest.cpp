@@ -128,7 +128,8 @@ TEST_F(WizardSaveTabTest, ANameInOtherCaseOverwritesThatView) {
 
 TEST_F(WizardSaveTabTest, AFailedViewFileLeavesTheDirectoryAndTheName) {
     const std::string before = Directory();
-    files::FailOneWriteForTesting(EIO, 2);  // the folder probe and the directory, not the view file
+    files::FailOneWriteForTesting(EIO,
+                                  1);  // the folder probe, not the view file written before the directory
     Save("Delta");
     EXPECT_EQ(Logged(), std::vector<std::string>{"Error - Problem Saving View!"});
     EXPECT_EQ(Directory(), before);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kExchangeUnfinished =
     ": an exchange of the application's files cannot be finished";
+constexpr std::string_view kPopupHeld = "Another program saves, renames or removes the popup";
+constexpr std::string_view kPopupExchangeUnfinished = ": an exchange of the popup's files cannot be finished";
 constexpr std::string_view kAddUnfinished =
     ": an add to the application was left unfinished and cannot be finished now";
 constexpr std::string_view kFilesLeft =
@@ -57,6 +59,23 @@ std::string HoldForFileMoves(jxaccess::RewriteLocks& locks, const std::vector<st
     if (found.kind == jxaccess::NoteKind::Note &&
         files::EqualsIgnoreCase(found.note.application, files::FileNameOf(base)))
         return notePath + std::string(kAddUnfinished);
+    return {};
+}
+
+std::string HoldPopupNames(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases) {
+    std::vector<std::pair<std::string, std::string>> ordered;
+    for (const std::string& base : bases) ordered.emplace_back(jxaccess::LockOrderKey(base), base);
+    std::sort(ordered.begin(), ordered.end());
+    try {
+        for (const auto& [key, base] : ordered) locks.HoldName(base);
+    } catch (const vb::Error& e) {
+        return std::string(kPopupHeld) + " (" + (e.Description().empty() ? e.what() : e.Description()) + ")";
+    }
+    // What a save ended on the way left is finished first; what is still there could not be.
+    const std::string& base = bases.front();
+    jxaccess::RecoverFileSetExchange(base);
+    if (jxaccess::ExchangePending(base))
+        return jxaccess::JournalPathOf(base) + std::string(kPopupExchangeUnfinished);
     return {};
 }
 

@@ -27,6 +27,13 @@ void ShowAll(const std::vector<HeldMessage>& messages);
 // files or an add to it cannot be finished).
 std::string HoldForFileMoves(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases);
 
+// Holds the locks made for the names `bases` (full paths without extension) of a popup, and of its
+// new name for a rename, as a popup's save holds its own: all of them, in the lock order
+// (LockOrderKey). An exchange a save of the first one left is finished first. "" when held;
+// otherwise why not (another program saves, renames or removes one of them longer than a writer
+// waits, or that exchange cannot be finished).
+std::string HoldPopupNames(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases);
+
 // The files beside the set at `base` that are no part of it and stay as they are: an add note that
 // is not the application's, view files that its views directory does not list.
 std::vector<std::string> FilesLeftBeside(const std::string& base);

@@ -23,6 +23,8 @@ constexpr std::string_view kFileInUse = "The file is in use by another program a
 constexpr std::string_view kRemoveFailed = "The file could not be removed: ";
 constexpr std::string_view kNotHeld =
     "The application cannot be held for the removal and nothing was removed: ";
+constexpr std::string_view kPopupNotHeld =
+    "The popup cannot be held for the removal and nothing was removed: ";
 
 void AddIfExists(std::vector<std::string>& list, const std::string& path) {
     if (files::exists(path)) list.push_back(path);
@@ -42,8 +44,24 @@ bool IsApplication(Removal removal) {
     return removal == Removal::ApplicationData || removal == Removal::Application;
 }
 
-// An application's files go under its write lock, taken before the list is made; the messages
-// wait in `messages` until it is let go.
+// The popup's folder and name, without the template's extension.
+std::string PopupBaseOf(const std::string& selectedFile) {
+    return selectedFile.substr(0, selectedFile.size() >= 4 ? selectedFile.size() - 4 : 0);
+}
+
+// The lock of the set, taken before the list is made: an application's write lock, or a popup's
+// name lock as its save and the rename hold it (what a save left is finished first). "" when held,
+// otherwise the message saying why not.
+std::string HoldForRemoval(Removal removal, const std::string& selectedFile, jxaccess::RewriteLocks& locks) {
+    if (IsApplication(removal)) {
+        const std::string refusal = HoldForFileMoves(locks, {jxaccess::ApplicationBaseOf(selectedFile)});
+        return refusal.empty() ? refusal : std::string(kNotHeld) + refusal;
+    }
+    const std::string refusal = HoldPopupNames(locks, {PopupBaseOf(selectedFile)});
+    return refusal.empty() ? refusal : std::string(kPopupNotHeld) + refusal;
+}
+
+// A set's files go under its lock; the messages wait in `messages` until it is let go.
 bool RemoveHeld(Removal removal, const std::string& selectedFile, const RemovalServices& services,
                 std::vector<HeldMessage>& messages) {
     jxaccess::RewriteLocks locks;
@@ -51,11 +69,9 @@ bool RemoveHeld(Removal removal, const std::string& selectedFile, const RemovalS
     // Opened for its lock, an application without data file or index gets them, empty: those go
     // without a trip to the trash.
     const std::vector<std::string> before = RemovalList(removal, selectedFile);
-    if (IsApplication(removal)) {
-        if (const std::string refusal = HoldForFileMoves(locks, {base}); !refusal.empty()) {
-            messages.push_back({std::string(kNotHeld) + refusal, ui::vbExclamation, {}});
-            return false;
-        }
+    if (const std::string refusal = HoldForRemoval(removal, selectedFile, locks); !refusal.empty()) {
+        messages.push_back({refusal, ui::vbExclamation, {}});
+        return false;
     }
     const std::vector<std::string> list = RemovalList(removal, selectedFile);
     if (const std::string held = FirstFileInUse(list, services.locks, kFileRemovalModule); !held.empty()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Clearing and deleting an application's or a popup's file set through the trash, after asking
 // the file-lock service whether another program holds any of its files. An application's files go
-// under its write lock (ApplicationHold.h); the messages show once the lock is let go.
+// under its write lock, a popup's under the lock of its name, as its save holds it (ApplicationHold.h);
+// the messages show once the lock is let go.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,7 @@ struct RemovalServices {
 RemovalServices DefaultRemovalServices(jxappl::FileLockService* locks);
 
 // Removes the set; false, after a message naming the file, when a file is held open or the
-// application's lock cannot be had (nothing removed) or a file could be neither recycled nor
+// set's lock cannot be had (nothing removed) or a file could be neither recycled nor
 // deleted (the rest stays in place).
 bool RemoveFileSet(Removal removal, const std::string& selectedFile, const RemovalServices& services);
 

@@ -4,6 +4,7 @@
 #include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/RecycleBin.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
@@ -28,9 +29,12 @@ constexpr std::string_view kPopupLocked =
     "another process. This may be caused by another Jexline product having this Popup open. "
     "Rename Operation has been Canceled";
 constexpr std::string_view kRollbackFailed = "These files could not be given back their old names:";
+constexpr std::string_view kLeftSettingsNotRemoved =
+    "The settings file left at the new name could not be removed and nothing was renamed: ";
 constexpr std::string_view kRefusedCharacters = "*!/<>|:;\"\\";
 
-constexpr std::string_view kPopupExts[] = {".ypd", ".ypt", ".ypi"};
+// Every file of a popup, its settings file too, in the order they move.
+constexpr std::string_view kPopupExts[] = {".ypd", ".ypt", ".ypi", ".inf"};
 
 bool RefusedBySystem(std::string_view name) {
     for (const char c : name)
@@ -38,10 +42,35 @@ bool RefusedBySystem(std::string_view name) {
     return false;
 }
 
-// The source as it is spelled on disk, so that a roll-back gives the file back its own name.
-void AddMove(std::vector<std::pair<std::string, std::string>>& moves, const std::string& from,
-             const std::string& to) {
-    if (files::exists(from)) moves.emplace_back(files::resolve(from), to);
+// The source as it is spelled on disk, so that a roll-back gives the file back its own name; each
+// file keeps its extension as it is spelled there.
+std::vector<std::pair<std::string, std::string>> PopupMoves(const std::string& oldPath,
+                                                            const std::string& newPath) {
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (std::string_view ext : kPopupExts) {
+        const std::string from = oldPath + std::string(ext);
+        if (!files::exists(from)) continue;
+        const std::string onDisk = files::resolve(from);
+        moves.emplace_back(onDisk, newPath + onDisk.substr(onDisk.size() - ext.size()));
+    }
+    return moves;
+}
+
+// The settings file the hub's removal leaves of a popup (it takes the template, table and index
+// only): alone at `newPath`, it names no popup and makes way for the settings file of the popup
+// renamed there. Its path as spelled on disk; "" for none.
+std::string LeftSettingsFile(const std::string& newPath) {
+    for (std::string_view ext : kPopupExts)
+        if (ext != ".inf" && files::exists(newPath + std::string(ext))) return {};
+    const std::string settings = newPath + ".inf";
+    if (!files::exists(settings) || files::isFolder(settings)) return {};
+    return files::resolve(settings);
+}
+
+bool Targets(const std::vector<std::pair<std::string, std::string>>& moves, const std::string& path) {
+    for (const auto& [from, to] : moves)
+        if (files::resolve(to) == path) return true;
+    return false;
 }
 
 // Without a views directory the view files stay as they are.
@@ -89,9 +118,11 @@ RenameServices DefaultRenameServices(jxappl::FileLockService* locks) {
     return {move, locks};
 }
 
-bool FileRenamer::TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves) {
+bool FileRenamer::TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves,
+                              const std::string& makesWay) {
     bool free = !files::exists(newTemplate);
-    for (const auto& [from, to] : moves) free = free && !files::exists(to);
+    for (const auto& [from, to] : moves)
+        free = free && (!files::exists(to) || (!makesWay.empty() && files::resolve(to) == makesWay));
     if (!free) Tell(std::string(kAlreadyExists), ui::vbOKOnly, std::string(kAlreadyExistsTitle));
     return free;
 }
@@ -163,13 +194,32 @@ bool FileRenamer::RenameApplicationHeld(const std::string& oldPath, const std::s
 }
 
 bool FileRenamer::Rename_Popup(const std::string& oldBase, const std::string& newBase) {
-    const std::string oldPath = folder_ + oldBase;
-    const std::string newPath = folder_ + newBase;
-    std::vector<Move> moves;
-    for (std::string_view ext : kPopupExts)
-        AddMove(moves, oldPath + std::string(ext), newPath + std::string(ext));
-    return Shown(TargetsFree(newPath + ".ypt", moves) && NoneInUse(moves, kPopupLocked) &&
-                 MoveAll(moves, kPopupLocked));
+    return Shown(RenamePopupHeld(folder_ + oldBase, folder_ + newBase));
+}
+
+bool FileRenamer::RenamePopupHeld(const std::string& oldPath, const std::string& newPath) {
+    if (!TargetsFree(newPath + ".ypt", PopupMoves(oldPath, newPath), LeftSettingsFile(newPath))) return false;
+    // The locks of both names, as a save of either popup holds its own: a save waits until the files
+    // have moved, or the rename until the save's exchange has ended. Let go before any message shows.
+    jxaccess::RewriteLocks locks;
+    if (const std::string refusal = HoldPopupNames(locks, {oldPath, newPath}); !refusal.empty()) {
+        Tell(std::string(kPopupLocked) + "\r\n\r\n" + refusal, ui::vbOKOnly, std::string(kLockedTitle));
+        return false;
+    }
+    // Looked at again under the locks: what a save put in place or made meanwhile.
+    const std::vector<Move> moves = PopupMoves(oldPath, newPath);
+    const std::string left = LeftSettingsFile(newPath);
+    if (!TargetsFree(newPath + ".ypt", moves, left) || !NoneInUse(moves, kPopupLocked)) return false;
+    if (!left.empty() && Targets(moves, left)) {
+        try {
+            files::RecycleFile(left, kFileRenameModule);
+        } catch (const vb::Error& error) {
+            Tell(std::string(kLeftSettingsNotRemoved) + left + "\r\n" + error.Description(),
+                 ui::vbExclamation, std::string(kLockedTitle));
+            return false;
+        }
+    }
+    return MoveAll(moves, kPopupLocked);
 }
 
 bool FileRenamer::Rename_Dir(const std::string& oldBase, const std::string& newBase) {

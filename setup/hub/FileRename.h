@@ -2,7 +2,8 @@
 // Giving a new base name to an application's, a popup's or a directory list's file set in the
 // project folder. Every target is checked and every file asked about before the first move, and a
 // failed move puts back the moves already made. An application's files move under its write lock
-// and the lock of the new name (ApplicationHold.h); the messages show once the locks are let go.
+// and the lock of the new name, a popup's under the locks of both names (ApplicationHold.h); the
+// messages show once the locks are let go.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,7 +56,11 @@ public:
 private:
     using Move = std::pair<std::string, std::string>;
     bool RenameApplicationHeld(const std::string& oldPath, const std::string& newPath);
-    bool TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves);
+    bool RenamePopupHeld(const std::string& oldPath, const std::string& newPath);
+    // True when nothing stands at `newTemplate` or a move's target, but the file `makesWay` (as
+    // spelled on disk; "" for none); otherwise false, after a message.
+    bool TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves,
+                     const std::string& makesWay = {});
     bool NoneInUse(const std::vector<Move>& moves, std::string_view lockedText);
     // Moves in order; on a failure rolls back and shows `lockedText`.
     bool MoveAll(const std::vector<Move>& moves, std::string_view lockedText);

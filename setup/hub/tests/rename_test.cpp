@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -131,14 +133,57 @@ TEST_F(RenameTest, PopupWithoutIndexAndDirectoryList) {
     temp_.Write("codes.inf", "x");
     temp_.Write("plant.dir", "[DIRECTORY]\r\n");
     EXPECT_TRUE(Confirm("codes.ypt", "Defects"));
-    EXPECT_TRUE(files::exists(Folder() + "Defects.ypt"));
-    EXPECT_TRUE(files::exists(Folder() + "Defects.ypd"));
-    EXPECT_TRUE(files::exists(Folder() + "codes.inf"));
+    // Every file of the popup, its settings file too, each extension spelled as it was.
+    std::vector<std::string> popup;
+    for (const std::string& name : hubtest::Listing(temp_))
+        if (name.starts_with("Defects.") || name.starts_with("codes.")) popup.push_back(name);
+    EXPECT_EQ(popup, (std::vector<std::string>{"Defects.inf", "Defects.YPD", "Defects.ypt"}));
     EXPECT_TRUE(Confirm("plant.dir", "Site"));
     EXPECT_TRUE(files::exists(Folder() + "Site.DIR"));
     EXPECT_FALSE(Confirm("Site.DIR", "site"));
     EXPECT_EQ(hubtest::Messages(),
               std::vector<std::string>{"File Already Exist. Rename Operation has been canceled"});
+}
+
+// The hub's removal of a popup leaves its settings file: alone at the new name, it names no popup
+// and makes way, to the trash, for the settings file of the popup renamed there; beside any other
+// file of a popup it refuses the rename as that file does.
+TEST_F(RenameTest, ASettingsFileLeftAloneAtTheNewNameMakesWayForThePopupsOwn) {
+    setenv("XDG_DATA_HOME", (temp_.path() / "xdg").c_str(), 1);
+    struct Case {
+        std::vector<std::string> left;  // files of the new name before the rename
+        bool renamed;
+    };
+    const std::vector<Case> cases = {{{"DEFECTS.INF"}, true}, {{"DEFECTS.INF", "DEFECTS.YPD"}, false}};
+    for (const Case& c : cases) {
+        ui::headless::Clear();
+        for (const std::string& name : hubtest::Listing(temp_))
+            if (name.starts_with("DEFECTS.") || name.starts_with("CODES."))
+                files::deleteFile(Folder() + name);
+        for (const std::string& name : c.left) temp_.Write(name, "left");
+        for (const char* ext : {"YPT", "YPD", "YPI"}) temp_.Write(std::string("CODES.") + ext, "codes");
+        temp_.Write("CODES.INF", "codes settings");
+        EXPECT_EQ(Confirm("CODES.YPT", "DEFECTS"), c.renamed) << c.left.size();
+        std::vector<std::string> defects, codes;
+        for (const std::string& name : hubtest::Listing(temp_)) {
+            if (name.starts_with("DEFECTS.")) defects.push_back(name);
+            if (name.starts_with("CODES.")) codes.push_back(name);
+        }
+        if (c.renamed) {
+            EXPECT_EQ(defects,
+                      (std::vector<std::string>{"DEFECTS.INF", "DEFECTS.YPD", "DEFECTS.YPI", "DEFECTS.YPT"}));
+            EXPECT_EQ(codes, std::vector<std::string>{});
+            EXPECT_EQ(files::ReadAllBytes(Folder() + "DEFECTS.INF"), "codes settings");
+            EXPECT_TRUE(std::filesystem::exists(temp_.path() / "xdg/Trash/files/DEFECTS.INF"));
+            EXPECT_EQ(hubtest::Messages(), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(defects, c.left);
+            EXPECT_EQ(codes, (std::vector<std::string>{"CODES.INF", "CODES.YPD", "CODES.YPI", "CODES.YPT"}));
+            EXPECT_EQ(hubtest::Messages(),
+                      std::vector<std::string>{"File Already Exist. Rename Operation has been canceled"});
+        }
+    }
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST(RenameTexts, CaptionsPromptsAndKinds) {

@@ -1,0 +1,130 @@
+// The hub renaming a popup while a popup editor saves it, each a program of its own (a forked copy
+// of the test): a save held before its exchange keeps the rename waiting, and the popup moves to its
+// new name with the answers saved; a rename under way keeps the save waiting, and the save then
+// finds its popup gone from its name, says so and writes nothing. A rename after a save killed on
+// the way moves the popup whole, as it was or as the save made it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "setup/hub/FileRename.h"
+#include "setup/hub/tests/PopupBesideSave.h"
+#include "testing/FileStepFaults.h"
+#include "testing/ForkedProcess.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace hubtest;
+
+class PopupRenameBesideSaveTest : public PopupBesideSaveTest {
+protected:
+    // The hub's rename of DEFECTS to NEWNAME; 0 when it says done. `beforeFirstMove` runs once, as
+    // the first file is about to move.
+    int Rename(const std::function<void()>& beforeFirstMove = {}) const {
+        jxsetup::RenameServices services = jxsetup::DefaultRenameServices(nullptr);
+        const auto move = services.move;
+        auto first = std::make_shared<bool>(true);
+        services.move = [=](const std::string& from, const std::string& to) {
+            if (std::exchange(*first, false) && beforeFirstMove) beforeFirstMove();
+            move(from, to);
+        };
+        return jxsetup::ConfirmRename(Folder(), "DEFECTS.YPT", "NEWNAME", services) ? 0 : 1;
+    }
+};
+
+TEST_F(PopupRenameBesideSaveTest, ASaveHeldBeforeItsExchangeIsMovedWholeToTheNewName) {
+    jxtest::Forked save([&](const std::function<void()>& ready) {
+        popup::PopupClass popup;
+        OpenAndEdit(popup);
+        popup.WriteTemplate();
+        popup.SavePopup();
+        popuptest::WriteTree(popup, *popup.Items());
+        popup.MakeIndex();
+        ready();
+        if (!WaitFor("exchange")) return kNoGo;
+        popup.SaveClose();
+        return kSaved;
+    });
+    ASSERT_TRUE(save.Ready());
+    jxtest::Forked rename([&](const std::function<void()>&) {
+        Mark("renaming");
+        return Rename();
+    });
+    ASSERT_TRUE(WaitFor("renaming"));
+    std::this_thread::sleep_for(200ms);  // the rename waits for the save's lock meanwhile
+    Mark("exchange");
+    EXPECT_EQ(save.Wait(), kSaved);
+    EXPECT_EQ(rename.Wait(), 0);
+
+    EXPECT_EQ(FilesNamed("DEFECTS"), std::vector<std::string>{});
+    EXPECT_EQ(FilesNamed("NEWNAME"),
+              (std::vector<std::string>{"NEWNAME.INF", "NEWNAME.YPD", "NEWNAME.YPI", "NEWNAME.YPT"}));
+    EXPECT_EQ(Answer("NEWNAME"), "New");
+}
+
+TEST_F(PopupRenameBesideSaveTest, ASaveOfAPopupRenamedMeanwhileSaysSoAndWritesNothing) {
+    jxtest::Forked save([&](const std::function<void()>& ready) {
+        popup::PopupClass popup;
+        OpenAndEdit(popup);
+        ready();
+        if (!WaitFor("save")) return kNoGo;
+        return SaveOrRefusal(popup);
+    });
+    ASSERT_TRUE(save.Ready());
+    jxtest::Forked rename([&](const std::function<void()>&) {
+        return Rename([&] {
+            Mark("moving");
+            WaitFor("move");
+        });
+    });
+    ASSERT_TRUE(WaitFor("moving"));
+    Mark("save");
+    std::this_thread::sleep_for(200ms);  // the save waits for the rename's locks meanwhile
+    Mark("move");
+    EXPECT_EQ(rename.Wait(), 0);
+    EXPECT_EQ(save.Wait(), kRefusedAsRenamed);
+
+    EXPECT_EQ(FilesNamed("DEFECTS"), std::vector<std::string>{});
+    EXPECT_EQ(FilesNamed("NEWNAME"),
+              (std::vector<std::string>{"NEWNAME.INF", "NEWNAME.YPD", "NEWNAME.YPI", "NEWNAME.YPT"}));
+    EXPECT_EQ(Answer("NEWNAME"), "Old");
+}
+
+TEST_F(PopupRenameBesideSaveTest, ARenameAfterASaveKilledAtEachStepMovesThePopupWhole) {
+    const std::vector<std::string> whole = {"NEWNAME.INF", "NEWNAME.YPD", "NEWNAME.YPI", "NEWNAME.YPT"};
+    const std::string start = temp.path().string() + ".start";
+    std::filesystem::copy(temp.path(), start, std::filesystem::copy_options::recursive);
+    int old = 0, made = 0;
+    const int steps = jxtest::ForEachStep(
+        jxtest::StepFault::Kill, 0,
+        [&] {
+            popup::PopupClass popup;
+            OpenAndEdit(popup);
+            popuptest::Save(popup);
+            return kSaved;
+        },
+        [&](int k, const jxtest::ChildEnd& end) {
+            if (!end.reached) return;
+            ASSERT_TRUE(end.killed) << k;
+            EXPECT_EQ(Rename(), 0) << "killed at step " << k;
+            EXPECT_EQ(SetFilesNamed("DEFECTS"), std::vector<std::string>{}) << "killed at step " << k;
+            std::vector<std::string> moved;
+            for (const std::string& name : FilesNamed("NEWNAME")) moved.push_back(name);
+            EXPECT_EQ(moved, whole) << "killed at step " << k;
+            const std::string answer = Answer("NEWNAME");
+            EXPECT_TRUE(answer == "Old" || answer == "New") << "killed at step " << k << ": " << answer;
+            old += answer == "Old";
+            made += answer == "New";
+            std::filesystem::remove_all(temp.path());
+            std::filesystem::copy(start, temp.path(), std::filesystem::copy_options::recursive);
+        });
+    std::filesystem::remove_all(start);
+    EXPECT_GT(steps, 10);
+    EXPECT_GT(old, 0);
+    EXPECT_GT(made, 0);
+}
+
+}  // namespace
