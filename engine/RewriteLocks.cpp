@@ -117,8 +117,14 @@ std::string MakingLockOf(const std::string& base) {
 }
 
 std::string ApplicationKey(const std::string& path) {
-    // resolve() finds the existing spelling of each component, the exact one first.
-    const std::string base = files::resolve(ApplicationBaseOf(path));
+    // resolve() finds the existing spelling of each component, the exact one first: the template's
+    // gives the application's name as it stands on disk.
+    const std::string spelled = ApplicationBaseOf(path);
+    const std::string reachedTemplate = files::resolve(spelled + ".jxt");
+    const std::string base =
+        std::filesystem::exists(reachedTemplate)
+            ? reachedTemplate.substr(0, reachedTemplate.size() - std::string_view(".jxt").size())
+            : files::resolve(spelled);
     std::error_code error;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(base, error);
     return error ? std::filesystem::absolute(base, error).lexically_normal().string() : canonical.string();
