@@ -44,6 +44,13 @@ bool SameFile(const FileIdentity& a, const FileIdentity& b) {
     return a && b && a.device == b.device && a.number == b.number;
 }
 
+bool SameFileReached(std::string_view a, std::string_view b) {
+    const FileIdentity first = Reached(a), second = Reached(b);
+    if (first || second) return SameFile(first, second);
+    // Neither made yet: whichever is made first, resolve() finds it by the other name too.
+    return EqualsIgnoreCase(RealPathOf(a), RealPathOf(b));
+}
+
 bool IsLink(std::string_view path) {
     struct stat st;
     return ::lstat(resolve(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);

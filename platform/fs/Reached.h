@@ -23,6 +23,10 @@ std::string_view KindText(FileKind kind);
 FileIdentity Reached(std::string_view path);
 // The same file (device and number), both present; sizes and times may differ.
 bool SameFile(const FileIdentity& a, const FileIdentity& b);
+// True when the two names reach one file: the same file (device and number) when one is there, so
+// that two names that differ only in letter case are two files when both exist; when neither is, the
+// same real path (RealPathOf) in any letter case, as the first made is found by either name.
+bool SameFileReached(std::string_view a, std::string_view b);
 // True when the name itself is a symbolic link (its folders are not looked at).
 bool IsLink(std::string_view path);
 
