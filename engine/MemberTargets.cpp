@@ -122,7 +122,7 @@ std::string StoredFileOfTheSystem(const std::string& path) {
 }
 
 void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKind readsAs,
-                       const std::string& ownBase) {
+                       const std::string& ownBase, MemberNames memberNames) {
     if (path.empty()) return;
     const files::FileKind kind = files::KindReached(path);
     if (kind != files::FileKind::Regular && kind != files::FileKind::Missing)
@@ -135,14 +135,22 @@ void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKin
             TemporarySetOwner(path).empty() ? TemporarySetOwner(real) : TemporarySetOwner(path);
         !owner.empty())
         Refuse(key, path, "a file of a temporary set of the application " + owner);
-    if (files::exists(path) && (!ExtensionOfMember(path).empty() || !ExtensionOfMember(real).empty()))
+    // An existing file named as a member is taken for one, wherever its template lies, unless the
+    // writer knows its own files by what they hold.
+    const bool memberName = !ExtensionOfMember(path).empty() || !ExtensionOfMember(real).empty();
+    if (memberName && files::exists(path) && memberNames == MemberNames::Refused)
         Refuse(key, path, "a file named as a file of an application");
     if (const std::string stored = StoredFileOfTheSystem(path); !stored.empty()) Refuse(key, path, stored);
+    // A file of several names may be an application's file under another name anywhere on the disk:
+    // what it is cannot be known from here.
+    if (kind == files::FileKind::Regular && files::NamesOfFile(path) > 1)
+        Refuse(key, path, "a file that has other names (hard links)");
     if (!ReadsAs(path, readsAs)) Refuse(key, path, "a file of another kind");
 }
 
 void RefuseTransactionFileTarget(const std::string& path, const std::string& ownBase) {
-    RefuseWriteTarget(kTransactionFileKey, path, IsTransactionText, ownBase);
+    // Transaction lines are told from every file of an application by what they hold.
+    RefuseWriteTarget(kTransactionFileKey, path, IsTransactionText, ownBase, MemberNames::KnownByContent);
 }
 
 void RefuseMemberReachingElsewhere(const std::string& memberPath, const std::string& base,

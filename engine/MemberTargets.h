@@ -34,14 +34,20 @@ std::string StoredFileOfTheSystem(const std::string& path);
 using ReadsAsKind = bool (*)(std::string_view head, bool whole);
 inline constexpr size_t kKindSampleBytes = 4096;
 
+// How a writer takes an existing file named as a member of an application (".jxd", ...) whose
+// template lies elsewhere: as one (a writer that cannot tell by what the file holds), or by what it
+// holds (transaction lines).
+enum class MemberNames { Refused, KnownByContent };
+
 // Raises (error 75, naming `key` and the file, nothing opened for writing) unless `path` may be
 // written as a file of the kind `readsAs` tells: it is new or a regular file that reads as that kind
 // (`readsAs` null: of any kind), it is none of an application's files (by name, as any member of
 // `ownBase`'s set by the file reached, a file of an application's temporary set, or an existing file
-// named as a member whose template lies elsewhere) and no stored file of the system. An empty path is
-// no file and passes.
+// named as a member, as `memberNames` says), no stored file of the system, and no file with other
+// names (hard links), which may be any of these under another name. An empty path is no file and
+// passes.
 void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKind readsAs,
-                       const std::string& ownBase = "");
+                       const std::string& ownBase = "", MemberNames memberNames = MemberNames::Refused);
 
 // The same for the transaction file of the application at `ownBase`.
 void RefuseTransactionFileTarget(const std::string& path, const std::string& ownBase = "");

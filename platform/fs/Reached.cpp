@@ -51,6 +51,11 @@ bool SameFileReached(std::string_view a, std::string_view b) {
     return EqualsIgnoreCase(RealPathOf(a), RealPathOf(b));
 }
 
+int64_t NamesOfFile(std::string_view path) {
+    struct stat st;
+    return ::stat(resolve(path).c_str(), &st) == 0 ? static_cast<int64_t>(st.st_nlink) : 0;
+}
+
 bool IsLink(std::string_view path) {
     struct stat st;
     return ::lstat(resolve(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);

@@ -3,6 +3,7 @@
 // link), told by its device and number, and what kind of file that is. Writers and readers of named
 // files decide by it, never by how the name is spelled: another letter case, a hard link or a link
 // names the same file.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ bool SameFile(const FileIdentity& a, const FileIdentity& b);
 // that two names that differ only in letter case are two files when both exist; when neither is, the
 // same real path (RealPathOf) in any letter case, as the first made is found by either name.
 bool SameFileReached(std::string_view a, std::string_view b);
+// How many names (hard links) the file `path` reaches has; 0 when nothing is there.
+int64_t NamesOfFile(std::string_view path);
 // True when the name itself is a symbolic link (its folders are not looked at).
 bool IsLink(std::string_view path);
 

@@ -82,6 +82,39 @@ TEST_F(ExportTargetFileTest, ATargetThatReachesAFileOfAnApplicationOrOfTheSystem
     alarm(0);
 }
 
+// The program itself, as a scheduler runs a procedure file without a display: a target that is a
+// FIFO (appended to, as text or as transaction lines) or another application's data file ends the
+// run at once with a failure status and the target named, and no file changes. A run that waits is
+// cut after a minute and fails.
+TEST_F(ExportTargetFileTest, TheProgramRefusesSuchATargetAtOnce) {
+    for (const auto& [type, name] : std::vector<std::pair<int32_t, std::string>>{
+             {kTargetCsv, "app/pipe"}, {kTargetTransactions, "app/pipe"}, {kTargetCsv, "victim/Real.jxd"}}) {
+        SCOPED_TRACE(name + " DBtype=" + std::to_string(type));
+        exporter.Template = source;
+        exporter.View = "ALL";
+        exporter.DBtype = type;
+        exporter.Database = Path(name);
+        exporter.Action = 1;
+        exporter.INIfilename = Path("x.EXP");
+        exporter.SaveINIfile();
+        const auto before = Everything();
+        const std::string errors = Path("errors.txt");
+        const int status = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 '" +
+                                        std::string(JX_UTILITIES_PROGRAM) + "' EXPORT '" + Path("x.EXP") +
+                                        "' 2>'" + errors + "' </dev/null")
+                                           .c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << files::ReadAllBytes(errors);
+        EXPECT_NE(files::ReadAllBytes(errors).find(Path(name)), std::string::npos)
+            << files::ReadAllBytes(errors);
+        auto after = Everything();
+        after.erase("errors.txt");
+        auto was = before;
+        was.erase("errors.txt");
+        EXPECT_EQ(jxtest::ChangedFiles(was, after), std::vector<std::string>{});
+    }
+}
+
 // The source as an application target, by any name that reaches it, takes nothing: neither a second
 // copy of its records nor a rewrite of its template.
 TEST_F(ExportTargetFileTest, TheSourceItselfIsNoApplicationTarget) {

@@ -32,6 +32,9 @@ TEST(Reached, TheSameFileByEveryNameThatReachesIt) {
         {dir / "linked/line1.jxd", true}, {dir / "app/other.txt", false}, {dir / "missing", false},
     };
     for (const auto& c : cases) EXPECT_EQ(SameFile(Reached(c.name), own), c.same) << c.name;
+    EXPECT_EQ(NamesOfFile(dir / "soft.log"), 2);
+    EXPECT_EQ(NamesOfFile(dir / "app/other.txt"), 1);
+    EXPECT_EQ(NamesOfFile(dir / "missing"), 0);
     EXPECT_TRUE(IsLink(dir / "soft.log"));
     EXPECT_FALSE(IsLink(dir / "hard.log"));
     EXPECT_EQ(RealPathOf(dir / "soft.log"), std::filesystem::canonical(dir / "app/Line1.jxd").string());
