@@ -104,7 +104,7 @@ std::string MemberReachedIn(const std::string& path, const std::string& base) {
     return {};
 }
 
-// What the first bytes of the existing file at `path` are, when `readsAs` says they are of its kind.
+// True when the file at `path` reads as `readsAs` tells; a missing file, or no kind to read as, passes.
 bool ReadsAs(const std::string& path, ReadsAsKind readsAs) {
     if (!readsAs || !files::exists(path)) return true;
     const files::File file = files::File::Open(path, files::OpenMode::Read, kErrorSource);

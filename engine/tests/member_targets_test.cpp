@@ -276,6 +276,34 @@ TEST_F(ReachedTargetsTest, NoEntryIsWrittenThroughALinkInTheSet) {
     EXPECT_EQ(jxtest::ChangedFiles(before, Everything()), std::vector<std::string>{"app/line.jxd"});
 }
 
+// An add cut short before its line went to a transaction file that is a FIFO: the next open finishes
+// it without waiting, writes no line and keeps the record, and every other file keeps its bytes.
+TEST_F(ReachedTargetsTest, ANoteWhoseTransactionFileIsAFifoNeverHoldsTheOpen) {
+    {
+        jxaccess::JXaccess a;
+        Open(a, jxaccess::FileUpdate, LineTemplate({"LOGFILE=pipe"}));
+        for (const char* time : {"08:00:00", "09:00:00", "10:00:00"}) Append(a, "24-05-01", time);
+        a.CloseFile();
+    }
+    jxaccess::PendingAdd note;
+    note.application = "line";
+    note.records = 2;
+    note.recordLen = kLineRecordLen;
+    note.stamp = "24-05-0110:00:00";
+    note.transactionPath = Path("app/pipe");
+    note.lines = {"\"2024-05-01\",\"10:00:00\",\"line\",\"A\""};
+    jxaccess::WritePendingAdd(Path("app/line.jxp"), note);
+    const auto before = Everything();
+    alarm(20);
+    jxaccess::JXaccess a;
+    Open(a);
+    EXPECT_EQ(a.RecordCount(), 3);
+    a.CloseFile();
+    alarm(0);
+    EXPECT_EQ(jxtest::ChangedFiles(before, Everything()), std::vector<std::string>{"app/line.jxp"});
+    EXPECT_EQ(std::filesystem::status(temp / "app/pipe").type(), std::filesystem::file_type::fifo);
+}
+
 // The add note's transaction file is compared by the file it reaches: with LINE.LOG and line.log two
 // files, a note that names the other one is left alone, and neither gets its lines.
 TEST_F(ReachedTargetsTest, ANoteNamingAnotherCaseOfItsTransactionFileIsAnotherFile) {
