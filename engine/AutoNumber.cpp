@@ -1,8 +1,11 @@
 // The auto-number counter (.jxn): the last number handed out, in a 128-byte block at the file's start.
+#include <algorithm>
 #include <cstdio>
 
+#include "engine/Counter.h"
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
+#include "engine/MemberTargets.h"
 #include "engine/NumberText.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/File.h"
@@ -36,10 +39,25 @@ std::string CounterBlock(const std::string& number, double now) {
 
 }  // namespace
 
+bool IsCounterText(std::string_view head, bool /*whole*/) {
+    if (head.empty()) return true;
+    constexpr size_t kNumberWidth = 8;
+    std::string_view number = head.substr(0, head.find_first_of(",\r\x1A"));
+    if (number.starts_with('"')) number = number.substr(1, number.find('"', 1) - 1);
+    number = number.substr(0, kNumberWidth);
+    const auto isDigitOrBlank = [](char c) { return (c >= '0' && c <= '9') || c == ' '; };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return std::all_of(number.begin(), number.end(), isDigitOrBlank) &&
+           std::any_of(number.begin(), number.end(), isDigit);
+}
+
 std::string JXaccess::GetNextAutoNumber() {
-    const std::string path = PathOf(".jxn");
+    const std::string path = PathOf(kCounterExtension);
     double last = 0;
     try {
+        // Read and written only as a counter: a link in its place that reaches another file, or a
+        // file of another kind, keeps its bytes.
+        RefuseMemberReachingElsewhere(path, Filename_, IsCounterText);
         if (PathExists(path)) last = LastCounterNumber(files::ReadText(path, kErrorSource));
     } catch (const vb::Error& e) {
         Trace("GetNextAutoNumber", "Error - " + e.Description());

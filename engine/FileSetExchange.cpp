@@ -17,6 +17,7 @@
 #include "engine/JournalNames.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/Reached.h"
 #include "platform/fs/RecycleBin.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -230,6 +231,25 @@ bool RunStep(const ExchangePlan& plan, const std::string& path, Step&& step, Exc
     }
 }
 
+// An exchange moves the application's own files, never a link (or a FIFO, a device, a folder) in
+// the place of one: under a new file's name (or, for a recovery, under any name of its entries) it
+// would put whatever it reaches in as a member. Raises, naming it and what it reaches, before
+// anything moves.
+void RefuseWhatIsNoFile(const std::vector<Entry>& ordered, bool recovering) {
+    for (const Entry& e : ordered)
+        for (const std::string* path : {&e.incoming, &e.aside, &e.target}) {
+            if (path->empty() || (!recovering && path != &e.incoming)) continue;
+            const files::FileKind kind = files::KindReached(*path);
+            if (files::IsLink(*path))
+                throw vb::Error(kPathFileAccessError, kSource,
+                                *path + " is a link to " + files::RealPathOf(*path) +
+                                    ": an exchange moves only the application's own files, never a link in "
+                                    "their place");
+            if (kind != files::FileKind::Regular && kind != files::FileKind::Missing)
+                throw vb::Error(kPathFileAccessError, kSource, files::NotAFileText(*path, kind));
+        }
+}
+
 // The new files back to their own names and the old ones back to theirs, whatever point the
 // exchange reached. Raises when a file cannot be put back.
 void PutBack(const std::vector<Entry>& ordered) {
@@ -272,6 +292,7 @@ void MoveForward(const std::vector<Entry>& ordered, const std::function<bool(con
                  bool recovering, std::string& current) {
     RefuseHeld(ordered, inUse, current);
     if (!recovering) RequireIncoming(ordered, current);
+    RefuseWhatIsNoFile(ordered, recovering);
     for (const Entry& e : ordered) {
         if (!e.hadOld || !files::exists(e.target) || files::exists(e.aside)) continue;
         // The new file already in place: the target is the new one, its old file gone before.
@@ -464,12 +485,14 @@ bool RecoverJournal(const std::string& journalPath, const std::string& base) {
     const std::vector<Entry> ordered = InStepOrder(recovery->entries);
     if (recovery->state == ExchangeState::Back) {
         Trace("OpenFile", "Undoing the exchange of " + journalPath);
+        RefuseWhatIsNoFile(ordered, true);
         PutBack(ordered);
         journals.Remove();
         return true;
     }
     if (recovery->state == ExchangeState::Forward) {
         Trace("OpenFile", "Finishing the exchange of " + journalPath);
+        RefuseWhatIsNoFile(ordered, true);
         std::string current;
         MoveForward(ordered, {}, true, current);
         if (!journals.Mark(ExchangeState::Done)) return true;

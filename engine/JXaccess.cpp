@@ -7,16 +7,19 @@
 #include <thread>
 
 #include "engine/ApplicationSet.h"
+#include "engine/Counter.h"
 #include "engine/EngineTrace.h"
 #include "engine/ExchangeWait.h"
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/MadeDataFiles.h"
+#include "engine/MemberTargets.h"
 #include "engine/TextConventions.h"
 #include "engine/WaitBound.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/Reached.h"
 #include "platform/vb/Conversions.h"
 
 namespace jxaccess {
@@ -55,6 +58,15 @@ files::File OpenDataFile(const std::string& path, files::OpenMode mode) {
         Trace("OpenFile", "Error - " + path + ": " + e.Description());
         return {};
     }
+}
+
+// Opens the index or the attribute file for writing; a link in its place is left unopened.
+files::File OpenCompanionFile(const std::string& path) {
+    if (files::IsLink(path)) {
+        Trace("OpenFile", "Error - " + path + " is a link: no entry is written through it");
+        return {};
+    }
+    return OpenDataFile(path, files::OpenMode::ReadWriteExisting);
 }
 
 // Replaces a data file by an empty one. A file that cannot be deleted keeps its content.
@@ -312,12 +324,15 @@ void JXaccess::MeetExchange() {
 void JXaccess::OpenDataFiles() {
     const bool keepsAttributes = header_.AttrUnits > 0;
     const std::string data = PathOf(".jxd"), index = PathOf(".jxi"), attributes = PathOf(".jxa");
-    // Files missing are made before (EmptyDataFile, MadeDataFiles), never by the open.
+    // Files missing are made before (EmptyDataFile, MadeDataFiles), never by the open. Entries are
+    // never written through a link in the place of the index or the attribute file: whatever it
+    // reaches is no file of these records.
     auto openForUpdate = [&] {
         dataFile_ = OpenDataFile(data, files::OpenMode::ReadWriteExisting);
-        indexFile_ = OpenDataFile(index, files::OpenMode::ReadWriteExisting);
-        if (keepsAttributes) attributeFile_ = OpenDataFile(attributes, files::OpenMode::ReadWriteExisting);
+        indexFile_ = OpenCompanionFile(index);
+        if (keepsAttributes) attributeFile_ = OpenCompanionFile(attributes);
     };
+    if (openMode_ == FileCreate || openMode_ == FileUpdate) RefuseMembersReachingElsewhere();
     switch (openMode_) {
         case FileReadOnly: {
             Trace("OpenFile", "OpenMode=ReadOnly");
@@ -355,6 +370,12 @@ void JXaccess::OpenDataFiles() {
     // A lock held while the files were opened again stays: it is on the data file now in place.
     if (writable_ && !writeLock_.Held() && !writeLock_.Open(dataFile_.Path()))
         Trace("OpenFile", "Error - No write lock: " + data);
+}
+
+void JXaccess::RefuseMembersReachingElsewhere() const {
+    for (const std::string_view extension : {".jxd", ".jxi", ".jxa"})
+        RefuseMemberReachingElsewhere(PathOf(extension), Filename_);
+    RefuseMemberReachingElsewhere(PathOf(kCounterExtension), Filename_, IsCounterText);
 }
 
 void JXaccess::ReopenDataFiles() {

@@ -407,6 +407,9 @@ private:
     // new files in place meanwhile (they may be of two sets), so that the open begins again.
     bool OpenSet();
     void OpenDataFiles();
+    // Raises, before a file is opened for writing, when a data file, the index, the attribute file or
+    // the counter is no regular file or reaches a file of another application or of the system.
+    void RefuseMembersReachingElsewhere() const;
     void CloseDataFiles();
     // Closes the data file, its companions and (unless `keepLock`) the lock's handle; a failure is
     // traced for `procedure`.

@@ -1,15 +1,20 @@
 #include "engine/MemberTargets.h"
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/ApplicationSet.h"
 #include "engine/EngineError.h"
 #include "engine/FileSetExchangeJournal.h"
+#include "engine/Leftovers.h"
 #include "engine/PendingAdd.h"
 #include "engine/RewriteLocks.h"
+#include "engine/TransactionPath.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/Reached.h"
+#include "platform/registry/Registry.h"
 
 namespace jxaccess {
 namespace {
@@ -52,7 +57,139 @@ std::string LinkedPath(const std::string& path) {
     return failed ? std::string() : linked.string();
 }
 
+// The application whose temporary set (Leftovers.h) a name with a member's extension belongs to.
+std::string TemporarySetOwner(const std::string& path) {
+    if (ExtensionOfMember(path).empty()) return {};
+    const std::string name = files::FileNameOf(path);
+    for (const char* prefix :
+         {kRewrittenSetPrefix, kStagedArchivePrefix, kMergedSetPrefix, kExportedSetPrefix})
+        if (files::StartsWithIgnoreCase(name, prefix))
+            if (std::string owner =
+                    ApplicationOfName(files::FolderOf(path) + name.substr(std::strlen(prefix)));
+                !owner.empty())
+                return owner;
+    return {};
+}
+
+constexpr std::string_view kPopupTableExtensions[] = {".ypt", ".ypd", ".ypi"};
+
+bool HasPopupTableExtension(const std::string& path) {
+    const std::string extension = "." + files::ExtensionOf(path);
+    for (const std::string_view popup : kPopupTableExtensions)
+        if (files::EqualsIgnoreCase(extension, popup)) return true;
+    return false;
+}
+
+[[noreturn]] void Refuse(std::string_view key, const std::string& path, const std::string& why) {
+    throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                    std::string(key) + " names " + path + ", " + why + ": nothing is written to it");
+}
+
+// The members of the set at `base` on disk, with its companions (add note, journal, lock file).
+std::vector<std::string> MembersOnDisk(const std::string& base) {
+    std::vector<std::string> members = ExistingMembers(base, MemberScope::Whole);
+    for (const std::string_view companion : kCompanionExtensions)
+        if (const std::string path = base + std::string(companion); files::exists(path))
+            members.push_back(path);
+    return members;
+}
+
+// The member of the set at `base` that `path` reaches (a hard link, another spelling); empty when none.
+std::string MemberReachedIn(const std::string& path, const std::string& base) {
+    if (base.empty()) return {};
+    const files::FileIdentity reached = files::Reached(path);
+    if (!reached) return {};
+    for (const std::string& member : MembersOnDisk(base))
+        if (files::SameFile(files::Reached(member), reached)) return member;
+    return {};
+}
+
+// True when the file at `path` reads as `readsAs` tells; a missing file, or no kind to read as, passes.
+bool ReadsAs(const std::string& path, ReadsAsKind readsAs) {
+    if (!readsAs || !files::exists(path)) return true;
+    const files::File file = files::File::Open(path, files::OpenMode::Read, kErrorSource);
+    return readsAs(file.ReadAt(0, kKindSampleBytes), file.Size() <= static_cast<int64_t>(kKindSampleBytes));
+}
+
 }  // namespace
+
+std::string StoredFileOfTheSystem(const std::string& path) {
+    if (path.empty()) return {};
+    if (HasPopupTableExtension(path) || HasPopupTableExtension(files::RealPathOf(path)))
+        return "a popup table";
+    if (files::SameFileReached(path, registry::StoreFile())) return "the settings store";
+    return {};
+}
+
+void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKind readsAs,
+                       const std::string& ownBase, MemberNames memberNames) {
+    if (path.empty()) return;
+    const files::FileKind kind = files::KindReached(path);
+    if (kind != files::FileKind::Regular && kind != files::FileKind::Missing)
+        Refuse(key, path, std::string(files::KindText(kind)) + ", not a file");
+    RefuseApplicationMember(key, path);
+    if (const std::string member = MemberReachedIn(path, ownBase); !member.empty())
+        Refuse(key, path, "the file " + member + " of the application " + ownBase);
+    const std::string real = files::RealPathOf(path);
+    if (const std::string owner =
+            TemporarySetOwner(path).empty() ? TemporarySetOwner(real) : TemporarySetOwner(path);
+        !owner.empty())
+        Refuse(key, path, "a file of a temporary set of the application " + owner);
+    // An existing file named as a member is taken for one, wherever its template lies, unless the
+    // writer knows its own files by what they hold.
+    const bool memberName = !ExtensionOfMember(path).empty() || !ExtensionOfMember(real).empty();
+    if (memberName && files::exists(path) && memberNames == MemberNames::Refused)
+        Refuse(key, path, "a file named as a file of an application");
+    if (const std::string stored = StoredFileOfTheSystem(path); !stored.empty()) Refuse(key, path, stored);
+    // A file of several names may be an application's file under another name anywhere on the disk:
+    // what it is cannot be known from here.
+    if (kind == files::FileKind::Regular && files::NamesOfFile(path) > 1)
+        Refuse(key, path, "a file that has other names (hard links)");
+    if (!ReadsAs(path, readsAs)) Refuse(key, path, "a file of another kind");
+}
+
+void RefuseTransactionFileTarget(const std::string& path, const std::string& ownBase) {
+    // Transaction lines are told from every file of an application by what they hold.
+    RefuseWriteTarget(kTransactionFileKey, path, IsTransactionText, ownBase, MemberNames::KnownByContent);
+}
+
+void RefuseMemberReachingElsewhere(const std::string& memberPath, const std::string& base,
+                                   ReadsAsKind readsAs) {
+    const files::FileKind kind = files::KindReached(memberPath);
+    const auto refuse = [&](const std::string& why) {
+        throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                        "The file " + memberPath + " of the application " + base + " " + why +
+                            ": nothing is written to it");
+    };
+    if (kind == files::FileKind::Missing) return;
+    if (kind != files::FileKind::Regular && readsAs)
+        refuse(std::string("is ") + std::string(files::KindText(kind)));
+    const std::string real = files::RealPathOf(memberPath);
+    if (const std::string other = ApplicationOfName(real);
+        !other.empty() && !files::SameFileReached(other + ".jxt", base + ".jxt"))
+        refuse("reaches " + real + ", a file of the application " + other);
+    if (const std::string stored = StoredFileOfTheSystem(real); !stored.empty())
+        refuse("reaches " + real + ", " + stored);
+    if (!ReadsAs(memberPath, readsAs)) refuse("holds something else");
+}
+
+void RefuseSourceAsTarget(const std::string& targetBase, const std::string& sourceBase) {
+    // The exchange that puts an application target in place takes ".." by the name (lexically), the
+    // system by the folder it reaches: either way the source is refused.
+    std::error_code failed;
+    const std::string lexical =
+        std::filesystem::absolute(files::NativePath(targetBase), failed).lexically_normal().string();
+    for (const std::string& base : {targetBase, lexical})
+        for (const std::string_view extension : {".jxt", ".jxd"}) {
+            const std::string target = base + std::string(extension);
+            const std::string source = sourceBase + std::string(extension);
+            if (!files::SameFile(files::Reached(target), files::Reached(source))) continue;
+            throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                            std::string(kExportTargetKey) + " names " + targetBase +
+                                ", the application exported from (" + sourceBase +
+                                "): nothing is written to it");
+        }
+}
 
 std::string ApplicationOfMember(const std::string& path) {
     if (path.empty()) return {};

@@ -1,8 +1,10 @@
 #pragma once
-// Files a template names for values to be written to, its transaction file (LOGFILE) and its fields'
-// output files (OUTPUT), are never files of an application: an appended line or a value record there
-// breaks that application's fixed-length files, past its write lock. Every writer of these files
-// asks here first.
+// Files a template or a procedure names for values to be written to (its transaction file LOGFILE,
+// its fields' output files OUTPUT, an export's target) are never files of an application nor stored
+// files of the system: an appended line or a value record there breaks that application's
+// fixed-length files, past its write lock. Every writer of these files asks here first, and decides
+// by the file the name reaches (links followed, hard links and other letter cases seen through),
+// never by its spelling alone.
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,8 @@ namespace jxaccess {
 
 inline constexpr std::string_view kTransactionFileKey = "LOGFILE";
 inline constexpr std::string_view kOutputFileKey = "OUTPUT";
+inline constexpr std::string_view kCounterKey = "AUTONUMBER";
+inline constexpr std::string_view kExportTargetKey = "DATABASE";
 
 // The base name of the application whose set `path` belongs to: a name with the extension of a
 // member (view files, the add note, the exchange's journal and the lock file of a set being made
@@ -20,5 +24,43 @@ std::string ApplicationOfMember(const std::string& path);
 // Raises (error 75, naming `key` and the file) when `path` belongs to an application's set; an empty
 // path is no file and passes.
 void RefuseApplicationMember(std::string_view key, const std::string& path);
+
+// What a stored file of the system `path` reaches is ("the settings store", "a popup table"); empty
+// for any other file.
+std::string StoredFileOfTheSystem(const std::string& path);
+
+// How the first bytes of an existing file (up to kKindSampleBytes; `whole` when that is all of it)
+// read: true when they are of the kind a writer writes. An empty file is of every kind.
+using ReadsAsKind = bool (*)(std::string_view head, bool whole);
+inline constexpr size_t kKindSampleBytes = 4096;
+
+// How a writer takes an existing file named as a member of an application (".jxd", ...) whose
+// template lies elsewhere: as one (a writer that cannot tell by what the file holds), or by what it
+// holds (transaction lines).
+enum class MemberNames { Refused, KnownByContent };
+
+// Raises (error 75, naming `key` and the file, nothing opened for writing) unless `path` may be
+// written as a file of the kind `readsAs` tells: it is new or a regular file that reads as that kind
+// (`readsAs` null: of any kind), it is none of an application's files (by name, as any member of
+// `ownBase`'s set by the file reached, a file of an application's temporary set, or an existing file
+// named as a member, as `memberNames` says), no stored file of the system, and no file with other
+// names (hard links), which may be any of these under another name. An empty path is no file and
+// passes.
+void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKind readsAs,
+                       const std::string& ownBase = "", MemberNames memberNames = MemberNames::Refused);
+
+// The same for the transaction file of the application at `ownBase`.
+void RefuseTransactionFileTarget(const std::string& path, const std::string& ownBase = "");
+
+// Raises (error 75, naming the member and the file it reaches) when the member at `memberPath` of
+// the application at `base` reaches, through a link, a file of another application or a stored file
+// of the system. With `readsAs` set, an existing member must also be a regular file of that kind;
+// without it, what is no regular file is left to the open, which refuses it without waiting.
+void RefuseMemberReachingElsewhere(const std::string& memberPath, const std::string& base,
+                                   ReadsAsKind readsAs = nullptr);
+
+// Raises (error 75, naming both) when the application at `targetBase` is the one at `sourceBase`:
+// the same template or data file, by the file reached.
+void RefuseSourceAsTarget(const std::string& targetBase, const std::string& sourceBase);
 
 }  // namespace jxaccess

@@ -13,6 +13,7 @@
 #include "engine/TransactionPath.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/Reached.h"
 
 namespace jxaccess {
 namespace {
@@ -37,6 +38,16 @@ std::string TailOf(const std::string& path, int64_t from) {
     return file.ReadAt(from, static_cast<size_t>(file.Size() - from));
 }
 
+// Why the lines of an add may not go to `path`; empty when they may.
+std::string RefusalOfTransactionFile(const std::string& path, const std::string& base) {
+    try {
+        RefuseTransactionFileTarget(path, base);
+    } catch (const vb::Error& e) {
+        return e.Description();
+    }
+    return {};
+}
+
 void CutTo(files::File& file, int64_t size) {
     if (file.IsOpen() && file.Size() > size) file.SetEndOfFile(size);
 }
@@ -46,7 +57,7 @@ void CutTo(files::File& file, int64_t size) {
 void JXaccess::BeginRecordAdd(const std::string& transactionPath) {
     Trace("BeginRecordAdd", Filename_);
     if (addPending_) return;
-    RefuseApplicationMember(kTransactionFileKey, transactionPath);
+    RefuseTransactionFileTarget(transactionPath, Filename_);
     EndAppendRun();
     if (!writable_ || recordLen_ < 1)
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
@@ -154,7 +165,8 @@ bool JXaccess::NoteIsOwn(const PendingAdd& note) const {
     // another file for them is left for its owner to look at.
     return files::EqualsIgnoreCase(note.application, files::FileNameOf(Filename_)) &&
            note.recordLen == recordLen_ &&
-           (note.transactionPath.empty() || SameBase(note.transactionPath, OwnTransactionPath()));
+           (note.transactionPath.empty() ||
+            files::SameFileReached(note.transactionPath, OwnTransactionPath()));
 }
 
 void JXaccess::RefuseNoteInTheWay(const std::string& notePath) const {
@@ -212,9 +224,9 @@ void JXaccess::FinishPendingAdd() {
         Trace("FinishPendingAdd", "Removed records after " + std::to_string(note.records));
     } else if (count > note.records && !note.lines.empty()) {
         const std::string lines = Joined(note.lines);
-        if (!ApplicationOfMember(note.transactionPath).empty())
-            Trace("FinishPendingAdd",
-                  "Lines not written into a file of an application: " + note.transactionPath);
+        if (const std::string refused = RefusalOfTransactionFile(note.transactionPath, Filename_);
+            !refused.empty())
+            Trace("FinishPendingAdd", "Lines not written: " + refused);
         else if (TailOf(note.transactionPath, note.transactionSize).find(lines) == std::string::npos)
             files::AppendAllBytes(note.transactionPath, lines, kErrorSource);
         Trace("FinishPendingAdd", "Completed record " + std::to_string(note.records + 1));

@@ -4,6 +4,9 @@
 // this system's stays as it was. A run's note names the application whose exchange decides it: an
 // exchange of another application (the neighbour in the same folder, or one of another folder, each
 // with an unfinished exchange of its own) is not finished from here, and its files stay as they were.
+// A note's transaction file that reaches another file (a hard link or a link to the other folder's
+// data file) or is a FIFO gets no line, and the run never waits on it.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +97,31 @@ Files OthersNow() {
 
 std::string NotePath() {
     return Base() + ".jxp";
+}
+
+// Beside the application, names that reach what is no transaction file of it: a hard link and a
+// link to the other folder's data file, and a FIFO. A note may name them for its lines; none of them
+// may change, and nothing may wait on the FIFO.
+constexpr const char* kHardLinkLog = "set/hard.log";
+constexpr const char* kLinkLog = "set/soft.log";
+constexpr const char* kFifoLog = "set/pipe.log";
+
+void PlaceLinksAndFifo() {
+    const std::string data = OtherFolders() + ".jxd";
+    std::error_code error;
+    std::filesystem::create_hard_link(data, InFolder(kHardLinkLog), error);
+    std::filesystem::create_symlink(data, InFolder(kLinkLog), error);
+    mkfifo(InFolder(kFifoLog).c_str(), 0600);
+}
+
+// What OthersNow finds when nothing changed: the other files as written, and the names above.
+Files OthersUnchanged(const Files& others) {
+    Files expected = others;
+    const std::string data = (OtherFolders() + ".jxd").substr(Folder().size() + 1);
+    expected[kHardLinkLog] = others.at(data);
+    expected[kLinkLog] = others.at(data);
+    expected[kFifoLog] = "<folder>";
+    return expected;
 }
 
 std::string Bytes(const std::string& path) {
@@ -187,6 +215,11 @@ std::vector<std::string> Seeds() {
         Note(exchangeRun, false),  Note(another, true),        EarlierNote(record, false),
         EarlierNote(record, true), Note(neighboursRun, false), Note(otherFoldersRun, false),
     };
+    for (const char* name : {kHardLinkLog, kLinkLog, kFifoLog}) {
+        jxaccess::PendingAdd elsewhere = record;
+        elsewhere.transactionPath = InFolder(name);
+        seeds.push_back(Note(elsewhere, true));
+    }
     for (const std::string& d : Damaged(Note(record, true), kCutStep)) seeds.push_back(d);
     for (const std::string& d : Damaged(EarlierNote(record, true), kCutStep)) seeds.push_back(d);
     std::filesystem::remove(NotePath());
@@ -201,6 +234,8 @@ void Feed(std::string_view bytes) {
     }
     for (const auto& [extension, content] : app.files) Put(std::string(kSet) + "/app" + extension, content);
     for (const auto& [name, content] : app.others) Put(name, content);
+    PlaceLinksAndFifo();
+    const Files unchanged = OthersUnchanged(app.others);
     const std::string note = WithFolder(bytes);
     files::WriteAllBytes(NotePath(), note);
     const jxaccess::NoteFound found = jxaccess::ReadPendingAdd(NotePath());
@@ -215,13 +250,13 @@ void Feed(std::string_view bytes) {
         std::abort();
     }
     const Files others = OthersNow();
-    if (others == app.others) return;
-    for (const auto& [name, content] : app.others)
+    if (others == unchanged) return;
+    for (const auto& [name, content] : unchanged)
         if (!others.contains(name) || others.at(name) != content)
             std::fprintf(stderr, "Changed or gone: %s\n", name.c_str());
     for (const auto& [name, content] : others)
-        if (!app.others.contains(name)) std::fprintf(stderr, "New: %s\n", name.c_str());
-    std::fprintf(stderr, "The note's run finished another application's exchange\n");
+        if (!unchanged.contains(name)) std::fprintf(stderr, "New: %s\n", name.c_str());
+    std::fprintf(stderr, "The note's run wrote outside the application's set\n");
     std::abort();
 }
 

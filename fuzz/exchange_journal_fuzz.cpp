@@ -4,6 +4,9 @@
 // of the applications whose journals belong to the exchange and on their runs' temporary files: the
 // application of another folder (`two`, whose own journal is missing), the neighbour in the same
 // folder and the user's note there stay as they were, and so does a journal that names any of them.
+// A link or a FIFO under a name of the set's own is never moved in as one of its members.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -136,6 +139,19 @@ bool NamesOnlyTheTwoFolders(const jxaccess::ExchangeJournal& j) {
     return true;
 }
 
+// By the input's length, one in three inputs meets a link to the other folder's data file under the
+// name the data file waits under, and one in three a FIFO under the name its new file comes in by:
+// no recovery moves either into the set, and none waits on the FIFO.
+void PlaceLinkOrFifo(size_t inputLength) {
+    std::error_code error;
+    if (inputLength % 3 == 1)
+        fs::create_symlink(Base(kTwo) + ".jxd", jxaccess::AsideNameOf(Base(kOne) + ".jxd"), error);
+    if (inputLength % 3 == 2) {
+        fs::remove(NewSet(kOne) + ".jxd", error);
+        mkfifo((NewSet(kOne) + ".jxd").c_str(), 0600);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Seeds() {
@@ -196,6 +212,7 @@ void Feed(std::string_view bytes) {
         fs::create_directories(InFolder(folder));
     }
     for (const auto& [name, content] : Written()) Put(name, content);
+    PlaceLinkOrFifo(bytes.size());
     const std::string text = WithFolder(bytes);
     files::WriteAllBytes(JournalPath(), text);
     const std::optional<jxaccess::ExchangeJournal> journal = jxaccess::ParseJournal(text, InFolder(kOne));

@@ -14,6 +14,7 @@ using jxaccess::JXaccess;
 #include "import/CommandLine.h"
 #include "import/Parms.h"
 #include "liveserver/LiveAddress.h"
+#include "liveserver/ValueFile.h"
 #include "liveserver/jxCOMsrvClass.h"
 #include "logview/TransactionFile.h"
 #include "platform/com/ClassFactory.h"
@@ -143,7 +144,14 @@ public:
         } catch (const std::exception& e) {
             return Abandon("WriteTransaction", e);
         }
-        if (!file_->CommitRecordAdd(lines)) SendTrace("Transaction file not written: " + file_->LogFile());
+        // The record stays; a line lost is said as a failure, never taken for a whole add.
+        if (!file_->CommitRecordAdd(lines)) {
+            ReportFailure(application_,
+                          "WriteTransaction: the record was added, but its transaction line could "
+                          "not be written to " +
+                              TransactionPath());
+            return kFailed;
+        }
         Hook("JXADD_AfterUpdate");
         return kAdded;
     }
@@ -195,9 +203,9 @@ private:
 
     // An output file of an application's set stops the add before its record goes in, and, should a
     // hook have named one since, before the first output.
-    static void RefuseMemberOutput(const jxaccess::Field& field) {
+    void RefuseMemberOutput(const jxaccess::Field& field) const {
         if (jxcom::KindOf(field.OutputFile()) == jxcom::AddressKind::File)
-            jxaccess::RefuseApplicationMember(jxaccess::kOutputFileKey, field.OutputFile());
+            jxcom::RefuseValueFileTarget(field.OutputFile(), file_->Filename());
     }
 
     void RefuseMemberOutputs() {

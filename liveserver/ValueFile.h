@@ -15,4 +15,15 @@ std::string ValueOfFileText(std::string_view text);
 
 inline constexpr size_t kValueRecordSize = 128;
 
+// True when `head`, the first bytes of a file, reads as a value file: one line of text (no control
+// character in it) ended by the record's CR LF and Ctrl-Z, by a Ctrl-Z, or by the file's end. A file
+// of several lines (a transaction file, the settings store) or a binary file is none. Empty text is
+// a value file not written yet.
+bool IsValueFileText(std::string_view head, bool whole = true);
+
+// Raises (error 75, naming OUTPUT and the file) unless a value record may be written at `path`: new
+// or a value file, none of an application's files (`ownBase`'s compared by the file reached), no
+// stored file of the system, no FIFO, device or folder.
+void RefuseValueFileTarget(const std::string& path, const std::string& ownBase = "");
+
 }  // namespace jxcom

@@ -421,9 +421,10 @@ std::string jxCOMsrvClass::GetIO(const std::string& Filename) {
 }
 
 void jxCOMsrvClass::PutIO(const std::string& Filename, const std::string& Value) {
-    // A file of an application is no value file: refused without an attempt, a window or a retry.
+    // A file of an application, of the system or of another kind is no value file: refused without
+    // an attempt, a window or a retry.
     try {
-        jxaccess::RefuseApplicationMember(jxaccess::kOutputFileKey, Filename);
+        RefuseValueFileTarget(Filename);
     } catch (const vb::Error& e) {
         success_ = false;
         Trace("PutIO", e.Description());

@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "engine/JXaccess.h"
+#include "engine/MemberTargets.h"
 #include "engine/TextConventions.h"
+#include "engine/TransactionPath.h"
 #include "engine/WaitBound.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
@@ -45,8 +47,20 @@ bool IsTarget(int32_t type) {
     return type >= kTargetCsv && type <= kTargetApplication;
 }
 
+// The file the target reaches is no file of an application (the source's or another's) nor of the
+// system, and an application target is not the source itself; a transaction file appended to reads
+// as one.
+void RefuseTargetFile(int32_t type, const ExportJob& job, const std::string& sourceBase) {
+    if (type == kTargetApplication)
+        return jxaccess::RefuseSourceAsTarget(files::WithoutExtension(job.database), sourceBase);
+    const bool appendsLines = type == kTargetTransactions && job.action == 1;
+    jxaccess::RefuseWriteTarget(jxaccess::kExportTargetKey, job.database,
+                                appendsLines ? jxaccess::IsTransactionText : nullptr, sourceBase);
+}
+
 std::unique_ptr<ExportTarget> OpenTarget(int32_t type, const ExportJob& job,
                                          const jxaccess::JXaccess& source) {
+    RefuseTargetFile(type, job, source.Filename());
     switch (type) {
         case kTargetCsv: return OpenCsvTarget(job);
         case kTargetTransactions: return OpenLogTarget(job);

@@ -3,6 +3,7 @@
 // runs: afterwards the application opens and holds exactly its old or exactly its new files.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include "platform/fs/Path.h"
 #include "platform/vb/Error.h"
 #include "testing/FileStepFaults.h"
+#include "testing/MemberFiles.h"
 #include "testing/TempFolder.h"
 
 namespace enginetest {
@@ -464,6 +466,58 @@ TEST_F(FileSetExchangeTest, AJournalNamingFilesOfAnotherFolderTouchesNothingTher
         Files old = kOld;
         old["line.jxj"] = journal;
         EXPECT_EQ(Application(), old) << c.name;
+    }
+}
+
+// A journal that names only the application's own files, with a link (or a FIFO) under the name of
+// the file waiting aside or of the new one coming in: the recovery moves nothing, so no link takes a member's
+// place and the file waiting aside stays.
+TEST_F(FileSetExchangeTest, ARecoveryNeverPutsALinkInPlaceOfAMember) {
+    const struct Case {
+        const char* name;
+        const char* state;
+        const char* link;  // the name the link takes in the folder
+        bool fifo;         // a FIFO there instead
+    } cases[] = {
+        {"the waiting file a link, going back", "B", "line.bwd", false},
+        {"the waiting file a link, going forward", "F", "line.bwd", false},
+        {"the incoming file a link, going forward", "F", "$line.jxd", false},
+        {"the incoming file a link, going back", "B", "$line.jxd", false},
+        {"the incoming file a FIFO, going forward", "F", "$line.jxd", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        temp.Write("victim/Real.jxt", "victim template");
+        temp.Write("victim/Real.jxd", "victim data");
+        std::filesystem::remove(temp / "app" / c.link);
+        if (c.fifo)
+            ASSERT_EQ(mkfifo((temp / "app" / c.link).c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("../victim/Real.jxd", temp / "app" / c.link);
+        // Midway: the old data file waits aside, or (under the link) is gone from its place.
+        if (std::string(c.link) == "$line.jxd")
+            std::filesystem::rename(temp / "app/line.jxd", temp / "app/line.bwd");
+        else
+            std::filesystem::remove(temp / "app/line.jxd");
+        temp.Write("app/line.jxj", std::string("JXEXCHANGE\r\nSTATE=") + c.state +
+                                       "\r\nREPLACED=DELETE\r\nID=1\r\nAPP=line\r\n"
+                                       "FILE=1\tline.jxd\tline.bwd\t$line.jxd\r\nEND\r\n");
+        const auto before = jxtest::FilesBelow(temp.path());
+        jxaccess::RecoverFileSetExchange(Base());
+        EXPECT_EQ(jxtest::FilesBelow(temp.path()), before);
+        EXPECT_FALSE(std::filesystem::is_symlink(temp / "app/line.jxd"));
+        // An open for writing after it, whatever it finds, writes nothing through the link.
+        const auto victim = jxtest::FilesBelow(temp / "victim");
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        try {
+            a.OpenFile(vb::Variant(Base()));
+        } catch (const vb::Error&) {
+        }
+        a.CloseFile();
+        EXPECT_EQ(jxtest::FilesBelow(temp / "victim"), victim);
+        std::filesystem::remove_all(temp / "victim");
     }
 }
 

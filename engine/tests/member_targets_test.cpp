@@ -1,8 +1,12 @@
 // Which files a template may not name for its transaction or output files: those of an
 // application's set, of any application whose template stands beside them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "engine/MemberTargets.h"
 #include "engine/PendingAdd.h"
@@ -10,6 +14,7 @@
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/registry/Registry.h"
 #include "platform/vb/Error.h"
 #include "testing/MemberFiles.h"
 
@@ -108,6 +113,221 @@ TEST_F(MemberTargetsTest, ANotedAddsLinesNeverGoIntoAFileOfASet) {
     EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp / "app")),
               std::vector<std::string>{"line.jxp"});
     EXPECT_FALSE(files::exists(Path("app/line.jxp")));
+}
+
+// Beside the application: another application, a data file without its template, a popup table,
+// the settings store and a user's notes, for the writers' tables below.
+class ReachedTargetsTest : public MemberTargetsTest {
+protected:
+    void SetUp() override {
+        jxtest::WriteEveryMember(temp, "victim/Real");
+        temp.Write("victim/Lone.jxd", std::string(kLineRecordLen, ' '));
+        temp.Write("victim/tbl.ypd", std::string(40, '\x03'));
+        temp.Write("notes.txt", "my notes\r\n");
+        store = registry::StoreFile();
+        temp.Write(std::filesystem::relative(store, temp.path()).string(), "[HKEY_CURRENT_USER]\r\n");
+        std::filesystem::create_directories(temp / "app");
+        ASSERT_EQ(mkfifo(Path("app/pipe").c_str(), 0600), 0);
+        std::filesystem::create_directory(temp / "app/folder");
+    }
+    // Every file below the folder, links as what they point to.
+    std::map<std::string, std::string> Everything() const { return jxtest::FilesBelow(temp.path()); }
+
+    std::string store;
+};
+
+// A transaction file is appended to only where the name reaches a new file or one that reads as
+// transaction lines: never a file of this or another application (by any name, another letter case,
+// a hard link or a link), a file of another kind, a stored file of the system, a FIFO, a folder or
+// a device. A refused add changes no file and waits for nothing.
+TEST_F(ReachedTargetsTest, ATransactionFileIsAppendedToOnlyWhereItReachesOneOfItsKind) {
+    const struct Case {
+        std::string logFile;
+        std::function<void()> setUp;
+        bool refused;
+    } cases[] = {
+        {"line.jxd", [] {}, true},
+        {"LINE.JXI", [] {}, true},
+        {"../victim/Real.jxd", [] {}, true},
+        {"../VICTIM/real.jxn", [] {}, true},
+        {"../victim/Lone.jxd", [] {}, true},
+        {"$TEMP$line.jxd", [] {}, true},
+        {"../victim/tbl.ypd", [] {}, true},
+        {"hard.log",
+         [&] { std::filesystem::create_hard_link(temp / "victim/Real.jxd", temp / "app/hard.log"); }, true},
+        {"own.log", [&] { std::filesystem::create_hard_link(temp / "app/line.jxd", temp / "app/own.log"); },
+         true},
+        {"soft.log", [&] { std::filesystem::create_symlink("../victim/Real.jxd", temp / "app/soft.log"); },
+         true},
+        {"store.log", [&] { std::filesystem::create_symlink(store, temp / "app/store.log"); }, true},
+        {store, [] {}, true},
+        {"pipe", [] {}, true},
+        {"folder", [] {}, true},
+        {"/dev/full", [] {}, true},
+        {"audit.log", [] {}, false},
+        {"old.log", [&] { temp.Write("app/old.log", "\"2024-05-01\",\"08:00:00\",\"line\",\"A\"\r\n"); },
+         false},
+    };
+    alarm(60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logFile);
+        jxaccess::JXaccess a;
+        Open(a, jxaccess::FileUpdate, LineTemplate({"LOGFILE=" + c.logFile}));
+        Append(a, "24-01-01", "08:00:00", "A");
+        c.setUp();
+        const auto before = Everything();
+        const std::string path = jxaccess::TransactionFilePath(a.LogFile(), files::FolderOf(a.Filename()));
+        try {
+            a.BeginRecordAdd(path);
+            EXPECT_FALSE(c.refused);
+            Append(a, "24-01-01", "09:00:00", "B");
+            EXPECT_TRUE(a.CommitRecordAdd({"\"2024-01-01\",\"09:00:00\",\"line\",\"A\""}));
+        } catch (const vb::Error& e) {
+            EXPECT_TRUE(c.refused) << e.Description();
+            EXPECT_EQ(e.Number(), vb::err::PathFileAccessError);
+            EXPECT_NE(e.Description().find(path), std::string::npos) << e.Description();
+            EXPECT_EQ(jxtest::ChangedFiles(before, Everything()), std::vector<std::string>{});
+        }
+        a.CloseFile();
+        for (const char* name : {"hard.log", "own.log", "soft.log", "store.log", "audit.log", "old.log"})
+            std::filesystem::remove(temp / "app" / name);
+    }
+    alarm(0);
+}
+
+// The counter is read and written only as a counter: a link in its place to a file of another
+// application or to the settings store, a FIFO or a file of another kind stops the open for writing,
+// naming the counter and what it reaches, and every file keeps its bytes.
+TEST_F(ReachedTargetsTest, TheCounterIsWrittenOnlyAsACounter) {
+    const struct Case {
+        const char* name;
+        std::function<void()> place;
+        bool refused;
+    } cases[] = {
+        {"a link to another application's data file",
+         [&] { std::filesystem::create_symlink("../victim/Real.jxd", temp / "app/line.jxn"); }, true},
+        {"a link to the settings store",
+         [&] { std::filesystem::create_symlink(store, temp / "app/line.jxn"); }, true},
+        {"a hard link to a data file without template",
+         [&] { std::filesystem::create_hard_link(temp / "victim/Lone.jxd", temp / "app/line.jxn"); }, true},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(Path("app/line.jxn").c_str(), 0600), 0); }, true},
+        {"a link to a counter",
+         [&] {
+             temp.Write("shared.jxn", "      25,\"2024-01-01\",\"08:00:00\"\r\n\x1A");
+             std::filesystem::create_symlink("../shared.jxn", temp / "app/line.jxn");
+         },
+         false},
+    };
+    alarm(60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        temp.Write("app/line.jxt", LineTemplate({"AUTONUMBER=3"}));
+        c.place();
+        const auto before = Everything();
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        try {
+            a.OpenFile(vb::Variant(Path("app/line")));
+            EXPECT_FALSE(c.refused);
+            Append(a, "24-01-01", "08:00:00");
+            EXPECT_EQ(temp.Read("shared.jxn").substr(0, 8), "      26");
+        } catch (const vb::Error& e) {
+            EXPECT_TRUE(c.refused) << e.Description();
+            EXPECT_NE(e.Description().find(Path("app/line.jxn")), std::string::npos) << e.Description();
+            EXPECT_EQ(jxtest::ChangedFiles(before, Everything()), std::vector<std::string>{});
+        }
+        a.CloseFile();
+        std::filesystem::remove(temp / "app/line.jxn");
+    }
+    alarm(0);
+}
+
+// An index or attribute file in the set that is a link: one to a file of another application stops
+// the open for writing, naming both; one to any other file is never written through, by the repair
+// at the open or by an add.
+TEST_F(ReachedTargetsTest, NoEntryIsWrittenThroughALinkInTheSet) {
+    {
+        jxaccess::JXaccess a;
+        Open(a, jxaccess::FileUpdate, LineTemplate());
+        for (const char* time : {"08:00:00", "09:00:00"}) Append(a, "24-01-01", time);
+        a.CloseFile();
+    }
+    std::filesystem::remove(temp / "app/line.jxi");
+    std::filesystem::create_symlink("../victim/Real.jxd", temp / "app/line.jxi");
+    auto before = Everything();
+    jxaccess::JXaccess refused;
+    refused.setOpenMode(jxaccess::FileUpdate);
+    try {
+        refused.OpenFile(vb::Variant(Path("app/line")));
+        ADD_FAILURE() << "opened";
+    } catch (const vb::Error& e) {
+        EXPECT_NE(e.Description().find(Path("app/line.jxi")), std::string::npos) << e.Description();
+        EXPECT_NE(e.Description().find("Real.jxd"), std::string::npos) << e.Description();
+    }
+    EXPECT_EQ(jxtest::ChangedFiles(before, Everything()), std::vector<std::string>{});
+
+    std::filesystem::remove(temp / "app/line.jxi");
+    std::filesystem::create_symlink("../notes.txt", temp / "app/line.jxi");
+    before = Everything();
+    jxaccess::JXaccess a;
+    Open(a);
+    Append(a, "24-01-01", "10:00:00");
+    a.CloseFile();
+    EXPECT_EQ(jxtest::ChangedFiles(before, Everything()), std::vector<std::string>{"app/line.jxd"});
+}
+
+// An add cut short before its line went to a transaction file that is a FIFO: the next open finishes
+// it without waiting, writes no line and keeps the record, and every other file keeps its bytes.
+TEST_F(ReachedTargetsTest, ANoteWhoseTransactionFileIsAFifoNeverHoldsTheOpen) {
+    {
+        jxaccess::JXaccess a;
+        Open(a, jxaccess::FileUpdate, LineTemplate({"LOGFILE=pipe"}));
+        for (const char* time : {"08:00:00", "09:00:00", "10:00:00"}) Append(a, "24-05-01", time);
+        a.CloseFile();
+    }
+    jxaccess::PendingAdd note;
+    note.application = "line";
+    note.records = 2;
+    note.recordLen = kLineRecordLen;
+    note.stamp = "24-05-0110:00:00";
+    note.transactionPath = Path("app/pipe");
+    note.lines = {"\"2024-05-01\",\"10:00:00\",\"line\",\"A\""};
+    jxaccess::WritePendingAdd(Path("app/line.jxp"), note);
+    const auto before = Everything();
+    alarm(20);
+    jxaccess::JXaccess a;
+    Open(a);
+    EXPECT_EQ(a.RecordCount(), 3);
+    a.CloseFile();
+    alarm(0);
+    EXPECT_EQ(jxtest::ChangedFiles(before, Everything()), std::vector<std::string>{"app/line.jxp"});
+    EXPECT_EQ(std::filesystem::status(temp / "app/pipe").type(), std::filesystem::file_type::fifo);
+}
+
+// The add note's transaction file is compared by the file it reaches: with LINE.LOG and line.log two
+// files, a note that names the other one is left alone, and neither gets its lines.
+TEST_F(ReachedTargetsTest, ANoteNamingAnotherCaseOfItsTransactionFileIsAnotherFile) {
+    {
+        jxaccess::JXaccess a;
+        Open(a, jxaccess::FileUpdate, LineTemplate({"LOGFILE=line.log"}));
+        for (const char* time : {"08:00:00", "09:00:00", "10:00:00"}) Append(a, "24-05-01", time);
+        a.CloseFile();
+    }
+    temp.Write("app/line.log", "\"2024-05-01\",\"08:00:00\",\"line\",\"A\"\r\n");
+    temp.Write("app/LINE.LOG", "a user's file\r\n");
+    jxaccess::PendingAdd note;
+    note.application = "line";
+    note.records = 2;
+    note.recordLen = kLineRecordLen;
+    note.stamp = "24-05-0110:00:00";
+    note.transactionPath = Path("app/LINE.LOG");
+    note.lines = {"the line of the add"};
+    jxaccess::WritePendingAdd(Path("app/line.jxp"), note);
+    const auto before = Everything();
+    jxaccess::JXaccess a;
+    Open(a);
+    a.CloseFile();
+    EXPECT_EQ(jxtest::ChangedFiles(before, Everything()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // names a file of an application's set: its own, another's in its folder, another's in another
 // folder. The add is refused with the key and the file named, and no file of any set changes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -67,6 +68,11 @@ protected:
 
     Result Run() const {
         return addtest::RunInFolder(temp.path(), std::string(JXADD_PROGRAM) + " app/line1");
+    }
+    // The same, ended after a time no add needs: a run that waits fails with kTimedOut.
+    static constexpr int kTimedOut = 124;
+    Result RunWithin() const {
+        return addtest::RunInFolder(temp.path(), "timeout 20 " + std::string(JXADD_PROGRAM) + " app/line1");
     }
 
     // The files of every set, and of everything else in their folders.
@@ -140,6 +146,55 @@ TEST_F(JXAddMemberTargetTest, AMemberNamedByAHookTakesTheRecordBackOut) {
     EXPECT_EQ(temp.Read("app/line1.jxd"), records);
     EXPECT_FALSE(files::exists(Path("app/line1.log")));
     EXPECT_FALSE(files::exists(Path("app/out.txt")));
+}
+
+// Files that are no application's member by name but reach one, or are of another kind, or are no
+// file at all: a hard link and a link to another application's data file, a data file whose
+// template lies elsewhere, a file of a temporary set, a popup table, the settings store and a link to
+// it, a FIFO, a folder and a device. Each is refused at once, naming the file, with no file changed;
+// the run never waits on the FIFO (a run cut by the time limit fails).
+TEST_F(JXAddMemberTargetTest, WhatANameReachesDecidesAndNothingWaits) {
+    temp.Write("victim/lone.jxd", std::string(40, ' '));
+    temp.Write("victim/tbl.ypd", std::string(40, '\x03'));
+    temp.Write("registry.txt", "[HKEY_CURRENT_USER]\r\n");
+    temp.Write("app/notes.txt", "my notes\r\n");
+    std::filesystem::create_hard_link(temp / "victim/real.jxd", temp / "app/hard.log");
+    std::filesystem::create_symlink("../victim/real.jxd", temp / "app/soft.log");
+    std::filesystem::create_symlink("../registry.txt", temp / "app/store.log");
+    ASSERT_EQ(mkfifo(Path("app/pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(temp / "app/folder");
+    for (const char* key : {"LOGFILE", "OUTPUT"})
+        for (const std::string target :
+             {"hard.log", "soft.log", "../victim/lone.jxd", "$TEMP$line1.jxd", "../victim/tbl.ypd",
+              "../registry.txt", "store.log", "pipe", "folder", "/dev/full", "notes.txt"}) {
+            if (std::string(key) == "LOGFILE" && target == "notes.txt") continue;  // text lines: a log
+            SCOPED_TRACE(std::string(key) + " = " + target);
+            Name(key, target);
+            const auto before = Files();
+            const auto beside = jxtest::FilesBelow(temp.path());
+            const Result r = RunWithin();
+            EXPECT_EQ(r.status, jxadd::kFailed) << r.output;
+            EXPECT_NE(r.output.find(key + std::string(" names ")), std::string::npos) << r.output;
+            EXPECT_NE(r.output.find(target), std::string::npos) << r.output;
+            EXPECT_EQ(jxtest::ChangedFiles(before, Files()), std::vector<std::string>{});
+            EXPECT_EQ(jxtest::ChangedFiles(beside, jxtest::FilesBelow(temp.path())),
+                      std::vector<std::string>{});
+        }
+}
+
+// A FIFO read as a field's input or included by the application's script holds nothing the run
+// waits for: the add ends at once.
+TEST_F(JXAddMemberTargetTest, AFifoReadAsInputOrIncludedNeverHoldsTheRun) {
+    ASSERT_EQ(mkfifo(Path("app/pipe").c_str(), 0600), 0);
+    std::string text = template_;
+    const size_t input = text.find("inputs/weight.txt");
+    ASSERT_NE(input, std::string::npos) << text;
+    text.replace(input, std::string("inputs/weight.txt").size(), "app/pipe");
+    temp.Write("app/line1.jxt", text);
+    temp.Write("app/line1.jxx", "$INCLUDE pipe\r\nFunction JXADD_Initialize(a)\r\nEnd Function\r\n");
+    const Result r = RunWithin();
+    EXPECT_NE(r.status, kTimedOut) << r.output;
+    EXPECT_EQ(r.status, jxadd::kAdded) << r.output;
 }
 
 // Files that are no member of a set keep working: a plain file, a member's extension with no

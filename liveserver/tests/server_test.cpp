@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "liveserver/COMform.h"
 #include "liveserver/jxCOMsrvClass.h"
@@ -215,6 +218,40 @@ TEST_F(LiveServerTest, FileOfAnApplicationIsNeverWritten) {
         }
     }
     EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp_ / "app")), std::vector<std::string>{});
+    EXPECT_EQ(jxcom::headless::FormShownCount(), 0);
+    EXPECT_EQ(ui::headless::SleptMs(), 0);
+}
+
+// A value record goes only where the name reaches a new file or a value file: a hard link or a link
+// to another application's data file, the settings store, a transaction file, a FIFO, a folder or a
+// device is refused at once (no window, no retry, no wait), and every file keeps its bytes.
+TEST_F(LiveServerTest, AValueGoesOnlyToAValueFile) {
+    server_.setRetries(3);
+    server_.setSilent(true);
+    jxtest::WriteEveryMember(temp_, "victim/Real");
+    temp_.Write("registry.txt", "[HKEY_CURRENT_USER]\r\n\"x\"=\"1\"\r\n");
+    temp_.Write("app/audit.log", "\"2024-01-01\",\"08:00:00\",\"line\",\"A\"\r\n");
+    temp_.Write("app/value.txt", "7,\"2024-01-01\",\"08:00:00\"\r\n\x1A");
+    std::filesystem::create_hard_link(temp_ / "victim/Real.jxd", temp_ / "app/hard.txt");
+    std::filesystem::create_symlink("../victim/Real.jxd", temp_ / "app/soft.txt");
+    ASSERT_EQ(mkfifo((temp_ / "app/pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(temp_ / "app/folder");
+    alarm(30);
+    for (const std::string name : {"app/hard.txt", "app/soft.txt", "registry.txt", "app/audit.log",
+                                   "app/pipe", "app/folder", "/dev/full"}) {
+        const std::string path = name.front() == '/' ? name : (temp_ / name).string();
+        const auto before = jxtest::FilesBelow(temp_.path());
+        std::string v = "12.5";
+        server_.WriteOutputFile(path, v);
+        EXPECT_FALSE(server_.Success()) << name;
+        EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp_.path())), std::vector<std::string>{})
+            << name;
+    }
+    alarm(0);
+    std::string v = "12.5";
+    server_.WriteOutputFile((temp_ / "app/value.txt").string(), v);
+    EXPECT_TRUE(server_.Success());
+    EXPECT_EQ(server_.ReadInputFile((temp_ / "app/value.txt").string()), "12.5");
     EXPECT_EQ(jxcom::headless::FormShownCount(), 0);
     EXPECT_EQ(ui::headless::SleptMs(), 0);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/fs/Path.h"
+#include "platform/fs/Reached.h"
 #include "platform/fs/SystemError.h"
 #include "platform/vb/Error.h"
 
@@ -43,13 +44,21 @@ File File::Open(std::string_view path, OpenMode mode, std::string_view source) {
 
 File File::OpenAsSpelled(std::string_view path, OpenMode mode, std::string_view source) {
     std::string native = NativePath(path);
-    const int fd = OpenRetrying(native, FlagsFor(mode));
-    if (fd < 0) RaiseErrno(errno, native, source);
+    // Never waits: a FIFO or a device opened without O_NONBLOCK holds the program until a peer
+    // comes. Only a regular file is kept open; anything else is refused by what the open reached.
+    const int fd = OpenRetrying(native, FlagsFor(mode) | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        RefuseUnlessRegularOrMissing(native, source);
+        RaiseErrno(error, native, source);
+    }
     File file(fd, std::move(native), std::string(source));
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const FileKind kind = fstat(fd, &st) == 0 ? KindOfMode(st.st_mode) : FileKind::Other;
+    if (kind != FileKind::Regular) {
+        const std::string text = NotAFileText(file.path_, kind);
         file.Close();
-        files::Raise(vb::err::PathFileAccessError, source);
+        throw vb::Error(vb::err::PathFileAccessError, std::string(source), text);
     }
     return file;
 }
@@ -58,8 +67,8 @@ bool File::CanOpenForWriting(std::string_view path) {
     const std::string native = resolve(path);
     struct stat st;
     if (stat(native.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return false;
-        const int fd = OpenRetrying(native, O_WRONLY);
+        if (!S_ISREG(st.st_mode)) return false;
+        const int fd = OpenRetrying(native, O_WRONLY | O_NONBLOCK);
         if (fd < 0) return false;
         ::close(fd);
         return true;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/fs/Path.h"
 #include "platform/fs/tests/Support.h"
@@ -134,16 +138,42 @@ TEST(File, MovedHandleOwnsTheFile) {
     EXPECT_EQ(ReadAllBytes(dir / "a.bin"), "ok");
 }
 
-TEST(File, WritingToAFullDevice) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
-    File full = File::Open("/dev/full", OpenMode::ReadWrite, "Writer");
-    try {
-        full.WriteAt(0, "data");
-        FAIL() << "no error";
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), vb::err::DiskFull);
-        EXPECT_EQ(e.Source(), "Writer");
+// A name that reaches no regular file (a FIFO, a device, a folder, also through a link) is refused
+// by every open and every whole-file call at once, naming the file: none of them waits for a peer
+// of the FIFO or writes into the device. An alarm ends a run that would wait instead of passing.
+TEST(File, WhatIsNoRegularFileIsRefusedAtOnceByEveryOpen) {
+    TempFolder dir;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder");
+    std::filesystem::create_symlink(dir / "fifo", dir / "link-to-fifo");
+    std::vector<std::string> names = {dir / "fifo", dir / "folder", dir / "link-to-fifo"};
+    if (std::filesystem::exists("/dev/full")) names.push_back("/dev/full");
+    const std::pair<const char*, std::function<void(const std::string&)>> calls[] = {
+        {"Read", [](const std::string& p) { File::Open(p, OpenMode::Read); }},
+        {"ReadWrite", [](const std::string& p) { File::Open(p, OpenMode::ReadWrite); }},
+        {"ReadWriteExisting", [](const std::string& p) { File::Open(p, OpenMode::ReadWriteExisting); }},
+        {"CreateTruncate", [](const std::string& p) { File::Open(p, OpenMode::CreateTruncate); }},
+        {"ReadAllBytes", [](const std::string& p) { ReadAllBytes(p); }},
+        {"WriteAllBytes", [](const std::string& p) { WriteAllBytes(p, "x"); }},
+        {"AppendAllBytes", [](const std::string& p) { AppendAllBytes(p, "x"); }},
+        {"ReadText", [](const std::string& p) { ReadText(p); }},
+    };
+    alarm(20);
+    for (const std::string& name : names) {
+        for (const auto& [what, call] : calls) {
+            SCOPED_TRACE(name + " " + what);
+            try {
+                call(name);
+                ADD_FAILURE() << "no error";
+            } catch (const vb::Error& e) {
+                EXPECT_EQ(e.Number(), vb::err::PathFileAccessError);
+                EXPECT_NE(e.Description().find(name), std::string::npos) << e.Description();
+                EXPECT_NE(e.Description().find("not a file"), std::string::npos) << e.Description();
+            }
+        }
+        EXPECT_FALSE(File::CanOpenForWriting(name)) << name;
     }
+    alarm(0);
 }
 
 TEST(File, WriteFaultHookRaisesTheDeviceErrors) {

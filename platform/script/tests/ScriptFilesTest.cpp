@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/script/ScriptFiles.h"
 #include "testing/TempFolder.h"
@@ -33,6 +35,18 @@ TEST(ReadScriptFile, MissingTinyAndEndMarkedFiles) {
     EXPECT_EQ(script::ReadScriptFile((temp / "d.jxx").string()), "' $include lower.jxx\r\n");
     EXPECT_EQ(script::ReadScriptFile((temp / "e.jxx").string()), "q\r\ny = 2\r\n");
     EXPECT_EQ(script::ReadScriptFile(temp.path().string()), "");  // a folder is not a script
+}
+
+// An include that names a FIFO, a device or a folder adds nothing and never waits for a writer.
+TEST(ReadScriptFile, AnIncludeOfWhatIsNoFileAddsNothingAtOnce) {
+    jxtest::TempFolder temp;
+    ASSERT_EQ(mkfifo((temp / "pipe").c_str(), 0600), 0);
+    temp.Write("a.jxx",
+               "a\r\n$INCLUDE pipe\r\n$INCLUDE /dev/zero\r\n$INCLUDE " + temp.path().string() + "\r\nb\r\n");
+    alarm(20);
+    EXPECT_EQ(script::ReadScriptFile((temp / "a.jxx").string()), "a\r\nb\r\n");
+    EXPECT_EQ(script::ReadScriptFile((temp / "pipe").string()), "");
+    alarm(0);
 }
 
 TEST(ReadScriptFile, IncludeCyclesEnd) {

@@ -2,10 +2,14 @@
 // screen printed from a copy of the sample, named by a relative and by an absolute path, and the
 // command lines it refuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -319,6 +323,68 @@ TEST(ViewerCommandLine, TheReportsAgainstAFieldLeaveOutOneWhoseStatisticsOverflo
         for (const std::string& wanted : c.shown)
             EXPECT_TRUE(std::regex_search(text, std::regex(wanted))) << wanted << "\n" << text;
         EXPECT_EQ(text.find("Length"), std::string::npos) << text;
+    }
+}
+
+// Every file below `folder` with its bytes and last-write time (a link as what it points to).
+std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(entry.path(), folder).string();
+        if (entry.is_symlink())
+            found[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file())
+            found[name] = std::to_string(entry.last_write_time().time_since_epoch().count()) + " " +
+                          files::ReadAllBytes(entry.path().string());
+    }
+    return found;
+}
+
+// A print of an application whose index is a link (to another application's data file, to a user's
+// notes) or whose script includes a FIFO: nothing outside the application's own files changes, and
+// the print ends (a run that waits is cut after a minute and fails).
+TEST(ViewerPrint, LinksAndFifosInTheSetChangeNothingBesideItAndNeverHoldThePrint) {
+    const struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& apps)> place;
+    } cases[] = {
+        {"the index a link to another application's data file",
+         [](const std::filesystem::path& apps) {
+             std::filesystem::remove(apps / "Line1.jxi");
+             std::filesystem::create_symlink("../victim/Real.jxd", apps / "Line1.jxi");
+         }},
+        {"the index a link to a user's notes",
+         [](const std::filesystem::path& apps) {
+             std::filesystem::remove(apps / "Line1.jxi");
+             std::filesystem::create_symlink("../notes.txt", apps / "Line1.jxi");
+         }},
+        {"the script including a FIFO",
+         [](const std::filesystem::path& apps) {
+             ASSERT_EQ(mkfifo((apps / "pipe").c_str(), 0600), 0);
+             std::ofstream(apps / "Line1.jxx") << "$INCLUDE pipe\r\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        jxtest::TempFolder temp;
+        const std::filesystem::path apps = CopySample(temp);
+        std::filesystem::create_directories(temp / "victim");
+        for (const char* extension : {".jxt", ".jxd"})
+            std::filesystem::copy_file(apps / (std::string("Line1") + extension),
+                                       temp / "victim" / (std::string("Real") + extension));
+        std::ofstream(temp / "notes.txt") << "my notes\r\n";
+        c.place(apps);
+        const auto victim = FilesBelow(temp / "victim");
+        const std::string notes = files::ReadAllBytes((temp / "notes.txt").string());
+        const std::string command =
+            "cd " + Quoted(temp.path().string()) +
+            " && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen JX_REGISTRY=" +
+            Quoted(Registry(temp).string()) + " timeout 60 " + Quoted(JX_VIEWER_PROGRAM) +
+            " --screen=Control --print=x.pdf 'line apps/Line1.jxt' >/dev/null 2>&1 </dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_NE(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 124) << "the print waited";
+        EXPECT_EQ(FilesBelow(temp / "victim"), victim);
+        EXPECT_EQ(files::ReadAllBytes((temp / "notes.txt").string()), notes);
     }
 }
 
