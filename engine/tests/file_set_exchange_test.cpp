@@ -552,9 +552,6 @@ TEST_F(FileSetExchangeTest, ACopyOfOneFolderOfATwoFolderExchangeLeavesTheOtherFo
     EXPECT_EQ(ArchiveText(), "new archive");
 }
 
-}  // namespace
-}  // namespace enginetest
-
 // A program that held the lock made for a missing application puts its new set in place only while
 // the application is still missing: one that is there by then (whole, or with its template set aside
 // by an exchange of its own) keeps every file, and the new set stays where it was written.
@@ -581,3 +578,6 @@ TEST_F(FileSetExchangeTest, ASetMadeForAMissingApplicationGoesNotOverOneThereNow
         EXPECT_EQ(Folder(), before);
     }
 }
+
+}  // namespace
+}  // namespace enginetest
