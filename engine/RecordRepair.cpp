@@ -12,6 +12,7 @@
 #include "engine/TransactionPath.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/PathLock.h"
 
 namespace jxaccess {
 namespace {
@@ -102,7 +103,7 @@ bool JXaccess::CommitRecordAdd(const std::vector<std::string>& lines) {
             } catch (const vb::Error& e) {
                 Trace("CommitRecordAdd", "Error - " + e.Description());
             }
-            files::AppendAllBytes(pendingTransactionPath_, Joined(lines));
+            files::AppendToSharedFile(pendingTransactionPath_, Joined(lines));
         } catch (const vb::Error& e) {
             // The record is saved; only its audit lines are lost, as with a transaction file that
             // cannot be opened.
@@ -215,7 +216,7 @@ void JXaccess::FinishPendingAdd() {
             Trace("FinishPendingAdd",
                   "Lines not written into a file of an application: " + note.transactionPath);
         else if (TailOf(note.transactionPath, note.transactionSize).find(lines) == std::string::npos)
-            files::AppendAllBytes(note.transactionPath, lines, kErrorSource);
+            files::AppendToSharedFile(note.transactionPath, lines, kErrorSource);
         Trace("FinishPendingAdd", "Completed record " + std::to_string(note.records + 1));
     } else if (count == note.records || NotedRecordIsLast(note, count)) {
         // Not yet whole with its lines: the record comes out, with its companion entries and

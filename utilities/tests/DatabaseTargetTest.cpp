@@ -1,5 +1,7 @@
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "utilities/tests/ExportFixture.h"
 
 namespace jxutil::testing {
@@ -143,6 +145,36 @@ TEST_F(DatabaseTargetTest, AFailedWriteKeepsTheRowsBeforeIt) {
     EXPECT_TRUE(exporter.StepFailed());
     EXPECT_EQ(Query("SELECT Part FROM Press ORDER BY rowid"),
               (std::vector<std::string>{"R3", "R0", "R1", "R2"}));
+}
+
+// A connection string given for the database file is refused, its passwords masked in the message,
+// and no file is made under it, whatever its folder.
+TEST_F(DatabaseTargetTest, AConnectionStringIsRefusedAndShowsNoPassword) {
+    const struct Case {
+        std::string database, secret, shown;
+    } cases[] = {
+        {"Provider=Foo;Data Source=/nofolder/x.mdb;PWD=s3cr3tX", "s3cr3tX",
+         "Provider=Foo;Data Source=/nofolder/x.mdb;PWD=****"},
+        {"Driver={PostgreSQL Unicode};Server=db;Uid=jx;PWD=s3cr3tY", "s3cr3tY",
+         "Driver={PostgreSQL Unicode};Server=db;Uid=jx;PWD=****"},
+        {"Data Source=x.db;\tPassword=s3cr3tZ", "s3cr3tZ", "Data Source=x.db;\tPassword=****"},
+    };
+    for (const Case& c : cases) {
+        ui::headless::Clear();
+        db = c.database;
+        ExportTo("Press", 0);
+        ASSERT_EQ(ui::headless::Log().size(), 1u) << c.database;
+        const std::string& prompt = ui::headless::Log()[0].prompt;
+        EXPECT_EQ(prompt.find(c.secret), std::string::npos) << prompt;
+        EXPECT_EQ(prompt.rfind("Error opening file '" + c.shown + "'\r\n", 0), 0u) << prompt;
+        EXPECT_NE(prompt.find("connection string"), std::string::npos) << prompt;
+        EXPECT_EQ(exporter.RecordsExported(), 0);
+    }
+    // Only the source application's files are in the folder.
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().filename().string().rfind("Press1", 0), 0u) << entry.path();
+        }
 }
 
 TEST_F(DatabaseTargetTest, AnEmptyTextIsNull) {
