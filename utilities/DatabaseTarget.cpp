@@ -16,6 +16,7 @@
 #include "repository/jxDataFields.h"
 #include "tool/database/ConnectionString.h"
 #include "utilities/CellValues.h"
+#include "utilities/DatabaseFiles.h"
 #include "utilities/StagedFile.h"
 #include "utilities/TextTargets.h"
 
@@ -34,21 +35,6 @@ constexpr const char* kConnectionStringRefused =
 
 // The database's failure: a file the system could not write or open is the file layer's error
 // for its reason (a full disk, a missing folder), which the export tells; any other is SQLite's.
-// The error of the last failed call on the database's file or on its journal (each file keeps its
-// own), 0 when neither has one.
-int FileErrorOf(sqlite3* db) {
-    int error = 0;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0)
-        return error;
-    sqlite3_file* journal = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK || !journal ||
-        !journal->pMethods || !journal->pMethods->xFileControl)
-        return 0;
-    error = 0;
-    if (journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK) return 0;
-    return error;
-}
-
 [[noreturn]] void Fail(sqlite3* db, const std::string& path) {
     if (!db) throw std::runtime_error("database not opened");
     const int code = sqlite3_errcode(db) & 0xff;
@@ -56,9 +42,9 @@ int FileErrorOf(sqlite3* db) {
     // A write cut short leaves no system error: the disk took no more.
     if (code == SQLITE_FULL) files::RaiseErrno(system != 0 ? system : ENOSPC, path, "");
     // The connection takes the system's error as it stands when it reports, which later calls may
-    // have changed; the file whose call failed keeps the one that call met (a full disk at a sync).
+    // have changed; the failed call's own (a full disk at a journal's sync) was kept as it came.
     if (code == SQLITE_IOERR) {
-        const int failedCall = FileErrorOf(db);
+        const int failedCall = TakeDatabaseFileError();
         files::RaiseErrno(failedCall != 0 ? failedCall : system != 0 ? system : EIO, path, "");
     }
     if (code == SQLITE_CANTOPEN && system != 0) files::RaiseErrno(system, path, "");
@@ -125,7 +111,8 @@ private:
 class Connection {
 public:
     Connection(const std::string& path, int flags) {
-        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        TakeDatabaseFileError();
+        if (sqlite3_open_v2(path.c_str(), &db_, flags, KeepingDatabaseFiles()) != SQLITE_OK) {
             sqlite3* failed = std::exchange(db_, nullptr);
             try {
                 Fail(failed, path);
