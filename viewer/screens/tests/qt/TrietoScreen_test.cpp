@@ -86,7 +86,7 @@ TEST_F(TrietoScreenTest, TheIntervalChartShowsItsDateRangeWhole) {
     Open();
     for (const QSize screen : {jxtesting::kScreen1024, jxtesting::kScreen1280}) {
         FillScreen(screen);
-        ShowTrieto(kDiameter);
+        ShowTrieto(kTrietoScreenDiameter);
         jxcharts::qt::ControlChart& chart = IntervalChart();
         const jxrep::JxRepositoryPtr& intervals = chart.Repository();
         ASSERT_TRUE(intervals);
