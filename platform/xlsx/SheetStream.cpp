@@ -168,11 +168,12 @@ void SheetStream::Close() {
     try {
         PutDeflatedRows(path_, kSheetPart, rows_.Finish());
     } catch (const vb::Error& e) {
-        // The workbook does not check every write of the parts it packs: a part cut short by the
-        // disk leaves the package without its sheet data, and the system's reason is the one.
-        if (e.Number() == vb::err::PathFileAccessError && IsWriteReason(systemError))
-            files::RaiseErrno(systemError, path_, kErrorSource);
-        throw;
+        // The workbook does not check the writes of the temporary files it packs its parts from: a
+        // write the system failed leaves a part short (the sheet's without its sheet data), and the
+        // package is not what was written. The system's reason, where it is still known, else the
+        // failed write's own words.
+        if (e.Number() != vb::err::PathFileAccessError) throw;
+        files::RaiseErrno(IsWriteReason(systemError) ? systemError : EIO, path_, kErrorSource);
     }
 }
 
