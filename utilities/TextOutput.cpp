@@ -49,6 +49,7 @@ void TextOutput::Commit() {
     if (!staged_) {
         lock_.EndNotedRun();
         committed_ = true;
+        lock_.Release();
         return;
     }
     try {
@@ -61,6 +62,7 @@ void TextOutput::Commit() {
         // its name; those bytes follow too.
         const int64_t late = lock_.Size();
         if (late > kept) files::AppendAllBytes(target_, lock_.ReadAt(kept, static_cast<size_t>(late - kept)));
+        lock_.Release();
     } catch (...) {
         if (!committed_) Discard();
         throw;
@@ -79,6 +81,12 @@ void TextOutput::KeepLinesAppendedMeanwhile(int64_t& kept) {
 
 void TextOutput::Discard() {
     discarded_ = true;
+    // The other writers of the file wait no longer than the undoing: not for the message that
+    // tells the failure.
+    struct Released {
+        files::LockedFile& lock;
+        ~Released() { lock.Release(); }
+    } const released{lock_};
     if (staged_) {
         staged_.reset();  // the staged file goes with it
         if (lock_.Made()) lock_.RemoveNameWhenEmpty();

@@ -323,6 +323,7 @@ public:
             throw;
         }
         lock_.EndNotedRun();
+        lock_.Release();
         closed_ = true;
     }
     int32_t Dropped() const override { return book_ ? book_->Dropped() : dropped_; }
@@ -349,10 +350,12 @@ private:
         }
     }
     // A target the lock made for the export goes again when nothing was put there.
+    // It lets the lock go at once: the other writers of the file do not wait for the message.
     void Abandon() {
         book_.reset();
         if (lock_.Made()) lock_.RemoveNameWhenEmpty();
         lock_.EndNotedRun();
+        lock_.Release();
     }
 
     files::LockedFile lock_;

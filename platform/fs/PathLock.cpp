@@ -117,7 +117,8 @@ void LockedFile::WriteNote(int64_t start) {
 }
 
 void LockedFile::EndNotedRun() {
-    (void)::unlink(NotePath().c_str());
+    // Only the holder of the lock acts on the note: once it is let go, the note may be another's.
+    if (fd_ >= 0) (void)::unlink(NotePath().c_str());
 }
 
 bool LockedFile::TakeBackLeftRun() {

@@ -53,7 +53,7 @@ public:
     // Notes only that Hold made the file, for a holder that puts another file in its place: until
     // EndNotedRun, a later holder removes it while it is empty.
     void NoteMadeFile();
-    // The run ended: what it appended stays. Never raises.
+    // The run ended: what it appended stays. Never raises; does nothing once the lock is let go.
     void EndNotedRun();
 
     // Lets the lock go.
