@@ -1,12 +1,23 @@
 // The append run: one writer holding the lock and its appended records for a while.
 #include "engine/EngineTrace.h"
 #include "engine/JXaccess.h"
+#include "platform/vb/Error.h"
 
 namespace jxaccess {
 namespace {
 
 // Large enough that a run writes seldom, small enough that memory does not grow with the records.
 constexpr size_t kAppendBlockBytes = size_t{1} << 20;
+
+// A block that cannot be written names its file (the data file, the index or the attribute file)
+// after the reason.
+void FlushNamingTheFile(AppendBuffer& file) {
+    try {
+        file.Flush();
+    } catch (const vb::Error& e) {
+        throw vb::Error(e.Number(), e.Source(), e.Description() + ": " + file.Path());
+    }
+}
 
 }  // namespace
 
@@ -26,7 +37,7 @@ void JXaccess::EndAppendRun() {
     for (size_t i = 0; i < 3; ++i) before[i] = files[i]->HeldFrom();
     size_t written = 0;
     try {
-        for (; written < 3; ++written) files[written]->Flush();
+        for (; written < 3; ++written) FlushNamingTheFile(*files[written]);
     } catch (const vb::Error& e) {
         Trace("EndAppendRun", "Error - " + e.Description());
         // The files written before the failed one go back too, so that they agree on their records.
@@ -52,7 +63,7 @@ void JXaccess::DropAppendRun() {
 
 void JXaccess::FlushFullAppends() {
     for (AppendBuffer* held : {&dataAppends_, &indexAppends_, &attributeAppends_})
-        if (held->HeldBytes() >= kAppendBlockBytes) held->Flush();
+        if (held->HeldBytes() >= kAppendBlockBytes) FlushNamingTheFile(*held);
 }
 
 int32_t JXaccess::StoredRecordCount() const {

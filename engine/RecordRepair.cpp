@@ -13,6 +13,7 @@
 #include "engine/TransactionPath.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/PathLock.h"
 #include "platform/fs/Reached.h"
 
 namespace jxaccess {
@@ -114,7 +115,7 @@ bool JXaccess::CommitRecordAdd(const std::vector<std::string>& lines) {
             } catch (const vb::Error& e) {
                 Trace("CommitRecordAdd", "Error - " + e.Description());
             }
-            files::AppendAllBytes(pendingTransactionPath_, Joined(lines));
+            files::AppendToSharedFile(pendingTransactionPath_, Joined(lines));
         } catch (const vb::Error& e) {
             // The record is saved; only its audit lines are lost, as with a transaction file that
             // cannot be opened.
@@ -228,7 +229,7 @@ void JXaccess::FinishPendingAdd() {
             !refused.empty())
             Trace("FinishPendingAdd", "Lines not written: " + refused);
         else if (TailOf(note.transactionPath, note.transactionSize).find(lines) == std::string::npos)
-            files::AppendAllBytes(note.transactionPath, lines, kErrorSource);
+            files::AppendToSharedFile(note.transactionPath, lines, kErrorSource);
         Trace("FinishPendingAdd", "Completed record " + std::to_string(note.records + 1));
     } else if (count == note.records || NotedRecordIsLast(note, count)) {
         // Not yet whole with its lines: the record comes out, with its companion entries and

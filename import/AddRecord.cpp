@@ -33,6 +33,7 @@ namespace {
 constexpr const char* kCancel = "CANCEL";
 constexpr const char* kAction = "A";
 constexpr int32_t kInvalidFileFormat = 81;
+constexpr const char* kNoRecordLength = ": its RECORDLEN is no record length (a whole number above 0)";
 
 bool IsNumericType(const std::string& type) {
     return type.size() == 1 && std::string("NARC").find(type) != std::string::npos;
@@ -91,6 +92,11 @@ public:
         // only moves its record state: the record would be lost without a word.
         if (file_->OpenMode() != jxaccess::FileUpdate)
             return Fail("OpenFile", vb::Error(vb::err::PermissionDenied, kProgramName));
+        // A template without a record length would have every write refused, for no reason given.
+        if (file_->RecordLen() <= 0)
+            return Fail("OpenFile",
+                        vb::Error(kInvalidFileFormat, kProgramName,
+                                  "Invalid file format: " + file_->Filename() + ".jxt" + kNoRecordLength));
         try {
             CheckWholeEntries(file_->Filename() + ".jxd", file_->RecordLen());
         } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "engine/TransactionPath.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/PathLock.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
@@ -95,7 +96,7 @@ bool WriteTransaction(std::string_view path, const std::vector<FieldValue>& fiel
     if (vb::Trim(path).empty()) return true;
     try {
         for (const std::string& line : TransactionLines(fields, application, action, writtenAt))
-            files::AppendAllBytes(path, line + "\r\n");
+            files::AppendToSharedFile(path, line + "\r\n");
     } catch (const std::exception&) {
         return false;  // the change stays saved; only its audit line is lost
     }

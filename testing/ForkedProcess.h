@@ -1,6 +1,7 @@
 #pragma once
 // An operation run beside a test in a forked copy of it, as programs run side by side at a plant:
 // it says when it is ready (it holds a lock, say) and is waited for later.
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,10 @@ public:
     bool Ready() {
         char signal = 0;
         return pid_ > 0 && read(ready_, &signal, 1) == 1;
+    }
+    // Ends the child at once, as a program killed on the way (SIGKILL).
+    void Kill() {
+        if (pid_ > 0) kill(pid_, SIGKILL);
     }
     // The child's exit status, once; -1 when it was killed or never started.
     int Wait() {

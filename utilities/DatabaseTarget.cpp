@@ -14,7 +14,10 @@
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
 #include "repository/jxDataFields.h"
+#include "tool/database/ConnectionString.h"
 #include "utilities/CellValues.h"
+#include "utilities/DatabaseFiles.h"
+#include "utilities/StagedFile.h"
 #include "utilities/TextTargets.h"
 
 namespace jxutil {
@@ -26,6 +29,9 @@ constexpr const char* kMemoType = "MEMO";
 constexpr const char* kDoubleType = "DOUBLE";
 constexpr const char* kListTables = "SELECT name FROM sqlite_master WHERE type = 'table'";
 constexpr const char* kColumnTypes = "SELECT type FROM pragma_table_info(?1)";
+constexpr const char* kJournalEnding = "-journal";
+constexpr const char* kConnectionStringRefused =
+    "The database is a file: a connection string does not name one: ";
 
 // The database's failure: a file the system could not write or open is the file layer's error
 // for its reason (a full disk, a missing folder), which the export tells; any other is SQLite's.
@@ -35,13 +41,15 @@ constexpr const char* kColumnTypes = "SELECT type FROM pragma_table_info(?1)";
     int system = sqlite3_system_errno(db);
     // A write cut short leaves no system error: the disk took no more.
     if (code == SQLITE_FULL) files::RaiseErrno(system != 0 ? system : ENOSPC, path, "");
-    // The database's file keeps the error of its last failed call when the connection, which
-    // made others since, no longer has it.
-    if (code == SQLITE_IOERR && system == 0 &&
-        sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &system) != SQLITE_OK)
-        system = 0;
-    if (code == SQLITE_IOERR) files::RaiseErrno(system != 0 ? system : EIO, path, "");
+    // The connection takes the system's error as it stands when it reports, which later calls may
+    // have changed; the failed call's own (a full disk at a journal's sync) was kept as it came.
+    if (code == SQLITE_IOERR) {
+        const int failedCall = TakeDatabaseFileError();
+        files::RaiseErrno(failedCall != 0 ? failedCall : system != 0 ? system : EIO, path, "");
+    }
     if (code == SQLITE_CANTOPEN && system != 0) files::RaiseErrno(system, path, "");
+    // A file the system lets this user read but not write.
+    if (code == SQLITE_READONLY) files::RaiseErrno(EACCES, path, "");
     throw std::runtime_error(sqlite3_errmsg(db));
 }
 
@@ -103,7 +111,8 @@ private:
 class Connection {
 public:
     Connection(const std::string& path, int flags) {
-        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        TakeDatabaseFileError();
+        if (sqlite3_open_v2(path.c_str(), &db_, flags, KeepingDatabaseFiles()) != SQLITE_OK) {
             sqlite3* failed = std::exchange(db_, nullptr);
             try {
                 Fail(failed, path);
@@ -111,6 +120,11 @@ public:
                 sqlite3_close(failed);
                 throw;
             }
+        }
+        // SQLite opens a file it may not write for reading instead; a writer is refused at once.
+        if ((flags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(db_, "main") == 1) {
+            sqlite3_close(std::exchange(db_, nullptr));
+            files::RaiseErrno(EACCES, path, "");
         }
     }
     ~Connection() { sqlite3_close(db_); }
@@ -180,13 +194,25 @@ public:
         }
         inTransaction_ = false;
         connection_.reset();
+        if (!staged_) return;
+        try {
+            staged_->PlaceWritten();
+        } catch (...) {
+            Discard();
+            throw;
+        }
+        staged_.reset();
     }
     int32_t Dropped() const override { return dropped_; }
 
 private:
     void Open(const ExportJob& job) {
-        connection_ =
-            std::make_unique<Connection>(path_, SQLITE_OPEN_READWRITE | (existed_ ? 0 : SQLITE_OPEN_CREATE));
+        RemoveLeftovers();
+        // A new database is made under a name of its own and takes the target's only once its
+        // table and rows are committed: an export that ends on the way leaves no database without
+        // its table, and what it left the next export removes.
+        if (!existed_) staged_ = std::make_unique<StagedFile>(path_);
+        connection_ = std::make_unique<Connection>(staged_ ? staged_->path() : path_, SQLITE_OPEN_READWRITE);
         connection_->Exec("BEGIN IMMEDIATE");
         inTransaction_ = true;
         const std::string table = QuotedName(job.table);
@@ -259,7 +285,37 @@ private:
         dropped_ = written_;
         written_ = 0;
         Release();
-        if (!existed_) std::remove(path_.c_str());
+        if (staged_) {
+            const std::string journal = staged_->path() + kJournalEnding;
+            staged_.reset();
+            std::remove(journal.c_str());
+            return;
+        }
+        // A journal the failure left beside the database is played back by its next opening.
+        if (!files::exists(path_ + kJournalEnding)) return;
+        try {
+            Connection(path_, SQLITE_OPEN_READWRITE).Exec("SELECT count(*) FROM sqlite_master");
+        } catch (const std::exception&) {
+            // Then the next export's opening does it.
+        }
+    }
+
+    // The new databases of exports that ended on the way, and their journals.
+    void RemoveLeftovers() const {
+        files::RemoveLeftReplacements(path_);
+        const std::string folder = files::NativeFolderOf(path_);
+        try {
+            for (const std::string& name :
+                 files::FindFiles(folder + "/" + std::string(files::kWholeFileTempPrefix) +
+                                  files::FileNameOf(path_) + "-??????" + kJournalEnding)) {
+                const std::string journal = folder + "/" + name;
+                if (!files::exists(
+                        journal.substr(0, journal.size() - std::string_view(kJournalEnding).size())))
+                    std::remove(journal.c_str());
+            }
+        } catch (const std::exception&) {
+            // A folder that cannot be listed keeps what it holds.
+        }
     }
 
     void Release() {
@@ -277,7 +333,8 @@ private:
     bool existed_;
     std::vector<std::string> types_;
     std::vector<Kind> kinds_;
-    std::vector<std::string> values_;  // the row being stored
+    std::vector<std::string> values_;     // the row being stored
+    std::unique_ptr<StagedFile> staged_;  // a new database, until it has the target's name
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<Statement> insert_;
     bool inTransaction_ = false;
@@ -291,6 +348,9 @@ bool IsSystemTable(const std::string& name) {
 }  // namespace
 
 std::unique_ptr<ExportTarget> OpenDatabaseTarget(const ExportJob& job) {
+    // A connection string would become a file of that name, its passwords in it.
+    if (jxtool::IsConnectionString(job.database))
+        throw RefusedSetting(kConnectionStringRefused + jxtool::MaskedConnectionString(job.database));
     return std::make_unique<DatabaseTarget>(job);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/vb/Error.h"
 #include "repository/JxRepository.h"
 #include "select/JXselect.h"
+#include "tool/database/ConnectionString.h"
 #include "utilities/ApplicationTarget.h"
 #include "utilities/CommandLine.h"
 #include "utilities/DatabaseTarget.h"
@@ -40,6 +41,11 @@ std::string ReasonOf(const std::exception& failure) {
         return failure.what();
     if (const auto* error = dynamic_cast<const vb::Error*>(&failure)) return error->Description();
     return "";
+}
+
+// The target as the messages name it: a connection string given for it shows no password.
+std::string ShownTarget(const std::string& database) {
+    return jxtool::IsConnectionString(database) ? jxtool::MaskedConnectionString(database) : database;
 }
 
 // A type outside the targets writes nothing, and every record still counts.
@@ -130,7 +136,7 @@ void ExportClass::ClearView() {
 
 void ExportClass::Report(const char* message, bool& Cancel, const std::string& detail) {
     stepFailed_ = true;
-    ui::MsgBox(message + Database + "'" + (detail.empty() ? "" : "\r\n" + detail),
+    ui::MsgBox(message + ShownTarget(Database) + "'" + (detail.empty() ? "" : "\r\n" + detail),
                ui::vbOKOnly | ui::vbExclamation, kMessageTitle);
     Cancel = true;
 }

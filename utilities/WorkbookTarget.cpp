@@ -13,6 +13,7 @@
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/PathLock.h"
 #include "platform/fs/SystemError.h"
 #include "platform/vb/Conversions.h"
 #include "platform/xlsx/SheetStream.h"
@@ -21,6 +22,7 @@
 #include "repository/JxRepository.h"
 #include "repository/jxDataFields.h"
 #include "utilities/CellValues.h"
+#include "utilities/StagedFile.h"
 #include "utilities/TextTargets.h"
 
 namespace jxutil {
@@ -64,12 +66,10 @@ std::vector<bool> NumberColumns(jxrep::JxRepository& repository) {
 
 class NewWorkbook : public ExportTarget {
 public:
-    explicit NewWorkbook(const ExportJob& job)
-        : repository_(job.repository), target_(files::resolve(job.database)) {
+    NewWorkbook(const ExportJob& job, files::LockedFile& lock) : repository_(job.repository), lock_(lock) {
         const std::string sheetName = SheetName(job.table);
-        const std::string folder = files::FolderOf(target_);
-        staged_ = files::tempFileName(folder.empty() ? "." : folder, "jxbook");
-        sheet_.emplace(staged_, files::Windows1252ToUtf8(sheetName));
+        staged_.emplace(lock_.Path());
+        sheet_.emplace(staged_->path(), files::Windows1252ToUtf8(sheetName));
         numbers_ = NumberColumns(*repository_);
         texts_.resize(numbers_.size());
         values_.resize(numbers_.size());
@@ -102,26 +102,17 @@ public:
     void Close() override {
         // A workbook that is not put in place takes every row with it.
         dropped_ = rows_;
-        try {
-            sheet_->Close();
-        } catch (...) {
-            std::remove(staged_.c_str());
-            throw;
-        }
-        struct stat old;
-        if (stat(target_.c_str(), &old) == 0) (void)chmod(staged_.c_str(), old.st_mode & 07777);
-        if (std::rename(staged_.c_str(), target_.c_str()) != 0) {
-            const int error = errno;
-            std::remove(staged_.c_str());
-            files::RaiseErrno(error, target_, "");
-        }
+        sheet_->Close();
+        staged_->CommitWritten();
+        sheet_.reset();
         dropped_ = 0;
     }
     int32_t Dropped() const override { return dropped_; }
 
 private:
     std::shared_ptr<jxrep::JxRepository> repository_;
-    std::string target_, staged_;
+    files::LockedFile& lock_;
+    std::optional<StagedFile> staged_;        // the new workbook, beside the target
     std::optional<xlsx::SheetStream> sheet_;  // written to the staged file, removed unless closed
     std::vector<bool> numbers_;
     std::vector<std::string> texts_;             // the record being written, per column
@@ -170,11 +161,15 @@ bool SameLayout(const xlsx::Sheet& sheet, const std::vector<bool>& numbers) {
     return true;
 }
 
+// The package is rewritten in memory and then written to a staged file beside the target, which
+// the file layer writes: the disk's failure is its own, and no file of the archive library's is
+// left beside the target by a run that ends on the way.
 class AppendedWorkbook : public ExportTarget {
 public:
-    explicit AppendedWorkbook(const ExportJob& job) : repository_(job.repository) {
+    AppendedWorkbook(const ExportJob& job, files::LockedFile& lock)
+        : repository_(job.repository), lock_(lock) {
         const std::string sheetName = SheetName(job.table);
-        const xlsx::Workbook book = xlsx::ReadWorkbook(job.database);
+        const xlsx::Workbook book = xlsx::ReadWorkbook(lock_.Path());
         const xlsx::Sheet* sheet = nullptr;
         for (const xlsx::Sheet& s : book.sheets)
             if (s.kind == xlsx::SheetKind::Worksheet && files::EqualsIgnoreCase(s.name, sheetName))
@@ -184,14 +179,21 @@ public:
         part_ = sheet->part;
         lastRow_ = std::max(sheet->usedLastRow, sheet->lastRow);
         lastColumn_ = std::max(sheet->usedLastColumn, sheet->lastColumn);
-        int error = 0;
-        path_ = files::resolve(job.database);
-        archive_ = zip_open(path_.c_str(), 0, &error);
+        package_ = lock_.ReadAt(0, static_cast<size_t>(lock_.Size()));
+        zip_error_t error;
+        zip_error_init(&error);
+        source_ = zip_source_buffer_create(package_.data(), package_.size(), 0, &error);
+        if (source_) {
+            zip_source_keep(source_);
+            archive_ = zip_open_from_source(source_, 0, &error);
+        }
+        zip_error_fini(&error);
         if (!archive_) Fail("workbook not opened");
         xml_ = ReadPart();
     }
     ~AppendedWorkbook() override {
         if (archive_) zip_discard(archive_);
+        if (source_) zip_source_free(source_);
     }
     void Write() override {
         const std::string row = std::to_string(++lastRow_);
@@ -236,19 +238,17 @@ public:
         }
         // The archive reads the buffer at its close, so it stays a member until then.
         written_ = std::move(xml);
-        zip_source_t* source = zip_source_buffer(archive_, written_.data(), written_.size(), 0);
-        if (!source) Fail("workbook not written");
-        if (zip_file_replace(archive_, index_, source, 0) != 0) {
-            zip_source_free(source);
+        zip_source_t* part = zip_source_buffer(archive_, written_.data(), written_.size(), 0);
+        if (!part) Fail("workbook not written");
+        if (zip_file_replace(archive_, index_, part, 0) != 0) {
+            zip_source_free(part);
             Fail("workbook not written");
         }
-        struct stat old;
-        const bool known = stat(path_.c_str(), &old) == 0;
-        if (zip_close(archive_) != 0)
-            xlsx::FailWriting("workbook not written", xlsx::SystemErrorOf(archive_), path_);
+        if (zip_close(archive_) != 0) Fail("workbook not written");
         archive_ = nullptr;
-        // The rewritten package takes the process's default mode; it keeps the old file's.
-        if (known) (void)chmod(path_.c_str(), old.st_mode & 07777);
+        StagedFile staged(lock_.Path());
+        staged.file().Write(Package());
+        staged.Commit();
         dropped_ = 0;
     }
     int32_t Dropped() const override { return dropped_; }
@@ -268,21 +268,106 @@ private:
         if (read != static_cast<zip_int64_t>(stat.size)) Fail("sheet part unreadable");
         return xml;
     }
+    // The package the archive wrote into its buffer at its close.
+    std::string Package() {
+        std::string bytes;
+        if (zip_source_open(source_) != 0) Fail("workbook not written");
+        zip_stat_t stat;
+        if (zip_source_stat(source_, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+            bytes.resize(static_cast<size_t>(stat.size));
+            if (zip_source_read(source_, bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
+                bytes.clear();
+        }
+        zip_source_close(source_);
+        if (bytes.empty()) Fail("workbook not written");
+        return bytes;
+    }
 
     std::shared_ptr<jxrep::JxRepository> repository_;
+    files::LockedFile& lock_;
     std::vector<bool> numbers_;
-    std::string path_, part_, xml_, rows_, written_, converted_;
+    std::string part_, package_, xml_, rows_, written_, converted_;
     int32_t lastRow_ = 0, lastColumn_ = 0;
     int32_t rowsAdded_ = 0, dropped_ = 0;
+    zip_source_t* source_ = nullptr;  // the package in memory, read and then written by the archive
     zip_t* archive_ = nullptr;
     zip_uint64_t index_ = 0;
+};
+
+// Either workbook, under the target's lock from before the look whether it exists until the new
+// package has its name: another export of the file waits, and a killed one's leftovers go first.
+class LockedWorkbook : public ExportTarget {
+public:
+    explicit LockedWorkbook(const ExportJob& job) : lock_(files::LockedFile::Hold(job.database)) {
+        try {
+            RemoveLeftovers(lock_.Path());
+            lock_.NoteMadeFile();
+            if (job.action == 1 && !lock_.Made()) {
+                book_ = std::make_unique<AppendedWorkbook>(job, lock_);
+            } else {
+                book_ = std::make_unique<NewWorkbook>(job, lock_);
+            }
+        } catch (...) {
+            Abandon();
+            throw;
+        }
+    }
+    void Write() override { book_->Write(); }
+    void Flush() override { book_->Flush(); }
+    void Close() override {
+        try {
+            book_->Close();
+        } catch (...) {
+            dropped_ = book_->Dropped();
+            Abandon();
+            throw;
+        }
+        lock_.EndNotedRun();
+        lock_.Release();
+        closed_ = true;
+    }
+    int32_t Dropped() const override { return book_ ? book_->Dropped() : dropped_; }
+    ~LockedWorkbook() override {
+        if (book_ && !closed_) Abandon();
+    }
+
+private:
+    // The workbook's staged files, and what the archive library left of its own beside one of
+    // them ("<staged name>.XXXXXX"), that nobody holds.
+    static void RemoveLeftovers(const std::string& target) {
+        files::RemoveLeftReplacements(target);
+        const std::string folder = files::NativeFolderOf(target);
+        try {
+            for (const std::string& name :
+                 files::FindFiles(folder + "/" + std::string(files::kWholeFileTempPrefix) +
+                                  files::FileNameOf(target) + "-??????.??????")) {
+                const std::string path = folder + "/" + name;
+                files::LockedFile left = files::LockedFile::Hold(path);
+                left.RemoveName();
+            }
+        } catch (const std::exception&) {
+            // A folder that cannot be listed keeps what it holds.
+        }
+    }
+    // A target the lock made for the export goes again when nothing was put there.
+    // It lets the lock go at once: the other writers of the file do not wait for the message.
+    void Abandon() {
+        book_.reset();
+        if (lock_.Made()) lock_.RemoveNameWhenEmpty();
+        lock_.EndNotedRun();
+        lock_.Release();
+    }
+
+    files::LockedFile lock_;
+    std::unique_ptr<ExportTarget> book_;
+    bool closed_ = false;
+    int32_t dropped_ = 0;  // what the workbook given up had taken
 };
 
 }  // namespace
 
 std::unique_ptr<ExportTarget> OpenWorkbookTarget(const ExportJob& job) {
-    if (job.action == 1 && files::exists(job.database)) return std::make_unique<AppendedWorkbook>(job);
-    return std::make_unique<NewWorkbook>(job);
+    return std::make_unique<LockedWorkbook>(job);
 }
 
 std::string WorkbookSheetNames(const std::string& path) {

@@ -430,6 +430,14 @@ TEST_F(JXAddTest, DamagedFilesStopTheRunAndKeepTheData) {
         std::function<void()> damage;
         const char* message;
     };
+    // The template's record length given as `value`.
+    const auto RecordLength = [this](const std::string& value) {
+        std::string text = temp.Read("app/line1.jxt");
+        const size_t key = text.find("RECORDLEN");
+        const size_t equals = text.find('=', key), end = text.find("\r\n", key);
+        ASSERT_TRUE(key != std::string::npos && equals < end && end != std::string::npos);
+        temp.Write("app/line1.jxt", text.replace(equals + 1, end - equals - 1, value));
+    };
     const auto cut = [this](const char* file, size_t bytes) {
         const std::string path = "app/" + std::string(file);
         const std::string whole = temp.Read(path);
@@ -437,9 +445,11 @@ TEST_F(JXAddTest, DamagedFilesStopTheRunAndKeepTheData) {
     };
     const Case cases[] = {
         {"template", [this] { temp.Write("app/line1.jxt", std::string(700, '\xB7')); },
-         ": InitRecord: Error 9"},
+         "line1.jxt: its RECORDLEN is no record length"},
         {"data file", [&] { cut("line1.jxd", 5); }, "line1.jxd"},
         {"script", [this] { Script("Function JXADD_Initialize(a)\r\n  x = (\r\n"); }, "Loading Script"},
+        {"record length 0", [&] { RecordLength("0"); }, "line1.jxt: its RECORDLEN is no record length"},
+        {"record length x", [&] { RecordLength("x"); }, "line1.jxt: its RECORDLEN is no record length"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -21,15 +21,22 @@ inline constexpr size_t kBatchesWaiting = 4;
 // The part the workbook's only sheet is written to.
 inline constexpr const char* kSheetPart = "xl/worksheets/sheet1.xml";
 
+// The system's reasons that a file took fewer bytes than it was given.
+bool IsWriteReason(int systemError) {
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG || systemError == EIO;
+}
+
 }  // namespace
 
 SheetStream::SheetStream(const std::string& path, const std::string& sheetName) : path_(path) {
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
+    const QuietLibrary quiet;
     workbook_ = workbook_new_opt(path_.c_str(), &options);
     if (!workbook_) FailWriting("workbook not created");
     sheet_ = workbook_add_worksheet(workbook_, sheetName.c_str());
     if (!sheet_) {
+        const QuietLibrary quiet;
         workbook_close(workbook_);
         std::remove(path_.c_str());
         FailWriting("sheet not added");
@@ -46,6 +53,7 @@ SheetStream::SheetStream(const std::string& path, const std::string& sheetName) 
 SheetStream::~SheetStream() {
     if (!workbook_) return;
     StopWriter();
+    const QuietLibrary quiet;
     workbook_close(workbook_);
     EndRows();
     std::remove(path_.c_str());
@@ -148,12 +156,25 @@ void SheetStream::Close() {
     workbook_ = nullptr;
     // The workbook tells what failed, the system why (a full disk).
     errno = 0;
-    const lxw_error closed = workbook_close(workbook);
+    lxw_error closed;
+    {
+        const QuietLibrary quiet;
+        closed = workbook_close(workbook);
+    }
     const int systemError = errno;
     EndRows();
     if (error_) std::rethrow_exception(error_);
     if (closed != LXW_NO_ERROR) FailWriting(lxw_strerror(closed), systemError, path_);
-    PutDeflatedRows(path_, kSheetPart, rows_.Finish());
+    try {
+        PutDeflatedRows(path_, kSheetPart, rows_.Finish());
+    } catch (const vb::Error& e) {
+        // The workbook does not check the writes of the temporary files it packs its parts from: a
+        // write the system failed leaves a part short (the sheet's without its sheet data), and the
+        // package is not what was written. The system's reason, where it is still known, else the
+        // failed write's own words.
+        if (e.Number() != vb::err::PathFileAccessError) throw;
+        files::RaiseErrno(IsWriteReason(systemError) ? systemError : EIO, path_, kErrorSource);
+    }
 }
 
 }  // namespace xlsx

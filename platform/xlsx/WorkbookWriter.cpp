@@ -36,6 +36,7 @@ void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::str
             worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                                  static_cast<double>(std::max<size_t>(widths[c], 1)) + 1, text);
         }
+        const QuietLibrary quiet;
         CheckWritten(workbook_close(workbook));
         std::filesystem::rename(temporary, target);
     } catch (...) {

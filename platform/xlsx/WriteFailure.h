@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <cstdio>
 #include <string_view>
 
 #include "platform/fs/SystemError.h"
@@ -28,6 +29,25 @@ inline int SystemErrorOf(zip_t* archive) {
     zip_error_t* error = zip_get_error(archive);
     return zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
 }
+
+// The workbook library prints its failures on standard error, naming its own files; the writer
+// tells each failure once, in its caller's words. Only this thread calls the library meanwhile.
+class QuietLibrary {
+public:
+    QuietLibrary() : shown_(stderr), sink_(std::fopen("/dev/null", "w")) {
+        if (sink_) stderr = sink_;
+    }
+    ~QuietLibrary() {
+        stderr = shown_;
+        if (sink_) std::fclose(sink_);
+    }
+    QuietLibrary(const QuietLibrary&) = delete;
+    QuietLibrary& operator=(const QuietLibrary&) = delete;
+
+private:
+    FILE* shown_;
+    FILE* sink_;
+};
 
 // Raises for what the workbook writer reports as failed.
 inline void CheckWritten(lxw_error error) {

@@ -12,6 +12,18 @@ namespace jxtool {
 namespace {
 
 constexpr const char* kMask = "****";
+// What stands around keys and values without being part of them: blanks, tabs and line breaks.
+constexpr std::string_view kSpace = " \t\r\n\v\f";
+
+std::string Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
+}
+
+bool IsSpace(char c) {
+    return kSpace.find(c) != std::string_view::npos;
+}
 
 struct Pair {
     std::string key;  // trimmed, upper case
@@ -56,9 +68,9 @@ std::vector<Pair> PairsOf(std::string_view text) {
             i = semicolon + 1;
             continue;
         }
-        Pair pair{vb::UCase(vb::Trim(text.substr(i, equals - i))), equals + 1, 0};
+        Pair pair{vb::UCase(Trimmed(text.substr(i, equals - i))), equals + 1, 0};
         size_t end = pair.valueStart;
-        while (end < text.size() && text[end] == ' ') ++end;
+        while (end < text.size() && IsSpace(text[end])) ++end;
         if (end < text.size() && CloserOf(text[end])) end = ClosedAt(text, end);
         end = std::min(text.find(';', end), text.size());
         pair.valueEnd = end;
@@ -76,7 +88,7 @@ bool IsPasswordKey(const std::string& key) {
 
 // The value as written, blanks around it trimmed.
 std::string RawValue(std::string_view text, const Pair& pair) {
-    return vb::Trim(text.substr(pair.valueStart, pair.valueEnd - pair.valueStart));
+    return Trimmed(text.substr(pair.valueStart, pair.valueEnd - pair.valueStart));
 }
 
 // The value itself: without its braces or quotes, a doubled closer inside them made single.
@@ -114,7 +126,7 @@ struct Nested {
 
 std::optional<Nested> NestedOf(std::string_view value) {
     if (value.find('=') == std::string_view::npos) return std::nullopt;
-    const size_t start = std::min(value.find_first_not_of(' '), value.size());
+    const size_t start = std::min(value.find_first_not_of(kSpace), value.size());
     const char close = start < value.size() ? CloserOf(value[start]) : '\0';
     if (!close) return Nested{{}, {}, std::string(value), '\0'};
     const size_t closedAt = ClosedAt(value, start);
@@ -124,7 +136,7 @@ std::optional<Nested> NestedOf(std::string_view value) {
                   value.substr(innerEnd),
                   {},
                   close,
-                  !vb::Trim(value.substr(closedAt)).empty()};
+                  !Trimmed(value.substr(closedAt)).empty()};
     for (size_t i = start + 1; i < innerEnd; ++i) {
         nested.inner += value[i];
         if (value[i] == close) ++i;
@@ -211,6 +223,18 @@ ConnectionTarget TargetOf(std::string_view connectionString) {
     if (odbcProvider && namesOdbc && !(driver && vb::UCase(*driver).find("SQLITE") != std::string::npos))
         return {ConnectionKind::Odbc, std::string(connectionString)};
     return {};
+}
+
+bool IsConnectionString(std::string_view text) {
+    static constexpr std::string_view kKeys[] = {
+        "PROVIDER", "DRIVER", "DSN", "FILEDSN", "DATA SOURCE",     "DATABASE",
+        "DBQ",      "SERVER", "UID", "USER ID", "INITIAL CATALOG", "EXTENDED PROPERTIES"};
+    for (const Pair& pair : PairsOf(text)) {
+        if (IsPasswordKey(pair.key)) return true;
+        for (std::string_view key : kKeys)
+            if (pair.key == key) return true;
+    }
+    return false;
 }
 
 std::string MaskedConnectionString(std::string_view connectionString) {

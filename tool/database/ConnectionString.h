@@ -17,6 +17,10 @@ struct ConnectionTarget {
 // else an ODBC string (DSN, FILEDSN or a Driver, with no other provider named), else unsupported.
 ConnectionTarget TargetOf(std::string_view connectionString);
 
+// Whether `text` is written as a connection string: it holds a key of one ("Provider", "Driver",
+// "DSN", "Data Source", "UID", "PWD", a password key, ...) followed by "=".
+bool IsConnectionString(std::string_view text);
+
 // The string with the value of every password key replaced by "****": PWD, and any key whose name
 // holds "Password" ("Jet OLEDB:Database Password"), in any letter case. A value in braces or quotes
 // is replaced whole, the ";" inside it included. The value of any other key that holds a connection

@@ -106,6 +106,29 @@ TEST_F(ApplicationTargetTest, ANameWithoutAFileNameIsAnOpenFailure) {
     }
 }
 
+// An Append whose write of the data file or of the index fails names the file that failed after
+// the reason, and the application keeps its records as they were.
+TEST_F(ApplicationTargetTest, AFailedAppendNamesTheFileThatFailed) {
+    Export(source, kTargetApplication, target);
+    for (const char* failing : {"out.jxd", "out.jxi"}) {
+        SCOPED_TRACE(failing);
+        const std::string data = Read(Path("out.jxd")), index = Read(Path("out.jxi"));
+        const std::string native = std::filesystem::canonical(Path(failing)).string();
+        files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+            return step == files::FileStep::Write && path == native ? ENOSPC : 0;
+        });
+        ui::headless::Clear();
+        Export(source, kTargetApplication, target, 1);
+        files::SetFileStepHookForTesting({});
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(ui::headless::Log()[0].prompt,
+                  "Error closing file '" + target + "'\r\nDisk full: " + native);
+        EXPECT_EQ(exporter.RecordsExported(), 0);
+        EXPECT_TRUE(Read(Path("out.jxd")) == data);
+        EXPECT_TRUE(Read(Path("out.jxi")) == index);
+    }
+}
+
 // A failed step says why on a line of its own: the folder that is not there, the full disk, the
 // program holding the application.
 TEST_F(ApplicationTargetTest, AFailedStepSaysWhy) {

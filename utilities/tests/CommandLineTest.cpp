@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "utilities/CommandLine.h"
 #include "utilities/tests/ExportFixture.h"
@@ -49,6 +50,48 @@ protected:
     }
     std::string errors;
 };
+
+// A workbook export whose k-th write the system fails (a full disk, as the system tracer injects
+// it), wherever that falls, says why once, in the system's words, and shows none of the workbook
+// library's own lines; the workbook is then not made, and nothing is left beside it.
+TEST_F(ProgramTest, AWorkbookExportFailedAtAnyWriteSaysWhyOnce) {
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no system tracer that may trace here";
+    std::vector<Row> rows;
+    for (int i = 0; i < 200; ++i) rows.push_back({"2004-03-01", "08:15:00", {vb::Variant(i / 4.0)}});
+    const std::string source = CreateApplication("Press1", {{"Width", "N", 6, 2}}, rows);
+    exporter.Template = source;
+    exporter.View = "ALL";
+    exporter.DBtype = kTargetWorkbook;
+    exporter.Table = "Parts";
+    exporter.Database = Path("out.xlsx");
+    exporter.INIfilename = Path("a.EXP");
+    exporter.SaveINIfile();
+    int failed = 0;
+    for (int k = 1; k <= 48; ++k) {
+        SCOPED_TRACE("write " + std::to_string(k));
+        std::filesystem::remove(Path("out.xlsx"));
+        const int status = Run(
+            "EXPORT '" + exporter.INIfilename + "'",
+            "strace -f -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when=" + std::to_string(k));
+        const size_t shown = errors.find("[MsgBox] EXPORT: ");
+        EXPECT_EQ(errors.find("[ERROR]"), std::string::npos) << errors;
+        if (shown == std::string::npos) {
+            EXPECT_EQ(status, 0) << errors;
+            continue;
+        }
+        ++failed;
+        EXPECT_EQ(errors.find("[MsgBox] EXPORT: ", shown + 1), std::string::npos) << errors;
+        const std::string message =
+            errors.substr(shown, errors.find("\n", errors.find("\n", shown) + 1) - shown);
+        EXPECT_TRUE(message.ends_with("\nDisk full") || message.ends_with("\nDevice I/O error")) << message;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name != "out.xlsx" && name.find(".jx-") == std::string::npos) << name;
+        }
+    }
+    EXPECT_GT(failed, 0);
+}
 
 TEST_F(ProgramTest, AnExportProcedureRunsWithoutADisplay) {
     const std::string source = CreateApplication("Press1", {{"Width", "N", 6, 2}},

@@ -1,9 +1,100 @@
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "utilities/tests/ExportFixture.h"
 
 namespace jxutil::testing {
 namespace {
+
+// SQLite's files, with every sync of a rollback journal failing as on a full disk: the journal
+// keeps the reason of its failed call, as SQLite's own files do, and the process's error number
+// tells nothing by the time the failure is reported.
+class JournalSyncFails {
+public:
+    JournalSyncFails() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "jx-journal-sync-fails";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+        vfs_.pAppData = this;
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~JournalSyncFails() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+    }
+    JournalSyncFails(const JournalSyncFails&) = delete;
+    JournalSyncFails& operator=(const JournalSyncFails&) = delete;
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+        bool journal;
+        int lastError;
+    };
+    static File* Of(sqlite3_file* file) { return reinterpret_cast<File*>(file); }
+    static sqlite3_file* Real(sqlite3_file* file) { return Of(file)->real; }
+
+    static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* self = static_cast<JournalSyncFails*>(vfs->pAppData);
+        File* wrapped = Of(file);
+        wrapped->real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
+        wrapped->journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+        wrapped->lastError = 0;
+        wrapped->base.pMethods = nullptr;
+        const int opened = self->real_->xOpen(self->real_, name, wrapped->real, flags, outFlags);
+        if (!wrapped->real->pMethods) return opened;
+        self->methods_ = *wrapped->real->pMethods;
+        self->methods_.iVersion = 1;
+        self->methods_.xClose = [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); };
+        self->methods_.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            return Real(f)->pMethods->xRead(Real(f), b, n, o);
+        };
+        self->methods_.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+            return Real(f)->pMethods->xWrite(Real(f), b, n, o);
+        };
+        self->methods_.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) {
+            return Real(f)->pMethods->xTruncate(Real(f), n);
+        };
+        self->methods_.xSync = [](sqlite3_file* f, int flags) {
+            if (!Of(f)->journal) return Real(f)->pMethods->xSync(Real(f), flags);
+            Of(f)->lastError = ENOSPC;
+            errno = 0;
+            return SQLITE_IOERR_FSYNC;
+        };
+        self->methods_.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) {
+            return Real(f)->pMethods->xFileSize(Real(f), n);
+        };
+        self->methods_.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
+        self->methods_.xUnlock = [](sqlite3_file* f, int l) {
+            return Real(f)->pMethods->xUnlock(Real(f), l);
+        };
+        self->methods_.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+            return Real(f)->pMethods->xCheckReservedLock(Real(f), r);
+        };
+        self->methods_.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+            if (op == SQLITE_FCNTL_LAST_ERRNO && Of(f)->lastError != 0) {
+                *static_cast<int*>(arg) = Of(f)->lastError;
+                return SQLITE_OK;
+            }
+            return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+        };
+        self->methods_.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
+        self->methods_.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+        };
+        wrapped->base.pMethods = &self->methods_;
+        return opened;
+    }
+
+    sqlite3_vfs* real_ = nullptr;
+    sqlite3_vfs vfs_{};
+    sqlite3_io_methods methods_{};
+};
 
 class DatabaseTargetTest : public ExportFixture {
 protected:
@@ -143,6 +234,62 @@ TEST_F(DatabaseTargetTest, AFailedWriteKeepsTheRowsBeforeIt) {
     EXPECT_TRUE(exporter.StepFailed());
     EXPECT_EQ(Query("SELECT Part FROM Press ORDER BY rowid"),
               (std::vector<std::string>{"R3", "R0", "R1", "R2"}));
+}
+
+// A commit whose journal the disk fails at its sync says so in the system's words; the database is
+// as it was, and a new one is not made.
+TEST_F(DatabaseTargetTest, ASyncThatFailsOnAFullDiskSaysDiskFull) {
+    ExportTo("Press", 0);
+    const std::vector<std::string> before = Query("SELECT * FROM Press");
+    for (const bool existed : {true, false}) {
+        SCOPED_TRACE(existed ? "into a database" : "a new database");
+        if (!existed) db = Path("new.mdb");
+        ui::headless::Clear();
+        {
+            const JournalSyncFails full;
+            ExportTo("Press", 1);
+        }
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(ui::headless::Log()[0].prompt, "Error closing file '" + db + "'\r\nDisk full");
+        EXPECT_EQ(exporter.RecordsExported(), 0);
+        if (existed) {
+            EXPECT_EQ(Query("SELECT * FROM Press"), before);
+            EXPECT_FALSE(std::filesystem::exists(db + "-journal"));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(db));
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".jx-"), std::string::npos) << entry.path();
+}
+
+// A connection string given for the database file is refused, its passwords masked in the message,
+// and no file is made under it, whatever its folder.
+TEST_F(DatabaseTargetTest, AConnectionStringIsRefusedAndShowsNoPassword) {
+    const struct Case {
+        std::string database, secret, shown;
+    } cases[] = {
+        {"Provider=Foo;Data Source=/nofolder/x.mdb;PWD=s3cr3tX", "s3cr3tX",
+         "Provider=Foo;Data Source=/nofolder/x.mdb;PWD=****"},
+        {"Driver={PostgreSQL Unicode};Server=db;Uid=jx;PWD=s3cr3tY", "s3cr3tY",
+         "Driver={PostgreSQL Unicode};Server=db;Uid=jx;PWD=****"},
+        {"Data Source=x.db;\tPassword=s3cr3tZ", "s3cr3tZ", "Data Source=x.db;\tPassword=****"},
+    };
+    for (const Case& c : cases) {
+        ui::headless::Clear();
+        db = c.database;
+        ExportTo("Press", 0);
+        ASSERT_EQ(ui::headless::Log().size(), 1u) << c.database;
+        const std::string& prompt = ui::headless::Log()[0].prompt;
+        EXPECT_EQ(prompt.find(c.secret), std::string::npos) << prompt;
+        EXPECT_EQ(prompt.rfind("Error opening file '" + c.shown + "'\r\n", 0), 0u) << prompt;
+        EXPECT_NE(prompt.find("connection string"), std::string::npos) << prompt;
+        EXPECT_EQ(exporter.RecordsExported(), 0);
+    }
+    // Only the source application's files are in the folder.
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().filename().string().rfind("Press1", 0), 0u) << entry.path();
+        }
 }
 
 TEST_F(DatabaseTargetTest, AnEmptyTextIsNull) {

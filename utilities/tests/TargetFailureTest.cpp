@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/File.h"
+#include "testing/WriteProtected.h"
 #include "utilities/tests/ExportFixture.h"
 
 namespace jxutil::testing {
@@ -89,6 +91,66 @@ TEST_F(TargetFailureTest, AFullDiskIsNamedAndLeavesTheTargetAsItWas) {
             Export(many, t.type, out, c.action);
             EXPECT_TRUE(ui::headless::Log().empty());
             EXPECT_EQ(exporter.RecordsExported(), kManyRecords);
+        }
+    }
+}
+
+// A target this user may not write (read only, or another user's) is refused by every target at
+// its open, whatever the action: it is never replaced by a file of this user's.
+TEST_F(TargetFailureTest, AFileThatMayNotBeWrittenIsRefusedAndStays) {
+    for (const FailingTarget& t : kFailingTargets) {
+        const std::string out = Path(t.file);
+        ui::headless::Clear();
+        Export(one, t.type, out);
+        ASSERT_TRUE(ui::headless::Log().empty());
+        for (const int32_t action : {0, 1}) {
+            SCOPED_TRACE(std::string(t.file) + ", action " + std::to_string(action));
+            const std::string before = Read(out);
+            const files::FileIdentity identity = files::IdentityOf(out);
+            const std::vector<std::string> folder = FolderNames();
+            {
+                const jxtest::WriteProtected readOnly(out);
+                if (!readOnly.Protects())
+                    GTEST_SKIP() << "this file system cannot protect a file from this user";
+                ui::headless::Clear();
+                Export(many, t.type, out, action);
+            }
+            ASSERT_EQ(ui::headless::Log().size(), 1u);
+            EXPECT_EQ(ui::headless::Log()[0].prompt, "Error opening file '" + out + "'\r\nPermission denied");
+            EXPECT_EQ(exporter.RecordsExported(), 0);
+            EXPECT_TRUE(Read(out) == before) << "the target changed";
+            EXPECT_EQ(files::IdentityOf(out), identity);
+            EXPECT_EQ(FolderNames(), folder);
+        }
+    }
+}
+
+// Wherever the disk fills while a workbook is written, the export says so once, in the system's
+// words, and the workbook library's own lines are not shown; with room enough it writes every row.
+TEST_F(TargetFailureTest, AWorkbookOnAFullDiskSaysSoOnceWhereverItFills) {
+    const std::string out = Path("book.xlsx");
+    for (const int32_t action : {0, 1}) {
+        for (int64_t limit = 512; limit <= 24 * 1024; limit += 512) {
+            SCOPED_TRACE("action " + std::to_string(action) + ", limit " + std::to_string(limit));
+            std::filesystem::remove(out);
+            if (action == 1) {
+                ui::headless::Clear();
+                Export(one, kTargetWorkbook, out);
+            }
+            const std::string before = action == 1 ? Read(out) : "";
+            ::testing::internal::CaptureStderr();
+            const std::string told = ExportOnAFullDisk(limit, many, kTargetWorkbook, out, action);
+            const std::string printed = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(printed, "");
+            if (told == "|" + std::to_string(kManyRecords)) continue;
+            EXPECT_TRUE(told == "Error closing file '" + out + "'\r\nDisk full|0" ||
+                        told == "Error writing to file '" + out + "'\r\nDisk full|0")
+                << told;
+            if (action == 1) {
+                EXPECT_TRUE(Read(out) == before) << "the workbook changed";
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(out));
+            }
         }
     }
 }

@@ -60,8 +60,8 @@ TEST_F(TextTargetTest, CommaSeparatedTextAndTransactionLines) {
     EXPECT_TRUE(ui::headless::Log().empty());
 }
 
-// Create New replaces what the file held before the export; lines another writer (an add's
-// transaction lines) appends to it while the export runs follow the export's, whether the file was
+// Create New replaces what the file held when the export took its lock; lines a writer that does not
+// wait for the lock appends to it while the export runs follow the export's, whether the file was
 // there before or not.
 TEST_F(TextTargetTest, CreateNewKeepsWhatAnotherWriterAppendsMeanwhile) {
     for (const bool there : {true, false}) {
@@ -70,7 +70,11 @@ TEST_F(TextTargetTest, CreateNewKeepsWhatAnotherWriterAppendsMeanwhile) {
         if (there) files::WriteAllBytes(path, "old line\r\n");
         TextOutput output(path, false);
         output.Write("exported\r\n");
-        files::AppendAllBytes(path, "added meanwhile\r\n");
+        // A writer that does not wait for the file's lock.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "added meanwhile\r\n", 17), 17);
+        ::close(fd);
         output.Commit();
         EXPECT_EQ(Read(path), "exported\r\nadded meanwhile\r\n");
     }
@@ -181,14 +185,16 @@ TEST_F(TextTargetTest, AWriteFaultLeavesTheTargetAsItWasAndReleasesTheFile) {
     const std::string many = Many(kRecords);
     struct Case {
         int32_t type, action;
-        int writesBefore;  // the header is a write of its own
+        // The header is a write of its own, and so is the note of the run that an Append, or an
+        // export that makes the file, writes first.
+        int writesBefore;
         bool existed;
     };
     const Case cases[] = {
         {kTargetCsv, 0, 2, true},          {kTargetCsv, 0, 2, false},
-        {kTargetCsv, 1, 2, true},          {kTargetCsv, 1, 1, false},
-        {kTargetTransactions, 0, 1, true}, {kTargetTransactions, 0, 0, false},
-        {kTargetTransactions, 1, 2, true}, {kTargetTransactions, 1, 1, false},
+        {kTargetCsv, 1, 2, true},          {kTargetCsv, 1, 2, false},
+        {kTargetTransactions, 0, 1, true}, {kTargetTransactions, 0, 1, false},
+        {kTargetTransactions, 1, 2, true}, {kTargetTransactions, 1, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " action " + std::to_string(c.action) + " after " +
@@ -220,11 +226,12 @@ TEST_F(TextTargetTest, AFaultOnTheLastBlockIsAWriteErrorAndLeavesTheTargetAsItWa
         int32_t type, action;
         int writesBefore;
     } cases[] = {
-        // Create New: the header's write succeeds, the records' block fails.
+        // Create New: the header's write succeeds, the records' block fails; Append: the note of
+        // its run is written first.
         {kTargetCsv, 0, 1},
-        {kTargetCsv, 1, 0},
+        {kTargetCsv, 1, 1},
         {kTargetTransactions, 0, 0},
-        {kTargetTransactions, 1, 0},
+        {kTargetTransactions, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type * 10 + c.action);

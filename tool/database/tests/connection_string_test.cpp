@@ -26,6 +26,9 @@ TEST(ConnectionString, PasswordsNeverShow) {
         {"DSN=x;ProxyPassword=p;NewPassword=q", "DSN=x;ProxyPassword=****;NewPassword=****"},
         {"DSN=x;Password=\"never closed;UID=op", "DSN=x;Password=****"},
         {"DSN=x;PWDX=kept;APWD=kept", "DSN=x;PWDX=kept;APWD=kept"},
+        {"Data Source=x;\tPWD=s3cr3tI", "Data Source=x;\tPWD=****"},
+        {"Data Source=x;\r\nPWD=s3cr3tI", "Data Source=x;\r\nPWD=****"},
+        {"Data Source=x;\r\n\tPassword =\t{a;b}\r\n;UID=op", "Data Source=x;\r\n\tPassword =****;UID=op"},
         {"DSN=Plant", "DSN=Plant"},
         {"", ""},
     };
@@ -66,6 +69,10 @@ TEST(ConnectionString, PasswordsInsideANestedStringNeverShow) {
          "b4re"},
         {"Provider=MSDASQL;Extended Properties=\"DSN=x\" PWD=g0es;Mode=Read",
          "Provider=MSDASQL;Extended Properties=****;Mode=Read", ""},
+        {"Provider=MSDASQL;Extended Properties=\"DSN=x;\tPWD=s3cr3tT\"",
+         "Provider=MSDASQL;Extended Properties=\"DSN=x;\tPWD=****\"", "s3cr3tT"},
+        {"Provider=MSDASQL;Extended Properties=\r\n\t'DSN=x;\r\nPWD=s3cr3tN'",
+         "Provider=MSDASQL;Extended Properties=\r\n\t'DSN=x;\r\nPWD=****'", "s3cr3tN"},
         {"Provider=MSDASQL;Extended Properties=\"DSN=Plant;UID=sa\"",
          "Provider=MSDASQL;Extended Properties=\"DSN=Plant;UID=sa\"", ""},
         {"Data Source=\"c:\\a=b.mdb\";Extended Properties=\"Excel 8.0;HDR=\"\"Yes\"\"\"",
@@ -101,6 +108,25 @@ TEST(ConnectionString, DriverMessagesLoseThePasswordsOfTheirString) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(jxtool::WithoutPasswords(c.message, c.connectionString), c.shown) << c.connectionString;
+}
+
+// A text is a connection string by its keys, whatever it names; a file's path is none, an equals
+// sign in it too.
+TEST(ConnectionString, ToldFromAFilePathByItsKeys) {
+    struct Case {
+        std::string text;
+        bool connection;
+    } cases[] = {
+        {"Provider=Foo;Data Source=/nofolder/x.mdb;PWD=s3cr3tX", true},
+        {"Driver={PostgreSQL Unicode};Server=db;Uid=jx;PWD=s3cr3tY", true},
+        {"DSN=Plant", true},
+        {"x.db;\tpwd=s", true},
+        {"/data/line.db", false},
+        {"/data/a=b;c.db", false},
+        {"C:\\Data\\Press1.mdb", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(jxtool::IsConnectionString(c.text), c.connection) << c.text;
 }
 
 TEST(ConnectionString, KindByTheFileAndTheKeys) {

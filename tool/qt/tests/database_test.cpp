@@ -98,8 +98,8 @@ TEST_F(DatabaseTest, OwnStepsReportInLastErrorMessage) {
     EXPECT_EQ(empty.Recordset(), before);
 }
 
-// A connection string holding another (Extended Properties, for the ODBC bridge) shows none of the
-// passwords inside it, to the script's message or to its Connection.
+// A connection string holding another (Extended Properties, for the ODBC bridge), or keys after a
+// tab or a line break, shows none of its passwords, to the script's message or to its Connection.
 TEST_F(DatabaseTest, APasswordInsideANestedStringShowsNowhere) {
     const struct Case {
         std::string connection, secret;
@@ -110,6 +110,9 @@ TEST_F(DatabaseTest, APasswordInsideANestedStringShowsNowhere) {
         {"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=x.xls;Extended Properties=\"Excel 8.0;"
          "Jet OLEDB:Database Password=\"\"s3cr3tJ\"\"\"",
          "s3cr3tJ"},
+        {"Data Source=x;\tPWD=s3cr3tI", "s3cr3tI"},
+        {"Data Source=x;\r\nPWD=s3cr3tL", "s3cr3tL"},
+        {"Provider=MSDASQL;Extended Properties=\"DSN=x;\tPWD=s3cr3tT\"", "s3cr3tT"},
     };
     for (const Case& c : cases) {
         jxtool::qt::Database db;
