@@ -375,7 +375,11 @@ void JXaccess::OpenDataFiles() {
 void JXaccess::RefuseMembersReachingElsewhere() const {
     for (const std::string_view extension : {".jxd", ".jxi", ".jxa"})
         RefuseMemberReachingElsewhere(PathOf(extension), Filename_);
-    RefuseMemberReachingElsewhere(PathOf(kCounterExtension), Filename_, IsCounterText);
+    // The counter must be a regular file of one name; what it holds is looked at only when it is
+    // written (GetNextAutoNumber), so that a damaged one keeps no other writer, nor the hub's rename
+    // or removal, from the application.
+    RefuseMemberReachingElsewhere(PathOf(kCounterExtension), Filename_,
+                                  [](std::string_view, bool) { return true; });
 }
 
 void JXaccess::ReopenDataFiles() {

@@ -170,6 +170,8 @@ void RefuseMemberReachingElsewhere(const std::string& memberPath, const std::str
         refuse("reaches " + real + ", a file of the application " + other);
     if (const std::string stored = StoredFileOfTheSystem(real); !stored.empty())
         refuse("reaches " + real + ", " + stored);
+    if (readsAs && kind == files::FileKind::Regular && files::NamesOfFile(memberPath) > 1)
+        refuse("has other names (hard links)");
     if (!ReadsAs(memberPath, readsAs)) refuse("holds something else");
 }
 

@@ -54,8 +54,9 @@ void RefuseTransactionFileTarget(const std::string& path, const std::string& own
 
 // Raises (error 75, naming the member and the file it reaches) when the member at `memberPath` of
 // the application at `base` reaches, through a link, a file of another application or a stored file
-// of the system. With `readsAs` set, an existing member must also be a regular file of that kind;
-// without it, what is no regular file is left to the open, which refuses it without waiting.
+// of the system. With `readsAs` set, an existing member must also be a regular file of that kind
+// and have no other name (a hard link may be another application's file); without it, what is no
+// regular file is left to the open, which refuses it without waiting.
 void RefuseMemberReachingElsewhere(const std::string& memberPath, const std::string& base,
                                    ReadsAsKind readsAs = nullptr);
 

@@ -111,7 +111,8 @@ TEST_F(InventoryTest, ListsEveryTemplateWithTheFilesItUses) {
     const std::vector<Expected> expected = {
         {"", "Found Templates", "", "", 0, "-"},
         {"1-TEMPLATEFILE", "Bare", "BARE.JXT", f + "bare.jxt", 1, ""},
-        {"2-TEMPLATEFILE", "Path/File access error", "BROKEN.JXT", f + "broken.jxt", 1, ""},
+        {"2-TEMPLATEFILE", f + "broken.yvm is a folder, not a file: nothing is read from it or written to it",
+         "BROKEN.JXT", f + "broken.jxt", 1, ""},
         {"3-TEMPLATEFILE", "Line Two", "LINE.2.JXT", f + "LINE.2.jxt", 1, ""},
         {"3-JXD", "Jexline Data File", "LINE.2.JXD", f + "LINE.2.JXD", 2, "3-TEMPLATEFILE"},
         {"3-APPFILES", "Application Files", "", "", 2, "3-TEMPLATEFILE"},
