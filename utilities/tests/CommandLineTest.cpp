@@ -48,6 +48,11 @@ protected:
         exporter.SaveINIfile();
         return exporter.INIfilename;
     }
+    // The program run under the system tracer: the leak checker of a sanitized build cannot work
+    // under it and would end the program, so it is left off there.
+    static std::string Traced(const std::string& tracerOptions) {
+        return "ASAN_OPTIONS=detect_leaks=0 strace -f " + tracerOptions;
+    }
     std::string errors;
 };
 
@@ -67,13 +72,29 @@ TEST_F(ProgramTest, AWorkbookExportFailedAtAnyWriteSaysWhyOnce) {
     exporter.Database = Path("out.xlsx");
     exporter.INIfilename = Path("a.EXP");
     exporter.SaveINIfile();
+    // The writes of the workbook's files, as the tracer numbers the program's writes: how many come
+    // before them depends on the build (a sanitizer's runtime writes too).
+    const std::string traced = Path("writes.txt");
+    ASSERT_EQ(Run("EXPORT '" + exporter.INIfilename + "'", Traced("-y -o '" + traced + "' -e trace=write")),
+              0)
+        << errors;
+    int first = 0, last = 0, number = 0;
+    for (const std::string& line :
+         files::SplitLines(files::ReadAllBytes(traced), files::LineEnds::AnyLineEnd)) {
+        if (line.find(" write(") == std::string::npos && !line.starts_with("write(")) continue;
+        ++number;
+        if (line.find("out.xlsx") == std::string::npos) continue;
+        if (first == 0) first = number;
+        last = number;
+    }
+    ASSERT_GT(first, 0) << "no write of the workbook traced";
     int failed = 0;
-    for (int k = 1; k <= 48; ++k) {
+    for (int k = first; k <= last; ++k) {
         SCOPED_TRACE("write " + std::to_string(k));
         std::filesystem::remove(Path("out.xlsx"));
-        const int status = Run(
-            "EXPORT '" + exporter.INIfilename + "'",
-            "strace -f -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when=" + std::to_string(k));
+        const int status =
+            Run("EXPORT '" + exporter.INIfilename + "'",
+                Traced("-o /dev/null -e trace=write -e inject=write:error=ENOSPC:when=" + std::to_string(k)));
         const size_t shown = errors.find("[MsgBox] EXPORT: ");
         EXPECT_EQ(errors.find("[ERROR]"), std::string::npos) << errors;
         if (shown == std::string::npos) {
