@@ -257,6 +257,16 @@ protected:
         return ended;
     }
 
+    // A script's PutRecord 6 with `a` refuses, saying nothing was written; `a` closed then.
+    static void ExpectPutRecordSixRefused(jxaccess::JXaccess& a) {
+        try {
+            a.PutRecord(vb::Variant(int32_t{6}));
+            ADD_FAILURE() << "the script's PutRecord 6 went through";
+        } catch (const vb::Error& e) {
+            EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
+        }
+        a.CloseFile();
+    }
     // The records after the reorganise, `edited` in place of tag 7 (0: tag 7 deleted), when it
     // put its files in place (`reorganised`) or gave up.
     static std::vector<int> AfterReorganise(bool reorganised, int edited) {
@@ -421,13 +431,7 @@ TEST_P(TwinRecordTest, ARewriteOfARecordWithATwinIsRefusedOnceTheRecordChanged) 
             a.setDeleted(true);
         else
             a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(66.0));
-        try {
-            a.PutRecord(vb::Variant(int32_t{6}));
-            ADD_FAILURE() << "the script's PutRecord 6 went through";
-        } catch (const vb::Error& e) {
-            EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
-        }
-        a.CloseFile();
+        ExpectPutRecordSixRefused(a);
     } else {
         Entry entry(Path("T"));
         ASSERT_EQ(entry.repository->RowData(6), 6);
@@ -472,13 +476,7 @@ TEST_F(StaleRecordWriteTest, AScriptsRewriteAfterAReorganiseTakesNoTwinForTheRec
     Reorganise("T", &reorganised);
     ASSERT_GT(reorganised, 0) << "the reorganise put its files in place";
     a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(66.0));
-    try {
-        a.PutRecord(vb::Variant(int32_t{6}));
-        ADD_FAILURE() << "the script's PutRecord 6 went through";
-    } catch (const vb::Error& e) {
-        EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
-    }
-    a.CloseFile();
+    ExpectPutRecordSixRefused(a);
     EXPECT_EQ(InOrder("T"), (std::vector<int>{1, 2, 4, 5, 60, 6, 8, 9, 10}));
 }
 
