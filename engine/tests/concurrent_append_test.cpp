@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "engine/DataFileLock.h"
@@ -17,7 +18,30 @@ namespace {
 constexpr int kWriters = 4;
 constexpr int kRecordsEach = 60;
 
-class ConcurrentAppendTest : public RecordTest {};
+class ConcurrentAppendTest : public RecordTest {
+protected:
+    // Forks kWriters programs, program `w` running `writer(w)` (which ends it with its status), runs
+    // `meanwhile`, then waits for them all: each must end with status 0.
+    static void RunWriters(const std::function<void(int)>& writer,
+                           const std::function<void()>& meanwhile = {}) {
+        std::vector<pid_t> children;
+        for (int w = 0; w < kWriters; ++w) {
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                writer(w);
+                _exit(1);
+            }
+            children.push_back(pid);
+        }
+        if (meanwhile) meanwhile();
+        for (pid_t pid : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+};
 
 // One writer process: its own object appending records that name the writer and the record; it
 // fails when RecordNo after an append names another writer's record.
@@ -47,18 +71,7 @@ class ConcurrentAppendTest : public RecordTest {};
 
 TEST_F(ConcurrentAppendTest, EveryRecordArrivesWholeWithItsOwnNumber) {
     temp.Write("app/line.jxt", LineTemplate({"AUTONUMBER=3"}));
-    std::vector<pid_t> children;
-    for (int w = 0; w < kWriters; ++w) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) Writer(Path("app/line"), w);
-        children.push_back(pid);
-    }
-    for (pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(RunWriters([&](int w) { Writer(Path("app/line"), w); }));
 
     JXaccess a;
     Open(a, FileReadOnly);
@@ -117,23 +130,14 @@ TEST_F(ConcurrentAppendTest, FourOpensOfATemplateWithoutDataFilesAtOnceEachWrite
         if (nameHeld) {
             ASSERT_TRUE(TryTakeMakingLock(Path("app/line"), name));
         }
-        std::vector<pid_t> children;
-        for (int w = 0; w < kWriters; ++w) {
-            const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) OneRecordWriter(Path("app/line"), go, w);
-            children.push_back(pid);
-        }
-        temp.Write("go", "");
-        if (nameHeld) {
-            usleep(300000);
-            ReleaseMakingLock(name);
-        }
-        for (pid_t pid : children) {
-            int status = 0;
-            ASSERT_EQ(waitpid(pid, &status, 0), pid);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
+        ASSERT_NO_FATAL_FAILURE(RunWriters([&](int w) { OneRecordWriter(Path("app/line"), go, w); },
+                                           [&] {
+                                               temp.Write("go", "");
+                                               if (nameHeld) {
+                                                   usleep(300000);
+                                                   ReleaseMakingLock(name);
+                                               }
+                                           }));
         JXaccess a;
         Open(a, FileReadOnly);
         std::set<int> writers;

@@ -21,7 +21,28 @@
 namespace enginetest {
 namespace {
 
-class MemberTargetsTest : public RecordTest {};
+class MemberTargetsTest : public RecordTest {
+protected:
+    // Three records added to `line`, its template naming `logFile` as its transaction file.
+    void AddThree(const std::string& logFile) {
+        jxaccess::JXaccess a;
+        Open(a, jxaccess::FileUpdate, LineTemplate({"LOGFILE=" + logFile}));
+        for (const char* time : {"08:00:00", "09:00:00", "10:00:00"}) Append(a, "24-05-01", time);
+        a.CloseFile();
+    }
+    // The note of an add of the last two records cut short before `lineOfTheAdd` went to the
+    // transaction file `transactionPath`.
+    void NoteCutShortAdd(const std::string& transactionPath, const std::string& lineOfTheAdd) {
+        jxaccess::PendingAdd note;
+        note.application = "line";
+        note.records = 2;
+        note.recordLen = kLineRecordLen;
+        note.stamp = "24-05-0110:00:00";
+        note.transactionPath = transactionPath;
+        note.lines = {lineOfTheAdd};
+        jxaccess::WritePendingAdd(Path("app/line.jxp"), note);
+    }
+};
 
 TEST_F(MemberTargetsTest, TheFilesOfASetBelongToItsApplication) {
     jxtest::WriteEveryMember(temp, "victim/Real");
@@ -90,20 +111,8 @@ TEST_F(MemberTargetsTest, AnAddIntoAFileOfASetFailsBeforeItWrites) {
 // open finishes the add without them, and that file keeps its bytes.
 TEST_F(MemberTargetsTest, ANotedAddsLinesNeverGoIntoAFileOfASet) {
     jxtest::WriteEveryMember(temp, "app/other");
-    {
-        jxaccess::JXaccess a;
-        Open(a, jxaccess::FileUpdate, LineTemplate({"LOGFILE=audit.log"}));
-        for (const char* time : {"08:00:00", "09:00:00", "10:00:00"}) Append(a, "24-05-01", time);
-        a.CloseFile();
-    }
-    jxaccess::PendingAdd note;
-    note.application = "line";
-    note.records = 2;
-    note.recordLen = kLineRecordLen;
-    note.stamp = "24-05-0110:00:00";
-    note.transactionPath = Path("app/other.jxd");
-    note.lines = {"the line of the add"};
-    jxaccess::WritePendingAdd(Path("app/line.jxp"), note);
+    AddThree("audit.log");
+    NoteCutShortAdd(Path("app/other.jxd"), "the line of the add");
     temp.Write("app/line.jxt", LineTemplate({"LOGFILE=other.jxd"}));
     const auto before = jxtest::FilesBelow(temp / "app");
     jxaccess::JXaccess a;
@@ -279,20 +288,8 @@ TEST_F(ReachedTargetsTest, NoEntryIsWrittenThroughALinkInTheSet) {
 // An add cut short before its line went to a transaction file that is a FIFO: the next open finishes
 // it without waiting, writes no line and keeps the record, and every other file keeps its bytes.
 TEST_F(ReachedTargetsTest, ANoteWhoseTransactionFileIsAFifoNeverHoldsTheOpen) {
-    {
-        jxaccess::JXaccess a;
-        Open(a, jxaccess::FileUpdate, LineTemplate({"LOGFILE=pipe"}));
-        for (const char* time : {"08:00:00", "09:00:00", "10:00:00"}) Append(a, "24-05-01", time);
-        a.CloseFile();
-    }
-    jxaccess::PendingAdd note;
-    note.application = "line";
-    note.records = 2;
-    note.recordLen = kLineRecordLen;
-    note.stamp = "24-05-0110:00:00";
-    note.transactionPath = Path("app/pipe");
-    note.lines = {"\"2024-05-01\",\"10:00:00\",\"line\",\"A\""};
-    jxaccess::WritePendingAdd(Path("app/line.jxp"), note);
+    AddThree("pipe");
+    NoteCutShortAdd(Path("app/pipe"), "\"2024-05-01\",\"10:00:00\",\"line\",\"A\"");
     const auto before = Everything();
     alarm(20);
     jxaccess::JXaccess a;
@@ -307,22 +304,10 @@ TEST_F(ReachedTargetsTest, ANoteWhoseTransactionFileIsAFifoNeverHoldsTheOpen) {
 // The add note's transaction file is compared by the file it reaches: with LINE.LOG and line.log two
 // files, a note that names the other one is left alone, and neither gets its lines.
 TEST_F(ReachedTargetsTest, ANoteNamingAnotherCaseOfItsTransactionFileIsAnotherFile) {
-    {
-        jxaccess::JXaccess a;
-        Open(a, jxaccess::FileUpdate, LineTemplate({"LOGFILE=line.log"}));
-        for (const char* time : {"08:00:00", "09:00:00", "10:00:00"}) Append(a, "24-05-01", time);
-        a.CloseFile();
-    }
+    AddThree("line.log");
     temp.Write("app/line.log", "\"2024-05-01\",\"08:00:00\",\"line\",\"A\"\r\n");
     temp.Write("app/LINE.LOG", "a user's file\r\n");
-    jxaccess::PendingAdd note;
-    note.application = "line";
-    note.records = 2;
-    note.recordLen = kLineRecordLen;
-    note.stamp = "24-05-0110:00:00";
-    note.transactionPath = Path("app/LINE.LOG");
-    note.lines = {"the line of the add"};
-    jxaccess::WritePendingAdd(Path("app/line.jxp"), note);
+    NoteCutShortAdd(Path("app/LINE.LOG"), "the line of the add");
     const auto before = Everything();
     jxaccess::JXaccess a;
     Open(a);

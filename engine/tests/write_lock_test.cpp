@@ -98,6 +98,27 @@ protected:
             });
     }
 
+    // A set of one record beside the application, under the name `stem`: its template, that record
+    // and the record's index entry.
+    void WriteSetOfOne(const std::string& stem, const std::string& record) {
+        temp.Write(stem + ".jxt", temp.Read("app/line.jxt"));
+        temp.Write(stem + ".jxd", record);
+        temp.Write(stem + ".jxi", record.substr(0, 17));
+    }
+    // Appends one record with `a` while `holder` holds the lock, then joins `holder` and closes `a`:
+    // what the append said when it failed, or nothing.
+    static std::string FailureOfAppend(JXaccess& a, std::thread& holder) {
+        std::string failure;
+        try {
+            Append(a, "24-05-01", "10:00:00", "C");
+        } catch (const vb::Error& e) {
+            failure = e.Description();
+        }
+        holder.join();
+        a.CloseFile();
+        return failure;
+    }
+
 private:
     // A thread that runs `take`, returned once that has run, then `release`.
     static std::thread HeldOnItsThread(const std::function<void()>& take, std::function<void()> release) {
@@ -138,9 +159,7 @@ TEST_F(WriteLockTest, AWriterWhoseFilesWereExchangedAppendsToTheNewOnes) {
     RewriteLocks other;
     WaitWatch watch;
     std::thread holder = HoldRewriteLock(other, watch, [&] {
-        temp.Write("app/new.jxt", temp.Read("app/line.jxt"));
-        temp.Write("app/new.jxd", one);
-        temp.Write("app/new.jxi", one.substr(0, 17));
+        WriteSetOfOne("app/new", one);
         EXPECT_TRUE(
             ExchangeFiles(PlanSetExchange(Path("app/line"), Path("app/new"), MemberScope::RecordFiles), other)
                 .done);
@@ -187,14 +206,7 @@ TEST_F(WriteLockTest, AWriterWhoseTemplateWasRewrittenGoesOnOnlyWhenItSaysTheSam
                               other)
                     .done);
         });
-        std::string failure;
-        try {
-            Append(a, "24-05-01", "10:00:00", "C");
-        } catch (const vb::Error& e) {
-            failure = e.Description();
-        }
-        holder.join();
-        a.CloseFile();
+        const std::string failure = FailureOfAppend(a, holder);
         if (c.goesOn) {
             EXPECT_EQ(failure, "") << c.name;
             EXPECT_EQ(DataFile().size(), kLineRecordLen) << c.name;
@@ -219,9 +231,7 @@ TEST_F(WriteLockTest, AWriterGrantedASetNotYetWholeFinishesItsExchangeFirst) {
     RewriteLocks other;
     WaitWatch watch;
     std::thread holder = HoldRewriteLock(other, watch, [&] {
-        temp.Write("app/$TEMP$line.jxt", temp.Read("app/line.jxt"));
-        temp.Write("app/$TEMP$line.jxd", one);
-        temp.Write("app/$TEMP$line.jxi", one.substr(0, 17));
+        WriteSetOfOne("app/$TEMP$line", one);
         const jxtest::ChildEnd end = jxtest::RunWithStepFault(0, jxtest::StepFault::Kill, 0, [&] {
             files::SetFileStepHookForTesting([](files::FileStep step, const std::string& path) {
                 if (step == files::FileStep::Rename && path.ends_with("/app/$TEMP$line.jxt"))
@@ -234,14 +244,7 @@ TEST_F(WriteLockTest, AWriterGrantedASetNotYetWholeFinishesItsExchangeFirst) {
         });
         EXPECT_TRUE(end.killed);
     });
-    std::string failure;
-    try {
-        Append(a, "24-05-01", "10:00:00", "C");
-    } catch (const vb::Error& e) {
-        failure = e.Description();
-    }
-    holder.join();
-    a.CloseFile();
+    const std::string failure = FailureOfAppend(a, holder);
     EXPECT_EQ(failure, "");
     const std::string data = DataFile();
     ASSERT_EQ(data.size(), 2u * kLineRecordLen);

@@ -110,15 +110,8 @@ int64_t File::Size() const {
 
 size_t File::ReadAt(int64_t offset, void* buffer, size_t length) const {
     if (offset < 0) files::Raise(vb::err::BadFileNameOrNumber, source_);
-    auto* out = static_cast<char*>(buffer);
     size_t done = 0;
-    while (done < length) {
-        const ssize_t n = pread(fd_, out + done, length - done, offset + static_cast<int64_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Raise(errno);
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
+    if (const int error = ReadFullyAt(fd_, offset, static_cast<char*>(buffer), length, done)) Raise(error);
     return done;
 }
 
@@ -164,17 +157,11 @@ void File::Write(std::string_view bytes) {
 
 void File::SetEndOfFile(int64_t size) {
     if (size < 0) files::Raise(vb::err::BadFileNameOrNumber, source_);
-    int rc;
-    do {
-        rc = ftruncate(fd_, size);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) Raise(errno);
+    if (const int error = CutFileTo(fd_, size)) Raise(error);
 }
 
 void File::Flush() {
-    if (const int fault = StepFaultForTesting(FileStep::Flush, path_)) Raise(fault);
-    // Devices and pipes cannot be synced; that is no failure of the data written.
-    if (fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) Raise(errno);
+    if (const int error = SyncFile(fd_, path_)) Raise(error);
 }
 
 void File::Close() {

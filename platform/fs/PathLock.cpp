@@ -171,13 +171,7 @@ int64_t LockedFile::Size() const {
 std::string LockedFile::ReadAt(int64_t offset, size_t length) const {
     std::string bytes(length, '\0');
     size_t done = 0;
-    while (done < length) {
-        const ssize_t n = pread(fd_, bytes.data() + done, length - done, offset + static_cast<int64_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Raise(errno);
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
+    if (const int error = ReadFullyAt(fd_, offset, bytes.data(), length, done)) Raise(error);
     bytes.resize(done);
     return bytes;
 }
@@ -195,16 +189,11 @@ void LockedFile::Append(std::string_view bytes) {
 }
 
 void LockedFile::CutTo(int64_t size) {
-    int rc;
-    do {
-        rc = ftruncate(fd_, size);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) Raise(errno);
+    if (const int error = CutFileTo(fd_, size)) Raise(error);
 }
 
 void LockedFile::Flush() {
-    if (const int fault = StepFaultForTesting(FileStep::Flush, path_)) Raise(fault);
-    if (fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) Raise(errno);
+    if (const int error = SyncFile(fd_, path_)) Raise(error);
 }
 
 void LockedFile::RemoveName() {

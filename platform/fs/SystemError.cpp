@@ -1,6 +1,7 @@
 #include "platform/fs/SystemError.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -99,6 +100,32 @@ void SetFileStepHookForTesting(FileStepHook hook) {
     const std::lock_guard<std::mutex> guard(StepHookMutex());
     stepHookSet.store(static_cast<bool>(hook));
     StepHook() = hook ? std::make_shared<FileStepHook>(std::move(hook)) : nullptr;
+}
+
+int ReadFullyAt(int fd, int64_t offset, char* buffer, size_t length, size_t& done) {
+    done = 0;
+    while (done < length) {
+        const ssize_t n = pread(fd, buffer + done, length - done, offset + static_cast<int64_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+int CutFileTo(int fd, int64_t size) {
+    int rc;
+    do {
+        rc = ftruncate(fd, size);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0 ? 0 : errno;
+}
+
+int SyncFile(int fd, const std::string& nativePath) {
+    if (const int fault = StepFaultForTesting(FileStep::Flush, nativePath)) return fault;
+    if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return errno;
+    return 0;
 }
 
 }  // namespace files

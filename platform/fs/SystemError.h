@@ -1,5 +1,7 @@
 #pragma once
-// How failed system calls of the file layer become the system's error numbers.
+// The file layer's system calls on open files, and how their failures become the system's error
+// numbers.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,5 +21,16 @@ int WriteFaultForTesting();
 // The fault a test installed for this step (0 when none): for a write the write faults above first,
 // then the step hook of File.h.
 int StepFaultForTesting(FileStep step, const std::string& nativePath);
+
+// The calls below work on an open descriptor, again whenever a signal interrupts them, and return
+// 0 or the errno of their failure.
+// Reads up to `length` bytes at `offset` into `buffer`; `done` says how many came (fewer only at the
+// end of the file).
+int ReadFullyAt(int fd, int64_t offset, char* buffer, size_t length, size_t& done);
+// Cuts the file to `size` bytes (or makes it that long).
+int CutFileTo(int fd, int64_t size);
+// Syncs the file at `nativePath` to its disk, after the fault a test installed for this flush.
+// Devices and pipes cannot be synced; that is no failure of the data written.
+int SyncFile(int fd, const std::string& nativePath);
 
 }  // namespace files

@@ -26,6 +26,10 @@ namespace {
 
 constexpr int kTagVariable = 3;
 
+// The writers that rewrite tag 7: the entry control's edit and delete, and a script.
+enum class Writer { EntryEdit, EntryDelete, Script };
+constexpr Writer kRewritersOfSeven[] = {Writer::EntryEdit, Writer::EntryDelete, Writer::Script};
+
 // The screen, which runs `shown` once it shows the record: before a delete's question, say.
 class ShowingScreen : public jxupdate::EntryScreen {
 public:
@@ -214,6 +218,55 @@ protected:
         ASSERT_EQ(WaitFor(other), 0);
     }
 
+    // The entry control's edit of row `row` of `e` to 77 (`edit`), or its delete, once it has written
+    // `viewed`: 0 once the entry completed, its messages in `noted`.
+    static int EntryRewrite(Entry& e, bool edit, int32_t row, const std::string& viewed, std::string& noted) {
+        std::ofstream(viewed) << "viewed\n";
+        e.Display(edit ? jxupdate::jxAction_Edit : jxupdate::jxAction_Delete, row);
+        if (edit) {
+            e.Type(kTagVariable, "77");
+            e.Save();
+        }
+        for (const std::string& m : Messages()) noted += m + "\n";
+        return e.Completed() ? 0 : 1;
+    }
+    // A script's GetRecord 7 ... PutRecord 7 of `name` with 77, writing `reading` once it has read
+    // the record: 0 once written, 5 when record 7 was not tag 7.
+    int ScriptRewriteOfSeven(const std::string& name, const std::string& reading) const {
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileUpdate);
+        a.OpenFile(vb::Variant(Path(name)));
+        a.GetRecord(vb::Variant(int32_t{7}));
+        if (vb::CDbl(a.Value(vb::Variant(int16_t{kTagVariable}))) != 7) return 5;
+        a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(77.0));
+        std::ofstream(reading) << "read\n";
+        a.PutRecord(vb::Variant(int32_t{7}));
+        a.CloseFile();
+        return 0;
+    }
+    // Lets `held` (holding the lock of `name` until `go` is there) go once `writer` has written
+    // `reading` and waits for the lock: how `held` ended, 0 when it put its files in place, 1 when
+    // it gave up.
+    int HeldEndsOnceWaiting(const AddRun& held, const AddRun& writer, const std::string& name,
+                            const std::string& reading, const std::string& go) const {
+        EXPECT_TRUE(WaitForFile(reading)) << Said(writer);
+        EXPECT_TRUE(WaitUntilWaitingForTheLock(writer, name));
+        Go(go);
+        const int ended = WaitFor(held);
+        EXPECT_TRUE(ended == 0 || ended == 1) << Said(held);
+        return ended;
+    }
+
+    // A script's PutRecord 6 with `a` refuses, saying nothing was written; `a` closed then.
+    static void ExpectPutRecordSixRefused(jxaccess::JXaccess& a) {
+        try {
+            a.PutRecord(vb::Variant(int32_t{6}));
+            ADD_FAILURE() << "the script's PutRecord 6 went through";
+        } catch (const vb::Error& e) {
+            EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
+        }
+        a.CloseFile();
+    }
     // The records after the reorganise, `edited` in place of tag 7 (0: tag 7 deleted), when it
     // put its files in place (`reorganised`) or gave up.
     static std::vector<int> AfterReorganise(bool reorganised, int edited) {
@@ -320,20 +373,9 @@ TEST_F(StaleRecordWriteTest, TheEntrysEditAndDeleteAcrossAReorganiseWriteTheReco
         const AddRun entry = StartWriter(name + "-entry", [=, this](std::string& noted) {
             Entry e(Path(name));
             if (e.repository->RowData(5) != 7) return 5;
-            std::ofstream(Path(name + ".viewed")) << "viewed\n";
-            e.Display(edit ? jxupdate::jxAction_Edit : jxupdate::jxAction_Delete, 5);
-            if (edit) {
-                e.Type(kTagVariable, "77");
-                e.Save();
-            }
-            for (const std::string& m : Messages()) noted += m + "\n";
-            return e.Completed() ? 0 : 1;
+            return EntryRewrite(e, edit, 5, Path(name + ".viewed"), noted);
         });
-        EXPECT_TRUE(WaitForFile(Path(name + ".viewed"))) << Said(entry);
-        EXPECT_TRUE(WaitUntilWaitingForTheLock(entry, name));
-        Go(go);
-        const int reorganised = WaitFor(reorganise);
-        EXPECT_TRUE(reorganised == 0 || reorganised == 1) << Said(reorganise);
+        const int reorganised = HeldEndsOnceWaiting(reorganise, entry, name, Path(name + ".viewed"), go);
         EXPECT_EQ(WaitFor(entry), 0) << Said(entry);
         EXPECT_EQ(InOrder(name), AfterReorganise(reorganised == 0, edit ? 77 : 0)) << Said(entry);
         EXPECT_EQ(AuditTags(name), (TagCounts{{edit ? 77 : 7, 1}}));
@@ -350,23 +392,9 @@ TEST_F(StaleRecordWriteTest, AScriptsPutRecordAcrossAReorganiseWritesTheRecordIt
                           reading = Path(name + ".read");
         CreateTen(name);
         const AddRun reorganise = HeldReorganise(name, go);
-        const AddRun script = StartWriter(name + "-script", [=, this](std::string&) {
-            jxaccess::JXaccess a;
-            a.setOpenMode(jxaccess::FileUpdate);
-            a.OpenFile(vb::Variant(Path(name)));
-            a.GetRecord(vb::Variant(int32_t{7}));
-            if (vb::CDbl(a.Value(vb::Variant(int16_t{kTagVariable}))) != 7) return 5;
-            a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(77.0));
-            std::ofstream(reading) << "read\n";
-            a.PutRecord(vb::Variant(int32_t{7}));
-            a.CloseFile();
-            return 0;
-        });
-        EXPECT_TRUE(WaitForFile(reading)) << Said(script);
-        EXPECT_TRUE(WaitUntilWaitingForTheLock(script, name));
-        Go(go);
-        const int reorganised = WaitFor(reorganise);
-        EXPECT_TRUE(reorganised == 0 || reorganised == 1) << Said(reorganise);
+        const AddRun script = StartWriter(
+            name + "-script", [=, this](std::string&) { return ScriptRewriteOfSeven(name, reading); });
+        const int reorganised = HeldEndsOnceWaiting(reorganise, script, name, reading, go);
         EXPECT_EQ(WaitFor(script), 0) << Said(script);
         EXPECT_EQ(InOrder(name), AfterReorganise(reorganised == 0, 77));
         if (HasFailure()) break;
@@ -403,13 +431,7 @@ TEST_P(TwinRecordTest, ARewriteOfARecordWithATwinIsRefusedOnceTheRecordChanged) 
             a.setDeleted(true);
         else
             a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(66.0));
-        try {
-            a.PutRecord(vb::Variant(int32_t{6}));
-            ADD_FAILURE() << "the script's PutRecord 6 went through";
-        } catch (const vb::Error& e) {
-            EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
-        }
-        a.CloseFile();
+        ExpectPutRecordSixRefused(a);
     } else {
         Entry entry(Path("T"));
         ASSERT_EQ(entry.repository->RowData(6), 6);
@@ -454,13 +476,7 @@ TEST_F(StaleRecordWriteTest, AScriptsRewriteAfterAReorganiseTakesNoTwinForTheRec
     Reorganise("T", &reorganised);
     ASSERT_GT(reorganised, 0) << "the reorganise put its files in place";
     a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(66.0));
-    try {
-        a.PutRecord(vb::Variant(int32_t{6}));
-        ADD_FAILURE() << "the script's PutRecord 6 went through";
-    } catch (const vb::Error& e) {
-        EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
-    }
-    a.CloseFile();
+    ExpectPutRecordSixRefused(a);
     EXPECT_EQ(InOrder("T"), (std::vector<int>{1, 2, 4, 5, 60, 6, 8, 9, 10}));
 }
 
@@ -517,8 +533,7 @@ TEST_F(StaleRecordWriteTest, EntriesBesideARunningAddLandOnTheRecordShownAtTheFi
 // past the end of the five records put in place. The write goes to tag 7 where the reorganise put
 // it (or in the old files when the reorganise gave up), never at the end.
 TEST_F(StaleRecordWriteTest, ARewritePastTheEndOfAShrunkFileLandsOnTheRecordRead) {
-    enum class Writer { EntryEdit, EntryDelete, Script };
-    for (const Writer writer : {Writer::EntryEdit, Writer::EntryDelete, Writer::Script}) {
+    for (const Writer writer : kRewritersOfSeven) {
         const int round = static_cast<int>(writer);
         SCOPED_TRACE("writer " + std::to_string(round));
         const std::string name = "P" + std::to_string(round), go = Path(name + ".go"),
@@ -526,35 +541,12 @@ TEST_F(StaleRecordWriteTest, ARewritePastTheEndOfAShrunkFileLandsOnTheRecordRead
         CreateTen(name);
         const AddRun reorganise = HeldReorganise(name, go, {2, 4, 6, 8, 10});
         const AddRun rewrite = StartWriter(name + "-rewrite", [=, this](std::string& noted) {
-            if (writer == Writer::Script) {
-                jxaccess::JXaccess a;
-                a.setOpenMode(jxaccess::FileUpdate);
-                a.OpenFile(vb::Variant(Path(name)));
-                a.GetRecord(vb::Variant(int32_t{7}));
-                if (vb::CDbl(a.Value(vb::Variant(int16_t{kTagVariable}))) != 7) return 5;
-                a.setValue(vb::Variant(int16_t{kTagVariable}), vb::Variant(77.0));
-                std::ofstream(reading) << "read\n";
-                a.PutRecord(vb::Variant(int32_t{7}));
-                a.CloseFile();
-                return 0;
-            }
+            if (writer == Writer::Script) return ScriptRewriteOfSeven(name, reading);
             Entry e(Path(name));
             if (e.repository->RowData(4) != 7) return 5;
-            std::ofstream(reading) << "viewed\n";
-            const bool edit = writer == Writer::EntryEdit;
-            e.Display(edit ? jxupdate::jxAction_Edit : jxupdate::jxAction_Delete, 4);
-            if (edit) {
-                e.Type(kTagVariable, "77");
-                e.Save();
-            }
-            for (const std::string& m : Messages()) noted += m + "\n";
-            return e.Completed() ? 0 : 1;
+            return EntryRewrite(e, writer == Writer::EntryEdit, 4, reading, noted);
         });
-        EXPECT_TRUE(WaitForFile(reading)) << Said(rewrite);
-        EXPECT_TRUE(WaitUntilWaitingForTheLock(rewrite, name));
-        Go(go);
-        const int reorganised = WaitFor(reorganise);
-        EXPECT_TRUE(reorganised == 0 || reorganised == 1) << Said(reorganise);
+        const int reorganised = HeldEndsOnceWaiting(reorganise, rewrite, name, reading, go);
         EXPECT_EQ(WaitFor(rewrite), 0) << Said(rewrite);
         const int seven = writer == Writer::EntryDelete ? -7 : 77;
         const std::vector<int> expected = reorganised == 0
@@ -569,8 +561,7 @@ TEST_F(StaleRecordWriteTest, ARewritePastTheEndOfAShrunkFileLandsOnTheRecordRead
 // exchange: once the move has put its files in place the record read is in the archive, and the
 // write refuses, writing nothing; the archive holds tag 7 once, as it was.
 TEST_F(StaleRecordWriteTest, ARewriteAfterAMoveOfItsRecordWritesNothing) {
-    enum class Writer { EntryEdit, EntryDelete, Script };
-    for (const Writer writer : {Writer::EntryEdit, Writer::EntryDelete, Writer::Script}) {
+    for (const Writer writer : kRewritersOfSeven) {
         const int round = static_cast<int>(writer);
         SCOPED_TRACE("writer " + std::to_string(round));
         const std::string name = "M" + std::to_string(round), archive = "Arc" + std::to_string(round),
@@ -594,21 +585,9 @@ TEST_F(StaleRecordWriteTest, ARewriteAfterAMoveOfItsRecordWritesNothing) {
                 return 0;
             }
             Entry e(Path(name));
-            std::ofstream(reading) << "viewed\n";
-            const bool edit = writer == Writer::EntryEdit;
-            e.Display(edit ? jxupdate::jxAction_Edit : jxupdate::jxAction_Delete, 7);
-            if (edit) {
-                e.Type(kTagVariable, "77");
-                e.Save();
-            }
-            for (const std::string& m : Messages()) noted += m + "\n";
-            return e.Completed() ? 0 : 1;
+            return EntryRewrite(e, writer == Writer::EntryEdit, 7, reading, noted);
         });
-        EXPECT_TRUE(WaitForFile(reading)) << Said(rewrite);
-        EXPECT_TRUE(WaitUntilWaitingForTheLock(rewrite, name));
-        Go(go);
-        const int moved = WaitFor(move);
-        EXPECT_TRUE(moved == 0 || moved == 1) << Said(move);
+        const int moved = HeldEndsOnceWaiting(move, rewrite, name, reading, go);
         const int seven = writer == Writer::EntryDelete ? -7 : 77;
         if (moved == 0) {
             EXPECT_EQ(WaitFor(rewrite), 1) << Said(rewrite);

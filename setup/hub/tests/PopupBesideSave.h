@@ -9,14 +9,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "popup/PopupClass.h"
 #include "popup/tests/PopupFixtures.h"
+#include "testing/FileStepFaults.h"
 #include "testing/TempFolder.h"
 
 namespace hubtest {
@@ -50,6 +54,62 @@ protected:
             ->Values()
             ->Item(vb::Variant(int32_t{1}))
             ->setValue("New");
+    }
+    // A forked save of DEFECTS changed to "New": its files written under their working names, then
+    // held before its exchange until the marker "exchange" is there.
+    int SaveHeldBeforeExchange(const std::function<void()>& ready) const {
+        popup::PopupClass popup;
+        OpenAndEdit(popup);
+        popup.WriteTemplate();
+        popup.SavePopup();
+        popuptest::WriteTree(popup, *popup.Items());
+        popup.MakeIndex();
+        ready();
+        if (!WaitFor("exchange")) return kNoGo;
+        popup.SaveClose();
+        return kSaved;
+    }
+    // A forked save of DEFECTS changed to "New", begun once the marker "save" is there: kSaved, or
+    // how it was refused.
+    int SaveOnceMarked(const std::function<void()>& ready) const {
+        popup::PopupClass popup;
+        OpenAndEdit(popup);
+        ready();
+        if (!WaitFor("save")) return kNoGo;
+        return SaveOrRefusal(popup);
+    }
+    // A save of DEFECTS changed to "New" killed at each of its steps in turn, each from the folder as
+    // it stood before: `afterKill(k)` looks at what the kill at step k left, then the folder is put
+    // back. Returns the number of steps the save took.
+    int ForEachKilledSave(const std::function<void(int)>& afterKill) {
+        const std::string start = temp.path().string() + ".start";
+        std::filesystem::copy(temp.path(), start, std::filesystem::copy_options::recursive);
+        const int steps = jxtest::ForEachStep(
+            jxtest::StepFault::Kill, 0,
+            [&] {
+                popup::PopupClass popup;
+                OpenAndEdit(popup);
+                popuptest::Save(popup);
+                return kSaved;
+            },
+            [&](int k, const jxtest::ChildEnd& end) {
+                if (!end.reached) return;
+                ASSERT_TRUE(end.killed) << k;
+                afterKill(k);
+                std::filesystem::remove_all(temp.path());
+                std::filesystem::copy(start, temp.path(), std::filesystem::copy_options::recursive);
+            });
+        std::filesystem::remove_all(start);
+        return steps;
+    }
+    // `call` with `beforeFirst` run once, just before its first call.
+    template <typename Call>
+    static auto WithFirstCallHook(Call call, const std::function<void()>& beforeFirst) {
+        auto first = std::make_shared<bool>(true);
+        return [=](const auto&... arguments) {
+            if (std::exchange(*first, false) && beforeFirst) beforeFirst();
+            call(arguments...);
+        };
     }
     // The save of `popup` to its end: kSaved, or how it was refused.
     static int SaveOrRefusal(popup::PopupClass& popup) {

@@ -6,15 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
-#include <utility>
 
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "platform/fs/File.h"
 #include "setup/hub/FileRemoval.h"
 #include "setup/hub/tests/PopupBesideSave.h"
-#include "testing/FileStepFaults.h"
 #include "testing/ForkedProcess.h"
 
 namespace {
@@ -28,12 +25,7 @@ protected:
     // once, as the first file is about to go.
     int Remove(const std::function<void()>& beforeFirstFile = {}) const {
         jxsetup::RemovalServices services = jxsetup::DefaultRemovalServices(nullptr);
-        const auto recycle = services.recycle;
-        auto first = std::make_shared<bool>(true);
-        services.recycle = [=](const std::string& path) {
-            if (std::exchange(*first, false) && beforeFirstFile) beforeFirstFile();
-            recycle(path);
-        };
+        services.recycle = WithFirstCallHook(services.recycle, beforeFirstFile);
         return jxsetup::RemoveFileSet(jxsetup::Removal::Popup, Folder() + "DEFECTS.YPT", services) ? 0 : 1;
     }
     // What the removal leaves of the popup: its settings file only, nothing under a working name.
@@ -41,18 +33,7 @@ protected:
 };
 
 TEST_F(PopupRemovalBesideSaveTest, ASaveHeldBeforeItsExchangeIsRemovedWholeOnceItEnds) {
-    jxtest::Forked save([&](const std::function<void()>& ready) {
-        popup::PopupClass popup;
-        OpenAndEdit(popup);
-        popup.WriteTemplate();
-        popup.SavePopup();
-        popuptest::WriteTree(popup, *popup.Items());
-        popup.MakeIndex();
-        ready();
-        if (!WaitFor("exchange")) return kNoGo;
-        popup.SaveClose();
-        return kSaved;
-    });
+    jxtest::Forked save([&](const std::function<void()>& ready) { return SaveHeldBeforeExchange(ready); });
     ASSERT_TRUE(save.Ready());
     jxtest::Forked removal([&](const std::function<void()>&) {
         Mark("removing");
@@ -68,13 +49,7 @@ TEST_F(PopupRemovalBesideSaveTest, ASaveHeldBeforeItsExchangeIsRemovedWholeOnceI
 }
 
 TEST_F(PopupRemovalBesideSaveTest, ASaveOfAPopupRemovedMeanwhileSaysSoAndWritesNothing) {
-    jxtest::Forked save([&](const std::function<void()>& ready) {
-        popup::PopupClass popup;
-        OpenAndEdit(popup);
-        ready();
-        if (!WaitFor("save")) return kNoGo;
-        return SaveOrRefusal(popup);
-    });
+    jxtest::Forked save([&](const std::function<void()>& ready) { return SaveOnceMarked(ready); });
     ASSERT_TRUE(save.Ready());
     jxtest::Forked removal([&](const std::function<void()>&) {
         return Remove([&] {
@@ -93,31 +68,16 @@ TEST_F(PopupRemovalBesideSaveTest, ASaveOfAPopupRemovedMeanwhileSaysSoAndWritesN
 }
 
 TEST_F(PopupRemovalBesideSaveTest, ARemovalAfterASaveKilledAtEachStepRemovesThePopupWhole) {
-    const std::string start = temp.path().string() + ".start";
-    std::filesystem::copy(temp.path(), start, std::filesystem::copy_options::recursive);
     const std::string base = Folder() + "DEFECTS";
     int exchanges = 0;
-    const int steps = jxtest::ForEachStep(
-        jxtest::StepFault::Kill, 0,
-        [&] {
-            popup::PopupClass popup;
-            OpenAndEdit(popup);
-            popuptest::Save(popup);
-            return kSaved;
-        },
-        [&](int k, const jxtest::ChildEnd& end) {
-            if (!end.reached) return;
-            ASSERT_TRUE(end.killed) << k;
-            exchanges += files::exists(jxaccess::JournalPathOf(base));
-            EXPECT_EQ(Remove(), 0) << "killed at step " << k;
-            EXPECT_FALSE(files::exists(jxaccess::JournalPathOf(base))) << "killed at step " << k;
-            // The next writer of the name (a save taking its lock) finds nothing to finish.
-            jxaccess::RecoverFileSetExchange(base);
-            EXPECT_EQ(SetFilesNamed("DEFECTS"), left) << "killed at step " << k;
-            std::filesystem::remove_all(temp.path());
-            std::filesystem::copy(start, temp.path(), std::filesystem::copy_options::recursive);
-        });
-    std::filesystem::remove_all(start);
+    const int steps = ForEachKilledSave([&](int k) {
+        exchanges += files::exists(jxaccess::JournalPathOf(base));
+        EXPECT_EQ(Remove(), 0) << "killed at step " << k;
+        EXPECT_FALSE(files::exists(jxaccess::JournalPathOf(base))) << "killed at step " << k;
+        // The next writer of the name (a save taking its lock) finds nothing to finish.
+        jxaccess::RecoverFileSetExchange(base);
+        EXPECT_EQ(SetFilesNamed("DEFECTS"), left) << "killed at step " << k;
+    });
     EXPECT_GT(steps, 10);
     EXPECT_GT(exchanges, 0);
 }

@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
-#include <utility>
 
 #include "setup/hub/FileRename.h"
 #include "setup/hub/tests/PopupBesideSave.h"
-#include "testing/FileStepFaults.h"
 #include "testing/ForkedProcess.h"
 
 namespace {
@@ -25,29 +22,13 @@ protected:
     // the first file is about to move.
     int Rename(const std::function<void()>& beforeFirstMove = {}) const {
         jxsetup::RenameServices services = jxsetup::DefaultRenameServices(nullptr);
-        const auto move = services.move;
-        auto first = std::make_shared<bool>(true);
-        services.move = [=](const std::string& from, const std::string& to) {
-            if (std::exchange(*first, false) && beforeFirstMove) beforeFirstMove();
-            move(from, to);
-        };
+        services.move = WithFirstCallHook(services.move, beforeFirstMove);
         return jxsetup::ConfirmRename(Folder(), "DEFECTS.YPT", "NEWNAME", services) ? 0 : 1;
     }
 };
 
 TEST_F(PopupRenameBesideSaveTest, ASaveHeldBeforeItsExchangeIsMovedWholeToTheNewName) {
-    jxtest::Forked save([&](const std::function<void()>& ready) {
-        popup::PopupClass popup;
-        OpenAndEdit(popup);
-        popup.WriteTemplate();
-        popup.SavePopup();
-        popuptest::WriteTree(popup, *popup.Items());
-        popup.MakeIndex();
-        ready();
-        if (!WaitFor("exchange")) return kNoGo;
-        popup.SaveClose();
-        return kSaved;
-    });
+    jxtest::Forked save([&](const std::function<void()>& ready) { return SaveHeldBeforeExchange(ready); });
     ASSERT_TRUE(save.Ready());
     jxtest::Forked rename([&](const std::function<void()>&) {
         Mark("renaming");
@@ -66,13 +47,7 @@ TEST_F(PopupRenameBesideSaveTest, ASaveHeldBeforeItsExchangeIsMovedWholeToTheNew
 }
 
 TEST_F(PopupRenameBesideSaveTest, ASaveOfAPopupRenamedMeanwhileSaysSoAndWritesNothing) {
-    jxtest::Forked save([&](const std::function<void()>& ready) {
-        popup::PopupClass popup;
-        OpenAndEdit(popup);
-        ready();
-        if (!WaitFor("save")) return kNoGo;
-        return SaveOrRefusal(popup);
-    });
+    jxtest::Forked save([&](const std::function<void()>& ready) { return SaveOnceMarked(ready); });
     ASSERT_TRUE(save.Ready());
     jxtest::Forked rename([&](const std::function<void()>&) {
         return Rename([&] {
@@ -95,33 +70,18 @@ TEST_F(PopupRenameBesideSaveTest, ASaveOfAPopupRenamedMeanwhileSaysSoAndWritesNo
 
 TEST_F(PopupRenameBesideSaveTest, ARenameAfterASaveKilledAtEachStepMovesThePopupWhole) {
     const std::vector<std::string> whole = {"NEWNAME.INF", "NEWNAME.YPD", "NEWNAME.YPI", "NEWNAME.YPT"};
-    const std::string start = temp.path().string() + ".start";
-    std::filesystem::copy(temp.path(), start, std::filesystem::copy_options::recursive);
     int old = 0, made = 0;
-    const int steps = jxtest::ForEachStep(
-        jxtest::StepFault::Kill, 0,
-        [&] {
-            popup::PopupClass popup;
-            OpenAndEdit(popup);
-            popuptest::Save(popup);
-            return kSaved;
-        },
-        [&](int k, const jxtest::ChildEnd& end) {
-            if (!end.reached) return;
-            ASSERT_TRUE(end.killed) << k;
-            EXPECT_EQ(Rename(), 0) << "killed at step " << k;
-            EXPECT_EQ(SetFilesNamed("DEFECTS"), std::vector<std::string>{}) << "killed at step " << k;
-            std::vector<std::string> moved;
-            for (const std::string& name : FilesNamed("NEWNAME")) moved.push_back(name);
-            EXPECT_EQ(moved, whole) << "killed at step " << k;
-            const std::string answer = Answer("NEWNAME");
-            EXPECT_TRUE(answer == "Old" || answer == "New") << "killed at step " << k << ": " << answer;
-            old += answer == "Old";
-            made += answer == "New";
-            std::filesystem::remove_all(temp.path());
-            std::filesystem::copy(start, temp.path(), std::filesystem::copy_options::recursive);
-        });
-    std::filesystem::remove_all(start);
+    const int steps = ForEachKilledSave([&](int k) {
+        EXPECT_EQ(Rename(), 0) << "killed at step " << k;
+        EXPECT_EQ(SetFilesNamed("DEFECTS"), std::vector<std::string>{}) << "killed at step " << k;
+        std::vector<std::string> moved;
+        for (const std::string& name : FilesNamed("NEWNAME")) moved.push_back(name);
+        EXPECT_EQ(moved, whole) << "killed at step " << k;
+        const std::string answer = Answer("NEWNAME");
+        EXPECT_TRUE(answer == "Old" || answer == "New") << "killed at step " << k << ": " << answer;
+        old += answer == "Old";
+        made += answer == "New";
+    });
     EXPECT_GT(steps, 10);
     EXPECT_GT(old, 0);
     EXPECT_GT(made, 0);
