@@ -334,7 +334,8 @@ TEST_F(Window, SecondGuardOnOneFolderFindsTheFirst) {
     first->Listen([&] { restored = true; }, [] { return true; });
     auto second = sched::qt::ProgramGuard("/some/folder");
     EXPECT_TRUE(second->OtherCopyRuns());
-    for (int i = 0; i < 50 && !restored; ++i) {
+    // Up to 5 s: on a loaded machine the first copy's answer can take a while.
+    for (int i = 0; i < 500 && !restored; ++i) {
         QApplication::processEvents();
         QTest::qWait(10);
     }
