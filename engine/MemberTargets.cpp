@@ -136,9 +136,11 @@ void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKin
         !owner.empty())
         Refuse(key, path, "a file of a temporary set of the application " + owner);
     // An existing file named as a member is taken for one, wherever its template lies, unless the
-    // writer knows its own files by what they hold.
+    // writer knows its own files by what they hold; a writer that would make one pass for a member
+    // takes no such name at all.
     const bool memberName = !ExtensionOfMember(path).empty() || !ExtensionOfMember(real).empty();
-    if (memberName && files::exists(path) && memberNames == MemberNames::Refused)
+    if (memberName && (memberNames == MemberNames::Reserved ||
+                       (memberNames == MemberNames::Refused && files::exists(path))))
         Refuse(key, path, "a file named as a file of an application");
     if (const std::string stored = StoredFileOfTheSystem(path); !stored.empty()) Refuse(key, path, stored);
     // A file of several names may be an application's file under another name anywhere on the disk:

@@ -34,10 +34,11 @@ std::string StoredFileOfTheSystem(const std::string& path);
 using ReadsAsKind = bool (*)(std::string_view head, bool whole);
 inline constexpr size_t kKindSampleBytes = 4096;
 
-// How a writer takes an existing file named as a member of an application (".jxd", ...) whose
-// template lies elsewhere: as one (a writer that cannot tell by what the file holds), or by what it
-// holds (transaction lines).
-enum class MemberNames { Refused, KnownByContent };
+// How a writer takes a file named as a member of an application (".jxd", ...) whose template lies
+// elsewhere: an existing one as one (Refused: a writer that cannot tell by what the file holds), a
+// new one too (Reserved: an export, whose database, workbook or text file would pass for one), or by
+// what it holds (transaction lines).
+enum class MemberNames { Refused, Reserved, KnownByContent };
 
 // Raises (error 75, naming `key` and the file, nothing opened for writing) unless `path` may be
 // written as a file of the kind `readsAs` tells: it is new or a regular file that reads as that kind

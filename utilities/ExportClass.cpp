@@ -61,7 +61,8 @@ void RefuseTargetFile(int32_t type, const ExportJob& job, const std::string& sou
         return jxaccess::RefuseSourceAsTarget(files::WithoutExtension(job.database), sourceBase);
     const bool appendsLines = type == kTargetTransactions && job.action == 1;
     jxaccess::RefuseWriteTarget(jxaccess::kExportTargetKey, job.database,
-                                appendsLines ? jxaccess::IsTransactionText : nullptr, sourceBase);
+                                appendsLines ? jxaccess::IsTransactionText : nullptr, sourceBase,
+                                jxaccess::MemberNames::Reserved);
 }
 
 std::unique_ptr<ExportTarget> OpenTarget(int32_t type, const ExportJob& job,

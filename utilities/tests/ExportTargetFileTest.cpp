@@ -48,20 +48,9 @@ protected:
 
 TEST_F(ExportTargetFileTest, ATargetThatReachesAFileOfAnApplicationOrOfTheSystemIsRefused) {
     const std::vector<std::string> targets = {
-        "app/Line1.jxd",
-        "app/LINE1.JXI",
-        "app/hard.csv",
-        "app/soft.csv",
-        "app/elsewhere/Real.jxt",
-        "victim/Real.jxd",
-        "victim/Lone.jxd",
-        "app/Line1.jxp",
-        "app/$TEMP$Line1.jxd",
-        "registry.txt",
-        "victim/tbl.ypd",
-        "app/pipe",
-        "app/folder",
-        "/dev/full",
+        "app/Line1.jxd",   "app/LINE1.JXI",   "app/hard.csv", "app/soft.csv",  "app/elsewhere/Real.jxt",
+        "victim/Real.jxd", "victim/Lone.jxd", "app/New.jxt",  "app/Line1.jxp", "app/$TEMP$Line1.jxd",
+        "registry.txt",    "victim/tbl.ypd",  "app/pipe",     "app/folder",    "/dev/full",
     };
     alarm(120);
     for (const int32_t type : {kTargetCsv, kTargetWorkbook, kTargetDatabase, kTargetTransactions})
