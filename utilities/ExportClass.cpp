@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/ApplicationSet.h"
+#include "engine/EngineError.h"
 #include "engine/JXaccess.h"
 #include "engine/MemberTargets.h"
 #include "engine/TextConventions.h"
@@ -57,8 +59,17 @@ bool IsTarget(int32_t type) {
 // system, and an application target is not the source itself; a transaction file appended to reads
 // as one.
 void RefuseTargetFile(int32_t type, const ExportJob& job, const std::string& sourceBase) {
-    if (type == kTargetApplication)
-        return jxaccess::RefuseSourceAsTarget(files::WithoutExtension(job.database), sourceBase);
+    if (type == kTargetApplication) {
+        // The engine names an application by the text before the first member's extension in it
+        // (a folder "Line1.jxt.old/" included): a target whose name holds one inside it would
+        // reach another application than the one named, the source among them.
+        const std::string base = files::WithoutExtension(job.database);
+        if (const std::string reached = jxaccess::ApplicationBaseOf(base); reached != base)
+            throw vb::Error(vb::err::BadFileNameOrNumber, std::string(jxaccess::kErrorSource),
+                            std::string(jxaccess::kExportTargetKey) + " names " + job.database +
+                                ", which would reach the application " + reached + ": nothing is written");
+        return jxaccess::RefuseSourceAsTarget(base, sourceBase);
+    }
     const bool appendsLines = type == kTargetTransactions && job.action == 1;
     jxaccess::RefuseWriteTarget(jxaccess::kExportTargetKey, job.database,
                                 appendsLines ? jxaccess::IsTransactionText : nullptr, sourceBase,

@@ -108,7 +108,8 @@ TEST_F(ExportTargetFileTest, TheProgramRefusesSuchATargetAtOnce) {
 // copy of its records nor a rewrite of its template.
 TEST_F(ExportTargetFileTest, TheSourceItselfIsNoApplicationTarget) {
     alarm(120);
-    for (const std::string name : {"app/Line1", "app/LINE1", "app/Line1.jxt", "app/elsewhere/../Line1"})
+    for (const std::string name :
+         {"app/Line1", "app/LINE1", "app/Line1.jxt", "app/elsewhere/../Line1", "app/Line1.jxtT]xx/other"})
         for (const int32_t action : {0, 1}) {
             SCOPED_TRACE(name + " Action=" + std::to_string(action));
             const auto before = Everything();
