@@ -40,10 +40,11 @@ bool PathExists(std::string_view path) {
 }
 
 std::string CutExtension(std::string_view name, std::initializer_list<std::string_view> extensions) {
-    const std::string upper = vb::UCase(name);
+    const size_t nameStart = name.find_last_of("/\\") + 1;  // 0 without a separator
+    const std::string upper = vb::UCase(name.substr(nameStart));
     for (std::string_view extension : extensions) {
         const size_t at = upper.find(extension);
-        if (at != std::string::npos) return std::string(name.substr(0, at));
+        if (at != std::string::npos) return std::string(name.substr(0, nameStart + at));
     }
     return std::string(name);
 }

@@ -27,8 +27,9 @@ double TextToNumber(std::string_view text);
 // True when the path names an existing file or folder; false on any error.
 bool PathExists(std::string_view path);
 
-// The name cut before the first of `extensions` (upper case, tried in order) that occurs in the
-// upper-cased name; the whole name when none does.
+// The path cut before the first of `extensions` (upper case, tried in order) that occurs in the
+// upper-cased last name of the path; the whole path when none does. A folder's name is never cut:
+// "/apps/OLD.JXT.SAVE/line1.jxd" is the application "/apps/OLD.JXT.SAVE/line1", not "/apps/OLD".
 std::string CutExtension(std::string_view name, std::initializer_list<std::string_view> extensions);
 
 }  // namespace jxaccess

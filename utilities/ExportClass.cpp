@@ -60,9 +60,9 @@ bool IsTarget(int32_t type) {
 // as one.
 void RefuseTargetFile(int32_t type, const ExportJob& job, const std::string& sourceBase) {
     if (type == kTargetApplication) {
-        // The engine names an application by the text before the first member's extension in it
-        // (a folder "Line1.jxt.old/" included): a target whose name holds one inside it would
-        // reach another application than the one named, the source among them.
+        // The engine names an application by its last name up to the first member's extension in
+        // it: a target named "Line1.jxt.old" would reach another application than the one named,
+        // the source among them.
         const std::string base = files::WithoutExtension(job.database);
         if (const std::string reached = jxaccess::ApplicationBaseOf(base); reached != base)
             throw vb::Error(vb::err::BadFileNameOrNumber, std::string(jxaccess::kErrorSource),

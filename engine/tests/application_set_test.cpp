@@ -118,6 +118,7 @@ TEST_F(ApplicationSetTest, TheBaseAnyMemberPathStandsFor) {
     } cases[] = {
         {"/d/LINE.JXT", "/d/LINE"}, {"/d/line.jxd", "/d/line"},     {"/d/line.Jxa", "/d/line"},
         {"/d/line", "/d/line"},     {"/d/line.jxn", "/d/line.jxn"}, {"/d/line.jxt.old", "/d/line"},
+        {"/d/old.jxt/line.jxd", "/d/old.jxt/line"},
     };
     for (const auto& c : cases) EXPECT_EQ(jxaccess::ApplicationBaseOf(c.path), c.base) << c.path;
 }

@@ -45,7 +45,7 @@ TEST_F(OpenFileTest, DerivesFolderAndBaseName) {
         {app + "line1.JXI", app + "line1", app},
         {app + "line1.Jxa", app + "line1", app},
         {app + "LINE1.JXT", app + "LINE1", app},
-        {Path("OLD.JXT.SAVE/x"), Path("OLD"), Path("OLD.JXT.SAVE/")},
+        {Path("OLD.JXT.SAVE/x"), Path("OLD.JXT.SAVE/x"), Path("OLD.JXT.SAVE/")},
         {"D:LINE1", "D:LINE1", ""},
     };
     for (const Case& c : cases) {
@@ -134,6 +134,26 @@ TEST_F(OpenFileTest, CreateRemovesTheAttributeFileWithoutUnits) {
     a.OpenFile(vb::Variant(Path("app/line1")));
     EXPECT_FALSE(Exists("app/line1.jxa"));
     EXPECT_EQ(Size("app/line1.jxd"), 0u);
+}
+
+// A copy kept in a folder named like a member ("line1.jxt.bak/") is its own application: creating
+// it afresh empties its files only, never those of the application beside the folder.
+TEST_F(OpenFileTest, AFolderNamedLikeAMemberLeadsToNoOtherApplication) {
+    temp.Write("app/line1.jxt", kTemplate);
+    temp.Write("app/line1.jxd", std::string(93, '1'));
+    temp.Write("app/line1.jxt.bak/line1.jxt", kTemplate);
+    temp.Write("app/line1.jxt.bak/line1.jxd", std::string(62, '2'));
+    JXaccess a;
+    a.Fields()->Add("Date", "T", 8);
+    a.Fields()->Add("Time", "T", 8);
+    a.Fields()->Add("Units", "N", 6);
+    a.setAttrUnits(3);
+    a.setOpenMode(FileCreate);
+    a.OpenFile(vb::Variant(Path("app/line1.jxt.bak/line1.jxt")));
+    EXPECT_EQ(a.Filename(), Path("app/line1.jxt.bak/line1"));
+    EXPECT_EQ(Size("app/line1.jxt.bak/line1.jxd"), 0u);
+    EXPECT_EQ(Size("app/line1.jxd"), 93u);
+    EXPECT_FALSE(Exists("app/line1.jxa"));
 }
 
 TEST_F(OpenFileTest, UnwritableTemplateOpensForReading) {

@@ -223,10 +223,14 @@ TEST(ParseIniLine, KeysSectionsAndValues) {
     }
 }
 
-TEST(CutExtension, FirstExtensionOfTheListWins) {
+// Only the last name is cut: a folder named like a member would otherwise lead to another
+// application, whose files an open for creation would empty.
+TEST(CutExtension, FirstExtensionOfTheListInTheLastNameWins) {
     const auto cut = [](const char* name) { return CutExtension(name, {".JXT", ".JXD", ".JXI", ".JXA"}); };
     EXPECT_EQ(cut("/apps/line1.Jxd"), "/apps/line1");
-    EXPECT_EQ(cut("/apps/OLD.JXT.SAVE/line1.jxd"), "/apps/OLD");
+    EXPECT_EQ(cut("/apps/OLD.JXT.SAVE/line1.jxd"), "/apps/OLD.JXT.SAVE/line1");
+    EXPECT_EQ(cut("C:\\OLD.JXT\\line1"), "C:\\OLD.JXT\\line1");
+    EXPECT_EQ(cut("/apps/line1.jxt.old"), "/apps/line1");
     EXPECT_EQ(cut("/apps/line1.jxa.jxi"), "/apps/line1.jxa");
     EXPECT_EQ(cut("/apps/line1"), "/apps/line1");
 }

@@ -109,7 +109,7 @@ TEST_F(ExportTargetFileTest, TheProgramRefusesSuchATargetAtOnce) {
 TEST_F(ExportTargetFileTest, TheSourceItselfIsNoApplicationTarget) {
     alarm(120);
     for (const std::string name :
-         {"app/Line1", "app/LINE1", "app/Line1.jxt", "app/elsewhere/../Line1", "app/Line1.jxtT]xx/other"})
+         {"app/Line1", "app/LINE1", "app/Line1.jxt", "app/elsewhere/../Line1", "app/Line1.jxt.old"})
         for (const int32_t action : {0, 1}) {
             SCOPED_TRACE(name + " Action=" + std::to_string(action));
             const auto before = Everything();
@@ -131,6 +131,13 @@ TEST_F(ExportTargetFileTest, AnyOtherTargetIsWritten) {
     std::filesystem::create_directories(temp / "copy");
     Export(source, kTargetApplication, Path("copy/Line1"), 0);
     EXPECT_FALSE(exporter.StepFailed());
+    // A folder named like one of the source's files holds an application of its own.
+    std::filesystem::create_directories(temp / "app/Line1.jxt.d");
+    const auto sourceBefore = Read(Path("app/Line1.jxd"));
+    Export(source, kTargetApplication, Path("app/Line1.jxt.d/Line1"), 0);
+    EXPECT_FALSE(exporter.StepFailed());
+    EXPECT_EQ(Read(Path("app/Line1.jxt.d/Line1.jxd")), sourceBefore);
+    EXPECT_EQ(Read(Path("app/Line1.jxd")), sourceBefore);
 }
 
 }  // namespace
