@@ -5,15 +5,18 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "controls/report/ReportText.h"
+#include "engine/MemberTargets.h"
+#include "platform/fs/PathLock.h"
 #include "platform/threads/RunAtOnce.h"
+#include "platform/trace/Trace.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/HtmlEscaping.h"
 #include "platform/vb/Strings.h"
 
@@ -503,6 +506,7 @@ std::string CsvLine(const jxgrid::GridModel& grid, int row) {
 namespace {
 
 // Runs of rows whose lines are made before they are written: the file's text is never held whole.
+constexpr std::string_view kCsvTargetKey = "Report file";
 constexpr size_t kCsvRunsAtOnce = 32;
 
 // The CSV lines of the shown rows first..last, each with its line end, appended to `text`.
@@ -518,19 +522,31 @@ void AppendCsvLines(const jxgrid::GridModel& grid, int first, int last, std::str
 }  // namespace
 
 bool WriteCsvFile(const jxgrid::GridModel& grid, const std::string& path, ExportOpenType mode) {
-    std::ofstream file(path, std::ios::binary | (mode == ExportOpenAppend ? std::ios::app : std::ios::trunc));
-    if (!file) return false;
+    files::LockedFile file;
+    try {
+        // No file of an application nor of the system takes a report, whatever its name; a FIFO
+        // is refused, never waited on. Under the file's lock, as every writer of a text file takes
+        // it, the lines of two reports appended at once stay whole.
+        jxaccess::RefuseWriteTarget(kCsvTargetKey, path, nullptr, "", jxaccess::MemberNames::Reserved);
+        file = files::LockedFile::Hold(path);
+        if (mode != ExportOpenAppend) file.CutTo(0);
+    } catch (const vb::Error& e) {
+        trace::DebugPrint("GridOutput", "WriteCsvFile", e.Description());
+        return false;
+    }
     const int last = grid.Rows() - 1;
-    const bool written = RowRunsInOrder(
+    return RowRunsInOrder(
         0, last, OutputThreads(grid, last + 1), kCsvRunsAtOnce,
         [&](int from, int to, std::string& text) { AppendCsvLines(grid, from, to, text); },
         [&](const std::string& text) {
-            file.write(text.data(), static_cast<std::streamsize>(text.size()));
-            return static_cast<bool>(file);
+            try {
+                file.Append(text);
+                return true;
+            } catch (const vb::Error& e) {
+                trace::DebugPrint("GridOutput", "WriteCsvFile", e.Description());
+                return false;
+            }
         });
-    if (!written) return false;
-    file.close();
-    return !file.fail();
 }
 
 std::string CopyText(const jxgrid::GridModel& grid) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -283,6 +286,31 @@ TEST_F(CsvTest, HiddenRowsSkippedEmptyRowsKeptAppendCreates) {
     ASSERT_TRUE(WriteCsvFile(model, path, ExportOpenOutput));
     EXPECT_EQ(temp.Read("out.csv"), "\"a\"\r\n\r\nb\r\n");
     EXPECT_FALSE(WriteCsvFile(model, (temp / "missing" / "out.csv").string(), ExportOpenOutput));
+}
+
+// A report goes to no file of an application and to no FIFO, device or folder, whatever the name
+// reads like: each is refused at once and keeps its bytes.
+TEST_F(CsvTest, AReportTakesNoFileOfAnApplicationAndNoSpecialFile) {
+    alarm(60);
+    Row(0, {{"a", L}});
+    temp.Write("app/Line1.jxt", "[GENERAL]\r\nTITLE=Line\r\n");
+    temp.Write("app/Line1.jxd", "records");
+    temp.Write("app/kept.csv", "kept");
+    std::filesystem::create_symlink("Line1.jxd", temp / "app/link.csv");
+    std::filesystem::create_hard_link(temp / "app/Line1.jxd", temp / "app/hard.csv");
+    ASSERT_EQ(mkfifo((temp / "app/pipe.csv").c_str(), 0600), 0);
+    std::filesystem::create_directories(temp / "app/folder.csv");
+    for (const char* name : {"app/Line1.jxd", "app/LINE1.JXD", "app/Line1.jxt", "app/link.csv",
+                             "app/hard.csv", "app/pipe.csv", "app/folder.csv", "app/Other.jxd"})
+        for (const ExportOpenType mode : {ExportOpenOutput, ExportOpenAppend}) {
+            SCOPED_TRACE(std::string(name) + (mode == ExportOpenAppend ? " appended" : " written"));
+            EXPECT_FALSE(WriteCsvFile(model, (temp / name).string(), mode));
+            EXPECT_EQ(temp.Read("app/Line1.jxd"), "records");
+            EXPECT_FALSE(std::filesystem::exists(temp / "app/Other.jxd"));
+        }
+    ASSERT_TRUE(WriteCsvFile(model, (temp / "app/KEPT.csv").string(), ExportOpenAppend));
+    EXPECT_EQ(temp.Read("app/kept.csv"), "kept\"a\"\r\n");
+    alarm(0);
 }
 
 TEST_F(CsvTest, LongGridWrittenInRowOrder) {
