@@ -49,7 +49,7 @@ void DataFileLock::NoteHeld(bool held) const {
 
 bool DataFileLock::Open(const std::string& nativePath) {
     Close();
-    fd_ = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = files::openRegularReadOnly(nativePath);
     if (fd_ >= 0) path_ = nativePath;
     return fd_ >= 0;
 }

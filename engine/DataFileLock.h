@@ -23,7 +23,8 @@ public:
     DataFileLock(const DataFileLock&) = delete;
     DataFileLock& operator=(const DataFileLock&) = delete;
 
-    // Opens its own handle on the file; false (and no locking) when it cannot.
+    // Opens its own handle on the file; false (and no locking) when it cannot or the name holds no
+    // regular file (a FIFO is refused without waiting for a peer).
     bool Open(const std::string& nativePath);
     void Close();
     // Waits for the lock within the operation's bound (WaitBound); false when the file is not open or

@@ -103,7 +103,7 @@ public:
     }
     // False when the file is missing or another program holds its lock.
     bool TryLock(const std::string& nativePath) {
-        fd_ = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+        fd_ = files::openRegularReadOnly(nativePath);
         if (fd_ < 0) return false;
         if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) return false;
         // Removed and made again while this one waited: the lock is on a file no longer there.

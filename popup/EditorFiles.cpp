@@ -1,11 +1,10 @@
 #include "popup/EditorFiles.h"
 
-#include <fstream>
-
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "popup/PopupDesign.h"
 
@@ -35,8 +34,12 @@ bool isFileReadOnly(std::string_view path) {
     trace::DebugPrint("mGlobals", "isFileReadOnly", "");
     const std::string found = files::resolve(path);
     if (!files::exists(found) || files::isFolder(found)) return false;
-    std::ifstream file(found, std::ios::binary);
-    return !file.is_open();
+    try {
+        files::File::Open(found, files::OpenMode::Read).Close();
+        return false;
+    } catch (const vb::Error&) {
+        return true;  // unreadable, or a FIFO or device, which is never opened to wait on
+    }
 }
 
 std::string GetFolderPart(std::string_view path) {

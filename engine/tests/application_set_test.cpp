@@ -116,8 +116,12 @@ TEST_F(ApplicationSetTest, TheBaseAnyMemberPathStandsFor) {
     const struct {
         std::string path, base;
     } cases[] = {
-        {"/d/LINE.JXT", "/d/LINE"}, {"/d/line.jxd", "/d/line"},     {"/d/line.Jxa", "/d/line"},
-        {"/d/line", "/d/line"},     {"/d/line.jxn", "/d/line.jxn"}, {"/d/line.jxt.old", "/d/line"},
+        {"/d/LINE.JXT", "/d/LINE"},
+        {"/d/line.jxd", "/d/line"},
+        {"/d/line.Jxa", "/d/line"},
+        {"/d/line", "/d/line"},
+        {"/d/line.jxn", "/d/line.jxn"},
+        {"/d/line.jxt.old", "/d/line"},
         {"/d/old.jxt/line.jxd", "/d/old.jxt/line"},
     };
     for (const auto& c : cases) EXPECT_EQ(jxaccess::ApplicationBaseOf(c.path), c.base) << c.path;

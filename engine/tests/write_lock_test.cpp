@@ -2,6 +2,7 @@
 // put in place by an exchange while it waited appends to the new files, not to the replaced ones.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -326,6 +327,28 @@ TEST_F(WriteLockTest, ALockThisProgramHoldsNestsThroughAnotherObject) {
     DataFileLock free;
     ASSERT_TRUE(free.Open(Path("app/line.jxd")));
     EXPECT_TRUE(free.TryAcquire());
+}
+
+}  // namespace
+
+namespace {
+
+// A lock is taken on a regular file only: a FIFO or a folder under the data file's name is refused
+// at once, where opening it for the lock would wait for a peer that never comes.
+TEST_F(WriteLockTest, ALockIsRefusedAtOnceOnWhatIsNoRegularFile) {
+    alarm(60);
+    std::filesystem::create_directories(temp / "other");
+    ASSERT_EQ(mkfifo(Path("other/line.jxd").c_str(), 0600), 0);
+    std::filesystem::create_directories(temp / "other/folder.jxd");
+    for (const char* name : {"other/line.jxd", "other/folder.jxd", "other/missing.jxd"}) {
+        DataFileLock lock;
+        EXPECT_FALSE(lock.Open(Path(name))) << name;
+        EXPECT_FALSE(lock.TryAcquire()) << name;
+        EXPECT_FALSE(files::lockedByAnother(Path(name))) << name;
+    }
+    DataFileLock regular;
+    EXPECT_TRUE(regular.Open(Path("app/line.jxd")));
+    alarm(0);
 }
 
 }  // namespace

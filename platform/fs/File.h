@@ -147,10 +147,17 @@ FileIdentity IdentityOf(const std::string& nativePath);
 void deleteFile(std::string_view path, std::string_view source = "");
 // Renames or moves a file or folder; an existing target raises 58 (file already exists).
 void moveFile(std::string_view from, std::string_view to, std::string_view source = "");
+// Up to `count` first bytes of the regular file at `path` (found with resolve()); "" when it is
+// missing, unreadable or no regular file, which is never waited on.
+std::string ReadFirstBytes(std::string_view path, size_t count);
 // Gives the file at `from` the name `to` in one step that never replaces a file: an existing `to`
 // raises 58, also when another program makes it at the same moment. A file system without hard links
 // gets a plain rename after the check.
 void placeNewFile(std::string_view from, std::string_view to, std::string_view source = "");
+// A read-only handle on the regular file at `nativePath` (for taking its lock, or for a library that
+// reads from a handle); -1 when it cannot be opened or is no regular file. It never waits: a FIFO
+// put under the name is refused at once.
+int openRegularReadOnly(const std::string& nativePath);
 // True when another handle (of this or another program) holds an exclusive lock on the file at
 // `nativePath`; false when it is free or missing.
 bool lockedByAnother(const std::string& nativePath);

@@ -204,8 +204,30 @@ std::string tempFileName(std::string_view folder, std::string_view prefix, std::
     return native;
 }
 
+int openRegularReadOnly(const std::string& nativePath) {
+    int fd;
+    do {
+        fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string ReadFirstBytes(std::string_view path, size_t count) {
+    try {
+        return File::Open(path, OpenMode::Read).ReadAt(0, count);
+    } catch (const vb::Error&) {
+        return {};
+    }
+}
+
 bool lockedByAnother(const std::string& nativePath) {
-    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = openRegularReadOnly(nativePath);
     if (fd < 0) return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
     ::close(fd);

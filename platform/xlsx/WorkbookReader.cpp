@@ -2,6 +2,7 @@
 // system), its relationships (each sheet's part), sharedStrings.xml, styles.xml (which styles are
 // dates) and each sheet's cells and selection, parsed with expat.
 #include <expat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "platform/fs/Encoding.h"
+#include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Error.h"
 #include "platform/xlsx/CellStyles.h"
@@ -91,9 +93,15 @@ void ParseXml(const std::string& xml, XmlHandler& handler) {
 class Archive {
 public:
     explicit Archive(const std::string& path) {
+        // Opened by this program, never waiting: a FIFO under the name is no workbook.
+        const int fd = files::openRegularReadOnly(path);
+        if (fd < 0) NotAWorkbook();
         int error = 0;
-        zip_ = zip_open(path.c_str(), ZIP_RDONLY, &error);
-        if (!zip_) NotAWorkbook();
+        zip_ = zip_fdopen(fd, 0, &error);
+        if (!zip_) {
+            ::close(fd);
+            NotAWorkbook();
+        }
     }
     ~Archive() { zip_discard(zip_); }
     Archive(const Archive&) = delete;

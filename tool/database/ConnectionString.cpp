@@ -1,6 +1,5 @@
 #include "tool/database/ConnectionString.h"
 
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -201,10 +200,7 @@ void CollectPasswords(std::string_view text, int depth, std::vector<std::string>
 
 bool IsSQLiteFile(const std::string& path) {
     static constexpr std::string_view kHeader("SQLite format 3\0", 16);
-    if (path.empty() || !files::exists(path) || files::isFolder(path)) return false;
-    std::ifstream in(files::resolve(path), std::ios::binary);
-    std::string head(kHeader.size(), '\0');
-    return in.read(head.data(), static_cast<std::streamsize>(head.size())) && head == kHeader;
+    return !path.empty() && files::ReadFirstBytes(path, kHeader.size()) == kHeader;
 }
 
 }  // namespace

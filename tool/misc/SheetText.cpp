@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
@@ -117,9 +116,7 @@ Rows ReadBiff(const std::string& path, const std::string& workbook, const std::s
 }
 
 bool StartsWith(const std::string& path, std::string_view signature) {
-    std::ifstream in(path, std::ios::binary);
-    std::string head(signature.size(), '\0');
-    return in.read(head.data(), static_cast<std::streamsize>(head.size())) && head == signature;
+    return files::ReadFirstBytes(path, signature.size()) == signature;
 }
 
 }  // namespace

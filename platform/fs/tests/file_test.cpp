@@ -172,6 +172,8 @@ TEST(File, WhatIsNoRegularFileIsRefusedAtOnceByEveryOpen) {
             }
         }
         EXPECT_FALSE(File::CanOpenForWriting(name)) << name;
+        EXPECT_EQ(ReadFirstBytes(name, 4), "") << name;
+        EXPECT_EQ(openRegularReadOnly(name), -1) << name;
     }
     alarm(0);
 }

@@ -1,6 +1,10 @@
 #include "platform/xlsx/Workbook.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
@@ -45,6 +49,24 @@ TEST(Workbook, ReplacesAnOldFileAndRefusesWhatIsNoWorkbook) {
     } catch (const vb::Error&) {
     }
     EXPECT_EQ(vb::CStr(xlsx::ReadWorkbook(path).sheets[0].cells[0][0]), "A");
+}
+
+// A FIFO or a folder named like a workbook is no workbook, told at once: the read never waits for a
+// peer that writes into it.
+TEST(Workbook, WhatIsNoRegularFileIsNoWorkbook) {
+    jxtest::TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe.xlsx").c_str(), 0600), 0);
+    std::filesystem::create_directories(folder / "folder.xlsx");
+    alarm(20);
+    for (const char* name : {"pipe.xlsx", "folder.xlsx", "missing.xlsx"}) {
+        try {
+            xlsx::ReadWorkbook((folder / name).string());
+            ADD_FAILURE() << name;
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), 321) << name;
+        }
+    }
+    alarm(0);
 }
 
 }  // namespace
