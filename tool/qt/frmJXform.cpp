@@ -1,9 +1,11 @@
 #include "tool/qt/frmJXform.h"
 
+#include <QByteArray>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 
+#include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/QtDialogs.h"
@@ -12,6 +14,7 @@
 #include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
 #include "tool/qt/GridReportText.h"
 
 namespace jxtool::qt {
@@ -20,6 +23,15 @@ namespace {
 constexpr const char* kNoSelection = "No Selection Specified to Print.";
 constexpr const char* kFormMessageTitle = "JXtool";
 constexpr int kMarginTwips = 720;
+
+// The bytes of the picture file; none when it cannot be read or is no regular file.
+std::string PictureBytes(const std::string& pictureFile) {
+    try {
+        return files::ReadAllBytes(files::NativePath(pictureFile));
+    } catch (const vb::Error&) {
+        return {};
+    }
+}
 
 }  // namespace
 
@@ -54,8 +66,9 @@ void frmJXform::ShowReport(const std::string& pictureFile) {
     if (!pictureFile.empty()) {
         picture1_->show();
         QPixmap picture;
-        // A picture that cannot be read leaves the box empty at its size.
-        if (picture.load(jxqt::FromAnsi(files::resolve(files::NativePath(pictureFile))))) {
+        // A picture that cannot be read leaves the box empty at its size. Read through the file
+        // layer, a FIFO under the name is refused at once instead of waited on.
+        if (picture.loadFromData(QByteArray::fromStdString(PictureBytes(pictureFile)))) {
             picture1_->setPixmap(picture);
             picture1_->resize(picture.size());
         }

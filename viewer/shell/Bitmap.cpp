@@ -1,8 +1,8 @@
 #include "viewer/shell/Bitmap.h"
 
-#include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
+#include "viewer/shell/OutputFile.h"
 #include "viewer/shell/ViewerState.h"
 
 namespace viewer {
@@ -57,7 +57,7 @@ std::string BitmapFileBytes(const Pixels& picture) {
 
 void SaveBitmap(const Pixels& picture, const std::string& path) {
     try {
-        files::replaceFile(path, BitmapFileBytes(picture));
+        ReplaceOutputFile(path, BitmapFileBytes(picture), "SaveBitmap");
     } catch (const vb::Error& e) {
         ui::MsgBox(std::string(kSaveFailed) + "\r\n" + e.Description(), ui::vbOKOnly, ProgramTitle());
     }

@@ -1,13 +1,12 @@
 #include "viewer/shell/StatisticsReport.h"
 
-#include "platform/fs/File.h"
-#include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
+#include "viewer/shell/OutputFile.h"
 #include "viewer/shell/SaveDialogs.h"
 
 namespace viewer {
@@ -72,7 +71,7 @@ void SaveStatisticsReport(const ViewerState& viewer, uint64_t owner) {
     if (path.empty()) return;
     // Built whole before the old report is replaced: a failure leaves that one as it was.
     const std::string text = StatisticsReportText(*viewer.repository, Version(), vb::Now());
-    files::replaceFile(path, text, kSource);
+    ReplaceOutputFile(path, text, kSource);
     ui::MsgBox("Statistics report written to '" + path + "'", ui::vbInformation, kDoneTitle);
 }
 

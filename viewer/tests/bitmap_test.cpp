@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "platform/fs/File.h"
 #include "platform/ui/Ui.h"
@@ -72,6 +73,26 @@ TEST(Bitmap, AFailedSaveSaysSoAndKeepsTheOldFile) {
               std::string("An error occurred while saving bitmap.\r\n").size());
     SaveBitmap(Filled(3, 3), path);
     EXPECT_EQ(temp.Read("old.bmp").size(), 58u + 3u * 12u);
+    ui::headless::SetQuiet(false);
+}
+
+// A picture goes to no file of an application, whatever the name chosen: the data file keeps its
+// records and the message says why.
+TEST(Bitmap, AFileOfAnApplicationTakesNoPicture) {
+    jxtest::TempFolder temp;
+    ui::headless::Clear();
+    ui::headless::SetQuiet(true);
+    temp.Write("app/Line1.jxt", "[GENERAL]\r\nTITLE=Line\r\n");
+    temp.Write("app/Line1.jxd", "records");
+    for (const char* name : {"app/Line1.jxd", "app/LINE1.JXD", "app/Other.jxd"}) {
+        SCOPED_TRACE(name);
+        ui::headless::Clear();
+        SaveBitmap(Filled(3, 3), (temp / name).string());
+        EXPECT_EQ(temp.Read("app/Line1.jxd"), "records");
+        EXPECT_FALSE(std::filesystem::exists(temp / "app/Other.jxd"));
+        ASSERT_EQ(ui::headless::Log().size(), 1u);
+        EXPECT_EQ(ui::headless::Log()[0].prompt.rfind("An error occurred while saving bitmap.\r\n", 0), 0u);
+    }
     ui::headless::SetQuiet(false);
 }
 

@@ -1,9 +1,14 @@
 #include "tool/qt/Form.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <filesystem>
+#include <utility>
 
 #include "platform/com/Dispatch.h"
 #include "platform/qt/Clipboard.h"
@@ -93,6 +98,28 @@ TEST_F(FormTest, DisplayLaysOutThePictureAndClosingStartsAfresh) {
     EXPECT_EQ(vb::CStr(form_.Picture()), (temp_ / "missing.png").string());
     EXPECT_EQ(form_.Window().Grid().Model().TextMatrix(0, 0), "");
     EXPECT_NE(form_.Grid(), oldGrid);
+}
+
+// The picture is read from its file at its own size; a FIFO under the name leaves the box empty
+// at once, never waiting for a writer.
+TEST_F(FormTest, ThePictureIsReadFromARegularFileOnly) {
+    QImage image(30, 12, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString((temp_ / "logo.png").string()), "PNG"));
+    ASSERT_EQ(mkfifo((temp_ / "pipe.png").c_str(), 0600), 0);
+    alarm(60);
+    for (const auto& [name, size] : {std::pair{"logo.png", QSize(30, 12)}, std::pair{"pipe.png", QSize()}}) {
+        SCOPED_TRACE(name);
+        form_.setPicture(vb::Variant((temp_ / name).string()));
+        QSize shown;
+        jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+            const QPixmap picture = dynamic_cast<jxtool::qt::frmJXform&>(dialog).Picture()->pixmap();
+            shown = picture.isNull() ? QSize() : picture.size();
+        });
+        form_.Display();
+        EXPECT_EQ(shown, size);
+    }
+    alarm(0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kSaveImageTitle = "Save Image As...";
 constexpr int32_t kFrmMainExportsJpegQuality = 80;
+constexpr const char* kJpegSaveFailed = "An error occurred while saving the JPEG picture.";
 constexpr const char* kCopied = "Screen successfully copied to the clipboard.";
 constexpr const char* kCopiedTitle = "Copy Report";
 
@@ -34,8 +35,8 @@ void frmMain::mnuSaveAsBitmap_Click() {
     const QImage picture = jxqt::ClipboardImage();
     if (IsBitmapName(path))
         SaveBitmap(PixelsOf(picture), path);
-    else
-        SaveJPEG(picture, path, kFrmMainExportsJpegQuality);
+    else if (!SaveJPEG(picture, path, kFrmMainExportsJpegQuality))
+        ui::MsgBox(kJpegSaveFailed, ui::vbOKOnly, ProgramTitle());
 }
 
 void frmMain::mnuCopyScreen_Click() {

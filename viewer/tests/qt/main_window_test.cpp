@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDialog>
@@ -260,6 +262,28 @@ TEST_F(MainWindowTest, SaveImageAsWritesABitmapOrAJpegOfTheScreenArea) {
     ui::headless::Clear();
     Action("mnuSaveAsBitmap")->trigger();
     EXPECT_FALSE(std::filesystem::exists(temp / "apps" / "Line1 - Log Sheet"));
+}
+
+// A picture of the screen goes to no file of the open application nor to a FIFO, whatever the name
+// chosen: the file keeps its bytes, nothing waits, and a failed JPEG says so.
+TEST_F(MainWindowTest, SaveImageAsTakesNoFileOfAnApplicationAndSaysSo) {
+    ASSERT_FALSE(application->OpenApplication(AppPath()));
+    window->show();
+    QTest::qWait(20);
+    ASSERT_EQ(mkfifo((temp / "pipe.jpg").c_str(), 0600), 0);
+    const std::string records = temp.Read("apps/Line1.jxd");
+    alarm(60);
+    for (const std::string& path : {AppPath(".jxd"), AppPath(".jxi"), (temp / "pipe.jpg").string()}) {
+        SCOPED_TRACE(path);
+        ui::headless::Clear();
+        ui::headless::QueueAnswer(ui::Answer::Text(path));
+        Action("mnuSaveAsBitmap")->trigger();
+        EXPECT_EQ(temp.Read("apps/Line1.jxd"), records);
+        ASSERT_EQ(Prompts().size(), 1u);
+        EXPECT_NE(Prompts()[0].find("An error occurred while saving the JPEG picture."), std::string::npos)
+            << Prompts()[0];
+    }
+    alarm(0);
 }
 
 TEST_F(MainWindowTest, CopyScreenPutsTheTabsAndTheirScreenOnTheClipboard) {

@@ -1,0 +1,18 @@
+#include "viewer/shell/OutputFile.h"
+
+#include "engine/MemberTargets.h"
+#include "platform/fs/File.h"
+
+namespace viewer {
+namespace {
+
+constexpr std::string_view kOutputFileKey = "Output file";
+
+}  // namespace
+
+void ReplaceOutputFile(const std::string& path, std::string_view bytes, std::string_view source) {
+    jxaccess::RefuseWriteTarget(kOutputFileKey, path, nullptr, "", jxaccess::MemberNames::Reserved);
+    files::replaceFile(path, bytes, source);
+}
+
+}  // namespace viewer
