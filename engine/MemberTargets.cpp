@@ -177,22 +177,25 @@ void RefuseMemberReachingElsewhere(const std::string& memberPath, const std::str
     if (!ReadsAs(memberPath, readsAs)) refuse("holds something else");
 }
 
-void RefuseSourceAsTarget(const std::string& targetBase, const std::string& sourceBase) {
-    // The exchange that puts an application target in place takes ".." by the name (lexically), the
-    // system by the folder it reaches: either way the source is refused.
+bool SameApplicationFiles(const std::string& targetBase, const std::string& sourceBase) {
+    // An exchange that puts a target in place takes ".." by the name (lexically), the system by the
+    // folder it reaches: either way the two are one.
     std::error_code failed;
     const std::string lexical =
         std::filesystem::absolute(files::NativePath(targetBase), failed).lexically_normal().string();
     for (const std::string& base : {targetBase, lexical})
-        for (const std::string_view extension : {".jxt", ".jxd"}) {
-            const std::string target = base + std::string(extension);
-            const std::string source = sourceBase + std::string(extension);
-            if (!files::SameFile(files::Reached(target), files::Reached(source))) continue;
-            throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
-                            std::string(kExportTargetKey) + " names " + targetBase +
-                                ", the application exported from (" + sourceBase +
-                                "): nothing is written to it");
-        }
+        for (const std::string_view extension : {".jxt", ".jxd"})
+            if (files::SameFile(files::Reached(base + std::string(extension)),
+                                files::Reached(sourceBase + std::string(extension))))
+                return true;
+    return false;
+}
+
+void RefuseSourceAsTarget(const std::string& targetBase, const std::string& sourceBase) {
+    if (!SameApplicationFiles(targetBase, sourceBase)) return;
+    throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
+                    std::string(kExportTargetKey) + " names " + targetBase +
+                        ", the application exported from (" + sourceBase + "): nothing is written to it");
 }
 
 std::string ApplicationOfMember(const std::string& path) {

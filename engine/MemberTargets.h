@@ -61,8 +61,11 @@ void RefuseTransactionFileTarget(const std::string& path, const std::string& own
 void RefuseMemberReachingElsewhere(const std::string& memberPath, const std::string& base,
                                    ReadsAsKind readsAs = nullptr);
 
-// Raises (error 75, naming both) when the application at `targetBase` is the one at `sourceBase`:
-// the same template or data file, by the file reached.
+// True when the applications at the two bases share their template or their data file, by the file
+// reached (a link, a hard link, another letter case, or ".." through a linked folder).
+bool SameApplicationFiles(const std::string& targetBase, const std::string& sourceBase);
+// Raises (error 75, naming both) when the application at `targetBase` is the one at `sourceBase`
+// (SameApplicationFiles).
 void RefuseSourceAsTarget(const std::string& targetBase, const std::string& sourceBase);
 
 }  // namespace jxaccess

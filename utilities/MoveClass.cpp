@@ -1,6 +1,5 @@
 #include "utilities/MoveClass.h"
 
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/Leftovers.h"
+#include "engine/MemberTargets.h"
 #include "engine/RewriteLocks.h"
 #include "engine/TextConventions.h"
 #include "engine/WaitBound.h"
@@ -41,10 +41,10 @@ std::string ArchiveBaseOf(const std::string& archive) {
     return archiveTemplate.substr(0, archiveTemplate.size() - 4);
 }
 
-// The same files on disk, whatever the spelling (case, relative path, a link).
+// The same template or data file on disk, whatever the spelling (case, relative path, a link, a
+// hard link).
 bool SameApplication(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    return std::filesystem::equivalent(TemplateFileOf(a), TemplateFileOf(b), ec) && !ec;
+    return jxaccess::SameApplicationFiles(ArchiveBaseOf(a), ArchiveBaseOf(b));
 }
 
 void ShowProgress(ui::Progress& progress, const std::string& source, const std::string& counts,

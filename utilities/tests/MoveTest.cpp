@@ -202,7 +202,11 @@ TEST_F(MoveTest, SecondRunWithoutViewSelectsOnTheCurrentFile) {
 TEST_F(MoveTest, ArchiveThatIsTheSourceIsRefused) {
     const std::string tpl = Build();
     std::filesystem::create_symlink(tpl, Path("Link.jxt"));
-    for (const std::string& archive : {Path("PRESS1.JXT"), Path("Press1.jxd"), Path("Link.jxt")}) {
+    // An archive of its own template whose data file is the source's under another name.
+    std::filesystem::copy_file(tpl, Path("Twin.jxt"));
+    std::filesystem::create_hard_link(Path("Press1.jxd"), Path("Twin.jxd"));
+    for (const std::string& archive :
+         {Path("PRESS1.JXT"), Path("Press1.jxd"), Path("Link.jxt"), Path("Twin.jxt")}) {
         SCOPED_TRACE(archive);
         ui::headless::Clear();
         const std::string before = Read(Path("Press1.jxd"));
