@@ -150,6 +150,10 @@ void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKin
     if (!ReadsAs(path, readsAs)) Refuse(key, path, "a file of another kind");
 }
 
+void RefuseOutputFile(std::string_view key, const std::string& path) {
+    RefuseWriteTarget(key, path, nullptr, "", MemberNames::Reserved);
+}
+
 void RefuseTransactionFileTarget(const std::string& path, const std::string& ownBase) {
     // Transaction lines are told from every file of an application by what they hold.
     RefuseWriteTarget(kTransactionFileKey, path, IsTransactionText, ownBase, MemberNames::KnownByContent);

@@ -50,6 +50,11 @@ enum class MemberNames { Refused, Reserved, KnownByContent };
 void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKind readsAs,
                        const std::string& ownBase = "", MemberNames memberNames = MemberNames::Refused);
 
+// The same for a file a user or a script names for a program's output of any content (a log, a
+// page, a picture, a report): new or regular, none of an application's files (a new one named as
+// a member included) nor of the system's, and of one name.
+void RefuseOutputFile(std::string_view key, const std::string& path);
+
 // The same for the transaction file of the application at `ownBase`.
 void RefuseTransactionFileTarget(const std::string& path, const std::string& ownBase = "");
 

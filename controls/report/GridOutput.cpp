@@ -527,7 +527,7 @@ bool WriteCsvFile(const jxgrid::GridModel& grid, const std::string& path, Export
         // No file of an application nor of the system takes a report, whatever its name; a FIFO
         // is refused, never waited on. Under the file's lock, as every writer of a text file takes
         // it, the lines of two reports appended at once stay whole.
-        jxaccess::RefuseWriteTarget(kCsvTargetKey, path, nullptr, "", jxaccess::MemberNames::Reserved);
+        jxaccess::RefuseOutputFile(kCsvTargetKey, path);
         file = files::LockedFile::Hold(path);
         if (mode != ExportOpenAppend) file.CutTo(0);
     } catch (const vb::Error& e) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/PrivateTemp.h"
@@ -28,6 +29,7 @@ namespace jxtool {
 namespace {
 
 constexpr const char* kMiscSource = "JXtool";
+constexpr const char* kLogFileKey = "Log file";
 constexpr const char* kTraceProgram = "JXtool";
 constexpr const char* kCommandFailed = "Error Executing the Following Statement:";
 constexpr const char* kCommandFailedTitle = "Jexline";
@@ -154,6 +156,8 @@ bool Misc::Exist(const std::string& Filename) {
 
 void Misc::LogMessage(const vb::Variant& Filename, const vb::Variant& Message) {
     try {
+        // Whatever the script names, no file of an application nor of the system takes the line.
+        jxaccess::RefuseOutputFile(kLogFileKey, vb::CStr(Filename));
         files::AppendAllBytes(vb::CStr(Filename), LocalStamp() + " - " + vb::CStr(Message) + "\r\n",
                               kMiscSource);
     } catch (...) {

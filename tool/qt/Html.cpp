@@ -1,5 +1,6 @@
 #include "tool/qt/Html.h"
 
+#include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/PrivateTemp.h"
@@ -125,6 +126,7 @@ void Html::RunShellExecute(const std::string& sTopic, const vb::Variant& sFile, 
 }
 
 void Html::SaveToFile(const std::string& Filename) {
+    jxaccess::RefuseOutputFile(kPageFileKey, Filename);
     files::WriteAllBytes(Filename, text_ + kCrLf);
 }
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/qt/Printer.h"
@@ -118,6 +119,7 @@ void frmJXhtml::SavePageAs() {
     const std::optional<std::string> name = ui::GetSaveFileName(request);
     if (!name || name->empty()) return;
     try {
+        jxaccess::RefuseOutputFile(kPageFileKey, *name);
         const std::string upper = vb::UCase(*name);
         const std::string_view extension(kArchiveExtension);
         if (upper.size() >= extension.size() &&

@@ -8,6 +8,9 @@ class QTextBrowser;
 
 namespace jxtool::qt {
 
+// The name a page file is refused under when it would reach a file of an application or the system.
+inline constexpr const char* kPageFileKey = "HTML page file";
+
 class frmJXhtml : public QDialog {
 public:
     frmJXhtml();

@@ -11,7 +11,7 @@ constexpr std::string_view kOutputFileKey = "Output file";
 }  // namespace
 
 void ReplaceOutputFile(const std::string& path, std::string_view bytes, std::string_view source) {
-    jxaccess::RefuseWriteTarget(kOutputFileKey, path, nullptr, "", jxaccess::MemberNames::Reserved);
+    jxaccess::RefuseOutputFile(kOutputFileKey, path);
     files::replaceFile(path, bytes, source);
 }
 

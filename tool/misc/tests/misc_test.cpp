@@ -179,6 +179,18 @@ TEST_F(MiscTest, LogMessageAppendsStampedLinesAndSwallowsFailures) {
     misc_->LogMessage(Variant::Null(), Variant(std::string("lost")));
 }
 
+// A script's log line goes to no file of an application, whatever the name: the data file keeps its
+// records and no member named file is made.
+TEST_F(MiscTest, LogMessageWritesNoFileOfAnApplication) {
+    temp_.Write("app/Line1.jxt", "[GENERAL]\r\nTITLE=Line\r\n");
+    temp_.Write("app/Line1.jxd", "records");
+    for (const char* name : {"app/Line1.jxd", "app/LINE1.JXD", "app/Line1.jxt", "app/Other.jxd"})
+        misc_->LogMessage(Variant((temp_ / name).string()), Variant(std::string("lost")));
+    EXPECT_EQ(temp_.Read("app/Line1.jxd"), "records");
+    EXPECT_EQ(temp_.Read("app/Line1.jxt"), "[GENERAL]\r\nTITLE=Line\r\n");
+    EXPECT_FALSE(std::filesystem::exists(temp_ / "app/Other.jxd"));
+}
+
 TEST_F(MiscTest, UniqueNamesLeaveNothingBehindInThePrivateFolder) {
     const std::string folder = misc_->GetTempFolder();
     ASSERT_FALSE(folder.empty());

@@ -17,6 +17,7 @@
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
 #include "testing/TempFolder.h"
 #include "tool/qt/frmJXhtml.h"
 
@@ -75,6 +76,17 @@ TEST_F(HtmlTest, TextIsBuiltLineByLineAndFilledIn) {
     html.Clear();
     html.SaveToFile((temp_ / "empty.htm").string());
     EXPECT_EQ(temp_.Read("empty.htm"), "\r\n");
+}
+
+// A script's page goes to no file of an application: the call fails and the data file keeps its
+// records.
+TEST_F(HtmlTest, SaveToFileWritesNoFileOfAnApplication) {
+    temp_.Write("app/Line1.jxt", "[GENERAL]\r\nTITLE=Line\r\n");
+    temp_.Write("app/Line1.jxd", "records");
+    jxtool::qt::Html html;
+    html.Send("<p>hi</p>");
+    EXPECT_THROW(html.SaveToFile((temp_ / "app/LINE1.jxd").string()), vb::Error);
+    EXPECT_EQ(temp_.Read("app/Line1.jxd"), "records");
 }
 
 TEST_F(HtmlTest, BrowserGetsThePageOrTheArchiveThroughTheShell) {
