@@ -4,10 +4,12 @@
 
 #include <filesystem>
 
+#include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Folders.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/PrivateTemp.h"
+#include "platform/fs/Reached.h"
 #include "platform/ini/INIfile.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
@@ -117,6 +119,14 @@ std::string ArchiveEntryName(std::string_view path, std::string_view folder) {
 }
 
 std::string WriteZip(const std::string& target, const std::vector<PackedFile>& files) {
+    // The package goes to no file of an application nor of the system, and packs regular files
+    // only: the zip library would wait on a FIFO named among them.
+    try {
+        jxaccess::RefuseOutputFile("Package file", target);
+        for (const PackedFile& file : files) files::RefuseUnlessRegularOrMissing(file.source);
+    } catch (const vb::Error& e) {
+        return e.Description();
+    }
     if (files.empty()) {
         try {
             files::replaceFile(target, kEmptyZip);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/HtmlEscaping.h"
@@ -97,6 +98,7 @@ std::string CsvText(const std::vector<ReportRow>& rows) {
 
 bool WriteCsv(const std::vector<ReportRow>& rows, const std::string& path) {
     try {
+        jxaccess::RefuseOutputFile("Version report", path);
         files::replaceFile(path, CsvText(rows));
         return true;
     } catch (const vb::Error&) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Error.h"
@@ -26,6 +27,7 @@ bool IsReadOnly(const std::string& path) {
 bool SaveText(const std::string& path, const std::string& text) {
     if (IsReadOnly(path)) return false;
     try {
+        jxaccess::RefuseOutputFile("Keyword file", path);
         files::replaceFile(path, text);
         return true;
     } catch (const vb::Error&) {

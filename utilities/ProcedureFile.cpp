@@ -4,12 +4,18 @@
 #include <exception>
 #include <limits>
 
+#include "engine/MemberTargets.h"
 #include "engine/TextConventions.h"
 #include "platform/fs/File.h"
 #include "platform/ini/IniLine.h"
 #include "platform/vb/Strings.h"
 
 namespace jxutil {
+namespace {
+
+constexpr std::string_view kProcedureFileKey = "Procedure file";
+
+}  // namespace
 
 ProcedureKeys ReadProcedureSection(std::string_view path, std::string_view section) {
     return ini::ReadSectionKeys(path, section);
@@ -20,6 +26,7 @@ void WriteProcedureFile(std::string_view path, std::string_view section,
     std::string text = std::string(section) + "\r\n";
     for (const auto& [name, value] : keys) text += ini::FormatIniLine(name, value, ini::kKeysAsWritten);
     try {
+        jxaccess::RefuseOutputFile(kProcedureFileKey, std::string(path));
         files::replaceFile(path, text);
     } catch (const std::exception&) {
         // Saving a procedure has no failure message: the wizard goes on with its settings.

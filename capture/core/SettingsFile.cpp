@@ -8,6 +8,7 @@
 
 #include "capture/core/JXRS232.h"
 #include "capture/core/NumberText.h"
+#include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Conversions.h"
@@ -191,6 +192,7 @@ void JXRS232::SaveConfiguration() const {
         std::vector<std::string> more = FieldLines(*field);
         lines.insert(lines.end(), more.begin(), more.end());
     }
+    jxaccess::RefuseOutputFile("Settings file", FileName);
     files::replaceFile(FileName, files::JoinLines(lines), kSettingsFileSource);
 
     for (const std::string& sample : SampleFileNames()) files::WriteAllBytes(sample, "", kSettingsFileSource);

@@ -204,6 +204,37 @@ TEST_F(ReachedTargetsTest, ATransactionFileIsAppendedToOnlyWhereItReachesOneOfIt
     alarm(0);
 }
 
+// A file named for a program's output (a report, a picture, a log, a page, a procedure) may hold
+// anything, but is never a file of an application, new or existing, by any name or link, nor a
+// stored file of the system, nor a file with other names, nor what is no regular file.
+TEST_F(ReachedTargetsTest, AnOutputFileIsNoFileOfAnApplicationNorOfTheSystem) {
+    temp.Write("app/line.jxt", "[GENERAL]\r\n");
+    temp.Write("app/line.jxd", "records");
+    std::filesystem::create_hard_link(temp / "victim/Real.jxd", temp / "app/hard.csv");
+    std::filesystem::create_symlink("../victim/Real.jxd", temp / "app/soft.csv");
+    std::filesystem::create_symlink(store, temp / "app/store.ini");
+    const std::pair<std::string, bool> cases[] = {
+        {"app/line.jxd", true},    {"app/LINE.JXT", true},  {"victim/Real.jxa", true},
+        {"victim/Lone.jxd", true}, {"app/new.jxd", true},   {"victim/tbl.ypd", true},
+        {"app/hard.csv", true},    {"app/soft.csv", true},  {"app/store.ini", true},
+        {"app/pipe", true},        {"app/folder", true},    {"notes.txt", false},
+        {"app/new.csv", false},    {"app/line.csv", false},
+    };
+    alarm(60);
+    for (const auto& [name, refused] : cases) {
+        SCOPED_TRACE(name);
+        try {
+            jxaccess::RefuseOutputFile("Report file", Path(name));
+            EXPECT_FALSE(refused);
+        } catch (const vb::Error& e) {
+            EXPECT_TRUE(refused) << e.Description();
+            EXPECT_EQ(e.Number(), vb::err::PathFileAccessError);
+            EXPECT_NE(e.Description().find("Report file"), std::string::npos) << e.Description();
+        }
+    }
+    alarm(0);
+}
+
 // The counter is read and written only as a counter: a link in its place to a file of another
 // application or to the settings store, a FIFO or a file of another kind stops the open for writing,
 // naming the counter and what it reaches, and every file keeps its bytes.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -206,6 +207,24 @@ TEST_F(PackageTest, AnUnwritableTargetShowsTheErrorAndNoSuccess) {
         EXPECT_EQ(log[1].title, "JXFilePack");
         EXPECT_EQ(log[1].prompt.find("Succesfully"), std::string::npos);
     }
+}
+
+// A package goes to no file of an application, and a FIFO among the files to pack is refused at
+// once instead of read: the error names it and nothing is written.
+TEST(PackageWrite, NoApplicationFileTakesAPackageAndNoFifoIsPacked) {
+    jxtest::TempFolder temp;
+    temp.Write("app/Line1.jxt", "[GENERAL]\r\n");
+    temp.Write("app/Line1.jxd", "records");
+    const std::string data = (temp / "app/Line1.jxd").string();
+    EXPECT_NE(support::WriteZip((temp / "app/LINE1.JXD").string(), {{data, "Line1.jxd"}}), "");
+    EXPECT_EQ(temp.Read("app/Line1.jxd"), "records");
+    ASSERT_EQ(mkfifo((temp / "app/pipe").c_str(), 0600), 0);
+    alarm(60);
+    const std::string refused = support::WriteZip(
+        (temp / "pack.zip").string(), {{data, "Line1.jxd"}, {(temp / "app/pipe").string(), "pipe"}});
+    alarm(0);
+    EXPECT_NE(refused.find("pipe"), std::string::npos) << refused;
+    EXPECT_FALSE(std::filesystem::exists(temp / "pack.zip"));
 }
 
 }  // namespace
