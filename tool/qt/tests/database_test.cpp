@@ -140,6 +140,19 @@ TEST_F(DatabaseTest, DatabaseErrorsReachTheScriptAndASecondOpenClosesTheFirst) {
     EXPECT_EQ(db.Recordset()->RecordCount(), 0);
 }
 
+// A script's database is never a file of an application: an empty data file is no SQLite database,
+// so it never takes the script's tables. The open fails and the file stays empty.
+TEST_F(DatabaseTest, AFileOfAnApplicationIsNoDatabase) {
+    temp_.Write("app/Line1.jxt", "[GENERAL]\r\n");
+    temp_.Write("app/Line1.jxd", "");
+    jxtool::qt::Database db;
+    const std::string connection = "Driver={SQLite3};Database=" + (temp_ / "app/Line1.jxd").string() + ";";
+    EXPECT_FALSE(db.OpenDatabase(connection, "CREATE TABLE t (a)"));
+    EXPECT_NE(db.LastErrorMessage().find("Error Opening Database"), std::string::npos)
+        << db.LastErrorMessage();
+    EXPECT_EQ(temp_.Read("app/Line1.jxd"), "");
+}
+
 TEST_F(DatabaseTest, ScriptsReachTheConnectionAndTheRecordset) {
     auto db = std::make_shared<jxtool::qt::Database>();
     ASSERT_TRUE(vb::CBool(com::CallMethod(
