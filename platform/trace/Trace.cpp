@@ -1,10 +1,13 @@
 #include "platform/trace/Trace.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <string>
 
 namespace trace {
 namespace {
@@ -29,19 +32,19 @@ bool Send(const std::string& program, std::string_view module, std::string_view 
           std::string_view message) {
     const char* path = std::getenv("JX_TRACE");
     if (!path || !*path) return false;
-    std::FILE* f = std::fopen(path, "ab");
-    if (!f) return false;
+    // Never waits: a monitor reading a FIFO takes the line, a FIFO nobody reads refuses it at once.
+    const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return false;
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    int written =
-        std::fprintf(f, "%s\t%s\t%.*s\t%.*s\t%.*s\r\n", stamp, program.c_str(),
-                     static_cast<int>(module.size()), module.data(), static_cast<int>(procedure.size()),
-                     procedure.data(), static_cast<int>(message.size()), message.data());
-    bool ok = std::fclose(f) == 0 && written > 0;
-    return ok;
+    const std::string line = std::string(stamp) + "\t" + program + "\t" + std::string(module) + "\t" +
+                             std::string(procedure) + "\t" + std::string(message) + "\r\n";
+    const ssize_t written = ::write(fd, line.data(), line.size());
+    const bool closed = ::close(fd) == 0;
+    return closed && written == static_cast<ssize_t>(line.size());
 }
 
 }  // namespace

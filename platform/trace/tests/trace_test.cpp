@@ -1,6 +1,9 @@
 #include "platform/trace/Trace.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +79,29 @@ TEST_F(TraceTest, MissAfterASuccessfulSendOnlySkipsThatLine) {
     EXPECT_NE(text.find("first"), std::string::npos);
     EXPECT_EQ(text.find("skipped"), std::string::npos);
     EXPECT_NE(text.find("third"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A monitor that reads a FIFO gets the line; a FIFO nobody reads leaves the line out at once instead
+// of holding the traced program.
+TEST_F(TraceTest, AFifoTakesTheLineOnlyWhileAMonitorReadsIt) {
+    const std::filesystem::path fifo = dir_ / "monitor";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    setenv("JX_TRACE", fifo.c_str(), 1);
+    alarm(30);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    trace::DebugPrint("m", "p", "read");
+    char buffer[256] = {};
+    const ssize_t got = ::read(reader, buffer, sizeof buffer - 1);
+    ::close(reader);
+    EXPECT_NO_THROW(trace::DebugPrint("m", "p", "nobody reads"));
+    alarm(0);
+    ASSERT_GT(got, 0);
+    EXPECT_NE(std::string(buffer).find("\tm\tp\tread\r\n"), std::string::npos) << buffer;
 }
 
 }  // namespace
