@@ -122,9 +122,7 @@ void DataFileLock::Release() {
 }
 
 bool DataFileLock::NamesFile() const {
-    struct stat held, named;
-    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
-           held.st_ino == named.st_ino && held.st_dev == named.st_dev;
+    return fd_ >= 0 && files::NamesOpenFile(fd_, path_);
 }
 
 files::FileIdentity DataFileLock::State() const {

@@ -107,9 +107,7 @@ public:
         if (fd_ < 0) return false;
         if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) return false;
         // Removed and made again while this one waited: the lock is on a file no longer there.
-        struct stat held, now;
-        return fstat(fd_, &held) == 0 && stat(nativePath.c_str(), &now) == 0 && held.st_ino == now.st_ino &&
-               held.st_dev == now.st_dev;
+        return files::NamesOpenFile(fd_, nativePath);
     }
 
 private:

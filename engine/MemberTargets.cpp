@@ -131,10 +131,9 @@ void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKin
     if (const std::string member = MemberReachedIn(path, ownBase); !member.empty())
         Refuse(key, path, "the file " + member + " of the application " + ownBase);
     const std::string real = files::RealPathOf(path);
-    if (const std::string owner =
-            TemporarySetOwner(path).empty() ? TemporarySetOwner(real) : TemporarySetOwner(path);
-        !owner.empty())
-        Refuse(key, path, "a file of a temporary set of the application " + owner);
+    std::string owner = TemporarySetOwner(path);
+    if (owner.empty()) owner = TemporarySetOwner(real);
+    if (!owner.empty()) Refuse(key, path, "a file of a temporary set of the application " + owner);
     // An existing file named as a member is taken for one, wherever its template lies, unless the
     // writer knows its own files by what they hold; a writer that would make one pass for a member
     // takes no such name at all.
@@ -196,10 +195,8 @@ bool SameApplicationFiles(const std::string& targetBase, const std::string& sour
 }
 
 void RefuseSourceAsTarget(const std::string& targetBase, const std::string& sourceBase) {
-    if (!SameApplicationFiles(targetBase, sourceBase)) return;
-    throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
-                    std::string(kExportTargetKey) + " names " + targetBase +
-                        ", the application exported from (" + sourceBase + "): nothing is written to it");
+    if (SameApplicationFiles(targetBase, sourceBase))
+        Refuse(kExportTargetKey, targetBase, "the application exported from (" + sourceBase + ")");
 }
 
 std::string ApplicationOfMember(const std::string& path) {
@@ -212,10 +209,7 @@ std::string ApplicationOfMember(const std::string& path) {
 
 void RefuseApplicationMember(std::string_view key, const std::string& path) {
     const std::string application = ApplicationOfMember(path);
-    if (application.empty()) return;
-    throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
-                    std::string(key) + " names " + path + ", a file of the application " + application +
-                        ": nothing is written to it");
+    if (!application.empty()) Refuse(key, path, "a file of the application " + application);
 }
 
 }  // namespace jxaccess

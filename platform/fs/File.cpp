@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/fs/Path.h"
-#include "platform/fs/Reached.h"
 #include "platform/fs/SystemError.h"
 #include "platform/vb/Error.h"
 
@@ -44,23 +43,9 @@ File File::Open(std::string_view path, OpenMode mode, std::string_view source) {
 
 File File::OpenAsSpelled(std::string_view path, OpenMode mode, std::string_view source) {
     std::string native = NativePath(path);
-    // Never waits: a FIFO or a device opened without O_NONBLOCK holds the program until a peer
-    // comes. Only a regular file is kept open; anything else is refused by what the open reached.
-    const int fd = OpenRetrying(native, FlagsFor(mode) | O_NONBLOCK);
-    if (fd < 0) {
-        const int error = errno;
-        RefuseUnlessRegularOrMissing(native, source);
-        RaiseErrno(error, native, source);
-    }
-    File file(fd, std::move(native), std::string(source));
-    struct stat st;
-    const FileKind kind = fstat(fd, &st) == 0 ? KindOfMode(st.st_mode) : FileKind::Other;
-    if (kind != FileKind::Regular) {
-        const std::string text = NotAFileText(file.path_, kind);
-        file.Close();
-        throw vb::Error(vb::err::PathFileAccessError, std::string(source), text);
-    }
-    return file;
+    // Never waits on a FIFO or a device, and keeps only a regular file.
+    const int fd = OpenRegular(native, FlagsFor(mode), source);
+    return File(fd, std::move(native), std::string(source));
 }
 
 bool File::CanOpenForWriting(std::string_view path) {

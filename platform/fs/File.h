@@ -158,6 +158,9 @@ void placeNewFile(std::string_view from, std::string_view to, std::string_view s
 // reads from a handle); -1 when it cannot be opened or is no regular file. It never waits: a FIFO
 // put under the name is refused at once.
 int openRegularReadOnly(const std::string& nativePath);
+// True when `nativePath` (links followed) names the file open on `fd`: no other program put another
+// file under the name, or removed it, since it was opened.
+bool NamesOpenFile(int fd, const std::string& nativePath);
 // True when another handle (of this or another program) holds an exclusive lock on the file at
 // `nativePath`; false when it is free or missing.
 bool lockedByAnother(const std::string& nativePath);

@@ -218,6 +218,12 @@ int openRegularReadOnly(const std::string& nativePath) {
     return fd;
 }
 
+bool NamesOpenFile(int fd, const std::string& nativePath) {
+    struct stat open, named;
+    return fstat(fd, &open) == 0 && ::stat(nativePath.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
+           open.st_dev == named.st_dev;
+}
+
 std::string ReadFirstBytes(std::string_view path, size_t count) {
     try {
         return File::Open(path, OpenMode::Read).ReadAt(0, count);

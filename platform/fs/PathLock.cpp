@@ -10,9 +10,7 @@
 #include <utility>
 
 #include "platform/fs/Path.h"
-#include "platform/fs/Reached.h"
 #include "platform/fs/SystemError.h"
-#include "platform/vb/Error.h"
 
 namespace files {
 namespace {
@@ -38,12 +36,6 @@ int OpenOrMake(const std::string& path, bool& made) {
 // The note of a run beside the file: which file it is of, and where the run began.
 constexpr std::string_view kRunNotePrefix = ".jx-run-";
 
-bool Names(int fd, const std::string& path) {
-    struct stat open, named;
-    return fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
-           open.st_dev == named.st_dev;
-}
-
 }  // namespace
 
 LockedFile LockedFile::Hold(std::string_view path, std::string_view source) {
@@ -55,12 +47,9 @@ LockedFile LockedFile::Hold(std::string_view path, std::string_view source) {
         if (held.fd_ < 0) RaiseErrno(errno, held.path_, source);
         // Opened without waiting, and kept only when it is a regular file: a FIFO or a device
         // would hold the writer for good.
-        struct stat st;
-        if (fstat(held.fd_, &st) == 0 && !S_ISREG(st.st_mode)) {
-            held.Release();
-            throw vb::Error(vb::err::PathFileAccessError, std::string(source),
-                            NotAFileText(held.path_, KindOfMode(st.st_mode)));
-        }
+        const int fd = std::exchange(held.fd_, -1);
+        KeepOnlyRegular(fd, held.path_, source);
+        held.fd_ = fd;
         int locked;
         do {
             locked = ::flock(held.fd_, LOCK_EX);
@@ -155,7 +144,7 @@ bool LockedFile::TakeBackLeftRun() {
 }
 
 bool LockedFile::StillNamed() const {
-    return fd_ >= 0 && Names(fd_, path_);
+    return fd_ >= 0 && NamesOpenFile(fd_, path_);
 }
 
 void LockedFile::Raise(int errnoValue) const {
@@ -178,14 +167,7 @@ std::string LockedFile::ReadAt(int64_t offset, size_t length) const {
 
 void LockedFile::Append(std::string_view bytes) {
     if (const int fault = StepFaultForTesting(FileStep::Write, path_)) Raise(fault);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Raise(errno);
-        if (n == 0) Raise(ENOSPC);
-        done += static_cast<size_t>(n);
-    }
+    if (const int error = WriteFully(fd_, bytes)) Raise(error);
 }
 
 void LockedFile::CutTo(int64_t size) {

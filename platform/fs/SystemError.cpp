@@ -1,5 +1,6 @@
 #include "platform/fs/SystemError.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "platform/fs/Path.h"
+#include "platform/fs/Reached.h"
 #include "platform/vb/Error.h"
 
 namespace files {
@@ -126,6 +128,40 @@ int SyncFile(int fd, const std::string& nativePath) {
     if (const int fault = StepFaultForTesting(FileStep::Flush, nativePath)) return fault;
     if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return errno;
     return 0;
+}
+
+int WriteFully(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+void KeepOnlyRegular(int fd, const std::string& nativePath, std::string_view source) {
+    struct stat st;
+    const FileKind kind = fstat(fd, &st) == 0 ? KindOfMode(st.st_mode) : FileKind::Other;
+    if (kind == FileKind::Regular) return;
+    ::close(fd);
+    throw vb::Error(vb::err::PathFileAccessError, std::string(source), NotAFileText(nativePath, kind));
+}
+
+int OpenRegular(const std::string& nativePath, int flags, std::string_view source, unsigned mode) {
+    int fd;
+    do {
+        fd = ::open(nativePath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int error = errno;
+        RefuseUnlessRegularOrMissing(nativePath, source);
+        RaiseErrno(error, nativePath, source);
+    }
+    KeepOnlyRegular(fd, nativePath, source);
+    return fd;
 }
 
 }  // namespace files

@@ -32,5 +32,15 @@ int CutFileTo(int fd, int64_t size);
 // Syncs the file at `nativePath` to its disk, after the fault a test installed for this flush.
 // Devices and pipes cannot be synced; that is no failure of the data written.
 int SyncFile(int fd, const std::string& nativePath);
+// Writes all of `bytes` at the file's end (a descriptor opened with O_APPEND) or its position; a
+// write that takes nothing is a full disk (ENOSPC).
+int WriteFully(int fd, std::string_view bytes);
+
+// Opens `nativePath` with `flags` (O_CLOEXEC and O_NONBLOCK added, so that a FIFO or a device never
+// holds the program) and keeps the descriptor only when it is of a regular file. Raises the file
+// layer's error, or 75 with NotAFileText for what is no regular file.
+int OpenRegular(const std::string& nativePath, int flags, std::string_view source, unsigned mode = 0666);
+// Closes `fd` and raises 75 with NotAFileText when it is open on no regular file.
+void KeepOnlyRegular(int fd, const std::string& nativePath, std::string_view source);
 
 }  // namespace files

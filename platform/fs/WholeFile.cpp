@@ -9,9 +9,7 @@
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
-#include "platform/fs/Reached.h"
 #include "platform/fs/SystemError.h"
-#include "platform/vb/Error.h"
 
 namespace files {
 
@@ -100,28 +98,10 @@ void AppendAllBytes(std::string_view path, std::string_view bytes, std::string_v
     // each add their bytes at the end and never overwrite one another.
     const std::string native = resolve(path);
     if (int fault = StepFaultForTesting(FileStep::Write, native)) RaiseErrno(fault, native, source);
-    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) {
-        const int error = errno;
-        RefuseUnlessRegularOrMissing(native, source);
-        RaiseErrno(error, native, source);
-    }
-    struct stat st;
-    if (const FileKind kind = fstat(fd, &st) == 0 ? KindOfMode(st.st_mode) : FileKind::Other;
-        kind != FileKind::Regular) {
+    const int fd = OpenRegular(native, O_WRONLY | O_CREAT | O_APPEND, source);
+    if (const int error = WriteFully(fd, bytes)) {
         ::close(fd);
-        throw vb::Error(vb::err::PathFileAccessError, std::string(source), NotAFileText(native, kind));
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            ::close(fd);
-            RaiseErrno(error, native, source);
-        }
-        done += static_cast<size_t>(n);
+        RaiseErrno(error, native, source);
     }
     if (::close(fd) != 0) RaiseErrno(errno, native, source);
 }

@@ -6,12 +6,12 @@
 namespace viewer {
 namespace {
 
-constexpr std::string_view kOutputFileKey = "Output file";
+constexpr std::string_view kSavedFileKey = "Output file";
 
 }  // namespace
 
 void ReplaceOutputFile(const std::string& path, std::string_view bytes, std::string_view source) {
-    jxaccess::RefuseOutputFile(kOutputFileKey, path);
+    jxaccess::RefuseOutputFile(kSavedFileKey, path);
     files::replaceFile(path, bytes, source);
 }
 
