@@ -153,6 +153,11 @@ void RefuseOutputFile(std::string_view key, const std::string& path) {
     RefuseWriteTarget(key, path, nullptr, "", MemberNames::Reserved);
 }
 
+void RefuseUnlinkedOutputFile(std::string_view key, const std::string& path) {
+    RefuseOutputFile(key, path);
+    if (files::IsLink(path)) Refuse(key, path, "a symbolic link");
+}
+
 void RefuseTransactionFileTarget(const std::string& path, const std::string& ownBase) {
     // Transaction lines are told from every file of an application by what they hold.
     RefuseWriteTarget(kTransactionFileKey, path, IsTransactionText, ownBase, MemberNames::KnownByContent);

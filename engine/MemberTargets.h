@@ -55,6 +55,11 @@ void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKin
 // a member included) nor of the system's, and of one name.
 void RefuseOutputFile(std::string_view key, const std::string& path);
 
+// The same for a file a program empties or appends to by its name alone (a log, the empty sample
+// files of a capture): the name is no link either, which would carry the bytes into whatever file
+// it leads to, a user's among them.
+void RefuseUnlinkedOutputFile(std::string_view key, const std::string& path);
+
 // The same for the transaction file of the application at `ownBase`.
 void RefuseTransactionFileTarget(const std::string& path, const std::string& ownBase = "");
 

@@ -4,16 +4,19 @@
 
 #include "engine/ApplicationSet.h"
 #include "engine/Leftovers.h"
+#include "engine/MemberTargets.h"
 #include "engine/RewriteLocks.h"
 #include "merge/ApplicationFiles.h"
 #include "merge/DataWriter.h"
 #include "merge/MergeFile.h"
 #include "merge/MergeState.h"
 #include "merge/MergeWindow.h"
+#include "merge/Startup.h"
 #include "merge/TemplateWriter.h"
 #include "merge/WriterFailure.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
 
 namespace jxmerge {
 namespace {
@@ -24,6 +27,8 @@ std::string TemporaryBesideTarget(const std::string& templateFile) {
     return jxaccess::FreeTemporarySet(jxaccess::ApplicationBaseOf(templateFile), jxaccess::kMergedSetPrefix);
 }
 
+constexpr std::string_view kMergeFileKey = "Merge file";
+
 // Writes under the temporary name, then puts the set in place, holding the target's write lock
 // from before the writers start until the exchange has ended. TemplateFile is restored however the
 // writers end.
@@ -33,6 +38,8 @@ bool WriteAndReplace(bool withData, bool withMergeFile) {
     std::string temporaryBase;
     jxaccess::RewriteLocks target;
     try {
+        RefuseSourceAsMergeTarget(kept);
+        if (withMergeFile) jxaccess::RefuseOutputFile(kMergeFileKey, m.MergeFile);
         target.Hold(kept);
         temporaryBase = TemporaryBesideTarget(kept);
         m.TemplateFile = temporaryBase + ".jxt";
@@ -66,6 +73,15 @@ bool SaveSequence(const char* procedure, bool withData, bool withMergeFile) {
 }
 
 }  // namespace
+
+void RefuseSourceAsMergeTarget(const std::string& templateFile) {
+    const std::string target = jxaccess::ApplicationBaseOf(templateFile);
+    for (const AccessInfoPtr& source : Merge().Sources)
+        if (jxaccess::SameApplicationFiles(target, jxaccess::ApplicationBaseOf(source->Filename)))
+            throw vb::Error(vb::err::PathFileAccessError, kProgramName,
+                            "The merge target " + templateFile + " is its own source " + source->Filename +
+                                ": nothing is written.");
+}
 
 bool WriteNEwMErgeApplication() {
     return SaveSequence("WriteNEwMErgeApplication", true, true);

@@ -1,5 +1,11 @@
 #include "popup/ExcelExport.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "engine/MemberTargets.h"
+#include "platform/fs/File.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Ui.h"
@@ -18,6 +24,34 @@ inline constexpr std::string_view kMissingFields =
     "Source Popup for exprt must contain at least one Field in order to export";
 inline constexpr std::string_view kMissingFieldsTitle = "Error Missing Fields";
 inline constexpr std::string_view kMissingPointer = "missing pointer";
+inline constexpr std::string_view kWorkbookKey = "Export To Excel";
+
+// True when the file the name reaches exists and nobody may write it: the user's to keep.
+bool ReadOnly(const std::string& path) {
+    struct stat reached {};
+    return ::stat(files::resolve(path).c_str(), &reached) == 0 && (reached.st_mode & 0222) == 0;
+}
+
+// The chosen name takes the rule of every file a user names for a program's output (no file of an
+// application nor of the system, no FIFO, no folder, of one name), and a read-only file is not
+// replaced.
+void RefuseWorkbookTarget(const std::string& path) {
+    jxaccess::RefuseOutputFile(kWorkbookKey, path);
+    if (ReadOnly(path))
+        throw vb::Error(
+            vb::err::PathFileAccessError, std::string(kImportModule),
+            std::string(kWorkbookKey) + " names " + path + ", a read-only file: nothing is written to it");
+}
+
+// Why the write failed, in the user's words: the file layer's description, the system's reason for a
+// failed rename, or what the failure says.
+std::string ReasonOf(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const vb::Error*>(&failure))
+        return error->Description().empty() ? vb::StandardDescription(error->Number()) : error->Description();
+    if (const auto* system = dynamic_cast<const std::filesystem::filesystem_error*>(&failure))
+        return system->code().message();
+    return failure.what();
+}
 
 std::string Value(PopupItem& item, int32_t d) {
     auto& values = *item.Values();
@@ -79,13 +113,19 @@ void BuildExcelArray(PopupClass& popup, PopupItem& item, ExportArray& array, int
 
 bool ExportDatatoExcel(const ExportArray& array, const std::string& path, WorkbookWriter& writer) {
     trace::DebugPrint(kImportModule, "ExportDatatoExcel", "Start");
+    try {
+        RefuseWorkbookTarget(path);
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, "Error");
+        return false;
+    }
     StartStage("Copying Data to Excel", 2);
     try {
         ui::CurrentProgress().Step(1);
         writer.Write(path, array);
-    } catch (const vb::Error& e) {
-        ui::MsgBox("The workbook " + path + " could not be written: " + e.Description(), ui::vbOKOnly,
-                   "Error");
+    } catch (const std::exception& e) {
+        ui::MsgBox("The workbook " + path + " could not be written: " + ReasonOf(e),
+                   ui::vbOKOnly | ui::vbExclamation, "Error");
         return false;
     }
     ui::CurrentProgress().Step(2);

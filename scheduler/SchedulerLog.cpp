@@ -9,6 +9,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "scheduler/JXScheduler.h"
+#include "scheduler/LogFileTarget.h"
 #include "scheduler/ScheduleValues.h"
 
 namespace sched {
@@ -56,8 +57,10 @@ std::string TaskRecord(const JXTask& t) {
 
 constexpr unsigned kSchedulerLogOwnerOnly = 0600;
 
-// Appends to the log file; a new one is readable by its owner only.
+// Appends to the log file; a new one is readable by its owner only. A file the log may not go to
+// takes no line.
 void AppendToLog(const std::string& path, const std::string& bytes) {
+    RefuseLogFile(path);
     if (!files::exists(path)) ini::CreateEmptyWithMode(path, kSchedulerLogOwnerOnly);
     files::AppendAllBytes(path, bytes, "JXScheduler Class");
 }

@@ -20,6 +20,9 @@ namespace jxcapture {
 namespace {
 
 constexpr const char* kSettingsFileSource = "JXRS232";
+constexpr std::string_view kSettingsFileKey = "Settings file";
+// The empty files a save makes beside the settings file, one per field and sample.
+constexpr std::string_view kSampleFileKey = "Sample file";
 constexpr const char* kDeviceSection = "[JXRS232]";
 constexpr const char* kFieldSection = "[FIELD]";
 constexpr size_t kKeyWidth = 13;
@@ -192,10 +195,14 @@ void JXRS232::SaveConfiguration() const {
         std::vector<std::string> more = FieldLines(*field);
         lines.insert(lines.end(), more.begin(), more.end());
     }
-    jxaccess::RefuseOutputFile("Settings file", FileName);
+    // Every name is checked before anything is written: a refused sample file leaves the settings
+    // file as it was too.
+    const std::vector<std::string> samples = SampleFileNames();
+    jxaccess::RefuseOutputFile(kSettingsFileKey, FileName);
+    for (const std::string& sample : samples) jxaccess::RefuseUnlinkedOutputFile(kSampleFileKey, sample);
     files::replaceFile(FileName, files::JoinLines(lines), kSettingsFileSource);
 
-    for (const std::string& sample : SampleFileNames()) files::WriteAllBytes(sample, "", kSettingsFileSource);
+    for (const std::string& sample : samples) files::WriteAllBytes(sample, "", kSettingsFileSource);
 }
 
 std::vector<std::string> JXRS232::SampleFileNames() const {

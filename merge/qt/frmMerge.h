@@ -126,6 +126,8 @@ private:
     // New without the unsaved-changes question.
     void StartNewMerge();
     bool MayReplace(const std::string& templatePath);
+    // False, after a message naming both, when the template would be one of the merge's sources.
+    bool MayBeTarget(const std::string& templatePath);
     void BuildMenus();
     void BuildToolbar();
     void BuildPanes();

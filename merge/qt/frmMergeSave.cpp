@@ -15,6 +15,7 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
 #include "select/JXselect.h"
 
 namespace jxmerge::qt {
@@ -62,6 +63,16 @@ bool frmMerge::MayReplace(const std::string& templatePath) {
     return allowed;
 }
 
+bool frmMerge::MayBeTarget(const std::string& templatePath) {
+    try {
+        RefuseSourceAsMergeTarget(templatePath);
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, kProgramTitle);
+        return false;
+    }
+    return true;
+}
+
 bool frmMerge::SaveDialog() {
     WindowTrace("SaveDialog");
     MergeState& m = Merge();
@@ -75,6 +86,7 @@ bool frmMerge::SaveDialog() {
         // The suite writes ".jxt"; an upper-case one from elsewhere is the same application.
         const std::string templatePath = folder + base + ".jxt";
         const std::string upperPath = folder + base + ".JXT";
+        if (!MayBeTarget(templatePath)) continue;
         if (files::exists(templatePath) || files::exists(upperPath)) {
             if (!MayReplace(files::exists(templatePath) ? templatePath : upperPath)) continue;
             const bool merge = files::exists(path);

@@ -247,6 +247,39 @@ TEST_F(CommandLineTest, TheProgramMergesWithoutADisplay) {
     }
 }
 
+// A merge file whose one source is the application of its own name, however the name reaches it
+// (the same name, another letter case, a linked folder): the program names the source, ends with
+// status 1 and leaves the template, the data file and the merge file as they were.
+TEST_F(CommandLineTest, TheProgramMergesNoApplicationOntoItself) {
+    struct Case {
+        std::string name, mergeFile;
+    };
+    const Case cases[] = {
+        {"the same name", "own/Line1.mrg"},
+        {"another letter case", "own/LINE1.mrg"},
+        {"a linked folder", "linked/Line1.mrg"},
+    };
+    std::filesystem::create_directories(Path("own"));
+    const std::string source = CreateApplication(
+        "own/Line1", "Line1", kTemp, {{"2005-01-02", "08:00:00", {5.0}}, {"2005-01-02", "09:00:00", {6.5}}});
+    std::filesystem::create_directory_symlink(Path("own"), Path("linked"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string mergeFile = Path(c.mergeFile);
+        files::WriteAllBytes(mergeFile, "[APPLICATION]\r\n   FILEPATH     = " + source +
+                                            "\r\n   ALIAS        = L1\r\n   VERSION      = 5\r\n");
+        const auto before = Contents(Path("own"));
+        const ProgramRun run = RunMerge({mergeFile}, Path("errors.txt"));
+        EXPECT_EQ(run.status, 1) << run.errors;
+        EXPECT_NE(run.errors.find("is its own source " + source + ": nothing is written"), std::string::npos)
+            << run.errors;
+        EXPECT_TRUE(Contents(Path("own")) == before);
+        EXPECT_EQ(Records(source),
+                  (std::vector<std::string>{"05-01-02|08:00:00|5.00", "05-01-02|09:00:00|6.50"}));
+        std::filesystem::remove(mergeFile);
+    }
+}
+
 // The add program adding a record to the target while a command-line merge writes the target's new
 // set: it waits for the merge's exchange and adds to the files put in place, or says why not; never
 // a success with its record gone. The merge also stays a while with the new data file in place and

@@ -4,8 +4,10 @@
 #include "merge/MergeFile.h"
 #include "merge/SaveSequence.h"
 #include "merge/tests/MergeFixture.h"
+#include "platform/registry/Registry.h"
 #include "platform/ui/Progress.h"
 #include "testing/FileStepFaults.h"
+#include "testing/MemberFiles.h"
 
 namespace jxmerge::testing {
 namespace {
@@ -191,6 +193,46 @@ TEST_F(SaveSequenceTest, WindowModeDisablesTheWindowWhileItWrites) {
     ASSERT_TRUE(WriteNEwMErgeApplication());
     EXPECT_EQ(window.calls,
               (std::vector<std::string>{"Progress shown", "Disable", "Progress unloaded", "Enable"}));
+}
+
+// Saving a merge under the name of one of its sources, however the name reaches it, or with a merge
+// file that is a file of an application or of the system: the message names it and no file changes.
+TEST_F(SaveSequenceTest, ATargetThatIsASourceOrAMergeFileOfTheSystemIsRefusedWithNothingWritten) {
+    std::filesystem::create_directory_symlink(temp.path(), temp / "linked");
+    std::filesystem::create_directory(temp / "sub");
+    const std::string store = registry::StoreFile();
+    files::WriteAllBytes(store, "[HKEY_CURRENT_USER]\r\n");
+    std::filesystem::create_symlink(store, temp / "Store.mrg");
+    files::WriteAllBytes(Path("tbl.ypd"), std::string(40, '\x03'));
+    struct Case {
+        std::string templateFile, mergeFile, shown;
+    };
+    const Case cases[] = {
+        {Path("l1.jxt"), Path("l1.mrg"),
+         "The merge target " + Path("l1.jxt") + " is its own source " + Path("l1.jxt")},
+        {Path("L1.JXT"), Path("L1.mrg"),
+         "The merge target " + Path("L1.JXT") + " is its own source " + Path("l1.jxt")},
+        {Path("linked/l2.jxt"), Path("linked/l2.mrg"), "is its own source " + Path("l2.jxt")},
+        {Path("sub/../l2.jxt"), Path("sub/../l2.mrg"), "is its own source " + Path("l2.jxt")},
+        {Path("Line.jxt"), Path("Store.mrg"),
+         "Merge file names " + Path("Store.mrg") + ", the settings store"},
+        {Path("Line.jxt"), Path("tbl.ypd"), "Merge file names " + Path("tbl.ypd") + ", a popup table"},
+        {Path("Line.jxt"), Path("l1.jxd"),
+         "Merge file names " + Path("l1.jxd") + ", a file of the application"},
+    };
+    const auto before = jxtest::FilesBelow(temp.path());
+    Merge().Interactive = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateFile + " " + c.mergeFile);
+        ui::headless::Clear();
+        Merge().TemplateFile = c.templateFile;
+        Merge().MergeFile = c.mergeFile;
+        EXPECT_FALSE(WriteNEwMErgeApplication());
+        const auto& log = ui::headless::Log();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].prompt.find(c.shown), std::string::npos) << log[0].prompt;
+        EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp.path())), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

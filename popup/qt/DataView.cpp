@@ -170,7 +170,7 @@ void PopupControlEdit::Sort_Tree() {
 std::vector<uint64_t> PopupControlEdit::DataViewIdentities() const {
     std::vector<uint64_t> identities;
     const jxgrid::GridModel& model = DataGrid->Model();
-    for (int r = kTitleRow; r < model.Rows(); ++r)
+    for (int r = kFirstItemRow; r < model.Rows(); ++r)
         identities.push_back(static_cast<uint64_t>(vb::CDbl(model.RowData(r))));
     return identities;
 }

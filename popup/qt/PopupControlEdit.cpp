@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <exception>
+#include <functional>
 
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/Ui.h"
 #include "popup/EditorSave.h"
 #include "popup/WorkbookFile.h"
 
@@ -44,6 +47,19 @@ jxgrid::Grid* EditGrid(const char* name, QWidget* parent) {
     return grid;
 }
 
+// Runs a button's command: whatever fails in it is shown and the editor goes on, as no failure may
+// end the program from an event of the window.
+void RunCommand(std::string_view command, const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        trace::DebugPrint(kControlModule, command, e.what());
+        ui::MsgBox(std::string(command) + " failed: " + e.what(), ui::vbOKOnly | ui::vbCritical, "Error");
+    } catch (...) {
+        ui::MsgBox(std::string(command) + " failed.", ui::vbOKOnly | ui::vbCritical, "Error");
+    }
+}
+
 }  // namespace
 
 PopupControlEdit::PopupControlEdit(QWidget* parent) : QWidget(parent) {
@@ -59,11 +75,14 @@ PopupControlEdit::PopupControlEdit(QWidget* parent) : QWidget(parent) {
     cmdImport->setToolTip("Imports Data from the Currently Active Sheet in Excel");
     cmdExport = Button("cmdExport", "Export To Excel", fraImportExport);
     cmdExport->setToolTip("Exports Data to a new Sheet in the Current Excel Document");
-    connect(cmdImport, &QPushButton::clicked, this,
-            [this] { popup::ImportFromExcel(*this, popup::CurrentPopup()); });
+    connect(cmdImport, &QPushButton::clicked, this, [this] {
+        RunCommand("Import From Excel", [this] { popup::ImportFromExcel(*this, popup::CurrentPopup()); });
+    });
     connect(cmdExport, &QPushButton::clicked, this, [this] {
-        popup::WorkbookFileWriter writer;
-        popup::ExportPopup(*this, popup::CurrentPopup(), writer);
+        RunCommand("Export To Excel", [this] {
+            popup::WorkbookFileWriter writer;
+            popup::ExportPopup(*this, popup::CurrentPopup(), writer);
+        });
     });
 
     BuildDataControls();

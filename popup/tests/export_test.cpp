@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "popup/ExcelExport.h"
@@ -15,10 +19,12 @@ class MemoryWriter : public popup::WorkbookWriter {
 public:
     void Write(const std::string& path, const popup::ExportArray& cells) override {
         if (fail) throw vb::Error(vb::err::PermissionDenied);
+        if (failure) std::rethrow_exception(failure);
         written = cells;
         writtenPath = path;
     }
     bool fail = false;
+    std::exception_ptr failure;
     popup::ExportArray written;
     std::string writtenPath;
 };
@@ -121,6 +127,34 @@ TEST_F(Export, MissingLevelsOrFieldsAndAFailedWriteAreReported) {
     EXPECT_EQ(shown[1].title, "Error Missing Fields");
     EXPECT_EQ(shown[3].title, "Error");
     EXPECT_NE(shown[3].prompt.find("/out/book.xlsx"), std::string::npos);
+}
+
+// Whatever the writer fails with (the file layer, a rename the system refuses, anything else), the
+// export shows the file and the reason and answers false; nothing is opened as written.
+TEST_F(Export, EveryFailureOfTheWriterIsShownWithItsReason) {
+    const struct Case {
+        std::exception_ptr failure;
+        std::string reason;
+    } cases[] = {
+        {std::make_exception_ptr(vb::Error(vb::err::DiskFull)), "Disk full"},
+        {std::make_exception_ptr(
+             std::filesystem::filesystem_error("rename", "/out/.jxbook", "/out/book.xlsx",
+                                               std::make_error_code(std::errc::operation_not_permitted))),
+         "Operation not permitted"},
+        {std::make_exception_ptr(std::runtime_error("no room for the sheet")), "no room for the sheet"},
+    };
+    popup::PopupClass popup;
+    Build(popup, "One", {"Answer"}, {{"Text", 10}}, {{"01", {"Yes"}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ui::headless::Clear();
+        writer.failure = c.failure;
+        EXPECT_FALSE(Run(popup));
+        const auto& shown = ui::headless::Log();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].kind, "MsgBox");
+        EXPECT_EQ(shown[1].prompt, "The workbook /out/book.xlsx could not be written: " + c.reason);
+    }
 }
 
 TEST_F(Export, CancelledFileChoiceOrFailedDesignCheckWritesNothing) {

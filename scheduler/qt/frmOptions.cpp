@@ -16,8 +16,11 @@
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Rounding.h"
+#include "platform/vb/Strings.h"
 #include "scheduler/FileDialogs.h"
+#include "scheduler/LogFileTarget.h"
 #include "scheduler/qt/BoldFont.h"
 #include "scheduler/qt/ProgramPath.h"
 #include "scheduler/qt/RegistryEdit.h"
@@ -205,8 +208,13 @@ void frmOptions::OKButton_Click() {
         return;
     }
     if (chkLog_->isChecked()) {
+        const std::string path = jxqt::ToAnsi(txtLogFile_->text());
+        if (!LogFileAccepted(path)) {
+            txtLogFile_->setFocus();
+            return;
+        }
         s.LogToFile = true;
-        s.LogFilePath = jxqt::ToAnsi(txtLogFile_->text());
+        s.LogFilePath = path;
         if (txtLogFile_->text().trimmed().isEmpty()) {
             ui::MsgBox(kBlankLogPath, ui::vbOKOnly, kTitle);
             txtLogFile_->setFocus();
@@ -224,6 +232,17 @@ void frmOptions::OKButton_Click() {
     tmrComsrv_.setInterval(s.TimerInterval);
     trace::DebugPrint("fmrOptions", "OKButton_Click", "Options Saved");
     close();
+}
+
+bool frmOptions::LogFileAccepted(const std::string& path) {
+    if (vb::Trim(path).empty()) return true;
+    try {
+        sched::RefuseLogFile(path);
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, kTitle);
+        return false;
+    }
+    return true;
 }
 
 void frmOptions::OpenPicker(bool logColumns) {

@@ -33,6 +33,8 @@ private:
     void chkLog_Click();
     void cmdOpen_Click();
     void OKButton_Click();
+    // False, after a message naming the file and why, when the log may not be written at `path`.
+    bool LogFileAccepted(const std::string& path);
     void OpenPicker(bool logColumns);
 
     sched::JXScheduler& scheduler_;

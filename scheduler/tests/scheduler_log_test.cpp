@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/fs/File.h"
+#include "platform/registry/Registry.h"
 #include "platform/vb/DateTime.h"
 #include "scheduler/testing/SchedulerWorld.h"
+#include "testing/MemberFiles.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -112,6 +116,62 @@ TEST_F(SchedulerLog, MissingFolderShowsTheReasonAndTheRunGoesOn) {
     EXPECT_EQ(world.log.rows[2].back, 192u);
     EXPECT_EQ(world.log.rows[2].cells[2].rfind("Error Writing Log File " + S().LogFilePath + ": ", 0), 0u);
     EXPECT_FALSE(std::filesystem::exists(folder / "none"));
+}
+
+// The files a log must never go to, beside a new one it may: each refused one keeps its bytes, every
+// task start and error says in a red row why the line was not written, and the run goes on.
+TEST_F(SchedulerLog, ALogFileOfAnApplicationOrOfTheSystemTakesNoLine) {
+    jxtest::WriteEveryMember(folder, "apps/Line1");
+    jxtest::WriteEveryMember(folder, "other/Real");
+    folder.Write("other/tbl.ypd", std::string(40, '\x03'));
+    folder.Write("home/notes.txt", "my notes\r\n");
+    const std::string store = registry::StoreFile();
+    folder.Write(std::filesystem::relative(store, folder.path()).string(), "[HKEY_CURRENT_USER]\r\n");
+    std::filesystem::create_directories(folder / "program");
+    std::filesystem::create_symlink(folder / "home/notes.txt", folder / "program/JXScheduler.LOG");
+    std::filesystem::create_hard_link(folder / "other/Real.jxd", folder / "program/hard.log");
+    ASSERT_EQ(mkfifo((folder / "program/pipe.log").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "program/folder.log");
+    const struct Case {
+        std::string path, why;
+    } cases[] = {
+        {(folder / "other/Real.jxd").string(), "a file of the application"},
+        {(folder / "apps/Line1.jxd").string(), "a file of the application"},
+        {(folder / "apps/LINE1.JXT").string(), "a file of the application"},
+        {(folder / "apps/New.jxd").string(), "named as a file of an application"},
+        {store, "the settings store"},
+        {(folder / "other/tbl.ypd").string(), "a popup table"},
+        {(folder / "program/JXScheduler.LOG").string(), "a symbolic link"},
+        {(folder / "program/hard.log").string(), "other names"},
+        {(folder / "program/pipe.log").string(), "a FIFO"},
+        {(folder / "program/folder.log").string(), "a folder"},
+    };
+    const auto before = jxtest::FilesBelow(folder.path());
+    S().LogToFile = true;
+    JXTask& task = Task();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        world.log.rows.resize(1);
+        S().LogFilePath = c.path;
+        alarm(30);
+        S().LogTaskMessage(task);
+        S().LogErrorMessage("Pump stopped");
+        alarm(0);
+        ASSERT_EQ(world.log.Rows(), 5);
+        for (const int row : {2, 4}) {
+            const std::string& shown = world.log.rows[row].cells[2];
+            EXPECT_EQ(shown.rfind("Error Writing Log File " + c.path + ": Log file names " + c.path, 0), 0u)
+                << shown;
+            EXPECT_NE(shown.find(c.why), std::string::npos) << shown;
+            EXPECT_EQ(world.log.rows[row].back, 192u);
+        }
+        EXPECT_EQ(world.log.rows[3].cells[2], "Pump stopped");
+    }
+    EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(folder.path())), std::vector<std::string>{});
+
+    S().LogFilePath = (folder / "program/run.log").string();
+    S().LogErrorMessage("Pump stopped");
+    EXPECT_EQ(files::ReadAllBytes(S().LogFilePath).substr(20), "Pump stopped\r\n");
 }
 
 TEST_F(SchedulerLog, RepaintWithThreeColumns) {

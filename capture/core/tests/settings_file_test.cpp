@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "capture/core/JXRS232.h"
 #include "platform/fs/File.h"
+#include "platform/registry/Registry.h"
 #include "platform/vb/Error.h"
+#include "testing/MemberFiles.h"
 #include "testing/TempFolder.h"
 
 namespace jxcapture {
@@ -278,6 +282,60 @@ TEST_F(CaptureSettingsFileTest, ASampleFileThatCannotBeMadeFailsTheSave) {
     std::filesystem::create_directory(dir_ / "Weight.1");
     config.FileName = PathOf("Scale.INI");
     EXPECT_THROW(config.SaveConfiguration(), vb::Error);
+}
+
+// A sample file's name that reaches a file of an application or of the system, a user's file through
+// a link, or what is no file stops the save before anything is written: the settings file is not
+// made and every file keeps its bytes.
+TEST_F(CaptureSettingsFileTest, ASampleFileOfAnApplicationOrOfTheSystemIsNeverEmptied) {
+    jxtest::WriteEveryMember(folder_, "apps/Line1");
+    folder_.Write("apps/tbl.ypd", std::string(40, '\x03'));
+    folder_.Write("home/notes.txt", "my notes\r\n");
+    const std::string store = registry::StoreFile();
+    folder_.Write(std::filesystem::relative(store, folder_.path()).string(), "[HKEY_CURRENT_USER]\r\n");
+    const struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> place;
+        const char* why;
+    } cases[] = {
+        {"a link to an application's data file",
+         [&](const auto& at) { std::filesystem::create_symlink(folder_ / "apps/Line1.jxd", at); },
+         "a file of the application"},
+        {"a hard link to an application's template",
+         [&](const auto& at) { std::filesystem::create_hard_link(folder_ / "apps/Line1.jxt", at); },
+         "a file that has other names"},
+        {"a link to the settings store", [&](const auto& at) { std::filesystem::create_symlink(store, at); },
+         "the settings store"},
+        {"a link to a popup table",
+         [&](const auto& at) { std::filesystem::create_symlink(folder_ / "apps/tbl.ypd", at); },
+         "a popup table"},
+        {"a link to a user's file",
+         [&](const auto& at) { std::filesystem::create_symlink(folder_ / "home/notes.txt", at); },
+         "a symbolic link"},
+        {"a FIFO", [](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, "a FIFO, not a file"},
+    };
+    JXRS232 config;
+    config.MaxSamples = 2;
+    config.DeviceFields()->Add("", "Weight", "", "", 0, false, 0, 0, 0, 0);
+    config.FileName = PathOf("Scale.INI");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.place(dir_ / "Weight.2");
+        const auto before = jxtest::FilesBelow(folder_.path());
+        try {
+            config.SaveConfiguration();
+            ADD_FAILURE() << "saved";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Description().rfind("Sample file names " + PathOf("Weight.2") + ", " + c.why, 0), 0u)
+                << e.Description();
+        }
+        EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(folder_.path())),
+                  std::vector<std::string>{});
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "Scale.INI"));
+        std::filesystem::remove(dir_ / "Weight.2");
+    }
+    config.SaveConfiguration();
+    EXPECT_EQ(folder_.Read("cfg/Weight.2"), "");
 }
 
 TEST_F(CaptureSettingsFileTest, LoadingLocatesEachAnchorInTheBuffer) {

@@ -7,6 +7,8 @@
 #include "merge/qt/frmMerge.h"
 #include "merge/qt/tests/WindowFixture.h"
 #include "platform/qt/KeyedTree.h"
+#include "platform/qt/QtDialogs.h"
+#include "testing/MemberFiles.h"
 
 namespace jxmerge::testing {
 namespace {
@@ -68,6 +70,31 @@ TEST_F(SaveTest, SavingOverAnApplicationThatIsNoMergeAsksAndNoShowsTheDialogAgai
         EXPECT_TRUE(Merge().MergeFile.empty());
         std::filesystem::remove(Path(std::string("other") + extension));
     }
+}
+
+// A name that reaches the merge's own source, in any letter case or through a linked folder, is
+// refused before any question: the message names both, the dialog comes again and nothing is written.
+TEST_F(SaveTest, SavingOntoItsOwnSourceIsRefusedAndTheDialogComesAgain) {
+    std::filesystem::create_directory_symlink(temp.path(), temp / "linked");
+    const auto before = jxtest::FilesBelow(temp.path());
+    for (const std::string name : {"line1.mrg", "LINE1.mrg", "linked/line1.mrg"}) {
+        SCOPED_TRACE(name);
+        ui::headless::Clear();
+        ui::headless::QueueAnswer(ui::Answer::Text(Path(name)));
+        ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));
+        EXPECT_FALSE(window->SaveMergeAndData());
+        EXPECT_EQ(Asked(), (std::vector<std::string>{"SaveFile", "MsgBox VE Ruzuz", "SaveFile"}));
+        const std::string shown = ui::headless::Log()[1].prompt;
+        EXPECT_NE(shown.find(" is its own source " + Path("line1.jxt") + ": nothing is written"),
+                  std::string::npos)
+            << shown;
+        EXPECT_TRUE(Merge().MergeFile.empty());
+        EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp.path())), std::vector<std::string>{});
+    }
+    const auto box =
+        jxqt::MakeMessageBox(ui::headless::Log()[1].prompt, ui::vbOKOnly | ui::vbExclamation, "VE Ruzuz");
+    box->show();
+    Screenshot(*box, "merge_save_onto_own_source.png");
 }
 
 TEST_F(SaveTest, SavingOverAMergeAsksWhetherToOverwriteAndYesGoesOn) {

@@ -12,58 +12,19 @@
 #include <thread>
 #include <vector>
 
+#include "scheduler/qt/tests/SchedulerProgram.h"
 #include "testing/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Whether `done` came true within `seconds`, looked at every `step`.
-template <typename Done>
-bool Within(double seconds, Done done, std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(step);
-    }
-    return true;
-}
+using sched::qt::testing::StartScheduler;
+using sched::qt::testing::Within;
 
 bool HasFileEndingWith(const fs::path& folder, const std::string& tail) {
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().string().ends_with(tail)) return true;
     return false;
-}
-
-// The program started offscreen with its folders, its lock and its server in `temp`.
-pid_t StartScheduler(const jxtest::TempFolder& temp) {
-    for (const char* folder : {"program", "system", "config", "runtime", "tmp"})
-        fs::create_directory(temp / folder);
-    fs::permissions(temp / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    std::vector<std::string> settings = {"JX_PROGRAM_DIR=" + (temp / "program").string(),
-                                         "JX_SYSTEM_DIR=" + (temp / "system").string(),
-                                         "JX_REGISTRY=" + (temp / "registry.txt").string(),
-                                         "XDG_CONFIG_HOME=" + (temp / "config").string(),
-                                         "XDG_RUNTIME_DIR=" + (temp / "runtime").string(),
-                                         "TMPDIR=" + (temp / "tmp").string(),
-                                         "QT_QPA_PLATFORM=offscreen"};
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
-        bool replaced = false;
-        for (const std::string& s : settings) replaced = replaced || s.starts_with(name + "=");
-        if (!replaced) settings.push_back(entry);
-    }
-    std::vector<char*> env;
-    for (std::string& s : settings) env.push_back(s.data());
-    env.push_back(nullptr);
-    std::string program = JX_SCHEDULE_PROGRAM;
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) return 0;
-    return pid;
 }
 
 // Asked to end at any time from the moment its lock exists, it ends as its shutdown does.

@@ -1,11 +1,13 @@
 // The options dialog, offscreen: loading from the scheduler, the OK steps and their refusals, Cancel,
 // the log file browse and the one window of the main window's "Options".
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +16,8 @@
 
 #include "platform/fs/Folders.h"
 #include "platform/ini/tests/TraceCapture.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/registry/Registry.h"
 #include "platform/ui/Ui.h"
 #include "scheduler/qt/SchedulerMain.h"
 #include "scheduler/qt/frmColumnPicker.h"
@@ -21,6 +25,7 @@
 #include "scheduler/qt/tests/QtTestSupport.h"
 #include "scheduler/testing/FakeProcessRunner.h"
 #include "scheduler/testing/SchedulerWorld.h"
+#include "testing/MemberFiles.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -142,6 +147,60 @@ TEST_F(Options, BlankLogPathIsRefusedWithWhatIsTakenKept) {
     EXPECT_EQ(S().LogFilePath, "  ");
     EXPECT_EQ(dialog->focusWidget(), &Box("txtLogFile"));
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// A log file the log may not go to is named in the message, the settings stay as they were, the
+// window stays open on the path; a new file in a folder of the user's is taken.
+TEST_F(Options, ALogFileOfAnApplicationOrOfTheSystemIsNotTaken) {
+    jxtest::WriteEveryMember(folder, "apps/Line1");
+    folder.Write("apps/tbl.ypd", std::string(40, '\x03'));
+    folder.Write("home/notes.txt", "my notes\r\n");
+    const std::string store = registry::StoreFile();
+    folder.Write(std::filesystem::relative(store, folder.path()).string(), "[HKEY_CURRENT_USER]\r\n");
+    std::filesystem::create_directories(folder / "program");
+    std::filesystem::create_symlink(folder / "home/notes.txt", folder / "program/JXScheduler.LOG");
+    ASSERT_EQ(mkfifo((folder / "program/pipe.log").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "program/folder.log");
+    const struct Case {
+        std::string path, why;
+    } cases[] = {
+        {(folder / "apps/Line1.jxd").string(),
+         "a file of the application " + (folder / "apps/Line1").string()},
+        {(folder / "apps/line1.JXT").string(), "a file of the application"},
+        {store, "the settings store"},
+        {(folder / "apps/tbl.ypd").string(), "a popup table"},
+        {(folder / "program/JXScheduler.LOG").string(), "a symbolic link"},
+        {(folder / "program/pipe.log").string(), "a FIFO, not a file"},
+        {(folder / "program/folder.log").string(), "a folder, not a file"},
+    };
+    const auto before = jxtest::FilesBelow(folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ui::headless::Clear();
+        Box("txtLogFile").setText(QString::fromStdString(c.path));
+        Press("OKButton");
+        const std::vector<std::string> shown = Messages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind("Log file names " + c.path + ", " + c.why, 0), 0u) << shown[0];
+        EXPECT_TRUE(shown[0].ends_with(": nothing is written to it / JXSchedule")) << shown[0];
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->focusWidget(), &Box("txtLogFile"));
+        EXPECT_TRUE(S().LogToFile);
+        EXPECT_EQ(S().LogFilePath, "/var/log/sched.log");
+    }
+    // The message as the user sees it.
+    const std::string prompt = ui::headless::Log().back().prompt;
+    const auto box = jxqt::MakeMessageBox(prompt, ui::vbOKOnly | ui::vbExclamation, "JXSchedule");
+    box->show();
+    Screenshot(*box, "scheduler_options_refused_log.png");
+    box->close();
+    EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(folder.path())), std::vector<std::string>{});
+
+    const std::string fresh = (folder / "home/run.log").string();
+    Box("txtLogFile").setText(QString::fromStdString(fresh));
+    Press("OKButton");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(S().LogFilePath, fresh);
 }
 
 TEST_F(Options, SingleModeIsTakenAtOnceAndCancelChangesNothingElse) {

@@ -1,0 +1,11 @@
+#include "scheduler/LogFileTarget.h"
+
+#include "engine/MemberTargets.h"
+
+namespace sched {
+
+void RefuseLogFile(const std::string& path) {
+    jxaccess::RefuseUnlinkedOutputFile(kLogFileKey, path);
+}
+
+}  // namespace sched
