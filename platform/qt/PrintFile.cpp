@@ -23,7 +23,8 @@ constexpr int kLockAttempts = 20;
 // The trailer of a PDF ends "startxref", the offset of the cross-reference table, and "%%EOF".
 constexpr std::string_view kStartXref = "startxref";
 constexpr std::string_view kXref = "xref";
-constexpr std::string_view kEndOfFile = "%%EOF";
+// The writer ends its file with an end of line after the "%%EOF" mark.
+constexpr std::string_view kEndOfFile = "%%EOF\n";
 constexpr size_t kTrailerBytes = 1024;
 // Written at the end of a document found cut short, to learn from the file layer why its writes
 // failed (a full disk, a file size limit, a failing device).
@@ -55,7 +56,7 @@ bool PdfFileIsWhole(const std::string& nativePath) {
     const int64_t size = file.Size();
     const int64_t tailStart = size > static_cast<int64_t>(kTrailerBytes) ? size - kTrailerBytes : 0;
     const std::string tailBytes = file.ReadAt(tailStart, static_cast<size_t>(size - tailStart));
-    std::string_view tail = TrimmedEnd(tailBytes);
+    std::string_view tail = tailBytes;
     if (!tail.ends_with(kEndOfFile)) return false;
     tail = TrimmedEnd(tail.substr(0, tail.size() - kEndOfFile.size()));
     const size_t start = tail.rfind(kStartXref);
