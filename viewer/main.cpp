@@ -1,6 +1,8 @@
 // JX [--screen=<tab key>] [--print=<file.pdf>] [--exit] [file [view]]: the viewer. Opens the
 // application the command line names, or offers the open-application dialog, and lives as long as
-// its main window. --print prints the screen into that file without a dialog. The exit status is 0
+// its main window. --print prints the screen into that file without a dialog: the file takes the
+// pages only once they are written whole, and a name no output may take (a file of an application,
+// the settings store, what is no file) is refused before anything starts. The exit status is 0
 // when an application is open when the window closes (and the asked-for print was written), else 1;
 // without a display, a screen that shows a message while it is shown or printed has failed.
 #include <QApplication>

@@ -130,7 +130,8 @@ TEST_F(FailedWriteTest, ApplicationWhoseDataFileIsNoFileIsRefusedAtItsOpen) {
             ADD_FAILURE() << "opened";
         } catch (const vb::Error& e) {
             EXPECT_EQ(e.Number(), vb::err::PathFileAccessError);
-            EXPECT_NE(e.Description().find(Path("app/line.jxd") + " is a folder, not a file"), std::string::npos)
+            EXPECT_NE(e.Description().find(Path("app/line.jxd") + " is a folder, not a file"),
+                      std::string::npos)
                 << e.Description();
         }
     }

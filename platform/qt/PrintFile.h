@@ -22,7 +22,7 @@ public:
     void Place();
 
 private:
-    std::string target_;  // native
+    std::string target_;   // native
     std::string written_;  // native: the new file beside it
     int lock_ = -1;
     bool placed_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // A file the viewer writes where the user chose (a picture of the screen, the statistics report, a
-// printed page): made whole, then put in place of the old one. Whatever its name reads like, it is no file of an
-// application nor one the system keeps: those are refused with nothing written.
+// printed page): made whole, then put in place of the old one. Whatever its name reads like, it is
+// no file of an application nor one the system keeps: those are refused with nothing written.
 #include <string>
 #include <string_view>
 

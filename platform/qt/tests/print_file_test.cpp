@@ -68,7 +68,8 @@ TEST_F(PrintFileTest, AWholePageTakesTheNameWithTheRightsOfTheOldFile) {
     EXPECT_TRUE(jxqt::PdfFileIsWhole(target));
     EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(NamesIn(temp / "out"), std::vector<std::string>{"page.pdf"});
-    EXPECT_EQ(jxqt::Printer::Current().Begin("Page").outputFileName().toStdString(), target) << "after the print";
+    EXPECT_EQ(jxqt::Printer::Current().Begin("Page").outputFileName().toStdString(), target)
+        << "after the print";
 }
 
 // A document cut short by its writer is no page: it never takes the name, the reason is the file

@@ -72,10 +72,11 @@ bool frmMain::PrintCurrentScreen() {
                                  : PrintDocumentName(frame_.viewer);
     const std::string file = jxqt::Printer::Current().OutputFileFor(name);
     const auto failed = [&file](const std::string& why) {
-        ui::MsgBox(std::string(kPrintFailed) + file + (why.empty() ? "" : ": " + why) + ".", ui::vbExclamation,
-                   kPrintTitle);
+        ui::MsgBox(std::string(kPrintFailed) + file + (why.empty() ? "" : ": " + why) + ".",
+                   ui::vbExclamation, kPrintTitle);
         return false;
     };
+    // The pages go to a new file beside the name, which takes it only once they are written whole.
     std::optional<jxqt::PrintFile> written;
     try {
         RefuseOutputFileName(file);

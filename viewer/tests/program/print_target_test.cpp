@@ -59,24 +59,40 @@ TEST(ViewerPrintTarget, ANameNoOutputMayTakeIsRefusedAtOnceWithNothingWritten) {
         {"another application's data file", "victim/Real.jxd", {}, {}},
         {"a new file named as a member", "out/Page.jxd", {}, {}},
         {"a popup table", "victim/Parts.ypd", {}, {}},
-        {"a hard link to a data file", "out/hard.pdf", {},
+        {"a hard link to a data file",
+         "out/hard.pdf",
+         {},
          [](const PrintFolders& f) {
              std::filesystem::create_hard_link(f.temp / "victim/Real.jxd", f.temp / "out/hard.pdf");
          }},
-        {"a link to a data file", "out/soft.pdf", {},
+        {"a link to a data file",
+         "out/soft.pdf",
+         {},
          [](const PrintFolders& f) {
              std::filesystem::create_symlink("../victim/Real.jxd", f.temp / "out/soft.pdf");
          }},
         {"the settings store", "registry.txt", {}, {}},
-        {"a link to the settings store", "out/store.pdf", {},
-         [](const PrintFolders& f) { std::filesystem::create_symlink("../registry.txt", f.temp / "out/store.pdf"); }},
+        {"a link to the settings store",
+         "out/store.pdf",
+         {},
+         [](const PrintFolders& f) {
+             std::filesystem::create_symlink("../registry.txt", f.temp / "out/store.pdf");
+         }},
         {"a temporary set's name", "line apps/$TEMP$Line1.jxd", {}, {}},
-        {"a FIFO", "out/pipe.pdf", {},
+        {"a FIFO",
+         "out/pipe.pdf",
+         {},
          [](const PrintFolders& f) { ASSERT_EQ(mkfifo((f.temp / "out/pipe.pdf").c_str(), 0600), 0); }},
         {"a device", "/dev/full", {}, {}},
-        {"a link to a device", "out/zero.pdf", {},
-         [](const PrintFolders& f) { std::filesystem::create_symlink("/dev/zero", f.temp / "out/zero.pdf"); }},
-        {"a folder", "out/folder.pdf", {},
+        {"a link to a device",
+         "out/zero.pdf",
+         {},
+         [](const PrintFolders& f) {
+             std::filesystem::create_symlink("/dev/zero", f.temp / "out/zero.pdf");
+         }},
+        {"a folder",
+         "out/folder.pdf",
+         {},
          [](const PrintFolders& f) { std::filesystem::create_directory(f.temp / "out/folder.pdf"); }},
         {"an empty name", "", "--print names no file", {}},
     };
@@ -89,8 +105,9 @@ TEST(ViewerPrintTarget, ANameNoOutputMayTakeIsRefusedAtOnceWithNothingWritten) {
         const ViewerRun run = StartViewer(f.temp, f.temp.path(),
                                           {"--screen=Control", "--print=" + c.print, "line apps/Line1.jxt"});
         EXPECT_EQ(run.status, 1) << run.errors;
-        const std::string named =
-            !c.named.empty() ? c.named : c.print.starts_with("/") ? c.print : (f.temp / c.print).string();
+        const std::string named = !c.named.empty()           ? c.named
+                                  : c.print.starts_with("/") ? c.print
+                                                             : (f.temp / c.print).string();
         EXPECT_NE(run.errors.find(named), std::string::npos) << run.errors;
         EXPECT_NE(run.errors.find("nothing is"), std::string::npos) << run.errors;
         auto after = jxtest::FilesBelow(f.temp.path());
@@ -102,7 +119,8 @@ TEST(ViewerPrintTarget, ANameNoOutputMayTakeIsRefusedAtOnceWithNothingWritten) {
 
 TEST(ViewerPrintTarget, PrintWithoutAFileNameIsRefused) {
     const PrintFolders f;
-    const ViewerRun run = StartViewer(f.temp, f.temp.path(), {"--screen=Control", "--print", "line apps/Line1.jxt"});
+    const ViewerRun run =
+        StartViewer(f.temp, f.temp.path(), {"--screen=Control", "--print", "line apps/Line1.jxt"});
     EXPECT_EQ(run.status, 1) << run.errors;
     EXPECT_NE(run.errors.find("--print names no file"), std::string::npos) << run.errors;
 }
@@ -118,18 +136,19 @@ TEST(ViewerPrintTarget, AFullDiskLeavesTheOldPageAsItWasAndNothingBeside) {
         if (oldPage) f.temp.Write("out/control.pdf", "the old page");
         const auto before = jxtest::FilesBelow(f.temp / "out");
         const int status = jxtest::RunWithFileSizeLimit(kRoomForAPage, [&] {
-            return StartViewer(f.temp, f.temp.path(), {"--screen=Control", "--print=" + pdf.string(),
-                                                       "line apps/Line1.jxt"})
+            return StartViewer(f.temp, f.temp.path(),
+                               {"--screen=Control", "--print=" + pdf.string(), "line apps/Line1.jxt"})
                 .status;
         });
         const std::string errors = f.temp.Read("stderr.txt");
         EXPECT_EQ(status, 1) << errors;
-        EXPECT_NE(errors.find("Nothing could be printed to " + pdf.string() + ": Disk full."), std::string::npos)
+        EXPECT_NE(errors.find("Nothing could be printed to " + pdf.string() + ": Disk full."),
+                  std::string::npos)
             << errors;
         EXPECT_EQ(jxtest::FilesBelow(f.temp / "out"), before);
 
-        const ViewerRun printed = StartViewer(f.temp, f.temp.path(),
-                                              {"--screen=Control", "--print=" + pdf.string(), "line apps/Line1.jxt"});
+        const ViewerRun printed = StartViewer(
+            f.temp, f.temp.path(), {"--screen=Control", "--print=" + pdf.string(), "line apps/Line1.jxt"});
         EXPECT_EQ(printed.status, 0) << printed.errors;
         EXPECT_TRUE(IsWholePdf(pdf));
         EXPECT_EQ(std::filesystem::directory_iterator(f.temp / "out")->path(), pdf);
@@ -144,8 +163,9 @@ TEST(ViewerPrintTarget, EveryScreenOnAFullDiskReportsIt) {
         const PrintFolders f;
         const std::filesystem::path pdf = f.temp / "out" / "page.pdf";
         const int status = jxtest::RunWithFileSizeLimit(kRoomForNoPage, [&] {
-            return StartViewer(f.temp, f.temp.path(),
-                               {std::string("--screen=") + screen, "--print=" + pdf.string(), "line apps/Line1.jxt"})
+            return StartViewer(
+                       f.temp, f.temp.path(),
+                       {std::string("--screen=") + screen, "--print=" + pdf.string(), "line apps/Line1.jxt"})
                 .status;
         });
         const std::string errors = f.temp.Read("stderr.txt");
@@ -163,8 +183,10 @@ TEST(ViewerOpen, ADataFileThatIsNoFileIsRefusedNamingIt) {
         const char* kind;
         std::function<void(const std::filesystem::path& data)> place;
     } cases[] = {
-        {"a FIFO", "a FIFO", [](const std::filesystem::path& data) { ASSERT_EQ(mkfifo(data.c_str(), 0600), 0); }},
-        {"a folder", "a folder", [](const std::filesystem::path& data) { std::filesystem::create_directory(data); }},
+        {"a FIFO", "a FIFO",
+         [](const std::filesystem::path& data) { ASSERT_EQ(mkfifo(data.c_str(), 0600), 0); }},
+        {"a folder", "a folder",
+         [](const std::filesystem::path& data) { std::filesystem::create_directory(data); }},
         {"a link to /dev/zero", "a device",
          [](const std::filesystem::path& data) { std::filesystem::create_symlink("/dev/zero", data); }},
     };
