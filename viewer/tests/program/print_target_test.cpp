@@ -155,6 +155,19 @@ TEST(ViewerPrintTarget, AFullDiskLeavesTheOldPageAsItWasAndNothingBeside) {
     }
 }
 
+// A link to a user's file is a name like any other: the page takes the name, and the file the link
+// led to stays as it was.
+TEST(ViewerPrintTarget, APrintOntoALinkToAUsersFileLeavesThatFile) {
+    const PrintFolders f;
+    std::filesystem::create_symlink("../notes.txt", f.temp / "out/notes.pdf");
+    const ViewerRun run = StartViewer(f.temp, f.temp.path(),
+                                      {"--screen=Control", "--print=out/notes.pdf", "line apps/Line1.jxt"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(f.temp.Read("notes.txt"), "my notes\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(f.temp / "out/notes.pdf"));
+    EXPECT_TRUE(IsWholePdf(f.temp / "out/notes.pdf"));
+}
+
 // Every screen's printer (the log sheet's grid, the report, the pictures) writes beside the name.
 TEST(ViewerPrintTarget, EveryScreenOnAFullDiskReportsIt) {
     constexpr int64_t kRoomForNoPage = 2 * 1024;
