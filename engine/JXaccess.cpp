@@ -333,6 +333,11 @@ void JXaccess::OpenDataFiles() {
         if (keepsAttributes) attributeFile_ = OpenCompanionFile(attributes);
     };
     if (openMode_ == FileCreate || openMode_ == FileUpdate) RefuseMembersReachingElsewhere();
+    // Records are read from a regular file only: a FIFO, a folder or a device in the data file's
+    // place holds none, and reading it would wait or give an empty application. A new application
+    // (FileCreate) replaces whatever is there.
+    if (openMode_ == FileReadOnly || openMode_ == FileUpdate)
+        files::RefuseUnlessRegularOrMissing(data, kErrorSource);
     switch (openMode_) {
         case FileReadOnly: {
             Trace("OpenFile", "OpenMode=ReadOnly");

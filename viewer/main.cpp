@@ -1,13 +1,18 @@
 // JX [--screen=<tab key>] [--print=<file.pdf>] [--exit] [file [view]]: the viewer. Opens the
 // application the command line names, or offers the open-application dialog, and lives as long as
-// its main window. --print prints the screen into that file without a dialog. The exit status is 0
+// its main window. --print prints the screen into that file without a dialog: the file takes the
+// pages only once they are written whole, and a name no output may take (a file of an application,
+// the settings store, what is no file) is refused before anything starts. The exit status is 0
 // when an application is open when the window closes (and the asked-for print was written), else 1;
 // without a display, a screen that shows a message while it is shown or printed has failed.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/ClassCatalogue.h"
@@ -17,11 +22,13 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Units.h"
 #include "platform/script/vbs/VBScriptEngine.h"
+#include "platform/vb/Error.h"
 #include "select/qt/SelectWindows.h"
 #include "tool/Registration.h"
 #include "viewer/screens/qt/ScreenSet.h"
 #include "viewer/shell/CommandLine.h"
 #include "viewer/shell/FileNames.h"
+#include "viewer/shell/OutputFile.h"
 #include "viewer/shell/ScreenTabs.h"
 #include "viewer/shell/Startup.h"
 #include "viewer/shell/UnreadNotices.h"
@@ -60,6 +67,31 @@ bool HasOption(const std::vector<std::string>& options, const std::string& name)
     return false;
 }
 
+// The file --print names ("" for "--print=" or "--print"), none when the option is not given.
+std::optional<std::string> PrintOption(const std::vector<std::string>& options) {
+    for (const std::string& option : options)
+        if (option == kPrintOption || option.rfind(std::string(kPrintOption) + "=", 0) == 0)
+            return option.substr(std::min(option.size(), std::string_view(kPrintOption).size() + 1));
+    return std::nullopt;
+}
+
+// A --print that names no file, or a file no output may go to, is refused before anything starts.
+bool PrintOptionAccepted(const std::vector<std::string>& options) {
+    const std::optional<std::string> file = PrintOption(options);
+    if (!file) return true;
+    if (file->empty()) {
+        std::cerr << kProgramName << ": " << kPrintOption << " names no file: nothing is printed\n";
+        return false;
+    }
+    try {
+        viewer::RefuseOutputFileName(*file);
+        return true;
+    } catch (const vb::Error& e) {
+        std::cerr << kProgramName << ": " << e.Description() << "\n";
+        return false;
+    }
+}
+
 // A --screen that names no tab is refused before anything starts.
 bool ScreenOptionKnown(const std::vector<std::string>& options) {
     const std::string screen = OptionValue(options, kScreenOption);
@@ -85,7 +117,8 @@ std::string OpenFailure(const std::string& file) {
 static int Run(int& argc, char** argv) {
     const viewer::ProgramArguments given =
         viewer::SplitArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (!ScreenOptionKnown(given.runOptions)) return kNoApplicationStatus;
+    if (!ScreenOptionKnown(given.runOptions) || !PrintOptionAccepted(given.runOptions))
+        return kNoApplicationStatus;
 
     QApplication application(argc, argv);
     jxqt::InstallWindowLayer();
@@ -116,7 +149,7 @@ static int Run(int& argc, char** argv) {
         window->close();
         return kNoApplicationStatus;
     }
-    const std::string printFile = OptionValue(started.runOptions, kPrintOption);
+    const std::string printFile = PrintOption(started.runOptions).value_or("");
     const QSize placed = window->size();
     if (headless && !printFile.empty()) window->resize(kHeadlessWindowSize);
 

@@ -115,16 +115,26 @@ TEST_F(FailedWriteTest, AppendCutShortByTheFileSizeLimitLeavesWholeRecords) {
     EXPECT_EQ(DataFile(), data);
 }
 
-TEST_F(FailedWriteTest, ApplicationWhoseDataFileCannotBeOpenedRaisesOnWrite) {
+// A folder in the data file's place holds no records: the open for reading refuses it as the open
+// for writing does, naming it, where it gave an application without records.
+TEST_F(FailedWriteTest, ApplicationWhoseDataFileIsNoFileIsRefusedAtItsOpen) {
     a.CloseFile();
     std::filesystem::remove(temp / "app/line.jxd");
     std::filesystem::create_directory(temp / "app/line.jxd");
-    JXaccess b;
-    b.setOpenMode(FileUpdate);
-    b.OpenFile(vb::Variant(Path("app/line")));
-    b.InitRecord();
-    EXPECT_EQ(ErrorOf([&] { b.PutRecord(vb::Variant(0)); }), vb::err::PathFileAccessError);
-    EXPECT_EQ(b.RecordNo(), 0);
+    for (const int16_t mode : {FileUpdate, FileReadOnly}) {
+        SCOPED_TRACE(mode);
+        JXaccess b;
+        b.setOpenMode(mode);
+        try {
+            b.OpenFile(vb::Variant(Path("app/line")));
+            ADD_FAILURE() << "opened";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), vb::err::PathFileAccessError);
+            EXPECT_NE(e.Description().find(Path("app/line.jxd") + " is a folder, not a file"),
+                      std::string::npos)
+                << e.Description();
+        }
+    }
 }
 
 TEST_F(FailedWriteTest, ScriptsSeeTheNumberAndTextOfAFailedWrite) {

@@ -27,6 +27,7 @@ void Printer::Reset() {
     orientation_ = Portrait;
     orientationChosen_ = false;
     outputFile_.clear();
+    writtenFile_.clear();
     setUp_ = false;
     Apply();
 }
@@ -61,9 +62,13 @@ std::string Printer::OutputFileFor(const std::string& documentName) const {
     return files::WithTrailingSeparator(files::ProgramDirectory()) + FileSafeName(documentName) + ".pdf";
 }
 
+std::string Printer::WrittenFileFor(const std::string& documentName) const {
+    return writtenFile_.empty() ? files::NativePath(OutputFileFor(documentName)) : writtenFile_;
+}
+
 QPrinter& Printer::Begin(const std::string& documentName) {
     device_->setDocName(FromAnsi(documentName));
-    device_->setOutputFileName(FromAnsi(files::NativePath(OutputFileFor(documentName))));
+    device_->setOutputFileName(FromAnsi(WrittenFileFor(documentName)));
     Apply();
     return *device_;
 }
@@ -83,7 +88,7 @@ int16_t Printer::OrientationFor(QSize picture) const {
 }
 
 std::unique_ptr<QPdfWriter> Printer::BeginPdf(const std::string& documentName, int16_t orientation) {
-    auto writer = std::make_unique<QPdfWriter>(FromAnsi(files::NativePath(OutputFileFor(documentName))));
+    auto writer = std::make_unique<QPdfWriter>(FromAnsi(WrittenFileFor(documentName)));
     writer->setTitle(FromAnsi(documentName));
     writer->setResolution(device_->resolution());
     QPageLayout layout = device_->pageLayout();

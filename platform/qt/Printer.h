@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QPdfWriter;
 class QPrinter;
@@ -37,6 +38,9 @@ public:
     // Where a document of that name prints: the chosen file, else the program folder and the name made
     // safe for a file name, with ".pdf".
     std::string OutputFileFor(const std::string& documentName) const;
+    // While a print onto a named file runs (PrintFile), the file its document is written into before it
+    // takes the name; "" again once it ended.
+    void setWrittenFile(std::string nativePath) { writtenFile_ = std::move(nativePath); }
     // The device set up for a document; a painter opened on it writes the file.
     QPrinter& Begin(const std::string& documentName);
     // The device set up for a document; with `ask`, after the print dialog over `owner` let the user
@@ -54,11 +58,14 @@ public:
 private:
     Printer();
     void Apply();
+    // The file a document of that name is written into: the one of a running PrintFile, else its own.
+    std::string WrittenFileFor(const std::string& documentName) const;
 
     std::unique_ptr<QPrinter> device_;
     int16_t orientation_ = Portrait;
     bool orientationChosen_ = false;
     std::string outputFile_;
+    std::string writtenFile_;
     bool setUp_ = false;
     friend std::optional<QSize> CurrentPrinterPage();
 };

@@ -10,8 +10,12 @@ constexpr std::string_view kSavedFileKey = "Output file";
 
 }  // namespace
 
-void ReplaceOutputFile(const std::string& path, std::string_view bytes, std::string_view source) {
+void RefuseOutputFileName(const std::string& path) {
     jxaccess::RefuseOutputFile(kSavedFileKey, path);
+}
+
+void ReplaceOutputFile(const std::string& path, std::string_view bytes, std::string_view source) {
+    RefuseOutputFileName(path);
     files::replaceFile(path, bytes, source);
 }
 

@@ -49,7 +49,8 @@ public:
     void Sync();
     void ArrangeControls();
     // Printing (1 from ChoosePrinter when the user confirmed). PrintCurrentScreen says why when
-    // nothing could be printed, and answers whether the screen printed.
+    // nothing could be printed, and answers whether the screen printed: the file printed to takes
+    // the pages only once they are written whole, and is no file of an application nor the system's.
     int ChoosePrinter();
     void ShowPrintSetup();
     bool PrintCurrentScreen();
@@ -91,6 +92,8 @@ private:
     void mnuCopyScreen_Click();
     // The tab strip and the screen below it.
     QImage ScreenPicture();
+    // The current screen's pages, onto the printer as it stands; false when nothing could be printed.
+    bool PrintScreenPages(const std::string& documentName);
     bool PrintScreenPicture();
     // Pane 1 of the Prioritize screen: the hat chart or ControlChart3, whichever the mode wants.
     void SwapChartPane(bool hatChart);

@@ -1,15 +1,19 @@
 // Printing the main window's current screen, and the printer dialogs before it.
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "charts/control_chart/qt/ControlChart.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/qt/PrintFile.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Splitter.h"
 #include "platform/qt/WaitCursor.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
+#include "viewer/shell/OutputFile.h"
 #include "viewer/shell/PrintJob.h"
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
@@ -63,34 +67,59 @@ void frmMain::ShowPrintSetup() {
 
 bool frmMain::PrintCurrentScreen() {
     ui::DoEvents();
-    jxqt::Printer& printer = jxqt::Printer::Current();
-    const int16_t orientation = printer.Orientation();
     const std::string name = frame_.viewer.currentScreen == jxselect::scrLogSheet
                                  ? frame_.viewer.appTitle
                                  : PrintDocumentName(frame_.viewer);
-    bool printed = false;
+    const std::string file = jxqt::Printer::Current().OutputFileFor(name);
+    const auto failed = [&file](const std::string& why) {
+        ui::MsgBox(std::string(kPrintFailed) + file + (why.empty() ? "" : ": " + why) + ".",
+                   ui::vbExclamation, kPrintTitle);
+        return false;
+    };
+    // The pages go to a new file beside the name, which takes it only once they are written whole.
+    std::optional<jxqt::PrintFile> written;
+    try {
+        RefuseOutputFileName(file);
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.Description(), ui::vbExclamation, kPrintTitle);
+        return false;
+    }
+    try {
+        written.emplace(file);
+    } catch (const vb::Error& e) {
+        return failed(e.Description());
+    }
+    if (!PrintScreenPages(name)) return failed({});
+    try {
+        written->Place();
+    } catch (const vb::Error& e) {
+        return failed(e.Description());
+    }
+    return true;
+}
+
+bool frmMain::PrintScreenPages(const std::string& documentName) {
+    jxqt::Printer& printer = jxqt::Printer::Current();
+    const int16_t orientation = printer.Orientation();
     if (frame_.viewer.currentScreen == jxselect::scrLogSheet) {
         jxqt::WaitCursor wait;
         jxgrid::PrintSettings settings;
-        settings.documentName = name;
+        settings.documentName = documentName;
         settings.orientation = kGridOrientation;
         settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom =
             kMarginTwips;
-        printed = VSFlexGrid1_->PrintGrid(settings, printer.Begin(settings.documentName));
-    } else if (frame_.viewer.currentScreen == jxselect::scrReport) {
-        jxqt::WaitCursor wait;
-        printed = frame_.screens.printReport && frame_.screens.printReport(false, orientation, name);
-    } else if (frame_.viewer.currentScreen == jxselect::scrTrieto &&
-               frame_.viewer.hideTrietoInterval == kTrietoIntervalHidden) {
-        jxqt::WaitCursor wait;
-        printed = frame_.screens.printTrieto && frame_.screens.printTrieto(false, orientation, name);
-    } else {
-        printed = PrintScreenPicture();
+        return VSFlexGrid1_->PrintGrid(settings, printer.Begin(settings.documentName));
     }
-    if (!printed)
-        ui::MsgBox(std::string(kPrintFailed) + printer.OutputFileFor(name) + ".", ui::vbExclamation,
-                   kPrintTitle);
-    return printed;
+    if (frame_.viewer.currentScreen == jxselect::scrReport) {
+        jxqt::WaitCursor wait;
+        return frame_.screens.printReport && frame_.screens.printReport(false, orientation, documentName);
+    }
+    if (frame_.viewer.currentScreen == jxselect::scrTrieto &&
+        frame_.viewer.hideTrietoInterval == kTrietoIntervalHidden) {
+        jxqt::WaitCursor wait;
+        return frame_.screens.printTrieto && frame_.screens.printTrieto(false, orientation, documentName);
+    }
+    return PrintScreenPicture();
 }
 
 bool frmMain::PrintScreenPicture() {

@@ -19,36 +19,15 @@
 #include "select/ViewState.h"
 #include "testing/TempFolder.h"
 #include "viewer/tests/SampleOutlier.h"
+#include "viewer/tests/program/ViewerRun.h"
 
 namespace {
 
-struct ViewerRun {
-    int status = -1;
-    std::string out, errors;
-};
-
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
-// The settings store of the runs in `temp`, so that a run never touches the user's.
-std::filesystem::path Registry(const jxtest::TempFolder& temp) {
-    return temp / "registry.txt";
-}
-
-// JX started in `folder` with no display variables; its output streams go to files in the temp folder.
-ViewerRun StartViewer(const jxtest::TempFolder& temp, const std::filesystem::path& folder,
-                      const std::vector<std::string>& arguments) {
-    std::string command = "cd " + Quoted(folder.string()) +
-                          " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM JX_REGISTRY=" +
-                          Quoted(Registry(temp).string()) + " " + Quoted(JX_VIEWER_PROGRAM);
-    for (const std::string& argument : arguments) command += " " + Quoted(argument);
-    const std::string out = (temp / "stdout.txt").string(), errors = (temp / "stderr.txt").string();
-    command += " >" + Quoted(out) + " 2>" + Quoted(errors) + " </dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, files::ReadAllBytes(out),
-            files::ReadAllBytes(errors)};
-}
+using viewer::testing::CopySample;
+using viewer::testing::Quoted;
+using viewer::testing::Registry;
+using viewer::testing::StartViewer;
+using viewer::testing::ViewerRun;
 
 bool HasPdfToText() {
     return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
@@ -59,16 +38,6 @@ std::string PdfText(const std::filesystem::path& pdf) {
     const std::string command = "pdftotext -layout " + Quoted(pdf.string()) + " " + Quoted(text.string());
     if (std::system(command.c_str()) != 0) return {};
     return files::ReadAllBytes(text.string());
-}
-
-// A copy of the sample in a folder whose name has a blank.
-std::filesystem::path CopySample(const jxtest::TempFolder& temp) {
-    const std::filesystem::path folder = temp / "line apps";
-    std::filesystem::create_directories(folder);
-    for (const char* extension : {".jxt", ".jxd", ".jxi"})
-        std::filesystem::copy_file(std::filesystem::path(JX_SAMPLES) / (std::string("Line1") + extension),
-                                   folder / (std::string("Line1") + extension));
-    return folder;
 }
 
 // The sample with one Length that its statistics cannot take, and what the open tells of it.
