@@ -286,3 +286,29 @@ TEST(JXaccessProperties, RecordLenAbove32767Overflows) {
     a.OpenFile(vb::Variant((temp / "wide").string()));
     EXPECT_EQ(ErrorOf([&] { a.RecordLen(); }), 6);
 }
+
+// A record length below 0 reads as none, as 0 and one that is no number do.
+TEST(JXaccessProperties, NegativeRecordLenOpensAsZeroAndNoNumberDo) {
+    jxtest::TempFolder temp;
+    struct Seen {
+        bool exists;
+        int16_t recordLen;
+        int32_t records;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto openWith = [&](const std::string& length) {
+        temp.Write("odd.jxt",
+                   CrLf({"[SYSTEM]", "RECORDLEN=" + length, "[FIELD]", "NAME=Date", "[FIELD]", "NAME=Time"}));
+        temp.Write("odd.jxd", std::string(34, ' '));
+        JXaccess a;
+        a.setOpenMode(FileUpdate);
+        a.OpenFile(vb::Variant((temp / "odd").string()));
+        Seen seen{a.FileExists(), a.RecordLen(), a.RecordCount()};
+        a.CloseFile();
+        return seen;
+    };
+    const Seen zero = openWith("0");
+    EXPECT_TRUE(zero.exists);
+    EXPECT_EQ(zero.recordLen, 0);
+    for (const std::string length : {"x", "-84", "-1", "-99999"}) EXPECT_EQ(openWith(length), zero) << length;
+}

@@ -139,6 +139,36 @@ TEST(ApplProgram, RefusedCommandLinesEndAtOnceWritingNothing) {
     }
 }
 
+// Without a display nobody could close the window: every start ends once it has run.
+TEST(ApplProgram, WithoutADisplayEveryStartEndsOnceRun) {
+    jxtest::TempFolder temp;
+    const std::string folder = (temp / "apps").string() + "/";
+    std::filesystem::create_directories(folder);
+    jxaccess::JXaccess created;
+    created.setOpenMode(jxaccess::FileCreate);
+    created.Fields()->Add("Date", "T", 8, 0);
+    created.Fields()->Add("Time", "T", 8, 0);
+    created.Fields()->Add("Width", "N", 8, 2);
+    created.OpenFile(vb::Variant(folder + "LINE1"));
+    created.CloseFile();
+    for (const std::string& line : {"@" + folder + "LINE1.JXT", "@" + folder, std::string("@")}) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(JX_APPL_PROGRAM, {QString::fromStdString(line)});
+        const bool ended = program.waitForFinished(60000);
+        if (!ended) program.kill();
+        ASSERT_TRUE(ended) << line;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << line;
+        const std::string said = program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << line << ": " << said;
+        EXPECT_EQ(said.find("does not exist"), std::string::npos) << line << ": " << said;
+    }
+}
+
 TEST_F(ApplWindowTest, StartTable) {
     Start("@");
     EXPECT_TRUE(state.ControlsHidden);
