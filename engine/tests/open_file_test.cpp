@@ -312,3 +312,20 @@ TEST(JXaccessProperties, NegativeRecordLenOpensAsZeroAndNoNumberDo) {
     EXPECT_EQ(zero.recordLen, 0);
     for (const std::string length : {"x", "-84", "-1", "-99999"}) EXPECT_EQ(openWith(length), zero) << length;
 }
+
+// A template larger than any the system writes (sparse: nothing is written) is refused by name
+// before anything of it is read.
+TEST(JXaccessProperties, AHugeTemplateIsRefusedByName) {
+    jxtest::TempFolder temp;
+    temp.Write("huge.jxt", "");
+    std::filesystem::resize_file(temp / "huge.jxt", int64_t{6} << 30);
+    JXaccess a;
+    try {
+        a.OpenFile(vb::Variant((temp / "huge").string()));
+        ADD_FAILURE() << "opened";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::err::OutOfMemory);
+        EXPECT_NE(e.Description().find("huge.jxt is too large to read"), std::string::npos)
+            << e.Description();
+    }
+}

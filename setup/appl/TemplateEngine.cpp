@@ -47,14 +47,19 @@ std::string MadeMeanwhileMessage(const std::string& file) {
            "overwrite it.";
 }
 
-// A full disk is no missing right. The file layer gives a full disk or quota one number, wherever
-// the save found it.
-bool DiskFull(int32_t number) {
-    return number == vb::err::DiskFull;
+// A full disk or quota, wherever the save found it: the file layer's number for it, or its text
+// where the engine gives a failed record write as a file access error.
+bool DiskFull(int32_t number, const std::string& description) {
+    return number == vb::err::DiskFull || description.starts_with(vb::StandardDescription(vb::err::DiskFull));
 }
 
+bool DiskFull(const vb::Error& e) {
+    return DiskFull(e.Number(), e.Description());
+}
+
+// A full disk is no missing right.
 const char* WriteFailureMessage(const vb::Error& e) {
-    return DiskFull(e.Number()) ? kDiskFull : kNoWritePermission;
+    return DiskFull(e) ? kDiskFull : kNoWritePermission;
 }
 
 void TraceError(const std::string& procedure, int32_t number, const std::string& description) {
@@ -247,7 +252,7 @@ bool mJXT_Engine::Write_JXT(const std::string&) {
         if (Save(attempt)) return true;
     } catch (const vb::Error& e) {
         undo();
-        if (!DiskFull(e.Number())) throw;
+        if (!DiskFull(e)) throw;
         TraceError("Write_JXT", e.Number(), e.Description());
         attempt.failureMessage = kDiskFull;
     } catch (...) {
@@ -401,7 +406,7 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
             continue;
         }
         // No retry or other name helps a full disk: the files are as they were.
-        if (DiskFull(failure.number)) {
+        if (DiskFull(failure.number, failure.description)) {
             attempt.failureMessage = kDiskFull;
             return false;
         }
