@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kDiskFullText = "The disk is full";
 
-enum class FullDiskSave { Plain, LayoutChange, SaveAsElsewhere };
+enum class FullDiskSave { NewApplication, Plain, LayoutChange, SaveAsElsewhere };
 
 // The editor's save on a disk that fills at each write or flush of the save in turn (and stays
 // full): the user is told the disk is full, whatever step found it, and the files are as they were.
@@ -19,6 +19,14 @@ class FullDiskTest : public SaveFixture, public ::testing::WithParamInterface<Fu
 protected:
     void SetUp() override {
         std::filesystem::create_directories(temp / "new");
+        if (GetParam() == FullDiskSave::NewApplication) {
+            engine.Create_New_JXT();
+            state.ApplicationFolder = folder;
+            state.objJXaccess->setTitle("Edited");
+            window.script = "new script";
+            opened = state;
+            return;
+        }
         CreateLine1(kThreeRows, 2);
         files::WriteAllBytes(folder + "LINE1.YVM", "[VIEWS]\r\n   VIEW         = 1,Daily\r\n");
         files::WriteAllBytes(folder + "line1.V1", "[GENERAL]\r\nVERSION=5.0\r\nTITLE=Daily\r\n");
@@ -37,9 +45,11 @@ protected:
         state.ApplicationFolder = opened.ApplicationFolder;
         state.LoadedApplicationFile = opened.LoadedApplicationFile;
         state.StructureChanged = opened.StructureChanged;
-        state.IsNewApplication = false;
+        state.IsNewApplication = opened.IsNewApplication;
         ui::headless::Clear();
         window.forms.clear();
+        if (GetParam() == FullDiskSave::NewApplication)
+            ui::headless::QueueAnswer(ui::Answer::Text((temp / "new" / "LINE2").string()));
         if (GetParam() != FullDiskSave::SaveAsElsewhere) return commands.SaveApplication();
         ui::headless::QueueAnswer(ui::Answer::Text((temp / "new" / "LINE2").string()));
         return commands.SaveApplicationAs();
@@ -85,8 +95,8 @@ TEST_P(FullDiskTest, EveryFillPointSaysTheDiskIsFullAndKeepsTheFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FullDiskSaves, FullDiskTest,
-                         ::testing::Values(FullDiskSave::Plain, FullDiskSave::LayoutChange,
-                                           FullDiskSave::SaveAsElsewhere));
+                         ::testing::Values(FullDiskSave::NewApplication, FullDiskSave::Plain,
+                                           FullDiskSave::LayoutChange, FullDiskSave::SaveAsElsewhere));
 
 }  // namespace
 }  // namespace jxappl::test
