@@ -251,8 +251,11 @@ bool mJXT_Engine::Write_JXT(const std::string&) {
     try {
         if (Save(attempt)) return true;
     } catch (const vb::Error& e) {
-        undo();
-        if (!DiskFull(e)) throw;
+        if (!DiskFull(e)) {
+            undo();
+            throw;
+        }
+        // A full disk wherever the save found it: the files are as they were, which the user is told.
         TraceError("Write_JXT", e.Number(), e.Description());
         attempt.failureMessage = kDiskFull;
     } catch (...) {
