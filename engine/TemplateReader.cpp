@@ -1,4 +1,5 @@
 // Reading a template into the object: header values, rule names, segment list, variables, layout.
+#include <algorithm>
 #include <limits>
 
 #include "engine/EngineTrace.h"
@@ -72,7 +73,8 @@ void JXaccess::LoadJXTfile(const std::string& path) {
             } else if (section == "[ATTRIBUTE]") {
                 SetHeaderValue(header_, HeaderSection::Attribute, line, FilePath_);
             } else if (section == "[SYSTEM]" && line.key == "RECORDLEN") {
-                recordLen_ = vb::CLng(TextToNumber(line.value));
+                // A length below 0 is none, as one that is no number.
+                recordLen_ = std::max<int32_t>(0, vb::CLng(TextToNumber(line.value)));
             } else if (section == "[RULES]" && line.key == "RULE") {
                 if (ruleNames_.size() >= kMaxTemplateRules) TemplateReaderRaise(vb::err::SubscriptOutOfRange);
                 ruleNames_.push_back(line.value);

@@ -286,3 +286,46 @@ TEST(JXaccessProperties, RecordLenAbove32767Overflows) {
     a.OpenFile(vb::Variant((temp / "wide").string()));
     EXPECT_EQ(ErrorOf([&] { a.RecordLen(); }), 6);
 }
+
+// A record length below 0 reads as none, as 0 and one that is no number do.
+TEST(JXaccessProperties, NegativeRecordLenOpensAsZeroAndNoNumberDo) {
+    jxtest::TempFolder temp;
+    struct Seen {
+        bool exists;
+        int16_t recordLen;
+        int32_t records;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto openWith = [&](const std::string& length) {
+        temp.Write("odd.jxt",
+                   CrLf({"[SYSTEM]", "RECORDLEN=" + length, "[FIELD]", "NAME=Date", "[FIELD]", "NAME=Time"}));
+        temp.Write("odd.jxd", std::string(34, ' '));
+        JXaccess a;
+        a.setOpenMode(FileUpdate);
+        a.OpenFile(vb::Variant((temp / "odd").string()));
+        Seen seen{a.FileExists(), a.RecordLen(), a.RecordCount()};
+        a.CloseFile();
+        return seen;
+    };
+    const Seen zero = openWith("0");
+    EXPECT_TRUE(zero.exists);
+    EXPECT_EQ(zero.recordLen, 0);
+    for (const std::string length : {"x", "-84", "-1", "-99999"}) EXPECT_EQ(openWith(length), zero) << length;
+}
+
+// A template larger than any the system writes (sparse: nothing is written) is refused by name
+// before anything of it is read.
+TEST(JXaccessProperties, AHugeTemplateIsRefusedByName) {
+    jxtest::TempFolder temp;
+    temp.Write("huge.jxt", "");
+    std::filesystem::resize_file(temp / "huge.jxt", int64_t{6} << 30);
+    JXaccess a;
+    try {
+        a.OpenFile(vb::Variant((temp / "huge").string()));
+        ADD_FAILURE() << "opened";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::err::OutOfMemory);
+        EXPECT_NE(e.Description().find("huge.jxt is too large to read"), std::string::npos)
+            << e.Description();
+    }
+}

@@ -426,6 +426,19 @@ TEST_F(CommandLineTest, TheProgramOpensAndClosesItsWindowWithoutADisplay) {
     EXPECT_NE(trace.find("frmMerge\tCreateNewApplication"), std::string::npos) << trace;
     EXPECT_NE(trace.find("frmMerge\tForm_Unload\tUnloaded"), std::string::npos) << trace;
 }
+// A merge file larger than any the system writes (sparse: nothing is written) ends the merge with
+// its name and what is wrong, nothing merged.
+TEST_F(CommandLineTest, AHugeMergeFileIsNamedAsTooLarge) {
+    const std::string merge = Path("huge/Line.mrg");
+    std::filesystem::create_directories(Path("huge"));
+    files::WriteAllBytes(merge, "");
+    std::filesystem::resize_file(merge, int64_t{6} << 30);
+    const ProgramRun run = RunMerge({merge}, Path("errors.txt"));
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find(merge + " is too large to read"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("bad_alloc"), std::string::npos) << run.errors;
+    EXPECT_FALSE(files::exists(Path("huge/Line.jxt")));
+}
 #endif
 
 }  // namespace

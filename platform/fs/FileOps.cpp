@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -40,6 +41,32 @@ bool SameEntry(const std::string& a, const std::string& b) {
     struct stat sa, sb;
     return lstat(a.c_str(), &sa) == 0 && lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
+}
+
+// The bytes of `src` into `dst` (created, or emptied first) with the permission bits `mode`. Every
+// failure raises the error of the call that failed, so a disk that fills on the way is a full disk
+// (a copy that only comes up short would be a device error).
+void CopyBytes(const std::string& src, const std::string& dst, mode_t mode, std::string_view source) {
+    const int in = OpenRegular(src, O_RDONLY, source);
+    struct Closed {
+        int fd;
+        ~Closed() {
+            if (fd >= 0) ::close(fd);
+        }
+    } input{in}, output{OpenRegular(dst, O_WRONLY | O_CREAT | O_TRUNC, source, mode)};
+    if (fchmod(output.fd, mode) != 0) RaiseErrno(errno, dst, source);
+    std::string buffer(size_t{1} << 16, '\0');
+    for (int64_t offset = 0;;) {
+        size_t got = 0;
+        if (const int error = ReadFullyAt(input.fd, offset, buffer.data(), buffer.size(), got))
+            RaiseErrno(error, src, source);
+        if (got == 0) break;
+        if (const int error = WriteFully(output.fd, std::string_view(buffer.data(), got)))
+            RaiseErrno(error, dst, source);
+        offset += static_cast<int64_t>(got);
+    }
+    const int fd = std::exchange(output.fd, -1);
+    if (::close(fd) != 0) RaiseErrno(errno, dst, source);
 }
 
 void RaiseErrorCode(const std::error_code& ec, const std::string& native, std::string_view source) {
@@ -161,9 +188,7 @@ void copyFile(std::string_view from, std::string_view to, bool overwrite, std::s
         if (SameEntry(src, dst)) return;
     }
     if (const int fault = StepFaultForTesting(FileStep::Write, dst)) RaiseErrno(fault, dst, source);
-    std::error_code ec;
-    std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) RaiseErrorCode(ec, dst, source);
+    CopyBytes(src, dst, st.st_mode & 07777, source);
 }
 
 void copyAccess(std::string_view model, std::string_view path, unsigned modeWhenNoModel,

@@ -10,6 +10,7 @@
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/SystemError.h"
+#include "platform/fs/WholeTextBound.h"
 
 namespace files {
 
@@ -177,7 +178,7 @@ void RemoveLeftReplacements(const std::string& targetPath) {
 }
 
 std::string ReadText(std::string_view path, std::string_view source) {
-    return DecodeFileText(ReadAllBytes(path, source));
+    return DecodeFileText(ReadWholeTextBytes(path, source));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/fs/File.h"
+#include "platform/fs/WholeTextBound.h"
 #include "platform/ini/NewFile.h"
 #include "platform/trace/Trace.h"
 #include "platform/vb/Error.h"
@@ -45,7 +46,7 @@ void INIfile::LoadFile(std::string_view filename) {
     INIlines& lines = getINIlines();
     lines.Clear();
     if (!FileExists(filename)) return;
-    AddIniLines(files::ReadAllBytes(filename, kModule), lines);
+    AddIniLines(files::ReadWholeTextBytes(filename, kModule), lines);
 }
 
 std::string INIfile::BuildText() const {

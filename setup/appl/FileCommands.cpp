@@ -11,6 +11,7 @@
 #include "platform/vb/Strings.h"
 #include "setup/appl/FileDialogs.h"
 #include "setup/appl/PathUtilities.h"
+#include "setup/appl/SaveTarget.h"
 
 namespace jxappl {
 namespace {
@@ -84,6 +85,7 @@ bool FileCommands::SaveApplicationAs() {
                          std::string(kTemplateFilter), "", false);
             if (chosen.Cancelled) return false;
             std::string path = WithTemplateExtension(chosen.Path + chosen.FileNames[1]);
+            if (RefuseTemplateTarget(path)) continue;
             recordCount = RecordCountOf(state_.ApplicationFile);
             if (files::EqualsIgnoreCase(path, state_.ApplicationFile) || !jxaccess::PathExists(path) ||
                 ui::MsgBox(OverwritePrompt(path), ui::vbYesNo, std::string(kOverwriteTitle)) == ui::vbYes) {

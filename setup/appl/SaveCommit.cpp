@@ -105,18 +105,19 @@ std::string ApplicationBaseOf(const CommitSettings& settings) {
 }
 
 bool Save_Close(const CommitSettings& settings, const jxaccess::RewriteLocks& held,
-                std::string& commitFileName, std::string& error, bool& heldByAnother) {
+                std::string& commitFileName, CommitFailure& failure) {
     commitFileName.clear();
-    heldByAnother = false;
+    failure = {};
     std::vector<CommitMove> moves;
     jxaccess::ExchangePlan plan;
     try {
         moves = PlanCommit(settings);
         CheckReady(moves, settings.TempBase, commitFileName);
-        heldByAnother = HeldByAnother(moves, commitFileName);
-        if (heldByAnother) throw vb::Error(kPermissionDenied, kSaveCommitSource, "Permission denied");
+        failure.heldByAnother = HeldByAnother(moves, commitFileName);
+        if (failure.heldByAnother) throw vb::Error(kPermissionDenied, kSaveCommitSource, "Permission denied");
     } catch (const vb::Error& e) {
-        error = e.Description();
+        failure.number = e.Number();
+        failure.description = e.Description();
         Trace("Save_Close", "Error: " + std::to_string(e.Number()) + ": " + e.Description());
         if (commitFileName.empty() && !moves.empty()) commitFileName = moves.front().Shown;
         return false;
@@ -135,9 +136,10 @@ bool Save_Close(const CommitSettings& settings, const jxaccess::RewriteLocks& he
     }
     const jxaccess::ExchangeResult result = jxaccess::ExchangeFiles(plan, held);
     if (!result.done) {
-        error = result.failure.description;
+        failure.number = result.failure.number;
+        failure.description = result.failure.description;
         commitFileName = ShownFor(moves, result.failure.path);
-        Trace("Save_Close", "Error: " + std::to_string(result.failure.number) + ": " + error);
+        Trace("Save_Close", "Error: " + std::to_string(failure.number) + ": " + failure.description);
         return false;
     }
     commitFileName.clear();

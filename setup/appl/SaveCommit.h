@@ -34,13 +34,19 @@ struct CommitMove {
 // file, views directory, view files).
 std::vector<CommitMove> PlanCommit(const CommitSettings& settings);
 
+// Why a commit failed.
+struct CommitFailure {
+    int32_t number = 0;
+    std::string description;
+    bool heldByAnother = false;  // another program had the file open
+};
+
 // True: the temporary set is the application's now, the replaced files are in the recycle bin
 // (each under its own name) and no file of the temporary set is left. False: no application file
-// changed; `commitFileName` names the failing step's file, `error` says what went wrong and
-// `heldByAnother` whether it was that another program had the file open. A commit that could not
-// be undone raises, its journal left for the next open.
+// changed; `commitFileName` names the failing step's file and `failure` says what went wrong. A
+// commit that could not be undone raises, its journal left for the next open.
 bool Save_Close(const CommitSettings& settings, const jxaccess::RewriteLocks& held,
-                std::string& commitFileName, std::string& error, bool& heldByAnother);
+                std::string& commitFileName, CommitFailure& failure);
 
 // The application's base name (folder and name without extension) of a commit.
 std::string ApplicationBaseOf(const CommitSettings& settings);

@@ -47,9 +47,23 @@ std::string MadeMeanwhileMessage(const std::string& file) {
            "overwrite it.";
 }
 
+// A full disk or quota, wherever the save found it: the file layer's number for it, or its text
+// where the engine gives a failed record write as a file access error.
+bool DiskFull(int32_t number, const std::string& description) {
+    return number == vb::err::DiskFull || description.starts_with(vb::StandardDescription(vb::err::DiskFull));
+}
+
+bool DiskFull(const vb::Error& e) {
+    return DiskFull(e.Number(), e.Description());
+}
+
 // A full disk is no missing right.
 const char* WriteFailureMessage(const vb::Error& e) {
-    return e.Number() == vb::err::DiskFull ? kDiskFull : kNoWritePermission;
+    return DiskFull(e) ? kDiskFull : kNoWritePermission;
+}
+
+void TraceError(const std::string& procedure, int32_t number, const std::string& description) {
+    trace::DebugPrint(kModule, procedure, "Error: " + std::to_string(number) + ": " + description);
 }
 
 std::string TempBaseOf(const EditorState& state) {
@@ -153,6 +167,8 @@ struct mJXT_Engine::Attempt {
     const std::string& TempBase() const { return tempBases.back(); }
     bool dataCopied = false;
     bool madeMeanwhile = false;  // another program made the application under the free name chosen
+    // Why the save failed, told once it has ended: the files as they were, the locks let go.
+    std::string failureMessage;
     // The application whose records the save carries and the one it saves into, from before the
     // records are read until the commit has put the new files in place: another program's record
     // goes in before the read or waits for the new files.
@@ -227,26 +243,39 @@ bool mJXT_Engine::Write_JXT(const std::string&) {
     const jxaccess::WaitBound saveWait;
     Attempt attempt;
     attempt.tempBases.push_back(TempBaseOf(state_));
-    try {
-        if (Save(attempt)) return true;
-    } catch (...) {
+    const auto undo = [&] {
         ui::CurrentProgress().Unload();
         RemoveTemporarySets(attempt);
         before.Restore(state_);
+    };
+    try {
+        if (Save(attempt)) return true;
+    } catch (const vb::Error& e) {
+        if (!DiskFull(e)) {
+            undo();
+            throw;
+        }
+        // A full disk wherever the save found it: the files are as they were, which the user is told.
+        TraceError("Write_JXT", e.Number(), e.Description());
+        attempt.failureMessage = kDiskFull;
+    } catch (...) {
+        undo();
         throw;
     }
-    RemoveTemporarySets(attempt);
-    before.Restore(state_);
+    undo();
+    // Told once the locks are let go: no writer waits for the answer.
+    const std::string made = state_.ApplicationFile;
+    attempt.locks.ReleaseAll();
     if (attempt.madeMeanwhile) {
-        // Told once the locks are let go: no writer waits for the answer.
-        const std::string made = state_.ApplicationFile;
-        attempt.locks.ReleaseAll();
         ui::MsgBox(MadeMeanwhileMessage(made), ui::vbOKOnly | ui::vbExclamation);
+    } else if (!attempt.failureMessage.empty()) {
+        ui::MsgBox(attempt.failureMessage, ui::vbOKOnly);
     }
     return false;
 }
 
-bool mJXT_Engine::PrepareTemplate(const std::string& tempBase) {
+bool mJXT_Engine::PrepareTemplate(Attempt& attempt) {
+    const std::string& tempBase = attempt.TempBase();
     const int n = UBound(state_.arrVariables);
     ui::Progress& progress = ui::CurrentProgress();
     progress.ShowRange(kSaving + state_.ApplicationFile, 0, n);
@@ -279,13 +308,12 @@ bool mJXT_Engine::PrepareTemplate(const std::string& tempBase) {
         created.OpenFile(vb::Variant(tempBase));
         written = created.FileExists();
     } catch (const vb::Error& e) {
-        trace::DebugPrint(kModule, "Write_JXT",
-                          "Error: " + std::to_string(e.Number()) + ": " + e.Description());
+        TraceError("Write_JXT", e.Number(), e.Description());
         failure = WriteFailureMessage(e);
     }
     if (!written) {
         progress.Unload();
-        ui::MsgBox(failure, ui::vbOKOnly);
+        attempt.failureMessage = failure;
         return false;
     }
     progress.SetValue(n);
@@ -333,7 +361,7 @@ bool mJXT_Engine::Save(Attempt& attempt) {
         return false;
     }
     RemoveTemporarySets(attempt);
-    if (!PrepareTemplate(attempt.TempBase())) return false;
+    if (!PrepareTemplate(attempt)) return false;
     if (!state_.LoadedApplicationFile.empty()) {
         CarryPrevious(attempt);
         if (state_.SaveDataWithTemplate) {
@@ -352,9 +380,8 @@ bool mJXT_Engine::Save(Attempt& attempt) {
         WriteScript(state_, window_, state_.ApplicationFile);
     } catch (const vb::Error& e) {
         // Without its temporary script the commit would drop the application's script.
-        trace::DebugPrint(kModule, "WriteScript",
-                          "Error: " + std::to_string(e.Number()) + ": " + e.Description());
-        ui::MsgBox(WriteFailureMessage(e), ui::vbOKOnly);
+        TraceError("WriteScript", e.Number(), e.Description());
+        attempt.failureMessage = WriteFailureMessage(e);
         return false;
     }
     return Commit(attempt);
@@ -370,19 +397,24 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
                                 state_.ApplicationFolder,    state_.LoadedApplicationFile,
                                 state_.SaveDataWithTemplate, state_.StructureChanged,
                                 state_.HasAttributeFile};
-        std::string error;
-        bool held = false;
-        if (Save_Close(settings, attempt.locks, state_.CommitFileName, error, held)) break;
+        CommitFailure failure;
+        if (Save_Close(settings, attempt.locks, state_.CommitFileName, failure)) break;
         // A program that has a file of the commit open (a reader, a writer closing the application
         // after its record) is waited for as every wait is, the commit tried again after a short
         // pause; the question comes once one holds it past the bound. The locks stay held: the
         // records were read under them.
-        if (held &&
+        if (failure.heldByAnother &&
             !bound.Expired("the other programs that have " + state_.CommitFileName + " open to close it")) {
             std::this_thread::sleep_for(kHoldersLookedAtAgain);
             continue;
         }
-        const SaveFailForm form = BuildSaveFailForm(state_.CommitFileName, locks_, ++failuresInRow, error);
+        // No retry or other name helps a full disk: the files are as they were.
+        if (DiskFull(failure.number, failure.description)) {
+            attempt.failureMessage = kDiskFull;
+            return false;
+        }
+        const SaveFailForm form =
+            BuildSaveFailForm(state_.CommitFileName, locks_, ++failuresInRow, failure.description);
         if (form.ClosesItself) continue;
         state_.SaveCancel = false;
         const SaveFailChoice choice = window_.dlgSaveFail(form);

@@ -31,7 +31,7 @@ public:
 private:
     struct Attempt;
     bool Save(Attempt& attempt);
-    bool PrepareTemplate(const std::string& tempBase);
+    bool PrepareTemplate(Attempt& attempt);
     void CarryPrevious(Attempt& attempt);
     bool Commit(Attempt& attempt);
     void MoveTemporarySet(Attempt& attempt);

@@ -40,10 +40,6 @@ const std::array<Setting, 10> kSettings = {{
 // A move visits them in its own order: Xaxis, Annotate1, Annotate2, LockVar, AutoNumber, SecVariable, ...
 constexpr std::array<size_t, 10> kMoveOrder = {5, 0, 1, 2, 4, 3, 6, 7, 8, 9};
 
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 jxaccess::FieldPtr NewVariable(const EditorState& state) {
     auto field = std::make_shared<jxaccess::Field>();
     field->setVariableNo(0);

@@ -19,10 +19,6 @@ constexpr long kHighestVariable = 32767;
 constexpr std::array<std::string_view, 7> kListFunctions = {"@SUM[", "@COUNT[", "@MIN[", "@MAX[",
                                                             "@AVG[", "@RANGE[", "@SD["};
 
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 bool IsV(char c) {
     return c == 'V' || c == 'v';
 }

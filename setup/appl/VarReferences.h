@@ -1,12 +1,18 @@
 #pragma once
 // Variable references ("V" and a number) in formulas, lookups, ranges and the application settings:
 // the delete check, and ranges written out and back when variables are inserted or moved.
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "setup/appl/EditorState.h"
 
 namespace jxappl {
+
+// A digit of a variable number.
+inline bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // True when nothing refers to variable `varNo`; otherwise the user has been told where.
 bool Verify_Delete(const EditorState& state, int varNo);

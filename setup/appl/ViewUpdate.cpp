@@ -11,6 +11,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
 #include "select/JXselect.h"
+#include "select/ViewFiles.h"
 #include "setup/appl/SaveFileOps.h"
 
 namespace jxappl {
@@ -173,9 +174,10 @@ void ModifyViews(const EditorState& state, ui::Progress& progress, const std::st
             continue;
         }
         savefiles::Delete(target);
-        select->SaveView(view->Name(), newPath);
-        // The engine tells of a view it could not write and goes on; without its file the commit
-        // would drop the view, so the save stops here.
+        // Written as SaveView writes it, but a failure stops the save with the error of the write
+        // (SaveView would tell of it and go on, and without its file the commit would drop the view).
+        select->JXaccess()->LoadViewsDirectory();
+        jxselect::WriteViewFile(*select->JXaccess(), view->Name(), newPath);
         if (!savefiles::Exists(target))
             throw vb::Error(kPathFileAccessError, kViewUpdateModule, "Path/File access error");
     }

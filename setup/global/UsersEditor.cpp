@@ -153,8 +153,8 @@ bool UsersEditor::WriteUsers() {
         if (entries_.empty()) {
             users::RemoveUsers(securityFile_);
         } else {
+            // The table and its index, as one pair.
             users::Write_Security(securityFile_, entries_);
-            users::WriteDBIndex(securityFile_);
             // The typed passwords are verifiers on disk now; the list keeps those, not the texts.
             entries_ = users::ReadUsers(securityFile_).entries;
         }

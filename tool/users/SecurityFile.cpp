@@ -59,4 +59,8 @@ std::string TempPath(std::string_view securityFile) {
     return SecurityFolder(securityFile) + std::string(kTempFile);
 }
 
+std::string TempIndexPath(std::string_view securityFile) {
+    return SecurityFolder(securityFile) + std::string(kTempIndexFile);
+}
+
 }  // namespace users

@@ -9,6 +9,8 @@ namespace users {
 inline constexpr std::string_view kTableFile = "JXSECURE.DBF";
 inline constexpr std::string_view kIndexFile = "JXSECURE.NDX";
 inline constexpr std::string_view kTempFile = "JXSECURE.TMP";
+// The new index while the table and it are being written.
+inline constexpr std::string_view kTempIndexFile = "JXSECURE.TNX";
 
 // The table's path as the pointer file names it, else the default in the system folder. A pointer
 // value that is not an absolute path is ignored: the table must not follow the working folder.
@@ -22,5 +24,6 @@ std::string SecurityFolder(std::string_view securityFile);
 std::string TablePath(std::string_view securityFile);
 std::string IndexPath(std::string_view securityFile);
 std::string TempPath(std::string_view securityFile);
+std::string TempIndexPath(std::string_view securityFile);
 
 }  // namespace users

@@ -1,7 +1,11 @@
 #include "tool/users/UsersTable.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "platform/dbase/Index.h"
 #include "platform/fs/File.h"
@@ -39,6 +43,57 @@ std::string StoredPassword(const UserEntry& entry) {
     if (entry.newPassword) return MakeVerifier(*entry.newPassword);
     if (entry.password.empty() || IsVerifier(entry.password)) return vb::RTrim(entry.password);
     return MakeVerifier(entry.password);
+}
+
+// A new file of the pair beside the old one, under a name of its own; gone when the save ends (after
+// a success it holds the old file, or nothing).
+struct StagedFile {
+    explicit StagedFile(std::string stagedPath) : path(std::move(stagedPath)) { Remove(); }
+    ~StagedFile() {
+        try {
+            Remove();
+        } catch (const std::exception&) {
+            // A leftover is removed by the next save.
+        }
+    }
+    // Written whole and flushed, with the permission bits and group of `model` (the table).
+    void Write(std::string_view bytes, const std::string& model) const {
+        files::File file = files::File::Open(path, files::OpenMode::CreateTruncate, kUsersTableSource);
+        file.WriteAt(0, bytes);
+        file.Flush();
+        file.Close();
+        files::copyAccess(model, path, kNewTableMode, kUsersTableSource);
+    }
+    void Remove() const {
+        if (files::exists(path)) files::deleteFile(path, kUsersTableSource);
+    }
+    std::string path;
+};
+
+// The two names swap their files in one step: 0, or the errno of the failure.
+int ExchangeNames(const std::string& from, const std::string& to) {
+    const std::string a = files::resolve(from);
+    const std::string b = files::resolve(to);
+    if (const int fault = files::StepFaultForTesting(files::FileStep::Rename, b)) return fault;
+    return renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+}
+
+// The staged file takes the name `target`; true when an old file there was exchanged with it (the
+// staged name holds the old file now, for an undo). A file system that cannot exchange names gets
+// the plain rename, which replaces the old file.
+bool PutInPlace(const std::string& staged, const std::string& target) {
+    if (files::exists(target)) {
+        const int error = ExchangeNames(staged, target);
+        if (error == 0) return true;
+        if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP)
+            files::RaiseErrno(error, target, kUsersTableSource);
+    }
+    const std::string from = files::resolve(staged);
+    const std::string to = files::resolve(target);
+    if (const int fault = files::StepFaultForTesting(files::FileStep::Rename, to))
+        files::RaiseErrno(fault, to, kUsersTableSource);
+    if (std::rename(from.c_str(), to.c_str()) != 0) files::RaiseErrno(errno, to, kUsersTableSource);
+    return false;
 }
 
 void RecycleIfPresent(const std::string& path) {
@@ -85,31 +140,43 @@ UserList ReadUsers(std::string_view securityFile) {
 }
 
 void Write_Security(std::string_view securityFile, const std::vector<UserEntry>& entries) {
-    const std::string temp = TempPath(securityFile);
     const std::string table = TablePath(securityFile);
-    if (files::exists(temp)) files::deleteFile(temp, kUsersTableSource);
+    const std::string index = IndexPath(securityFile);
+    const StagedFile stagedTable{TempPath(securityFile)};
+    const StagedFile stagedIndex{TempIndexPath(securityFile)};
 
     dbase::Table users(UsersColumns());
     for (const UserEntry& entry : entries)
         users.AddRow({entry.userId, StoredPassword(entry), entry.identifier, entry.expDate, entry.status});
-    files::WriteAllBytes(temp, dbase::TableBytes(users, vb::Now()), kUsersTableSource);
-    files::copyAccess(table, temp, kNewTableMode, kUsersTableSource);
+    stagedTable.Write(dbase::TableBytes(users, vb::Now()), table);
+    stagedIndex.Write(dbase::IndexBytes(users, 0), table);
     SaveStep("written");
 
-    // The old table is copied to the bin, not moved: the folder must hold a table at every moment.
-    if (files::exists(table)) files::RecycleCopy(table);
+    // The old files are copied to the bin, not moved: the folder must hold a table at every moment.
+    for (const std::string& old : {table, index})
+        if (files::exists(old)) files::RecycleCopy(old);
     SaveStep("recycled");
 
     SaveStep("rename");
-    const std::string from = files::resolve(temp);
-    const std::string to = files::resolve(table);
-    if (std::rename(from.c_str(), to.c_str()) != 0) files::RaiseErrno(errno, to, kUsersTableSource);
+    const bool tableExchanged = PutInPlace(stagedTable.path, table);
+    try {
+        PutInPlace(stagedIndex.path, index);
+    } catch (...) {
+        // The old table back beside its old index (a first table goes again).
+        if (tableExchanged) {
+            ExchangeNames(stagedTable.path, table);
+        } else {
+            std::rename(files::resolve(table).c_str(), files::resolve(stagedTable.path).c_str());
+        }
+        throw;
+    }
 }
 
 void WriteDBIndex(std::string_view securityFile) {
     const dbase::Table users = dbase::ReadTable(TablePath(securityFile));
-    RecycleIfPresent(IndexPath(securityFile));
-    dbase::WriteIndex(IndexPath(securityFile), users, 0);
+    const std::string index = IndexPath(securityFile);
+    if (files::exists(index)) files::RecycleCopy(index);
+    files::replaceFile(index, dbase::IndexBytes(users, 0), kUsersTableSource);
 }
 
 void RemoveUsers(std::string_view securityFile) {

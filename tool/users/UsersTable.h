@@ -36,13 +36,15 @@ std::vector<dbase::Column> UsersColumns();
 // never be taken for "no table", which would open the users without a login.
 UserList ReadUsers(std::string_view securityFile);
 
-// Writes the list as the new JXSECURE.DBF: complete under JXSECURE.TMP first (a leftover removed),
-// a copy of the old table to the recycle bin, then the new table renamed over the old in one step,
-// so the folder never lacks a table. The new table keeps the old one's permission bits and group
-// (a first table is made 0660). Passwords go in as verifiers. Raises any failure; the old table
-// then stays as it was.
+// Writes the list as the new JXSECURE.DBF and its index JXSECURE.NDX on USERID, as one pair: both
+// complete beside the old ones first (JXSECURE.TMP and JXSECURE.TNX, leftovers removed), copies of
+// the old pair to the recycle bin, then each new file exchanged with the old one in one step, so the
+// folder never lacks a table. The new files keep the old table's permission bits and group (a
+// first table is made 0660). Passwords go in as verifiers. Raises any failure; the old table and
+// index then stay as they were.
 void Write_Security(std::string_view securityFile, const std::vector<UserEntry>& entries);
-// Rebuilds JXSECURE.NDX on USERID from the table just written; the old index goes to the recycle bin.
+// Rebuilds JXSECURE.NDX on USERID from the table on disk: a copy of the old index to the recycle
+// bin, the new one in its place in one step (on a failure the old one stays).
 void WriteDBIndex(std::string_view securityFile);
 // The table, then its index, to the recycle bin (deleted where the bin does not take them).
 void RemoveUsers(std::string_view securityFile);

@@ -142,6 +142,25 @@ TEST_F(ProgramTest, FailuresGiveExitStatusOne) {
     EXPECT_NE(errors.find("Error opening file '" + exporter.Database + "'"), std::string::npos) << errors;
 }
 
+// A procedure file, or the template it names, larger than any the system writes (sparse: nothing
+// is written) ends the export with the file's name and what is wrong.
+TEST_F(ProgramTest, AHugeProcedureOrTemplateIsNamedAsTooLarge) {
+    const std::string hugeTemplate = Path("huge.jxt");
+    files::WriteAllBytes(hugeTemplate, "");
+    std::filesystem::resize_file(hugeTemplate, int64_t{6} << 30);
+    const std::string procedure = Procedure(hugeTemplate);
+    EXPECT_EQ(Run("EXPORT '" + procedure + "'"), 1);
+    EXPECT_NE(errors.find("Error 7: File " + hugeTemplate + " is too large to read"), std::string::npos)
+        << errors;
+
+    std::filesystem::resize_file(procedure, int64_t{6} << 30);
+    EXPECT_EQ(Run("EXPORT '" + procedure + "'"), 1);
+    EXPECT_NE(errors.find("Error 7: File " + procedure + " is too large to read"), std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("bad_alloc"), std::string::npos) << errors;
+    EXPECT_FALSE(files::exists(Path("out.csv")));
+}
+
 TEST_F(ProgramTest, OtherCommandsNeedADisplay) {
     for (const char* arguments : {"REORG x", "EXPORT", "EXPORTX", ""}) {
         EXPECT_EQ(Run(arguments), 2) << arguments;

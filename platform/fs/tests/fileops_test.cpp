@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,6 +132,35 @@ TEST(CopyFile, OverwritesOnlyWhenAsked) {
     copyFile(dir / "src.jxt", dir / "Copy.jxt", false);
     EXPECT_EQ(FindFiles(dir / "*"), (std::vector<std::string>{"Copy.jxt", "Dst.jxt", "src.jxt"}));
     EXPECT_EQ(FileOpsErrorOf([&] { copyFile(dir / "none", dir / "x"); }), vb::err::FileNotFound);
+}
+
+// A copy that fills the disk is a full disk, not a device error; the copy keeps the source's
+// permission bits, and a FIFO in the target's place is refused without waiting for a reader.
+TEST(CopyFile, AFullDiskIsAFullDiskAndAFifoIsNoTarget) {
+    TempFolder dir;
+    dir.Add("big.jxd", std::string(64 * 1024, 'x'));
+    ASSERT_EQ(chmod((dir / "big.jxd").c_str(), 0640), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit { 8 * 1024, 8 * 1024 };
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(FileOpsErrorOf([&] { copyFile(dir / "big.jxd", dir / "copy.jxd"); }));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), vb::err::DiskFull);
+
+    copyFile(dir / "big.jxd", dir / "whole.jxd");
+    EXPECT_EQ(ReadAllBytes(dir / "whole.jxd"), std::string(64 * 1024, 'x'));
+    struct stat st;
+    ASSERT_EQ(stat((dir / "whole.jxd").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    ASSERT_EQ(mkfifo((dir / "pipe.jxd").c_str(), 0600), 0);
+    EXPECT_EQ(FileOpsErrorOf([&] { copyFile(dir / "big.jxd", dir / "pipe.jxd"); }),
+              vb::err::PathFileAccessError);
 }
 
 TEST(FolderChanges, CreateAndRemove) {

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/WholeTextBound.h"
 #include "platform/fs/tests/Support.h"
 #include "platform/vb/Error.h"
 
@@ -255,6 +257,36 @@ TEST(ReplaceFile, AVeryLongNameStillHasAReplacement) {
     replaceFile(dir / name, "new");
     EXPECT_EQ(ReadAllBytes(dir / name), "new");
     EXPECT_EQ(Leftovers(dir), (std::vector<std::string>{name}));
+}
+
+}  // namespace
+}  // namespace files
+
+namespace files {
+namespace {
+
+// A text file larger than any the system writes (a sparse one: nothing is written) is refused by
+// name before anything of it is read; one at the bound is read.
+TEST(WholeText, AFileBeyondTheBoundIsRefusedByName) {
+    TempFolder dir;
+    dir.Add("huge.mrg", "");
+    std::filesystem::resize_file(dir / "huge.mrg", int64_t{6} << 30);
+    dir.Add("edge.jxt", "");
+    std::filesystem::resize_file(dir / "edge.jxt", kMaxWholeTextBytes);
+    const std::string huge = dir / "huge.mrg";
+    for (const auto& read : std::vector<std::function<void()>>{
+             [&] { ReadText(huge); }, [&] { ReadWholeTextBytes(huge); }, [&] { ReadLines(huge); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "read";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), vb::err::OutOfMemory);
+            EXPECT_EQ(e.Description(), TooLargeText(huge, int64_t{6} << 30));
+        }
+    }
+    EXPECT_EQ(TooLargeText("/a/huge.mrg", 6442450944),
+              "File /a/huge.mrg is too large to read: 6442450944 bytes, where at most 67108864 are read.");
+    EXPECT_EQ(ReadWholeTextBytes(dir / "edge.jxt").size(), static_cast<size_t>(kMaxWholeTextBytes));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <tuple>
 #include <vector>
 
 #include "platform/fs/File.h"
 #include "platform/ini/INIfile.h"
+#include "platform/ini/SectionKeys.h"
 #include "platform/ini/tests/TraceCapture.h"
 #include "platform/vb/Error.h"
 #include "testing/TempFolder.h"
@@ -200,3 +202,27 @@ TEST(IniLines, ItemOutsideRangeRaisesAndRemoveShifts) {
 }
 
 }  // namespace
+
+// Settings, merge and procedure files larger than any the system writes (sparse: nothing is
+// written) are refused by name before anything of them is read.
+TEST(IniFiles, AHugeFileIsRefusedByName) {
+    jxtest::TempFolder temp;
+    const std::string path = (temp / "huge.mrg").string();
+    temp.Write("huge.mrg", "");
+    std::filesystem::resize_file(path, int64_t{6} << 30);
+    for (const auto& read :
+         std::vector<std::function<void()>>{[&] {
+                                                ini::INIfile file;
+                                                file.LoadFile(path);
+                                            },
+                                            [&] { ini::ReadSectionKeys(path, "[JXEXPORT]"); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "read";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), vb::err::OutOfMemory);
+            EXPECT_NE(e.Description().find(path + " is too large to read"), std::string::npos)
+                << e.Description();
+        }
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "platform/qt/Install.h"
 #include "platform/qt/ProgramStart.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
 #include "platform/trace/Trace.h"
 #include "setup/appl/qt/ApplStart.h"
@@ -29,6 +30,12 @@ static int Run(int& argc, char** argv) {
     const std::unique_ptr<jxappl::qt::ApplEditor> editor =
         jxappl::qt::Main(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
     if (!editor) return 0;
+    // Without a display nobody can close the window: the start has been run, which is all there is
+    // to do.
+    if (!jxqt::HasDisplay()) {
+        editor->window->close();
+        return 0;
+    }
     return QApplication::exec();
 }
 

@@ -243,10 +243,13 @@ TEST_F(CrashTest, FileSizeLimitFailsTheConversionAndKeepsTheApplication) {
     const int result = jxtest::RunWithFileSizeLimit(dataSize / 2, [&] {
         state.SaveDataWithTemplate = true;
         try {
-            return engine.Write_JXT(state.ApplicationFile) ? 1 : 2;
+            if (engine.Write_JXT(state.ApplicationFile)) return 1;
         } catch (const vb::Error&) {
-            return 0;
+            return 2;
         }
+        // Not saved, and the user told why.
+        const std::vector<ui::Shown>& shown = ui::headless::Log();
+        return shown.size() == 1 && shown[0].prompt.starts_with("The disk is full") ? 0 : 3;
     });
     signal(SIGXFSZ, SIG_DFL);
     EXPECT_EQ(result, 0);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/ui/Ui.h"
 #include "setup/appl/FileCommands.h"
@@ -96,6 +97,44 @@ TEST_F(FileCommandsTest, SameNameAsksNothingAndKeepsLoadedFile) {
     EXPECT_TRUE(Shown("MsgBox").empty());
     EXPECT_EQ(state.ApplicationFile, folder + "line1.JXT");
     EXPECT_EQ(Shown("SaveFile")[0].prompt, "line1");
+}
+
+// What cannot take the template is named with what is wrong before anything is asked or written;
+// the dialog then comes again.
+TEST_F(FileCommandsTest, ATargetThatCannotTakeTheTemplateIsNamedBeforeAnyQuestion) {
+    ASSERT_EQ(mkfifo((folder + "pipe.JXT").c_str(), 0600), 0);
+    std::filesystem::create_directories(folder + "dir.JXT");
+    temp.Write("apps/plain", "a file");
+    const struct {
+        std::string chosen, said;
+    } cases[] = {
+        {folder + "pipe",
+         folder + "pipe.JXT is a FIFO, not a file: nothing is read from it or written to it"},
+        {folder + "dir",
+         folder + "dir.JXT is a folder, not a file: nothing is read from it or written to it"},
+        {folder + "none/LINE2",
+         "File " + folder + "none/LINE2.JXT cannot be saved: its folder " + folder + "none/ does not exist"},
+        {folder + "plain/LINE2",
+         "File " + folder + "plain/LINE2.JXT cannot be saved: " + folder + "plain/ is a file, not a folder"},
+    };
+    for (const auto& c : cases) {
+        ui::headless::Clear();
+        engine.calls.clear();
+        OpenApplication("line1", 3);
+        ui::headless::QueueAnswer(ui::Answer::Text(c.chosen));
+        ui::headless::QueueAnswer(ui::Answer::Button(ui::vbOK));
+        ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));
+        EXPECT_FALSE(commands.SaveApplicationAs()) << c.chosen;
+        const std::vector<ui::Shown> told = Shown("MsgBox");
+        ASSERT_EQ(told.size(), 1u) << c.chosen;
+        EXPECT_EQ(told[0].prompt, c.said);
+        EXPECT_EQ(Shown("SaveFile").size(), 2u) << c.chosen;
+        EXPECT_TRUE(engine.calls.empty()) << c.chosen;
+        EXPECT_EQ(state.ApplicationFile, folder + "line1.JXT");
+        EXPECT_TRUE(state.IsDirty);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "dir.JXT"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "none"));
 }
 
 TEST_F(FileCommandsTest, ExistingOtherFileNoThenCancelChangesNothing) {

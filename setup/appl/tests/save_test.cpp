@@ -341,13 +341,13 @@ TEST_F(SaveTest, CommitWithoutItsTemplateRemovesNothing) {
     temp.Write("apps/$line1.jxd", "");
     CommitSettings settings{
         folder + "line1.jxt", folder + "$line1", folder, folder + "line1.jxt", true, true, 0};
-    std::string commitFile, error;
+    std::string commitFile;
     jxaccess::RewriteLocks held;
     held.Hold(settings.TemplatePath);
-    bool heldByAnother = false;
-    EXPECT_FALSE(Save_Close(settings, held, commitFile, error, heldByAnother));
+    CommitFailure failure;
+    EXPECT_FALSE(Save_Close(settings, held, commitFile, failure));
     EXPECT_EQ(commitFile, folder + "line1.jxt");
-    EXPECT_FALSE(heldByAnother);  // a missing template is nobody's hold: no wait for it
+    EXPECT_FALSE(failure.heldByAnother);  // a missing template is nobody's hold: no wait for it
     std::filesystem::remove(temp / "apps" / "$line1.jxd");
     EXPECT_EQ(FolderFiles(temp / "apps"), before);
 }

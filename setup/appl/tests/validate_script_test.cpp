@@ -232,5 +232,23 @@ TEST_F(ScriptFileTest, SaveAsOfTheFailureDialogTakesTheFullPath) {
     EXPECT_FALSE(SaveFailSaveAs(state, 0));
 }
 
+// A folder chosen in the failure dialog's Save As is named before any question, and the dialog
+// comes again.
+TEST_F(ScriptFileTest, SaveAsOfTheFailureDialogRefusesAFolderByName) {
+    std::filesystem::create_directories(folder + "dir.JXT");
+    state.ApplicationFile = folder + "LINE1.JXT";
+    ui::headless::QueueAnswer(ui::Answer::Text(folder + "dir"));
+    ui::headless::QueueAnswer(ui::Answer::Button(ui::vbOK));
+    ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));
+    EXPECT_FALSE(SaveFailSaveAs(state, 0));
+    std::vector<std::string> told;
+    for (const ui::Shown& s : ui::headless::Log())
+        if (s.kind == "MsgBox") told.push_back(s.prompt);
+    EXPECT_EQ(told,
+              (std::vector<std::string>{folder + "dir.JXT is a folder, not a file: nothing is read from "
+                                                 "it or written to it"}));
+    EXPECT_EQ(state.ApplicationFile, folder + "LINE1.JXT");
+}
+
 }  // namespace
 }  // namespace jxappl::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/fs/File.h"
@@ -122,6 +123,7 @@ TEST_F(UsersEditorTest, NoRowsLeftRemovesTableAndIndex) {
 TEST_F(UsersEditorTest, FailedWriteIsShownAndLeavesTheOldTable) {
     ASSERT_TRUE(Editor({User("amy")}).WriteUsers());
     const std::string before = files::ReadAllBytes(users::TablePath(File()));
+    const std::string indexBefore = files::ReadAllBytes(users::IndexPath(File()));
     UsersEditor editor(File(), users::ReadUsers(File()));
     editor.Add_User();
     users::SetSaveStepHookForTesting([](std::string_view step) {
@@ -132,6 +134,24 @@ TEST_F(UsersEditorTest, FailedWriteIsShownAndLeavesTheOldTable) {
     EXPECT_TRUE(editor.DataChanged());
     EXPECT_TRUE(editor.SaveEnabled());
     EXPECT_EQ(files::ReadAllBytes(users::TablePath(File())), before);
+    EXPECT_EQ(files::ReadAllBytes(users::IndexPath(File())), indexBefore);
+}
+
+// A disk that fills while the new pair is written: the failure is shown and both files stay.
+TEST_F(UsersEditorTest, AFullDiskIsShownAndLeavesTheTableAndItsIndex) {
+    ASSERT_TRUE(Editor({User("amy")}).WriteUsers());
+    const std::string table = files::ReadAllBytes(users::TablePath(File()));
+    const std::string index = files::ReadAllBytes(users::IndexPath(File()));
+    UsersEditor editor(File(), users::ReadUsers(File()));
+    editor.Add_User();
+    files::SetWriteFaultForTesting(ENOSPC);
+    const bool written = editor.WriteUsers();
+    files::SetWriteFaultForTesting(0);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(messages_.Take(), Strings{"JX Setup Global: Disk full"});
+    EXPECT_TRUE(editor.DataChanged());
+    EXPECT_EQ(files::ReadAllBytes(users::TablePath(File())), table);
+    EXPECT_EQ(files::ReadAllBytes(users::IndexPath(File())), index);
 }
 
 TEST_F(UsersEditorTest, AdministratorLogin) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/dbase/Index.h"
@@ -272,6 +273,52 @@ TEST_F(UsersTableTest, FailingRenameLeavesTheOldTable) {
     });
     EXPECT_THROW(Write_Security(SecurityFile(), {User("new", "two")}), vb::Error);
     EXPECT_EQ(files::ReadAllBytes(Table()), before);
+}
+
+// Each write, flush, rename and delete of a save in turn fails (a full disk, a quota, a device
+// error): the save reports it and the table and its index are both as they were; a failure only
+// in the removal of the old files after the new pair is in place leaves the new pair.
+TEST_F(UsersTableTest, ASaveFailingAtEachStepLeavesTheTableAndItsIndex) {
+    Write_Security(SecurityFile(), {User("old", "one"), User("amy", "two")});
+    const std::string index = IndexPath(SecurityFile());
+    const std::string oldTable = files::ReadAllBytes(Table());
+    const std::string oldIndex = files::ReadAllBytes(index);
+    ASSERT_EQ(oldIndex, dbase::IndexBytes(dbase::ReadTable(Table()), 0));
+    int k = 0;
+    for (; k < 100; ++k) {
+        const int error = k % 3 == 0 ? ENOSPC : k % 3 == 1 ? EDQUOT : EIO;
+        bool reached = false;
+        files::SetFileStepHookForTesting([&, done = 0](files::FileStep, const std::string&) mutable {
+            if (done++ != k) return 0;
+            reached = true;
+            return error;
+        });
+        bool raised = false;
+        try {
+            Write_Security(SecurityFile(), {User("new", "three")});
+        } catch (const vb::Error&) {
+            raised = true;
+        }
+        files::SetFileStepHookForTesting({});
+        const std::string table = files::ReadAllBytes(Table());
+        const std::string nowIndex = files::ReadAllBytes(index);
+        if (raised) {
+            EXPECT_EQ(table, oldTable) << "step " << k;
+            EXPECT_EQ(nowIndex, oldIndex) << "step " << k;
+        } else {
+            EXPECT_EQ(ReadUsers(SecurityFile()).entries.at(0).userId, "new") << "step " << k;
+            EXPECT_EQ(nowIndex, dbase::IndexBytes(dbase::ReadTable(Table()), 0)) << "step " << k;
+        }
+        if (!reached) break;
+        EXPECT_TRUE(raised || k > 0) << "step " << k;
+        // The next run starts from the old pair.
+        files::WriteAllBytes(Table(), oldTable);
+        files::WriteAllBytes(index, oldIndex);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(k, 6);
+    EXPECT_FALSE(files::exists(TempPath(SecurityFile())));
+    EXPECT_FALSE(files::exists(TempIndexPath(SecurityFile())));
 }
 
 TEST_F(UsersTableTest, LeftoverTemporaryTableIsReplaced) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -15,9 +16,12 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <cerrno>
 
 #include "engine/Fields.h"
+#include "platform/fs/File.h"
 #include "platform/qt/AboutBox.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/qt/grid/Grid.h"
@@ -139,6 +143,36 @@ TEST(ApplProgram, RefusedCommandLinesEndAtOnceWritingNothing) {
     }
 }
 
+// Without a display nobody could close the window: every start ends once it has run.
+TEST(ApplProgram, WithoutADisplayEveryStartEndsOnceRun) {
+    jxtest::TempFolder temp;
+    const std::string folder = (temp / "apps").string() + "/";
+    std::filesystem::create_directories(folder);
+    jxaccess::JXaccess created;
+    created.setOpenMode(jxaccess::FileCreate);
+    created.Fields()->Add("Date", "T", 8, 0);
+    created.Fields()->Add("Time", "T", 8, 0);
+    created.Fields()->Add("Width", "N", 8, 2);
+    created.OpenFile(vb::Variant(folder + "LINE1"));
+    created.CloseFile();
+    for (const std::string& line : {"@" + folder + "LINE1.JXT", "@" + folder, std::string("@")}) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(JX_APPL_PROGRAM, {QString::fromStdString(line)});
+        const bool ended = program.waitForFinished(60000);
+        if (!ended) program.kill();
+        ASSERT_TRUE(ended) << line;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << line;
+        const std::string said = program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << line << ": " << said;
+        EXPECT_EQ(said.find("does not exist"), std::string::npos) << line << ": " << said;
+    }
+}
+
 TEST_F(ApplWindowTest, StartTable) {
     Start("@");
     EXPECT_TRUE(state.ControlsHidden);
@@ -163,6 +197,41 @@ TEST_F(ApplWindowTest, StartTable) {
     EXPECT_EQ(state.arrVariables[1]->Name(), "Date");
     EXPECT_EQ(window->CurrentPage(), kSettingsPage);
     EXPECT_EQ(window->Settings().CurrentSettingRow(), 2);
+}
+
+// The messages of a save that cannot be done, as the user sees them: a disk that is full, and a
+// FIFO chosen as the new template.
+TEST_F(ApplWindowTest, ASaveOntoAFullDiskOrAFifoSaysWhatIsWrong) {
+    StartFixture();
+    ui::headless::Clear();
+    ui::headless::QueueAnswer(ui::Answer::Text(folder + "LINE7"));
+    files::SetWriteFaultForTesting(ENOSPC);
+    const bool saved = window->Commands().SaveApplication();
+    files::SetWriteFaultForTesting(0);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(Shown("MsgBox").size(), 1u);
+    const ui::Shown full = Shown("MsgBox")[0];
+    EXPECT_EQ(full.prompt,
+              "The disk is full: the application was not saved. Free some space and save again.");
+    EXPECT_FALSE(std::filesystem::exists(folder + "LINE7.JXT"));
+    const auto fullBox = jxqt::MakeMessageBox(full.prompt, full.style, full.title);
+    fullBox->show();
+    Screenshot(*fullBox, "appl_save_disk_full.png");
+
+    ASSERT_EQ(mkfifo((folder + "PIPE.JXT").c_str(), 0600), 0);
+    ui::headless::Clear();
+    ui::headless::QueueAnswer(ui::Answer::Text(folder + "PIPE"));
+    ui::headless::QueueAnswer(ui::Answer::Button(ui::vbOK));
+    ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));
+    EXPECT_FALSE(window->Commands().SaveApplication());
+    ASSERT_EQ(Shown("MsgBox").size(), 1u);
+    const ui::Shown fifo = Shown("MsgBox")[0];
+    EXPECT_EQ(fifo.prompt,
+              folder + "PIPE.JXT is a FIFO, not a file: nothing is read from it or written to it");
+    const auto fifoBox = jxqt::MakeMessageBox(fifo.prompt, fifo.style, fifo.title);
+    fifoBox->show();
+    Screenshot(*fifoBox, "appl_save_as_fifo.png");
+    EXPECT_TRUE(state.IsDirty);
 }
 
 TEST_F(ApplWindowTest, PlacementTable) {
