@@ -15,6 +15,9 @@ namespace {
 
 constexpr size_t kMaxTemplateRules = 26;
 constexpr int kMaxSegments = 84;
+// No record the system writes is longer: its variables stand at positions up to 32767, each at most
+// a few hundred bytes long. A longer length is damage, and a buffer of it would take the memory.
+constexpr int32_t kMaxRecordLength = 1 << 20;
 
 [[noreturn]] void TemplateReaderRaise(int32_t number) {
     throw vb::Error(number, std::string(kErrorSource));
@@ -75,6 +78,7 @@ void JXaccess::LoadJXTfile(const std::string& path) {
             } else if (section == "[SYSTEM]" && line.key == "RECORDLEN") {
                 // A length below 0 is none, as one that is no number.
                 recordLen_ = std::max<int32_t>(0, vb::CLng(TextToNumber(line.value)));
+                if (recordLen_ > kMaxRecordLength) TemplateReaderRaise(vb::err::Overflow);
             } else if (section == "[RULES]" && line.key == "RULE") {
                 if (ruleNames_.size() >= kMaxTemplateRules) TemplateReaderRaise(vb::err::SubscriptOutOfRange);
                 ruleNames_.push_back(line.value);

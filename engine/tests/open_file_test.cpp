@@ -287,6 +287,18 @@ TEST(JXaccessProperties, RecordLenAbove32767Overflows) {
     EXPECT_EQ(ErrorOf([&] { a.RecordLen(); }), 6);
 }
 
+// A record length longer than any record the system writes is refused at the open, before a buffer
+// of that length is taken.
+TEST(JXaccessProperties, ARecordLenLongerThanAnyRecordIsRefusedAtTheOpen) {
+    jxtest::TempFolder temp;
+    for (const std::string length : {"1048577", "2000000000", "2147483647"}) {
+        SCOPED_TRACE(length);
+        temp.Write("wide.jxt", CrLf({"[SYSTEM]", "RECORDLEN=" + length, "[FIELD]", "NAME=Date"}));
+        JXaccess a;
+        EXPECT_EQ(ErrorOf([&] { a.OpenFile(vb::Variant((temp / "wide").string())); }), vb::err::Overflow);
+    }
+}
+
 // A record length below 0 reads as none, as 0 and one that is no number do.
 TEST(JXaccessProperties, NegativeRecordLenOpensAsZeroAndNoNumberDo) {
     jxtest::TempFolder temp;
