@@ -260,9 +260,23 @@ public:
     void InsertRecord();
     // Moves records `place` to the last up by one place in the data file and its companions, as
     // InsertRecord does for its own place, so that a caller can write a record there. A move that
-    // fails is undone and raised as PutRecord's. CloseRecordGap moves them down again.
+    // fails is undone and raised as PutRecord's. CloseRecordGap takes record `place` out again, the
+    // records after it moving down.
     void OpenRecordGap(int32_t place);
     void CloseRecordGap(int32_t place);
+    // While the write lock is held: a mark of the records this program's objects moved under the
+    // hold so far, where record `recNo` as numbered at such a mark stands now (0 once taken out,
+    // `recNo` when no lock is held), and how many writes the program's other objects made under
+    // the hold (a script of the holder's operation writing through an object of its own).
+    size_t RecordMovesMark() const {
+        return writeLock_.MovesNoted();
+    }
+    int32_t FollowRecordMoves(int32_t recNo, size_t since) const {
+        return writeLock_.FollowRecord(recNo, since);
+    }
+    uint64_t WritesByOtherObjects() const {
+        return writeLock_.WritesThroughJoined();
+    }
     // The record as this object last read or wrote it (GetRecord, the scans, PutRecord). A rewrite
     // of its number is a rewrite of that record: under the write lock PutRecord writes it where that
     // record stands now, never appends it, and raises, writing nothing, when it cannot tell where
@@ -429,6 +443,9 @@ private:
     std::vector<int32_t> PlacesOf(const std::vector<uint8_t>& bytes);
     void SetPosition(int32_t recNo);
     void WriteRecordFiles(int32_t recNo, bool appending);
+    // Notes under the hold that this object opened a place at `place` (`inserted`) or took record
+    // `place` out, and follows the record read over it.
+    void NoteRecordsMoved(int32_t place, bool inserted);
     // The open's repair of the record files, when no other writer holds them: a noted add finished,
     // and an index or attribute entry for every record, none past the last, none left blank.
     void RepairRecordFiles();
@@ -551,7 +568,8 @@ private:
     bool appendRun_ = false;
     bool addPending_ = false;  // between BeginRecordAdd and its end, holding the write lock
     bool addNoted_ = false;    // the pending add's note is on disk
-    int32_t addRecordsBefore_ = 0;
+    int32_t addRecordNo_ = 0;     // the add's record once appended, as numbered at its mark
+    size_t addRecordMoves_ = 0;
     std::string pendingTransactionPath_;
     bool notedRun_ = false;  // between BeginNotedRun and EndNotedRun, holding the write lock
     int32_t notedRunRecords_ = 0;

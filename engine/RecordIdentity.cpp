@@ -22,6 +22,7 @@ void JXaccess::NoteRecordRead(int32_t recNo) {
     read_.bytes.assign(recBuffer_.begin(), recBuffer_.end());
     read_.recNo = recNo;
     read_.hold = writeLock_.Hold();
+    read_.moves = writeLock_.MovesNoted();
     read_.file = {};
     read_.alone = false;
 }
@@ -69,17 +70,30 @@ void JXaccess::LookWhetherRecordReadStandsAloneBeforeWaiting() {
 int32_t JXaccess::PlaceOfRecordRead(int32_t recNo) {
     const size_t length = static_cast<size_t>(std::max(recordLen_, 0));
     if (recNo != read_.recNo || length == 0 || read_.bytes.size() != length) return recNo;
-    auto atItsNumber = [&] {
+    auto standsAt = [&](int32_t place) {
         std::vector<uint8_t> bytes(length);
-        const int64_t offset = static_cast<int64_t>(recNo - 1) * recordLen_;
+        const int64_t offset = static_cast<int64_t>(place - 1) * recordLen_;
         return dataAppends_.ReadAt(offset, bytes.data(), length) == length && bytes == read_.bytes;
     };
-    // Read under this hold of the lock, or from a file nobody wrote since: it stands at its number,
-    // unless what is there now differs.
-    const bool unwritten = (read_.hold != 0 && read_.hold == writeLock_.Hold()) ||
-                           (read_.file && read_.file == writeLock_.State());
-    if (unwritten) {
-        if (atItsNumber()) return recNo;
+    // Read under this hold of the lock: no other program wrote since, and the records moved only as
+    // this program's objects noted (a script of the holder's operation inserting through an object
+    // of its own), so the record stands where its number leads over those moves.
+    if (read_.hold != 0 && read_.hold == writeLock_.Hold()) {
+        const int32_t place = writeLock_.FollowRecord(recNo, read_.moves);
+        if (place == 0)
+            throw StaleRecordError(recNo, "as it was read was taken out meanwhile by this program");
+        if (!standsAt(place))
+            throw StaleRecordError(recNo, "as it was read was changed meanwhile by this program");
+        if (place != recNo)
+            Trace("PutRecord",
+                  "Record " + std::to_string(recNo) + " as read is now record " + std::to_string(place));
+        read_.recNo = place;
+        read_.moves = writeLock_.MovesNoted();
+        return place;
+    }
+    // From a file nobody wrote since: it stands at its number, unless what is there now differs.
+    if (read_.file && read_.file == writeLock_.State()) {
+        if (standsAt(recNo)) return recNo;
         throw StaleRecordError(recNo, "as it was read was changed by another program");
     }
 

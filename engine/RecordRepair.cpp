@@ -65,13 +65,13 @@ void JXaccess::BeginRecordAdd(const std::string& transactionPath) {
     LockForWriting();
     try {
         CompleteCompanionEntries(false);
-        addRecordsBefore_ = CountRecords(dataFile_, recordLen_);
     } catch (const vb::Error& e) {
         writeLock_.Release();
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), e.Description());
     }
     pendingTransactionPath_ = transactionPath;
     addNoted_ = false;
+    addRecordNo_ = 0;
     addPending_ = true;
 }
 
@@ -129,6 +129,7 @@ bool JXaccess::CommitRecordAdd(const std::vector<std::string>& lines) {
         Trace("CommitRecordAdd", "Error - " + e.Description());
     }
     addPending_ = addNoted_ = false;
+    addRecordNo_ = 0;
     writeLock_.Release();
     return logged;
 }
@@ -138,14 +139,22 @@ void JXaccess::AbandonRecordAdd() {
     Trace("AbandonRecordAdd", Filename_);
     addPending_ = false;
     try {
-        // Under the add's lock since it began: whatever lies past the records it counted is its own.
-        CutRecordsBackTo(addRecordsBefore_);
+        // Its own record comes out, wherever the program's objects moved it under the add's lock
+        // (a script inserting a record before it): the records around it stay. Before its record
+        // was whole, only what a failed write left past the whole records goes.
+        if (addRecordNo_ > 0) {
+            if (const int32_t place = writeLock_.FollowRecord(addRecordNo_, addRecordMoves_); place > 0)
+                CloseRecordGap(place);
+        } else {
+            CutRecordsBackTo(CountRecords(dataFile_, recordLen_));
+        }
         if (addNoted_) files::deleteFile(NotePath(), kErrorSource);
     } catch (const vb::Error& e) {
         // The note stays: the next writer or open takes the record out.
         Trace("AbandonRecordAdd", "Error - " + e.Description());
     }
     addNoted_ = false;
+    addRecordNo_ = 0;
     writeLock_.Release();
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
