@@ -31,6 +31,10 @@ struct OwnInsertCase {
     std::string count;  // the run's record's Count, when added
 };
 
+void PrintTo(const OwnInsertCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class JXAddOwnInsertTest : public ::testing::TestWithParam<OwnInsertCase> {
 protected:
     void SetUp() override {
