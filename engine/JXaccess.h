@@ -302,6 +302,9 @@ public:
     // any other number. Raises when the record read was changed or removed, stands at more than
     // one place, or moved without having been seen alone.
     int32_t PlaceOfRecordRead(int32_t recNo);
+    // The records whose stamp (bytes 2 to 17: "yy-mm-dd" and "hh:mm:ss") is `stamp`, deleted or not,
+    // in file order.
+    std::vector<int32_t> RecordsStamped(std::string_view stamp);
     bool GetBegEndDateRecords(const std::string& begDate, const std::string& endDate);
 
     // An added record and its transaction lines go in together or not at all, whatever ends the
@@ -441,6 +444,8 @@ private:
     void LookWhetherRecordReadStandsAloneBeforeWaiting();
     // The places (up to two) where the data file holds `bytes`, record by record.
     std::vector<int32_t> PlacesOf(const std::vector<uint8_t>& bytes);
+    // The places (up to `most`) of the records `matches` picks, read a block at a time.
+    std::vector<int32_t> PlacesWhere(const std::function<bool(const uint8_t* record)>& matches, size_t most);
     void SetPosition(int32_t recNo);
     void WriteRecordFiles(int32_t recNo, bool appending);
     // Notes under the hold that this object opened a place at `place` (`inserted`) or took record

@@ -5,6 +5,8 @@
 // then, and whether it stood alone in the file.
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/EngineError.h"
@@ -32,22 +34,33 @@ void JXaccess::SetCurrentRecord(const RecordRead& read) {
     read_ = read;
 }
 
-std::vector<int32_t> JXaccess::PlacesOf(const std::vector<uint8_t>& record) {
-    const size_t length = record.size();
+std::vector<int32_t> JXaccess::PlacesWhere(const std::function<bool(const uint8_t* record)>& matches,
+                                            size_t most) {
+    const size_t length = static_cast<size_t>(std::max(recordLen_, 0));
+    std::vector<int32_t> found;
+    if (length == 0) return found;
     const int32_t count = StoredRecordCount();
     const int32_t perBlock = static_cast<int32_t>(std::max<size_t>(1, kSearchBlockBytes / length));
     std::vector<uint8_t> bytes;
-    std::vector<int32_t> found;
-    for (int32_t first = 1; first <= count && found.size() < 2; first += perBlock) {
+    for (int32_t first = 1; first <= count && found.size() < most; first += perBlock) {
         const int32_t n = std::min(perBlock, count - first + 1);
         bytes.resize(static_cast<size_t>(n) * length);
         const size_t read =
             dataAppends_.ReadAt(static_cast<int64_t>(first - 1) * recordLen_, bytes.data(), bytes.size());
-        for (int32_t i = 0; i < n && static_cast<size_t>(i + 1) * length <= read && found.size() < 2; ++i)
-            if (std::memcmp(bytes.data() + static_cast<size_t>(i) * length, record.data(), length) == 0)
-                found.push_back(first + i);
+        for (int32_t i = 0; i < n && static_cast<size_t>(i + 1) * length <= read && found.size() < most; ++i)
+            if (matches(bytes.data() + static_cast<size_t>(i) * length)) found.push_back(first + i);
     }
     return found;
+}
+
+std::vector<int32_t> JXaccess::PlacesOf(const std::vector<uint8_t>& record) {
+    if (record.size() != static_cast<size_t>(std::max(recordLen_, 0))) return {};
+    return PlacesWhere([&](const uint8_t* r) { return std::memcmp(r, record.data(), record.size()) == 0; }, 2);
+}
+
+std::vector<int32_t> JXaccess::RecordsStamped(std::string_view stamp) {
+    return PlacesWhere([&](const uint8_t* r) { return StampText(r) == stamp; },
+                       std::numeric_limits<size_t>::max());
 }
 
 bool JXaccess::FindRecordReadAlone() {

@@ -184,6 +184,9 @@ private:
 
     // The record the screen opened on, as it read it.
     jxaccess::RecordRead Shown() const {
+        // A row with no record behind it: nothing to write, and never an append.
+        if (s_.CurrentRecordNo < 1)
+            throw jxaccess::StaleRecordError(s_.CurrentRecordNo, "is no record of the data file", kProcedure);
         if (s_.RecordShown.recNo == s_.CurrentRecordNo && !s_.RecordShown.bytes.empty())
             return s_.RecordShown;
         if (e_->RecordReadAt() == s_.CurrentRecordNo) return e_->RecordReadNow();
