@@ -573,7 +573,7 @@ private:
     bool appendRun_ = false;
     bool addPending_ = false;  // between BeginRecordAdd and its end, holding the write lock
     bool addNoted_ = false;    // the pending add's note is on disk
-    int32_t addRecordNo_ = 0;     // the add's record once appended, as numbered at its mark
+    int32_t addRecordNo_ = 0;  // the add's record once appended, as numbered at its mark
     size_t addRecordMoves_ = 0;
     std::string pendingTransactionPath_;
     bool notedRun_ = false;  // between BeginNotedRun and EndNotedRun, holding the write lock

@@ -35,7 +35,7 @@ void JXaccess::SetCurrentRecord(const RecordRead& read) {
 }
 
 std::vector<int32_t> JXaccess::PlacesWhere(const std::function<bool(const uint8_t* record)>& matches,
-                                            size_t most) {
+                                           size_t most) {
     const size_t length = static_cast<size_t>(std::max(recordLen_, 0));
     std::vector<int32_t> found;
     if (length == 0) return found;
@@ -55,7 +55,8 @@ std::vector<int32_t> JXaccess::PlacesWhere(const std::function<bool(const uint8_
 
 std::vector<int32_t> JXaccess::PlacesOf(const std::vector<uint8_t>& record) {
     if (record.size() != static_cast<size_t>(std::max(recordLen_, 0))) return {};
-    return PlacesWhere([&](const uint8_t* r) { return std::memcmp(r, record.data(), record.size()) == 0; }, 2);
+    return PlacesWhere([&](const uint8_t* r) { return std::memcmp(r, record.data(), record.size()) == 0; },
+                       2);
 }
 
 std::vector<int32_t> JXaccess::RecordsStamped(std::string_view stamp) {

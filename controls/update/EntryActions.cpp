@@ -44,10 +44,10 @@ std::string RowWithoutRecordMessage(const EntryState& state) {
     const int32_t row = state.CurrentRow;
     const int32_t recNo = state.Repository->RowData(row);
     if (recNo < 1) return "Row " + std::to_string(row) + " of the view holds no record: nothing was written.";
-    return jxaccess::StaleRecordError(recNo,
-                                      "as row " + std::to_string(row) +
-                                          " of the view showed it cannot be found in the data file",
-                                      kDisplay)
+    return jxaccess::StaleRecordError(
+               recNo,
+               "as row " + std::to_string(row) + " of the view showed it cannot be found in the data file",
+               kDisplay)
         .Description();
 }
 

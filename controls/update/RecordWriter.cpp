@@ -230,7 +230,8 @@ private:
 
     // The records after the current one, each recalculated in turn, wherever the hooks move them.
     void RecalculateFollowers() {
-        for (int32_t r = s_.CurrentRecordNo + 1; r <= e_->RecordCount(); ++r) RecalculateFollower(r, "R", "E");
+        for (int32_t r = s_.CurrentRecordNo + 1; r <= e_->RecordCount(); ++r)
+            RecalculateFollower(r, "R", "E");
     }
 
     // Record r recalculated and stored; r follows it when a hook moves it.

@@ -44,12 +44,14 @@ int DecimalsOf(const std::string& text) {
 // as the cell's column holds it. A cell that is no number of a numeric value (a statistic, a
 // picture of its own) tells nothing against it.
 bool CellShows(const vb::Variant& cell, const vb::Variant& value) {
-    const bool noValue = value.IsNull() || value.IsEmpty() || (value.IsString() && vb::Trim(vb::CStr(value)).empty());
+    const bool noValue =
+        value.IsNull() || value.IsEmpty() || (value.IsString() && vb::Trim(vb::CStr(value)).empty());
     const std::string shown = cell.IsNull() || cell.IsEmpty() ? std::string() : vb::Trim(vb::CStr(cell));
     if (noValue || shown.empty()) return noValue == shown.empty();
     if (!value.IsString()) {
         const double number = vb::CDbl(value);
-        if (!cell.IsString()) return std::abs(vb::CDbl(cell) - number) <= 1e-9 * std::max(1.0, std::abs(number));
+        if (!cell.IsString())
+            return std::abs(vb::CDbl(cell) - number) <= 1e-9 * std::max(1.0, std::abs(number));
         const std::optional<double> read = vb::LocaleNumber(shown);
         if (!read) return true;
         return std::abs(*read - number) <= 0.5 * std::pow(10.0, -DecimalsOf(shown)) + 1e-9 * std::abs(number);

@@ -26,8 +26,8 @@ struct OwnInsertCase {
     const char* name;
     std::string afterInsert;  // script lines
     int status;
-    bool added;       // the run's record stays
-    const char* said;  // in the run's output; "" for nothing
+    bool added;         // the run's record stays
+    const char* said;   // in the run's output; "" for nothing
     std::string count;  // the run's record's Count, when added
 };
 
@@ -56,7 +56,8 @@ protected:
         for (int i = 1; i <= 10; ++i) {
             a.InitRecord();
             a.setValue(vb::Variant(1), vb::Variant(std::string("2024-01-05")));
-            a.setValue(vb::Variant(2), vb::Variant("08:" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ":00"));
+            a.setValue(vb::Variant(2),
+                       vb::Variant("08:" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ":00"));
             a.setValue(vb::Variant(kTag), vb::Variant("t" + std::to_string(i)));
             a.PutRecord(vb::Variant(int32_t{0}));
         }
@@ -134,9 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                       false, "line1.jxt", ""},
         // The hook rewrote the run's record itself: the run cannot store its own over it and takes
         // it out, saying the program changed it.
-        OwnInsertCase{"RunsRecordRewrittenByTheHook",
-                      "  acc.GetRecord acc.RecordCount\r\n  acc.Value(6) = 5\r\n  acc.PutRecord acc.RecordCount\r\n",
-                      jxadd::kFailed, false, "changed meanwhile by this program", ""}),
+        OwnInsertCase{
+            "RunsRecordRewrittenByTheHook",
+            "  acc.GetRecord acc.RecordCount\r\n  acc.Value(6) = 5\r\n  acc.PutRecord acc.RecordCount\r\n",
+            jxadd::kFailed, false, "changed meanwhile by this program", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

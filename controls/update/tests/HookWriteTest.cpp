@@ -72,7 +72,8 @@ TEST_P(HookWriteTest, TheSaveFollowsTheHooksInsertAndAsksForARefresh) {
     WriteCurrentRecord(state, ActionLetter(c.action));
     EXPECT_EQ(Tags(), c.tags);
     EXPECT_EQ(RowNumbers(), c.rows);
-    const int32_t written = c.action == jxAction_Add ? repository->RowData(state.CurrentRow) : state.CurrentRecordNo;
+    const int32_t written =
+        c.action == jxAction_Add ? repository->RowData(state.CurrentRow) : state.CurrentRecordNo;
     EXPECT_EQ(written, c.recordNo);
     if (c.action == jxAction_Edit) {
         EXPECT_EQ(vb::Trim(FieldBytes(Records()[static_cast<size_t>(c.recordNo - 1)], 3)), "66.00");
@@ -97,17 +98,17 @@ std::vector<int32_t> Numbers(std::initializer_list<int32_t> n) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HookWriteTest,
-    ::testing::Values(
-        HookCase{"Edit", jxAction_Edit, 6, true, With(kTen, 0, "HK"), 7, Numbers({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})},
-        HookCase{"Delete", jxAction_Delete, 6, true, Deleting(With(kTen, 0, "HK"), 6), 7,
-                 Numbers({2, 3, 4, 5, 6, 8, 9, 10, 11})},
-        HookCase{"Insert", jxAction_Insert, 6, true, With(With(kTen, 5, "NEW"), 0, "HK"), 7,
-                 Numbers({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
-        HookCase{"Add", jxAction_Add, 1, true, With(With(kTen, 10, "NEW"), 0, "HK"), 12,
-                 Numbers({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
-        // A hook that writes nothing: the view's numbers hold and nothing asks for a refresh.
-        HookCase{"EditWithAHookThatWritesNothing", jxAction_Edit, 6, false, kTen, 6,
-                 Numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}),
+    ::testing::Values(HookCase{"Edit", jxAction_Edit, 6, true, With(kTen, 0, "HK"), 7,
+                               Numbers({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})},
+                      HookCase{"Delete", jxAction_Delete, 6, true, Deleting(With(kTen, 0, "HK"), 6), 7,
+                               Numbers({2, 3, 4, 5, 6, 8, 9, 10, 11})},
+                      HookCase{"Insert", jxAction_Insert, 6, true, With(With(kTen, 5, "NEW"), 0, "HK"), 7,
+                               Numbers({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
+                      HookCase{"Add", jxAction_Add, 1, true, With(With(kTen, 10, "NEW"), 0, "HK"), 12,
+                               Numbers({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
+                      // A hook that writes nothing: the view's numbers hold and nothing asks for a refresh.
+                      HookCase{"EditWithAHookThatWritesNothing", jxAction_Edit, 6, false, kTen, 6,
+                               Numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST_P(ActionAfterAnotherInsertTest, ActsOnTheRecordTheRowShowedOrWritesNothing)
         EXPECT_EQ(LogTags().size(), 1u);
     } else {
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_NE(Messages()[0].find("Refresh the records and try again."), std::string::npos) << Messages()[0];
+        EXPECT_NE(Messages()[0].find("Refresh the records and try again."), std::string::npos)
+            << Messages()[0];
         EXPECT_EQ(Log(), "");
     }
 }
@@ -206,7 +207,8 @@ TEST_F(RowRecordTest, AnActionOnARowWithNoRecordWritesNothingAndSaysSoOnce) {
     for (const Case& c : cases) {
         const std::string label = "action " + std::to_string(c.action) + ", row " + std::to_string(c.row) +
                                   " of " + std::to_string(c.records);
-        folder = "app" + std::to_string(c.records) + "-" + std::to_string(c.action) + "-" + std::to_string(c.row);
+        folder =
+            "app" + std::to_string(c.records) + "-" + std::to_string(c.action) + "-" + std::to_string(c.row);
         repository = std::make_shared<jxrep::JxRepository>();
         ui::headless::Clear();
         done = {};
@@ -218,7 +220,7 @@ TEST_F(RowRecordTest, AnActionOnARowWithNoRecordWritesNothingAndSaysSoOnce) {
         EXPECT_EQ(Records(), before) << label;
         EXPECT_EQ(Log(), "") << label;
         EXPECT_EQ(Messages(), std::vector<std::string>{"Row " + std::to_string(c.row) +
-                                                        " of the view holds no record: nothing was written."})
+                                                       " of the view holds no record: nothing was written."})
             << label;
         EXPECT_EQ(done.count, 1) << label;
         EXPECT_TRUE(done.cancel) << label;
