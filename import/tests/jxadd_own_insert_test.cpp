@@ -29,6 +29,8 @@ struct OwnInsertCase {
     bool added;         // the run's record stays
     const char* said;   // in the run's output; "" for nothing
     std::string count;  // the run's record's Count, when added
+    // The hook's record goes after the run's (stamped later than any run's) instead of before t6.
+    bool hookAfterTheRun = false;
 };
 
 void PrintTo(const OwnInsertCase& c, std::ostream* os) {
@@ -102,17 +104,21 @@ TEST_P(JXAddOwnInsertTest, TheRunFollowsItsRecordAndTakesOutOnlyItsOwn) {
                "  acc.OpenMode = 2\r\n"
                "  acc.OpenFile JXfile.Filename\r\n"
                "  acc.InitRecord\r\n"
-               "  acc.Value(1) = \"2024-01-05\"\r\n"
-               "  acc.Value(2) = \"08:05:30\"\r\n"
-               "  acc.Value(3) = \"hook\"\r\n"
-               "  acc.InsertRecord\r\n" +
+               "  acc.Value(1) = \"" +
+                   std::string(c.hookAfterTheRun ? "2049-12-31" : "2024-01-05") +
+                   "\"\r\n"
+                   "  acc.Value(2) = \"08:05:30\"\r\n"
+                   "  acc.Value(3) = \"hook\"\r\n"
+                   "  acc.InsertRecord\r\n" +
                    c.afterInsert +
                    "  acc.CloseFile\r\n"
                    "End Function\r\n");
     const addtest::Result r = addtest::RunInFolder(temp.path(), std::string(JXADD_PROGRAM) + " app/line1");
     EXPECT_EQ(r.status, c.status) << r.output;
-    std::vector<std::string> expected = {"t1", "t2", "t3", "t4", "t5", "hook", "t6", "t7", "t8", "t9", "t10"};
+    std::vector<std::string> expected = {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10"};
+    if (!c.hookAfterTheRun) expected.insert(expected.begin() + 5, "hook");
     if (c.added) expected.push_back("add 8 " + c.count);
+    if (c.hookAfterTheRun) expected.push_back("hook");
     EXPECT_EQ(Tags(), expected) << r.output;
     EXPECT_EQ(AuditLines(), c.added ? 1u : 0u);
     if (*c.said) {
@@ -133,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         OwnInsertCase{"AbandonedAfterTheInsert",
                       "  JXfile.Fields.Item(4).OutputFile = JXfile.Filename & \".jxt\"\r\n", jxadd::kFailed,
                       false, "line1.jxt", ""},
+        // The hook's record after the run's: the run's comes out from between the others.
+        OwnInsertCase{"AbandonedWithTheHooksRecordAfterIt",
+                      "  JXfile.Fields.Item(4).OutputFile = JXfile.Filename & \".jxt\"\r\n", jxadd::kFailed,
+                      false, "line1.jxt", "", true},
         // The hook rewrote the run's record itself: the run cannot store its own over it and takes
         // it out, saying the program changed it.
         OwnInsertCase{
