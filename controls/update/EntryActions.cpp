@@ -298,11 +298,15 @@ void SaveEntry(EntryState& state, EntryScreen& screen) {
         Trace(kSave, "JX_AfterUpdate: Action=" + letter);
         const std::string after = RunScriptHook(state, "JX_AfterUpdate", letter);
         Trace(kSave, "JX_AfterUpdate: Return=" + after);
+        // The view's stamp follows the save's own writes: a write the hook or the post-process
+        // command made after them is another program's, which only a refresh shows.
+        CheckDataFile(state);
         if (after == kCancelAnswer) {
             DoneUpdating(state, screen, true, state.NeedsRefresh);
         } else {
             RunPostProcess(state);
             ui::DoEvents();
+            CheckDataFile(state);
             DoneUpdating(state, screen, false, state.NeedsRefresh);
         }
     }

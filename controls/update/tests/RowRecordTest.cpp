@@ -194,6 +194,32 @@ INSTANTIATE_TEST_SUITE_P(
                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The JX_AfterUpdate hook writes another record through an object of its own once the save is
+// done: the view no longer shows the file, and the save asks for a refresh.
+TEST_F(RowRecordTest, AWriteOfTheAfterUpdateHookAsksForARefresh) {
+    CreateApplication(Spaced(3));
+    ShowView();
+    ViewRan();
+    files::WriteAllBytes(Base() + ".jxx",
+                         "Function JX_AfterUpdate(a)\r\n"
+                         "  Set acc = CreateObject(\"JXaccessClass.JXaccess\")\r\n"
+                         "  acc.OpenMode = 2\r\n"
+                         "  acc.OpenFile \"" +
+                             Base() +
+                             "\"\r\n"
+                             "  acc.GetRecord 1\r\n"
+                             "  acc.Value(6) = \"hk\"\r\n"
+                             "  acc.PutRecord 1\r\n"
+                             "  acc.CloseFile\r\n"
+                             "End Function\r\n");
+    Act(jxAction_Edit, 2);
+    EXPECT_EQ(vb::Trim(FieldBytes(Records()[0], 6)), "hk");
+    EXPECT_EQ(vb::Trim(FieldBytes(Records()[1], 3)), "66.00");
+    EXPECT_EQ(done.count, 1);
+    EXPECT_FALSE(done.cancel);
+    EXPECT_TRUE(done.needsRefresh);
+}
+
 // Rows 0 and 2 of a view of one record, and row 1 of an empty one: an edit or a delete writes no
 // record and no line, and one message says why.
 TEST_F(RowRecordTest, AnActionOnARowWithNoRecordWritesNothingAndSaysSoOnce) {
