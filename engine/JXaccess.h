@@ -467,6 +467,10 @@ private:
     void RefuseNoteInTheWay(const std::string& notePath) const;
     // The file holds the noted record as its last, with the noted stamp.
     bool NotedRecordIsLast(const PendingAdd& note, int32_t count) const;
+    // Where the noted record stands among records put in under the add's lock before it (by a
+    // script of the add): the one record past the noted count with the noted stamp; 0 for none or
+    // several.
+    int32_t NotedRecordAfterOthers(const PendingAdd& note, int32_t count) const;
     // Cuts the data file and its companions back to `records` entries.
     void CutRecordsBackTo(int32_t records);
     // Removes the noted run's note; one that cannot go when the run is kept is emptied, and when

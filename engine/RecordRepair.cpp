@@ -201,6 +201,21 @@ bool JXaccess::NotedRecordIsLast(const PendingAdd& note, int32_t count) const {
     return StampText(record.data()) == note.stamp;
 }
 
+int32_t JXaccess::NotedRecordAfterOthers(const PendingAdd& note, int32_t count) const {
+    if (!note.stamped || note.run) return 0;
+    int32_t found = 0;
+    std::vector<uint8_t> record(static_cast<size_t>(recordLen_), ' ');
+    for (int32_t n = note.records + 1; n <= count; ++n) {
+        if (dataFile_.ReadAt(static_cast<int64_t>(n - 1) * recordLen_, record.data(), record.size()) !=
+            record.size())
+            return 0;
+        if (StampText(record.data()) != note.stamp) continue;
+        if (found != 0) return 0;
+        found = n;
+    }
+    return found;
+}
+
 void JXaccess::FinishPendingAdd() {
     const std::string notePath = NotePath();
     const NoteFound found = ReadPendingAdd(notePath);
@@ -245,6 +260,11 @@ void JXaccess::FinishPendingAdd() {
         // whatever of it was written. Records another writer added after it stay, and so does it.
         CutRecordsBackTo(note.records);
         Trace("FinishPendingAdd", "Removed record " + std::to_string(note.records + 1));
+    } else if (const int32_t own = NotedRecordAfterOthers(note, count); own > 0) {
+        // A script of the add put records in before its record, under its lock: its record is the
+        // one past the noted count with its stamp, and comes out from between the others.
+        CloseRecordGap(own);
+        Trace("FinishPendingAdd", "Removed record " + std::to_string(own));
     } else {
         Trace("FinishPendingAdd", "Kept record " + std::to_string(note.records + 1) + ": records follow it");
     }

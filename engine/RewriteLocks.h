@@ -114,7 +114,9 @@
 // over the moves a hook made. An abandoned add (AbandonRecordAdd: JXAdd, the Add screen's add and
 // copy) takes back its own record only, the one it appended, followed over the hold's moves to
 // wherever it stands, the records after it moving down; before its record was whole it cuts only
-// what a failed write left past the whole records, never back to a count taken at its begin. An
+// what a failed write left past the whole records, never back to a count taken at its begin; an
+// add killed after such a script's insert is taken back by the next writer as the one record past
+// the noted count with the noted stamp (FinishPendingAdd), and kept when that is not one. An
 // action of the entry control on a row of a view acts on the record that row showed: the row's
 // number while the data file is as the view read it, otherwise the one record with the row's stamp
 // (of several, the one with the row's values too), or nothing, with the refresh message; a row the

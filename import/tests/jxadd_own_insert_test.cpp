@@ -4,8 +4,13 @@
 // insert takes out only its own record, wherever it stands: each record tagged before the run is
 // still there, once, and so is the hook's.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Field.h"
@@ -37,7 +42,7 @@ void PrintTo(const OwnInsertCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class JXAddOwnInsertTest : public ::testing::TestWithParam<OwnInsertCase> {
+class OwnInsertFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         files::createFolder(Path("app"));
@@ -95,6 +100,8 @@ protected:
     jxtest::TempFolder temp;
 };
 
+class JXAddOwnInsertTest : public OwnInsertFixture, public ::testing::WithParamInterface<OwnInsertCase> {};
+
 TEST_P(JXAddOwnInsertTest, TheRunFollowsItsRecordAndTakesOutOnlyItsOwn) {
     const OwnInsertCase& c = GetParam();
     temp.Write("app/line1.jxx",
@@ -150,5 +157,54 @@ INSTANTIATE_TEST_SUITE_P(
             "  acc.GetRecord acc.RecordCount\r\n  acc.Value(6) = 5\r\n  acc.PutRecord acc.RecordCount\r\n",
             jxadd::kFailed, false, "changed meanwhile by this program", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A run killed while its hook, having inserted its record before t6, is still at work: the next
+// run takes out the killed run's record, which has no transaction line, and keeps every other.
+TEST_F(OwnInsertFixture, ARunKilledAfterItsHooksInsertLeavesOnlyTheOthersRecords) {
+    temp.Write("app/line1.jxx",
+               "Function JXADD_DuringUpdate(a)\r\n"
+               "  If Parms.Count = 0 Then Exit Function\r\n"
+               "  Set acc = CreateObject(\"JXaccessClass.JXaccess\")\r\n"
+               "  acc.OpenMode = 2\r\n"
+               "  acc.OpenFile JXfile.Filename\r\n"
+               "  acc.InitRecord\r\n"
+               "  acc.Value(1) = \"2024-01-05\"\r\n"
+               "  acc.Value(2) = \"08:05:30\"\r\n"
+               "  acc.Value(3) = \"hook\"\r\n"
+               "  acc.InsertRecord\r\n"
+               "  Do While acc.RecordCount > 0\r\n"
+               "  Loop\r\n"
+               "End Function\r\n");
+    const pid_t run = fork();
+    if (run == 0) {
+        if (chdir(temp.path().c_str()) != 0) _exit(120);
+        if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(122);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(JXADD_PROGRAM, "JXAdd", "app/line1,hang", static_cast<char*>(nullptr));
+        _exit(121);
+    }
+    // Its record and the hook's are in: ten before, twelve now.
+    JXaccess layout;
+    layout.OpenFile(vb::Variant(Path("app/line1")));
+    const int64_t recordLen = layout.RecordLen();
+    layout.CloseFile();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (files::fileSize(Path("app/line1.jxd")) < 12 * recordLen &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(run, SIGKILL);
+    int status = 0;
+    waitpid(run, &status, 0);
+    ASSERT_EQ(files::fileSize(Path("app/line1.jxd")), 12 * recordLen)
+        << "the run never reached its hook's insert";
+    ASSERT_TRUE(files::exists(Path("app/line1.jxp")));
+
+    const addtest::Result r = addtest::RunInFolder(temp.path(), std::string(JXADD_PROGRAM) + " app/line1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(Tags(), (std::vector<std::string>{"t1", "t2", "t3", "t4", "t5", "hook", "t6", "t7", "t8", "t9",
+                                                "t10", "add 8 <null>"}));
+    EXPECT_EQ(AuditLines(), 1u);
+    EXPECT_FALSE(files::exists(Path("app/line1.jxp")));
+}
 
 }  // namespace
