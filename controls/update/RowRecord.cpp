@@ -20,12 +20,12 @@ vb::Variant RowRecordIndex(int i) {
     return vb::Variant(static_cast<int16_t>(i));
 }
 
-// The row's stamp: the number in the first column of the date or the time variable.
+// The row's stamp: the number in the first column of the stamp (variable 0), the date or the time.
 std::optional<double> RowStamp(jxrep::JxRepository& rep, int32_t row) {
     auto fields = rep.Fields();
     for (int32_t c = 1; c <= fields->Count(); ++c) {
         const int v = fields->Item(vb::Variant(c))->VariableNo();
-        if (v != 1 && v != 2) continue;
+        if (v < 0 || v > 2) continue;
         jxrep::DataValueType cell;
         rep.GetValue(row, c, cell);
         if (cell.Value.IsString() || cell.Value.IsNull() || cell.Value.IsEmpty()) return std::nullopt;
