@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -21,9 +22,26 @@ constexpr std::chrono::milliseconds kLockPoll{20};
 
 using FileId = std::pair<dev_t, ino_t>;
 
-// The files this program's locks hold, and the thread that took each.
-std::map<FileId, std::thread::id>& HeldFiles() {
-    static std::map<FileId, std::thread::id> held;
+std::atomic<uint64_t> lastHold{0};
+
+}  // namespace
+
+struct DataFileLock::SharedHold {
+    uint64_t number = ++lastHold;
+    RecordMoves moves;
+    uint64_t joinedWrites = 0;
+};
+
+namespace {
+
+struct HeldFile {
+    std::thread::id thread;
+    std::shared_ptr<void> hold;  // the holder's DataFileLock::SharedHold
+};
+
+// The files this program's locks hold, the thread that took each and what its hold shares.
+std::map<FileId, HeldFile>& HeldFiles() {
+    static std::map<FileId, HeldFile> held;
     return held;
 }
 std::mutex heldFilesMutex;
@@ -42,7 +60,7 @@ void DataFileLock::NoteHeld(bool held) const {
     if (fd_ < 0 || ::fstat(fd_, &locked) != 0) return;
     const std::lock_guard<std::mutex> guard(heldFilesMutex);
     if (held)
-        HeldFiles()[{locked.st_dev, locked.st_ino}] = std::this_thread::get_id();
+        HeldFiles()[{locked.st_dev, locked.st_ino}] = {std::this_thread::get_id(), hold_};
     else
         HeldFiles().erase({locked.st_dev, locked.st_ino});
 }
@@ -60,6 +78,7 @@ void DataFileLock::Close() {
     fd_ = -1;
     depth_ = 0;
     joined_ = false;
+    hold_.reset();
     path_.clear();
 }
 
@@ -79,8 +98,7 @@ bool DataFileLock::Acquire() {
             if (errno != EWOULDBLOCK || bound.Expired("the lock of " + path_)) return false;
             std::this_thread::sleep_for(kLockPoll);
         }
-        ++holds_;
-        NoteHeld(true);
+        BeginHold();
     }
     ++depth_;
     return true;
@@ -90,8 +108,7 @@ bool DataFileLock::TryAcquire() {
     if (fd_ < 0) return false;
     if (depth_ == 0) {
         if (!Lock(LOCK_EX | LOCK_NB)) return false;
-        ++holds_;
-        NoteHeld(true);
+        BeginHold();
     }
     ++depth_;
     return true;
@@ -106,7 +123,8 @@ bool DataFileLock::JoinHeldHere() {
         const auto held =
             HeldFiles().find({static_cast<dev_t>(open.device), static_cast<ino_t>(open.number)});
         // Taken on the thread that writes now: a call of the holder's own operation.
-        if (held == HeldFiles().end() || held->second != std::this_thread::get_id()) return false;
+        if (held == HeldFiles().end() || held->second.thread != std::this_thread::get_id()) return false;
+        hold_ = std::static_pointer_cast<SharedHold>(held->second.hold);
     }
     joined_ = true;
     depth_ = 1;
@@ -115,10 +133,40 @@ bool DataFileLock::JoinHeldHere() {
 
 void DataFileLock::Release() {
     if (depth_ > 0 && --depth_ == 0) {
+        const std::shared_ptr<SharedHold> ended = std::exchange(hold_, nullptr);
         if (std::exchange(joined_, false)) return;
         NoteHeld(false);
         ::flock(fd_, LOCK_UN);
     }
+}
+
+void DataFileLock::BeginHold() {
+    hold_ = std::make_shared<SharedHold>();
+    NoteHeld(true);
+}
+
+uint64_t DataFileLock::Hold() const {
+    return depth_ > 0 && hold_ ? hold_->number : 0;
+}
+
+void DataFileLock::NoteRecordsMoved(int32_t place, bool inserted) {
+    if (depth_ > 0 && hold_) hold_->moves.Note(place, inserted);
+}
+
+size_t DataFileLock::MovesNoted() const {
+    return depth_ > 0 && hold_ ? hold_->moves.Count() : 0;
+}
+
+int32_t DataFileLock::FollowRecord(int32_t recNo, size_t since) const {
+    return depth_ > 0 && hold_ ? hold_->moves.Follow(recNo, since) : recNo;
+}
+
+void DataFileLock::NoteWrite() {
+    if (depth_ > 0 && joined_ && hold_) ++hold_->joinedWrites;
+}
+
+uint64_t DataFileLock::WritesThroughJoined() const {
+    return depth_ > 0 && hold_ ? hold_->joinedWrites : 0;
 }
 
 bool DataFileLock::NamesFile() const {

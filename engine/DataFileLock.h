@@ -4,10 +4,13 @@
 // time, and held by a program that puts new files in place of the application's while it checks and
 // exchanges them. Readers take none. Locks nest: only the outermost Release frees the file. A lock
 // this program holds through one handle is joined through another (JoinHeldHere): the program's own
-// objects never wait for one another.
+// objects never wait for one another. The objects of one hold share what it knows of their writes:
+// the records they moved (RecordMoves) and whether a joined object wrote.
 #include <chrono>
+#include <memory>
 #include <string>
 
+#include "engine/RecordMoves.h"
 #include "platform/fs/File.h"
 
 namespace jxaccess {
@@ -41,10 +44,23 @@ public:
     bool Held() const { return depth_ > 0; }
     // True while the lock is held through another of this program's locks (JoinHeldHere).
     bool Joined() const { return joined_; }
-    // Which hold of this lock is on: a number of its own each time the lock is taken afresh, 0 while
-    // it is not held or only joined (its holder may write meanwhile). Nothing another object wrote
-    // comes between two looks that see the same hold.
-    uint64_t Hold() const { return depth_ > 0 && !joined_ ? holds_ : 0; }
+    // Which hold of the file is on: a number of its own, in this program, each time a lock of it is
+    // taken afresh, the holder's for a joined lock; 0 while it is not held. Between two looks that
+    // see the same hold no other program wrote, and records moved only as its moves say.
+    uint64_t Hold() const;
+    // The records the program's objects moved under this hold (an insert, a removal), noted by the
+    // object that moved them.
+    void NoteRecordsMoved(int32_t place, bool inserted);
+    // A mark of the moves noted so far under this hold (0 when none is held).
+    size_t MovesNoted() const;
+    // Where record `recNo`, as numbered at mark `since` of this hold, stands now (0: taken out);
+    // `recNo` when no lock is held.
+    int32_t FollowRecord(int32_t recNo, size_t since) const;
+    // A write through this lock; one through a joined lock counts for its holder.
+    void NoteWrite();
+    // How many writes the program's other objects made under the hold this lock took: for the
+    // holder, whether anything but its own writes changed the file.
+    uint64_t WritesThroughJoined() const;
     // True when some lock of this program holds the file at `nativePath`: a change this program makes
     // to the application meanwhile is part of that holder's operation (the program runs one thread).
     static bool HeldHere(const std::string& nativePath);
@@ -59,14 +75,17 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    struct SharedHold;
     bool Lock(int operation);
+    // A new hold of the file, once the lock is taken.
+    void BeginHold();
     // Notes or forgets the file as held by this program.
     void NoteHeld(bool held) const;
 
     int fd_ = -1;
     int depth_ = 0;
     bool joined_ = false;
-    uint64_t holds_ = 0;
+    std::shared_ptr<SharedHold> hold_;  // while held: the holder's, also for a joined lock
     std::string path_;
 };
 

@@ -260,9 +260,23 @@ public:
     void InsertRecord();
     // Moves records `place` to the last up by one place in the data file and its companions, as
     // InsertRecord does for its own place, so that a caller can write a record there. A move that
-    // fails is undone and raised as PutRecord's. CloseRecordGap moves them down again.
+    // fails is undone and raised as PutRecord's. CloseRecordGap takes record `place` out again, the
+    // records after it moving down.
     void OpenRecordGap(int32_t place);
     void CloseRecordGap(int32_t place);
+    // While the write lock is held: a mark of the records this program's objects moved under the
+    // hold so far, where record `recNo` as numbered at such a mark stands now (0 once taken out,
+    // `recNo` when no lock is held), and how many writes the program's other objects made under
+    // the hold (a script of the holder's operation writing through an object of its own).
+    size_t RecordMovesMark() const {
+        return writeLock_.MovesNoted();
+    }
+    int32_t FollowRecordMoves(int32_t recNo, size_t since) const {
+        return writeLock_.FollowRecord(recNo, since);
+    }
+    uint64_t WritesByOtherObjects() const {
+        return writeLock_.WritesThroughJoined();
+    }
     // The record as this object last read or wrote it (GetRecord, the scans, PutRecord). A rewrite
     // of its number is a rewrite of that record: under the write lock PutRecord writes it where that
     // record stands now, never appends it, and raises, writing nothing, when it cannot tell where
@@ -288,6 +302,9 @@ public:
     // any other number. Raises when the record read was changed or removed, stands at more than
     // one place, or moved without having been seen alone.
     int32_t PlaceOfRecordRead(int32_t recNo);
+    // The records whose stamp (bytes 2 to 17: "yy-mm-dd" and "hh:mm:ss") is `stamp`, deleted or not,
+    // in file order.
+    std::vector<int32_t> RecordsStamped(std::string_view stamp);
     bool GetBegEndDateRecords(const std::string& begDate, const std::string& endDate);
 
     // An added record and its transaction lines go in together or not at all, whatever ends the
@@ -427,8 +444,13 @@ private:
     void LookWhetherRecordReadStandsAloneBeforeWaiting();
     // The places (up to two) where the data file holds `bytes`, record by record.
     std::vector<int32_t> PlacesOf(const std::vector<uint8_t>& bytes);
+    // The places (up to `most`) of the records `matches` picks, read a block at a time.
+    std::vector<int32_t> PlacesWhere(const std::function<bool(const uint8_t* record)>& matches, size_t most);
     void SetPosition(int32_t recNo);
     void WriteRecordFiles(int32_t recNo, bool appending);
+    // Notes under the hold that this object opened a place at `place` (`inserted`) or took record
+    // `place` out, and follows the record read over it.
+    void NoteRecordsMoved(int32_t place, bool inserted);
     // The open's repair of the record files, when no other writer holds them: a noted add finished,
     // and an index or attribute entry for every record, none past the last, none left blank.
     void RepairRecordFiles();
@@ -445,6 +467,10 @@ private:
     void RefuseNoteInTheWay(const std::string& notePath) const;
     // The file holds the noted record as its last, with the noted stamp.
     bool NotedRecordIsLast(const PendingAdd& note, int32_t count) const;
+    // Where the noted record stands among records put in under the add's lock before it (by a
+    // script of the add): the one record past the noted count with the noted stamp; 0 for none or
+    // several.
+    int32_t NotedRecordAfterOthers(const PendingAdd& note, int32_t count) const;
     // Cuts the data file and its companions back to `records` entries.
     void CutRecordsBackTo(int32_t records);
     // Removes the noted run's note; one that cannot go when the run is kept is emptied, and when
@@ -551,7 +577,8 @@ private:
     bool appendRun_ = false;
     bool addPending_ = false;  // between BeginRecordAdd and its end, holding the write lock
     bool addNoted_ = false;    // the pending add's note is on disk
-    int32_t addRecordsBefore_ = 0;
+    int32_t addRecordNo_ = 0;  // the add's record once appended, as numbered at its mark
+    size_t addRecordMoves_ = 0;
     std::string pendingTransactionPath_;
     bool notedRun_ = false;  // between BeginNotedRun and EndNotedRun, holding the write lock
     int32_t notedRunRecords_ = 0;

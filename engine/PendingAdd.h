@@ -20,7 +20,8 @@ struct PendingAdd {
     int32_t records = 0;      // whole records in the data file before the add
     int32_t recordLen = 0;    // the record length they were counted with
     // A run: every record past `records` is the run's. A record: only the one just past them, and
-    // only while it holds `stamp` (its date and time bytes).
+    // only while it holds `stamp` (its date and time bytes); when a script of the add put records in
+    // before it under the add's lock, the one record past them that holds `stamp`.
     bool run = false;
     std::string stamp;
     // False for a note of the earlier form, which noted no stamp: its record is the one just past

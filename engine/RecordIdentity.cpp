@@ -5,6 +5,8 @@
 // then, and whether it stood alone in the file.
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/EngineError.h"
@@ -22,6 +24,7 @@ void JXaccess::NoteRecordRead(int32_t recNo) {
     read_.bytes.assign(recBuffer_.begin(), recBuffer_.end());
     read_.recNo = recNo;
     read_.hold = writeLock_.Hold();
+    read_.moves = writeLock_.MovesNoted();
     read_.file = {};
     read_.alone = false;
 }
@@ -31,22 +34,34 @@ void JXaccess::SetCurrentRecord(const RecordRead& read) {
     read_ = read;
 }
 
-std::vector<int32_t> JXaccess::PlacesOf(const std::vector<uint8_t>& record) {
-    const size_t length = record.size();
+std::vector<int32_t> JXaccess::PlacesWhere(const std::function<bool(const uint8_t* record)>& matches,
+                                           size_t most) {
+    const size_t length = static_cast<size_t>(std::max(recordLen_, 0));
+    std::vector<int32_t> found;
+    if (length == 0) return found;
     const int32_t count = StoredRecordCount();
     const int32_t perBlock = static_cast<int32_t>(std::max<size_t>(1, kSearchBlockBytes / length));
     std::vector<uint8_t> bytes;
-    std::vector<int32_t> found;
-    for (int32_t first = 1; first <= count && found.size() < 2; first += perBlock) {
+    for (int32_t first = 1; first <= count && found.size() < most; first += perBlock) {
         const int32_t n = std::min(perBlock, count - first + 1);
         bytes.resize(static_cast<size_t>(n) * length);
         const size_t read =
             dataAppends_.ReadAt(static_cast<int64_t>(first - 1) * recordLen_, bytes.data(), bytes.size());
-        for (int32_t i = 0; i < n && static_cast<size_t>(i + 1) * length <= read && found.size() < 2; ++i)
-            if (std::memcmp(bytes.data() + static_cast<size_t>(i) * length, record.data(), length) == 0)
-                found.push_back(first + i);
+        for (int32_t i = 0; i < n && static_cast<size_t>(i + 1) * length <= read && found.size() < most; ++i)
+            if (matches(bytes.data() + static_cast<size_t>(i) * length)) found.push_back(first + i);
     }
     return found;
+}
+
+std::vector<int32_t> JXaccess::PlacesOf(const std::vector<uint8_t>& record) {
+    if (record.size() != static_cast<size_t>(std::max(recordLen_, 0))) return {};
+    return PlacesWhere([&](const uint8_t* r) { return std::memcmp(r, record.data(), record.size()) == 0; },
+                       2);
+}
+
+std::vector<int32_t> JXaccess::RecordsStamped(std::string_view stamp) {
+    return PlacesWhere([&](const uint8_t* r) { return StampText(r) == stamp; },
+                       std::numeric_limits<size_t>::max());
 }
 
 bool JXaccess::FindRecordReadAlone() {
@@ -69,17 +84,30 @@ void JXaccess::LookWhetherRecordReadStandsAloneBeforeWaiting() {
 int32_t JXaccess::PlaceOfRecordRead(int32_t recNo) {
     const size_t length = static_cast<size_t>(std::max(recordLen_, 0));
     if (recNo != read_.recNo || length == 0 || read_.bytes.size() != length) return recNo;
-    auto atItsNumber = [&] {
+    auto standsAt = [&](int32_t place) {
         std::vector<uint8_t> bytes(length);
-        const int64_t offset = static_cast<int64_t>(recNo - 1) * recordLen_;
+        const int64_t offset = static_cast<int64_t>(place - 1) * recordLen_;
         return dataAppends_.ReadAt(offset, bytes.data(), length) == length && bytes == read_.bytes;
     };
-    // Read under this hold of the lock, or from a file nobody wrote since: it stands at its number,
-    // unless what is there now differs.
-    const bool unwritten = (read_.hold != 0 && read_.hold == writeLock_.Hold()) ||
-                           (read_.file && read_.file == writeLock_.State());
-    if (unwritten) {
-        if (atItsNumber()) return recNo;
+    // Read under this hold of the lock: no other program wrote since, and the records moved only as
+    // this program's objects noted (a script of the holder's operation inserting through an object
+    // of its own), so the record stands where its number leads over those moves.
+    if (read_.hold != 0 && read_.hold == writeLock_.Hold()) {
+        const int32_t place = writeLock_.FollowRecord(recNo, read_.moves);
+        if (place == 0)
+            throw StaleRecordError(recNo, "as it was read was taken out meanwhile by this program");
+        if (!standsAt(place))
+            throw StaleRecordError(recNo, "as it was read was changed meanwhile by this program");
+        if (place != recNo)
+            Trace("PutRecord",
+                  "Record " + std::to_string(recNo) + " as read is now record " + std::to_string(place));
+        read_.recNo = place;
+        read_.moves = writeLock_.MovesNoted();
+        return place;
+    }
+    // From a file nobody wrote since: it stands at its number, unless what is there now differs.
+    if (read_.file && read_.file == writeLock_.State()) {
+        if (standsAt(recNo)) return recNo;
         throw StaleRecordError(recNo, "as it was read was changed by another program");
     }
 

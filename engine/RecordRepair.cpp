@@ -65,13 +65,13 @@ void JXaccess::BeginRecordAdd(const std::string& transactionPath) {
     LockForWriting();
     try {
         CompleteCompanionEntries(false);
-        addRecordsBefore_ = CountRecords(dataFile_, recordLen_);
     } catch (const vb::Error& e) {
         writeLock_.Release();
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), e.Description());
     }
     pendingTransactionPath_ = transactionPath;
     addNoted_ = false;
+    addRecordNo_ = 0;
     addPending_ = true;
 }
 
@@ -129,6 +129,7 @@ bool JXaccess::CommitRecordAdd(const std::vector<std::string>& lines) {
         Trace("CommitRecordAdd", "Error - " + e.Description());
     }
     addPending_ = addNoted_ = false;
+    addRecordNo_ = 0;
     writeLock_.Release();
     return logged;
 }
@@ -138,14 +139,22 @@ void JXaccess::AbandonRecordAdd() {
     Trace("AbandonRecordAdd", Filename_);
     addPending_ = false;
     try {
-        // Under the add's lock since it began: whatever lies past the records it counted is its own.
-        CutRecordsBackTo(addRecordsBefore_);
+        // Its own record comes out, wherever the program's objects moved it under the add's lock
+        // (a script inserting a record before it): the records around it stay. Before its record
+        // was whole, only what a failed write left past the whole records goes.
+        if (addRecordNo_ > 0) {
+            if (const int32_t place = writeLock_.FollowRecord(addRecordNo_, addRecordMoves_); place > 0)
+                CloseRecordGap(place);
+        } else {
+            CutRecordsBackTo(CountRecords(dataFile_, recordLen_));
+        }
         if (addNoted_) files::deleteFile(NotePath(), kErrorSource);
     } catch (const vb::Error& e) {
         // The note stays: the next writer or open takes the record out.
         Trace("AbandonRecordAdd", "Error - " + e.Description());
     }
     addNoted_ = false;
+    addRecordNo_ = 0;
     writeLock_.Release();
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
@@ -192,6 +201,21 @@ bool JXaccess::NotedRecordIsLast(const PendingAdd& note, int32_t count) const {
     return StampText(record.data()) == note.stamp;
 }
 
+int32_t JXaccess::NotedRecordAfterOthers(const PendingAdd& note, int32_t count) const {
+    if (!note.stamped || note.run) return 0;
+    int32_t found = 0;
+    std::vector<uint8_t> record(static_cast<size_t>(recordLen_), ' ');
+    for (int32_t n = note.records + 1; n <= count; ++n) {
+        if (dataFile_.ReadAt(static_cast<int64_t>(n - 1) * recordLen_, record.data(), record.size()) !=
+            record.size())
+            return 0;
+        if (StampText(record.data()) != note.stamp) continue;
+        if (found != 0) return 0;
+        found = n;
+    }
+    return found;
+}
+
 void JXaccess::FinishPendingAdd() {
     const std::string notePath = NotePath();
     const NoteFound found = ReadPendingAdd(notePath);
@@ -236,6 +260,11 @@ void JXaccess::FinishPendingAdd() {
         // whatever of it was written. Records another writer added after it stay, and so does it.
         CutRecordsBackTo(note.records);
         Trace("FinishPendingAdd", "Removed record " + std::to_string(note.records + 1));
+    } else if (const int32_t own = NotedRecordAfterOthers(note, count); own > 0) {
+        // A script of the add put records in before its record, under its lock: its record is the
+        // one past the noted count with its stamp, and comes out from between the others.
+        CloseRecordGap(own);
+        Trace("FinishPendingAdd", "Removed record " + std::to_string(own));
     } else {
         Trace("FinishPendingAdd", "Kept record " + std::to_string(note.records + 1) + ": records follow it");
     }

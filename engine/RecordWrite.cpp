@@ -200,6 +200,22 @@ void JXaccess::WriteRecordFiles(int32_t recNo, bool appending) {
         PutBack(std::span(written.data(), writtenCount));
         throw WriteFailure(e);
     }
+    writeLock_.NoteWrite();
+}
+
+void JXaccess::NoteRecordsMoved(int32_t place, bool inserted) {
+    writeLock_.NoteRecordsMoved(place, inserted);
+    writeLock_.NoteWrite();
+    // The record read follows the move: through the hold's moves when it was read under this hold,
+    // else by this one move alone.
+    if (read_.hold != 0 && read_.hold == writeLock_.Hold()) {
+        read_.recNo = writeLock_.FollowRecord(read_.recNo, read_.moves);
+        read_.moves = writeLock_.MovesNoted();
+    } else {
+        RecordMoves move;
+        move.Note(place, inserted);
+        read_.recNo = move.Follow(read_.recNo, 0);
+    }
 }
 
 void JXaccess::PutRecord(const vb::Variant& recNoValue) {
@@ -267,6 +283,11 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     }
     WriteRecordFiles(recNo, appending);
     NoteRecordRead(recNo);
+    // The add's own record, followed wherever the program's objects move it under the add's hold.
+    if (appending && addPending_ && addRecordNo_ == 0) {
+        addRecordNo_ = recNo;
+        addRecordMoves_ = writeLock_.MovesNoted();
+    }
 
     Deleted_ = recBuffer_[0] == '*';
     RecordNo_ = recNo;
@@ -312,6 +333,7 @@ void JXaccess::InsertRecord() {
                                    {&indexFile_, kRecordWriteIndexEntry},
                                    {&attributeFile_, kRecordWriteAttributeEntry}},
                                   place, count);
+            NoteRecordsMoved(place, true);
         } else {
             Trace("InsertRecord", "Error - Not open for writing");
         }
@@ -327,6 +349,7 @@ void JXaccess::InsertRecord() {
         PutRecord(vb::Variant(place));
     } catch (const vb::Error&) {
         MoveAllBack(moved);
+        if (!moved.empty()) NoteRecordsMoved(place, false);
         throw;
     }
     FindFirstLastRecords();
@@ -345,7 +368,7 @@ void JXaccess::OpenRecordGap(int32_t place) {
                    {&indexFile_, kRecordWriteIndexEntry},
                    {&attributeFile_, kRecordWriteAttributeEntry}},
                   place, count);
-    if (read_.recNo >= place) ++read_.recNo;
+    NoteRecordsMoved(place, true);
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
 }
@@ -355,7 +378,8 @@ void JXaccess::CloseRecordGap(int32_t place) {
     if (recordLen_ < 1 || !writable_ || place < 1) return;
     EndAppendRun();
     DataFileLockScope lock(writeLock_, LockForWriting());
-    // A file moved its entries only when it held one at `place`: it now holds one beyond it.
+    // The entry at `place` goes from each file that holds one: the entries after it move down, and
+    // a last entry is cut off.
     std::vector<MovedEntries> moved;
     for (auto [file, size] : {std::pair<files::File*, int64_t>{&dataFile_, recordLen_},
                               {&indexFile_, kRecordWriteIndexEntry},
@@ -364,9 +388,11 @@ void JXaccess::CloseRecordGap(int32_t place) {
         const int64_t entries = file->Size() / size;
         if (entries > place)
             moved.push_back({file, size, place, static_cast<int32_t>(entries - 1), file->Size() - size});
+        else if (entries == place)
+            file->SetEndOfFile(static_cast<int64_t>(place - 1) * size);
     }
     MoveAllBack(moved);
-    if (read_.recNo > place) --read_.recNo;
+    NoteRecordsMoved(place, false);
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
 }

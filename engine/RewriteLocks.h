@@ -80,7 +80,8 @@
 //   of the lock it was read under, the data file as it was then (identity, size, time) and whether
 //   it was seen alone in that file (the entry control looks as its screen opens, any writer before
 //   it waits for the lock). Under the lock PutRecord writes at the number when the record was read
-//   under the same hold, or from a file unwritten since, and its bytes are there; else where the
+//   under the same hold (followed over the moves the hold noted, below), or from a file unwritten
+//   since, and its bytes are there; else where the
 //   file holds those bytes when they stand at one place only: a record not seen alone only at its
 //   number in the file it was read from, one seen alone also where an insert, a reorganise or a
 //   move put it. Otherwise it writes nothing and raises "... nothing was written. Refresh the
@@ -100,6 +101,26 @@
 //   (ViewsMerge.h): the views others saved meanwhile stay, and a view it added under a number
 //   another program's new view took meanwhile gets the number after the highest, which its View
 //   then carries (its SaveView finds the view's number in the directory by name).
+//
+// A program's own objects share one hold. An object that joins the hold of another of the program's
+// objects (a script of the holder's operation opening the application through an object of its
+// own) sees the holder's hold as its own (DataFileLock::Hold gives both the same number), and every
+// object under the hold notes there each move it makes of the records (InsertRecord, OpenRecordGap,
+// CloseRecordGap, the removal of an abandoned add's record: RecordMoves) and each write it makes.
+// A record any of them read under the hold is followed over those moves to where it stands now;
+// one another object rewrote in place is refused, the error saying that this program changed it,
+// never another program. The holder asks the hold whether a joined object wrote (the entry
+// control's save then asks for a refresh) and follows the view's rows and its own record numbers
+// over the moves a hook made. An abandoned add (AbandonRecordAdd: JXAdd, the Add screen's add and
+// copy) takes back its own record only, the one it appended, followed over the hold's moves to
+// wherever it stands, the records after it moving down; before its record was whole it cuts only
+// what a failed write left past the whole records, never back to a count taken at its begin; an
+// add killed after such a script's insert is taken back by the next writer as the one record past
+// the noted count with the noted stamp (FinishPendingAdd), and kept when that is not one. An
+// action of the entry control on a row of a view acts on the record that row showed: the row's
+// number while the data file is as the view read it, otherwise the one record with the row's stamp
+// (of several, the one with the row's values too), or nothing, with the refresh message; a row the
+// view does not hold writes nothing.
 //
 // Every exchange of an application's files (ExchangeFiles) holds the lock of its new set too: each
 // new data file is locked from before it takes the application's name until the journal is gone,

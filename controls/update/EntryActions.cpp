@@ -8,7 +8,9 @@
 #include "controls/update/LiveValues.h"
 #include "controls/update/ProcessCommand.h"
 #include "controls/update/RecordWriter.h"
+#include "controls/update/RowRecord.h"
 #include "controls/update/UpdateRoutines.h"
+#include "engine/EngineError.h"
 #include "engine/JXaccess.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
@@ -34,6 +36,19 @@ std::string TrueFalse(bool b) {
 
 void CheckDataFile(EntryState& state) {
     if (DataFileChanged(state)) state.NeedsRefresh = true;
+}
+
+// Why an action on the current row writes nothing: the view holds no record there, or the data
+// file no longer holds the record the row showed where it can be told from every other.
+std::string RowWithoutRecordMessage(const EntryState& state) {
+    const int32_t row = state.CurrentRow;
+    const int32_t recNo = state.Repository->RowData(row);
+    if (recNo < 1) return "Row " + std::to_string(row) + " of the view holds no record: nothing was written.";
+    return jxaccess::StaleRecordError(
+               recNo,
+               "as row " + std::to_string(row) + " of the view showed it cannot be found in the data file",
+               kDisplay)
+        .Description();
 }
 
 bool TemplateChanged(const EntryState& state) {
@@ -125,16 +140,25 @@ bool RunOpeningHook(EntryState& state, EntryScreen& screen, const std::string& h
 // The part of Display after the checks; false when the action ended on the way.
 bool OpenAction(EntryState& state, EntryScreen& screen, std::string& answer) {
     auto& engine = *state.Engine();
-    // Another program's write since the view ran only asks for a refresh: the record shown is the
-    // one read now, and its save lands on that record or is refused.
+    // Another program's write since the view ran asks for a refresh: the record shown is the one
+    // the row showed, wherever that program moved it, and its save lands on it or is refused.
     CheckDataFile(state);
     screen.ShowPanes(false);
     state.Status = jxModify_Busy;
     state.AppPath = files::FolderOf(engine.Filename());
     state.AppFileName = files::FileNameOf(engine.Filename());
-    state.CurrentRecordNo = state.Repository->RowData(state.CurrentRow);
     state.RecordShown = {};
-    if (state.Action != jxAction_Add) {
+    if (state.Action == jxAction_Add) {
+        state.CurrentRecordNo = state.Repository->RowData(state.CurrentRow);
+    } else {
+        // The record the row showed, wherever it stands now, or none: nothing is then written.
+        state.CurrentRecordNo = RecordOfRow(state, state.CurrentRow);
+        if (state.CurrentRecordNo < 1) {
+            ui::MsgBox(RowWithoutRecordMessage(state), ui::vbExclamation, kUpdateTitle);
+            DoneUpdating(state, screen, true, state.NeedsRefresh);
+            return false;
+        }
+        state.Repository->setRowData(state.CurrentRow, state.CurrentRecordNo);
         engine.GetRecord(vb::Variant(state.CurrentRecordNo));
         if (engine.RecordReadAt() == state.CurrentRecordNo) {
             // A copy writes a new record: only a rewrite follows the record shown.
@@ -274,11 +298,15 @@ void SaveEntry(EntryState& state, EntryScreen& screen) {
         Trace(kSave, "JX_AfterUpdate: Action=" + letter);
         const std::string after = RunScriptHook(state, "JX_AfterUpdate", letter);
         Trace(kSave, "JX_AfterUpdate: Return=" + after);
+        // The view's stamp follows the save's own writes: a write the hook or the post-process
+        // command made after them is another program's, which only a refresh shows.
+        CheckDataFile(state);
         if (after == kCancelAnswer) {
             DoneUpdating(state, screen, true, state.NeedsRefresh);
         } else {
             RunPostProcess(state);
             ui::DoEvents();
+            CheckDataFile(state);
             DoneUpdating(state, screen, false, state.NeedsRefresh);
         }
     }

@@ -84,10 +84,11 @@ private:
             throw;
         }
         Commit(letter);
-        Hook(letter);
+        int32_t recNo = e_->RecordNo();
+        Hook(letter, &recNo);
         s_.CurrentRow = rep_->RecordCount() + 1;
         StoreRow(s_.CurrentRow);
-        rep_->setRowData(s_.CurrentRow, e_->RecordNo());
+        rep_->setRowData(s_.CurrentRow, recNo);
     }
 
     void Edit() {
@@ -167,22 +168,25 @@ private:
         const jxaccess::RecordRead shown = Shown();
         e_->SetCurrentRecord(shown);
         e_->setDeleted(true);
-        const int32_t recNo = s_.CurrentRecordNo = Overwrite(s_.CurrentRecordNo, shown.bytes);
+        s_.CurrentRecordNo = Overwrite(s_.CurrentRecordNo, shown.bytes);
         Log("D");
         Hook("D");
         rep_->DeleteRecord(s_.CurrentRow);
         rowOfRecord_.reset();
         if (MovingWindow()) {
-            e_->SetupReCalc(e_->RecordNo());
-            for (int32_t r = recNo + 1; r <= e_->RecordCount(); ++r) RecalculateFollower(r, "R", "E");
+            e_->SetupReCalc(s_.CurrentRecordNo);
+            RecalculateFollowers();
         }
         if (s_.CurrentRow > rep_->RecordCount()) --s_.CurrentRow;
         e_->setFlushBuffers(true);
-        RewriteFlushed(recNo);
+        RewriteFlushed(s_.CurrentRecordNo);
     }
 
     // The record the screen opened on, as it read it.
     jxaccess::RecordRead Shown() const {
+        // A row with no record behind it: nothing to write, and never an append.
+        if (s_.CurrentRecordNo < 1)
+            throw jxaccess::StaleRecordError(s_.CurrentRecordNo, "is no record of the data file", kProcedure);
         if (s_.RecordShown.recNo == s_.CurrentRecordNo && !s_.RecordShown.bytes.empty())
             return s_.RecordShown;
         if (e_->RecordReadAt() == s_.CurrentRecordNo) return e_->RecordReadNow();
@@ -204,7 +208,8 @@ private:
                 e_->ReCalcRecord(recNo);
                 Overwrite(recNo, stored);
             } else {
-                RecalculateFollower(recNo, letter, letter, false);
+                int32_t current = recNo;
+                RecalculateFollower(current, letter, letter, false);
             }
         } catch (...) {
             try {
@@ -216,14 +221,21 @@ private:
         }
         Log(letter);
         Hook(letter);
-        RefreshRepositoryRow(recNo);
+        RefreshRepositoryRow(s_.CurrentRecordNo);
         if (!MovingWindow()) return;
-        for (int32_t r = recNo + 1; r <= e_->RecordCount(); ++r) RecalculateFollower(r, "R", "E");
+        RecalculateFollowers();
         e_->setFlushBuffers(true);
-        RewriteFlushed(recNo);
+        RewriteFlushed(s_.CurrentRecordNo);
     }
 
-    void RecalculateFollower(int32_t r, const std::string& logLetter, const std::string& hookLetter,
+    // The records after the current one, each recalculated in turn, wherever the hooks move them.
+    void RecalculateFollowers() {
+        for (int32_t r = s_.CurrentRecordNo + 1; r <= e_->RecordCount(); ++r)
+            RecalculateFollower(r, "R", "E");
+    }
+
+    // Record r recalculated and stored; r follows it when a hook moves it.
+    void RecalculateFollower(int32_t& r, const std::string& logLetter, const std::string& hookLetter,
                              bool report = true) {
         e_->GetRecord(Record(r));
         if (e_->Deleted()) return;
@@ -232,7 +244,7 @@ private:
         Overwrite(r, stored);
         if (!report) return;
         Log(logLetter);
-        Hook(hookLetter);
+        Hook(hookLetter, &r);
         RefreshRepositoryRow(r);
     }
 
@@ -301,9 +313,19 @@ private:
         }
     }
 
-    void Hook(const std::string& letter) {
+    // The hook may move records through an object of its own (an insert before them): the current
+    // record, every row of the view and `follows` follow their records.
+    void Hook(const std::string& letter, int32_t* follows = nullptr) {
         if (trace::Active()) DebugPrint(kProcedure, "JX_DuringUpdate: Action=" + letter);
+        const size_t mark = e_->RecordMovesMark();
         RunScriptHook(s_, kDuringUpdateHook, letter);
+        if (e_->RecordMovesMark() == mark) return;
+        const auto follow = [&](int32_t recNo) { return e_->FollowRecordMoves(recNo, mark); };
+        s_.CurrentRecordNo = follow(s_.CurrentRecordNo);
+        if (follows) *follows = follow(*follows);
+        for (int32_t row = 1; row <= rep_->RecordCount(); ++row)
+            rep_->setRowData(row, follow(rep_->RowData(row)));
+        rowOfRecord_.reset();
     }
 
     jxrep::DataValueType CellOf(int variable) const {
@@ -412,9 +434,11 @@ void WriteCurrentRecord(EntryState& state, const std::string& action) {
         // One save is one step for the other writers: no record moves between its writes.
         const jxaccess::WriteLockHeld lock(*engine);
         // Under the lock no other program writes: what changed the file since the view ran, it did.
+        // A hook writing through an object of its own is another writer too.
         const bool othersWrote = DataFileChanged(state);
+        const uint64_t hooksWrote = engine->WritesByOtherObjects();
         RecordWriter(state).Write(action);
-        NoteOwnWrite(state, othersWrote);
+        NoteOwnWrite(state, othersWrote || engine->WritesByOtherObjects() != hooksWrote);
     }
     DebugPrint(kProcedure, "Ended");
 }

@@ -277,9 +277,8 @@ protected:
 };
 
 // The entry's edit, delete and insert of row 6 (tag 6) after another program inserted a record
-// before it, the view run before that insert: a screen opened after it shows the record at the
-// row's number then (tag 5) and saves into that one; a screen open before it saves into tag 6,
-// wherever it is. Either asks for a refresh.
+// before it, the view run before that insert: a screen opened after it and one open before it both
+// act on tag 6, the record the row showed, wherever it is. Either asks for a refresh.
 struct AfterInsertCase {
     const char* name;
     int action;
@@ -302,7 +301,7 @@ TEST_P(EntryAfterInsertTest, WritesTheRecordShownOrRefuses) {
         if (c.action == jxupdate::jxAction_Edit) entry.Type(kTagVariable, "66");
         if (c.action == jxupdate::jxAction_Insert) {
             // Between the record shown and the one before it.
-            entry.Type(2, c.insertBeforeDisplay ? "08:04:45" : "08:05:30");
+            entry.Type(2, "08:05:30");
             entry.Type(kTagVariable, "55");
         }
         entry.Save();
@@ -312,7 +311,6 @@ TEST_P(EntryAfterInsertTest, WritesTheRecordShownOrRefuses) {
     EXPECT_TRUE(entry.refresh) << "the other program's record is shown only by a refresh";
     const int logged = c.action == jxupdate::jxAction_Edit     ? 66
                        : c.action == jxupdate::jxAction_Insert ? 55
-                       : c.insertBeforeDisplay                 ? 5
                                                                : 6;
     EXPECT_EQ(AuditTags("T"), (TagCounts{{logged, 1}})) << "the line names the record written";
 }
@@ -321,11 +319,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EntryAfterInsertTest,
     ::testing::Values(
         AfterInsertCase{
-            "EditOpenedAfter", jxupdate::jxAction_Edit, true, {1, 2, 3, 4, 45, 66, 6, 7, 8, 9, 10}},
+            "EditOpenedAfter", jxupdate::jxAction_Edit, true, {1, 2, 3, 4, 45, 5, 66, 7, 8, 9, 10}},
         AfterInsertCase{
-            "DeleteOpenedAfter", jxupdate::jxAction_Delete, true, {1, 2, 3, 4, 45, -5, 6, 7, 8, 9, 10}},
+            "DeleteOpenedAfter", jxupdate::jxAction_Delete, true, {1, 2, 3, 4, 45, 5, -6, 7, 8, 9, 10}},
         AfterInsertCase{
-            "InsertOpenedAfter", jxupdate::jxAction_Insert, true, {1, 2, 3, 4, 45, 55, 5, 6, 7, 8, 9, 10}},
+            "InsertOpenedAfter", jxupdate::jxAction_Insert, true, {1, 2, 3, 4, 45, 5, 55, 6, 7, 8, 9, 10}},
         AfterInsertCase{
             "EditOpenedBefore", jxupdate::jxAction_Edit, false, {1, 2, 3, 4, 45, 5, 66, 7, 8, 9, 10}},
         AfterInsertCase{

@@ -1,0 +1,41 @@
+#pragma once
+// The records a program moved within one hold of an application's write lock: each insert opened a
+// place and moved the records from it up by one, each removal took a record out and moved the ones
+// after it down. Every object of the program that writes under the hold notes its moves here, so
+// that any of them follows a record it read to where the others' moves put it.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace jxaccess {
+
+struct RecordMove {
+    int32_t place = 0;
+    bool inserted = true;  // a place opened at `place`; otherwise the record at `place` taken out
+};
+
+class RecordMoves {
+public:
+    void Note(int32_t place, bool inserted) { moves_.push_back({place, inserted}); }
+    // How many moves were noted: a mark to follow a record from.
+    size_t Count() const { return moves_.size(); }
+    // Where record `recNo`, as numbered after the first `since` moves, stands now; 0 once it was
+    // taken out.
+    int32_t Follow(int32_t recNo, size_t since) const {
+        for (size_t i = since; i < moves_.size() && recNo > 0; ++i) {
+            const RecordMove& m = moves_[i];
+            if (m.inserted && recNo >= m.place)
+                ++recNo;
+            else if (!m.inserted && recNo == m.place)
+                recNo = 0;
+            else if (!m.inserted && recNo > m.place)
+                --recNo;
+        }
+        return recNo;
+    }
+
+private:
+    std::vector<RecordMove> moves_;
+};
+
+}  // namespace jxaccess
