@@ -1,6 +1,7 @@
 #include "setup/hub/FileRename.h"
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileSetExchange.h"
 #include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -29,6 +30,9 @@ constexpr std::string_view kPopupLocked =
     "another process. This may be caused by another Jexline product having this Popup open. "
     "Rename Operation has been Canceled";
 constexpr std::string_view kRollbackFailed = "These files could not be given back their old names:";
+constexpr std::string_view kRenameNotUndone =
+    "The files could not all be given back their old names; the next program to open the application "
+    "under either name puts them back:";
 constexpr std::string_view kLeftSettingsNotRemoved =
     "The settings file left at the new name could not be removed and nothing was renamed: ";
 constexpr std::string_view kRefusedCharacters = "*!/<>|:;\"\\";
@@ -73,13 +77,14 @@ bool Targets(const std::vector<std::pair<std::string, std::string>>& moves, cons
     return false;
 }
 
-// Without a views directory the view files stay as they are.
-std::vector<std::pair<std::string, std::string>> ApplicationMoves(const std::string& oldPath,
-                                                                  const std::string& newPath) {
+// The rename of the set as one exchange. Without a views directory the view files stay as they are.
+jxaccess::ExchangePlan ApplicationRename(const std::string& oldPath, const std::string& newPath) {
+    return jxaccess::PlanSetRename(oldPath, newPath, jxaccess::ViewFiles::Listed);
+}
+
+std::vector<std::pair<std::string, std::string>> MovesOf(const jxaccess::ExchangePlan& plan) {
     std::vector<std::pair<std::string, std::string>> moves;
-    for (const jxaccess::MemberFile& member :
-         jxaccess::FindMembers(oldPath, jxaccess::MemberScope::Whole, jxaccess::ViewFiles::Listed))
-        moves.emplace_back(member.path, newPath + member.extension);
+    for (const jxaccess::FileReplacement& file : plan.files) moves.emplace_back(file.incoming, file.target);
     return moves;
 }
 
@@ -176,7 +181,11 @@ bool FileRenamer::Rename_Application(const std::string& oldBase, const std::stri
 
 bool FileRenamer::RenameApplicationHeld(const std::string& oldPath, const std::string& newPath) {
     // A name already taken is refused at once; the rest is looked at under the locks.
-    if (!TargetsFree(newPath + ".jxt", ApplicationMoves(oldPath, newPath))) return false;
+    if (!TargetsFree(newPath + ".jxt", MovesOf(ApplicationRename(oldPath, newPath)))) return false;
+    if (RefusedBySystem(files::FileNameOf(newPath))) {
+        Tell(std::string(kApplicationLocked), ui::vbOKOnly, std::string(kLockedTitle));
+        return false;
+    }
     // The application's lock and the one made for the new name, let go before any message shows.
     jxaccess::RewriteLocks locks;
     if (const std::string refusal = HoldForFileMoves(locks, {oldPath, newPath}); !refusal.empty()) {
@@ -184,11 +193,27 @@ bool FileRenamer::RenameApplicationHeld(const std::string& oldPath, const std::s
         return false;
     }
     // Looked at again under the locks: what a finished exchange left, what another program made.
-    const std::vector<Move> moves = ApplicationMoves(oldPath, newPath);
+    const jxaccess::ExchangePlan plan = ApplicationRename(oldPath, newPath);
+    const std::vector<Move> moves = MovesOf(plan);
     // A stray file of the new name would stop the moves half way: refuse before the first.
-    if (!TargetsFree(newPath + ".jxt", moves) || !NoneInUse(moves, kApplicationLocked) ||
-        !MoveAll(moves, kApplicationLocked))
+    if (!TargetsFree(newPath + ".jxt", moves) || !NoneInUse(moves, kApplicationLocked)) return false;
+    // The files move as one exchange under a journal beside both names: a rename cut short is
+    // finished by the next program to open either name, one that fails puts every file back.
+    jxaccess::ExchangeResult result;
+    try {
+        result = jxaccess::ExchangeFiles(plan, locks);
+    } catch (const vb::Error& error) {
+        trace::DebugPrint(kFileRenameModule, "Rename", "Rename not undone: " + error.Description());
+        Tell(std::string(kApplicationLocked), ui::vbOKOnly, std::string(kLockedTitle));
+        Tell(std::string(kRenameNotUndone) + "\r\n" + error.Description(), ui::vbExclamation,
+             std::string(kLockedTitle));
         return false;
+    }
+    if (!result.done) {
+        trace::DebugPrint(kFileRenameModule, "Rename", "Rename failed: " + result.failure.description);
+        Tell(std::string(kApplicationLocked), ui::vbOKOnly, std::string(kLockedTitle));
+        return false;
+    }
     TellFilesLeft(messages_, FilesLeftBeside(oldPath));
     return true;
 }

@@ -2,8 +2,10 @@
 // Giving a new base name to an application's, a popup's or a directory list's file set in the
 // project folder. Every target is checked and every file asked about before the first move, and a
 // failed move puts back the moves already made. An application's files move under its write lock
-// and the lock of the new name, a popup's under the locks of both names (ApplicationHold.h); the
-// messages show once the locks are let go.
+// and the lock of the new name as one exchange with its journal beside both names
+// (engine/FileSetExchange.h), so that a rename cut short is finished by the next program to open
+// either name; a popup's under the locks of both names (ApplicationHold.h). The messages show once
+// the locks are let go.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,7 +35,8 @@ RenameTexts TextsFor(RenameKind kind);
 bool Check_Filename(std::string_view name);
 
 struct RenameServices {
-    // Renames one file; raises when it could not.
+    // Renames one file of a popup or a directory list; raises when it could not. An application's
+    // files move through the exchange of its set.
     std::function<void(const std::string& from, const std::string& to)> move;
     // Null: go ahead unchecked.
     jxappl::FileLockService* locks = nullptr;

@@ -123,26 +123,21 @@ TEST_F(HubBesideWritersTest, AnAddWaitingForTheHubSaysTheApplicationWasRenamedOr
         };
         ui::headless::Clear();
         bool done = false;
-        if (c.hub == Hub::Removal) {
-            jxsetup::RemovalServices services = jxsetup::DefaultRemovalServices(nullptr);
-            services.recycle = [&](const std::string& path) {
-                firstStep();
-                files::RecycleFile(path);
-            };
-            done = jxsetup::RemoveFileSet(jxsetup::Removal::Application, Path("G.jxt"), services);
-        } else {
-            jxsetup::RenameServices services = jxsetup::DefaultRenameServices(nullptr);
-            const auto move = services.move;
-            int moves = 0;
-            services.move = [&](const std::string& from, const std::string& to) {
-                firstStep();
-                // The second file fails to move: the rename puts the first one back.
-                if (c.hub == Hub::RenameUndone && ++moves == 2)
-                    throw vb::Error(70, "test", "Permission denied");
-                move(from, to);
-            };
-            done = Rename("G", "N", services);
-        }
+        // Each file of the application moves by one rename, the first once the journal is in place.
+        int moves = 0;
+        files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+            if (step != files::FileStep::Rename || !files::StartsWithIgnoreCase(files::FileNameOf(path), "G."))
+                return 0;
+            firstStep();
+            // The second file fails to move: the rename puts the first one back.
+            return c.hub == Hub::RenameUndone && ++moves == 2 ? EACCES : 0;
+        });
+        if (c.hub == Hub::Removal)
+            done = jxsetup::RemoveFileSet(jxsetup::Removal::Application, Path("G.jxt"),
+                                          jxsetup::DefaultRemovalServices(nullptr));
+        else
+            done = Rename("G", "N", jxsetup::DefaultRenameServices(nullptr));
+        files::SetFileStepHookForTesting({});
         EXPECT_EQ(done, c.hub != Hub::RenameUndone) << Shown();
         ASSERT_GT(add.pid, 0);
         const int status = WaitFor(add);
