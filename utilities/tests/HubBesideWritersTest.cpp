@@ -85,8 +85,8 @@ TEST_F(HubBesideWritersTest, AnOpenForWritingBesideRenamesLeavesNoDataFilesBesid
     EXPECT_EQ(Tags("G"), (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}}));
 }
 
-// The add program started while the hub holds the application's lock, before the first file
-// moves: it waits, and once the hub has let go it says what became of the application, or adds its
+// The add program started while the hub holds the application's lock, before its journal is
+// written and the first file moves: it waits, and once the hub has let go it says what became of the application, or adds its
 // record when the application is back under its name.
 TEST_F(HubBesideWritersTest, AnAddWaitingForTheHubSaysTheApplicationWasRenamedOrRemoved) {
     enum class Hub { Rename, Removal, RenameUndone };
@@ -123,12 +123,13 @@ TEST_F(HubBesideWritersTest, AnAddWaitingForTheHubSaysTheApplicationWasRenamedOr
         };
         ui::headless::Clear();
         bool done = false;
-        // Each file of the application moves by one rename, the first once the journal is in place.
+        // The journal is written under the lock before any file moves; then each file of the
+        // application moves by one rename.
         int moves = 0;
         files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
-            if (step != files::FileStep::Rename || !files::StartsWithIgnoreCase(files::FileNameOf(path), "G."))
-                return 0;
-            firstStep();
+            const std::string name = files::FileNameOf(path);
+            if (name.find("G.jxj") != std::string::npos) firstStep();
+            if (step != files::FileStep::Rename || !files::StartsWithIgnoreCase(name, "G.")) return 0;
             // The second file fails to move: the rename puts the first one back.
             return c.hub == Hub::RenameUndone && ++moves == 2 ? EACCES : 0;
         });
