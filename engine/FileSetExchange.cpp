@@ -520,7 +520,9 @@ bool DataFileLockHeldHere(const std::string& base) {
 bool RecycleLeftMembers(const std::string& base, const ExchangePlan& plan, ExchangeFailure& failure) {
     for (const std::string& path : ExistingMembers(base, MemberScope::Whole)) {
         Trace("FileSetExchange", "Left under the name of the application made, to the trash: " + path);
-        if (!RunStep(plan, path, [&] { files::RecycleFile(path, kSource); }, failure)) return false;
+        if (!RunStep(
+                plan, path, [&] { files::RecycleFile(path, kSource); }, failure))
+            return false;
     }
     return true;
 }

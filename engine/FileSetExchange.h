@@ -62,9 +62,9 @@ struct ExchangeResult {
 // of other files, with no template, needs none): an application they do not hold fails the
 // exchange before anything is touched. For an application whose lock was made while it was missing,
 // what lies under its name (a script, a counter, views of an application removed before) goes to
-// the trash before the new set moves in: nothing of another application acts on the one made. A failure while undoing raises (vb::Error) with every file
-// still on disk under its own, aside or new name and the journal left, so that the next open
-// finishes the undo.
+// the trash before the new set moves in: nothing of another application acts on the one made. A failure while
+// undoing raises (vb::Error) with every file still on disk under its own, aside or new name and the journal
+// left, so that the next open finishes the undo.
 ExchangeResult ExchangeFiles(const ExchangePlan& plan, const RewriteLocks& held);
 // The same under the locks this program holds on the data file of each application whose files
 // change, through whichever of its objects (an object's own write lock, a ChangeLock): for a change

@@ -66,7 +66,8 @@ int ForEachStep(StepFault fault, int errnoValue, const std::function<int()>& ope
 void BeforeFirstRenameOf(const std::string& prefix, std::function<void()> before) {
     auto first = std::make_shared<bool>(true);
     files::SetFileStepHookForTesting([=](files::FileStep step, const std::string& path) {
-        if (step == files::FileStep::Rename && *first && files::StartsWithIgnoreCase(files::FileNameOf(path), prefix)) {
+        if (step == files::FileStep::Rename && *first &&
+            files::StartsWithIgnoreCase(files::FileNameOf(path), prefix)) {
             *first = false;
             before();
         }

@@ -105,8 +105,10 @@ bool RemoveHeld(Removal removal, const std::string& selectedFile, const RemovalS
                           error.Description()};
     }
     if (!result.done) {
-        messages.push_back({std::string(kRemoveFailed) + result.failure.path + "\r\n" + result.failure.description,
-                            ui::vbExclamation, {}});
+        messages.push_back(
+            {std::string(kRemoveFailed) + result.failure.path + "\r\n" + result.failure.description,
+             ui::vbExclamation,
+             {}});
         return false;
     }
     if (removal == Removal::Application) TellFilesLeft(messages, FilesLeftBeside(base));

@@ -86,8 +86,8 @@ TEST_F(HubBesideWritersTest, AnOpenForWritingBesideRenamesLeavesNoDataFilesBesid
 }
 
 // The add program started while the hub holds the application's lock, before its journal is
-// written and the first file moves: it waits, and once the hub has let go it says what became of the application, or adds its
-// record when the application is back under its name.
+// written and the first file moves: it waits, and once the hub has let go it says what became of the
+// application, or adds its record when the application is back under its name.
 TEST_F(HubBesideWritersTest, AnAddWaitingForTheHubSaysTheApplicationWasRenamedOrRemoved) {
     enum class Hub { Rename, Removal, RenameUndone };
     struct Case {

@@ -36,7 +36,8 @@ using Tags = std::vector<std::string>;
 constexpr int16_t kTagField = 3;
 const Tags kRecords = {"t1", "t2", "t3", "t4", "t5"};
 // The application's own script: every record the add program adds carries it.
-constexpr const char* kScript = "Function JXADD_BeforeUpdate(a)\r\n  JXfile.Value(3) = \"s\" & Parms(1).Value\r\nEnd Function\r\n";
+constexpr const char* kScript =
+    "Function JXADD_BeforeUpdate(a)\r\n  JXfile.Value(3) = \"s\" & Parms(1).Value\r\nEnd Function\r\n";
 
 struct ProgramEnd {
     int status = -1;  // -1 when it did not exit
@@ -118,7 +119,8 @@ protected:
     }
     // The views the directory lists, by name, each with the text of its file ("" for none), and
     // the view files that no view lists.
-    std::map<std::string, std::string> ViewsOf(const std::string& name, std::vector<std::string>& unlisted) const {
+    std::map<std::string, std::string> ViewsOf(const std::string& name,
+                                               std::vector<std::string>& unlisted) const {
         std::map<std::string, std::string> views;
         jxaccess::JXaccess a;
         a.OpenFile(vb::Variant(Base(name)));
@@ -190,7 +192,8 @@ protected:
             EXPECT_FALSE(files::EqualsIgnoreCase(extension, ".jxj")) << what << ": " << entry;
             EXPECT_FALSE(files::StartsWithIgnoreCase(extension, ".bw")) << what << ": " << entry;
             if (!there) {
-                EXPECT_TRUE(jxaccess::MemberExtensionOf(Base(entry)).empty()) << what << ": " << entry << " left";
+                EXPECT_TRUE(jxaccess::MemberExtensionOf(Base(entry)).empty())
+                    << what << ": " << entry << " left";
             }
         }
     }
@@ -216,38 +219,40 @@ protected:
 // nothing of it, and a new application made there takes nothing of K.
 TEST_F(KilledSetChangesTest, ARenameKilledAtEachStepIsWholeUnderOneName) {
     const auto rename = [&] {
-        return jxsetup::ConfirmRename(Apps().string() + "/", "K.jxt", "K2", jxsetup::DefaultRenameServices(nullptr))
+        return jxsetup::ConfirmRename(Apps().string() + "/", "K.jxt", "K2",
+                                      jxsetup::DefaultRenameServices(nullptr))
                    ? 0
                    : 1;
     };
     const std::map<std::string, std::string> views = {{"First", "first\r\n"}, {"Third", "third\r\n"}};
     int killed = 0;
     ArrangeK();
-    const int steps = jxtest::ForEachStep(jxtest::StepFault::Kill, 0, rename, [&](int k, const jxtest::ChildEnd& end) {
-        const std::string what = "killed at step " + std::to_string(k);
-        killed += end.killed;
-        if (!end.killed) {
-            EXPECT_EQ(end.result, 0) << what;
-        }
-        const ProgramEnd add = Add("K,z");
-        const bool k2 = Print("K2"), k1 = Print("K");
-        EXPECT_NE(k1, k2) << what << ": the set is under " << (k1 ? "both names" : "neither name");
-        const std::string kept = k1 ? "K" : "K2", gone = k1 ? "K2" : "K";
-        Tags expected = kRecords;
-        // The add finds K renamed (finished by the add itself), or adds to K with K's script.
-        EXPECT_EQ(add.status == 0, k1) << what << "\n" << add.output;
-        if (add.status == 0) expected.push_back("sz");
-        EXPECT_EQ(TagsOf(kept), expected) << what;
-        std::vector<std::string> unlisted;
-        EXPECT_EQ(ViewsOf(kept, unlisted), views) << what;
-        EXPECT_TRUE(unlisted.empty()) << what;
-        EXPECT_TRUE(files::exists(Base(kept) + ".jxx")) << what;
-        ExpectNoTraceOfAChange("K", what);
-        ExpectNoTraceOfAChange("K2", what);
-        ExpectANewApplicationOfItsOwn(gone, what);
-        EXPECT_EQ(TagsOf(kept), expected) << what;
-        ArrangeK();
-    });
+    const int steps =
+        jxtest::ForEachStep(jxtest::StepFault::Kill, 0, rename, [&](int k, const jxtest::ChildEnd& end) {
+            const std::string what = "killed at step " + std::to_string(k);
+            killed += end.killed;
+            if (!end.killed) {
+                EXPECT_EQ(end.result, 0) << what;
+            }
+            const ProgramEnd add = Add("K,z");
+            const bool k2 = Print("K2"), k1 = Print("K");
+            EXPECT_NE(k1, k2) << what << ": the set is under " << (k1 ? "both names" : "neither name");
+            const std::string kept = k1 ? "K" : "K2", gone = k1 ? "K2" : "K";
+            Tags expected = kRecords;
+            // The add finds K renamed (finished by the add itself), or adds to K with K's script.
+            EXPECT_EQ(add.status == 0, k1) << what << "\n" << add.output;
+            if (add.status == 0) expected.push_back("sz");
+            EXPECT_EQ(TagsOf(kept), expected) << what;
+            std::vector<std::string> unlisted;
+            EXPECT_EQ(ViewsOf(kept, unlisted), views) << what;
+            EXPECT_TRUE(unlisted.empty()) << what;
+            EXPECT_TRUE(files::exists(Base(kept) + ".jxx")) << what;
+            ExpectNoTraceOfAChange("K", what);
+            ExpectNoTraceOfAChange("K2", what);
+            ExpectANewApplicationOfItsOwn(gone, what);
+            EXPECT_EQ(TagsOf(kept), expected) << what;
+            ArrangeK();
+        });
     EXPECT_GT(steps, 10);
     EXPECT_GT(killed, 10);
 }
@@ -264,28 +269,29 @@ TEST_F(KilledSetChangesTest, ARemovalKilledAtEachStepLeavesNothingThatActsOnANew
     };
     int killed = 0;
     ArrangeK();
-    const int steps = jxtest::ForEachStep(jxtest::StepFault::Kill, 0, remove, [&](int k, const jxtest::ChildEnd& end) {
-        const std::string what = "killed at step " + std::to_string(k);
-        killed += end.killed;
-        if (!end.killed) {
-            EXPECT_EQ(end.result, 0) << what;
-        }
-        const ProgramEnd add = Add("K,z");
-        const bool there = Print("K");
-        EXPECT_EQ(add.status == 0, there) << what << "\n" << add.output;
-        ExpectNoTraceOfAChange("K", what);
-        if (there) {
-            Tags expected = kRecords;
-            expected.push_back("sz");
-            EXPECT_EQ(TagsOf("K"), expected) << what;
-            std::vector<std::string> unlisted;
-            EXPECT_EQ(ViewsOf("K", unlisted).size(), 2u) << what;
-        } else {
-            EXPECT_TRUE(fs::exists(temp_.path() / "xdg/Trash/files/K.jxx")) << what;
-            ExpectANewApplicationOfItsOwn("K", what);
-        }
-        ArrangeK();
-    });
+    const int steps =
+        jxtest::ForEachStep(jxtest::StepFault::Kill, 0, remove, [&](int k, const jxtest::ChildEnd& end) {
+            const std::string what = "killed at step " + std::to_string(k);
+            killed += end.killed;
+            if (!end.killed) {
+                EXPECT_EQ(end.result, 0) << what;
+            }
+            const ProgramEnd add = Add("K,z");
+            const bool there = Print("K");
+            EXPECT_EQ(add.status == 0, there) << what << "\n" << add.output;
+            ExpectNoTraceOfAChange("K", what);
+            if (there) {
+                Tags expected = kRecords;
+                expected.push_back("sz");
+                EXPECT_EQ(TagsOf("K"), expected) << what;
+                std::vector<std::string> unlisted;
+                EXPECT_EQ(ViewsOf("K", unlisted).size(), 2u) << what;
+            } else {
+                EXPECT_TRUE(fs::exists(temp_.path() / "xdg/Trash/files/K.jxx")) << what;
+                ExpectANewApplicationOfItsOwn("K", what);
+            }
+            ArrangeK();
+        });
     EXPECT_GT(steps, 8);
     EXPECT_GT(killed, 8);
 }
@@ -310,25 +316,26 @@ TEST_F(KilledSetChangesTest, AnOlderViewsDirectoryConvertedAndKilledAtEachStepKe
     const std::map<std::string, std::string> views = {{"ALL", "all\r\n"}, {"Shift", "shift\r\n"}};
     int killed = 0;
     arrange();
-    const int steps = jxtest::ForEachStep(jxtest::StepFault::Kill, 0, firstOpen, [&](int k, const jxtest::ChildEnd& end) {
-        const std::string what = "killed at step " + std::to_string(k);
-        killed += end.killed;
-        if (!end.killed) {
-            EXPECT_EQ(end.result, 0) << what;
-        }
-        EXPECT_TRUE(Print("K")) << what;
-        const ProgramEnd add = Add("K,z");
-        EXPECT_EQ(add.status, 0) << what << "\n" << add.output;
-        for (int look = 0; look < 2; ++look) {
-            std::vector<std::string> unlisted;
-            EXPECT_EQ(ViewsOf("K", unlisted), views) << what;
-            EXPECT_TRUE(unlisted.empty()) << what << ": " << ::testing::PrintToString(unlisted);
-        }
-        EXPECT_TRUE(Named("ALL").empty() && Named("Shift").empty()) << what;
-        ExpectNoTraceOfAChange("K", what);
-        EXPECT_EQ(TagsOf("K").size(), kRecords.size() + 1) << what;
-        arrange();
-    });
+    const int steps =
+        jxtest::ForEachStep(jxtest::StepFault::Kill, 0, firstOpen, [&](int k, const jxtest::ChildEnd& end) {
+            const std::string what = "killed at step " + std::to_string(k);
+            killed += end.killed;
+            if (!end.killed) {
+                EXPECT_EQ(end.result, 0) << what;
+            }
+            EXPECT_TRUE(Print("K")) << what;
+            const ProgramEnd add = Add("K,z");
+            EXPECT_EQ(add.status, 0) << what << "\n" << add.output;
+            for (int look = 0; look < 2; ++look) {
+                std::vector<std::string> unlisted;
+                EXPECT_EQ(ViewsOf("K", unlisted), views) << what;
+                EXPECT_TRUE(unlisted.empty()) << what << ": " << ::testing::PrintToString(unlisted);
+            }
+            EXPECT_TRUE(Named("ALL").empty() && Named("Shift").empty()) << what;
+            ExpectNoTraceOfAChange("K", what);
+            EXPECT_EQ(TagsOf("K").size(), kRecords.size() + 1) << what;
+            arrange();
+        });
     EXPECT_GT(steps, 5);
     EXPECT_GT(killed, 5);
 }
