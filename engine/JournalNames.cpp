@@ -89,12 +89,18 @@ bool IsOlderFormViewFileBeside(const std::string& path, const std::string& targe
 
 // The new file of a member comes from one of the application's temporary sets, as the same member,
 // or from the same member of another application of the exchange (a rename), or written whole beside
-// it (a replacement); a view file also from a view file of the older form beside it; a popup's from
-// its working name.
+// it (a replacement); a view file also from a view file of the older form beside it; a popup's file
+// from its working name or from the same file of another popup of the exchange (a rename).
 bool IncomingIsOwn(const JournalEntry& e, const std::string& set, const std::vector<std::string>& sets) {
     if (e.incoming.empty()) return true;
     const std::string extension = MemberExtensionOf(e.target);
-    if (extension.empty()) return SameFile(e.incoming, set + PopupFileOf(e.target)->working);
+    if (extension.empty()) {
+        if (SameFile(e.incoming, set + PopupFileOf(e.target)->working)) return true;
+        const std::string popupExtension = PopupFileOf(e.target)->extension;
+        for (const std::string& other : sets)
+            if (!SameFile(other, set) && SameFile(e.incoming, other + popupExtension)) return true;
+        return false;
+    }
     for (const std::string& temporary : TemporarySetsOf(set))
         if (SameFile(e.incoming, temporary + extension)) return true;
     for (const std::string& other : sets)
