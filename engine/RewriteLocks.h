@@ -55,10 +55,11 @@
 //   names (`.bwt`, `.bwd`, `.bwV<n>`...) |
 // | setup hub: a popup's rename, removal | HoldName of the popup's name, and for the rename of the
 //   new name too (HoldPopupNames), from before its files (the rename's `.INF` too) are listed until
-//   the last one has moved, or for the removal until its journal is gone (its files set aside under
-//   it, then to the trash; a settings file a removal left alone at the new name goes to the trash
-//   first); an exchange a save left is finished first, and one that cannot be refuses the rename or
-//   removal | the removal's aside names |
+//   the exchange's journal is gone: the rename moves them to the new name as one exchange, its
+//   journal beside both names (a settings file a removal left alone at the new name goes to the
+//   trash first), the removal sets them aside under the journal, then sends them to the trash; an
+//   exchange a save left is finished first, and one that cannot be refuses the rename or removal |
+//   the aside names (`<file>.bw`) |
 // | an open for writing that finds the data files missing (a template written by hand) | the lock of
 //   the name (`<name>.jxk`) while it makes and opens them (MadeDataFiles); another program holding
 //   it (a maker of the same files, the hub's rename) is waited for within the bound, and what is
@@ -111,8 +112,8 @@
 // Every change of an application's set that moves, removes or replaces more than one file goes
 // through the one exchange with its journal (ExchangeFiles, engine/FileSetExchange.h): the
 // reorganise, the move, the export's Create New into an existing application, the merge,
-// MakeApplication, the editor's save, the hub's rename, removal and clearing of the data, and the
-// conversion of an older views directory. A change of one file alone (a record, the template a
+// MakeApplication, the editor's save, the hub's rename, removal and clearing of the data (of a
+// popup's files too), and the conversion of an older views directory. A change of one file alone (a record, the template a
 // script rewrites, the views directory or one view file a view's save writes) is written beside the
 // file and renamed over it (files::replaceFile). The journal lies beside every application it names
 // (a rename's beside both names); the next program to open any of them, for reading too
