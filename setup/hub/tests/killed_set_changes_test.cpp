@@ -296,6 +296,40 @@ TEST_F(KilledSetChangesTest, ARemovalKilledAtEachStepLeavesNothingThatActsOnANew
     EXPECT_GT(killed, 8);
 }
 
+// The clearing of K's data killed at each step: the add program finds K with all its records or
+// with none, adds its own, and the views and the script stay.
+TEST_F(KilledSetChangesTest, AClearingKilledAtEachStepLeavesAllRecordsOrNone) {
+    const auto clear = [&] {
+        return jxsetup::RemoveFileSet(jxsetup::Removal::ApplicationData, Base("K.jxt"),
+                                      jxsetup::DefaultRemovalServices(nullptr))
+                   ? 0
+                   : 1;
+    };
+    int killed = 0;
+    ArrangeK();
+    const int steps =
+        jxtest::ForEachStep(jxtest::StepFault::Kill, 0, clear, [&](int k, const jxtest::ChildEnd& end) {
+            const std::string what = "killed at step " + std::to_string(k);
+            killed += end.killed;
+            const ProgramEnd add = Add("K,z");
+            EXPECT_EQ(add.status, 0) << what << "\n" << add.output;
+            EXPECT_TRUE(Print("K")) << what;
+            Tags all = kRecords;
+            all.push_back("sz");
+            const Tags tags = TagsOf("K");
+            EXPECT_TRUE(tags == all || tags == Tags{"sz"}) << what << ": " << ::testing::PrintToString(tags);
+            if (!end.killed) {
+                EXPECT_EQ(tags, Tags{"sz"}) << what;
+            }
+            std::vector<std::string> unlisted;
+            EXPECT_EQ(ViewsOf("K", unlisted).size(), 2u) << what;
+            ExpectNoTraceOfAChange("K", what);
+            ArrangeK();
+        });
+    EXPECT_GT(steps, 5);
+    EXPECT_GT(killed, 5);
+}
+
 // The first open of an application whose views directory is of the older form, killed at each step
 // of its conversion: the print and the add program that come next, and every open after them, list
 // each view with its own file.
