@@ -113,15 +113,16 @@
 // through the one exchange with its journal (ExchangeFiles, engine/FileSetExchange.h): the
 // reorganise, the move, the export's Create New into an existing application, the merge,
 // MakeApplication, the editor's save, the hub's rename, removal and clearing of the data (of a
-// popup's files too), and the conversion of an older views directory. A change of one file alone (a record, the template a
-// script rewrites, the views directory or one view file a view's save writes) is written beside the
-// file and renamed over it (files::replaceFile). The journal lies beside every application it names
-// (a rename's beside both names); the next program to open any of them, for reading too
-// (JXaccess::OpenFile, where it can write the folder), or to take its lock (RewriteLocks::Hold,
-// LockForWriting, ChangeLock) finishes the change a program ended mid-way, or undoes it when it was
-// being undone, before it reads or makes anything. A set put in place under the lock made for a
-// missing application first sends what lies under that name (a script, a counter, views a removal
-// cut short before left) to the trash: nothing of another application acts on the one made.
+// popup's files too), and the conversion of an older views directory. A change of one file alone (a
+// record, the template a script rewrites, the views directory or one view file a view's save
+// writes) is written beside the file and renamed over it (files::replaceFile). The journal lies
+// beside every application it names (a rename's beside both names); the next program to open any of
+// them, for reading too (JXaccess::OpenFile, where it can write the folder), or to take its lock
+// (RewriteLocks::Hold, LockForWriting, ChangeLock) finishes the change a program ended mid-way, or
+// undoes it when it was being undone, before it reads or makes anything. A set put in place under
+// the lock made for a missing application first sends what lies under that name (a script, a
+// counter, views a removal cut short before left) to the trash: nothing of another application acts
+// on the one made.
 //
 // Every exchange of an application's files (ExchangeFiles) holds the lock of its new set too: each
 // new data file is locked from before it takes the application's name until the journal is gone,
