@@ -503,6 +503,30 @@ bool RecoverJournal(const std::string& journalPath, const std::string& base) {
     return true;
 }
 
+// Which locks of this program an exchange runs under.
+struct HeldLocks {
+    std::function<bool(const std::string& base)> holds;
+    std::function<bool(const std::string& base)> holdsMissing;  // made for an application not there
+};
+
+ExchangeResult RunExchange(const ExchangePlan& plan, const HeldLocks& held);
+
+bool DataFileLockHeldHere(const std::string& base) {
+    return DataFileLock::HeldHere(files::resolve(base + ".jxd"));
+}
+
+// The members left under the name of an application that is not there (no record file: such a set
+// is refused before): to the trash. False, with the file that could go nowhere in `failure`.
+bool RecycleLeftMembers(const std::string& base, const ExchangePlan& plan, ExchangeFailure& failure) {
+    for (const std::string& path : ExistingMembers(base, MemberScope::Whole)) {
+        Trace("FileSetExchange", "Left under the name of the application made, to the trash: " + path);
+        if (!RunStep(
+                plan, path, [&] { files::RecycleFile(path, kSource); }, failure))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ExchangePending(const std::string& base) {
@@ -590,11 +614,31 @@ ExchangePlan PlanSetExchange(const std::string& base, const std::string& incomin
     return plan;
 }
 
+ExchangePlan PlanSetRename(const std::string& base, const std::string& newBase, ViewFiles views) {
+    ExchangePlan plan;
+    plan.applications = {base, newBase};
+    for (const MemberFile& member : FindMembers(base, MemberScope::Whole, views))
+        plan.files.push_back({newBase + member.extension, member.path});
+    return plan;
+}
+
 ExchangeResult ExchangeFiles(const ExchangePlan& plan, const RewriteLocks& held) {
+    return RunExchange(plan, {[&](const std::string& base) { return held.Holds(base); },
+                              [&](const std::string& base) { return held.HoldsMissing(base); }});
+}
+
+ExchangeResult ExchangeFilesHeldHere(const ExchangePlan& plan) {
+    return RunExchange(plan, {[](const std::string& base) { return DataFileLockHeldHere(base); },
+                              [](const std::string&) { return false; }});
+}
+
+namespace {
+
+ExchangeResult RunExchange(const ExchangePlan& plan, const HeldLocks& held) {
     const std::vector<std::string> applications = NativeApplications(plan);
     if (applications.empty()) return {true, {}};
     for (const std::string& application : applications)
-        if (IsApplication(plan, application) && !held.Holds(application))
+        if (IsApplication(plan, application) && !held.holds(application))
             return {false,
                     {application, vb::err::PathFileAccessError,
                      application + ": the exchange runs only under the application's write lock"}};
@@ -602,12 +646,20 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan, const RewriteLocks& held)
     // there now (or set aside by its own exchange) has records of its own that no maker may put its
     // new set over.
     for (const std::string& application : applications)
-        if (held.HoldsMissing(application) &&
+        if (held.holdsMissing(application) &&
             (ExchangePending(application) || !ExistingMembers(application, MemberScope::RecordFiles).empty()))
             return {false,
                     {application, vb::err::FileAlreadyExists,
                      application + ": the application is there now: nothing was put in its place"}};
     for (const std::string& application : applications) RecoverFileSetExchange(application);
+    // What lies under a missing application's name is no part of the one put there (a script, a
+    // counter, views of one removed before): it goes to the trash first, so that none of it acts on
+    // the new application.
+    for (const std::string& application : applications) {
+        if (!held.holdsMissing(application)) continue;
+        ExchangeResult refused;
+        if (!RecycleLeftMembers(application, plan, refused.failure)) return refused;
+    }
     const std::vector<Entry> ordered = InStepOrder(Prepare(plan));
     ExchangeResult result;
 
@@ -665,5 +717,7 @@ ExchangeResult ExchangeFiles(const ExchangePlan& plan, const RewriteLocks& held)
     journals.Remove();
     return result;
 }
+
+}  // namespace
 
 }  // namespace jxaccess

@@ -4,8 +4,11 @@
 // wholly the new set. The new files are written beforehand under names of their own and flushed
 // here; a journal naming every file's old, aside and new name is written and flushed beside each
 // application; the old files move to their aside names, the new ones to the application's names;
-// the replaced files go; the journal goes last. Every open of an application for writing first finishes or
-// undoes an exchange whose journal it finds (RecoverFileSetExchange).
+// the replaced files go; the journal goes last. Every open of an application (for reading too, where
+// its folder can be written) and every taking of its write lock first finishes or undoes an exchange
+// whose journal it finds (RecoverFileSetExchange). A set renamed (PlanSetRename), removed (every
+// target going, to the trash) or with files other than its records replaced (the views directory
+// and view files of an older form converted) changes the same way.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,14 +60,26 @@ struct ExchangeResult {
 
 // Runs the exchange under the write locks `held` of every application whose files change (a set
 // of other files, with no template, needs none): an application they do not hold fails the
-// exchange before anything is touched. A failure while undoing raises (vb::Error) with every file
-// still on disk under its own, aside or new name and the journal left, so that the next open
-// finishes the undo.
+// exchange before anything is touched. For an application whose lock was made while it was missing,
+// what lies under its name (a script, a counter, views of an application removed before) goes to
+// the trash before the new set moves in: nothing of another application acts on the one made. A failure while
+// undoing raises (vb::Error) with every file still on disk under its own, aside or new name and the journal
+// left, so that the next open finishes the undo.
 ExchangeResult ExchangeFiles(const ExchangePlan& plan, const RewriteLocks& held);
+// The same under the locks this program holds on the data file of each application whose files
+// change, through whichever of its objects (an object's own write lock, a ChangeLock): for a change
+// of files that are no records (the views directory and the view files).
+ExchangeResult ExchangeFilesHeldHere(const ExchangePlan& plan);
 
 // The plan that puts the set at `incomingBase` in place of the set at `base`: each member (in
 // `scope`) either set has; a member the new set lacks goes.
 ExchangePlan PlanSetExchange(const std::string& base, const std::string& incomingBase, MemberScope scope);
+
+// The plan that gives the set at `base` the name `newBase`: each member it has (its view files as
+// `views` finds them) moves to the same member of the new name, the template last; the journal lies
+// beside both names, so that opening either finishes a rename a program ended mid-way. The new name
+// holds no member of its own (the caller looks, under the locks of both names).
+ExchangePlan PlanSetRename(const std::string& base, const std::string& newBase, ViewFiles views);
 
 // What an open for writing does first: an exchange of the application at `base` left by a program
 // that ended mid-way is finished (or undone, when it was being undone). Only a journal that names

@@ -498,6 +498,8 @@ private:
     void RefuseRewrittenTemplate(const std::vector<std::string>& now) const;
     // Writes Views and DefaultView; raises when the file cannot be written.
     void WriteViewsDirectory();
+    // The views directory's text for `Views` and `DefaultView`.
+    std::string DirectoryText() const;
     // The records a reader sees: not the one a pending add appended before it is whole.
     int32_t VisibleRecords() const;
     // The same, for the note `found` read just before.

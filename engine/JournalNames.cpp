@@ -70,15 +70,43 @@ bool AsideIsOwn(const JournalEntry& e) {
     return e.aside.empty() || NameOrNumbered(e.aside, WaitingNameOf(e.target));
 }
 
-// The new file of a member comes from one of the application's temporary sets, as the same member;
-// a popup's from its working name.
-bool IncomingIsOwn(const JournalEntry& e, const std::string& set) {
+// True when `path` is a replacement of `target` (files::replaceFile's name), beside it.
+bool IsReplacementOf(const std::string& path, const std::string& target) {
+    const std::filesystem::path x = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path y = std::filesystem::path(target).lexically_normal();
+    const std::string stem = std::string(files::kWholeFileTempPrefix) + y.filename().string() + "-";
+    const std::string name = x.filename().string();
+    return x.parent_path() == y.parent_path() && name.size() > stem.size() &&
+           files::EqualsIgnoreCase(name.substr(0, stem.size()), stem);
+}
+
+// True when `path` is a view file of the older form ("<name>.yvt") in the folder of `target`.
+bool IsOlderFormViewFileBeside(const std::string& path, const std::string& target) {
+    const std::filesystem::path x = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path y = std::filesystem::path(target).lexically_normal();
+    return x.parent_path() == y.parent_path() && files::EqualsIgnoreCase(ExtensionOfName(path), ".yvt");
+}
+
+// The new file of a member comes from one of the application's temporary sets, as the same member,
+// or from the same member of another application of the exchange (a rename), or written whole beside
+// it (a replacement); a view file also from a view file of the older form beside it; a popup's file
+// from its working name or from the same file of another popup of the exchange (a rename).
+bool IncomingIsOwn(const JournalEntry& e, const std::string& set, const std::vector<std::string>& sets) {
     if (e.incoming.empty()) return true;
     const std::string extension = MemberExtensionOf(e.target);
-    if (extension.empty()) return SameFile(e.incoming, set + PopupFileOf(e.target)->working);
+    if (extension.empty()) {
+        if (SameFile(e.incoming, set + PopupFileOf(e.target)->working)) return true;
+        const std::string popupExtension = PopupFileOf(e.target)->extension;
+        for (const std::string& other : sets)
+            if (!SameFile(other, set) && SameFile(e.incoming, other + popupExtension)) return true;
+        return false;
+    }
     for (const std::string& temporary : TemporarySetsOf(set))
         if (SameFile(e.incoming, temporary + extension)) return true;
-    return false;
+    for (const std::string& other : sets)
+        if (!SameFile(other, set) && SameFile(e.incoming, other + extension)) return true;
+    if (IsReplacementOf(e.incoming, e.target)) return true;
+    return IsViewFileExtension(extension) && IsOlderFormViewFileBeside(e.incoming, e.target);
 }
 
 bool IsNoteOf(const std::string& path, const std::string& base) {
@@ -114,7 +142,7 @@ std::string ForeignNameIn(const ExchangeJournal& journal) {
         const std::string set = SetOfMember(e.target, journal.applications);
         if (set.empty()) return e.target;
         if (!AsideIsOwn(e)) return e.aside;
-        if (!IncomingIsOwn(e, set)) return e.incoming;
+        if (!IncomingIsOwn(e, set, journal.applications)) return e.incoming;
     }
     for (const std::string& path : journal.discards)
         if (SetOfDiscard(path, journal.applications).empty()) return path;

@@ -1,8 +1,10 @@
 #pragma once
 // The names an exchange journal may hold: its recovery renames and removes only the members of the
 // sets it names (each member at its own name and at the name it waits under), the files their
-// runs wrote beside them under the temporary sets' names, and the add notes they leave. A journal
-// that names any other file was damaged or written by someone else, and is acted on nowhere.
+// runs wrote beside them under the temporary sets' names or as replacements of the members, the
+// same member of another set it names (a rename), a view file of the older form (".yvt") beside the
+// view file it becomes, and the add notes they leave. A journal that names any other file was
+// damaged or written by someone else, and is acted on nowhere.
 #include <string>
 #include <vector>
 

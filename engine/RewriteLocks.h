@@ -47,14 +47,19 @@
 //   within the save's one bound with the locks kept | `$<name>`, `$sort$<name>` |
 // | application from a view, worksheet importer (MakeApplication, engine/NewApplication.h) | Hold of
 //   the final base, from before the look whether it exists until the journal is gone | `$JXE$<name>` |
-// | setup hub: rename, removal | HoldAll of the application and of the new name, then HoldName of
-//   the application's name (`<name>.jxk`), from before its members are listed until the last one
-//   has moved | none |
+// | setup hub: rename, removal, clearing of the data | HoldAll of the application and of the new
+//   name, then HoldName of the application's name (`<name>.jxk`), from before its members are
+//   listed until the exchange's journal is gone: the rename moves every member to the same member of
+//   the new name as one exchange (PlanSetRename, its journal beside both names), the removal and the
+//   clearing set the members aside under the journal and then send them to the trash | the aside
+//   names (`.bwt`, `.bwd`, `.bwV<n>`...) |
 // | setup hub: a popup's rename, removal | HoldName of the popup's name, and for the rename of the
 //   new name too (HoldPopupNames), from before its files (the rename's `.INF` too) are listed until
-//   the last one has moved or gone (a settings file a removal left alone at the new name goes to the
-//   trash first); an exchange a save left is finished first, and one that cannot be refuses the
-//   rename or removal | none |
+//   the exchange's journal is gone: the rename moves them to the new name as one exchange, its
+//   journal beside both names (a settings file a removal left alone at the new name goes to the
+//   trash first), the removal sets them aside under the journal, then sends them to the trash; an
+//   exchange a save left is finished first, and one that cannot be refuses the rename or removal |
+//   the aside names (`<file>.bw`) |
 // | an open for writing that finds the data files missing (a template written by hand) | the lock of
 //   the name (`<name>.jxk`) while it makes and opens them (MadeDataFiles); another program holding
 //   it (a maker of the same files, the hub's rename) is waited for within the bound, and what is
@@ -63,8 +68,11 @@
 //   order and import; a script's SaveViewsDirectory and SaveView of its own application; the older
 //   form's conversion as it is read | ChangeLock (engine/ChangeLock.h): a lock of its own on the
 //   data file, or nested in the one this program holds already, from before the directory is read
-//   again from its file until it and the view files are written (JXaccess::ChangeViewsDirectory) |
-//   `.jx-replace-<file>-*` |
+//   again from its file until it and the view files are written (JXaccess::ChangeViewsDirectory);
+//   the conversion moves each `<name>.yvt` to the view file of its number and puts the new directory
+//   over the old one as one exchange under that lock (ExchangeFilesHeldHere), and where the lock
+//   cannot be had the older form stays for a later open | `.jx-replace-<file>-*`, the conversion's
+//   aside name `.bwy` |
 // | the template's rewrite by a script (UpdateJXT) | ChangeLock the same way, from before the
 //   template on disk is compared with the one the object read until the new one is in place |
 //   `.jx-replace-<name>.jxt-*` |
@@ -121,6 +129,21 @@
 // number while the data file is as the view read it, otherwise the one record with the row's stamp
 // (of several, the one with the row's values too), or nothing, with the refresh message; a row the
 // view does not hold writes nothing.
+//
+// Every change of an application's set that moves, removes or replaces more than one file goes
+// through the one exchange with its journal (ExchangeFiles, engine/FileSetExchange.h): the
+// reorganise, the move, the export's Create New into an existing application, the merge,
+// MakeApplication, the editor's save, the hub's rename, removal and clearing of the data (of a
+// popup's files too), and the conversion of an older views directory. A change of one file alone (a
+// record, the template a script rewrites, the views directory or one view file a view's save
+// writes) is written beside the file and renamed over it (files::replaceFile). The journal lies
+// beside every application it names (a rename's beside both names); the next program to open any of
+// them, for reading too (JXaccess::OpenFile, where it can write the folder), or to take its lock
+// (RewriteLocks::Hold, LockForWriting, ChangeLock) finishes the change a program ended mid-way, or
+// undoes it when it was being undone, before it reads or makes anything. A set put in place under
+// the lock made for a missing application first sends what lies under that name (a script, a
+// counter, views a removal cut short before left) to the trash: nothing of another application acts
+// on the one made.
 //
 // Every exchange of an application's files (ExchangeFiles) holds the lock of its new set too: each
 // new data file is locked from before it takes the application's name until the journal is gone,

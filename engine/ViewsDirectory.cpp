@@ -10,6 +10,7 @@
 
 #include "engine/ChangeLock.h"
 #include "engine/EngineTrace.h"
+#include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "engine/NumberText.h"
 #include "engine/TemplateValues.h"
@@ -106,6 +107,29 @@ private:
     bool& flag_;
 };
 
+// The older form converted as one exchange of the application's files, under its journal: each
+// view file of the older form to the view file of its number, and the directory in the new form
+// (`text`) over the old one, so that a program ended on the way leaves the journal for the next open
+// to finish or undo, never views listed without their files. Raises when the exchange undid itself.
+void PutConvertedDirectoryInPlace(const std::string& base, const std::string& directory,
+                                  const std::string& text, std::vector<FileReplacement> moved) {
+    const std::string written = files::newReplacementFile(directory, kErrorSource);
+    try {
+        files::WriteAllBytes(written, text, kErrorSource);
+        ExchangePlan plan;
+        plan.applications = {base};
+        plan.files = std::move(moved);
+        plan.files.push_back({directory, written});
+        const ExchangeResult result = ExchangeFilesHeldHere(plan);
+        if (!result.done)
+            throw vb::Error(result.failure.number, std::string(kErrorSource), result.failure.description);
+    } catch (...) {
+        // Unless an exchange that could not be undone still names it: the next open finishes it.
+        if (!ExchangePending(base) && files::exists(written)) files::deleteFile(written);
+        throw;
+    }
+}
+
 }  // namespace
 
 void JXaccess::LoadViewsDirectory() {
@@ -136,7 +160,7 @@ void JXaccess::LoadViewsDirectory() {
     };
 
     // Moving an older form's view files changes the directory: done under the application's lock,
-    // from the directory as it is then. Where the lock cannot be had, as before, without it.
+    // from the directory as it is then. Where the lock cannot be had, the older form stays.
     const bool converts = std::any_of(lines.begin(), lines.end(), [&](const DirectoryLine& line) {
         return line.key == "VIEW" && line.value.find(',') == std::string::npos && NamesView(line.value) &&
                PathExists(FilePath_ + line.value + ".yvt");
@@ -146,13 +170,13 @@ void JXaccess::LoadViewsDirectory() {
             ChangeViewsDirectory([] { return false; });
             return;
         } catch (const vb::Error& e) {
-            Trace("LoadViewsDirectory", "Error - converted without the lock: " + e.Description());
+            Trace("LoadViewsDirectory", "Error - left in the older form: " + e.Description());
             Views()->Clear();
             DefaultView_ = 0;
         }
     }
 
-    bool rewrite = false;
+    std::vector<FileReplacement> moved;  // older-form view files to the view files of their numbers
     for (const DirectoryLine& line : lines) {
         if (line.key == "DEFAULT") {
             const auto no = IntegerOf(line.value);
@@ -176,27 +200,27 @@ void JXaccess::LoadViewsDirectory() {
             }
             const std::string oldFile = FilePath_ + name + ".yvt";
             // The directory is rewritten only to record a view file it moved: a line with no file
-            // behind it may be damage, and reading must not put it into the file as a view.
-            if (PathExists(oldFile)) {
-                RaisingAsEngine([&] {
-                    if (PathExists(viewFile(*no))) files::deleteFile(viewFile(*no), kErrorSource);
-                    files::moveFile(oldFile, viewFile(*no), kErrorSource);
-                });
-                rewrite = true;
-            }
+            // behind it may be damage, and reading must not put it into the file as a view. The
+            // number found free has no view file.
+            if (PathExists(oldFile)) moved.push_back({viewFile(*no), files::resolve(oldFile)});
             views_->Add(name, *no);
         }
     }
     if (DefaultView_ > views_->Count() || DefaultView_ < 0) DefaultView_ = 0;
-    loadedViews_ = ListingOf(*views_, DefaultView_);
     NameDamagedEntries(path, damaged);
-    if (!rewrite) return;
-    // Under the lock of the change that called this one, or without it where it could not be had.
-    try {
-        WriteViewsDirectory();
-    } catch (const vb::Error& e) {
-        Trace("SaveViewsDirectory", "Error - " + e.Description());
-    }
+    // Only under the lock of the change that called this one: where it could not be had the older
+    // form stays as it is, for a later open to convert.
+    if (!moved.empty() && viewsDirectoryHeld_)
+        RaisingAsEngine([&] { PutConvertedDirectoryInPlace(Filename_, path, DirectoryText(), moved); });
+    loadedViews_ = ListingOf(*views_, DefaultView_);
+}
+
+std::string JXaccess::DirectoryText() const {
+    std::string text = std::string(kViewsSection) + "\r\n";
+    text += ini::FormatIniLine("DEFAULT", PlainNumber(DefaultView_));
+    for (const ViewPtr& view : *views_)
+        text += ini::FormatIniLine("VIEW", PlainNumber(view->No()) + "," + view->Name());
+    return text;
 }
 
 void JXaccess::WriteViewsDirectory() {
@@ -209,12 +233,8 @@ void JXaccess::WriteViewsDirectory() {
         return;
     }
     if (DefaultView_ > views_->Count()) DefaultView_ = 0;
-    std::string text = std::string(kViewsSection) + "\r\n";
-    text += ini::FormatIniLine("DEFAULT", PlainNumber(DefaultView_));
-    for (const ViewPtr& view : *views_)
-        text += ini::FormatIniLine("VIEW", PlainNumber(view->No()) + "," + view->Name());
     // Written beside the old directory and renamed over it: a failed write keeps the old one.
-    files::replaceFile(path, text, kErrorSource);
+    files::replaceFile(path, DirectoryText(), kErrorSource);
     loadedViews_ = ListingOf(*views_, DefaultView_);
 }
 

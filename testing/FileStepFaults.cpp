@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <exception>
+#include <memory>
 
 #include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 
 namespace jxtest {
 namespace {
@@ -59,6 +61,18 @@ int ForEachStep(StepFault fault, int errnoValue, const std::function<int()>& ope
         if (!end.reached) return k - 1;
     }
     return limit;
+}
+
+void BeforeFirstRenameOf(const std::string& prefix, std::function<void()> before) {
+    auto first = std::make_shared<bool>(true);
+    files::SetFileStepHookForTesting([=](files::FileStep step, const std::string& path) {
+        if (step == files::FileStep::Rename && *first &&
+            files::StartsWithIgnoreCase(files::FileNameOf(path), prefix)) {
+            *first = false;
+            before();
+        }
+        return 0;
+    });
 }
 
 }  // namespace jxtest

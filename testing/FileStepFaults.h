@@ -3,6 +3,7 @@
 // step k of its file changes (each write, flush, rename and delete of the file layer) ending the
 // process there, as a kill or a power cut would, or failing with an errno value (ENOSPC, EIO).
 #include <functional>
+#include <string>
 
 namespace jxtest {
 
@@ -26,5 +27,10 @@ ChildEnd RunWithStepFault(int k, StepFault fault, int errnoValue, const std::fun
 // `limit` steps.
 int ForEachStep(StepFault fault, int errnoValue, const std::function<int()>& operation,
                 const std::function<void(int, const ChildEnd&)>& check, int limit = 400);
+
+// Runs `before` once in this process, as the first rename of a file whose name begins with `prefix`
+// (letter case ignored) is about to be made: a test's look at an operation as its first file moves.
+// Removed by files::SetFileStepHookForTesting({}).
+void BeforeFirstRenameOf(const std::string& prefix, std::function<void()> before);
 
 }  // namespace jxtest

@@ -14,6 +14,7 @@
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
+#include "engine/JournalNames.h"
 #include "engine/RewriteLocks.h"
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
@@ -630,6 +631,104 @@ TEST_F(FileSetExchangeTest, ASetMadeForAMissingApplicationGoesNotOverOneThereNow
         EXPECT_FALSE(result.done);
         EXPECT_EQ(result.failure.number, vb::err::FileAlreadyExists) << result.failure.description;
         EXPECT_EQ(Folder(), before);
+    }
+}
+
+// A set made where no application is takes nothing that lies under the name: a script, a counter,
+// a views directory and a view file that a removal cut short left go to the trash first.
+TEST_F(FileSetExchangeTest, ASetMadeWhereNoneIsTakesNothingLeftUnderTheName) {
+    const Files left = {
+        {"made.jxx", "old script"}, {"made.jxn", "7"}, {"made.yvm", "old views"}, {"made.V2", "old"}};
+    for (const auto& [name, bytes] : left) temp.Write("app/" + name, bytes);
+    temp.Write("app/$made.jxt", "new template");
+    temp.Write("app/$made.jxd", "new data");
+    const std::string made = (temp / "app" / "made").string();
+    ASSERT_TRUE(ExchangeHeld(jxaccess::PlanSetExchange(made, (temp / "app" / "$made").string(),
+                                                       jxaccess::MemberScope::RecordFiles))
+                    .done);
+    Files set;
+    for (const auto& [name, bytes] : Folder())
+        if (name.starts_with("made.")) set[name] = bytes;
+    EXPECT_EQ(set, (Files{{"made.jxd", "new data"}, {"made.jxt", "new template"}}));
+    for (const auto& [name, bytes] : left)
+        EXPECT_EQ(files::ReadAllBytes((temp / "data" / "Trash" / "files" / name).string()), bytes) << name;
+}
+
+// A rename of a set as one exchange, killed at each step: opening either name finds the set whole
+// under one of them, and nothing of it under the other.
+TEST_F(FileSetExchangeTest, ARenameKilledAtEachStepIsWholeUnderOneNameWhicheverIsOpened) {
+    const std::string renamed = (temp / "app" / "renamed").string();
+    const auto rename = [&] {
+        jxaccess::RewriteLocks held;
+        held.HoldAll({Base(), renamed});
+        return jxaccess::ExchangeFiles(jxaccess::PlanSetRename(Base(), renamed, jxaccess::ViewFiles::OnDisk),
+                                       held)
+                       .done
+                   ? 0
+                   : 1;
+    };
+    for (const bool openOld : {true, false}) {
+        Reset();
+        int killed = 0;
+        const int steps =
+            jxtest::ForEachStep(jxtest::StepFault::Kill, 0, rename, [&](int k, const jxtest::ChildEnd& end) {
+                killed += end.killed;
+                try {
+                    jxaccess::JXaccess reader;
+                    reader.OpenFile(vb::Variant(openOld ? Base() : renamed));
+                } catch (const vb::Error&) {
+                    // The sets' files are no real application's: what matters is what the open mended.
+                }
+                Files oldName, newName;
+                for (const auto& [name, bytes] : Folder()) {
+                    // The lock made for a name, which a killed run leaves, belongs to no set, nor
+                    // does a journal beside the name not opened (the next open of it removes that).
+                    if (name.ends_with(jxaccess::kMakingLockExtension) ||
+                        name.ends_with(jxaccess::kJournalExtension))
+                        continue;
+                    if (name.starts_with("line.")) oldName[name.substr(4)] = bytes;
+                    if (name.starts_with("renamed.")) newName[name.substr(7)] = bytes;
+                }
+                Files whole;
+                for (const auto& [name, bytes] : kOld) whole[name.substr(4)] = bytes;
+                const std::string what =
+                    "step " + std::to_string(k) + (openOld ? ", old name opened" : ", new name opened");
+                EXPECT_TRUE((oldName == whole && newName.empty()) || (newName == whole && oldName.empty()))
+                    << what << ": " << ::testing::PrintToString(oldName) << " / "
+                    << ::testing::PrintToString(newName);
+                if (!end.killed) {
+                    EXPECT_EQ(newName, whole) << what;
+                }
+                Reset();
+            });
+        EXPECT_GT(steps, 8);
+        EXPECT_GT(killed, 8);
+    }
+}
+
+// What a rename's or a conversion's journal may bring in: the same member of another set it names,
+// a replacement of the member, an older-form view file beside a view file; nothing else.
+TEST(JournalNameRules, WhatARenameOrAConversionMayBringIn) {
+    const std::string k = "/apps/K", k2 = "/apps/K2";
+    struct Case {
+        std::string target, incoming;
+        bool own;
+    } cases[] = {
+        {k2 + ".jxd", k + ".JXD", true},
+        {k2 + ".V3", k + ".V3", true},
+        {k2 + ".jxt", k + ".jxd", false},
+        {k2 + ".jxd", "/apps/Other.jxd", false},
+        {k + ".yvm", "/apps/.jx-replace-K.yvm-abc123", true},
+        {k + ".yvm", "/apps/.jx-replace-K.jxt-abc123", false},
+        {k + ".V1", "/apps/ALL.yvt", true},
+        {k + ".V1", "/elsewhere/ALL.yvt", false},
+        {k + ".jxd", "/apps/ALL.yvt", false},
+    };
+    for (const Case& c : cases) {
+        jxaccess::ExchangeJournal journal;
+        journal.applications = {k, k2};
+        journal.entries = {{false, c.target, jxaccess::WaitingNameOf(c.target), c.incoming}};
+        EXPECT_EQ(jxaccess::ForeignNameIn(journal).empty(), c.own) << c.target << " from " << c.incoming;
     }
 }
 

@@ -4,11 +4,12 @@
 #include <exception>
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileSetExchange.h"
+#include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
-#include "platform/fs/RecycleBin.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Error.h"
@@ -78,17 +79,37 @@ bool RemoveHeld(Removal removal, const std::string& selectedFile, const RemovalS
         messages.push_back({std::string(kFileInUse) + held, ui::vbExclamation, {}});
         return false;
     }
+    // The rest is set aside under the set's journal, then goes to the trash: a removal cut short is
+    // finished by the next program to open or make the name, never left half done.
+    jxaccess::ExchangePlan plan;
+    plan.applications = {IsApplication(removal) ? base : PopupBaseOf(selectedFile)};
+    plan.replaced = jxaccess::ReplacedFiles::Recycled;
     for (const std::string& path : list) {
         try {
             if (std::find(before.begin(), before.end(), path) == before.end() && files::fileSize(path) == 0)
                 files::deleteFile(path, kFileRemovalModule);
             else
-                services.recycle(path);
+                plan.files.push_back({path, {}});
         } catch (const vb::Error& error) {
             messages.push_back(
                 {std::string(kRemoveFailed) + path + "\r\n" + error.Description(), ui::vbExclamation, {}});
             return false;
         }
+    }
+    jxaccess::ExchangeResult result;
+    try {
+        result = jxaccess::ExchangeFiles(plan, locks);
+    } catch (const vb::Error& error) {
+        // Not every file could be put back: the journal stays for the next open to finish that.
+        result.failure = {jxaccess::JournalPathOf(plan.applications.front()), error.Number(),
+                          error.Description()};
+    }
+    if (!result.done) {
+        messages.push_back(
+            {std::string(kRemoveFailed) + result.failure.path + "\r\n" + result.failure.description,
+             ui::vbExclamation,
+             {}});
+        return false;
     }
     if (removal == Removal::Application) TellFilesLeft(messages, FilesLeftBeside(base));
     return true;
@@ -148,7 +169,7 @@ std::vector<std::string> RemovalList(Removal removal, const std::string& selecte
 }
 
 RemovalServices DefaultRemovalServices(jxappl::FileLockService* locks) {
-    return {[](const std::string& path) { files::RecycleFile(path, kFileRemovalModule); }, locks};
+    return {locks};
 }
 
 std::string FirstFileInUse(const std::vector<std::string>& paths, jxappl::FileLockService* locks,

@@ -2,8 +2,9 @@
 // Clearing and deleting an application's or a popup's file set through the trash, after asking
 // the file-lock service whether another program holds any of its files. An application's files go
 // under its write lock, a popup's under the lock of its name, as its save holds it (ApplicationHold.h);
-// the messages show once the lock is let go.
-#include <functional>
+// the messages show once the lock is let go. The files are set aside together under the set's
+// exchange journal and then go to the trash (engine/FileSetExchange.h): a removal cut short is
+// finished by the next program that opens or makes the name, and one that fails puts every file back.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,16 +33,14 @@ WarningTexts PrepareWarning(Removal removal, const std::string& selectedFile);
 std::vector<std::string> RemovalList(Removal removal, const std::string& selectedFile);
 
 struct RemovalServices {
-    // Sends one file to the trash, else deletes it; raises when neither worked.
-    std::function<void(const std::string& path)> recycle;
     // Null: go ahead unchecked.
     jxappl::FileLockService* locks = nullptr;
 };
 RemovalServices DefaultRemovalServices(jxappl::FileLockService* locks);
 
-// Removes the set; false, after a message naming the file, when a file is held open or the
-// set's lock cannot be had (nothing removed) or a file could be neither recycled nor
-// deleted (the rest stays in place).
+// Removes the set; false, after a message naming the file, when a file is held open, the set's
+// lock cannot be had or a file cannot be set aside (nothing removed). A file the trash does not
+// take is deleted.
 bool RemoveFileSet(Removal removal, const std::string& selectedFile, const RemovalServices& services);
 
 // The first file of `paths` another program holds open, "" for none. A service that fails lets

@@ -1,6 +1,9 @@
 #include "setup/hub/FileRename.h"
 
+#include <algorithm>
+
 #include "engine/ApplicationSet.h"
+#include "engine/FileSetExchange.h"
 #include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -28,7 +31,9 @@ constexpr std::string_view kPopupLocked =
     "Error Occured During Rename Operation. The Popup files are locked by "
     "another process. This may be caused by another Jexline product having this Popup open. "
     "Rename Operation has been Canceled";
-constexpr std::string_view kRollbackFailed = "These files could not be given back their old names:";
+constexpr std::string_view kRenameNotUndone =
+    "The files could not all be given back their old names; the next program to open the application "
+    "under either name puts them back:";
 constexpr std::string_view kLeftSettingsNotRemoved =
     "The settings file left at the new name could not be removed and nothing was renamed: ";
 constexpr std::string_view kRefusedCharacters = "*!/<>|:;\"\\";
@@ -56,6 +61,19 @@ std::vector<std::pair<std::string, std::string>> PopupMoves(const std::string& o
     return moves;
 }
 
+// The rename of a popup's files as one exchange, its journal beside both names: the template moves
+// last, so that the new name lists the popup only once its table is there.
+jxaccess::ExchangePlan PopupRename(const std::string& oldPath, const std::string& newPath,
+                                   const std::vector<std::pair<std::string, std::string>>& moves) {
+    jxaccess::ExchangePlan plan;
+    plan.applications = {oldPath, newPath};
+    for (const auto& [from, to] : moves) plan.files.push_back({to, from});
+    std::stable_partition(plan.files.begin(), plan.files.end(), [](const jxaccess::FileReplacement& f) {
+        return files::EqualsIgnoreCase(f.target.substr(f.target.size() - 4), ".ypt");
+    });
+    return plan;
+}
+
 // The settings file the hub's removal leaves of a popup (it takes the template, table and index
 // only): alone at `newPath`, it names no popup and makes way for the settings file of the popup
 // renamed there. Its path as spelled on disk; "" for none.
@@ -73,13 +91,14 @@ bool Targets(const std::vector<std::pair<std::string, std::string>>& moves, cons
     return false;
 }
 
-// Without a views directory the view files stay as they are.
-std::vector<std::pair<std::string, std::string>> ApplicationMoves(const std::string& oldPath,
-                                                                  const std::string& newPath) {
+// The rename of the set as one exchange. Without a views directory the view files stay as they are.
+jxaccess::ExchangePlan ApplicationRename(const std::string& oldPath, const std::string& newPath) {
+    return jxaccess::PlanSetRename(oldPath, newPath, jxaccess::ViewFiles::Listed);
+}
+
+std::vector<std::pair<std::string, std::string>> MovesOf(const jxaccess::ExchangePlan& plan) {
     std::vector<std::pair<std::string, std::string>> moves;
-    for (const jxaccess::MemberFile& member :
-         jxaccess::FindMembers(oldPath, jxaccess::MemberScope::Whole, jxaccess::ViewFiles::Listed))
-        moves.emplace_back(member.path, newPath + member.extension);
+    for (const jxaccess::FileReplacement& file : plan.files) moves.emplace_back(file.incoming, file.target);
     return moves;
 }
 
@@ -135,28 +154,21 @@ bool FileRenamer::NoneInUse(const std::vector<Move>& moves, std::string_view loc
     return false;
 }
 
-bool FileRenamer::MoveAll(const std::vector<Move>& moves, std::string_view lockedText) {
-    std::vector<Move> done;
+bool FileRenamer::ExchangeAll(const jxaccess::ExchangePlan& plan, const jxaccess::RewriteLocks& locks,
+                              std::string_view lockedText) {
+    jxaccess::ExchangeResult result;
     try {
-        for (const Move& move : moves) {
-            services_.move(move.first, move.second);
-            done.push_back(move);
-        }
-        return true;
+        result = jxaccess::ExchangeFiles(plan, locks);
     } catch (const vb::Error& error) {
-        trace::DebugPrint(kFileRenameModule, "Rename", "Rename failed: " + error.Description());
+        trace::DebugPrint(kFileRenameModule, "Rename", "Rename not undone: " + error.Description());
+        Tell(std::string(lockedText), ui::vbOKOnly, std::string(kLockedTitle));
+        Tell(std::string(kRenameNotUndone) + "\r\n" + error.Description(), ui::vbExclamation,
+             std::string(kLockedTitle));
+        return false;
     }
-    std::string left;
-    for (const auto& [from, to] : done) {
-        try {
-            services_.move(to, from);
-        } catch (const vb::Error&) {
-            left += "\r\n" + to;
-        }
-    }
+    if (result.done) return true;
+    trace::DebugPrint(kFileRenameModule, "Rename", "Rename failed: " + result.failure.description);
     Tell(std::string(lockedText), ui::vbOKOnly, std::string(kLockedTitle));
-    if (!left.empty())
-        Tell(std::string(kRollbackFailed) + left, ui::vbExclamation, std::string(kLockedTitle));
     return false;
 }
 
@@ -176,7 +188,11 @@ bool FileRenamer::Rename_Application(const std::string& oldBase, const std::stri
 
 bool FileRenamer::RenameApplicationHeld(const std::string& oldPath, const std::string& newPath) {
     // A name already taken is refused at once; the rest is looked at under the locks.
-    if (!TargetsFree(newPath + ".jxt", ApplicationMoves(oldPath, newPath))) return false;
+    if (!TargetsFree(newPath + ".jxt", MovesOf(ApplicationRename(oldPath, newPath)))) return false;
+    if (RefusedBySystem(files::FileNameOf(newPath))) {
+        Tell(std::string(kApplicationLocked), ui::vbOKOnly, std::string(kLockedTitle));
+        return false;
+    }
     // The application's lock and the one made for the new name, let go before any message shows.
     jxaccess::RewriteLocks locks;
     if (const std::string refusal = HoldForFileMoves(locks, {oldPath, newPath}); !refusal.empty()) {
@@ -184,11 +200,13 @@ bool FileRenamer::RenameApplicationHeld(const std::string& oldPath, const std::s
         return false;
     }
     // Looked at again under the locks: what a finished exchange left, what another program made.
-    const std::vector<Move> moves = ApplicationMoves(oldPath, newPath);
+    const jxaccess::ExchangePlan plan = ApplicationRename(oldPath, newPath);
+    const std::vector<Move> moves = MovesOf(plan);
     // A stray file of the new name would stop the moves half way: refuse before the first.
-    if (!TargetsFree(newPath + ".jxt", moves) || !NoneInUse(moves, kApplicationLocked) ||
-        !MoveAll(moves, kApplicationLocked))
-        return false;
+    if (!TargetsFree(newPath + ".jxt", moves) || !NoneInUse(moves, kApplicationLocked)) return false;
+    // The files move as one exchange under a journal beside both names: a rename cut short is
+    // finished by the next program to open either name, one that fails puts every file back.
+    if (!ExchangeAll(plan, locks, kApplicationLocked)) return false;
     TellFilesLeft(messages_, FilesLeftBeside(oldPath));
     return true;
 }
@@ -199,6 +217,10 @@ bool FileRenamer::Rename_Popup(const std::string& oldBase, const std::string& ne
 
 bool FileRenamer::RenamePopupHeld(const std::string& oldPath, const std::string& newPath) {
     if (!TargetsFree(newPath + ".ypt", PopupMoves(oldPath, newPath), LeftSettingsFile(newPath))) return false;
+    if (RefusedBySystem(files::FileNameOf(newPath))) {
+        Tell(std::string(kPopupLocked), ui::vbOKOnly, std::string(kLockedTitle));
+        return false;
+    }
     // The locks of both names, as a save of either popup holds its own: a save waits until the files
     // have moved, or the rename until the save's exchange has ended. Let go before any message shows.
     jxaccess::RewriteLocks locks;
@@ -219,7 +241,7 @@ bool FileRenamer::RenamePopupHeld(const std::string& oldPath, const std::string&
             return false;
         }
     }
-    return MoveAll(moves, kPopupLocked);
+    return ExchangeAll(PopupRename(oldPath, newPath, moves), locks, kPopupLocked);
 }
 
 bool FileRenamer::Rename_Dir(const std::string& oldBase, const std::string& newBase) {

@@ -1,8 +1,10 @@
 #pragma once
 // Giving a new base name to an application's, a popup's or a directory list's file set in the
 // project folder. Every target is checked and every file asked about before the first move, and a
-// failed move puts back the moves already made. An application's files move under its write lock
-// and the lock of the new name, a popup's under the locks of both names (ApplicationHold.h); the
+// failed move puts back the moves already made. An application's or a popup's files move as one
+// exchange with its journal beside both names (engine/FileSetExchange.h), so that a rename cut short
+// is finished by the next program to open either name: an application's under its write lock and
+// the lock of the new name, a popup's under the locks of both names (ApplicationHold.h). The
 // messages show once the locks are let go.
 #include <functional>
 #include <string>
@@ -15,6 +17,11 @@
 namespace jxappl {
 class FileLockService;
 }
+
+namespace jxaccess {
+struct ExchangePlan;
+class RewriteLocks;
+}  // namespace jxaccess
 
 namespace jxsetup {
 
@@ -33,7 +40,8 @@ RenameTexts TextsFor(RenameKind kind);
 bool Check_Filename(std::string_view name);
 
 struct RenameServices {
-    // Renames one file; raises when it could not.
+    // Renames a directory list; raises when it could not. An application's or a popup's files move
+    // through the exchange of its set.
     std::function<void(const std::string& from, const std::string& to)> move;
     // Null: go ahead unchecked.
     jxappl::FileLockService* locks = nullptr;
@@ -62,8 +70,10 @@ private:
     bool TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves,
                      const std::string& makesWay = {});
     bool NoneInUse(const std::vector<Move>& moves, std::string_view lockedText);
-    // Moves in order; on a failure rolls back and shows `lockedText`.
-    bool MoveAll(const std::vector<Move>& moves, std::string_view lockedText);
+    // Moves the files as one exchange under the locks held; on a failure every file is put back (or,
+    // where one cannot be, left with the journal for the next open) and `lockedText` shown.
+    bool ExchangeAll(const jxaccess::ExchangePlan& plan, const jxaccess::RewriteLocks& locks,
+                     std::string_view lockedText);
     void Tell(std::string prompt, int style, std::string title);
     // Shows the messages kept so far; answers `done`.
     bool Shown(bool done);

@@ -85,9 +85,9 @@ TEST_F(HubBesideWritersTest, AnOpenForWritingBesideRenamesLeavesNoDataFilesBesid
     EXPECT_EQ(Tags("G"), (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}}));
 }
 
-// The add program started while the hub holds the application's lock, before the first file
-// moves: it waits, and once the hub has let go it says what became of the application, or adds its
-// record when the application is back under its name.
+// The add program started while the hub holds the application's lock, before its journal is
+// written and the first file moves: it waits, and once the hub has let go it says what became of the
+// application, or adds its record when the application is back under its name.
 TEST_F(HubBesideWritersTest, AnAddWaitingForTheHubSaysTheApplicationWasRenamedOrRemoved) {
     enum class Hub { Rename, Removal, RenameUndone };
     struct Case {
@@ -123,26 +123,22 @@ TEST_F(HubBesideWritersTest, AnAddWaitingForTheHubSaysTheApplicationWasRenamedOr
         };
         ui::headless::Clear();
         bool done = false;
-        if (c.hub == Hub::Removal) {
-            jxsetup::RemovalServices services = jxsetup::DefaultRemovalServices(nullptr);
-            services.recycle = [&](const std::string& path) {
-                firstStep();
-                files::RecycleFile(path);
-            };
-            done = jxsetup::RemoveFileSet(jxsetup::Removal::Application, Path("G.jxt"), services);
-        } else {
-            jxsetup::RenameServices services = jxsetup::DefaultRenameServices(nullptr);
-            const auto move = services.move;
-            int moves = 0;
-            services.move = [&](const std::string& from, const std::string& to) {
-                firstStep();
-                // The second file fails to move: the rename puts the first one back.
-                if (c.hub == Hub::RenameUndone && ++moves == 2)
-                    throw vb::Error(70, "test", "Permission denied");
-                move(from, to);
-            };
-            done = Rename("G", "N", services);
-        }
+        // The journal is written under the lock before any file moves; then each file of the
+        // application moves by one rename.
+        int moves = 0;
+        files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+            const std::string name = files::FileNameOf(path);
+            if (name.find("G.jxj") != std::string::npos) firstStep();
+            if (step != files::FileStep::Rename || !files::StartsWithIgnoreCase(name, "G.")) return 0;
+            // The second file fails to move: the rename puts the first one back.
+            return c.hub == Hub::RenameUndone && ++moves == 2 ? EACCES : 0;
+        });
+        if (c.hub == Hub::Removal)
+            done = jxsetup::RemoveFileSet(jxsetup::Removal::Application, Path("G.jxt"),
+                                          jxsetup::DefaultRemovalServices(nullptr));
+        else
+            done = Rename("G", "N", jxsetup::DefaultRenameServices(nullptr));
+        files::SetFileStepHookForTesting({});
         EXPECT_EQ(done, c.hub != Hub::RenameUndone) << Shown();
         ASSERT_GT(add.pid, 0);
         const int status = WaitFor(add);

@@ -10,10 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "platform/ui/Ui.h"
@@ -101,15 +99,6 @@ protected:
             });
         std::filesystem::remove_all(start);
         return steps;
-    }
-    // `call` with `beforeFirst` run once, just before its first call.
-    template <typename Call>
-    static auto WithFirstCallHook(Call call, const std::function<void()>& beforeFirst) {
-        auto first = std::make_shared<bool>(true);
-        return [=](const auto&... arguments) {
-            if (std::exchange(*first, false) && beforeFirst) beforeFirst();
-            call(arguments...);
-        };
     }
     // The save of `popup` to its end: kSaved, or how it was refused.
     static int SaveOrRefusal(popup::PopupClass& popup) {

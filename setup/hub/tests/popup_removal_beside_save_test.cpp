@@ -24,9 +24,11 @@ protected:
     // The hub's removal of DEFECTS with all its answers; 0 when it says done. `beforeFirstFile` runs
     // once, as the first file is about to go.
     int Remove(const std::function<void()>& beforeFirstFile = {}) const {
-        jxsetup::RemovalServices services = jxsetup::DefaultRemovalServices(nullptr);
-        services.recycle = WithFirstCallHook(services.recycle, beforeFirstFile);
-        return jxsetup::RemoveFileSet(jxsetup::Removal::Popup, Folder() + "DEFECTS.YPT", services) ? 0 : 1;
+        if (beforeFirstFile) jxtest::BeforeFirstRenameOf("DEFECTS.", beforeFirstFile);
+        const bool done = jxsetup::RemoveFileSet(jxsetup::Removal::Popup, Folder() + "DEFECTS.YPT",
+                                                 jxsetup::DefaultRemovalServices(nullptr));
+        files::SetFileStepHookForTesting({});
+        return done ? 0 : 1;
     }
     // What the removal leaves of the popup: its settings file only, nothing under a working name.
     const std::vector<std::string> left = {"DEFECTS.INF"};

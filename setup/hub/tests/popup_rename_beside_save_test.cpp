@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "platform/fs/File.h"
 #include "setup/hub/FileRename.h"
 #include "setup/hub/tests/PopupBesideSave.h"
 #include "testing/ForkedProcess.h"
@@ -21,9 +22,11 @@ protected:
     // The hub's rename of DEFECTS to NEWNAME; 0 when it says done. `beforeFirstMove` runs once, as
     // the first file is about to move.
     int Rename(const std::function<void()>& beforeFirstMove = {}) const {
-        jxsetup::RenameServices services = jxsetup::DefaultRenameServices(nullptr);
-        services.move = WithFirstCallHook(services.move, beforeFirstMove);
-        return jxsetup::ConfirmRename(Folder(), "DEFECTS.YPT", "NEWNAME", services) ? 0 : 1;
+        if (beforeFirstMove) jxtest::BeforeFirstRenameOf("DEFECTS.", beforeFirstMove);
+        const bool done = jxsetup::ConfirmRename(Folder(), "DEFECTS.YPT", "NEWNAME",
+                                                 jxsetup::DefaultRenameServices(nullptr));
+        files::SetFileStepHookForTesting({});
+        return done ? 0 : 1;
     }
 };
 
@@ -85,6 +88,41 @@ TEST_F(PopupRenameBesideSaveTest, ARenameAfterASaveKilledAtEachStepMovesThePopup
     EXPECT_GT(steps, 10);
     EXPECT_GT(old, 0);
     EXPECT_GT(made, 0);
+}
+
+// The rename itself killed at each of its steps: the next load of either name finishes or undoes it,
+// and the popup is whole under one name with its answer, nothing of it under the other.
+TEST_F(PopupRenameBesideSaveTest, ARenameKilledAtEachStepIsWholeUnderOneNameAtTheNextLoad) {
+    const std::vector<std::string> defects = {"DEFECTS.INF", "DEFECTS.YPD", "DEFECTS.YPI", "DEFECTS.YPT"};
+    const std::vector<std::string> renamed = {"NEWNAME.INF", "NEWNAME.YPD", "NEWNAME.YPI", "NEWNAME.YPT"};
+    const std::string start = temp.path().string() + ".start";
+    std::filesystem::copy(temp.path(), start, std::filesystem::copy_options::recursive);
+    int killed = 0;
+    for (const char* loaded : {"DEFECTS", "NEWNAME"}) {
+        const int steps = jxtest::ForEachStep(
+            jxtest::StepFault::Kill, 0, [&] { return Rename(); },
+            [&](int k, const jxtest::ChildEnd& end) {
+                const std::string what = "killed at step " + std::to_string(k) + ", " + loaded + " loaded";
+                killed += end.killed;
+                try {
+                    Answer(loaded);
+                } catch (const vb::Error&) {
+                    // Not under this name: what matters is what the load mended.
+                }
+                const bool moved = SetFilesNamed("DEFECTS").empty();
+                EXPECT_EQ(SetFilesNamed("DEFECTS"), moved ? std::vector<std::string>{} : defects) << what;
+                EXPECT_EQ(SetFilesNamed("NEWNAME"), moved ? renamed : std::vector<std::string>{}) << what;
+                EXPECT_EQ(Answer(moved ? "NEWNAME" : "DEFECTS"), "Old") << what;
+                if (!end.killed) {
+                    EXPECT_TRUE(moved) << what;
+                }
+                std::filesystem::remove_all(temp.path());
+                std::filesystem::copy(start, temp.path(), std::filesystem::copy_options::recursive);
+            });
+        EXPECT_GT(steps, 8);
+    }
+    std::filesystem::remove_all(start);
+    EXPECT_GT(killed, 16);
 }
 
 }  // namespace

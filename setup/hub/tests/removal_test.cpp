@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -28,25 +30,32 @@ protected:
         for (const char* ext : {"JXI", "JXN", "JXA", "JXX"}) temp_.Write(std::string("LINE1.") + ext, "x");
         popup_ = temp_.Write("CODES.YPT", "Codes\r\n").string();
         for (const char* ext : {"YPD", "YPI", "INF"}) temp_.Write(std::string("CODES.") + ext, "x");
-        services_.recycle = [this](const std::string& path) {
-            recycled_.push_back(files::FileNameOf(path));
-            files::RecycleFile(path);
-        };
         services_.locks = &locks_;
     }
     void TearDown() override {
+        files::SetFileStepHookForTesting({});
         ui::headless::SetQuiet(false);
         unsetenv("XDG_DATA_HOME");
     }
     bool InTrash(const std::string& name) const {
         return std::filesystem::exists(temp_ / "xdg/Trash/files" / name);
     }
+    // The files of the folder that went since `before`, each of them found in the trash.
+    std::vector<std::string> Recycled(const std::vector<std::string>& before) const {
+        std::vector<std::string> gone;
+        const std::vector<std::string> now = hubtest::Listing(temp_);
+        for (const std::string& name : before)
+            if (std::find(now.begin(), now.end(), name) == now.end()) {
+                gone.push_back(name);
+                EXPECT_TRUE(InTrash(name)) << name;
+            }
+        return gone;
+    }
 
     jxtest::TempFolder temp_;
     std::string line1_, popup_;
     hubtest::FakeLocks locks_;
     jxsetup::RemovalServices services_;
-    std::vector<std::string> recycled_;
 };
 
 TEST_F(RemovalTest, WarningTextsOfTheFourCases) {
@@ -85,15 +94,15 @@ TEST_F(RemovalTest, EachCaseRemovesItsFilesInOrderIntoTheTrash) {
     };
     const std::vector<Case> cases = {
         {Removal::ApplicationData, {"LINE1.JXD", "LINE1.JXI", "LINE1.JXN"}},
-        {Removal::Application, {"LINE1.V1", "LINE1.V3", "LINE1.YVM", "LINE1.JXA", "LINE1.JXT", "LINE1.JXX"}},
+        {Removal::Application, {"LINE1.JXA", "LINE1.JXT", "LINE1.JXX", "LINE1.V1", "LINE1.V3", "LINE1.YVM"}},
         {Removal::PopupData, {"CODES.YPD", "CODES.YPI"}},
         {Removal::Popup, {"CODES.YPT"}},
     };
     for (const Case& c : cases) {
-        recycled_.clear();
+        const std::vector<std::string> before = hubtest::Listing(temp_);
         const bool application = c.removal == Removal::ApplicationData || c.removal == Removal::Application;
         ASSERT_TRUE(jxsetup::RemoveFileSet(c.removal, application ? line1_ : popup_, services_));
-        EXPECT_EQ(recycled_, c.removed);
+        EXPECT_EQ(Recycled(before), c.removed);
     }
     for (const char* name : {"LINE1.V1", "LINE1.JXT", "LINE1.JXD", "CODES.YPT"})
         EXPECT_TRUE(InTrash(name)) << name;
@@ -103,40 +112,45 @@ TEST_F(RemovalTest, EachCaseRemovesItsFilesInOrderIntoTheTrash) {
 
 TEST_F(RemovalTest, DeleteOfTheWholeApplicationInOneGo) {
     schedtest::TraceCapture traces(temp_.path());
+    const std::vector<std::string> before = hubtest::Listing(temp_);
     ASSERT_TRUE(jxsetup::RemoveFileSet(Removal::Application, line1_, services_));
-    EXPECT_EQ(recycled_,
-              (std::vector<std::string>{"LINE1.V1", "LINE1.V3", "LINE1.YVM", "LINE1.JXD", "LINE1.JXI",
-                                        "LINE1.JXN", "LINE1.JXA", "LINE1.JXT", "LINE1.JXX"}));
+    EXPECT_EQ(Recycled(before),
+              (std::vector<std::string>{"LINE1.JXA", "LINE1.JXD", "LINE1.JXI", "LINE1.JXN", "LINE1.JXT",
+                                        "LINE1.JXX", "LINE1.V1", "LINE1.V3", "LINE1.YVM"}));
     EXPECT_TRUE(traces.Contains("File Delete Initiated for: " + line1_));
 }
 
 TEST_F(RemovalTest, AFileHeldOpenStopsTheRemovalBeforeAnything) {
     locks_.held.insert(files::resolve(hubtest::Folder(temp_) + "LINE1.JXN"));
+    const std::vector<std::string> before = hubtest::Listing(temp_);
     EXPECT_FALSE(jxsetup::RemoveFileSet(Removal::ApplicationData, line1_, services_));
-    EXPECT_TRUE(recycled_.empty());
+    EXPECT_EQ(hubtest::Listing(temp_), before);
     ASSERT_EQ(hubtest::Messages().size(), 1u);
     EXPECT_NE(hubtest::Messages()[0].find("LINE1.JXN"), std::string::npos);
     EXPECT_TRUE(files::exists(hubtest::Folder(temp_) + "LINE1.JXD"));
 }
 
-TEST_F(RemovalTest, AFileThatCannotBeRemovedStopsTheRestInPlace) {
-    services_.recycle = [this](const std::string& path) {
-        if (files::FileNameOf(path) == "LINE1.JXI") throw vb::Error(70, "test", "Permission denied");
-        recycled_.push_back(files::FileNameOf(path));
-        files::RecycleFile(path);
-    };
-    EXPECT_FALSE(jxsetup::RemoveFileSet(Removal::ApplicationData, line1_, services_));
-    EXPECT_EQ(recycled_, std::vector<std::string>{"LINE1.JXD"});
-    EXPECT_TRUE(InTrash("LINE1.JXD"));
-    EXPECT_TRUE(files::exists(hubtest::Folder(temp_) + "LINE1.JXN"));
-    ASSERT_EQ(hubtest::Messages().size(), 1u);
-    EXPECT_NE(hubtest::Messages()[0].find("LINE1.JXI"), std::string::npos);
+// A file that cannot be set aside puts back every file set aside before it: nothing is removed.
+TEST_F(RemovalTest, AFileThatCannotBeSetAsidePutsEveryFileBack) {
+    for (const Removal removal : {Removal::ApplicationData, Removal::Application}) {
+        files::SetFileStepHookForTesting([](files::FileStep step, const std::string& path) {
+            return step == files::FileStep::Rename && files::FileNameOf(path) == "LINE1.JXI" ? EACCES : 0;
+        });
+        const std::vector<std::string> before = hubtest::Listing(temp_);
+        ui::headless::Clear();
+        EXPECT_FALSE(jxsetup::RemoveFileSet(removal, line1_, services_));
+        files::SetFileStepHookForTesting({});
+        EXPECT_EQ(hubtest::Listing(temp_), before);
+        EXPECT_FALSE(InTrash("LINE1.JXD"));
+        ASSERT_EQ(hubtest::Messages().size(), 1u);
+        EXPECT_NE(hubtest::Messages()[0].find("LINE1.JXI"), std::string::npos) << hubtest::Messages()[0];
+    }
 }
 
 TEST_F(RemovalTest, AnApplicationWithoutViewsDirectoryLosesNoViewFile) {
     std::filesystem::remove(temp_ / "LINE1.YVM");
     ASSERT_TRUE(jxsetup::RemoveFileSet(Removal::Application, line1_, services_));
-    EXPECT_EQ(recycled_.front(), "LINE1.JXD");
+    EXPECT_TRUE(InTrash("LINE1.JXD"));
     EXPECT_TRUE(files::exists(hubtest::Folder(temp_) + "LINE1.V1"));
 }
 

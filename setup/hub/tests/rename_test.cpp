@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/JXaccess.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/vb/Error.h"
@@ -24,7 +26,10 @@ protected:
         for (const char* ext : {"jxn", "JXI", "jxx", "JXA"}) temp_.Write(std::string("LINE1.") + ext, "x");
         services_ = jxsetup::DefaultRenameServices(&locks_);
     }
-    void TearDown() override { ui::headless::SetQuiet(false); }
+    void TearDown() override {
+        files::SetFileStepHookForTesting({});
+        ui::headless::SetQuiet(false);
+    }
     std::string Folder() const { return hubtest::Folder(temp_); }
     bool Confirm(const std::string& file, const std::string& name) {
         return jxsetup::ConfirmRename(Folder(), file, name, services_);
@@ -85,31 +90,45 @@ TEST_F(RenameTest, AStrayFileOfTheNewNameRefusesBeforeAnyMove) {
     EXPECT_EQ(hubtest::Listing(temp_), before);
 }
 
+// Fails every rename of a file whose name is one of `names`.
+void FailRenamesOf(const std::vector<std::string>& names) {
+    files::SetFileStepHookForTesting([names](files::FileStep step, const std::string& path) {
+        if (step != files::FileStep::Rename) return 0;
+        for (const std::string& name : names)
+            if (files::FileNameOf(path) == name) return EACCES;
+        return 0;
+    });
+}
+
 TEST_F(RenameTest, AFailedMoveIsRolledBack) {
-    const jxsetup::RenameServices real = services_;
-    services_.move = [real](const std::string& from, const std::string& to) {
-        if (files::FileNameOf(to) == "NEW.jxi") throw vb::Error(75, "test", "Path/File access error");
-        real.move(from, to);
-    };
+    FailRenamesOf({"LINE1.JXI"});
     const std::vector<std::string> before = hubtest::Listing(temp_);
     EXPECT_FALSE(Confirm("LINE1.JXT", "NEW"));
+    files::SetFileStepHookForTesting({});
     EXPECT_EQ(hubtest::Listing(temp_), before);
     EXPECT_EQ(Titles(), std::vector<std::string>{"File Locked!"});
     EXPECT_NE(hubtest::Messages().at(0).find("The Application files are locked by another process."),
               std::string::npos);
 }
 
-TEST_F(RenameTest, AFailedRollBackNamesTheFilesLeftUnderTheNewName) {
-    const jxsetup::RenameServices real = services_;
-    services_.move = [real](const std::string& from, const std::string& to) {
-        const std::string name = files::FileNameOf(to);
-        if (name == "NEW.jxi" || name == "line1.jxd") throw vb::Error(75, "test", "Path/File access error");
-        real.move(from, to);
-    };
-    EXPECT_FALSE(Confirm("LINE1.JXT", "NEW"));
-    ASSERT_EQ(hubtest::Messages().size(), 2u);
-    EXPECT_NE(hubtest::Messages()[1].find("NEW.jxd"), std::string::npos);
-    EXPECT_TRUE(files::exists(Folder() + "LINE1.jxn"));
+// A file that cannot be given back its old name stays with the journal beside both names: the next
+// program to open the application under either of them puts every file back.
+TEST_F(RenameTest, AFailedRollBackIsFinishedByTheNextOpenOfEitherName) {
+    for (const char* opened : {"LINE1", "NEW"}) {
+        const std::vector<std::string> before = hubtest::Listing(temp_);
+        ui::headless::Clear();
+        FailRenamesOf({"LINE1.JXI", "NEW.jxx"});
+        EXPECT_FALSE(Confirm("LINE1.JXT", "NEW"));
+        files::SetFileStepHookForTesting({});
+        ASSERT_EQ(hubtest::Messages().size(), 2u) << opened;
+        EXPECT_NE(hubtest::Messages()[1].find("the next program to open the application"), std::string::npos)
+            << hubtest::Messages()[1];
+        EXPECT_TRUE(files::exists(Folder() + "NEW.jxx")) << opened;
+        jxaccess::JXaccess reader;
+        reader.OpenFile(vb::Variant(Folder() + opened));
+        reader.CloseFile();
+        EXPECT_EQ(hubtest::Listing(temp_), before) << opened;
+    }
 }
 
 TEST_F(RenameTest, AFileHeldOpenMovesNothing) {
