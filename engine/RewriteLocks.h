@@ -213,6 +213,11 @@ public:
 
 private:
     struct Held;
+    // Hold's lock; without `wait`, false at once with nothing taken when another program holds it.
+    bool Take(const std::string& path, bool wait);
+    static void LetGo(Held& held);
+    // Lets go of the applications held after the first `count`, the last taken first.
+    void LetGoFrom(size_t count);
     Held* Find(const std::string& path) const;
     std::vector<std::unique_ptr<Held>> held_;
     std::vector<std::unique_ptr<Held>> names_;  // HoldName's, let go first
