@@ -225,7 +225,7 @@ void RewriteLocks::HoldAll(const std::vector<std::string>& paths) {
     for (;;) {
         const std::string* taken = nullptr;
         for (const auto& [order, key, path] : ordered) {
-            if (!Take(path, held_.size() == before && before == 0)) {
+            if (!Take(path, held_.empty())) {
                 taken = &path;
                 break;
             }
@@ -235,7 +235,8 @@ void RewriteLocks::HoldAll(const std::vector<std::string>& paths) {
         Take(*taken, true);
         LetGoFrom(before);
         if (bound.Expired("the locks of " + *taken + " and the applications held with it"))
-            throw LockFailure(ApplicationBaseOf(*taken), "the application is held for writing by another program");
+            throw LockFailure(ApplicationBaseOf(*taken),
+                              "the application is held for writing by another program");
     }
 }
 

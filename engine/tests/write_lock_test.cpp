@@ -300,9 +300,9 @@ TEST_F(WriteLockTest, EverySpellingOfAnApplicationOrdersAtOnePlace) {
         EXPECT_TRUE(std::filesystem::path(key).is_absolute()) << key;
         const std::string folded = LockOrderKey(absolute);
         for (const std::string& spelling :
-             {std::string(name), std::string(name) + ".jxt", std::string(name) + ".JXD", std::string("./") + name,
-              std::string("sub/../") + name, std::string("../app/") + name, Path("link/") + name,
-              Path("link/sub/../") + name, absolute + ".jxt"}) {
+             {std::string(name), std::string(name) + ".jxt", std::string(name) + ".JXD",
+              std::string("./") + name, std::string("sub/../") + name, std::string("../app/") + name,
+              Path("link/") + name, Path("link/sub/../") + name, absolute + ".jxt"}) {
             SCOPED_TRACE(spelling);
             EXPECT_EQ(ApplicationKey(spelling), key);
             EXPECT_EQ(LockOrderKey(spelling), folded);

@@ -82,8 +82,10 @@ TEST_F(LockWaitsTest, OppositeMovesNamedRelativelyAndAbsolutelyBothRun) {
         Append("Out", {out, out + 1});
         Append("Arc", {arc});
         for (int tag : {out, out + 1, arc}) all[tag] = 1;
-        const AddRun intoArc = StartMoveNamed("into-arc-" + std::to_string(round), Path("Out.jxt"), c.outIntoArc);
-        const AddRun intoOut = StartMoveNamed("into-out-" + std::to_string(round), Path("Arc.jxt"), c.arcIntoOut);
+        const AddRun intoArc =
+            StartMoveNamed("into-arc-" + std::to_string(round), Path("Out.jxt"), c.outIntoArc);
+        const AddRun intoOut =
+            StartMoveNamed("into-out-" + std::to_string(round), Path("Arc.jxt"), c.arcIntoOut);
         EXPECT_EQ(WaitFor(intoArc), 0) << Said(intoArc);
         EXPECT_EQ(WaitFor(intoOut), 0) << Said(intoOut);
         EXPECT_EQ(BothTags("Out", "Arc"), all);
@@ -128,7 +130,8 @@ TEST_F(LockWaitsTest, AnAddWhoseHookWritesTheApplicationAMoveHoldsAndTheMoveBoth
                              "End Function\r\n");
     const AddRun add = Add("Line", 10);
     ASSERT_TRUE(WaitForFileOf(add, Path("hook.ready"))) << WaitFor(add) << " " << Said(add);
-    const AddRun move = StartMoveNamed("move", Path("Arc.jxt"), Path("Line.jxt"), MarkWhenWaiting(Path("move.waits")));
+    const AddRun move =
+        StartMoveNamed("move", Path("Arc.jxt"), Path("Line.jxt"), MarkWhenWaiting(Path("move.waits")));
     EXPECT_TRUE(WaitForFileOf(move, Path("move.waits"))) << "the move did not wait for the add";
     files::WriteAllBytes(Path("hook.go"), "go");
     EXPECT_EQ(WaitFor(add), 0) << Said(add);
@@ -167,7 +170,8 @@ TEST_F(LockWaitsTest, AReorganiseBesideAReaderLetsEveryAddThroughAndRunsOrNamesT
         bool duringTheCopy;  // else before the run
         bool letsGo;
     };
-    for (const Case& c : {Case{"Before", false, true}, Case{"During", true, true}, Case{"Stays", false, false}}) {
+    for (const Case& c :
+         {Case{"Before", false, true}, Case{"During", true, true}, Case{"Stays", false, false}}) {
         SCOPED_TRACE(c.name);
         const std::string name = c.name;
         CreateTagged(name, {1, 2, 3});
@@ -209,9 +213,9 @@ TEST_F(LockWaitsTest, AReorganiseBesideAReaderLetsEveryAddThroughAndRunsOrNamesT
         } else {
             EXPECT_EQ(ended, 1);
             const std::string said = Said(reorganise);
-            EXPECT_NE(said.find("Template seems to be locked ... Try again later."), std::string::npos) << said;
-            EXPECT_NE(said.find("held open by " + readerLabel), std::string::npos)
+            EXPECT_NE(said.find("Template seems to be locked ... Try again later."), std::string::npos)
                 << said;
+            EXPECT_NE(said.find("held open by " + readerLabel), std::string::npos) << said;
         }
         EXPECT_EQ(Leftovers(), std::vector<std::string>{});
     }

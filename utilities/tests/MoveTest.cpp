@@ -232,9 +232,9 @@ TEST_F(MoveTest, AProgramHoldingTheSourceIsALock) {
     move.Execute();
     ASSERT_EQ(ui::headless::Log().size(), 1u);
     // The warning names the program that kept the source open.
-    EXPECT_EQ(ui::headless::Log()[0].prompt,
-              "Template seems to be locked ... Try again later.\r\n\r\n" + Path("Press1.jxd") +
-                  ": the application is held open by " + files::ProcessLabel(held.Process()));
+    EXPECT_EQ(ui::headless::Log()[0].prompt, "Template seems to be locked ... Try again later.\r\n\r\n" +
+                                                 Path("Press1.jxd") + ": the application is held open by " +
+                                                 files::ProcessLabel(held.Process()));
     EXPECT_EQ(move.RecordsMoved(), 0);
     EXPECT_EQ(move.RecordsKept(), 0);
     EXPECT_EQ(Read(Path("Press1.jxd")), data);

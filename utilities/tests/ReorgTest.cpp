@@ -262,9 +262,9 @@ TEST_F(ReorgTest, AProgramHoldingTheDataFileIsWaitedForWithinTheBound_TakesTwent
         } else {
             // The warning names the program that kept the application open.
             ASSERT_EQ(ui::headless::Log().size(), 1u);
-            EXPECT_EQ(ui::headless::Log()[0].prompt,
-                      std::string(kLocked) + "\r\n\r\n" + Path("Press1.jxd") +
-                          ": the application is held open by sleep (process " + std::to_string(holder) + ")");
+            EXPECT_EQ(ui::headless::Log()[0].prompt, std::string(kLocked) + "\r\n\r\n" + Path("Press1.jxd") +
+                                                         ": the application is held open by sleep (process " +
+                                                         std::to_string(holder) + ")");
             EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
             EXPECT_TRUE(Files() == before);
         }
