@@ -1,6 +1,7 @@
 #include "utilities/FileHolders.h"
 
 #include <chrono>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,13 @@ std::vector<std::string> RecordFilesOf(const std::string& base) {
     return files;
 }
 
+// Those of `holders` that hold one of `files` open now.
+FileHolders StillHolding(const std::vector<std::string>& files, const FileHolders& holders) {
+    std::set<int> pids;
+    for (const auto& [pid, label] : holders) pids.insert(pid);
+    return files::ProcessesHolding(files, &pids);
+}
+
 }  // namespace
 
 FileHolders HoldersThatStay(const std::string& base) {
@@ -31,8 +39,7 @@ FileHolders HoldersThatStay(const std::string& base) {
     // A holder that let go once passed by; one that came later passes by too, or meets the lock.
     while (!staying.empty() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(kPassingLookedAtAgain);
-        const FileHolders now = files::ProcessesHolding(files);
-        std::erase_if(staying, [&](const auto& holder) { return !now.contains(holder.first); });
+        staying = StillHolding(files, staying);
     }
     return staying;
 }
@@ -41,10 +48,7 @@ bool WaitForHoldersToGo(const std::string& base, const FileHolders& holders) {
     const std::vector<std::string> files = RecordFilesOf(base);
     jxaccess::WaitBound bound;
     for (;;) {
-        const FileHolders now = files::ProcessesHolding(files);
-        bool gone = true;
-        for (const auto& [pid, label] : holders) gone = gone && !now.contains(pid);
-        if (gone) return true;
+        if (StillHolding(files, holders).empty()) return true;
         if (bound.Expired("the programs that have " + base + ".jxd open to close it")) return false;
         std::this_thread::sleep_for(kStayingLookedAtAgain);
     }

@@ -52,7 +52,8 @@ bool OpenFiles::Holds(std::string_view path) const {
     return !ec && open_.count(target.string()) > 0;
 }
 
-std::map<int, std::string> ProcessesHolding(const std::vector<std::string>& paths) {
+std::map<int, std::string> ProcessesHolding(const std::vector<std::string>& paths,
+                                            const std::set<int>* among) {
     std::set<std::string> wanted;
     for (const std::string& path : paths) {
         std::error_code ec;
@@ -61,10 +62,10 @@ std::map<int, std::string> ProcessesHolding(const std::vector<std::string>& path
     }
     std::map<int, std::string> holding;
     if (wanted.empty()) return holding;
-    const std::string self = std::to_string(getpid());
-    ForEachEntry("/proc", [&](const char* pid) {
-        if (!IsNumber(pid) || pid == self) return;
-        const std::string fds = std::string("/proc/") + pid + "/fd/";
+    const int self = getpid();
+    const auto look = [&](int pid) {
+        if (pid == self) return;
+        const std::string fds = "/proc/" + std::to_string(pid) + "/fd/";
         bool holds = false;
         ForEachEntry(fds, [&](const char* fd) {
             if (holds || !IsNumber(fd)) return;
@@ -72,8 +73,15 @@ std::map<int, std::string> ProcessesHolding(const std::vector<std::string>& path
             const ssize_t length = readlink((fds + fd).c_str(), target, sizeof target);
             holds = length > 0 && wanted.count(std::string(target, static_cast<size_t>(length))) > 0;
         });
-        if (holds) holding.emplace(std::atoi(pid), ProcessLabel(std::atoi(pid)));
-    });
+        if (holds) holding.emplace(pid, ProcessLabel(pid));
+    };
+    if (among) {
+        for (const int pid : *among) look(pid);
+    } else {
+        ForEachEntry("/proc", [&](const char* pid) {
+            if (IsNumber(pid)) look(std::atoi(pid));
+        });
+    }
     return holding;
 }
 

@@ -27,8 +27,10 @@ private:
 };
 
 // The processes other than this one that hold any of `paths` open, each with its label
-// ("<program name> (process <id>)"), found in one look at all of them.
-std::map<int, std::string> ProcessesHolding(const std::vector<std::string>& paths);
+// ("<program name> (process <id>)"), found in one look at all of them; with `among`, only those
+// processes are looked at.
+std::map<int, std::string> ProcessesHolding(const std::vector<std::string>& paths,
+                                            const std::set<int>* among = nullptr);
 // "<program name> (process <id>)" for a running process.
 std::string ProcessLabel(int pid);
 

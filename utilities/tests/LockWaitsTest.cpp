@@ -75,17 +75,28 @@ TEST_F(LockWaitsTest, OppositeMovesNamedRelativelyAndAbsolutelyBothRun) {
     std::filesystem::create_directory(temp / "sub");
     TagCounts all;
     int round = 0;
-    for (const Case& c : cases) {
+    for (int pass = 0; pass < 12; ++pass) {
+        const Case& c = cases[pass % 4];
         SCOPED_TRACE(c.name);
         ++round;
         const int out = 100 * round, arc = 100 * round + 50;
         Append("Out", {out, out + 1});
         Append("Arc", {arc});
         for (int tag : {out, out + 1, arc}) all[tag] = 1;
+        // Both go at one moment, once the test closes the pipe.
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        const auto atTheSignal = [start] {
+            close(start[1]);
+            char go = 0;
+            (void)!read(start[0], &go, 1);
+        };
         const AddRun intoArc =
-            StartMoveNamed("into-arc-" + std::to_string(round), Path("Out.jxt"), c.outIntoArc);
+            StartMoveNamed("into-arc-" + std::to_string(round), Path("Out.jxt"), c.outIntoArc, atTheSignal);
         const AddRun intoOut =
-            StartMoveNamed("into-out-" + std::to_string(round), Path("Arc.jxt"), c.arcIntoOut);
+            StartMoveNamed("into-out-" + std::to_string(round), Path("Arc.jxt"), c.arcIntoOut, atTheSignal);
+        close(start[0]);
+        close(start[1]);
         EXPECT_EQ(WaitFor(intoArc), 0) << Said(intoArc);
         EXPECT_EQ(WaitFor(intoOut), 0) << Said(intoOut);
         EXPECT_EQ(BothTags("Out", "Arc"), all);
