@@ -89,8 +89,8 @@ std::string LockForRewrite(jxaccess::JXaccess& source, const std::string& name,
                            std::optional<RewriteLock>& lock);
 
 // The same for an operation that holds several applications' locks (RewriteLocks::HoldAll, in the
-// order of every program), `source` among them: no other program holds its data file open once
-// this returns empty.
+// order of every program), `source` among them: no other program holds its record files open once
+// this returns empty; one that stays is waited for with every lock let go.
 std::string HoldAllForRewrite(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases,
                               const std::string& source);
 
