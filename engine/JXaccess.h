@@ -335,8 +335,9 @@ public:
     // another writer's note first. False (and no lock) for an application not open for writing;
     // raises, naming the holder where it can, when the lock cannot be had. A program that rewrites
     // the application's files holds it from before it reads the records until its exchange has
-    // ended, and then frees it with UnlockForWriting; the locks nest.
-    bool LockForWriting();
+    // ended, and then frees it with UnlockForWriting; the locks nest. With `takenByAnother`, no wait:
+    // false at once, and that set true, when another program holds the lock.
+    bool LockForWriting(bool* takenByAnother = nullptr);
     void UnlockForWriting() {
         writeLock_.Release();
     }

@@ -125,9 +125,14 @@ std::string ApplicationKey(const std::string& path) {
         std::filesystem::exists(reachedTemplate)
             ? reachedTemplate.substr(0, reachedTemplate.size() - std::string_view(".jxt").size())
             : files::resolve(spelled);
+    // Made absolute before its links are followed: a relative name whose last component is no file
+    // of its own (only its template is) would otherwise stay relative, and order apart from the
+    // absolute name of the same application.
     std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(base, error);
-    return error ? std::filesystem::absolute(base, error).lexically_normal().string() : canonical.string();
+    const std::filesystem::path absolute = std::filesystem::absolute(base, error);
+    if (error) return std::filesystem::path(base).lexically_normal().string();
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal().string() : canonical.string();
 }
 
 std::string LockOrderKey(const std::string& path) {
@@ -150,7 +155,11 @@ RewriteLocks::~RewriteLocks() {
 }
 
 void RewriteLocks::Hold(const std::string& path) {
-    if (Holds(path)) return;
+    Take(path, true);
+}
+
+bool RewriteLocks::Take(const std::string& path, bool wait) {
+    if (Holds(path)) return true;
     const std::string base = ApplicationBaseOf(path);
     // One bound for the whole wait, however often another program's files are followed.
     WaitBound bound;
@@ -170,14 +179,22 @@ void RewriteLocks::Hold(const std::string& path) {
             // The open for writing finishes or undoes an exchange of the application cut short.
             held->access.OpenFile(vb::Variant(base));
             if (!held->access.FileExists()) continue;  // set aside by an exchange begun meanwhile
-            if (Holds(held->access.Filename()) || !held->access.LockForWriting()) return;
+            if (Holds(held->access.Filename())) return true;
+            bool taken = false;
+            if (!held->access.LockForWriting(wait ? nullptr : &taken)) return !taken;
             RemoveLeftMakingLock(base);
             RemoveLeftTemporarySets(base);
             held_.push_back(std::move(held));
-            return;
+            return true;
         }
-        // Its maker let it go with the application made: look again.
-        if (!TakeMakingLock(base, held->made)) continue;
+        if (wait) {
+            // Its maker let it go with the application made: look again.
+            if (!TakeMakingLock(base, held->made)) continue;
+        } else {
+            if (!OpenMakingLock(MakingLockOf(base), held->made)) throw BeingMade(base, MakingLockOf(base));
+            if (!held->made.TryAcquire()) return false;
+            if (!held->made.NamesFile()) continue;
+        }
         // The journal is looked at on both sides of the template: a template an exchange has set
         // aside at the middle look has its journal on disk at the first look or the last, unless
         // the whole exchange ran between them.
@@ -189,7 +206,7 @@ void RewriteLocks::Hold(const std::string& path) {
         Trace("RewriteLocks", "Holding the lock of the application to be made: " + base);
         RemoveLeftTemporarySets(base);
         held_.push_back(std::move(held));
-        return;
+        return true;
     }
 }
 
@@ -200,7 +217,27 @@ void RewriteLocks::HoldAll(const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
         ordered.emplace_back(LockOrderKey(path), ApplicationKey(path), path);
     std::sort(ordered.begin(), ordered.end());
-    for (const auto& [order, key, path] : ordered) Hold(path);
+    // Never waiting while it holds one of them: the first is waited for, every later one taken only
+    // when free. One another program holds makes it let go of all and wait for that one holding
+    // nothing (that program may be waiting for one of these), then begin again.
+    const size_t before = held_.size();
+    WaitBound bound;
+    for (;;) {
+        const std::string* taken = nullptr;
+        for (const auto& [order, key, path] : ordered) {
+            if (!Take(path, held_.empty())) {
+                taken = &path;
+                break;
+            }
+        }
+        if (!taken) return;
+        LetGoFrom(before);
+        Take(*taken, true);
+        LetGoFrom(before);
+        if (bound.Expired("the locks of " + *taken + " and the applications held with it"))
+            throw LockFailure(ApplicationBaseOf(*taken),
+                              "the application is held for writing by another program");
+    }
 }
 
 void RewriteLocks::HoldName(const std::string& path) {
@@ -252,6 +289,26 @@ JXaccess* RewriteLocks::Opened(const std::string& path) {
     return held && !held->made.Held() ? &held->access : nullptr;
 }
 
+void RewriteLocks::LetGo(Held& held) {
+    try {
+        if (held.made.Held()) {
+            ReleaseMakingLock(held.made);
+        } else {
+            held.access.UnlockForWriting();
+            held.access.CloseFile();
+        }
+    } catch (...) {
+        // Closing gives the lock up whatever else fails: the handles close with the object.
+    }
+}
+
+void RewriteLocks::LetGoFrom(size_t count) {
+    while (held_.size() > count) {
+        LetGo(*held_.back());
+        held_.pop_back();
+    }
+}
+
 void RewriteLocks::ReleaseAll() {
     included_.clear();
     while (!names_.empty()) {
@@ -262,20 +319,7 @@ void RewriteLocks::ReleaseAll() {
         }
         names_.pop_back();
     }
-    while (!held_.empty()) {
-        Held& held = *held_.back();
-        try {
-            if (held.made.Held()) {
-                ReleaseMakingLock(held.made);
-            } else {
-                held.access.UnlockForWriting();
-                held.access.CloseFile();
-            }
-        } catch (...) {
-            // Closing gives the lock up whatever else fails: the handles close with the object.
-        }
-        held_.pop_back();
-    }
+    LetGoFrom(0);
 }
 
 }  // namespace jxaccess

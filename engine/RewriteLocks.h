@@ -32,12 +32,19 @@
 // | export, Create New or into a missing application | Hold (`<name>.jxk` while missing), from before
 //   the look until the exchange's journal is gone | `$JXE$<name>` |
 // | reorganise | the source open for writing and locked (Include), from before its records are
-//   read until the journal is gone; while another program has the data file open the lock is let
-//   go and the files closed between looks (LockForRewrite), before anything is read | `$TEMP$<name>` |
-// | move | HoldAll of the source and the archive (`<archive>.jxk` while missing), taken together in
-//   the lock order, waiting as the reorganise does (HoldAllForRewrite), from before the selection
-//   reads the source's records until the journal is gone; the archive gets the exchange's journal
-//   in any folder | `$TEMP$<name>`, `$ARCHIVE$<archive>`, the archive's note |
+//   read until the journal is gone. A program found with a record file open is looked at again for
+//   a passing moment with the lock kept (a writer meeting the lock closes its files, one ending its
+//   add exits); one that stays (a viewer showing the application) is waited for with the lock let
+//   go and the files closed, so adds go on meanwhile, and the lock is taken again once it has gone
+//   (LockForRewrite, utilities/FileHolders.h). The same look follows the copy: a program that opened
+//   the application meanwhile is waited for so, and the copy made again, so that the exchange never
+//   waits for a reader with the lock kept. Past the one bound it gives up with the locked warning
+//   and the programs that kept the files open | `$TEMP$<name>` |
+// | move | HoldAll of the source and the archive (`<archive>.jxk` while missing), in the lock order
+//   below, with programs that keep the source open waited for as the reorganise does, before and
+//   after the copy (HoldAllForRewrite), from before the selection reads the source's records until
+//   the journal is gone; the archive gets the exchange's journal in any folder | `$TEMP$<name>`,
+//   `$ARCHIVE$<archive>`, the archive's note |
 // | merge | Hold of the target, from before its files are read until the journal is gone |
 //   `$JXM$<name>` |
 // | application editor: save, Save As, the sort of a save | HoldAll of the application loaded and
@@ -155,9 +162,22 @@
 // first (LockForWriting), within its bound.
 //
 // An operation that needs several locks takes them with HoldAll, in one order every program uses:
-// by LockOrderKey (the application's full path, links resolved, letter case folded, ties broken by
-// the path as it stands on disk), whether the lock is a data file's or the one made for a missing
-// application; it holds none of them before.
+// by LockOrderKey, whether the lock is a data file's or the one made for a missing application; it
+// holds none of them before. The order is that of the file the name reaches, the same for every
+// spelling: the name made absolute from the program's folder before anything else (a relative
+// `Arc` with only `Arc.jxt` beside it too), then ".", ".." and linked folders resolved, each
+// component spelled as it stands on disk (other letters of an existing name, with or without the
+// extension of a member), letter case folded, ties broken by the path as it stands on disk.
+// HoldAll never waits while it holds one of them: the first is waited for, each later one taken
+// only when free; one another program holds makes it let all go, wait for that one holding nothing
+// and begin again. So a program that holds one lock and waits for another out of that order (a
+// script hook of an add writing another application: JXAdd holds Line while its hook writes Arc, and
+// a move from Arc into Line takes Arc first) meets only programs that let go: the move lets Arc go
+// while it waits for Line, the hook writes, the add ends and the move runs. Two programs can wait
+// for each other only when each waits while it holds; apart from HoldName's lock (taken last, by
+// holders that wait for no other), only a write nested under a lock the program holds does (a
+// script hook): two adds whose hooks each write the other's application at the same moment wait
+// until the bound, and one of them fails.
 // The applications held are told apart by the file they reach (ApplicationKey): one application
 // under two spellings (a linked folder, another letter case of an existing name) is held once, and
 // two whose names differ only in letter case are held each.
@@ -193,10 +213,10 @@ namespace jxaccess {
 class DataFileLock;
 class JXaccess;
 
-// The application at `path` (its template's path or its base name) itself: its full path with its
-// links resolved and each name spelled as it stands on disk, the same for every spelling of the
-// application's name that reaches it. Names that differ only in letter case reach two applications
-// when both stand on disk.
+// The application at `path` (its template's path or its base name) itself: its full path (made
+// absolute from the program's folder) with its links resolved and each name spelled as it stands on
+// disk, the same for every spelling of the application's name that reaches it. Names that differ only in
+// letter case reach two applications when both stand on disk.
 std::string ApplicationKey(const std::string& path);
 // Where the lock of the application at `path` comes in the order of all locks: its ApplicationKey
 // with its letter case folded (ties broken by the ApplicationKey), the same in every program.
@@ -233,8 +253,10 @@ public:
     // missing application cannot be written.
     void Hold(const std::string& path);
     // Holds each application of `paths` as Hold does, in the one order every program takes several
-    // locks in (LockOrderKey): two programs that need the same two never each hold one and wait for
-    // the other. A program that needs several holds none of them before this call.
+    // locks in (LockOrderKey), waiting for none while it holds another: one that another program
+    // holds makes it let go of all, wait for that one and begin again, within the operation's bound.
+    // Two programs that need the same two never each hold one and wait for the other. A program
+    // that needs several holds none of them before this call.
     void HoldAll(const std::vector<std::string>& paths);
     // Holds too the lock made for the name of the application at `path`, also while the
     // application is there: a program that moves its files away (the hub's rename and removal)
@@ -257,6 +279,11 @@ public:
 
 private:
     struct Held;
+    // Hold's lock; without `wait`, false at once with nothing taken when another program holds it.
+    bool Take(const std::string& path, bool wait);
+    static void LetGo(Held& held);
+    // Lets go of the applications held after the first `count`, the last taken first.
+    void LetGoFrom(size_t count);
     Held* Find(const std::string& path) const;
     std::vector<std::unique_ptr<Held>> held_;
     std::vector<std::unique_ptr<Held>> names_;  // HoldName's, let go first

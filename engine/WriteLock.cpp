@@ -49,13 +49,17 @@ bool SameSettings(const std::vector<std::string>& a, const std::vector<std::stri
 
 }  // namespace
 
-bool JXaccess::LockForWriting() {
+bool JXaccess::LockForWriting(bool* takenByAnother) {
     if (!writable_) return false;
     if (writeLock_.Held()) return writeLock_.Acquire();
     // One bound for the whole wait, however many exchanges are followed on the way.
     WaitBound bound;
     for (;;) {
         bool opened = TakeOrJoinWriteLock();
+        if (!opened && takenByAnother) {
+            *takenByAnother = true;
+            return false;
+        }
         if (!opened) {
             LookWhetherRecordReadStandsAloneBeforeWaiting();
             opened = WaitForWriteLock(bound);

@@ -19,12 +19,12 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
 #include "utilities/CommandLine.h"
+#include "utilities/FileHolders.h"
 
 namespace jxutil {
 namespace {
 
 constexpr int kFileNotFound = 53;
-constexpr std::chrono::milliseconds kHoldersLookedAtAgain{50};
 
 }  // namespace
 
@@ -89,14 +89,12 @@ std::string LockForRewrite(jxaccess::JXaccess& source, const std::string& name,
             lock.reset();
             return warning;
         }
-        // A writer on its way to wait for the lock holds nothing once it meets it.
-        const std::string data = source.Filename() + ".jxd";
-        if (!files::IsFileOpen(data, files::Holders::OtherProcesses)) return "";
+        const std::string base = source.Filename();
+        const FileHolders staying = HoldersThatStay(base);
+        if (staying.empty()) return "";
         lock.reset();
         source.CloseFile();
-        if (bound.Expired("the other programs that have " + data + " open to close it"))
-            return kLockedWarning;
-        std::this_thread::sleep_for(kHoldersLookedAtAgain);
+        if (!WaitForHoldersToGo(base, staying)) return HeldOpenWarning(base, staying);
     }
 }
 
@@ -110,11 +108,12 @@ std::string HoldAllForRewrite(jxaccess::RewriteLocks& locks, const std::vector<s
             return LockedWarning(e.Description());
         }
         const jxaccess::JXaccess* held = locks.Opened(source);
-        if (!held || !files::IsFileOpen(held->Filename() + ".jxd", files::Holders::OtherProcesses)) return "";
+        if (!held) return "";
+        const std::string base = held->Filename();
+        const FileHolders staying = HoldersThatStay(base);
+        if (staying.empty()) return "";
         locks.ReleaseAll();
-        if (bound.Expired("the other programs that have " + source + ".jxd open to close it"))
-            return kLockedWarning;
-        std::this_thread::sleep_for(kHoldersLookedAtAgain);
+        if (!WaitForHoldersToGo(base, staying)) return HeldOpenWarning(base, staying);
     }
 }
 

@@ -79,17 +79,18 @@ private:
 };
 
 // Opens `source` (named `name`) for the rewrite and takes its lock into `lock`, with no other
-// program holding its data file open. Such a program (one closing the application after its record,
-// one that holds it open while it waits for this lock) is waited for within the operation's one
-// bound (WaitBound), with the lock let go and the files closed between looks, as a writer waits,
-// so that it goes on and lets go. Empty once held so; else the warning of the refusal, the lock not
-// held. Raises 53 when the template went away.
+// program holding its record files open. One passing (closing the application after its record,
+// opening it on its way to wait for this lock) is looked at again with the lock kept; one that stays
+// (a viewer) is waited for within the operation's one bound (WaitBound) with the lock let go and the
+// files closed (FileHolders.h), so that adds go on meanwhile. Empty once held so; else the warning
+// of the refusal, naming the programs that kept the files open, the lock not held. Raises 53 when
+// the template went away.
 std::string LockForRewrite(jxaccess::JXaccess& source, const std::string& name,
                            std::optional<RewriteLock>& lock);
 
 // The same for an operation that holds several applications' locks (RewriteLocks::HoldAll, in the
-// order of every program), `source` among them: no other program holds its data file open once
-// this returns empty.
+// order of every program), `source` among them: no other program holds its record files open once
+// this returns empty; one that stays is waited for with every lock let go.
 std::string HoldAllForRewrite(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases,
                               const std::string& source);
 

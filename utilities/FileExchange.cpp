@@ -13,6 +13,7 @@
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "utilities/CommandLine.h"
+#include "utilities/FileHolders.h"
 
 namespace jxutil {
 namespace {
@@ -21,10 +22,9 @@ constexpr const char* kInvalidName = "Invalid Filename in IsFileLocked Function"
 constexpr size_t kProbeExtensionLength = 4;
 constexpr int kRetries = 10;
 constexpr std::chrono::milliseconds kRetryPause{200};
-// How long a program found holding a member is looked at again before the step fails: a writer
-// opens the application's files on its way to wait for the lock this run holds and lets them go
-// as it begins to wait, which is no hold to ask the user about.
-constexpr std::chrono::milliseconds kPassingHold{1000};
+// A program found holding a member is looked at again for a passing hold (kPassingHold) before the
+// step fails: a writer opens the application's files on its way to wait for the lock this run holds
+// and lets them go as it begins to wait, which is no hold to ask the user about.
 constexpr std::chrono::milliseconds kPassingHoldLookedAtAgain{20};
 
 // A writer holds the data file's lock while it writes a record.

@@ -23,6 +23,7 @@
 #include "utilities/ApplicationCopy.h"
 #include "utilities/CommandLine.h"
 #include "utilities/FileExchange.h"
+#include "utilities/FileHolders.h"
 #include "utilities/SourceStamp.h"
 
 namespace jxutil {
@@ -74,11 +75,27 @@ void MoveClass::Refuse(const std::string& warning) {
     ui::MsgBox(warning, ui::vbExclamation, kProgramName);
 }
 
+FileHolders MoveClass::Refused(const std::string& warning) {
+    Refuse(warning);
+    return {};
+}
+
 void MoveClass::Execute() {
     // However many locks and exchanges of other programs it meets, the run waits one bound in all.
     const jxaccess::WaitBound wait;
     repository_ = std::make_shared<jxrep::JxRepository>();
     if (SameApplication(Archive, Template)) return Refuse(kSameArchive);
+    for (;;) {
+        std::string source;
+        const FileHolders met = MoveOnce(source);
+        if (met.empty()) return;
+        // A reader opened the source during the copy: adds go on while it stays, and the move is
+        // made again once it has gone.
+        if (!WaitForHoldersToGo(source, met)) return Refuse(HeldOpenWarning(source, met));
+    }
+}
+
+FileHolders MoveClass::MoveOnce(std::string& source) {
     recordsMoved_ = 0;
     recordsKept_ = 0;
     selectionOpened_ = false;
@@ -89,32 +106,33 @@ void MoveClass::Execute() {
     const SourceLook look = LookAtSource(Template);
     jxaccess::RewriteLocks locks;
     jxaccess::JXaccess* from = nullptr;
+    source = look.base;
     if (look.exists) {
         for (const std::string& written : {look.base, Archive})
-            if (!CanWriteFolderOf(written)) return Refuse(UnwritableFolderWarning(written));
+            if (!CanWriteFolderOf(written)) return Refused(UnwritableFolderWarning(written));
         const std::string archiveBase = ArchiveBaseOf(Archive);
         // Both at once in the order of every program: a move the other way round waits, then runs.
         // The lock test, under the locks: writers wait for them holding nothing.
         if (const std::string refused = HoldAllForRewrite(locks, {look.base, archiveBase}, look.base);
             !refused.empty())
-            return Refuse(refused);
+            return Refused(refused);
         if (!locks.Holds(look.base))
-            return Refuse(LockedWarning(look.base + ": the application cannot be written"));
+            return Refused(LockedWarning(look.base + ": the application cannot be written"));
         if (!locks.Holds(archiveBase))
-            return Refuse(LockedWarning(archiveBase + ": the archive cannot be written"));
+            return Refused(LockedWarning(archiveBase + ": the archive cannot be written"));
         // Set aside by another program's exchange since the first look: nothing to copy from.
         from = locks.Opened(look.base);
         if (!from) throw vb::Error(kFileNotFound, kProgramName);
         // Another move of the application stages its set under the lock it waits for no longer.
-        if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
+        if (TemporaryHeld(look.base)) return Refused(kLockedWarning);
     }
     jxselect::JXselect& engine = selection_.ForRun(Template, View);
     engine.Refresh(repository_, true);
     engine.JXaccess()->CloseFile();
     // Without a selection (the view's hook skipped reading) the copy would lack records.
-    if (!selectionOpened_) return;
+    if (!selectionOpened_) return {};
     if (!from) throw vb::Error(kFileNotFound, kProgramName);
-    MoveRecords(locks, *from);
+    return MoveRecords(locks, *from);
 }
 
 std::string MoveClass::DesignView() {
@@ -141,12 +159,12 @@ void MoveClass::WriteDataSource(bool&) {
 
 void MoveClass::CloseDataSource(bool&) {}
 
-void MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& held) {
+FileHolders MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& held) {
     const std::string source = held.Filename();
     const std::string archiveBase = ArchiveBaseOf(Archive);
     // A new archive is staged under a name of its own; a run staging the same archive holds it.
     const std::string staging = jxaccess::TemporarySetOf(archiveBase, jxaccess::kStagedArchivePrefix);
-    if (files::lockedByAnother(files::resolve(staging + ".jxd"))) return Refuse(kLockedWarning);
+    if (files::lockedByAnother(files::resolve(staging + ".jxd"))) return Refused(kLockedWarning);
 
     std::unique_ptr<ui::ProgressShown> progress;
     // A new archive is written under its staged name and put in place with the source, so that a run
@@ -154,7 +172,7 @@ void MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& h
     // that stays only once the source is replaced.
     // An exchange an earlier run left at the archive was finished under the lock, before this run
     // writes the temporary files that exchange names; one that cannot be finished stops the run.
-    if (jxaccess::ExchangePending(archiveBase)) return Refuse(kLockedWarning);
+    if (jxaccess::ExchangePending(archiveBase)) return Refused(kLockedWarning);
     jxaccess::JXaccess* existing = locks.Opened(archiveBase);
     const bool created = Action == 0 || !existing;
     jxaccess::JXaccess staged;
@@ -236,11 +254,18 @@ void MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& h
         takeBack();
         throw;
     }
+    // The exchange would wait for a reader with the locks kept, and every writer with them.
+    if (FileHolders staying = HoldersThatStay(source); !staying.empty()) {
+        takeBack();
+        written.Discard();
+        return staying;
+    }
     RunBeforeExchangeHook();
     // Every writer waits for the lock this run holds; one that does not is still caught here.
     if (StampOf(source) != copied) {
         written.Discard();
-        return restore(kChangedWarning);
+        restore(kChangedWarning);
+        return {};
     }
     std::vector<SetReplacement> sets{{source, temporary}};
     if (!stagedArchive.empty()) sets.push_back({archiveBase, stagedArchive});
@@ -260,6 +285,7 @@ void MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& h
         archive.EndNotedRun(false);
         throw;
     }
+    return {};
 }
 
 }  // namespace jxutil

@@ -14,6 +14,7 @@
 #include "utilities/ApplicationCopy.h"
 #include "utilities/CommandLine.h"
 #include "utilities/FileExchange.h"
+#include "utilities/FileHolders.h"
 #include "utilities/SourceStamp.h"
 
 namespace jxutil {
@@ -41,19 +42,27 @@ void ReorgClass::Execute() {
     const SourceLook look = LookAtSource(Template);
     if (look.records == 0) return Refuse(kEmpty);
     if (!CanWriteFolderOf(look.base)) return Refuse(UnwritableFolderWarning(look.base));
-    jxaccess::JXaccess from;
-    // The lock test, under the lock: writers wait for it holding nothing.
-    std::optional<RewriteLock> lock;
-    if (const std::string refused = LockForRewrite(from, Template, lock); !refused.empty())
-        return Refuse(refused);
-    // Under the lock: before it, another reorganise of the application may be writing the set.
-    if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
-    // An add that ended early has been finished or taken back under the lock.
-    if (from.RecordCount() == 0) return Refuse(kEmpty);
-    CopyAndExchange(from);
+    for (;;) {
+        jxaccess::JXaccess from;
+        // The lock test, under the lock: writers wait for it holding nothing.
+        std::optional<RewriteLock> lock;
+        if (const std::string refused = LockForRewrite(from, Template, lock); !refused.empty())
+            return Refuse(refused);
+        // Under the lock: before it, another reorganise of the application may be writing the set.
+        if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
+        // An add that ended early has been finished or taken back under the lock.
+        if (from.RecordCount() == 0) return Refuse(kEmpty);
+        const FileHolders met = CopyAndExchange(from);
+        if (met.empty()) return;
+        // A reader opened the application during the copy: adds go on while it stays, and the copy
+        // is made again once it has gone.
+        lock.reset();
+        from.CloseFile();
+        if (!WaitForHoldersToGo(look.base, met)) return Refuse(HeldOpenWarning(look.base, met));
+    }
 }
 
-bool ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
+FileHolders ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
     const std::string source = held.Filename();
     jxaccess::JXaccess from;
     OpenForCopy(from, source);
@@ -87,23 +96,31 @@ bool ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
         temporary = to.Filename();
         to.CloseFile();
     }
+    // The exchange would wait for a reader with the lock kept, and every writer with it.
+    if (FileHolders staying = HoldersThatStay(source); !staying.empty()) {
+        written.Discard();
+        recordsIn_ = 0;
+        recordsOut_ = 0;
+        return staying;
+    }
     RunBeforeExchangeHook();
     // Every writer waits for the lock this run holds; one that does not is still caught here.
     if (StampOf(source) != copied) {
         written.Discard();
         Refuse(kChangedWarning);
-        return false;
+        return {};
     }
     jxaccess::RewriteLocks locks;
     locks.Include(held);
     written.HandOver();
-    return SwapApplicationFiles(locks, source, temporary, [&] {
+    SwapApplicationFiles(locks, source, temporary, [&] {
         recordsIn_ = 0;
         recordsOut_ = 0;
         ui::MsgBox(
             std::string(kRestoredWarning) + "\r\n\r\nFile '" + temporary + "' contains the Reorg'ed data.",
             ui::vbExclamation, kProgramName);
     });
+    return {};
 }
 
 }  // namespace jxutil

@@ -283,6 +283,38 @@ TEST_F(WriteLockTest, OneApplicationUnderTwoSpellingsIsHeldOnce) {
     }
 }
 
+// Every spelling of one application's name comes at one place in the lock order, whatever folder the
+// program runs in: relative (whose last component is no file of its own, only the template beside
+// it), absolute, through "." and "..", a linked folder, other letters, with or without an extension;
+// so two programs naming it differently take their locks in the same order. A missing application
+// (held by the lock made for its name) alike.
+TEST_F(WriteLockTest, EverySpellingOfAnApplicationOrdersAtOnePlace) {
+    std::filesystem::create_directory(temp / "app" / "sub");
+    std::filesystem::create_directory_symlink(temp / "app", temp / "link");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(temp / "app");
+    for (const char* name : {"line", "missing"}) {
+        SCOPED_TRACE(name);
+        const std::string absolute = Path("app/") + name;
+        const std::string key = ApplicationKey(absolute);
+        EXPECT_TRUE(std::filesystem::path(key).is_absolute()) << key;
+        const std::string folded = LockOrderKey(absolute);
+        for (const std::string& spelling :
+             {std::string(name), std::string(name) + ".jxt", std::string(name) + ".JXD",
+              std::string("./") + name, std::string("sub/../") + name, std::string("../app/") + name,
+              Path("link/") + name, Path("link/sub/../") + name, absolute + ".jxt"}) {
+            SCOPED_TRACE(spelling);
+            EXPECT_EQ(ApplicationKey(spelling), key);
+            EXPECT_EQ(LockOrderKey(spelling), folded);
+        }
+    }
+    // Other letters reach the existing application; a missing one orders among its like by letters
+    // folded.
+    EXPECT_EQ(ApplicationKey("LINE"), ApplicationKey(Path("app/line")));
+    EXPECT_EQ(LockOrderKey("MISSING"), LockOrderKey(Path("app/missing")));
+    std::filesystem::current_path(before);
+}
+
 // Two applications whose names differ only in letter case are two on this file system: each is held
 // with its own lock.
 TEST_F(WriteLockTest, TwoApplicationsWhoseNamesDifferOnlyInLetterCaseAreHeldEach) {

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/fs/Path.h"
@@ -48,6 +50,50 @@ bool OpenFiles::Holds(std::string_view path) const {
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::canonical(resolve(path), ec);
     return !ec && open_.count(target.string()) > 0;
+}
+
+std::map<int, std::string> ProcessesHolding(const std::vector<std::string>& paths,
+                                            const std::set<int>* among) {
+    std::set<std::string> wanted;
+    for (const std::string& path : paths) {
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::canonical(resolve(path), ec);
+        if (!ec) wanted.insert(target.string());
+    }
+    std::map<int, std::string> holding;
+    if (wanted.empty()) return holding;
+    const int self = getpid();
+    const auto look = [&](int pid) {
+        if (pid == self) return;
+        const std::string fds = "/proc/" + std::to_string(pid) + "/fd/";
+        bool holds = false;
+        ForEachEntry(fds, [&](const char* fd) {
+            if (holds || !IsNumber(fd)) return;
+            char target[4096];
+            const ssize_t length = readlink((fds + fd).c_str(), target, sizeof target);
+            holds = length > 0 && wanted.count(std::string(target, static_cast<size_t>(length))) > 0;
+        });
+        if (holds) holding.emplace(pid, ProcessLabel(pid));
+    };
+    if (among) {
+        for (const int pid : *among) look(pid);
+    } else {
+        ForEachEntry("/proc", [&](const char* pid) {
+            if (IsNumber(pid)) look(std::atoi(pid));
+        });
+    }
+    return holding;
+}
+
+std::string ProcessLabel(int pid) {
+    std::string name;
+    if (std::FILE* comm = std::fopen(("/proc/" + std::to_string(pid) + "/comm").c_str(), "re")) {
+        char text[64] = {};
+        if (std::fgets(text, sizeof text, comm)) name = text;
+        std::fclose(comm);
+    }
+    while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
+    return (name.empty() ? std::string("a program") : name) + " (process " + std::to_string(pid) + ")";
 }
 
 bool IsFileOpen(std::string_view path, Holders holders) {

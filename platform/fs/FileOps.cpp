@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/fs/File.h"
+#include "platform/fs/FileInUse.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/SystemError.h"
 #include "platform/vb/Error.h"
@@ -286,14 +287,7 @@ std::string HolderInLockTable(const FileIdentity& file) {
         if (inode != file.number || major != ::major(device) || minor != ::minor(device) || pid <= 0 ||
             pid == ::getpid())
             continue;
-        std::string name;
-        if (std::FILE* comm = std::fopen(("/proc/" + std::to_string(pid) + "/comm").c_str(), "re")) {
-            char text[64] = {};
-            if (std::fgets(text, sizeof text, comm)) name = text;
-            std::fclose(comm);
-        }
-        while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
-        holder = (name.empty() ? std::string("a program") : name) + " (process " + std::to_string(pid) + ")";
+        holder = ProcessLabel(static_cast<int>(pid));
     }
     std::fclose(locks);
     return holder;

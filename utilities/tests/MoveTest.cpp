@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "platform/fs/FileInUse.h"
 #include "testing/WriteProtected.h"
 #include "utilities/MoveClass.h"
 #include "utilities/SourceStamp.h"
@@ -230,7 +231,10 @@ TEST_F(MoveTest, AProgramHoldingTheSourceIsALock) {
     move.Archive = Path("Archive.jxt");
     move.Execute();
     ASSERT_EQ(ui::headless::Log().size(), 1u);
-    EXPECT_EQ(ui::headless::Log()[0].prompt, "Template seems to be locked ... Try again later.");
+    // The warning names the program that kept the source open.
+    EXPECT_EQ(ui::headless::Log()[0].prompt, "Template seems to be locked ... Try again later.\r\n\r\n" +
+                                                 Path("Press1.jxd") + ": the application is held open by " +
+                                                 files::ProcessLabel(held.Process()));
     EXPECT_EQ(move.RecordsMoved(), 0);
     EXPECT_EQ(move.RecordsKept(), 0);
     EXPECT_EQ(Read(Path("Press1.jxd")), data);

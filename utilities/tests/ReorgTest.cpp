@@ -254,17 +254,21 @@ TEST_F(ReorgTest, AProgramHoldingTheDataFileIsWaitedForWithinTheBound_TakesTwent
         });
         Reorg(tpl);
         ui::InstallWaitNotice(nullptr);
-        if (holder) Release(holder);
         EXPECT_NE(waitedFor.find("Press1.jxd"), std::string::npos) << waitedFor;
         if (letsGo) {
             EXPECT_TRUE(ui::headless::Log().empty());
             EXPECT_EQ(reorg.RecordsReorgedIn(), 3);
             EXPECT_EQ(Records(tpl).size(), 2u);
         } else {
-            EXPECT_EQ(Messages(kLocked), 1);
+            // The warning names the program that kept the application open.
+            ASSERT_EQ(ui::headless::Log().size(), 1u);
+            EXPECT_EQ(ui::headless::Log()[0].prompt, std::string(kLocked) + "\r\n\r\n" + Path("Press1.jxd") +
+                                                         ": the application is held open by sleep (process " +
+                                                         std::to_string(holder) + ")");
             EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
             EXPECT_TRUE(Files() == before);
         }
+        if (holder) Release(holder);
     }
 }
 
@@ -351,9 +355,13 @@ TEST_F(ReorgTest, SourceChangedBeforeTheExchangeIsKept) {
 TEST_F(ReorgTest, CancelledExchangeRestoresTheSource) {
     const std::string tpl = Build(3, {2});
     const std::string data = Read(Path("Press1.jxd"));
-    const HeldFile held(Path("Press1.jxt"));
+    // Opened by another program at the last moment, after the run looked whether one holds the files.
+    std::unique_ptr<HeldFile> held;
+    SetBeforeExchangeHookForTesting([&] { held = std::make_unique<HeldFile>(Path("Press1.jxt")); });
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbCancel));
     Reorg(tpl);
+    SetBeforeExchangeHookForTesting({});
+    held.reset();
     EXPECT_EQ(reorg.RecordsReorgedIn(), 0);
     EXPECT_EQ(reorg.RecordsReorgedOut(), 0);
     EXPECT_EQ(Read(Path("Press1.jxd")), data);

@@ -340,6 +340,13 @@ protected:
         return [path = Path(name)] { return files::IsFileOpen(path, files::Holders::OtherProcesses); };
     }
 
+    // True when the forked copy `pid` has ended (it stays a zombie until WaitFor takes it).
+    static bool Ended(pid_t pid) {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+               info.si_pid == pid;
+    }
+
     // True once `done` says so; false when it did not in 10 s.
     static bool WaitUntil(const std::function<bool()>& done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -500,13 +507,6 @@ private:
         if (busy != 0) return busy;
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         for (;;) std::atomic_signal_fence(std::memory_order_seq_cst);
-    }
-
-    // True when the forked copy `pid` has ended (it stays a zombie until WaitFor takes it).
-    static bool Ended(pid_t pid) {
-        siginfo_t info{};
-        return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
-               info.si_pid == pid;
     }
 
     // The reader's looks until `stop` is there, and at least kReaderLooks of them however soon it is
