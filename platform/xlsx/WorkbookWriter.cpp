@@ -1,11 +1,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
-#include "platform/fs/Path.h"
+#include "platform/fs/StagedReplacement.h"
 #include "platform/vb/Error.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/WriteFailure.h"
@@ -13,11 +12,11 @@
 namespace xlsx {
 
 void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::string>>& cells) {
-    const std::string target = files::resolve(path);
-    const std::string folder = files::FolderOf(target);
-    const std::string temporary = files::tempFileName(folder.empty() ? "." : folder, "jxbook");
-    try {
-        lxw_workbook* workbook = workbook_new(temporary.c_str());
+    // Written whole beside the name before it takes it: a failed or killed export leaves the old
+    // file as it was.
+    files::StagedReplacement written(path, kErrorSource);
+    {
+        lxw_workbook* workbook = workbook_new(written.NativePath().c_str());
         if (!workbook) throw vb::Error(vb::err::PathFileAccessError, kErrorSource);
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
         lxw_format* text = workbook_add_format(workbook);
@@ -38,12 +37,8 @@ void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::str
         }
         const QuietLibrary quiet;
         CheckWritten(workbook_close(workbook));
-        std::filesystem::rename(temporary, target);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw;
     }
+    written.Place();
 }
 
 }  // namespace xlsx
