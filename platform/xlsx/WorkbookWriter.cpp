@@ -1,6 +1,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
@@ -36,7 +37,10 @@ void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::str
                                  static_cast<double>(std::max<size_t>(widths[c], 1)) + 1, text);
         }
         const QuietLibrary quiet;
-        CheckWritten(workbook_close(workbook));
+        // The library keeps the system's reason for a failed write (a full disk) in errno only.
+        errno = 0;
+        const lxw_error closed = workbook_close(workbook);
+        if (closed != LXW_NO_ERROR) FailWriting(lxw_strerror(closed), errno, written.Target());
     }
     written.Place();
 }

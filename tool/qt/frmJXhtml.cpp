@@ -10,6 +10,7 @@
 #include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/PrintDocument.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
@@ -29,6 +30,7 @@ constexpr const char* kSaveFilter =
     "Web Archive, single file (*.mht)|*.mht|Web Page, HTML only (*.htm)|*.htm";
 constexpr const char* kSaveFailed = "An error occurred trying to save: '";
 constexpr const char* kSaveFailedTitle = "Save As... Error";
+constexpr const char* kPrintTitle = "Print";
 constexpr const char* kArchiveExtension = ".MHT";
 constexpr double kHtmlWidthTwips = 10590;
 constexpr double kHtmlHeightTwips = 8580;
@@ -92,8 +94,13 @@ void frmJXhtml::ShowPage(const std::string& html, const std::string& basePath,
 
 void frmJXhtml::PrintPage() {
     ui::DoEvents();
-    if (QPrinter* printer = jxqt::Printer::Current().Choose(jxqt::ToAnsi(windowTitle()), this))
-        webPage_->document()->print(printer);
+    // The page's writer tells no failure: the print's file is found cut or missing when it is.
+    jxqt::PrintDocumentTold(jxaccess::RefuseOutputFile, {jxqt::ToAnsi(windowTitle()), this, true},
+                            [this](QPrinter& printer) {
+                                webPage_->document()->print(&printer);
+                                return true;
+                            },
+                            kPrintTitle);
 }
 
 void frmJXhtml::PreviewPage() {

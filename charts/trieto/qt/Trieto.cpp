@@ -16,10 +16,11 @@
 
 #include "charts/qt/QtPainting.h"
 #include "charts/trieto/TrietoText.h"
+#include "engine/MemberTargets.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Picture.h"
-#include "platform/qt/Printer.h"
+#include "platform/qt/PrintDocument.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
@@ -40,6 +41,7 @@ constexpr double kArrowSlackTwips = 40;  // a press this far left of the arrow s
 constexpr double kFreeColumnTwips = 200;
 constexpr double kSizeSlackTwips = 100;
 constexpr int kPrintMarginTwips = 720;
+constexpr const char* kPrintTitle = "Print";
 constexpr int kDropDownSlack = 10;
 constexpr int kRightButton = 2;
 
@@ -458,8 +460,9 @@ bool Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& Doc
     settings.orientation = Orientation;
     settings.marginLeft = settings.marginRight = settings.marginTop = settings.marginBottom =
         kPrintMarginTwips;
-    QPrinter* printer = jxqt::Printer::Current().Choose(DocName, this, Setup);
-    const bool printed = printer && grid_->PrintGrid(settings, *printer);
+    const bool printed = jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {DocName, this, Setup},
+        [&](QPrinter& printer) { return grid_->PrintGrid(settings, printer); }, kPrintTitle);
     grid_->SetExtendLastCol(true);
     return printed;
 }

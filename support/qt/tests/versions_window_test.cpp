@@ -15,6 +15,7 @@
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
+#include "testing/PrintTargets.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/WindowProgress.h"
 #include "platform/qt/grid/Grid.h"
@@ -246,6 +247,12 @@ TEST_F(VersionsWindowTest, PrintWritesThePdfUnderTheDocumentName) {
     window->mnuPrint().trigger();
     jxqt::Printer::Current().Reset();
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The grid's print holds its file to the output rule and puts it in place only whole.
+TEST_F(VersionsWindowTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    auto window = Window(ScanFive());
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { window->mnuPrint().trigger(); });
 }
 
 TEST_F(VersionsWindowTest, EmptyOrMissingProductFileShowsTheCaptionRowAlone) {

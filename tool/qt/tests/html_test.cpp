@@ -18,6 +18,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "testing/PrintTargets.h"
 #include "testing/TempFolder.h"
 #include "tool/qt/frmJXhtml.h"
 
@@ -226,6 +227,15 @@ TEST_F(HtmlTest, PrintsToThePdfPrinter) {
     html.Window().PrintPage();
     EXPECT_GT(fs::file_size(pdf), 0u);
     jxqt::Printer::Current().Reset();
+}
+
+// The page's print holds its file to the output rule and puts it in place only whole.
+TEST_F(HtmlTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    jxtool::qt::Html html;
+    html.Send("<p>print me</p>");
+    jxqt::SetModalDriverForTesting([](QDialog&) {});
+    html.Display();
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { html.Window().PrintPage(); });
 }
 
 }  // namespace
