@@ -6,9 +6,11 @@
 
 #include "charts/host/PropertyBag.h"
 #include "platform/qt/Printer.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
 #include "popup/qt/tests/EditorFixture.h"
 #include "testing/PrintTargets.h"
+#include "testing/QtTesting.h"
 
 namespace {
 
@@ -119,6 +121,10 @@ TEST_F(Printing, APrinterThatFailsGivesThePrintMessageAndWhy) {
                                      "Nothing could be printed to " + out + ": "))
         << shown[0];
     EXPECT_EQ(control->tbsJXPopup->SelectedTab(), 2);
+    const auto box = jxqt::MakeMessageBox(shown[0], ui::vbOKOnly, {});
+    box->show();
+    jxtesting::Screenshot(*box, "popup_print_failed.png");
+    box->close();
 }
 
 // The data grid's print holds its file to the output rule and puts it in place only whole.
