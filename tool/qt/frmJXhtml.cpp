@@ -134,7 +134,7 @@ void frmJXhtml::SavePageAs() {
             WriteWebArchive(
                 {htmlText_, files::FolderOf(files::resolve(tempFilename_ + ".htm")), {tempFolder_}}, *name);
         } else {
-            files::WriteAllBytes(*name, htmlText_ + kCrLf);
+            files::replaceFile(*name, htmlText_ + kCrLf);
         }
     } catch (...) {
         ui::MsgBox(kSaveFailed + *name + "'.", ui::vbCritical, kSaveFailedTitle);
