@@ -13,7 +13,6 @@ namespace jxcapture::qt {
 namespace {
 constexpr const char* kFontFamily = "Courier";
 constexpr double kFontPoints = 10;
-constexpr const char* kPrintTitle = "Print";
 
 // The lines in a fixed-width font, one page after another; false when the painter could not end.
 bool PrintLines(const std::vector<std::string>& lines, QPrinter& printer) {
@@ -47,7 +46,7 @@ void PrintTextFile(const std::string& path) {
         return;  // as the shell does with a file it cannot print
     }
     jxqt::PrintDocumentTold(jxaccess::RefuseOutputFile, {files::FileNameOf(path)},
-                            [&lines](QPrinter& printer) { return PrintLines(lines, printer); }, kPrintTitle);
+                            [&lines](QPrinter& printer) { return PrintLines(lines, printer); }, jxqt::kPrintTitle);
 }
 
 }  // namespace jxcapture::qt

@@ -19,6 +19,8 @@ namespace jxqt {
 using OutputNameRule = void(std::string_view key, const std::string& path);
 // The key the rule names in its refusal.
 inline constexpr std::string_view kPrintFileKey = "Output file";
+// The title of the box that tells a print's failure.
+inline constexpr const char* kPrintTitle = "Print";
 
 struct PrintRequest {
     std::string documentName;

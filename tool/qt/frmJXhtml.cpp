@@ -30,7 +30,6 @@ constexpr const char* kSaveFilter =
     "Web Archive, single file (*.mht)|*.mht|Web Page, HTML only (*.htm)|*.htm";
 constexpr const char* kSaveFailed = "An error occurred trying to save: '";
 constexpr const char* kSaveFailedTitle = "Save As... Error";
-constexpr const char* kPrintTitle = "Print";
 constexpr const char* kArchiveExtension = ".MHT";
 constexpr double kHtmlWidthTwips = 10590;
 constexpr double kHtmlHeightTwips = 8580;
@@ -100,7 +99,7 @@ void frmJXhtml::PrintPage() {
                                 webPage_->document()->print(&printer);
                                 return true;
                             },
-                            kPrintTitle);
+                            jxqt::kPrintTitle);
 }
 
 void frmJXhtml::PreviewPage() {

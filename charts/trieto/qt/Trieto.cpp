@@ -41,7 +41,6 @@ constexpr double kArrowSlackTwips = 40;  // a press this far left of the arrow s
 constexpr double kFreeColumnTwips = 200;
 constexpr double kSizeSlackTwips = 100;
 constexpr int kPrintMarginTwips = 720;
-constexpr const char* kPrintTitle = "Print";
 constexpr int kDropDownSlack = 10;
 constexpr int kRightButton = 2;
 
@@ -462,7 +461,7 @@ bool Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& Doc
         kPrintMarginTwips;
     const bool printed = jxqt::PrintDocumentTold(
         jxaccess::RefuseOutputFile, {DocName, this, Setup},
-        [&](QPrinter& printer) { return grid_->PrintGrid(settings, printer); }, kPrintTitle);
+        [&](QPrinter& printer) { return grid_->PrintGrid(settings, printer); }, jxqt::kPrintTitle);
     grid_->SetExtendLastCol(true);
     return printed;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/qt/PrintDocument.h"
 #include "platform/qt/PrintFile.h"
 #include "platform/qt/Printer.h"
+#include "platform/qt/RunModal.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/vb/Error.h"
 #include "testing/MemberFiles.h"
@@ -93,6 +95,32 @@ TEST_F(PrintDocumentTest, APrintUnderWayTakesTheJoiningDocument) {
     }
     EXPECT_TRUE(jxqt::PdfFileIsWhole(target));
     EXPECT_EQ(jxtest::FilesBelow(temp.path()).size(), 1u);
+}
+
+// A file chosen in the print dialog takes the same road as the printer's own: the rule refuses it
+// before anything is written there, and one it lets pass takes the page whole.
+TEST_F(PrintDocumentTest, AFileChosenInThePrintDialogIsHeldToTheRule) {
+    const std::string own = (temp / "own.pdf").string();
+    jxqt::Printer::Current().setOutputFile(own);
+    for (const char* chosen : {"chosen.kept", "chosen.pdf"}) {
+        SCOPED_TRACE(chosen);
+        const std::string file = temp.Write(chosen, "the old page").string();
+        jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+            auto* print = dynamic_cast<QPrintDialog*>(&dialog);
+            if (!print) return;
+            print->accept();
+            print->printer()->setOutputFileName(QString::fromStdString(file));
+        });
+        const jxqt::PrintOutcome outcome = jxqt::PrintDocument(RefuseKept, {"Page", nullptr, true}, PaintPage);
+        jxqt::SetModalDriverForTesting({});
+        const bool refused = std::string(chosen).ends_with(".kept");
+        EXPECT_EQ(outcome.Printed(), !refused) << outcome.failure;
+        EXPECT_EQ(files::ReadAllBytes(file) == "the old page", refused);
+        if (!refused) {
+            EXPECT_TRUE(jxqt::PdfFileIsWhole(file));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(own));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/com/Dispatch.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
+#include "testing/PrintTargets.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/qt/tests/QtTestApp.h"
@@ -80,6 +81,13 @@ TEST_F(FormTest, PrintSelectionNeedsABlockAndShowsEverythingAgain) {
     for (int row = 0; row < 4; ++row) EXPECT_FALSE(grid.Model().RowHidden(row)) << row;
     for (int col = 0; col < 4; ++col) EXPECT_FALSE(grid.Model().ColHidden(col)) << col;
     EXPECT_TRUE(grid.Redraw());
+}
+
+// The form's grid prints through the grid's own print, which holds its file to the output rule and
+// puts it in place only whole.
+TEST_F(FormTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    jxtool::qt::frmJXform& window = form_.Window();
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { window.PrintReport(); });
 }
 
 TEST_F(FormTest, DisplayLaysOutThePictureAndClosingStartsAfresh) {
