@@ -51,7 +51,9 @@ inline void ExpectPrintsOntoNoFileOutputMayTake(const std::function<void()>& pri
         {"a new file named as a member", "out/Page.jxd", {}},
         {"the settings store", "", {}},
         {"a link to the settings store", "out/store.pdf",
-         [](const TempFolder& temp) { std::filesystem::create_symlink(registry::StoreFile(), temp / "out/store.pdf"); }},
+         [](const TempFolder& temp) {
+             std::filesystem::create_symlink(registry::StoreFile(), temp / "out/store.pdf");
+         }},
         {"a FIFO", "out/pipe.pdf",
          [](const TempFolder& temp) { ASSERT_EQ(mkfifo((temp / "out/pipe.pdf").c_str(), 0600), 0); }},
         {"a folder", "out/folder.pdf",
@@ -99,7 +101,8 @@ inline void ExpectPrintsOntoNoFileOutputMayTake(const std::function<void()>& pri
     }
     jxqt::Printer::Current().Reset();
     const std::string shown = PrintMessagesShown();
-    EXPECT_NE(shown.find("Nothing could be printed to " + target + ": Disk full."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Nothing could be printed to " + target + ": Disk full."), std::string::npos)
+        << shown;
     EXPECT_EQ(ChangedFiles(before, FilesBelow(temp.path())), std::vector<std::string>{});
 }
 

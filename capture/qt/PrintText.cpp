@@ -45,8 +45,9 @@ void PrintTextFile(const std::string& path) {
     } catch (const std::exception&) {
         return;  // as the shell does with a file it cannot print
     }
-    jxqt::PrintDocumentTold(jxaccess::RefuseOutputFile, {files::FileNameOf(path)},
-                            [&lines](QPrinter& printer) { return PrintLines(lines, printer); }, jxqt::kPrintTitle);
+    jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {files::FileNameOf(path)},
+        [&lines](QPrinter& printer) { return PrintLines(lines, printer); }, jxqt::kPrintTitle);
 }
 
 }  // namespace jxcapture::qt

@@ -47,7 +47,8 @@ void StagedReplacement::Place() {
     file.Close();
     // The new file keeps the rights of the one it replaces.
     copyAccess(target_, written_, ModeForNewFile(), source_);
-    if (const int fault = StepFaultForTesting(FileStep::Rename, written_)) RaiseErrno(fault, target_, source_);
+    if (const int fault = StepFaultForTesting(FileStep::Rename, written_))
+        RaiseErrno(fault, target_, source_);
     if (std::rename(written_.c_str(), target_.c_str()) != 0) RaiseErrno(errno, target_, source_);
     placed_ = true;
     flushFolder(NativeFolderOf(target_));

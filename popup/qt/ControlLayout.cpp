@@ -197,16 +197,17 @@ bool PopupControlEdit::PrintTo(bool showDialog) {
     jxqt::PrintOutcome outcome;
     try {
         const std::string title = popup::CurrentPopup().Title();
-        outcome = jxqt::PrintDocument(jxaccess::RefuseOutputFile, {title, this, showDialog}, [&](QPrinter& printer) {
-            jxgrid::PrintSettings settings;
-            settings.documentName = title;
-            settings.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
-                                       ? jxgrid::gridLandscape
-                                       : jxgrid::gridPortrait;
-            settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom =
-                kPrintMargin;
-            return DataGrid->PrintGrid(settings, printer);
-        });
+        outcome = jxqt::PrintDocument(
+            jxaccess::RefuseOutputFile, {title, this, showDialog}, [&](QPrinter& printer) {
+                jxgrid::PrintSettings settings;
+                settings.documentName = title;
+                settings.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                                           ? jxgrid::gridLandscape
+                                           : jxgrid::gridPortrait;
+                settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom =
+                    kPrintMargin;
+                return DataGrid->PrintGrid(settings, printer);
+            });
     } catch (...) {
         // Every failure of the print job ends in the one message below.
     }

@@ -219,9 +219,9 @@ void frmVersions::PrintGrid() {
     jxgrid::PrintSettings settings;
     settings.documentName = kPrintDocument;
     settings.orientation = printer.Orientation();
-    jxqt::PrintDocumentTold(jxaccess::RefuseOutputFile, {settings.documentName, this, false},
-                            [&](QPrinter& device) { return grid_->PrintGrid(settings, device); },
-                            kVersionProgramTitle);
+    jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {settings.documentName, this, false},
+        [&](QPrinter& device) { return grid_->PrintGrid(settings, device); }, kVersionProgramTitle);
 }
 
 void frmVersions::CopyGrid() {

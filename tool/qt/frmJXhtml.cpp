@@ -94,12 +94,13 @@ void frmJXhtml::ShowPage(const std::string& html, const std::string& basePath,
 void frmJXhtml::PrintPage() {
     ui::DoEvents();
     // The page's writer tells no failure: the print's file is found cut or missing when it is.
-    jxqt::PrintDocumentTold(jxaccess::RefuseOutputFile, {jxqt::ToAnsi(windowTitle()), this, true},
-                            [this](QPrinter& printer) {
-                                webPage_->document()->print(&printer);
-                                return true;
-                            },
-                            jxqt::kPrintTitle);
+    jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {jxqt::ToAnsi(windowTitle()), this, true},
+        [this](QPrinter& printer) {
+            webPage_->document()->print(&printer);
+            return true;
+        },
+        jxqt::kPrintTitle);
 }
 
 void frmJXhtml::PreviewPage() {

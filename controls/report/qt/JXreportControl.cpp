@@ -165,8 +165,9 @@ bool JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::st
     settings.orientation = Orientation;
     settings.marginLeft = settings.marginRight = settings.marginTop = settings.marginBottom =
         kPrintMarginTwips;
-    return jxqt::PrintDocumentTold(jxaccess::RefuseOutputFile, {DocName, this, Setup},
-                                   [&](QPrinter& printer) { return grid_->PrintGrid(settings, printer); }, kTitle);
+    return jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {DocName, this, Setup},
+        [&](QPrinter& printer) { return grid_->PrintGrid(settings, printer); }, kTitle);
 }
 
 void JXreportControl::ExportReport(const std::string& Filename, const std::string& ExportType,

@@ -355,9 +355,9 @@ PaintOptions Grid::Options(bool withSelection) const {
 }
 
 bool Grid::PrintGrid(const PrintSettings& settings, jxqt::OutputNameRule& refuse) {
-    return jxqt::PrintDocumentTold(refuse, {settings.documentName, this, settings.showDialog},
-                                   [&](QPrinter& printer) { return PrintGrid(settings, printer); },
-                                   jxqt::kPrintTitle);
+    return jxqt::PrintDocumentTold(
+        refuse, {settings.documentName, this, settings.showDialog},
+        [&](QPrinter& printer) { return PrintGrid(settings, printer); }, jxqt::kPrintTitle);
 }
 
 bool Grid::PrintGrid(const PrintSettings& settings, QPrinter& printer) {

@@ -56,7 +56,8 @@ TEST_F(PrintDocumentTest, EachEndingLeavesTheFileAsItSays) {
         bool replaced;
     } cases[] = {
         {"a whole page", "page.pdf", true, Ending::Printed, "", true},
-        {"a name the rule refuses", "page.kept", true, Ending::Failed, " is kept: nothing is written to it", false},
+        {"a name the rule refuses", "page.kept", true, Ending::Failed, " is kept: nothing is written to it",
+         false},
         {"pages that could not be painted", "page.pdf", false, Ending::Failed, ".", false},
     };
     for (const Case& c : cases) {
@@ -65,8 +66,8 @@ TEST_F(PrintDocumentTest, EachEndingLeavesTheFileAsItSays) {
         std::filesystem::permissions(target, std::filesystem::perms(0640));
         jxqt::Printer::Current().setOutputFile(target);
         const auto before = jxtest::FilesBelow(temp.path());
-        const jxqt::PrintOutcome outcome =
-            jxqt::PrintDocument(RefuseKept, {"Page"}, [&](QPrinter& printer) { return c.paints && PaintPage(printer); });
+        const jxqt::PrintOutcome outcome = jxqt::PrintDocument(
+            RefuseKept, {"Page"}, [&](QPrinter& printer) { return c.paints && PaintPage(printer); });
         EXPECT_EQ(outcome.ending, c.ending);
         if (!c.failure.empty()) {
             EXPECT_NE(outcome.failure.find(target + c.failure), std::string::npos) << outcome.failure;
@@ -111,7 +112,8 @@ TEST_F(PrintDocumentTest, AFileChosenInThePrintDialogIsHeldToTheRule) {
             print->accept();
             print->printer()->setOutputFileName(QString::fromStdString(file));
         });
-        const jxqt::PrintOutcome outcome = jxqt::PrintDocument(RefuseKept, {"Page", nullptr, true}, PaintPage);
+        const jxqt::PrintOutcome outcome =
+            jxqt::PrintDocument(RefuseKept, {"Page", nullptr, true}, PaintPage);
         jxqt::SetModalDriverForTesting({});
         const bool refused = std::string(chosen).ends_with(".kept");
         EXPECT_EQ(outcome.Printed(), !refused) << outcome.failure;

@@ -117,8 +117,10 @@ TEST_F(Printing, APrinterThatFailsGivesThePrintMessageAndWhy) {
     EXPECT_FALSE(control->PrintTo(true));
     const std::vector<std::string> shown = Messages();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].starts_with("Print Job Failed. Please make sure your printer is online and working.\n\n"
-                                     "Nothing could be printed to " + out + ": "))
+    EXPECT_TRUE(
+        shown[0].starts_with("Print Job Failed. Please make sure your printer is online and working.\n\n"
+                             "Nothing could be printed to " +
+                             out + ": "))
         << shown[0];
     EXPECT_EQ(control->tbsJXPopup->SelectedTab(), 2);
     const auto box = jxqt::MakeMessageBox(shown[0], ui::vbOKOnly, {});

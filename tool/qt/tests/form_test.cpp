@@ -13,12 +13,12 @@
 #include "platform/com/Dispatch.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
-#include "testing/PrintTargets.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
+#include "testing/PrintTargets.h"
 #include "testing/TempFolder.h"
 #include "tool/qt/frmJXform.h"
 
