@@ -27,4 +27,21 @@ int RunWithFileSizeLimit(int64_t limit, const std::function<int()>& step) {
     return WEXITSTATUS(status);
 }
 
+FileSizeLimited::FileSizeLimited(int64_t limit) {
+    rlimit size{};
+    getrlimit(RLIMIT_FSIZE, &size);
+    before_ = static_cast<int64_t>(size.rlim_cur);
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    size.rlim_cur = static_cast<rlim_t>(limit);
+    setrlimit(RLIMIT_FSIZE, &size);
+}
+
+FileSizeLimited::~FileSizeLimited() {
+    rlimit size{};
+    getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = static_cast<rlim_t>(before_);
+    setrlimit(RLIMIT_FSIZE, &size);
+    std::signal(SIGXFSZ, handler_);
+}
+
 }  // namespace jxtest

@@ -12,4 +12,18 @@ namespace jxtest {
 // the child did not exit normally.
 int RunWithFileSizeLimit(int64_t limit, const std::function<int()>& step);
 
+// The same limit on this process while it lives, for a step that cannot run in a forked copy (one
+// that paints windows, whose painting threads a copy lacks).
+class FileSizeLimited {
+public:
+    explicit FileSizeLimited(int64_t limit);
+    ~FileSizeLimited();
+    FileSizeLimited(const FileSizeLimited&) = delete;
+    FileSizeLimited& operator=(const FileSizeLimited&) = delete;
+
+private:
+    int64_t before_;
+    void (*handler_)(int);
+};
+
 }  // namespace jxtest

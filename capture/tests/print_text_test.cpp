@@ -3,6 +3,7 @@
 #include "capture/qt/PrintText.h"
 #include "capture/tests/WindowFixture.h"
 #include "platform/qt/Printer.h"
+#include "testing/PrintTargets.h"
 #include "testing/TempFolder.h"
 
 namespace jxcapture {
@@ -22,6 +23,13 @@ TEST_F(PrintTextTest, TheTextIsPrintedBeforeTheCallReturns) {
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
     qt::PrintTextFile((folder / "Missing.INI").string());
+}
+
+// A settings file printed onto a file no output may take is told, nothing changed.
+TEST_F(PrintTextTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    jxtest::TempFolder folder;
+    const std::string path = folder.Write("Scale.INI", "[JXRS232]\r\n  Device = line\r\n").string();
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { qt::PrintTextFile(path); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "engine/MemberTargets.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
@@ -136,7 +137,7 @@ void frmDisplay::PrintGrid() {
     settings.documentName = windowTitle().toStdString();
     settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom = kPrintMargin;
     settings.showDialog = true;
-    grdLog_->PrintGrid(settings);
+    grdLog_->PrintGrid(settings, jxaccess::RefuseOutputFile);
 }
 
 void frmDisplay::CopyGridToClipboard() {

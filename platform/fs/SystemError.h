@@ -16,6 +16,9 @@ int32_t ErrorNumberFor(int errnoValue, std::string_view nativePath);
 [[noreturn]] void RaiseErrno(int errnoValue, std::string_view nativePath, std::string_view source);
 [[noreturn]] void Raise(int32_t number, std::string_view source);
 
+// The permission bits of a new file under the process's umask.
+unsigned ModeForNewFile();
+
 // The fault a test installed for this write (0 when none); called once per write.
 int WriteFaultForTesting();
 // The fault a test installed for this step (0 when none): for a write the write faults above first,

@@ -14,13 +14,13 @@
 
 namespace files {
 
-namespace {
-
-mode_t ModeForNewFile() {
+unsigned ModeForNewFile() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
 }
+
+namespace {
 
 // The rename is only durable once the folder entry is on disk; a folder that cannot be synced
 // (some network file systems) still holds the new file, so that is not reported.

@@ -1,16 +1,8 @@
 #include "platform/qt/PrintFile.h"
 
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 
 #include "platform/fs/File.h"
-#include "platform/fs/Path.h"
-#include "platform/fs/SystemError.h"
 #include "platform/qt/Printer.h"
 #include "platform/vb/Error.h"
 
@@ -18,8 +10,6 @@ namespace jxqt {
 namespace {
 
 constexpr std::string_view kSource = "Print";
-// How often a new file is made again when a cleaner of left files took it before it was locked.
-constexpr int kLockAttempts = 20;
 // The trailer of a PDF ends "startxref", the offset of the cross-reference table, and "%%EOF".
 constexpr std::string_view kStartXref = "startxref";
 constexpr std::string_view kXref = "xref";
@@ -29,12 +19,6 @@ constexpr size_t kTrailerBytes = 1024;
 // Written at the end of a document found cut short, to learn from the file layer why its writes
 // failed (a full disk, a file size limit, a failing device).
 constexpr size_t kProbeBytes = 64 * 1024;
-
-unsigned ModeForNewFile() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
 
 std::string_view TrimmedEnd(std::string_view text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
@@ -71,39 +55,18 @@ bool PdfFileIsWhole(const std::string& nativePath) {
     return file.ReadAt(offset, kXref.size()) == kXref;
 }
 
-PrintFile::PrintFile(const std::string& target) : target_(files::resolve(target)) {
-    // Held locked while it is written: a program that clears what writers left behind takes only
-    // files nobody holds.
-    for (int attempt = 1; lock_ < 0; ++attempt) {
-        written_ = files::newReplacementFile(target_, kSource);
-        lock_ = files::openRegularReadOnly(written_);
-        if (lock_ >= 0 && (::flock(lock_, LOCK_EX) != 0 || files::NamesOpenFile(lock_, written_))) break;
-        if (lock_ >= 0) ::close(lock_);
-        lock_ = -1;
-        if (attempt == kLockAttempts) files::Raise(vb::err::PathFileAccessError, kSource);
-    }
-    Printer::Current().setWrittenFile(written_);
+PrintFile::PrintFile(const std::string& target) : written_(target, kSource) {
+    Printer::Current().setWrittenFile(written_.NativePath());
 }
 
 PrintFile::~PrintFile() {
     Printer::Current().setWrittenFile({});
-    if (!placed_) ::unlink(written_.c_str());
-    ::close(lock_);
 }
 
 void PrintFile::Place() {
-    const int64_t size = files::fileSize(written_, kSource);
-    if (size == 0 || !PdfFileIsWhole(written_)) RaiseWhyCutShort(written_, size);
-    files::File file = files::File::Open(written_, files::OpenMode::ReadWriteExisting, kSource);
-    file.Flush();
-    file.Close();
-    // The new file keeps the rights of the one it replaces.
-    files::copyAccess(target_, written_, ModeForNewFile(), kSource);
-    if (const int fault = files::StepFaultForTesting(files::FileStep::Rename, written_))
-        files::RaiseErrno(fault, target_, kSource);
-    if (std::rename(written_.c_str(), target_.c_str()) != 0) files::RaiseErrno(errno, target_, kSource);
-    placed_ = true;
-    files::flushFolder(files::NativeFolderOf(target_));
+    const int64_t size = files::fileSize(written_.NativePath(), kSource);
+    if (size == 0 || !PdfFileIsWhole(written_.NativePath())) RaiseWhyCutShort(written_.NativePath(), size);
+    written_.Place();
 }
 
 }  // namespace jxqt

@@ -5,6 +5,8 @@
 // the name as it was and no new file behind.
 #include <string>
 
+#include "platform/fs/StagedReplacement.h"
+
 namespace jxqt {
 
 class PrintFile {
@@ -22,10 +24,7 @@ public:
     void Place();
 
 private:
-    std::string target_;   // native
-    std::string written_;  // native: the new file beside it
-    int lock_ = -1;
-    bool placed_ = false;
+    files::StagedReplacement written_;
 };
 
 // True when the PDF file at `nativePath` is whole: it ends with its trailer, and its cross-reference

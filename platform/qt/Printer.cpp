@@ -62,6 +62,11 @@ std::string Printer::OutputFileFor(const std::string& documentName) const {
     return files::WithTrailingSeparator(files::ProgramDirectory()) + FileSafeName(documentName) + ".pdf";
 }
 
+void Printer::setWrittenFile(std::string nativePath) {
+    writtenFile_ = std::move(nativePath);
+    if (!writtenFile_.empty()) device_->setOutputFileName(FromAnsi(writtenFile_));
+}
+
 std::string Printer::WrittenFileFor(const std::string& documentName) const {
     return writtenFile_.empty() ? files::NativePath(OutputFileFor(documentName)) : writtenFile_;
 }

@@ -39,13 +39,16 @@ public:
     // safe for a file name, with ".pdf".
     std::string OutputFileFor(const std::string& documentName) const;
     // While a print onto a named file runs (PrintFile), the file its document is written into before it
-    // takes the name; "" again once it ended.
-    void setWrittenFile(std::string nativePath) { writtenFile_ = std::move(nativePath); }
+    // takes the name, which the device is pointed at; "" again once it ended.
+    void setWrittenFile(std::string nativePath);
+    // Whether a print onto a named file runs: a document printed meanwhile joins it.
+    bool PrintUnderWay() const { return !writtenFile_.empty(); }
     // The device set up for a document; a painter opened on it writes the file.
     QPrinter& Begin(const std::string& documentName);
     // The device set up for a document; with `ask`, after the print dialog over `owner` let the user
     // choose the printer and page, and none when the user cancelled. Without a display, and no one
-    // to answer the dialog, the document prints to its file unasked.
+    // to answer the dialog, the document prints to its file unasked. A print onto a file takes the
+    // road of PrintDocument, which calls this.
     QPrinter* Choose(const std::string& documentName, QWidget* owner, bool ask = true);
     QPrinter& Device();
     // A PDF writer onto the document's file with this printer's page and resolution at the

@@ -65,7 +65,9 @@ struct ReadOptions {
 Workbook ReadWorkbook(std::string_view path, ReadOptions options = {});
 
 // Cells [row][column] from 0. Every cell is written as text in the text format "@", columns fitted
-// to their longest text; written beside `path` and renamed over it.
+// to their longest text; written beside `path` (a StagedReplacement: a killed export's file is left
+// for the cleaner of replacements) and renamed over it, with the rights of the file it replaces, only
+// once it is whole on the disk. A failure raises the file layer's error (a full disk: "Disk full").
 void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::string>>& cells);
 
 }  // namespace xlsx

@@ -1,11 +1,11 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
 
 #include "platform/fs/Encoding.h"
 #include "platform/fs/File.h"
-#include "platform/fs/Path.h"
+#include "platform/fs/StagedReplacement.h"
 #include "platform/vb/Error.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/WriteFailure.h"
@@ -13,11 +13,11 @@
 namespace xlsx {
 
 void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::string>>& cells) {
-    const std::string target = files::resolve(path);
-    const std::string folder = files::FolderOf(target);
-    const std::string temporary = files::tempFileName(folder.empty() ? "." : folder, "jxbook");
-    try {
-        lxw_workbook* workbook = workbook_new(temporary.c_str());
+    // Written whole beside the name before it takes it: a failed or killed export leaves the old
+    // file as it was.
+    files::StagedReplacement written(path, kErrorSource);
+    {
+        lxw_workbook* workbook = workbook_new(written.NativePath().c_str());
         if (!workbook) throw vb::Error(vb::err::PathFileAccessError, kErrorSource);
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
         lxw_format* text = workbook_add_format(workbook);
@@ -37,13 +37,12 @@ void WriteWorkbook(std::string_view path, const std::vector<std::vector<std::str
                                  static_cast<double>(std::max<size_t>(widths[c], 1)) + 1, text);
         }
         const QuietLibrary quiet;
-        CheckWritten(workbook_close(workbook));
-        std::filesystem::rename(temporary, target);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw;
+        // The library keeps the system's reason for a failed write (a full disk) in errno only.
+        errno = 0;
+        const lxw_error closed = workbook_close(workbook);
+        if (closed != LXW_NO_ERROR) FailWriting(lxw_strerror(closed), errno, written.Target());
     }
+    written.Place();
 }
 
 }  // namespace xlsx

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt/Printer.h"
+#include "engine/MemberTargets.h"
+#include "platform/qt/PrintDocument.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
@@ -193,22 +194,28 @@ void PopupControlEdit::PrintPopupData() {
 }
 
 bool PopupControlEdit::PrintTo(bool showDialog) {
+    jxqt::PrintOutcome outcome;
     try {
-        QPrinter* device = jxqt::Printer::Current().Choose(popup::CurrentPopup().Title(), this, showDialog);
-        if (!device) return false;
-        QPrinter& printer = *device;
-        jxgrid::PrintSettings settings;
-        settings.documentName = popup::CurrentPopup().Title();
-        settings.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
-                                   ? jxgrid::gridLandscape
-                                   : jxgrid::gridPortrait;
-        settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom =
-            kPrintMargin;
-        if (DataGrid->PrintGrid(settings, printer)) return true;
+        const std::string title = popup::CurrentPopup().Title();
+        outcome = jxqt::PrintDocument(
+            jxaccess::RefuseOutputFile, {title, this, showDialog}, [&](QPrinter& printer) {
+                jxgrid::PrintSettings settings;
+                settings.documentName = title;
+                settings.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                                           ? jxgrid::gridLandscape
+                                           : jxgrid::gridPortrait;
+                settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom =
+                    kPrintMargin;
+                return DataGrid->PrintGrid(settings, printer);
+            });
     } catch (...) {
         // Every failure of the print job ends in the one message below.
     }
-    ui::MsgBox(std::string(kPrintFailed), ui::vbOKOnly);
+    if (outcome.Printed()) return true;
+    if (outcome.ending == jxqt::PrintOutcome::Ending::Cancelled) return false;
+    // The reason follows the message, when the print told one.
+    ui::MsgBox(std::string(kPrintFailed) + (outcome.failure.empty() ? "" : "\n\n" + outcome.failure),
+               ui::vbOKOnly);
     return false;
 }
 

@@ -9,9 +9,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "engine/MemberTargets.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/Banner.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/qt/PrintDocument.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/WaitCursor.h"
@@ -217,7 +219,9 @@ void frmVersions::PrintGrid() {
     jxgrid::PrintSettings settings;
     settings.documentName = kPrintDocument;
     settings.orientation = printer.Orientation();
-    grid_->PrintGrid(settings, printer.Begin(settings.documentName));
+    jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {settings.documentName, this, false},
+        [&](QPrinter& device) { return grid_->PrintGrid(settings, device); }, kVersionProgramTitle);
 }
 
 void frmVersions::CopyGrid() {

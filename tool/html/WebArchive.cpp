@@ -154,7 +154,7 @@ std::string WebArchiveText(const WebArchivePage& page) {
 }
 
 void WriteWebArchive(const WebArchivePage& page, const std::string& path) {
-    files::WriteAllBytes(path, WebArchiveText(page));
+    files::replaceFile(path, WebArchiveText(page));
 }
 
 }  // namespace jxtool

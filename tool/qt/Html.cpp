@@ -127,7 +127,7 @@ void Html::RunShellExecute(const std::string& sTopic, const vb::Variant& sFile, 
 
 void Html::SaveToFile(const std::string& Filename) {
     jxaccess::RefuseOutputFile(kPageFileKey, Filename);
-    files::WriteAllBytes(Filename, text_ + kCrLf);
+    files::replaceFile(Filename, text_ + kCrLf);
 }
 
 }  // namespace jxtool::qt

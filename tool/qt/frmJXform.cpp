@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 
+#include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/qt/Clipboard.h"
@@ -97,7 +98,7 @@ void frmJXform::PrintReport() {
     settings.documentName = jxqt::ToAnsi(windowTitle());
     settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom = kMarginTwips;
     settings.showDialog = true;
-    grid_->PrintGrid(settings);
+    grid_->PrintGrid(settings, jxaccess::RefuseOutputFile);
 }
 
 void frmJXform::PrintGridSelection() {

@@ -10,6 +10,7 @@
 #include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/PrintDocument.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
@@ -92,8 +93,14 @@ void frmJXhtml::ShowPage(const std::string& html, const std::string& basePath,
 
 void frmJXhtml::PrintPage() {
     ui::DoEvents();
-    if (QPrinter* printer = jxqt::Printer::Current().Choose(jxqt::ToAnsi(windowTitle()), this))
-        webPage_->document()->print(printer);
+    // The page's writer tells no failure: the print's file is found cut or missing when it is.
+    jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {jxqt::ToAnsi(windowTitle()), this, true},
+        [this](QPrinter& printer) {
+            webPage_->document()->print(&printer);
+            return true;
+        },
+        jxqt::kPrintTitle);
 }
 
 void frmJXhtml::PreviewPage() {
@@ -127,7 +134,7 @@ void frmJXhtml::SavePageAs() {
             WriteWebArchive(
                 {htmlText_, files::FolderOf(files::resolve(tempFilename_ + ".htm")), {tempFolder_}}, *name);
         } else {
-            files::WriteAllBytes(*name, htmlText_ + kCrLf);
+            files::replaceFile(*name, htmlText_ + kCrLf);
         }
     } catch (...) {
         ui::MsgBox(kSaveFailed + *name + "'.", ui::vbCritical, kSaveFailedTitle);

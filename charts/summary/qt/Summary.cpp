@@ -9,7 +9,8 @@
 #include "charts/cells/qt/RowField.h"
 #include "charts/qt/QtPainting.h"
 #include "charts/qt/QtSurfaces.h"
-#include "platform/qt/Printer.h"
+#include "engine/MemberTargets.h"
+#include "platform/qt/PrintDocument.h"
 #include "platform/qt/Units.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
@@ -179,7 +180,9 @@ void Summary::PrintControl(int32_t Orientation) {
     if (model.Cols() > kSymbolColumn) model.SetColHidden(kSymbolColumn, true);
     jxgrid::PrintSettings settings;
     settings.orientation = Orientation;
-    grid_->PrintGrid(settings, jxqt::Printer::Current().Begin({}));
+    jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {},
+        [&](QPrinter& printer) { return grid_->PrintGrid(settings, printer); }, jxqt::kPrintTitle);
     if (model.Cols() > kSymbolColumn) model.SetColHidden(kSymbolColumn, false);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/script/vbs/VBScriptEngine.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "testing/PrintTargets.h"
 
 namespace jxcharts::qt {
 namespace {
@@ -166,6 +167,13 @@ TEST_F(SummaryTest, WithoutViolationsOnlyTheHeaderAndThePictureShow) {
     EXPECT_EQ(summary().Rows(), 1);
     EXPECT_TRUE(summary().ShowsEmptyPicture());
     jxtesting::Screenshot(summary(), "summary_empty.png");
+}
+
+// Printed on its own, the summary holds its file to the output rule and puts it in place only whole.
+TEST_F(SummaryTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    Show();
+    summary().Refresh();
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { summary().PrintControl(1); });
 }
 
 TEST_F(SummaryTest, PrintsWithoutTheSymbolColumn) {

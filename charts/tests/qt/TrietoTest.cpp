@@ -20,6 +20,7 @@
 #include "platform/script/vbs/VBScriptEngine.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "testing/PrintTargets.h"
 
 namespace jxcharts::qt {
 namespace {
@@ -258,6 +259,15 @@ TEST_F(TrietoTest, PrintsToAPdfUnderItsName) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_GT(file.size(), 0);
+    EXPECT_TRUE(trieto_.Grid().ExtendLastCol());
+}
+
+// Printed on its own, outside the viewer's print, the report holds its file to the output rule and
+// puts it in place only whole.
+TEST_F(TrietoTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    Show();
+    trieto_.Refresh();
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { trieto_.PrintReport(false, 1, "Defects"); });
     EXPECT_TRUE(trieto_.Grid().ExtendLastCol());
 }
 

@@ -16,10 +16,11 @@
 
 #include "charts/qt/QtPainting.h"
 #include "charts/trieto/TrietoText.h"
+#include "engine/MemberTargets.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Picture.h"
-#include "platform/qt/Printer.h"
+#include "platform/qt/PrintDocument.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
@@ -458,8 +459,9 @@ bool Trieto::PrintReport(bool Setup, int32_t Orientation, const std::string& Doc
     settings.orientation = Orientation;
     settings.marginLeft = settings.marginRight = settings.marginTop = settings.marginBottom =
         kPrintMarginTwips;
-    QPrinter* printer = jxqt::Printer::Current().Choose(DocName, this, Setup);
-    const bool printed = printer && grid_->PrintGrid(settings, *printer);
+    const bool printed = jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {DocName, this, Setup},
+        [&](QPrinter& printer) { return grid_->PrintGrid(settings, printer); }, jxqt::kPrintTitle);
     grid_->SetExtendLastCol(true);
     return printed;
 }

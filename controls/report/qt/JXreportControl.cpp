@@ -11,8 +11,9 @@
 #include "controls/report/ReportText.h"
 #include "controls/report/StatisticsReport.h"
 #include "controls/report/SummaryReport.h"
+#include "engine/MemberTargets.h"
 #include "platform/qt/Clipboard.h"
-#include "platform/qt/Printer.h"
+#include "platform/qt/PrintDocument.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Text.h"
@@ -164,8 +165,9 @@ bool JXreportControl::PrintReport(bool Setup, int32_t Orientation, const std::st
     settings.orientation = Orientation;
     settings.marginLeft = settings.marginRight = settings.marginTop = settings.marginBottom =
         kPrintMarginTwips;
-    QPrinter* printer = jxqt::Printer::Current().Choose(DocName, this, Setup);
-    return printer && grid_->PrintGrid(settings, *printer);
+    return jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {DocName, this, Setup},
+        [&](QPrinter& printer) { return grid_->PrintGrid(settings, printer); }, kTitle);
 }
 
 void JXreportControl::ExportReport(const std::string& Filename, const std::string& ExportType,

@@ -11,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/qt/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Units.h"
@@ -355,9 +354,10 @@ PaintOptions Grid::Options(bool withSelection) const {
     return options;
 }
 
-bool Grid::PrintGrid(const PrintSettings& settings) {
-    QPrinter* printer = jxqt::Printer::Current().Choose(settings.documentName, this, settings.showDialog);
-    return printer && PrintGrid(settings, *printer);
+bool Grid::PrintGrid(const PrintSettings& settings, jxqt::OutputNameRule& refuse) {
+    return jxqt::PrintDocumentTold(
+        refuse, {settings.documentName, this, settings.showDialog},
+        [&](QPrinter& printer) { return PrintGrid(settings, printer); }, jxqt::kPrintTitle);
 }
 
 bool Grid::PrintGrid(const PrintSettings& settings, QPrinter& printer) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/com/Event.h"
+#include "platform/qt/PrintDocument.h"
 #include "platform/qt/grid/CellPainter.h"
 #include "platform/qt/grid/GridLayout.h"
 #include "platform/qt/grid/GridModel.h"
@@ -131,9 +132,10 @@ public:
 
     // The selection as tab-separated text onto the clipboard.
     void CopySelection();
-    // Prints every row across pages; the fixed rows repeat on every page. False when nothing was
-    // printed (no printer, dialog cancelled).
-    bool PrintGrid(const PrintSettings& settings);
+    // Prints every row across pages; the fixed rows repeat on every page. Onto the printer's file by
+    // the road of PrintDocument, its name held to `refuse` (the engine's output rule) and a failure
+    // shown. False when nothing was printed (refused, failed, dialog cancelled).
+    bool PrintGrid(const PrintSettings& settings, jxqt::OutputNameRule& refuse);
     bool PrintGrid(const PrintSettings& settings, QPrinter& printer);
 
     // Expires when the grid is destroyed, for objects that outlive it (scripts' references).

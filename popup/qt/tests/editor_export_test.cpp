@@ -70,8 +70,7 @@ TEST_F(EditorExport, AWorkbookGoesOnlyWhereItMayAndAFailureIsShown) {
         {Folder() + "home/pipe.xlsx", "a FIFO, not a file"},
         {Folder() + "home/folder.xlsx", "a folder, not a file"},
     };
-    if (immutable)
-        cases.push_back({Folder() + "home/fixed.xlsx", "could not be written: Operation not permitted"});
+    if (immutable) cases.push_back({Folder() + "home/fixed.xlsx", "could not be written: Permission denied"});
     const auto before = jxtest::FilesBelow(folder.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

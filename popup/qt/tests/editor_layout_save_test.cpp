@@ -6,8 +6,11 @@
 
 #include "charts/host/PropertyBag.h"
 #include "platform/qt/Printer.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/Text.h"
 #include "popup/qt/tests/EditorFixture.h"
+#include "testing/PrintTargets.h"
+#include "testing/QtTesting.h"
 
 namespace {
 
@@ -106,15 +109,31 @@ TEST_F(Printing, TheDataGridPrintsUnderThePopupsTitle) {
     EXPECT_EQ(pages[0], (std::vector<int>{0, 1, 2, 3}));
 }
 
-TEST_F(Printing, APrinterThatFailsGivesThePrintMessageOnly) {
+TEST_F(Printing, APrinterThatFailsGivesThePrintMessageAndWhy) {
     WriteSet("three", {"Plant", "Line", "Cell"}, {{"10", {"Paint", "P"}}});
     Open("three");
-    jxqt::Printer::Current().setOutputFile((folder / "missing/folder/out.pdf").string());
+    const std::string out = (folder / "missing/folder/out.pdf").string();
+    jxqt::Printer::Current().setOutputFile(out);
     EXPECT_FALSE(control->PrintTo(true));
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"Print Job Failed. Please make sure your printer is online and "
-                                       "working."});
+    const std::vector<std::string> shown = Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(
+        shown[0].starts_with("Print Job Failed. Please make sure your printer is online and working.\n\n"
+                             "Nothing could be printed to " +
+                             out + ": "))
+        << shown[0];
     EXPECT_EQ(control->tbsJXPopup->SelectedTab(), 2);
+    const auto box = jxqt::MakeMessageBox(shown[0], ui::vbOKOnly, {});
+    box->show();
+    jxtesting::Screenshot(*box, "popup_print_failed.png");
+    box->close();
+}
+
+// The data grid's print holds its file to the output rule and puts it in place only whole.
+TEST_F(Printing, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    WriteSet("three", {"Plant", "Line", "Cell"}, {{"10", {"Paint", "P"}}, {"1010", {"Run", "R"}}});
+    Open("three");
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { control->PrintPopupData(); });
 }
 
 class Saving : public EditorTest {};

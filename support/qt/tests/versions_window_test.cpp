@@ -23,6 +23,7 @@
 #include "support/qt/frmJXPacifier.h"
 #include "support/qt/frmVersions.h"
 #include "support/tests/FileTimes.h"
+#include "testing/PrintTargets.h"
 #include "testing/QtTesting.h"
 #include "testing/TempFolder.h"
 #include "tool/qt/Html.h"
@@ -246,6 +247,12 @@ TEST_F(VersionsWindowTest, PrintWritesThePdfUnderTheDocumentName) {
     window->mnuPrint().trigger();
     jxqt::Printer::Current().Reset();
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The grid's print holds its file to the output rule and puts it in place only whole.
+TEST_F(VersionsWindowTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    auto window = Window(ScanFive());
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { window->mnuPrint().trigger(); });
 }
 
 TEST_F(VersionsWindowTest, EmptyOrMissingProductFileShowsTheCaptionRowAlone) {

@@ -18,6 +18,7 @@
 #include "platform/qt/tests/QtTestApp.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
+#include "testing/PrintTargets.h"
 #include "testing/TempFolder.h"
 #include "tool/qt/frmJXform.h"
 
@@ -80,6 +81,13 @@ TEST_F(FormTest, PrintSelectionNeedsABlockAndShowsEverythingAgain) {
     for (int row = 0; row < 4; ++row) EXPECT_FALSE(grid.Model().RowHidden(row)) << row;
     for (int col = 0; col < 4; ++col) EXPECT_FALSE(grid.Model().ColHidden(col)) << col;
     EXPECT_TRUE(grid.Redraw());
+}
+
+// The form's grid prints through the grid's own print, which holds its file to the output rule and
+// puts it in place only whole.
+TEST_F(FormTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    jxtool::qt::frmJXform& window = form_.Window();
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { window.PrintReport(); });
 }
 
 TEST_F(FormTest, DisplayLaysOutThePictureAndClosingStartsAfresh) {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -18,6 +19,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "testing/PrintTargets.h"
 #include "testing/TempFolder.h"
 #include "tool/qt/frmJXhtml.h"
 
@@ -87,6 +89,18 @@ TEST_F(HtmlTest, SaveToFileWritesNoFileOfAnApplication) {
     html.Send("<p>hi</p>");
     EXPECT_THROW(html.SaveToFile((temp_ / "app/LINE1.jxd").string()), vb::Error);
     EXPECT_EQ(temp_.Read("app/Line1.jxd"), "records");
+}
+
+// A page saved over an old one replaces it only whole: a full disk leaves the old page as it was.
+TEST_F(HtmlTest, APageThatCannotBeWrittenWholeLeavesTheOldOne) {
+    const std::string page = temp_.Write("out/page.htm", "the old page").string();
+    jxtool::qt::Html html;
+    html.Send("<p>hi</p>");
+    files::SetWriteFaultForTesting(ENOSPC);
+    EXPECT_THROW(html.SaveToFile(page), vb::Error);
+    files::SetWriteFaultForTesting(0);
+    EXPECT_EQ(temp_.Read("out/page.htm"), "the old page");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp_ / "out"), fs::directory_iterator()), 1);
 }
 
 TEST_F(HtmlTest, BrowserGetsThePageOrTheArchiveThroughTheShell) {
@@ -226,6 +240,15 @@ TEST_F(HtmlTest, PrintsToThePdfPrinter) {
     html.Window().PrintPage();
     EXPECT_GT(fs::file_size(pdf), 0u);
     jxqt::Printer::Current().Reset();
+}
+
+// The page's print holds its file to the output rule and puts it in place only whole.
+TEST_F(HtmlTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    jxtool::qt::Html html;
+    html.Send("<p>print me</p>");
+    jxqt::SetModalDriverForTesting([](QDialog&) {});
+    html.Display();
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { html.Window().PrintPage(); });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/qt/Printer.h"
 #include "platform/qt/tests/QtTestApp.h"
 #include "repository/StatDefinitions.h"
+#include "testing/PrintTargets.h"
 
 namespace jxreport::testing {
 namespace {
@@ -221,6 +222,14 @@ TEST_F(ReportControlTest, WithoutAGivenPrinterTheReportPrintsIntoTheProcessPrint
     jxqt::Printer::Current().setOutputFile((temp / "no folder" / "x.pdf").string());
     EXPECT_FALSE(control.PrintReport(false, 1, "Line 1"));
     jxqt::Printer::Current().Reset();
+}
+
+// The report printing on its own (a script's ExportReport "PRINTER") holds its file to the output
+// rule and puts it in place only whole: each refused file or a full disk is told, nothing changed.
+TEST_F(ReportControlTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
+    Variables();
+    control.ShowReport(*rep, *select);
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { control.ExportReport("", "PRINTER", "Line 1"); });
 }
 
 TEST_F(ReportControlTest, ExportTypesInAnyCaseAndItsMessages) {
