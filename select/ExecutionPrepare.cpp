@@ -121,6 +121,25 @@ void ResolveRecordEnds(ViewState& s) {
     }
 }
 
+// A range counted in records ends, on the side its count decides, at the stamp of the record the
+// execution's count gives (not the one the count of the view's loading gave): its filter then takes
+// in every record of the range.
+void ResolveCountedRecordEnd(Execution& run) {
+    ViewState& s = run.view;
+    const auto counted = CountedRecords(s, run.records);
+    if (!counted || counted->first > counted->second) return;
+    const bool backward = s.FilterRangeType == -1;
+    jxaccess::JXaccess& access = run.access;
+    const int32_t end = backward ? counted->first : counted->second;
+    access.GetRecord(vb::Variant(end));
+    if (access.RecordNo() == end) {
+        (backward ? s.BegDateTimeText : s.EndDateTimeText) = vb::CStr(access.Value(vb::Variant(int16_t{1}))) +
+                                                             " " +
+                                                             vb::CStr(access.Value(vb::Variant(int16_t{2})));
+    }
+    access.SeekFirst();
+}
+
 std::string ReadLiveValue(const std::string& address) {
     jxcom::jxCOMsrvClass server;
     server.setSilent(true);
@@ -212,8 +231,11 @@ void PrepareExecution(Execution& run) {
     s.LastJXDstamp = run.access.JXDstamp();
     TraceExecution("LastJXDdateTime=" + DateTimeText(s.LastJXDdateTime));
     CopyRules(run);
+    // Before the file's range: its last stamp is never older than the last record counted.
+    run.records = run.access.WholeRecordCount();
     FindFileRange(run);
     ResolveRecordEnds(s);
+    ResolveCountedRecordEnd(run);
     ObtainRunTimeValues(run);
     BuildFilter(run);
 
