@@ -91,6 +91,17 @@ double CurrentRecordStamp(jxaccess::JXaccess& access) {
                      vb::CStr(access.Value(vb::Variant(int16_t{2}))));
 }
 
+// A record added since the execution's count is none of its records: from the last record found,
+// back to the last one counted that is not deleted.
+void BackToCountedRecord(Execution& run) {
+    jxaccess::JXaccess& access = run.access;
+    if (access.RecordNo() <= run.records) return;
+    for (int32_t r = run.records; r >= 1; --r) {
+        access.GetRecord(vb::Variant(r));
+        if (access.RecordNo() == r && !access.Deleted()) return;
+    }
+}
+
 void FindFileRange(Execution& run) {
     ViewState& s = run.view;
     jxaccess::JXaccess& access = run.access;
@@ -99,6 +110,7 @@ void FindFileRange(Execution& run) {
     s.BegFileDateTime = CurrentRecordStamp(access);
     access.SeekLast();
     access.GetPrev();
+    BackToCountedRecord(run);
     s.EndFileDateTime = CurrentRecordStamp(access);
     access.SeekFirst();
     TraceExecution("BegFileDateTime=" + DateTimeText(s.BegFileDateTime));
@@ -231,7 +243,7 @@ void PrepareExecution(Execution& run) {
     s.LastJXDstamp = run.access.JXDstamp();
     TraceExecution("LastJXDdateTime=" + DateTimeText(s.LastJXDdateTime));
     CopyRules(run);
-    // Before the file's range: its last stamp is never older than the last record counted.
+    // The file's range, the range's records and the reading all go by this count.
     run.records = run.access.WholeRecordCount();
     FindFileRange(run);
     ResolveRecordEnds(s);

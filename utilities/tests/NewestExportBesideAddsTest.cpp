@@ -1,7 +1,7 @@
-// The export program exporting a view of the newest records while the add program appends to the
-// application, one add after another: every export holds exactly the view's number of records, one
-// after another and ending at the last record of one moment's file, however the add and the export
-// meet.
+// The export program exporting a view of the newest records, or of every record, while the add
+// program appends to the application, one add after another: every export holds the view's records
+// of one moment, one after another, each whole, ending at the last record of that moment's file,
+// however the add and the export meet.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kRecords = 3000;
 constexpr int32_t kNewest = 50;
-constexpr int kRounds = 100;
+constexpr int kRounds = 120;
 
 class NewestExportBesideAddsTest : public WritersFixture {
 protected:
@@ -80,11 +80,11 @@ protected:
     }
 
 #ifdef JX_UTILITIES_PROGRAM
-    // The export program's run of the view "Newest" to `csv`.
-    AddRun StartNewestExport(const std::string& csv) const {
+    // The export program's run of `view` to `csv`.
+    AddRun StartViewExport(const std::string& view, const std::string& csv) const {
         ExportClass procedure;
         procedure.Template = Path("Line.jxt");
-        procedure.View = "Newest";
+        procedure.View = view;
         procedure.DBtype = kTargetCsv;
         procedure.Database = csv;
         procedure.INIfilename = Path("newest.EXP");
@@ -93,7 +93,7 @@ protected:
                             Path("export.txt"));
     }
 #else
-    AddRun StartNewestExport(const std::string&) const {
+    AddRun StartViewExport(const std::string&, const std::string&) const {
         return {};
     }
 #endif
@@ -116,6 +116,15 @@ protected:
         return rows;
     }
 
+    // The records whole now, as a reader sees them: the one being added is not, until its line is
+    // noted.
+    int WholeRecordsNow() const {
+        jxaccess::JXaccess a;
+        a.setOpenMode(jxaccess::FileReadOnly);
+        a.OpenFile(vb::Variant(Path("Line")));
+        return a.RecordCount();
+    }
+    // Every record in the data file now, the one being added with them.
     int RecordsNow() const {
         return static_cast<int>(files::fileSize(Path("Line.jxd")) / recordLength);
     }
@@ -123,7 +132,7 @@ protected:
     int64_t recordLength = 0;
 };
 
-TEST_F(NewestExportBesideAddsTest, EveryExportHoldsTheNewestRecordsOfOneMoment) {
+TEST_F(NewestExportBesideAddsTest, EveryExportHoldsTheRecordsOfItsRangeAtOneMoment) {
 #ifndef JX_UTILITIES_PROGRAM
     GTEST_SKIP() << "the export program is built with the windows";
 #endif
@@ -145,17 +154,30 @@ TEST_F(NewestExportBesideAddsTest, EveryExportHoldsTheNewestRecordsOfOneMoment) 
         }
         ~AddLoop() { End(); }
     } adds{stop, StartAddLoop(stop)};
+    // The newest records, and every record from the first to the last (the view every application
+    // is made with here).
+    struct View {
+        const char* name;
+        size_t rows;  // 0: every record of the moment
+    };
+    const View views[] = {{"Newest", static_cast<size_t>(kNewest)}, {"ALL", 0}};
     for (int round = 1; round <= kRounds; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        const std::string csv = Path("newest" + std::to_string(round) + ".csv");
+        const View& view = views[round % 2];
+        SCOPED_TRACE(std::string(view.name) + ", round " + std::to_string(round));
+        const std::string csv = Path("export" + std::to_string(round) + ".csv");
         // Records are added one after another, tagged with their numbers: the records of any moment
         // are the tags 1 to their count.
-        const int before = RecordsNow();
-        const AddRun exported = StartNewestExport(csv);
+        const int before = WholeRecordsNow();
+        const AddRun exported = StartViewExport(view.name, csv);
         ASSERT_EQ(WaitFor(exported), 0) << Said(exported);
         const int after = RecordsNow();
         const std::vector<std::pair<int, double>> rows = RowsOf(csv);
-        ASSERT_EQ(rows.size(), static_cast<size_t>(kNewest));
+        ASSERT_FALSE(rows.empty());
+        if (view.rows > 0) {
+            EXPECT_EQ(rows.size(), view.rows);
+        } else {
+            EXPECT_EQ(rows.front().first, 1);
+        }
         for (size_t i = 0; i < rows.size(); ++i) {
             if (i > 0) {
                 EXPECT_EQ(rows[i].first, rows[i - 1].first + 1) << "row " << i + 1;
