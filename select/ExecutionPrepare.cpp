@@ -144,11 +144,8 @@ void ResolveCountedRecordEnd(Execution& run) {
     jxaccess::JXaccess& access = run.access;
     const int32_t end = backward ? counted->first : counted->second;
     access.GetRecord(vb::Variant(end));
-    if (access.RecordNo() == end) {
-        (backward ? s.BegDateTimeText : s.EndDateTimeText) = vb::CStr(access.Value(vb::Variant(int16_t{1}))) +
-                                                             " " +
-                                                             vb::CStr(access.Value(vb::Variant(int16_t{2})));
-    }
+    if (access.RecordNo() == end)
+        (backward ? s.BegDateTimeText : s.EndDateTimeText) = DateTimeText(CurrentRecordStamp(access));
     access.SeekFirst();
 }
 

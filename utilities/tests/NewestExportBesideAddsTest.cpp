@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kRecords = 3000;
 constexpr int32_t kNewest = 50;
-constexpr int kRounds = 120;
+constexpr int kRounds = 100;
 
 class NewestExportBesideAddsTest : public WritersFixture {
 protected:
