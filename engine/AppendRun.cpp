@@ -66,6 +66,13 @@ void JXaccess::FlushFullAppends() {
         if (held->HeldBytes() >= kAppendBlockBytes) FlushNamingTheFile(*held);
 }
 
+int32_t JXaccess::WholeRecordCount() const {
+    if (appendRun_ || addPending_ || notedRun_ || writeLock_.Held() ||
+        (dataFile_.IsOpen() && DataFileLock::HeldHere(dataFile_.Path())))
+        return StoredRecordCount();
+    return VisibleRecords();
+}
+
 int32_t JXaccess::StoredRecordCount() const {
     if (!appendRun_) {
         return writable_ ? CountRecords(dataFile_, recordLen_) : VisibleRecords();

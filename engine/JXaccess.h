@@ -164,6 +164,10 @@ public:
     }
     // Counted again from the data file's size on every get.
     int32_t RecordCount() const;
+    // The records whole at this moment, as a reader sees them whatever the open mode: a record or a
+    // run another writer appended and has not made whole yet is left out. Under this program's own
+    // hold of the lock (its add, its run, a hook's object under it), the records it appended count.
+    int32_t WholeRecordCount() const;
     // Last-write times of the template and the data file; 0 when missing.
     double JXTdateTime() const;
     double JXDdateTime() const;

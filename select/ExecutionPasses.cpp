@@ -1,7 +1,9 @@
 // The two reading passes of an execution: one row per summary interval, or one row per selected
 // record, written cell by cell into the repository (into row 1 in export mode).
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include "engine/RecordText.h"
 #include "platform/ui/Ui.h"
@@ -138,26 +140,30 @@ SummarySettings SummaryOf(const ViewState& s) {
     return settings;
 }
 
-// The record numbers to read: a range counted in records, else the date range's records.
+// The record numbers to read: a range counted in records, else the date range's records, of the
+// records the execution counted.
 std::pair<int32_t, int32_t> RecordsToRead(Execution& run) {
     const ViewState& s = run.view;
-    const int32_t count = run.access.RecordCount();
+    const int32_t count = run.records;
     int32_t first = 1, last = count;
-    if (s.FilterRangeType == -1 && s.ToType == kFirstLastRecord && s.BackwardUnits == kRecordUnits)
-        first = std::max(1, count - s.BackwardAmount + 1);
-    if (s.FilterRangeType == 1 && s.FromType == kFirstLastRecord && s.ForwardUnits == kRecordUnits) {
-        first = 1;
-        last = std::min(s.ForwardAmount, count);
-    }
+    if (const auto counted = CountedRecords(s, count)) std::tie(first, last) = *counted;
     if (last == count && first == 1 && !s.BegDateTimeText.empty() && !s.EndDateTimeText.empty()) {
         if (run.access.GetBegEndDateRecords(s.BegDateTimeText, s.EndDateTimeText))
-            return {run.access.BegDateRecord(), run.access.EndDateRecord()};
+            return {run.access.BegDateRecord(), std::min(run.access.EndDateRecord(), count)};
         return {0, -1};
     }
     return {first, last};
 }
 
 }  // namespace
+
+std::optional<std::pair<int32_t, int32_t>> CountedRecords(const ViewState& s, int32_t records) {
+    if (s.FilterRangeType == -1 && s.ToType == kFirstLastRecord && s.BackwardUnits == kRecordUnits)
+        return std::pair{std::max(1, records - s.BackwardAmount + 1), records};
+    if (s.FilterRangeType == 1 && s.FromType == kFirstLastRecord && s.ForwardUnits == kRecordUnits)
+        return std::pair{1, std::min(s.ForwardAmount, records)};
+    return std::nullopt;
+}
 
 void ReadSummaryIntervals(Execution& run, bool& cancelled) {
     jxaccess::JXaccess& access = run.access;

@@ -91,6 +91,17 @@ double CurrentRecordStamp(jxaccess::JXaccess& access) {
                      vb::CStr(access.Value(vb::Variant(int16_t{2}))));
 }
 
+// A record added since the execution's count is none of its records: from the last record found,
+// back to the last one counted that is not deleted.
+void BackToCountedRecord(Execution& run) {
+    jxaccess::JXaccess& access = run.access;
+    if (access.RecordNo() <= run.records) return;
+    for (int32_t r = run.records; r >= 1; --r) {
+        access.GetRecord(vb::Variant(r));
+        if (access.RecordNo() == r && !access.Deleted()) return;
+    }
+}
+
 void FindFileRange(Execution& run) {
     ViewState& s = run.view;
     jxaccess::JXaccess& access = run.access;
@@ -99,6 +110,7 @@ void FindFileRange(Execution& run) {
     s.BegFileDateTime = CurrentRecordStamp(access);
     access.SeekLast();
     access.GetPrev();
+    BackToCountedRecord(run);
     s.EndFileDateTime = CurrentRecordStamp(access);
     access.SeekFirst();
     TraceExecution("BegFileDateTime=" + DateTimeText(s.BegFileDateTime));
@@ -119,6 +131,22 @@ void ResolveRecordEnds(ViewState& s) {
         s.BegDateTime = s.BegFileDateTime;
         s.BegDateTimeText = DateTimeText(s.BegDateTime);
     }
+}
+
+// A range counted in records ends, on the side its count decides, at the stamp of the record the
+// execution's count gives (not the one the count of the view's loading gave): its filter then takes
+// in every record of the range.
+void ResolveCountedRecordEnd(Execution& run) {
+    ViewState& s = run.view;
+    const auto counted = CountedRecords(s, run.records);
+    if (!counted || counted->first > counted->second) return;
+    const bool backward = s.FilterRangeType == -1;
+    jxaccess::JXaccess& access = run.access;
+    const int32_t end = backward ? counted->first : counted->second;
+    access.GetRecord(vb::Variant(end));
+    if (access.RecordNo() == end)
+        (backward ? s.BegDateTimeText : s.EndDateTimeText) = DateTimeText(CurrentRecordStamp(access));
+    access.SeekFirst();
 }
 
 std::string ReadLiveValue(const std::string& address) {
@@ -212,8 +240,11 @@ void PrepareExecution(Execution& run) {
     s.LastJXDstamp = run.access.JXDstamp();
     TraceExecution("LastJXDdateTime=" + DateTimeText(s.LastJXDdateTime));
     CopyRules(run);
+    // The file's range, the range's records and the reading all go by this count.
+    run.records = run.access.WholeRecordCount();
     FindFileRange(run);
     ResolveRecordEnds(s);
+    ResolveCountedRecordEnd(run);
     ObtainRunTimeValues(run);
     BuildFilter(run);
 

@@ -19,8 +19,8 @@ std::string TemplatePath(const jxaccess::JXaccess& access) {
 
 Execution ExecutionInto(ViewState& s, jxaccess::JXaccess& access,
                         const std::shared_ptr<jxrep::JxRepository>& repository, bool fireEvent) {
-    return Execution{s, access, *repository, Selection(), fireEvent, nullptr, {},
-                     0, {},     repository,  {},          false,     0,       0};
+    return Execution{s,  access,     *repository, Selection(), fireEvent, nullptr, {}, 0,
+                     {}, repository, {},          false,       0,         0,       0};
 }
 
 // The template and the view as saved: what decides the rows besides the data file. A template
@@ -38,8 +38,7 @@ std::optional<ExecutionMark> MarkOf(const Execution& run, std::optional<DataFile
     if (run.fireEvent || s.SumBy != 0) return std::nullopt;
     ExecutionMark mark;
     mark.dataPath = DataPath(run.access);
-    const uint64_t bytes =
-        static_cast<uint64_t>(run.access.RecordCount()) * static_cast<uint64_t>(run.access.RecordLen());
+    const uint64_t bytes = static_cast<uint64_t>(run.records) * static_cast<uint64_t>(run.access.RecordLen());
     if (!data) data = MarkDataFile(mark.dataPath, bytes);
     const auto settings = SettingsOf(s, run.access);
     if (!data || data->bytes != bytes || !settings) return std::nullopt;
@@ -126,8 +125,7 @@ bool ExecuteAppendedRecords(const std::shared_ptr<jxrep::JxRepository>& target) 
     PrepareExecution(run);
     BuildOutputColumns(run);
     ReadIntoRepository(run);
-    const uint64_t bytes =
-        static_cast<uint64_t>(access->RecordCount()) * static_cast<uint64_t>(access->RecordLen());
+    const uint64_t bytes = static_cast<uint64_t>(run.records) * static_cast<uint64_t>(access->RecordLen());
     const auto grown = GrownFrom(mark, bytes);
     if (!grown || run.appendRefused || run.firstRecord < mark.firstRecord ||
         run.lastRecord < mark.lastRecord || appended->Fields()->Count() != target->Fields()->Count()) {
@@ -139,6 +137,7 @@ bool ExecuteAppendedRecords(const std::shared_ptr<jxrep::JxRepository>& target) 
     Execution done = ExecutionInto(s, *access, target, false);
     done.firstRecord = run.firstRecord;
     done.lastRecord = run.lastRecord;
+    done.records = run.records;
     s.LastExecution = MarkOf(done, grown);
     return true;
 }

@@ -54,6 +54,10 @@ struct Execution {
     // The records the view's range took in.
     int32_t firstRecord = 0;
     int32_t lastRecord = 0;
+    // The records whole when the execution began: its range, the file's first and last stamps and
+    // the reading all go by this one count, so that records another program adds or is adding
+    // meanwhile are all out of the view, never counted in its range and left out of its reading.
+    int32_t records = 0;
 
     void SetResultCell(int32_t row, int32_t column, vb::Variant value);
     // As SetResultCell with a String or a Double value.
@@ -83,6 +87,9 @@ void PrepareExecution(Execution& run);
 void BuildOutputColumns(Execution& run);
 // Steps 16 to 23: hooks, export events, the rows; ends with Cancel False.
 void ReadIntoRepository(Execution& run);
+// The records `first` to `last` of `records` that a range counted in records takes in (the newest
+// or the first so many); none for a range of dates.
+std::optional<std::pair<int32_t, int32_t>> CountedRecords(const ViewState& s, int32_t records);
 // The two reading passes.
 void ReadSummaryIntervals(Execution& run, bool& cancelled);
 void ReadRecords(Execution& run, bool& cancelled);

@@ -1,15 +1,15 @@
 // JXAdd killed at random points of its run, over and over, against one application: whatever the
-// point, the data file, its index and the transaction file agree once the next run has been.
+// point, the data file, its index and the transaction file agree once the next run has been. The
+// points are steps of the run's file changes, so that they fall all over it however busy the machine.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
-#include <thread>
 
 #include "engine/JXaccess.h"
 #include "import/AddRecord.h"
@@ -55,26 +55,58 @@ protected:
     std::string Path(const std::string& relative) const { return (temp / relative).string(); }
 
     // Adds one tagged record in a child process: the program itself, or (quicker, for the many
-    // killed runs) the run it makes in a copy of this process. With a delay, kills it that long after
-    // the start.
-    Outcome Add(int tag, std::optional<std::chrono::microseconds> killAfter, bool program = false) const {
+    // killed runs) the run it makes in a copy of this process, killed with `killAtStep` just before
+    // that step of its file changes.
+    Outcome Add(int tag, std::optional<int> killAtStep = std::nullopt, bool program = false) const {
+        if (killAtStep) {
+            const jxtest::ChildEnd end = jxtest::RunWithStepFault(*killAtStep, jxtest::StepFault::Kill, 0,
+                                                                  [&] { return AddHere(tag); });
+            // Ended by another signal, the run failed.
+            if (end.killed) return {!end.reached, -1};
+            return {true, end.result};
+        }
         const std::string arguments = "app/line1," + std::to_string(tag);
         const pid_t pid = fork();
         if (pid == 0) {
-            if (chdir(temp.path().c_str()) != 0) _exit(120);
-            if (!freopen("/dev/null", "w", stderr)) _exit(122);
-            if (!program) _exit(jxadd::AddRecord("app/line1", {std::to_string(tag)}));
+            if (!program) _exit(AddHere(tag));
+            if (!EnterFolder()) _exit(120);
             execl(JXADD_PROGRAM, "JXAdd", arguments.c_str(), static_cast<char*>(nullptr));
             _exit(121);
-        }
-        if (killAfter) {
-            std::this_thread::sleep_for(*killAfter);
-            kill(pid, SIGKILL);
         }
         int status = 0;
         waitpid(pid, &status, 0);
         return {WIFEXITED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
+
+    // The file steps of a run that adds `tag`, made in a copy of this process.
+    int StepsOfARun(int tag) const {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return 0;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeEnds[0]);
+            int steps = 0;
+            files::SetFileStepHookForTesting([&](files::FileStep, const std::string&) { return ++steps, 0; });
+            const int result = AddHere(tag);
+            files::SetFileStepHookForTesting({});
+            (void)!write(pipeEnds[1], &steps, sizeof steps);
+            _exit(result);
+        }
+        close(pipeEnds[1]);
+        int steps = 0;
+        if (read(pipeEnds[0], &steps, sizeof steps) != sizeof steps) steps = 0;
+        close(pipeEnds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? steps : 0;
+    }
+
+    // In a child process: the run of the add program, from the test's folder.
+    int AddHere(int tag) const {
+        if (!EnterFolder()) return 7;
+        return jxadd::AddRecord("app/line1", {std::to_string(tag)});
+    }
+    bool EnterFolder() const { return chdir(temp.path().c_str()) == 0 && freopen("/dev/null", "w", stderr); }
 
     jxtest::TempFolder temp;
     int32_t recordLen = 0;
@@ -82,21 +114,22 @@ protected:
 
 TEST_F(JXAddKillTest, EveryRecordKeepsOneLineAndOneIndexEntryWhereverARunIsKilled) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // A run's length on this machine, so that the kills fall all over it.
+    // A run's steps, so that the kills fall all over it, and about as many runs again end by
+    // themselves (a run after a kill has more steps: it finishes or takes back what the killed one
+    // left).
     std::set<int> added;  // tags of the runs that ended with success
-    auto longest = std::chrono::microseconds(0);
+    int steps = 0;
     for (int tag = -1; tag >= -4; --tag) {
-        const auto start = std::chrono::steady_clock::now();
-        ASSERT_EQ(Add(tag, std::nullopt).status, 0);
+        const int counted = StepsOfARun(tag);
+        ASSERT_GT(counted, 0) << "run " << tag;
         added.insert(tag);
-        longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(
-                                        std::chrono::steady_clock::now() - start));
+        steps = std::max(steps, counted);
     }
     std::mt19937 random(87);
-    std::uniform_int_distribution<int64_t> delay(0, longest.count() * 6 / 5);
+    std::uniform_int_distribution<int> step(1, 2 * steps);
     int killed = 0;
     for (int tag = 1; tag <= kKilledRuns; ++tag) {
-        const Outcome o = Add(tag, std::chrono::microseconds(delay(random)));
+        const Outcome o = Add(tag, step(random));
         if (!o.exited) ++killed;
         if (o.exited && o.status == 0) added.insert(tag);
         EXPECT_TRUE(!o.exited || o.status == 0) << "run " << tag << " failed with " << o.status;
@@ -154,7 +187,7 @@ TEST_F(JXAddKillTest, AReaderAfterAKillAtEachStepSeesTheRecordWholeOrNotAtAll) {
             a.setLogFile("");
             a.UpdateJXT();
         }
-        ASSERT_EQ(Add(1, std::nullopt).status, 0);
+        ASSERT_EQ(Add(1).status, 0);
         const std::string data = files::ReadAllBytes(Path("app/line1.jxd"));
         const std::string index = files::ReadAllBytes(Path("app/line1.jxi"));
         const std::string log =
@@ -185,7 +218,7 @@ TEST_F(JXAddKillTest, AReaderAfterAKillAtEachStepSeesTheRecordWholeOrNotAtAll) {
                     << what;
             }
             reader.CloseFile();
-            ASSERT_EQ(Add(8, std::nullopt).status, 0) << what;
+            ASSERT_EQ(Add(8).status, 0) << what;
             const size_t records =
                 files::ReadAllBytes(Path("app/line1.jxd")).size() / static_cast<size_t>(recordLen);
             EXPECT_EQ(files::ReadAllBytes(Path("app/line1.jxi")).size(), records * kIndexEntry) << what;
