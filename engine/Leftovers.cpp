@@ -1,5 +1,7 @@
 #include "engine/Leftovers.h"
 
+#include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "engine/ApplicationSet.h"
@@ -42,6 +44,27 @@ bool HeldOpen(const std::string& set, const files::OpenFiles& open) {
 }
 
 }  // namespace
+
+std::string TemporarySetOwnerOfName(const std::string& base) {
+    const std::string name = files::FileNameOf(base);
+    std::string owner;
+    const auto take = [&](const char* prefix) {
+        const std::string rest = name.substr(std::min(name.size(), std::strlen(prefix)));
+        if (files::StartsWithIgnoreCase(name, prefix) && !rest.empty() && (owner.empty() || rest.size() < owner.size()))
+            owner = rest;
+    };
+    for (const char* prefix : kSetPrefixes) take(prefix);
+    for (const char* prefix : kEditorSetPrefixes) take(prefix);
+    return owner;
+}
+
+void RefuseTemporarySetName(const std::string& base, const std::string& source) {
+    const std::string owner = TemporarySetOwnerOfName(base);
+    if (owner.empty()) return;
+    throw vb::Error(vb::err::PathFileAccessError, source,
+                    "The name " + files::FileNameOf(base) + " is that of a temporary set of the application " +
+                        owner + " and no name for an application: nothing is written to it");
+}
 
 std::string TemporarySetOf(const std::string& base, const char* prefix) {
     return files::FolderOf(base) + prefix + files::FileNameOf(base);

@@ -13,6 +13,16 @@ inline constexpr const char* kStagedArchivePrefix = "$ARCHIVE$";  // move: a new
 inline constexpr const char* kMergedSetPrefix = "$JXM$";          // merge: the target's new set
 inline constexpr const char* kExportedSetPrefix = "$JXE$";        // export: a new application
 
+// The application whose temporary set the application at `base` would be named as: its file name
+// less the longest prefix above or of the editor's sets ("$", "$sort$") it begins with (any letter
+// case). Empty for a name an application may take.
+std::string TemporarySetOwnerOfName(const std::string& base);
+
+// Raises (75, from `source`, naming the name and the application) when `base` is named as a
+// temporary set of another application: such a set is removed or replaced by that application's
+// writers, so no application takes the name. Every maker of an application by a user's name asks here.
+void RefuseTemporarySetName(const std::string& base, const std::string& source);
+
 // The temporary set `prefix` of the application at `base` (its base name): beside it, in its folder,
 // so that the exchange's renames stay on one file system.
 std::string TemporarySetOf(const std::string& base, const char* prefix);

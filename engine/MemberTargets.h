@@ -5,6 +5,40 @@
 // fixed-length files, past its write lock. Every writer of these files asks here first, and decides
 // by the file the name reaches (links followed, hard links and other letter cases seen through),
 // never by its spelling alone.
+//
+// Every program's writer of a file named by a user, a script, a procedure, a template or a settings
+// file, and the rule it takes before anything is opened for writing (a new writer adds its row; the
+// table test engine/tests/output_writers_test.cpp holds one row for each):
+//
+// | writer | file | rule |
+// |---|---|---|
+// | JXAdd, the entry control, a script's add | LOGFILE, the transaction file | RefuseTransactionFileTarget |
+// | JXAdd, the entry control, scripts' WriteOutputFile | a field's OUTPUT value file | RefuseValueFileTarget
+//   (liveserver/ValueFile.h: RefuseWriteTarget reading as a value file); written beside and put in place |
+// | every adder | the counter `<name>.jxn` | RefuseMemberReachingElsewhere |
+// | exports (JXUtilities) | DATABASE= text file, workbook, database, application | RefuseWriteTarget,
+//   MemberNames::Reserved; an application also RefuseSourceAsTarget and, made, RefuseTemporarySetName |
+// | the move (JXUtilities) | the archive | RefuseTemporarySetName |
+// | the utilities' procedure files (.EXP, .ORG, .MOV) | the procedure's name | RefuseOutputFile |
+// | the viewer: reports, CSV, pictures of the screen, statistics report | the name chosen | RefuseOutputFile
+//   (viewer/shell/OutputFile.h), written beside and put in place |
+// | the viewer's print (`--print=`) | the PDF | RefuseOutputFile, written beside and put in place |
+// | the report control's CSV | the name chosen | RefuseOutputFile |
+// | the scheduler's log (LogFilePath) | the log | RefuseOutputFile in the options dialog and at each append |
+// | the merge (jxMerge) | the target application | RefuseSourceAsTarget, RefuseTemporarySetName |
+// | the merge (jxMerge) | the merge file `.mrg` | RefuseOutputFile (takes none yet) |
+// | the popup editor's Export To Excel | the workbook | RefuseOutputFile, put in place by a rename |
+// | the capture program (JXRS232S) | the settings file and its sample files `<Field>.<n>` | RefuseOutputFile |
+// | the importer (JXXLTOJX) | the application saved (Save As, Save then Go To) | RefuseTemporarySetName
+//   (MakeApplication) |
+// | the application editor (jxAppl) | Save As, the save-failure form's Save As | RefuseTemporarySetName |
+// | a view saved as an application (JXselect) | the new application | RefuseTemporarySetName (MakeApplication) |
+// | the sync (PocketJXSync) | its activity log (LogFilePath of its settings) | RefuseOutputFile (takes
+//   none yet); the device's record lists (.REC, .OUT) are only read |
+// | scripts (JXtool) | log files (Misc's log), HTML pages and web archives | RefuseOutputFile |
+// | the keyword text library (jxText) | keyword files | RefuseOutputFile |
+// | JXVersion | the version report | RefuseOutputFile |
+// | JXFilePack | the package | RefuseOutputFile |
 #include <string>
 #include <string_view>
 
@@ -35,10 +69,10 @@ using ReadsAsKind = bool (*)(std::string_view head, bool whole);
 inline constexpr size_t kKindSampleBytes = 4096;
 
 // How a writer takes a file named as a member of an application (".jxd", ...) whose template lies
-// elsewhere: an existing one as one (Refused: a writer that cannot tell by what the file holds), a
-// new one too (Reserved: an export, whose database, workbook or text file would pass for one), or by
-// what it holds (transaction lines).
-enum class MemberNames { Refused, Reserved, KnownByContent };
+// elsewhere: an existing one as one (Refused: what a killed rename or a moved template leaves holds
+// that application's records, whatever they read as), a new one too (Reserved: an export, whose
+// database, workbook or text file would pass for one).
+enum class MemberNames { Refused, Reserved };
 
 // Raises (error 75, naming `key` and the file, nothing opened for writing) unless `path` may be
 // written as a file of the kind `readsAs` tells: it is new or a regular file that reads as that kind

@@ -432,14 +432,10 @@ void jxCOMsrvClass::PutIO(const std::string& Filename, const std::string& Value)
     }
     AttemptLoop(Filename, false, [&](std::string&) {
         try {
-            if (!files::exists(Filename)) {
-                Trace("PutIO", kCreateFile);
-                files::File::Open(Filename, files::OpenMode::CreateTruncate).Close();
-            }
-            files::File file = files::File::Open(Filename, files::OpenMode::ReadWrite);
-            double now = vb::Now();
-            file.WriteAt(0, BuildValueRecord(Value, now));
-            file.Close();
+            if (!files::exists(Filename)) Trace("PutIO", kCreateFile);
+            // Written beside and put in place whole: a write that fails (a full disk) leaves the
+            // value there before, and a new file is made only with its record.
+            files::replaceFile(Filename, BuildValueRecord(Value, vb::Now()));
         } catch (const std::exception&) {
             return false;  // no message: the window shows the path alone
         }

@@ -79,6 +79,13 @@ void MoveClass::Execute() {
     const jxaccess::WaitBound wait;
     repository_ = std::make_shared<jxrep::JxRepository>();
     if (SameApplication(Archive, Template)) return Refuse(kSameArchive);
+    // The archive is made under that name or appended to: no name of another application's
+    // temporary set, which that one's rewrites remove.
+    try {
+        jxaccess::RefuseTemporarySetName(ArchiveBaseOf(Archive), kProgramName);
+    } catch (const vb::Error& refused) {
+        return Refuse(refused.Description());
+    }
     recordsMoved_ = 0;
     recordsKept_ = 0;
     selectionOpened_ = false;
