@@ -432,10 +432,16 @@ void jxCOMsrvClass::PutIO(const std::string& Filename, const std::string& Value)
     }
     AttemptLoop(Filename, false, [&](std::string&) {
         try {
-            if (!files::exists(Filename)) Trace("PutIO", kCreateFile);
-            // Written beside and put in place whole: a write that fails (a full disk) leaves the
-            // value there before, and a new file is made only with its record.
-            files::replaceFile(Filename, BuildValueRecord(Value, vb::Now()));
+            // The record over the file's start, what follows it kept; written beside and put in
+            // place whole, so that a write that fails (a full disk) leaves the value there before
+            // and a new file is made only with its record.
+            std::string bytes = BuildValueRecord(Value, vb::Now());
+            if (!files::exists(Filename)) {
+                Trace("PutIO", kCreateFile);
+            } else if (const std::string old = files::ReadAllBytes(Filename); old.size() > bytes.size()) {
+                bytes += old.substr(bytes.size());
+            }
+            files::replaceFile(Filename, bytes);
         } catch (const std::exception&) {
             return false;  // no message: the window shows the path alone
         }
