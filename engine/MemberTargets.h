@@ -8,7 +8,8 @@
 //
 // Every program's writer of a file named by a user, a script, a procedure, a template or a settings
 // file, and the rule it takes before anything is opened for writing (a new writer adds its row; the
-// table test engine/tests/output_writers_test.cpp holds one row for each):
+// table test import/tests/output_writers_test.cpp holds one row for each; "(to take)" marks a writer
+// being brought to its rule now):
 //
 // | writer | file | rule |
 // |---|---|---|
@@ -22,17 +23,23 @@
 // | the utilities' procedure files (.EXP, .ORG, .MOV) | the procedure's name | RefuseOutputFile |
 // | the viewer: reports, CSV, pictures of the screen, statistics report | the name chosen | RefuseOutputFile
 //   (viewer/shell/OutputFile.h), written beside and put in place |
-// | the viewer's print (`--print=`) | the PDF | RefuseOutputFile, written beside and put in place |
+// | the viewer's print (`--print=`) | the PDF | RefuseOutputFile, written beside and put in place (to
+//   take) |
 // | the report control's CSV | the name chosen | RefuseOutputFile |
-// | the scheduler's log (LogFilePath) | the log | RefuseOutputFile in the options dialog and at each append |
-// | the merge (jxMerge) | the target application | RefuseSourceAsTarget, RefuseTemporarySetName |
+// | the scheduler's log (LogFilePath) | the log | RefuseOutputFile in the options dialog and at each
+//   append (to take) |
+// | the merge (jxMerge) | the target application | RefuseSourceAsTarget, RefuseTemporarySetName (to
+//   take) |
 // | the merge (jxMerge) | the merge file `.mrg` | RefuseOutputFile (takes none yet) |
-// | the popup editor's Export To Excel | the workbook | RefuseOutputFile, put in place by a rename |
-// | the capture program (JXRS232S) | the settings file and its sample files `<Field>.<n>` | RefuseOutputFile |
-// | the importer (JXXLTOJX) | the application saved (Save As, Save then Go To) | RefuseTemporarySetName
-//   (MakeApplication) |
+// | the popup editor's Export To Excel | the workbook | RefuseOutputFile, put in place by a rename (to
+//   take) |
+// | the capture program (JXRS232S) | the settings file, and its sample files `<Field>.<n>` (to take) |
+//   RefuseOutputFile |
+// | the importer (JXXLTOJX) | the application saved (Save As, Save then Go To) |
+//   RefuseTemporarySetName (MakeApplication) |
 // | the application editor (jxAppl) | Save As, the save-failure form's Save As | RefuseTemporarySetName |
-// | a view saved as an application (JXselect) | the new application | RefuseTemporarySetName (MakeApplication) |
+// | a view saved as an application (JXselect) | the new application | RefuseTemporarySetName
+//   (MakeApplication) |
 // | the sync (PocketJXSync) | its activity log (LogFilePath of its settings) | RefuseOutputFile (takes
 //   none yet); the device's record lists (.REC, .OUT) are only read |
 // | scripts (JXtool) | log files (Misc's log), HTML pages and web archives | RefuseOutputFile |

@@ -144,7 +144,7 @@ void WritePendingAdd(std::string_view path, const PendingAdd& note) {
         // Nothing was written under the note yet: a note cut short (a full disk) goes, and the
         // failure names it.
         (void)std::remove(std::string(path).c_str());
-        throw vb::Error(e.Number(), e.Source(), std::string(path) + ": " + e.Description());
+        throw vb::Error(e.Number(), e.Source(), e.Description() + ": " + std::string(path));
     }
 }
 

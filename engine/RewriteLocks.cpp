@@ -264,6 +264,8 @@ void RewriteLocks::ReleaseAll() {
     }
     while (!held_.empty()) {
         Held& held = *held_.back();
+        // The marks of the temporary sets this holder's runs wrote and are done with.
+        EndTemporarySets(held.base);
         try {
             if (held.made.Held()) {
                 ReleaseMakingLock(held.made);

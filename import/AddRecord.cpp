@@ -160,7 +160,8 @@ public:
         }
         // The record stays; a line or a value lost is said as a failure.
         const bool committed = file_->CommitRecordAdd(lines);
-        if (!committed) ReportAddedWithout(application_, "WriteTransaction", "transaction line", TransactionPath());
+        if (!committed)
+            ReportAddedWithout(application_, "WriteTransaction", "transaction line", TransactionPath());
         for (const std::string& output : unwritten)
             ReportAddedWithout(application_, "WriteOutputFile", "output value", output);
         if (!committed || !unwritten.empty()) return kFailed;

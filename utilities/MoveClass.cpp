@@ -181,7 +181,7 @@ void MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& h
         recordsKept_ = sourceCount_;
         ui::MsgBox(warning, ui::vbExclamation, kProgramName);
     };
-    TemporarySet written(TemporaryBaseOf(source));
+    TemporarySet written(source);
     try {
         jxaccess::JXaccess from;
         OpenForCopy(from, source);
@@ -189,8 +189,7 @@ void MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& h
         const auto kept = CreateTemporary(from);
         kept->SetupReCalc(kept->RecordCount());
         if (created) {
-            stagedArchive = staging;
-            jxaccess::DeleteMembers(stagedArchive, jxaccess::MemberScope::RecordFiles);
+            stagedArchive = jxaccess::FreeTemporarySet(archiveBase, jxaccess::kStagedArchivePrefix);
             archive.setOpenMode(jxaccess::FileCreate);
             archive.CopyTemplate(from);
             archive.OpenFile(vb::Variant(stagedArchive));

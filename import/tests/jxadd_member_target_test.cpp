@@ -234,7 +234,8 @@ TEST_F(JXAddMemberTargetTest, AnyOtherFileIsWritten) {
 // template leaves) is still that application's, whatever its records read as.
 TEST_F(JXAddMemberTargetTest, ALogFileOntoADataFileLeftWithoutItsTemplateIsRefused) {
     // Records whose bytes read as lines of text, as a transaction file's do.
-    temp.Write("victim/Lone.jxd", "\"2024-01-01\",\"08:00:00\",\"LOT 7\"\r\n\"2024-01-01\",\"09:00:00\",\"LOT 8\"\r\n");
+    temp.Write("victim/Lone.jxd",
+               "\"2024-01-01\",\"08:00:00\",\"LOT 7\"\r\n\"2024-01-01\",\"09:00:00\",\"LOT 8\"\r\n");
     ExpectRefused("LOGFILE", "../victim/Lone.jxd");
     Name("LOGFILE", "../victim/Lone.jxd");
     EXPECT_NE(Run().output.find("Error 75"), std::string::npos);
@@ -253,7 +254,8 @@ TEST_F(JXAddMemberTargetTest, AnOutputValueThatCannotBeWrittenFailsTheAddAndSays
         return count;
     };
     const auto lines = [&] {
-        return files::exists(Path("app/line1.log")) ? files::SplitLines(temp.Read("app/line1.log")).size() : 0u;
+        return files::exists(Path("app/line1.log")) ? files::SplitLines(temp.Read("app/line1.log")).size()
+                                                    : 0u;
     };
     Name("OUTPUT", "missing/out.txt");
     Result r = Run();
@@ -266,7 +268,6 @@ TEST_F(JXAddMemberTargetTest, AnOutputValueThatCannotBeWrittenFailsTheAddAndSays
     EXPECT_EQ(records(), 2);
     EXPECT_EQ(lines(), 1u);
     EXPECT_FALSE(std::filesystem::exists(temp / "app/missing"));
-
 }
 
 // A folder on a small file system of its own, filled up: a full disk for the files written there
@@ -275,7 +276,9 @@ class FullDisk {
 public:
     explicit FullDisk(const std::filesystem::path& folder) : folder_(folder) {
         std::filesystem::create_directories(folder_);
-        mounted_ = std::system(("mount -t tmpfs -o size=64k tmpfs " + folder_.string() + " 2>/dev/null").c_str()) == 0;
+        mounted_ =
+            std::system(("mount -t tmpfs -o size=64k tmpfs " + folder_.string() + " 2>/dev/null").c_str()) ==
+            0;
     }
     ~FullDisk() {
         if (mounted_) (void)std::system(("umount " + folder_.string()).c_str());
@@ -308,7 +311,8 @@ TEST_F(JXAddMemberTargetTest, AnOutputValueOnAFullDiskFailsTheAddAndKeepsTheValu
     const Result r = Run();
     EXPECT_EQ(r.status, jxadd::kFailed) << r.output;
     EXPECT_NE(r.output.find("WriteOutputFile: the record was added, but its output value could not be "
-                            "written to " + out),
+                            "written to " +
+                            out),
               std::string::npos)
         << r.output;
     EXPECT_EQ(temp.Read("disk/out.txt"), value);

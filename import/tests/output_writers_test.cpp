@@ -41,7 +41,9 @@ Rule OutputFileRule(const char* key) {
 const std::vector<Writer>& Writers() {
     static const std::vector<Writer> writers = {
         {"JXAdd, the entry control: LOGFILE",
-         [](const std::string& path, const std::string& own) { jxaccess::RefuseTransactionFileTarget(path, own); }},
+         [](const std::string& path, const std::string& own) {
+             jxaccess::RefuseTransactionFileTarget(path, own);
+         }},
         {"JXAdd, the entry control, scripts: OUTPUT",
          [](const std::string& path, const std::string& own) { jxcom::RefuseValueFileTarget(path, own); }},
         {"exports: DATABASE=",
@@ -90,8 +92,9 @@ protected:
 
 TEST_F(OutputWritersTest, NoWriterTakesAMemberALinkToOneTheStoreAFifoOrAFolder) {
     const std::string own = Path("app/Line1");
-    const std::vector<std::string> refused = {Path("app/Line1.jxd"), Path("app/LINE1.JXT"), Path("app/link.log"),
-                                              store, Path("app/pipe"), Path("app/folder")};
+    const std::vector<std::string> refused = {Path("app/Line1.jxd"), Path("app/LINE1.JXT"),
+                                              Path("app/link.log"),  store,
+                                              Path("app/pipe"),      Path("app/folder")};
     for (const Writer& writer : Writers()) {
         SCOPED_TRACE(writer.name);
         for (const std::string& path : refused) {
@@ -104,7 +107,8 @@ TEST_F(OutputWritersTest, NoWriterTakesAMemberALinkToOneTheStoreAFifoOrAFolder) 
                 EXPECT_EQ(e.Number(), vb::err::PathFileAccessError);
                 EXPECT_NE(e.Description().find(path), std::string::npos) << e.Description();
             }
-            EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp.path())), std::vector<std::string>{});
+            EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp.path())),
+                      std::vector<std::string>{});
         }
         // A new file of the writer's own is no member.
         EXPECT_NO_THROW(writer.rule(Path("app/new.out"), own));
@@ -128,10 +132,18 @@ TEST_F(OutputWritersTest, NoApplicationTakesTheNameOfAnotherOnesTemporarySet) {
         const char* base;
         const char* owner;  // empty: a name an application may take
     } names[] = {
-        {"$Line1", "Line1"},          {"$TEMP$Line1", "Line1"},   {"$temp$Line1", "Line1"},
-        {"$JXE$Line1", "Line1"},      {"$JXM$Line1", "Line1"},    {"$ARCHIVE$Old", "Old"},
-        {"$sort$Line1", "Line1"},     {"$$Line1", "$Line1"},      {"$", ""},
-        {"Line1", ""},                {"Line$1", ""},             {"TEMP$Line1", ""},
+        {"$Line1", "Line1"},
+        {"$TEMP$Line1", "Line1"},
+        {"$temp$Line1", "Line1"},
+        {"$JXE$Line1", "Line1"},
+        {"$JXM$Line1", "Line1"},
+        {"$ARCHIVE$Old", "Old"},
+        {"$sort$Line1", "Line1"},
+        {"$$Line1", "$Line1"},
+        {"$", ""},
+        {"Line1", ""},
+        {"Line$1", ""},
+        {"TEMP$Line1", ""},
     };
     for (const Name& name : names) {
         SCOPED_TRACE(name.base);

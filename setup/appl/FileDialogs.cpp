@@ -67,7 +67,8 @@ FileDialogResult ShowSave(uint64_t owner, const std::string& offeredName, const 
 
 bool TakesApplicationName(const std::string& templatePath) {
     try {
-        jxaccess::RefuseTemporarySetName(jxaccess::ApplicationBaseOf(templatePath), std::string(kOverwriteTitle));
+        jxaccess::RefuseTemporarySetName(jxaccess::ApplicationBaseOf(templatePath),
+                                         std::string(kOverwriteTitle));
         return true;
     } catch (const vb::Error& refused) {
         ui::MsgBox(refused.Description(), ui::vbOKOnly | ui::vbExclamation, std::string(kOverwriteTitle));

@@ -157,10 +157,11 @@ TEST_F(ExportTargetFileTest, NoApplicationIsMadeUnderTheNameOfAnotherOnesTempora
             exporter.SaveINIfile();
             const auto before = Everything();
             const std::string errors = Path("errors.txt");
-            const int status = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 '" +
-                                            std::string(JX_UTILITIES_PROGRAM) + "' EXPORT '" + Path("x.EXP") +
-                                            "' 2>'" + errors + "' </dev/null")
-                                               .c_str());
+            const int status =
+                std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 '" +
+                             std::string(JX_UTILITIES_PROGRAM) + "' EXPORT '" + Path("x.EXP") + "' 2>'" +
+                             errors + "' </dev/null")
+                                .c_str());
             ASSERT_TRUE(WIFEXITED(status));
             const std::string said = files::ReadAllBytes(errors);
             EXPECT_EQ(WEXITSTATUS(status), 1) << said;

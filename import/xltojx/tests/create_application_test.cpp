@@ -202,12 +202,14 @@ TEST_F(Creating, NoApplicationIsSavedUnderTheNameOfAnotherOnesTemporarySet) {
             ADD_FAILURE() << "saved";
         } catch (const vb::Error& e) {
             EXPECT_EQ(e.Number(), vb::err::PathFileAccessError);
-            EXPECT_EQ(e.Description(),
-                      "The name " + name +
-                          " is that of a temporary set of the application made and no name for an application: "
-                          "nothing is written to it");
+            EXPECT_EQ(
+                e.Description(),
+                "The name " + name +
+                    " is that of a temporary set of the application made and no name for an application: "
+                    "nothing is written to it");
         }
-        EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(folder.path())), std::vector<std::string>{});
+        EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(folder.path())),
+                  std::vector<std::string>{});
     }
     EXPECT_EQ(MadeTags(), (std::map<std::string, int>{{"a", 2}}));
 }

@@ -104,7 +104,9 @@ TEST_F(FileCommandsTest, ANameOfAnotherApplicationsTemporarySetIsRefused) {
     const struct Row {
         const char* chosen;
         const char* name;
-    } rows[] = {{"$line1", "$line1"}, {"$TEMP$line1", "$TEMP$line1"}, {"$JXE$line1.jxt", "$JXE$line1"},
+    } rows[] = {{"$line1", "$line1"},
+                {"$TEMP$line1", "$TEMP$line1"},
+                {"$JXE$line1.jxt", "$JXE$line1"},
                 {"$sort$line1", "$sort$line1"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.chosen);
