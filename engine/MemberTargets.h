@@ -17,8 +17,8 @@
 // | JXAdd, the entry control, scripts' WriteOutputFile | a field's OUTPUT value file | RefuseValueFileTarget
 //   (liveserver/ValueFile.h: RefuseWriteTarget reading as a value file); written beside and put in place |
 // | every adder | the counter `<name>.jxn` | RefuseMemberReachingElsewhere |
-// | exports (JXUtilities) | DATABASE= text file, workbook, database, application | RefuseWriteTarget,
-//   MemberNames::Reserved; an application also RefuseSourceAsTarget and, made, RefuseTemporarySetName |
+// | exports (JXUtilities) | DATABASE= text file, workbook, database, application | RefuseWriteTarget;
+//   an application RefuseSourceAsTarget and, made, RefuseTemporarySetName |
 // | the move (JXUtilities) | the archive | RefuseTemporarySetName |
 // | the utilities' procedure files (.EXP, .ORG, .MOV) | the procedure's name | RefuseOutputFile |
 // | the viewer: reports, CSV, pictures of the screen, statistics report | the name chosen | RefuseOutputFile
@@ -75,25 +75,21 @@ std::string StoredFileOfTheSystem(const std::string& path);
 using ReadsAsKind = bool (*)(std::string_view head, bool whole);
 inline constexpr size_t kKindSampleBytes = 4096;
 
-// How a writer takes a file named as a member of an application (".jxd", ...) whose template lies
-// elsewhere: an existing one as one (Refused: what a killed rename or a moved template leaves holds
-// that application's records, whatever they read as), a new one too (Reserved: an export, whose
-// database, workbook or text file would pass for one).
-enum class MemberNames { Refused, Reserved };
-
 // Raises (error 75, naming `key` and the file, nothing opened for writing) unless `path` may be
 // written as a file of the kind `readsAs` tells: it is new or a regular file that reads as that kind
 // (`readsAs` null: of any kind), it is none of an application's files (by name, as any member of
-// `ownBase`'s set by the file reached, a file of an application's temporary set, or an existing file
-// named as a member, as `memberNames` says), no stored file of the system, and no file with other
-// names (hard links), which may be any of these under another name. An empty path is no file and
-// passes.
+// `ownBase`'s set by the file reached, a file of an application's temporary set), no file named as a
+// member of an application (".jxd", ...) wherever its template lies, new or existing (what a killed
+// rename or a moved template leaves holds that application's records, whatever they read as, and a
+// file a writer made under such a name would pass for one), no stored file of the system, and no
+// file with other names (hard links), which may be any of these under another name. An empty path is
+// no file and passes.
 void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKind readsAs,
-                       const std::string& ownBase = "", MemberNames memberNames = MemberNames::Refused);
+                       const std::string& ownBase = "");
 
 // The same for a file a user or a script names for a program's output of any content (a log, a
-// page, a picture, a report): new or regular, none of an application's files (a new one named as
-// a member included) nor of the system's, and of one name.
+// page, a picture, a report): new or regular, none of an application's files nor of the system's,
+// and of one name.
 void RefuseOutputFile(std::string_view key, const std::string& path);
 
 // The same for the transaction file of the application at `ownBase`.

@@ -198,16 +198,14 @@ TEST_F(JXAddMemberTargetTest, AFifoReadAsInputOrIncludedNeverHoldsTheRun) {
     EXPECT_EQ(r.status, jxadd::kAdded) << r.output;
 }
 
-// Files that are no member of a set keep working: a plain file, a member's extension with no
-// template beside it, a member's name with an extension after it.
+// Files that are no member of a set keep working: a plain file, a member's name with an extension
+// after it.
 TEST_F(JXAddMemberTargetTest, AnyOtherFileIsWritten) {
     struct Row {
         const char* logFile;
         const char* output;
     };
-    const Row rows[] = {{"line1.log", "out.txt"},
-                        {"../victim/lone.jxd", "../victim/lone.jxi"},
-                        {"line1.jxd.log", "other.jxt.txt"}};
+    const Row rows[] = {{"line1.log", "out.txt"}, {"line1.jxd.log", "other.jxt.txt"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.logFile) + ", " + row.output);
         std::string text = template_;
@@ -226,7 +224,7 @@ TEST_F(JXAddMemberTargetTest, AnyOtherFileIsWritten) {
     JXaccess a;
     a.setOpenMode(jxaccess::FileReadOnly);
     a.OpenFile(vb::Variant(Path("app/line1")));
-    EXPECT_EQ(a.RecordCount(), 1 + 3);
+    EXPECT_EQ(a.RecordCount(), 1 + 2);
     a.CloseFile();
 }
 
@@ -239,6 +237,9 @@ TEST_F(JXAddMemberTargetTest, ALogFileOntoADataFileLeftWithoutItsTemplateIsRefus
     ExpectRefused("LOGFILE", "../victim/Lone.jxd");
     Name("LOGFILE", "../victim/Lone.jxd");
     EXPECT_NE(Run().output.find("Error 75"), std::string::npos);
+    // A new file named so would pass for one: no transaction or value file takes such a name.
+    for (const char* key : {"LOGFILE", "OUTPUT"}) ExpectRefused(key, "../victim/New.jxd");
+    EXPECT_FALSE(std::filesystem::exists(temp / "victim/New.jxd"));
 }
 
 // A field's output value that cannot be written (its folder missing, a full disk): the record is

@@ -48,13 +48,11 @@ const std::vector<Writer>& Writers() {
          [](const std::string& path, const std::string& own) { jxcom::RefuseValueFileTarget(path, own); }},
         {"exports: DATABASE=",
          [](const std::string& path, const std::string& own) {
-             jxaccess::RefuseWriteTarget(jxaccess::kExportTargetKey, path, nullptr, own,
-                                         jxaccess::MemberNames::Reserved);
+             jxaccess::RefuseWriteTarget(jxaccess::kExportTargetKey, path, nullptr, own);
          }},
         {"exports appending transaction lines: DATABASE=",
          [](const std::string& path, const std::string& own) {
-             jxaccess::RefuseWriteTarget(jxaccess::kExportTargetKey, path, jxaccess::IsTransactionText, own,
-                                         jxaccess::MemberNames::Reserved);
+             jxaccess::RefuseWriteTarget(jxaccess::kExportTargetKey, path, jxaccess::IsTransactionText, own);
          }},
         {"the utilities' procedure files", OutputFileRule("Procedure file")},
         {"the viewer's reports, CSV and pictures", OutputFileRule("Output file")},
@@ -116,12 +114,14 @@ TEST_F(OutputWritersTest, NoWriterTakesAMemberALinkToOneTheStoreAFifoOrAFolder) 
 }
 
 // A file named as a member of an application whose template is not beside it (a killed rename, a
-// moved template) still holds that application's records, whatever they read as.
-TEST_F(OutputWritersTest, AnExistingFileNamedAsAMemberIsNoTargetWhateverItHolds) {
+// moved template) still holds that application's records, whatever they read as; a new one a
+// writer made would pass for one.
+TEST_F(OutputWritersTest, AFileNamedAsAMemberIsNoTargetNewOrExistingWhateverItHolds) {
     temp.Write("victim/Lone.jxd", "\"2024-01-01\",\"08:00:00\",\"Lone\",\"A\"\r\n");
     for (const Writer& writer : Writers()) {
         SCOPED_TRACE(writer.name);
-        EXPECT_THROW(writer.rule(Path("victim/Lone.jxd"), Path("app/Line1")), vb::Error);
+        for (const char* name : {"victim/Lone.jxd", "victim/New.jxd", "victim/New.V3"})
+            EXPECT_THROW(writer.rule(Path(name), Path("app/Line1")), vb::Error) << name;
     }
 }
 
