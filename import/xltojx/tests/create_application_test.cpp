@@ -214,4 +214,26 @@ TEST_F(Creating, NoApplicationIsSavedUnderTheNameOfAnotherOnesTemporarySet) {
     EXPECT_EQ(MadeTags(), (std::map<std::string, int>{{"a", 2}}));
 }
 
+// An application of its own under the name of this importer's temporary set of "made" ("$JXE$made",
+// made before such names were refused, or by hand): a save onto "made" is refused naming it, and
+// neither application changes.
+TEST_F(Creating, ASaveOntoTheApplicationKeepsAnApplicationUnderItsSetsName) {
+    LoadTagged(importer, 2, "a");
+    importer.CreateApplication(path);
+    for (const char* extension : {".jxt", ".jxd", ".jxi"})
+        std::filesystem::copy_file(folder / ("made" + std::string(extension)),
+                                   folder / ("$JXE$made" + std::string(extension)));
+    const auto before = jxtest::FilesBelow(folder.path());
+    LoadTagged(importer, 3, "b");
+    try {
+        importer.CreateApplication(path);
+        ADD_FAILURE() << "saved";
+    } catch (const vb::Error& e) {
+        EXPECT_NE(e.Description().find((folder / "$JXE$made").string() + " is an application of its own"),
+                  std::string::npos)
+            << e.Description();
+    }
+    EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(folder.path())), std::vector<std::string>{});
+}
+
 }  // namespace
