@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/JXaccess.h"
+#include "engine/Leftovers.h"
 #include "engine/TextConventions.h"
 #include "engine/Views.h"
 #include "platform/fs/File.h"
@@ -139,6 +140,8 @@ void DeleteMembers(const std::string& base, MemberScope scope, IfNotDeleted fail
             if (failure == IfNotDeleted::Raises) throw;
         }
     }
+    // A temporary set removed whole takes its mark with it.
+    EndTemporarySet(base);
 }
 
 }  // namespace jxaccess

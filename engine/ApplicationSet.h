@@ -82,7 +82,7 @@ enum class IfNotDeleted {
     Raises,  // the first file that cannot be deleted raises (vb::Error), the rest stays
 };
 // Deletes what exists of the set at `base` in `scope`. Only for sets a program writes itself
-// (temporary, staged and newly created sets).
+// (temporary, staged and newly created sets); a temporary set's mark (Leftovers.h) goes with it.
 void DeleteMembers(const std::string& base, MemberScope scope, IfNotDeleted failure = IfNotDeleted::Stays);
 
 }  // namespace jxaccess

@@ -1,5 +1,7 @@
 #include "engine/Leftovers.h"
 
+#include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "engine/ApplicationSet.h"
@@ -35,6 +37,24 @@ bool IsReplacementOf(const std::string& name, const std::string& stem) {
     return name.starts_with(prefix) && files::StartsWithIgnoreCase(name.substr(prefix.size()), stem + ".");
 }
 
+constexpr std::string_view kMarkText = "JXTEMPORARYSET\r\n";
+
+std::string MarkOf(const std::string& set) {
+    return set + std::string(kTemporarySetMarkExtension);
+}
+
+// True when the set's mark is there and is one: a user's file of that name is none.
+bool IsMarked(const std::string& set) {
+    const std::string mark = MarkOf(set);
+    try {
+        return files::exists(mark) && !files::isFolder(mark) &&
+               files::fileSize(mark) == static_cast<int64_t>(kMarkText.size()) &&
+               files::ReadAllBytes(mark) == kMarkText;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool HeldOpen(const std::string& set, const files::OpenFiles& open) {
     for (const std::string& path : ExistingMembers(set, MemberScope::RecordFiles))
         if (open.Holds(path)) return true;
@@ -42,6 +62,29 @@ bool HeldOpen(const std::string& set, const files::OpenFiles& open) {
 }
 
 }  // namespace
+
+std::string TemporarySetOwnerOfName(const std::string& base) {
+    const std::string name = files::FileNameOf(base);
+    std::string owner;
+    const auto take = [&](const char* prefix) {
+        const std::string rest = name.substr(std::min(name.size(), std::strlen(prefix)));
+        if (files::StartsWithIgnoreCase(name, prefix) && !rest.empty() &&
+            (owner.empty() || rest.size() < owner.size()))
+            owner = rest;
+    };
+    for (const char* prefix : kSetPrefixes) take(prefix);
+    for (const char* prefix : kEditorSetPrefixes) take(prefix);
+    return owner;
+}
+
+void RefuseTemporarySetName(const std::string& base, const std::string& source) {
+    const std::string owner = TemporarySetOwnerOfName(base);
+    if (owner.empty()) return;
+    throw vb::Error(vb::err::PathFileAccessError, source,
+                    "The name " + files::FileNameOf(base) +
+                        " is that of a temporary set of the application " + owner +
+                        " and no name for an application: nothing is written to it");
+}
 
 std::string TemporarySetOf(const std::string& base, const char* prefix) {
     return files::FolderOf(base) + prefix + files::FileNameOf(base);
@@ -58,8 +101,28 @@ std::string FreeTemporarySet(const std::string& base, const char* prefix) {
     const std::string set = TemporarySetOf(base, prefix);
     if (!ExistingMembers(set, MemberScope::RecordFiles).empty())
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
-                        set + ": files of an earlier run are still there and in use");
+                        IsMarked(set)
+                            ? set + ": files of an earlier run are still there and in use"
+                            : set + " is an application of its own under the name of a temporary set of " +
+                                  base + ": nothing is written over it");
+    // Put in place whole: a run that ends while it writes the mark leaves only a replacement, which
+    // the next holder removes with the rest.
+    files::replaceFile(MarkOf(set), kMarkText, kErrorSource);
     return set;
+}
+
+void EndTemporarySet(const std::string& set) {
+    try {
+        if (IsMarked(set) && ExistingMembers(set, MemberScope::RecordFiles).empty())
+            files::deleteFile(MarkOf(set), kErrorSource);
+    } catch (const std::exception& e) {
+        // A mark left alone goes with the next holder of the lock.
+        Trace("RewriteLocks", std::string("The mark of a temporary set stays: ") + e.what());
+    }
+}
+
+void EndTemporarySets(const std::string& base) {
+    for (const char* prefix : kSetPrefixes) EndTemporarySet(TemporarySetOf(base, prefix));
 }
 
 void RemoveLeftTemporarySets(const std::string& base) {
@@ -78,16 +141,20 @@ void RemoveLeftTemporarySets(const std::string& base) {
             for (const std::string& stem : replacedStems)
                 if (IsReplacementOf(entry, stem)) replacements.push_back(entry);
             for (const std::string& stem : setStems)
-                if (IsRecordFileOf(entry, stem)) sets.insert(stem);
+                if (IsRecordFileOf(entry, stem) ||
+                    files::EqualsIgnoreCase(entry, stem + std::string(kTemporarySetMarkExtension)))
+                    sets.insert(stem);
         }
         if (sets.empty() && replacements.empty()) return;
         if (ExchangePending(base)) return;
         const files::OpenFiles open(files::Holders::OtherProcesses);
         for (const std::string& stem : sets) {
             const std::string set = folder + stem;
-            if (HeldOpen(set, open)) continue;
+            // Only a run's own set: one without its mark is an application of its own.
+            if (!IsMarked(set) || HeldOpen(set, open)) continue;
             Trace("RewriteLocks", "Removing the temporary set an earlier run left: " + set);
             DeleteMembers(set, MemberScope::RecordFiles);
+            EndTemporarySet(set);
         }
         const std::string nativeFolder = files::resolve(folder.empty() ? std::string(".") : folder);
         for (const std::string& entry : replacements)

@@ -122,7 +122,7 @@ std::string StoredFileOfTheSystem(const std::string& path) {
 }
 
 void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKind readsAs,
-                       const std::string& ownBase, MemberNames memberNames) {
+                       const std::string& ownBase) {
     if (path.empty()) return;
     const files::FileKind kind = files::KindReached(path);
     if (kind != files::FileKind::Regular && kind != files::FileKind::Missing)
@@ -134,12 +134,9 @@ void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKin
     std::string owner = TemporarySetOwner(path);
     if (owner.empty()) owner = TemporarySetOwner(real);
     if (!owner.empty()) Refuse(key, path, "a file of a temporary set of the application " + owner);
-    // An existing file named as a member is taken for one, wherever its template lies, unless the
-    // writer knows its own files by what they hold; a writer that would make one pass for a member
-    // takes no such name at all.
-    const bool memberName = !ExtensionOfMember(path).empty() || !ExtensionOfMember(real).empty();
-    if (memberName && (memberNames == MemberNames::Reserved ||
-                       (memberNames == MemberNames::Refused && files::exists(path))))
+    // An existing file named as a member is taken for one, wherever its template lies, and a new one
+    // would pass for one.
+    if (!ExtensionOfMember(path).empty() || !ExtensionOfMember(real).empty())
         Refuse(key, path, "a file named as a file of an application");
     if (const std::string stored = StoredFileOfTheSystem(path); !stored.empty()) Refuse(key, path, stored);
     // A file of several names may be an application's file under another name anywhere on the disk:
@@ -150,7 +147,7 @@ void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKin
 }
 
 void RefuseOutputFile(std::string_view key, const std::string& path) {
-    RefuseWriteTarget(key, path, nullptr, "", MemberNames::Reserved);
+    RefuseWriteTarget(key, path, nullptr);
 }
 
 void RefuseUnlinkedOutputFile(std::string_view key, const std::string& path) {
@@ -159,8 +156,7 @@ void RefuseUnlinkedOutputFile(std::string_view key, const std::string& path) {
 }
 
 void RefuseTransactionFileTarget(const std::string& path, const std::string& ownBase) {
-    // Transaction lines are told from every file of an application by what they hold.
-    RefuseWriteTarget(kTransactionFileKey, path, IsTransactionText, ownBase, MemberNames::KnownByContent);
+    RefuseWriteTarget(kTransactionFileKey, path, IsTransactionText, ownBase);
 }
 
 void RefuseMemberReachingElsewhere(const std::string& memberPath, const std::string& base,

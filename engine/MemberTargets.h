@@ -5,6 +5,47 @@
 // fixed-length files, past its write lock. Every writer of these files asks here first, and decides
 // by the file the name reaches (links followed, hard links and other letter cases seen through),
 // never by its spelling alone.
+//
+// Every program's writer of a file named by a user, a script, a procedure, a template or a settings
+// file, and the rule it takes before anything is opened for writing (a new writer adds its row; the
+// table test import/tests/output_writers_test.cpp holds one row for each; "(to take)" marks a writer
+// being brought to its rule now):
+//
+// | writer | file | rule |
+// |---|---|---|
+// | JXAdd, the entry control, a script's add | LOGFILE, the transaction file | RefuseTransactionFileTarget |
+// | JXAdd, the entry control, scripts' WriteOutputFile | a field's OUTPUT value file | RefuseValueFileTarget
+//   (liveserver/ValueFile.h: RefuseWriteTarget reading as a value file); written beside and put in place |
+// | every adder | the counter `<name>.jxn` | RefuseMemberReachingElsewhere |
+// | exports (JXUtilities) | DATABASE= text file, workbook, database, application | RefuseWriteTarget;
+//   an application RefuseSourceAsTarget and, made, RefuseTemporarySetName |
+// | the move (JXUtilities) | the archive | RefuseTemporarySetName |
+// | the utilities' procedure files (.EXP, .ORG, .MOV) | the procedure's name | RefuseOutputFile |
+// | the viewer: reports, CSV, pictures of the screen, statistics report | the name chosen | RefuseOutputFile
+//   (viewer/shell/OutputFile.h), written beside and put in place |
+// | the viewer's print (`--print=`) | the PDF | RefuseOutputFile, written beside and put in place (to
+//   take) |
+// | the report control's CSV | the name chosen | RefuseOutputFile |
+// | the scheduler's log (LogFilePath) | the log | RefuseOutputFile in the options dialog and at each
+//   append (to take) |
+// | the merge (jxMerge) | the target application | RefuseSourceAsTarget, RefuseTemporarySetName (to
+//   take) |
+// | the merge (jxMerge) | the merge file `.mrg` | RefuseOutputFile (takes none yet) |
+// | the popup editor's Export To Excel | the workbook | RefuseOutputFile, put in place by a rename (to
+//   take) |
+// | the capture program (JXRS232S) | the settings file, and its sample files `<Field>.<n>` (to take) |
+//   RefuseOutputFile |
+// | the importer (JXXLTOJX) | the application saved (Save As, Save then Go To) |
+//   RefuseTemporarySetName (MakeApplication) |
+// | the application editor (jxAppl) | Save As, the save-failure form's Save As | RefuseTemporarySetName |
+// | a view saved as an application (JXselect) | the new application | RefuseTemporarySetName
+//   (MakeApplication) |
+// | the sync (PocketJXSync) | its activity log (LogFilePath of its settings) | RefuseOutputFile (takes
+//   none yet); the device's record lists (.REC, .OUT) are only read |
+// | scripts (JXtool) | log files (Misc's log), HTML pages and web archives | RefuseOutputFile |
+// | the keyword text library (jxText) | keyword files | RefuseOutputFile |
+// | JXVersion | the version report | RefuseOutputFile |
+// | JXFilePack | the package | RefuseOutputFile |
 #include <string>
 #include <string_view>
 
@@ -34,25 +75,21 @@ std::string StoredFileOfTheSystem(const std::string& path);
 using ReadsAsKind = bool (*)(std::string_view head, bool whole);
 inline constexpr size_t kKindSampleBytes = 4096;
 
-// How a writer takes a file named as a member of an application (".jxd", ...) whose template lies
-// elsewhere: an existing one as one (Refused: a writer that cannot tell by what the file holds), a
-// new one too (Reserved: an export, whose database, workbook or text file would pass for one), or by
-// what it holds (transaction lines).
-enum class MemberNames { Refused, Reserved, KnownByContent };
-
 // Raises (error 75, naming `key` and the file, nothing opened for writing) unless `path` may be
 // written as a file of the kind `readsAs` tells: it is new or a regular file that reads as that kind
 // (`readsAs` null: of any kind), it is none of an application's files (by name, as any member of
-// `ownBase`'s set by the file reached, a file of an application's temporary set, or an existing file
-// named as a member, as `memberNames` says), no stored file of the system, and no file with other
-// names (hard links), which may be any of these under another name. An empty path is no file and
-// passes.
+// `ownBase`'s set by the file reached, a file of an application's temporary set), no file named as a
+// member of an application (".jxd", ...) wherever its template lies, new or existing (what a killed
+// rename or a moved template leaves holds that application's records, whatever they read as, and a
+// file a writer made under such a name would pass for one), no stored file of the system, and no
+// file with other names (hard links), which may be any of these under another name. An empty path is
+// no file and passes.
 void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKind readsAs,
-                       const std::string& ownBase = "", MemberNames memberNames = MemberNames::Refused);
+                       const std::string& ownBase = "");
 
 // The same for a file a user or a script names for a program's output of any content (a log, a
-// page, a picture, a report): new or regular, none of an application's files (a new one named as
-// a member included) nor of the system's, and of one name.
+// page, a picture, a report): new or regular, none of an application's files nor of the system's,
+// and of one name.
 void RefuseOutputFile(std::string_view key, const std::string& path);
 
 // The same for a file a program empties or appends to by its name alone (a log, the empty sample

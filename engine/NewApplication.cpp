@@ -10,6 +10,7 @@ namespace jxaccess {
 
 void MakeApplication(const std::string& base, const char* prefix, const std::string& source,
                      const std::function<void(const std::string& stagedBase)>& write) {
+    RefuseTemporarySetName(base, source);
     RewriteLocks locks;
     locks.Hold(base);
     if (!locks.Holds(base))

@@ -10,8 +10,10 @@
 
 namespace jxaccess {
 
-// `write` makes the whole application at the base it is given. A failure, of `write` or of the
-// exchange, leaves the application that was there as it was and raises (as vb::Error from `source`).
+// A name of a temporary set of another application is refused (RefuseTemporarySetName) before
+// anything is looked at. `write` makes the whole application at the base it is given. A failure, of `write`
+// or of the exchange, leaves the application that was there as it was and raises (as vb::Error from
+// `source`).
 void MakeApplication(const std::string& base, const char* prefix, const std::string& source,
                      const std::function<void(const std::string& stagedBase)>& write);
 

@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/vb/Error.h"
 
 namespace jxaccess {
 namespace {
@@ -135,8 +137,15 @@ void WritePendingAdd(std::string_view path, const PendingAdd& note) {
     lines.emplace_back(kNoteEnd);
     // As spelled: a user's file whose name differs in letter case stays as it is.
     files::File file = files::File::OpenAsSpelled(path, files::OpenMode::CreateTruncate);
-    file.WriteAt(0, files::JoinLines(lines) + (note.lines.empty() ? "" : LinesText(note.lines)));
-    file.Close();
+    try {
+        file.WriteAt(0, files::JoinLines(lines) + (note.lines.empty() ? "" : LinesText(note.lines)));
+        file.Close();
+    } catch (const vb::Error& e) {
+        // Nothing was written under the note yet: a note cut short (a full disk) goes, and the
+        // failure names it.
+        (void)std::remove(std::string(path).c_str());
+        throw vb::Error(e.Number(), e.Source(), e.Description() + ": " + std::string(path));
+    }
 }
 
 void NotePendingLines(std::string_view path, const std::vector<std::string>& lines) {

@@ -319,6 +319,8 @@ void RewriteLocks::ReleaseAll() {
         }
         names_.pop_back();
     }
+    // The marks of the temporary sets this holder's runs wrote and are done with, under their locks.
+    for (auto held = held_.rbegin(); held != held_.rend(); ++held) EndTemporarySets((*held)->base);
     LetGoFrom(0);
 }
 

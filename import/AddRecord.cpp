@@ -51,6 +51,14 @@ void ReportFailure(const std::string& application, const std::string& reason) {
     std::cerr << kProgramName << ": " << application << ": " << reason << std::endl;
 }
 
+// A record that went in while a file it writes beside it did not: said as a failure, never taken for
+// a whole add. `what` is the part of the record the file lacks.
+void ReportAddedWithout(const std::string& application, const std::string& step, const std::string& what,
+                        const std::string& path) {
+    ReportFailure(application,
+                  step + ": the record was added, but its " + what + " could not be written to " + path);
+}
+
 // A failed step ends the run with a failure status, so nothing after it writes as if it had
 // succeeded.
 int Fail(const std::string& application, const std::string& step, const std::exception& e) {
@@ -143,21 +151,20 @@ public:
             file_->CommitRecordAdd({});
             return kAdded;
         }
-        std::vector<std::string> lines;
+        std::vector<std::string> lines, unwritten;
         try {
-            WriteOutputs();
+            unwritten = WriteOutputs();
             lines = TransactionLines();
         } catch (const std::exception& e) {
             return Abandon("WriteTransaction", e);
         }
-        // The record stays; a line lost is said as a failure, never taken for a whole add.
-        if (!file_->CommitRecordAdd(lines)) {
-            ReportFailure(application_,
-                          "WriteTransaction: the record was added, but its transaction line could "
-                          "not be written to " +
-                              TransactionPath());
-            return kFailed;
-        }
+        // The record stays; a line or a value lost is said as a failure.
+        const bool committed = file_->CommitRecordAdd(lines);
+        if (!committed)
+            ReportAddedWithout(application_, "WriteTransaction", "transaction line", TransactionPath());
+        for (const std::string& output : unwritten)
+            ReportAddedWithout(application_, "WriteOutputFile", "output value", output);
+        if (!committed || !unwritten.empty()) return kFailed;
         Hook("JXADD_AfterUpdate");
         return kAdded;
     }
@@ -219,16 +226,21 @@ private:
         for (int32_t i = 1; i <= fields->Count(); ++i) RefuseMemberOutput(*fields->Item(i));
     }
 
-    void WriteOutputs() {
+    // The outputs that could not be written.
+    std::vector<std::string> WriteOutputs() {
         RefuseMemberOutputs();
+        std::vector<std::string> unwritten;
         auto fields = file_->Fields();
         for (int32_t i = 1; i <= fields->Count(); ++i) {
             auto field = fields->Item(i);
             if (field->OutputFile().empty()) continue;
             server_->setSilent(true);
             std::string v = Text(file_->Value(i));
-            if (!v.empty()) server_->WriteOutputFile(field->OutputFile(), v);
+            if (v.empty()) continue;
+            server_->WriteOutputFile(field->OutputFile(), v);
+            if (!server_->Success()) unwritten.push_back(field->OutputFile());
         }
+        return unwritten;
     }
 
     std::string TransactionPath() const {

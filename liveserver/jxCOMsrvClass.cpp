@@ -432,14 +432,16 @@ void jxCOMsrvClass::PutIO(const std::string& Filename, const std::string& Value)
     }
     AttemptLoop(Filename, false, [&](std::string&) {
         try {
+            // The record over the file's start, what follows it kept; written beside and put in
+            // place whole, so that a write that fails (a full disk) leaves the value there before
+            // and a new file is made only with its record.
+            std::string bytes = BuildValueRecord(Value, vb::Now());
             if (!files::exists(Filename)) {
                 Trace("PutIO", kCreateFile);
-                files::File::Open(Filename, files::OpenMode::CreateTruncate).Close();
+            } else if (const std::string old = files::ReadAllBytes(Filename); old.size() > bytes.size()) {
+                bytes += old.substr(bytes.size());
             }
-            files::File file = files::File::Open(Filename, files::OpenMode::ReadWrite);
-            double now = vb::Now();
-            file.WriteAt(0, BuildValueRecord(Value, now));
-            file.Close();
+            files::replaceFile(Filename, bytes);
         } catch (const std::exception&) {
             return false;  // no message: the window shows the path alone
         }

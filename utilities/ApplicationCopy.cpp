@@ -53,13 +53,17 @@ bool TemporaryHeld(const std::string& source) {
     return false;
 }
 
+TemporarySet::TemporarySet(const std::string& source)
+    : base_(jxaccess::FreeTemporarySet(source, jxaccess::kRewrittenSetPrefix)) {}
+
 void TemporarySet::Discard() {
     if (base_.empty()) return;
     try {
-        jxaccess::DeleteMembers(base_, jxaccess::MemberScope::RecordFiles);
+        if (!handedOver_) jxaccess::DeleteMembers(base_, jxaccess::MemberScope::RecordFiles);
     } catch (const std::exception&) {
         // What stays goes with the next holder of the source's lock.
     }
+    jxaccess::EndTemporarySet(base_);
     base_.clear();
 }
 

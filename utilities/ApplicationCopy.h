@@ -42,19 +42,22 @@ bool TemporaryHeld(const std::string& source);
 // The temporary set of a rewrite while the run writes it: it goes when the run ends before its
 // exchange, by an error (a full disk) or a refusal, before the run reports why; once the exchange
 // begins it is the exchange's, put in place or left whole when the exchange is undone.
+// The set is marked as the run's before it is written (jxaccess::FreeTemporarySet): files under its
+// name that are no run's (an application of its own) refuse the run and are never touched.
 class TemporarySet {
 public:
-    explicit TemporarySet(std::string base) : base_(std::move(base)) {}
+    explicit TemporarySet(const std::string& source);
     ~TemporarySet() { Discard(); }
     TemporarySet(const TemporarySet&) = delete;
     TemporarySet& operator=(const TemporarySet&) = delete;
-    // Its files go now.
+    // Its files go now, unless handed over; its mark goes once no file of it is left.
     void Discard();
-    // The exchange begins.
-    void HandOver() { base_.clear(); }
+    // The exchange begins: its files are the exchange's.
+    void HandOver() { handedOver_ = true; }
 
 private:
     std::string base_;
+    bool handedOver_ = false;
 };
 
 // The write lock of the source of a rewrite, held from before its records are read until the

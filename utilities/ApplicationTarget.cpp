@@ -40,6 +40,7 @@ public:
         // "Create New" builds the application under a name of its own and puts it in place on
         // Close, so that a run that fails leaves the old one as it was.
         if (job.action != 1 || !existing) {
+            jxaccess::RefuseTemporarySetName(base_, kSource);
             staged_ = StagedBaseBeside(base_);
             CreateJXT(staged_, source);
             stagedTarget_.setOpenMode(jxaccess::FileUpdate);
@@ -52,9 +53,6 @@ public:
         const int32_t last = target_->RecordCount();
         target_->GetRecord(vb::Variant(last));
         target_->SetupReCalc(last);
-        // Appended to an existing application, the run is noted: a run that does not reach its
-        // close, however it ends, is taken back, by the engine or by the next writer.
-        if (staged_.empty()) target_->BeginNotedRun();
     }
     ~ApplicationTarget() override {
         if (staged_.empty()) return;
@@ -67,6 +65,13 @@ public:
     }
     void Write() override {
         try {
+            // Appended to an existing application, the run is noted from its first record: a run
+            // that does not reach its close, however it ends, is taken back, by the engine or by
+            // the next writer; a run with nothing to write writes nothing.
+            if (staged_.empty() && !noted_) {
+                target_->BeginNotedRun();
+                noted_ = true;
+            }
             target_->InitRecord();
             const int32_t columns = repository_->Fields()->Count();
             for (int32_t c = 1; c <= columns; ++c) PutColumn(c);
@@ -134,6 +139,7 @@ private:
     jxaccess::JXaccess* target_ = nullptr;  // the staged set, or the existing application held
     std::string base_, staged_;
     int32_t written_ = 0;
+    bool noted_ = false;
     mutable int32_t dropped_ = 0;
     bool failed_ = false;
 };

@@ -72,8 +72,7 @@ void RefuseTargetFile(int32_t type, const ExportJob& job, const std::string& sou
     }
     const bool appendsLines = type == kTargetTransactions && job.action == 1;
     jxaccess::RefuseWriteTarget(jxaccess::kExportTargetKey, job.database,
-                                appendsLines ? jxaccess::IsTransactionText : nullptr, sourceBase,
-                                jxaccess::MemberNames::Reserved);
+                                appendsLines ? jxaccess::IsTransactionText : nullptr, sourceBase);
 }
 
 std::unique_ptr<ExportTarget> OpenTarget(int32_t type, const ExportJob& job,

@@ -85,6 +85,13 @@ void MoveClass::Execute() {
     const jxaccess::WaitBound wait;
     repository_ = std::make_shared<jxrep::JxRepository>();
     if (SameApplication(Archive, Template)) return Refuse(kSameArchive);
+    // The archive is made under that name or appended to: no name of another application's
+    // temporary set, which that one's rewrites remove.
+    try {
+        jxaccess::RefuseTemporarySetName(ArchiveBaseOf(Archive), kProgramName);
+    } catch (const vb::Error& refused) {
+        return Refuse(refused.Description());
+    }
     for (;;) {
         std::string source;
         const FileHolders met = MoveOnce(source);
@@ -192,7 +199,7 @@ FileHolders MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXac
         recordsKept_ = sourceCount_;
         ui::MsgBox(warning, ui::vbExclamation, kProgramName);
     };
-    TemporarySet written(TemporaryBaseOf(source));
+    TemporarySet written(source);
     try {
         jxaccess::JXaccess from;
         OpenForCopy(from, source);
@@ -200,8 +207,7 @@ FileHolders MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXac
         const auto kept = CreateTemporary(from);
         kept->SetupReCalc(kept->RecordCount());
         if (created) {
-            stagedArchive = staging;
-            jxaccess::DeleteMembers(stagedArchive, jxaccess::MemberScope::RecordFiles);
+            stagedArchive = jxaccess::FreeTemporarySet(archiveBase, jxaccess::kStagedArchivePrefix);
             archive.setOpenMode(jxaccess::FileCreate);
             archive.CopyTemplate(from);
             archive.OpenFile(vb::Variant(stagedArchive));

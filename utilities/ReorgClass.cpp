@@ -69,7 +69,7 @@ FileHolders ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
     std::unique_ptr<ui::ProgressShown> progress;
     std::string temporary;
     const SourceStamp copied = StampOf(source);
-    TemporarySet written(TemporaryBaseOf(source));
+    TemporarySet written(source);
     {
         const auto temporaryApplication = CreateTemporary(from);
         jxaccess::JXaccess& to = *temporaryApplication;

@@ -47,6 +47,7 @@ protected:
     std::string Base(const std::string& name = "line") const { return Path("app/" + name); }
     // The merged set a writer makes under the lock it holds: the application and one record more.
     void MakeMergedSet(const std::string& set) const {
+        ASSERT_EQ(FreeTemporarySet(Base(), kMergedSetPrefix), set);
         for (const char* extension : {".jxt", ".jxd", ".jxi"})
             files::copyFile(Base() + extension, set + extension);
         JXaccess merged;
@@ -87,11 +88,13 @@ TEST_F(LeftoversTest, TheNextHolderOfTheLockRemovesWhatEarlierRunsLeft) {
     struct Case {
         const char* name;
         const char* application;
+        std::vector<const char*> marked;                  // the sets a run marked as its own
         std::vector<std::pair<const char*, bool>> files;  // a file, and whether it goes
     };
     const Case cases[] = {
         {"existing application",
          "line",
+         {kRewrittenSetPrefix, kStagedArchivePrefix, kMergedSetPrefix, kExportedSetPrefix},
          {{"$TEMP$line.jxt", true},
           {"$TEMP$line.jxd", true},
           {"$TEMP$line.jxi", true},
@@ -114,15 +117,28 @@ TEST_F(LeftoversTest, TheNextHolderOfTheLockRemovesWhatEarlierRunsLeft) {
           {"line.mrg", false}}},
         {"application not made yet",
          "new",
+         {kExportedSetPrefix, kStagedArchivePrefix},
          {{"$JXE$new.jxt", true},
           {"$JXE$new.jxd", true},
           {"$ARCHIVE$new.jxt", true},
           {".jx-replace-new.jxt-AbC123", true},
           {"$new.jxt", false},
           {"$TEMP$line.jxt", false}}},
+        // Made under those names before they were refused, or by hand: no run's sets.
+        {"applications of their own under the names of temporary sets",
+         "line",
+         {},
+         {{"$TEMP$line.jxt", false},
+          {"$TEMP$line.jxd", false},
+          {"$TEMP$line.jxi", false},
+          {"$JXE$line.jxt", false},
+          {"$JXE$line.jxd", false},
+          {"$JXM$LINE.JXD", false},
+          {".jx-replace-line.jxt-AbC123", true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        for (const char* prefix : c.marked) FreeTemporarySet(Base(c.application), prefix);
         for (const auto& [file, goes] : c.files) temp.Write(std::string("app/") + file, "left");
         const Files before = Folder();
         RewriteLocks locks;
@@ -131,6 +147,9 @@ TEST_F(LeftoversTest, TheNextHolderOfTheLockRemovesWhatEarlierRunsLeft) {
         Files expected = before;
         for (const auto& [file, goes] : c.files)
             if (goes) expected.erase(file);
+        for (const char* prefix : c.marked)
+            expected.erase(files::FileNameOf(TemporarySetOf(Base(c.application), prefix)) +
+                           std::string(kTemporarySetMarkExtension));
         // The lock made for a missing application lies beside it while it is held.
         Files found = Folder();
         found.erase(std::string(c.application) + ".jxk");
@@ -143,6 +162,7 @@ TEST_F(LeftoversTest, TheNextHolderOfTheLockRemovesWhatEarlierRunsLeft) {
 // A set another program holds open (a user looking at what a restored run left) stays whole, and a
 // replacement being written stays; the rest goes.
 TEST_F(LeftoversTest, WhatAnotherProgramHoldsStays) {
+    for (const char* prefix : {kRewrittenSetPrefix, kMergedSetPrefix}) FreeTemporarySet(Base(), prefix);
     for (const char* file : {"$TEMP$line.jxt", "$TEMP$line.jxd", "$JXM$line.jxt", "$JXM$line.jxd",
                              ".jx-replace-line.jxt-Held01", ".jx-replace-line.jxt-Left01"})
         temp.Write(std::string("app/") + file, "left");
@@ -155,8 +175,9 @@ TEST_F(LeftoversTest, WhatAnotherProgramHoldsStays) {
     ::close(writing);
     std::set<std::string> names;
     for (const auto& [name, bytes] : Folder()) names.insert(name);
-    EXPECT_EQ(names, (std::set<std::string>{"$TEMP$line.jxd", "$TEMP$line.jxt", ".jx-replace-line.jxt-Held01",
-                                            "line.jxd", "line.jxi", "line.jxt"}));
+    EXPECT_EQ(names,
+              (std::set<std::string>{"$TEMP$line.jxd", "$TEMP$line.jxt", "$TEMP$line.jxo",
+                                     ".jx-replace-line.jxt-Held01", "line.jxd", "line.jxi", "line.jxt"}));
 }
 
 // An exchange killed after its journal was written: its journal names the set it puts in place, so
@@ -229,6 +250,24 @@ TEST_F(LeftoversTest, ASetStillThereIsNoRunsToOverwrite) {
     temp.Write("app/$JXM$LINE.jxd", "held");
     EXPECT_EQ(ErrorOf([&] { FreeTemporarySet(Base(), kMergedSetPrefix); }), vb::err::PathFileAccessError);
     EXPECT_EQ(FreeTemporarySet(Base(), kExportedSetPrefix), Path("app/$JXE$line"));
+    // Files under a set's name that no run marked: an application of its own, said so and kept.
+    temp.Write("app/$TEMP$line.jxt", "an application's own template");
+    try {
+        FreeTemporarySet(Base(), kRewrittenSetPrefix);
+        ADD_FAILURE() << "taken";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Description(), Path("app/$TEMP$line") +
+                                       " is an application of its own under the name of a "
+                                       "temporary set of " +
+                                       Base() + ": nothing is written over it");
+    }
+    EXPECT_EQ(temp.Read("app/$TEMP$line.jxt"), "an application's own template");
+    EXPECT_FALSE(std::filesystem::exists(temp / "app/$TEMP$line.jxo"));
+    // A mark goes once its set's files are gone.
+    std::filesystem::remove(temp / "app/$JXM$LINE.jxd");
+    EndTemporarySets(Base());
+    for (const char* mark : {"$JXM$line.jxo", "$JXE$line.jxo"})
+        EXPECT_FALSE(std::filesystem::exists(temp / "app" / mark));
 }
 
 }  // namespace

@@ -160,6 +160,9 @@ TEST_F(ReachedTargetsTest, ATransactionFileIsAppendedToOnlyWhereItReachesOneOfIt
         {"../victim/Real.jxd", [] {}, true},
         {"../VICTIM/real.jxn", [] {}, true},
         {"../victim/Lone.jxd", [] {}, true},
+        // A data file left without its template whose records read as lines of text.
+        {"../victim/Lines.jxd",
+         [&] { temp.Write("victim/Lines.jxd", "\"2024-05-01\",\"08:00:00\",\"Lines\"\r\n"); }, true},
         {"$TEMP$line.jxd", [] {}, true},
         {"../victim/tbl.ypd", [] {}, true},
         {"hard.log",

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -197,16 +198,14 @@ TEST_F(JXAddMemberTargetTest, AFifoReadAsInputOrIncludedNeverHoldsTheRun) {
     EXPECT_EQ(r.status, jxadd::kAdded) << r.output;
 }
 
-// Files that are no member of a set keep working: a plain file, a member's extension with no
-// template beside it, a member's name with an extension after it.
+// Files that are no member of a set keep working: a plain file, a member's name with an extension
+// after it.
 TEST_F(JXAddMemberTargetTest, AnyOtherFileIsWritten) {
     struct Row {
         const char* logFile;
         const char* output;
     };
-    const Row rows[] = {{"line1.log", "out.txt"},
-                        {"../victim/lone.jxd", "../victim/lone.jxi"},
-                        {"line1.jxd.log", "other.jxt.txt"}};
+    const Row rows[] = {{"line1.log", "out.txt"}, {"line1.jxd.log", "other.jxt.txt"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.logFile) + ", " + row.output);
         std::string text = template_;
@@ -225,8 +224,111 @@ TEST_F(JXAddMemberTargetTest, AnyOtherFileIsWritten) {
     JXaccess a;
     a.setOpenMode(jxaccess::FileReadOnly);
     a.OpenFile(vb::Variant(Path("app/line1")));
-    EXPECT_EQ(a.RecordCount(), 1 + 3);
+    EXPECT_EQ(a.RecordCount(), 1 + 2);
     a.CloseFile();
+}
+
+// The data file of an application whose template is not beside it (what a killed rename or a moved
+// template leaves) is still that application's, whatever its records read as.
+TEST_F(JXAddMemberTargetTest, ALogFileOntoADataFileLeftWithoutItsTemplateIsRefused) {
+    // Records whose bytes read as lines of text, as a transaction file's do.
+    temp.Write("victim/Lone.jxd",
+               "\"2024-01-01\",\"08:00:00\",\"LOT 7\"\r\n\"2024-01-01\",\"09:00:00\",\"LOT 8\"\r\n");
+    ExpectRefused("LOGFILE", "../victim/Lone.jxd");
+    Name("LOGFILE", "../victim/Lone.jxd");
+    EXPECT_NE(Run().output.find("Error 75"), std::string::npos);
+    // A new file named so would pass for one: no transaction or value file takes such a name.
+    for (const char* key : {"LOGFILE", "OUTPUT"}) ExpectRefused(key, "../victim/New.jxd");
+    EXPECT_FALSE(std::filesystem::exists(temp / "victim/New.jxd"));
+}
+
+// A field's output value that cannot be written (its folder missing, a full disk): the record is
+// in and its transaction line written, the run fails saying so, and a value file there before keeps
+// its value.
+TEST_F(JXAddMemberTargetTest, AnOutputValueThatCannotBeWrittenFailsTheAddAndSaysSo) {
+    const auto records = [&] {
+        JXaccess a;
+        a.setOpenMode(jxaccess::FileReadOnly);
+        a.OpenFile(vb::Variant(Path("app/line1")));
+        const int32_t count = a.RecordCount();
+        a.CloseFile();
+        return count;
+    };
+    const auto lines = [&] {
+        return files::exists(Path("app/line1.log")) ? files::SplitLines(temp.Read("app/line1.log")).size()
+                                                    : 0u;
+    };
+    Name("OUTPUT", "missing/out.txt");
+    Result r = Run();
+    EXPECT_EQ(r.status, jxadd::kFailed) << r.output;
+    EXPECT_NE(r.output.find("WriteOutputFile: the record was added, but its output value could not be "
+                            "written to "),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("missing/out.txt"), std::string::npos) << r.output;
+    EXPECT_EQ(records(), 2);
+    EXPECT_EQ(lines(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(temp / "app/missing"));
+}
+
+// A folder on a small file system of its own, filled up: a full disk for the files written there
+// only. Mounted where this user may mount (else the test that needs it is skipped).
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& folder) : folder_(folder) {
+        std::filesystem::create_directories(folder_);
+        mounted_ =
+            std::system(("mount -t tmpfs -o size=64k tmpfs " + folder_.string() + " 2>/dev/null").c_str()) ==
+            0;
+    }
+    ~FullDisk() {
+        if (mounted_) (void)std::system(("umount " + folder_.string()).c_str());
+    }
+    bool Mounted() const { return mounted_; }
+    // Fills what is left with one file.
+    void Fill() const {
+        FILE* filler = std::fopen((folder_ / "filler").c_str(), "wb");
+        const std::string block(4096, 'x');
+        while (filler && std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+               std::fflush(filler) == 0) {
+        }
+        if (filler) std::fclose(filler);
+    }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+};
+
+TEST_F(JXAddMemberTargetTest, AnOutputValueOnAFullDiskFailsTheAddAndKeepsTheValueThere) {
+    const FullDisk disk(temp / "disk");
+    if (!disk.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    const std::string out = Path("disk/out.txt");
+    Name("OUTPUT", out);
+    ASSERT_EQ(Run().status, jxadd::kAdded);
+    const std::string value = temp.Read("disk/out.txt");
+    ASSERT_EQ(value.size(), 128u);
+    disk.Fill();
+    const Result r = Run();
+    EXPECT_EQ(r.status, jxadd::kFailed) << r.output;
+    EXPECT_NE(r.output.find("WriteOutputFile: the record was added, but its output value could not be "
+                            "written to " +
+                            out),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(temp.Read("disk/out.txt"), value);
+    JXaccess a;
+    a.setOpenMode(jxaccess::FileReadOnly);
+    a.OpenFile(vb::Variant(Path("app/line1")));
+    EXPECT_EQ(a.RecordCount(), 3);
+    a.CloseFile();
+    EXPECT_EQ(files::SplitLines(temp.Read("app/line1.log")).size(), 2u);
+    for (const auto& [name, bytes] : jxtest::FilesBelow(temp / "disk"))
+        EXPECT_TRUE(name == "out.txt" || name == "filler") << name;
+    // A new value file there is not left empty.
+    Name("OUTPUT", Path("disk/new.txt"));
+    EXPECT_EQ(Run().status, jxadd::kFailed);
+    EXPECT_FALSE(std::filesystem::exists(temp / "disk/new.txt"));
 }
 
 }  // namespace membertargettest

@@ -56,7 +56,12 @@ LockedFile LockedFile::Hold(std::string_view path, std::string_view source) {
         } while (locked != 0 && errno == EINTR);
         // A file system without locks has only the file there.
         if (locked != 0) return held;
-        if (held.StillNamed() && !held.TakeBackLeftRun()) return held;
+        if (held.StillNamed()) {
+            // Only a holder writes the note: a replacement of it that nobody holds is one a holder
+            // killed while writing it left.
+            RemoveLeftReplacements(held.NotePath());
+            if (!held.TakeBackLeftRun()) return held;
+        }
         // The holder before put another file under the name, or removed it: that one is the file.
         held.Release();
     }

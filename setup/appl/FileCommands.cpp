@@ -85,7 +85,7 @@ bool FileCommands::SaveApplicationAs() {
                          std::string(kTemplateFilter), "", false);
             if (chosen.Cancelled) return false;
             std::string path = WithTemplateExtension(chosen.Path + chosen.FileNames[1]);
-            if (RefuseTemplateTarget(path)) continue;
+            if (RefuseTemplateTarget(path) || !TakesApplicationName(path)) continue;
             recordCount = RecordCountOf(state_.ApplicationFile);
             if (files::EqualsIgnoreCase(path, state_.ApplicationFile) || !jxaccess::PathExists(path) ||
                 ui::MsgBox(OverwritePrompt(path), ui::vbYesNo, std::string(kOverwriteTitle)) == ui::vbYes) {

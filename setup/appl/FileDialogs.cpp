@@ -1,7 +1,10 @@
 #include "setup/appl/FileDialogs.h"
 
+#include "engine/ApplicationSet.h"
+#include "engine/Leftovers.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
 namespace jxappl {
@@ -60,6 +63,17 @@ FileDialogResult ShowSave(uint64_t owner, const std::string& offeredName, const 
     request.mustExist = false;
     std::optional<std::string> path = ui::GetSaveFileName(request);
     return path ? ResultOf({*path}) : FileDialogResult{};
+}
+
+bool TakesApplicationName(const std::string& templatePath) {
+    try {
+        jxaccess::RefuseTemporarySetName(jxaccess::ApplicationBaseOf(templatePath),
+                                         std::string(kOverwriteTitle));
+        return true;
+    } catch (const vb::Error& refused) {
+        ui::MsgBox(refused.Description(), ui::vbOKOnly | ui::vbExclamation, std::string(kOverwriteTitle));
+        return false;
+    }
 }
 
 }  // namespace jxappl

@@ -21,6 +21,10 @@ inline constexpr std::string_view kOverwriteTitle = "Save As";
 // The name with ".JXT" appended unless it ends in it (any case).
 std::string WithTemplateExtension(std::string path);
 
+// False, with the reason shown, when the template chosen in a Save As names no application of its
+// own: a name of another application's temporary set is one its saves and rewrites remove.
+bool TakesApplicationName(const std::string& templatePath);
+
 FileDialogResult ShowSave(uint64_t owner, const std::string& offeredName, const std::string& title,
                           const std::string& initialFolder, const std::string& filter,
                           const std::string& defaultExt, bool centerOnOwner);

@@ -95,7 +95,7 @@ bool SaveFailSaveAs(EditorState& state, uint64_t owner) {
                                            std::string(kTemplateFilter), "", false);
         if (chosen.Cancelled || chosen.FileNames.size() < 2) return false;
         const std::string name = WithTemplateExtension(chosen.Path + chosen.FileNames[1]);
-        if (RefuseTemplateTarget(name)) continue;
+        if (RefuseTemplateTarget(name) || !TakesApplicationName(name)) continue;
         state.ApplicationFile = name;
         state.ApplicationFolder = GetFilePath(name);
         if (!jxaccess::PathExists(name) ||

@@ -4,6 +4,7 @@
 
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
+#include "testing/MemberFiles.h"
 #include "utilities/tests/ExportFixture.h"
 #include "utilities/tests/HeldFile.h"
 
@@ -127,6 +128,36 @@ TEST_F(ApplicationTargetTest, AFailedAppendNamesTheFileThatFailed) {
         EXPECT_TRUE(Read(Path("out.jxd")) == data);
         EXPECT_TRUE(Read(Path("out.jxi")) == index);
     }
+}
+
+// An Append whose first write, its run's note, fails on a full disk leaves no note and names it; an
+// Append with nothing to write writes nothing, the note included, and succeeds on a full disk too.
+TEST_F(ApplicationTargetTest, AnAppendOnAFullDiskLeavesNoNoteAndOneWithNothingToWriteSucceeds) {
+    Export(source, kTargetApplication, target);
+    const std::string data = Read(Path("out.jxd"));
+    const std::string note = std::filesystem::canonical(temp.path()).string() + "/out.jxp";
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        return step == files::FileStep::Write && path == note ? ENOSPC : 0;
+    });
+    ui::headless::Clear();
+    Export(source, kTargetApplication, target, 1);
+    files::SetFileStepHookForTesting({});
+    ASSERT_EQ(ui::headless::Log().size(), 1u);
+    const std::string& prompt = ui::headless::Log()[0].prompt;
+    EXPECT_NE(prompt.find("Disk full: " + note), std::string::npos) << prompt;
+    EXPECT_FALSE(std::filesystem::exists(note));
+    EXPECT_TRUE(Read(Path("out.jxd")) == data);
+
+    // A view that selects nothing, every write failing.
+    const std::string none = CreateApplication("None", {{"Part", "T", 6}, {"Width", "N", 6, 2}}, {});
+    const auto before = jxtest::FilesBelow(temp.path());
+    files::SetWriteFaultForTesting(ENOSPC);
+    ui::headless::Clear();
+    Export(none, kTargetApplication, target, 1);
+    files::SetWriteFaultForTesting(0);
+    EXPECT_TRUE(ui::headless::Log().empty()) << ui::headless::Log()[0].prompt;
+    EXPECT_EQ(exporter.RecordsExported(), 0);
+    EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp.path())), std::vector<std::string>{});
 }
 
 // A failed step says why on a line of its own: the folder that is not there, the full disk, the

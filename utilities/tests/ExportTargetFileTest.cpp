@@ -140,5 +140,42 @@ TEST_F(ExportTargetFileTest, AnyOtherTargetIsWritten) {
     EXPECT_EQ(Read(Path("app/Line1.jxd")), sourceBefore);
 }
 
+// The program itself: a new application named as a temporary set of another ("$Line1" is the
+// editor's set of Line1, "$TEMP$Line1" the reorganise's, "$JXE$Line1" the export's) is refused by a
+// Create New or an Append into a missing application, naming it, and nothing is written.
+TEST_F(ExportTargetFileTest, NoApplicationIsMadeUnderTheNameOfAnotherOnesTemporarySet) {
+    alarm(120);
+    for (const std::string name : {"$Line1", "$TEMP$Line1", "$JXE$Line1", "$JXM$Line1", "$sort$Line1"})
+        for (const int32_t action : {0, 1}) {
+            SCOPED_TRACE(name + " Action=" + std::to_string(action));
+            exporter.Template = source;
+            exporter.View = "ALL";
+            exporter.DBtype = kTargetApplication;
+            exporter.Database = Path("app/" + name + ".jxt");
+            exporter.Action = action;
+            exporter.INIfilename = Path("x.EXP");
+            exporter.SaveINIfile();
+            const auto before = Everything();
+            const std::string errors = Path("errors.txt");
+            const int status =
+                std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 '" +
+                             std::string(JX_UTILITIES_PROGRAM) + "' EXPORT '" + Path("x.EXP") + "' 2>'" +
+                             errors + "' </dev/null")
+                                .c_str());
+            ASSERT_TRUE(WIFEXITED(status));
+            const std::string said = files::ReadAllBytes(errors);
+            EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+            EXPECT_NE(said.find("The name " + name + " is that of a temporary set of the application Line1"),
+                      std::string::npos)
+                << said;
+            auto after = Everything();
+            after.erase("errors.txt");
+            auto was = before;
+            was.erase("errors.txt");
+            EXPECT_EQ(jxtest::ChangedFiles(was, after), std::vector<std::string>{});
+        }
+    alarm(0);
+}
+
 }  // namespace
 }  // namespace jxutil::testing

@@ -275,5 +275,39 @@ TEST_F(SharedTextTargetTest, AKilledExportIsTakenBackByTheNextWriter) {
     }
 }
 
+// An Append killed while it writes its run's note (the note's own staged file): the next holder of
+// the target's lock, an export or an appender, removes that file with the rest, and the target
+// holds only what that holder gave it.
+TEST_F(SharedTextTargetTest, AnAppendKilledWritingItsNoteLeavesNothingPastTheNextWriter) {
+    const std::string old = "\"Date\",\"Time\",\"Part\",\"Width\"\r\n";
+    for (const bool nextIsAnAppender : {false, true}) {
+        SCOPED_TRACE(nextIsAnAppender ? "then an appender" : "then an export");
+        const std::string target = Path("out.csv");
+        for (const std::string& name : NamesBeside()) std::filesystem::remove(Path(name));
+        files::WriteAllBytes(target, old);
+        jxtest::Forked killed([&](const std::function<void()>&) {
+            files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+                if (step == files::FileStep::Write &&
+                    path.find(".jx-replace-.jx-run-out.csv-") != std::string::npos)
+                    kill(getpid(), SIGKILL);
+                return 0;
+            });
+            Export(many, kTargetCsv, target, 1);
+            return 3;
+        });
+        EXPECT_EQ(killed.Wait(), -1);
+        ASSERT_GT(NamesBeside().size(), 1u) << "the killed run left nothing";
+        ui::headless::Clear();
+        if (nextIsAnAppender) {
+            files::AppendToSharedFile(target, AppendedLines());
+            EXPECT_EQ(Read(target), old + AppendedLines());
+        } else {
+            Export(few, kTargetCsv, target, 1);
+            EXPECT_TRUE(ui::headless::Log().empty());
+        }
+        EXPECT_EQ(NamesBeside(), std::vector<std::string>{"out.csv"});
+    }
+}
+
 }  // namespace
 }  // namespace jxutil::testing

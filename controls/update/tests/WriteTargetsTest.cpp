@@ -88,14 +88,19 @@ INSTANTIATE_TEST_SUITE_P(Sets, EveryMemberAsWriteTarget,
                              return std::string(info.param.key) + "_" + info.param.name;
                          });
 
-// A member's extension with no template beside it is no application's file: the save writes its
-// lines there, and a plain output file lets the save go on.
+// A name with a member's extension is refused wherever its template lies, new or not: one the save
+// made would pass for a data file left without its template. A plain file takes the save's lines,
+// and a plain output file lets the save go on.
 TEST_F(WriteTargetsTest, AnyOtherFileKeepsWorking) {
     const std::string lone = (temp / "victim/lone.jxd").string();
     Name("LOGFILE", lone);
+    EXPECT_NE(Save("A").find("LOGFILE names " + lone), std::string::npos);
+    EXPECT_FALSE(files::exists(lone));
+    const std::string log = (temp / "victim/lone.log").string();
+    Name("LOGFILE", log);
     EXPECT_EQ(Save("A"), "");
     EXPECT_EQ(Save("E"), "");
-    EXPECT_EQ(files::SplitLines(files::ReadAllBytes(lone)).size(), 2u);
+    EXPECT_EQ(files::SplitLines(files::ReadAllBytes(log)).size(), 2u);
     Name("OUTPUT", (temp / "app/out.txt").string());
     EXPECT_EQ(Save("E"), "");
     EXPECT_EQ(Records().size(), 4u);

@@ -9,9 +9,11 @@
 #include "import/xltojx/Importer.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
+#include "platform/vb/Error.h"
 #include "select/tests/ApplicationMakers.h"
 #include "select/tests/HoldingWriter.h"
 #include "testing/ForkedProcess.h"
+#include "testing/MemberFiles.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -184,6 +186,54 @@ TEST_F(Creating, ACreationThatFailsLeavesTheApplicationItWouldReplace) {
     LoadTagged(importer, 2000, "b");
     jxtest::ExpectAFullDiskKeepsTheApplication(path, 4, [&] { importer.CreateApplication(path); },
                                                {{"a", 2}});
+}
+
+// Saved as "$made" (the editor's temporary set of "made"), "$TEMP$made" (a reorganise's) or
+// "$JXE$made" (this importer's own, as it saves onto "made"): refused, naming the application whose
+// set it is, with nothing written; "made" and its files stay as they were.
+TEST_F(Creating, NoApplicationIsSavedUnderTheNameOfAnotherOnesTemporarySet) {
+    LoadTagged(importer, 2, "a");
+    importer.CreateApplication(path);
+    const auto before = jxtest::FilesBelow(folder.path());
+    for (const std::string name : {"$made", "$TEMP$made", "$JXE$made", "$JXM$made"}) {
+        SCOPED_TRACE(name);
+        try {
+            importer.CreateApplication((folder / (name + ".jxt")).string());
+            ADD_FAILURE() << "saved";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), vb::err::PathFileAccessError);
+            EXPECT_EQ(
+                e.Description(),
+                "The name " + name +
+                    " is that of a temporary set of the application made and no name for an application: "
+                    "nothing is written to it");
+        }
+        EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(folder.path())),
+                  std::vector<std::string>{});
+    }
+    EXPECT_EQ(MadeTags(), (std::map<std::string, int>{{"a", 2}}));
+}
+
+// An application of its own under the name of this importer's temporary set of "made" ("$JXE$made",
+// made before such names were refused, or by hand): a save onto "made" is refused naming it, and
+// neither application changes.
+TEST_F(Creating, ASaveOntoTheApplicationKeepsAnApplicationUnderItsSetsName) {
+    LoadTagged(importer, 2, "a");
+    importer.CreateApplication(path);
+    for (const char* extension : {".jxt", ".jxd", ".jxi"})
+        std::filesystem::copy_file(folder / ("made" + std::string(extension)),
+                                   folder / ("$JXE$made" + std::string(extension)));
+    const auto before = jxtest::FilesBelow(folder.path());
+    LoadTagged(importer, 3, "b");
+    try {
+        importer.CreateApplication(path);
+        ADD_FAILURE() << "saved";
+    } catch (const vb::Error& e) {
+        EXPECT_NE(e.Description().find((folder / "$JXE$made").string() + " is an application of its own"),
+                  std::string::npos)
+            << e.Description();
+    }
+    EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(folder.path())), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -137,6 +137,35 @@ TEST_F(FileCommandsTest, ATargetThatCannotTakeTheTemplateIsNamedBeforeAnyQuestio
     EXPECT_FALSE(std::filesystem::exists(folder + "none"));
 }
 
+// A name of another application's temporary set (the editor's own "$<name>", a reorganise's
+// "$TEMP$<name>", an export's "$JXE$<name>") is refused with the reason, and the dialog comes again.
+TEST_F(FileCommandsTest, ANameOfAnotherApplicationsTemporarySetIsRefused) {
+    const struct Row {
+        const char* chosen;
+        const char* name;
+    } rows[] = {{"$line1", "$line1"},
+                {"$TEMP$line1", "$TEMP$line1"},
+                {"$JXE$line1.jxt", "$JXE$line1"},
+                {"$sort$line1", "$sort$line1"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.chosen);
+        ui::headless::Clear();
+        OpenApplication("line1", 0);
+        ui::headless::QueueAnswer(ui::Answer::Text(folder + row.chosen));
+        ui::headless::QueueAnswer(ui::Answer::Button(ui::vbOK));
+        ui::headless::QueueAnswer(ui::Answer::Text(std::nullopt));
+        EXPECT_FALSE(commands.SaveApplicationAs());
+        const std::vector<ui::Shown> refusals = Shown("MsgBox");
+        ASSERT_EQ(refusals.size(), 1u);
+        EXPECT_EQ(refusals[0].prompt, std::string("The name ") + row.name +
+                                          " is that of a temporary set of the application line1 and no name "
+                                          "for an application: nothing is written to it");
+        EXPECT_EQ(Shown("SaveFile").size(), 2u);
+        EXPECT_EQ(state.ApplicationFile, folder + "line1.JXT");
+        EXPECT_TRUE(engine.calls.empty());
+    }
+}
+
 TEST_F(FileCommandsTest, ExistingOtherFileNoThenCancelChangesNothing) {
     OpenApplication("line1", 0);
     temp.Write("apps/other.JXT", "[GENERAL]\r\n");
