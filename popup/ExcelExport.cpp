@@ -32,17 +32,6 @@ bool ReadOnly(const std::string& path) {
     return ::stat(files::resolve(path).c_str(), &reached) == 0 && (reached.st_mode & 0222) == 0;
 }
 
-// The chosen name takes the rule of every file a user names for a program's output (no file of an
-// application nor of the system, no FIFO, no folder, of one name), and a read-only file is not
-// replaced.
-void RefuseWorkbookTarget(const std::string& path) {
-    jxaccess::RefuseOutputFile(kWorkbookKey, path);
-    if (ReadOnly(path))
-        throw vb::Error(
-            vb::err::PathFileAccessError, std::string(kImportModule),
-            std::string(kWorkbookKey) + " names " + path + ", a read-only file: nothing is written to it");
-}
-
 // Why the write failed, in the user's words: the file layer's description, the system's reason for a
 // failed rename, or what the failure says.
 std::string ReasonOf(const std::exception& failure) {
@@ -82,6 +71,14 @@ private:
 };
 
 }  // namespace
+
+void RefuseWorkbookTarget(const std::string& path) {
+    jxaccess::RefuseOutputFile(kWorkbookKey, path);
+    if (ReadOnly(path))
+        throw vb::Error(
+            vb::err::PathFileAccessError, std::string(kImportModule),
+            std::string(kWorkbookKey) + " names " + path + ", a read-only file: nothing is written to it");
+}
 
 void BuildExcelArray(PopupClass& popup, PopupItem& item, ExportArray& array, int32_t& exportRow) {
     trace::DebugPrint(kImportModule, "BuildExcelArray", "Start");

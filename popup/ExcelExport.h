@@ -26,6 +26,11 @@ public:
     virtual void Write(const std::string& path, const ExportArray& cells) = 0;
 };
 
+// Raises (75, naming the file and why) when the workbook may not be written at `path`: the rule of
+// every file a user names for a program's output (no file of an application nor of the system, no
+// FIFO, no folder, of one name), and a read-only file is not replaced.
+void RefuseWorkbookTarget(const std::string& path);
+
 // Writes one Data View item into row ExportRow + 1 of the array (an upper item only its text).
 void BuildExcelArray(PopupClass& popup, PopupItem& item, ExportArray& array, int32_t& exportRow);
 // Writes the array to `path`; on failure shows a message naming the file and the error and answers false.

@@ -19,9 +19,12 @@
 #include "platform/fs/File.h"
 #include "platform/registry/Registry.h"
 #include "platform/vb/Error.h"
+#include "popup/ExcelExport.h"
+#include "scheduler/LogFileTarget.h"
 #include "testing/FileStepFaults.h"
 #include "testing/MemberFiles.h"
 #include "testing/TempFolder.h"
+#include "viewer/shell/OutputFile.h"
 
 namespace outputwriterstest {
 namespace {
@@ -35,6 +38,17 @@ struct Writer {
 
 Rule OutputFileRule(const char* key) {
     return [key](const std::string& path, const std::string&) { jxaccess::RefuseOutputFile(key, path); };
+}
+
+// A writer's own check, where it has one: the row follows what the writer calls.
+Rule CheckOf(void (*check)(const std::string& path)) {
+    return [check](const std::string& path, const std::string&) { check(path); };
+}
+
+// A file a program empties or appends to by its name alone: no link either.
+Rule UnlinkedOutputFileRule(const char* key) {
+    return
+        [key](const std::string& path, const std::string&) { jxaccess::RefuseUnlinkedOutputFile(key, path); };
 }
 
 // One row for each writer of the census, with the rule it calls.
@@ -55,13 +69,14 @@ const std::vector<Writer>& Writers() {
              jxaccess::RefuseWriteTarget(jxaccess::kExportTargetKey, path, jxaccess::IsTransactionText, own);
          }},
         {"the utilities' procedure files", OutputFileRule("Procedure file")},
-        {"the viewer's reports, CSV and pictures", OutputFileRule("Output file")},
-        {"the viewer's print", OutputFileRule("Print file")},
+        {"the viewer's print, reports, CSV and pictures", CheckOf(viewer::RefuseOutputFileName)},
+        {"every other print (the print road's rule)", OutputFileRule("Output file")},
         {"the report control's CSV", OutputFileRule("Report file")},
-        {"the scheduler's log", OutputFileRule("Log file")},
+        {"the scheduler's log", CheckOf(sched::RefuseLogFile)},
         {"the merge file", OutputFileRule("Merge file")},
-        {"the popup editor's workbook export", OutputFileRule("Workbook")},
-        {"the capture settings and sample files", OutputFileRule("Settings file")},
+        {"the popup editor's workbook export", CheckOf(popup::RefuseWorkbookTarget)},
+        {"the capture settings file", OutputFileRule("Settings file")},
+        {"the capture sample files", UnlinkedOutputFileRule("Sample file")},
         {"the sync's activity log", OutputFileRule("Log file")},
         {"scripts' logs", OutputFileRule("Log file")},
         {"scripts' pages and web archives", OutputFileRule("Page file")},
