@@ -219,10 +219,13 @@ TEST_F(SaveSequenceTest, ATargetThatIsASourceOrAMergeFileOfTheSystemIsRefusedWit
         {Path("Line.jxt"), Path("tbl.ypd"), "Merge file names " + Path("tbl.ypd") + ", a popup table"},
         {Path("Line.jxt"), Path("l1.jxd"),
          "Merge file names " + Path("l1.jxd") + ", a file of the application"},
-        {Path("$TEMP$l1.jxt"), Path("Line.mrg"), "The name $TEMP$l1 is that of a temporary set of the application l1"},
-        {Path("$jxm$Line.jxt"), Path("Line.mrg"), "The name $jxm$Line is that of a temporary set of the application Line"},
+        {Path("$TEMP$l1.jxt"), Path("Line.mrg"),
+         "The name $TEMP$l1 is that of a temporary set of the application l1"},
+        {Path("$jxm$Line.jxt"), Path("Line.mrg"),
+         "The name $jxm$Line is that of a temporary set of the application Line"},
         {Path("$l2.jxt"), Path("Line.mrg"), "The name $l2 is that of a temporary set of the application l2"},
-        {Path("$sort$l2.jxt"), Path("Line.mrg"), "The name $sort$l2 is that of a temporary set of the application l2"},
+        {Path("$sort$l2.jxt"), Path("Line.mrg"),
+         "The name $sort$l2 is that of a temporary set of the application l2"},
     };
     const auto before = jxtest::FilesBelow(temp.path());
     Merge().Interactive = true;

@@ -55,22 +55,22 @@ TEST_F(ActivityLogTest, ALogFileThatIsNoFileOfItsOwnIsRefusedAtEachEntry) {
         std::string path, shows;
     };
     const std::vector<Case> cases = {
-        {Path("Line1.jxd"), Path("Line1.jxd")},
-        {registry::StoreFile(), "the settings store"},
-        {Path("linked.log"), Path("linked.log")},
-        {Path("fifo.log"), Path("fifo.log")},
+        {Path("Line1.jxd"), Path("Line1.jxd")},   {registry::StoreFile(), "the settings store"},
+        {Path("linked.log"), Path("linked.log")}, {Path("fifo.log"), Path("fifo.log")},
         {Path("folder.log"), Path("folder.log")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         SyncState::Instance().LogFilePath = c.path;
-        const std::string before = std::filesystem::is_regular_file(c.path) ? files::ReadAllBytes(c.path) : "";
+        const std::string before =
+            std::filesystem::is_regular_file(c.path) ? files::ReadAllBytes(c.path) : "";
         shown.clear();
         for (int entry = 0; entry < 2; ++entry) WriteLog("Templates sent");
         ASSERT_EQ(shown.size(), 4u);
         for (int entry = 0; entry < 2; ++entry) {
             EXPECT_NE(shown[2 * entry].find("Templates sent"), std::string::npos);
-            EXPECT_NE(shown[2 * entry + 1].find("The entry was not written to the log file: "), std::string::npos)
+            EXPECT_NE(shown[2 * entry + 1].find("The entry was not written to the log file: "),
+                      std::string::npos)
                 << shown[2 * entry + 1];
             EXPECT_NE(shown[2 * entry + 1].find(c.shows), std::string::npos) << shown[2 * entry + 1];
         }

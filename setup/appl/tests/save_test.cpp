@@ -52,9 +52,8 @@ TEST_F(SaveTest, FirstSaveOfANewApplicationWritesTheSetThenCommitsIt) {
     ASSERT_TRUE(engine.Write_JXT(state.ApplicationFile));
     // Beside them, the marks of the editor's sets and the lock of the application being made, which
     // go with the save.
-    EXPECT_EQ(beforeCommit,
-              (std::vector<std::string>{"$LINE1.JXD", "$LINE1.JXI", "$LINE1.JXO", "$LINE1.JXT", "$SORT$LINE1.JXO",
-                                        "LINE1.JXK"}));
+    EXPECT_EQ(beforeCommit, (std::vector<std::string>{"$LINE1.JXD", "$LINE1.JXI", "$LINE1.JXO", "$LINE1.JXT",
+                                                      "$SORT$LINE1.JXO", "LINE1.JXK"}));
     EXPECT_EQ(UpperNames(FolderFiles(temp / "apps")), (std::vector<std::string>{"LINE1.JXI", "LINE1.JXT"}));
     EXPECT_EQ(state.LoadedApplicationFile, state.ApplicationFile);
     EXPECT_EQ(window.busy, (std::vector<bool>{true, false}));
@@ -395,9 +394,9 @@ TEST_F(SaveTest, AnApplicationUnderTheNameOfTheEditorsSetIsKeptWhole) {
         bool marked;
         bool saved;
     };
-    for (const Case c : {Case{"$line1 unmarked", "$", false, false},
-                         Case{"$sort$line1 unmarked", "$sort$", false, false},
-                         Case{"$line1 left by an earlier save", "$", true, true}}) {
+    for (const Case c :
+         {Case{"$line1 unmarked", "$", false, false}, Case{"$sort$line1 unmarked", "$sort$", false, false},
+          Case{"$line1 left by an earlier save", "$", true, true}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(temp / "apps");
         std::filesystem::create_directories(temp / "apps");
@@ -419,8 +418,10 @@ TEST_F(SaveTest, AnApplicationUnderTheNameOfTheEditorsSetIsKeptWhole) {
         EXPECT_EQ(after, before);
         const std::vector<ui::Shown>& shown = ui::headless::Log();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].prompt, folder + set + " is an application of its own under the name of a "
-                                                 "temporary set of " + folder + "line1: nothing is written over it");
+        EXPECT_EQ(shown[0].prompt, folder + set +
+                                       " is an application of its own under the name of a "
+                                       "temporary set of " +
+                                       folder + "line1: nothing is written over it");
     }
 }
 

@@ -18,7 +18,6 @@
 #include "controls/varinfo/qt/ucVarInfo.h"
 #include "engine/Fields.h"
 #include "platform/qt/Printer.h"
-#include "testing/PrintTargets.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/grid/Grid.h"
@@ -32,6 +31,7 @@
 #include "setup/appl/qt/VariableInfoDialog.h"
 #include "setup/appl/qt/frmReplace.h"
 #include "setup/appl/tests/qt/WindowTestSupport.h"
+#include "testing/PrintTargets.h"
 #include "testing/TempFolder.h"
 
 namespace jxappl {
