@@ -1,12 +1,16 @@
 #include <cerrno>
 #include <map>
 
+#include "engine/DataFileLock.h"
 #include "merge/MergeFile.h"
 #include "merge/SaveSequence.h"
 #include "merge/tests/MergeFixture.h"
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Progress.h"
 #include "testing/FileStepFaults.h"
+#include "testing/ForkedProcess.h"
 #include "testing/MemberFiles.h"
 
 namespace jxmerge::testing {
@@ -240,6 +244,34 @@ TEST_F(SaveSequenceTest, ATargetThatIsASourceOrAMergeFileOfTheSystemIsRefusedWit
         EXPECT_NE(log[0].prompt.find(c.shown), std::string::npos) << log[0].prompt;
         EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp.path())), std::vector<std::string>{});
     }
+}
+
+// A save that fails removes its staged set while it still holds the target's lock: another
+// program's writer of the target never runs beside the removal.
+TEST_F(SaveSequenceTest, AFailedSaveRemovesItsStagedSetUnderTheTargetsLock) {
+    WriteOldTarget();
+    const std::string data = files::resolve(Path("Line.jxd"));
+    int removals = 0, freeAtARemoval = 0;
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        if (step != files::FileStep::Delete || files::FileNameOf(path).rfind("$JXM$", 0) != 0) return 0;
+        ++removals;
+        jxtest::Forked other([&](const std::function<void()>&) {
+            jxaccess::DataFileLock lock;
+            return lock.Open(data) && lock.TryAcquire() ? 1 : 0;
+        });
+        if (other.Wait() != 0) ++freeAtARemoval;
+        return 0;
+    });
+    for (int writesBefore : {1, 2, 4}) {
+        ui::headless::Clear();
+        files::FailOneWriteForTesting(EIO, writesBefore);
+        EXPECT_FALSE(WriteNEwMErgeApplication()) << writesBefore;
+        ClearWriteFaults();
+    }
+    files::SetFileStepHookForTesting({});
+    EXPECT_GT(removals, 0);
+    EXPECT_EQ(freeAtARemoval, 0);
+    EXPECT_TRUE(TmpFiles().empty());
 }
 
 }  // namespace
