@@ -23,13 +23,13 @@
 // | the utilities' procedure files (.EXP, .ORG, .MOV) | the procedure's name | RefuseOutputFile |
 // | the viewer: reports, CSV, pictures of the screen, statistics report | the name chosen | RefuseOutputFile
 //   (viewer/shell/OutputFile.h), written beside and put in place |
-// | the viewer's print (`--print=`) | the PDF | RefuseOutputFile, written beside and put in place (to
-//   take) |
+// | the viewer's print (`--print=`) | the PDF | RefuseOutputFile through jxqt::PrintDocument, written
+//   beside and put in place (to take) |
 // | the report control's CSV | the name chosen | RefuseOutputFile |
 // | the scheduler's log (LogFilePath) | the log | RefuseOutputFile in the options dialog and at each
 //   append (to take) |
 // | the merge (jxMerge) | the target application | RefuseSourceAsTarget, RefuseTemporarySetName (to
-//   take) |
+//   take); its staged set FreeTemporarySet, removed on failure before the lock goes |
 // | the merge (jxMerge) | the merge file `.mrg` | RefuseOutputFile (takes none yet) |
 // | the popup editor's Export To Excel | the workbook | RefuseOutputFile, put in place by a rename (to
 //   take) |
@@ -38,10 +38,16 @@
 // | the importer (JXXLTOJX) | the application saved (Save As, Save then Go To) |
 //   RefuseTemporarySetName (MakeApplication) |
 // | the application editor (jxAppl) | Save As, the save-failure form's Save As | RefuseTemporarySetName |
+// | the application editor (jxAppl) | its sets `$<name>`, `$sort$<name>` | FreeTemporarySet: an unmarked
+//   set is an application of its own, kept whole, the save refused (to take) |
+// | the application editor (jxAppl) | the grid's print | RefuseOutputFile through
+//   jxqt::PrintDocumentTold, written beside and put in place (to take) |
+// | the hub (JXSetup) | an application renamed | RefuseTemporarySetName (to take) |
 // | a view saved as an application (JXselect) | the new application | RefuseTemporarySetName
 //   (MakeApplication) |
-// | the sync (PocketJXSync) | its activity log (LogFilePath of its settings) | RefuseOutputFile (takes
-//   none yet); the device's record lists (.REC, .OUT) are only read |
+// | the sync (PocketJXSync) | its activity log (LogFilePath of its settings) | RefuseUnlinkedOutputFile
+//   at each entry, a refusal shown in the window's log (to take); the device's record lists (.REC,
+//   .OUT) are only read |
 // | scripts (JXtool) | log files (Misc's log), HTML pages and web archives | RefuseOutputFile |
 // | the keyword text library (jxText) | keyword files | RefuseOutputFile |
 // | JXVersion | the version report | RefuseOutputFile |

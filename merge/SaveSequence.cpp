@@ -39,6 +39,7 @@ bool WriteAndReplace(bool withData, bool withMergeFile) {
     jxaccess::RewriteLocks target;
     try {
         RefuseSourceAsMergeTarget(kept);
+        jxaccess::RefuseTemporarySetName(jxaccess::ApplicationBaseOf(kept), std::string(kProgramName));
         if (withMergeFile) jxaccess::RefuseOutputFile(kMergeFileKey, m.MergeFile);
         target.Hold(kept);
         temporaryBase = TemporaryBesideTarget(kept);
@@ -49,9 +50,10 @@ bool WriteAndReplace(bool withData, bool withMergeFile) {
         ReplaceApplicationFiles(temporaryBase, jxaccess::ApplicationBaseOf(kept), target);
         target.ReleaseAll();
     } catch (const std::exception& error) {
-        target.ReleaseAll();
         m.TemplateFile = kept;
+        // The staged set goes while the lock is held: no other run's set can be under its name yet.
         if (!temporaryBase.empty()) DeleteApplicationFiles(temporaryBase);
+        target.ReleaseAll();
         ShowWriterFailure(error);
         return false;
     }

@@ -12,7 +12,9 @@ inline constexpr std::string_view kLogFileName = "PocketJXSync.log";
 void SetLogDisplay(std::function<void(const std::string&)> display);
 // The log file: SyncState::LogFilePath, or PocketJXSync.log in the program folder.
 std::string LogFileLocation();
-// A log file that cannot be written loses the entry there only; the program goes on.
+// The log file takes the output rule at each entry (no link, FIFO, folder, nor a file of an
+// application or of the system): an entry refused or not written is lost there only, which the
+// window's log tells; the program goes on.
 void WriteLog(std::string_view text);
 
 }  // namespace jxsync

@@ -1,12 +1,16 @@
 #include <cerrno>
 #include <map>
 
+#include "engine/DataFileLock.h"
 #include "merge/MergeFile.h"
 #include "merge/SaveSequence.h"
 #include "merge/tests/MergeFixture.h"
+#include "platform/fs/File.h"
+#include "platform/fs/Path.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Progress.h"
 #include "testing/FileStepFaults.h"
+#include "testing/ForkedProcess.h"
 #include "testing/MemberFiles.h"
 
 namespace jxmerge::testing {
@@ -219,6 +223,13 @@ TEST_F(SaveSequenceTest, ATargetThatIsASourceOrAMergeFileOfTheSystemIsRefusedWit
         {Path("Line.jxt"), Path("tbl.ypd"), "Merge file names " + Path("tbl.ypd") + ", a popup table"},
         {Path("Line.jxt"), Path("l1.jxd"),
          "Merge file names " + Path("l1.jxd") + ", a file of the application"},
+        {Path("$TEMP$l1.jxt"), Path("Line.mrg"),
+         "The name $TEMP$l1 is that of a temporary set of the application l1"},
+        {Path("$jxm$Line.jxt"), Path("Line.mrg"),
+         "The name $jxm$Line is that of a temporary set of the application Line"},
+        {Path("$l2.jxt"), Path("Line.mrg"), "The name $l2 is that of a temporary set of the application l2"},
+        {Path("$sort$l2.jxt"), Path("Line.mrg"),
+         "The name $sort$l2 is that of a temporary set of the application l2"},
     };
     const auto before = jxtest::FilesBelow(temp.path());
     Merge().Interactive = true;
@@ -233,6 +244,34 @@ TEST_F(SaveSequenceTest, ATargetThatIsASourceOrAMergeFileOfTheSystemIsRefusedWit
         EXPECT_NE(log[0].prompt.find(c.shown), std::string::npos) << log[0].prompt;
         EXPECT_EQ(jxtest::ChangedFiles(before, jxtest::FilesBelow(temp.path())), std::vector<std::string>{});
     }
+}
+
+// A save that fails removes its staged set while it still holds the target's lock: another
+// program's writer of the target never runs beside the removal.
+TEST_F(SaveSequenceTest, AFailedSaveRemovesItsStagedSetUnderTheTargetsLock) {
+    WriteOldTarget();
+    const std::string data = files::resolve(Path("Line.jxd"));
+    int removals = 0, freeAtARemoval = 0;
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        if (step != files::FileStep::Delete || files::FileNameOf(path).rfind("$JXM$", 0) != 0) return 0;
+        ++removals;
+        jxtest::Forked other([&](const std::function<void()>&) {
+            jxaccess::DataFileLock lock;
+            return lock.Open(data) && lock.TryAcquire() ? 1 : 0;
+        });
+        if (other.Wait() != 0) ++freeAtARemoval;
+        return 0;
+    });
+    for (int writesBefore : {1, 2, 4}) {
+        ui::headless::Clear();
+        files::FailOneWriteForTesting(EIO, writesBefore);
+        EXPECT_FALSE(WriteNEwMErgeApplication()) << writesBefore;
+        ClearWriteFaults();
+    }
+    files::SetFileStepHookForTesting({});
+    EXPECT_GT(removals, 0);
+    EXPECT_EQ(freeAtARemoval, 0);
+    EXPECT_TRUE(TmpFiles().empty());
 }
 
 }  // namespace

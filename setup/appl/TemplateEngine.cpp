@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/Fields.h"
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
+#include "engine/Leftovers.h"
 #include "engine/RewriteLocks.h"
 #include "engine/TextConventions.h"
 #include "engine/WaitBound.h"
@@ -66,8 +68,24 @@ void TraceError(const std::string& procedure, int32_t number, const std::string&
     trace::DebugPrint(kModule, procedure, "Error: " + std::to_string(number) + ": " + description);
 }
 
+// The editor's own temporary sets of an application: "$<name>", which the save writes, and
+// "$sort$<name>", where it sorts the records.
+constexpr const char* kEditorSetPrefix = "$";
+constexpr const char* kEditorSetPrefixes[] = {kEditorSetPrefix, "$sort$"};
+
 std::string TempBaseOf(const EditorState& state) {
-    return state.ApplicationFolder + "$" + GetBaseFileName(state.ApplicationFile);
+    return state.ApplicationFolder + kEditorSetPrefix + GetBaseFileName(state.ApplicationFile);
+}
+
+// The application whose set of the editor's is at `tempBase`.
+std::string OwnerOfTempBase(const std::string& tempBase) {
+    return files::FolderOf(tempBase) + files::FileNameOf(tempBase).substr(std::strlen(kEditorSetPrefix));
+}
+
+// A set an earlier save of the editor's left, known by its mark: files under the name without it
+// are an application of its own.
+bool LeftByEarlierSave(const std::string& set) {
+    return files::exists(set + std::string(jxaccess::kTemporarySetMarkExtension));
 }
 
 std::string ApplicationBaseOf(const EditorState& state) {
@@ -165,6 +183,8 @@ void DeleteTwice(const std::string& path) {
 struct mJXT_Engine::Attempt {
     std::vector<std::string> tempBases;  // the first names the set; a Save As elsewhere adds its copy
     const std::string& TempBase() const { return tempBases.back(); }
+    // The editor's sets this save marked as its own: the only ones it removes.
+    std::vector<std::string> markedSets;
     bool dataCopied = false;
     bool madeMeanwhile = false;  // another program made the application under the free name chosen
     // Why the save failed, told once it has ended: the files as they were, the locks let go.
@@ -360,7 +380,15 @@ bool mJXT_Engine::Save(Attempt& attempt) {
         attempt.madeMeanwhile = true;
         return false;
     }
-    RemoveTemporarySets(attempt);
+    try {
+        TakeTemporarySets(attempt, OwnerOfTempBase(attempt.TempBase()));
+    } catch (const vb::Error& refused) {
+        // An application of its own under the name of the set: kept whole, the save refused (or the
+        // mark could not be written).
+        TraceError("Write_JXT", refused.Number(), refused.Description());
+        attempt.failureMessage = DiskFull(refused) ? kDiskFull : refused.Description();
+        return false;
+    }
     if (!PrepareTemplate(attempt)) return false;
     if (!state_.LoadedApplicationFile.empty()) {
         CarryPrevious(attempt);
@@ -424,6 +452,7 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
         }
         if (choice == SaveFailChoice::SaveAs) MoveTemporarySet(attempt);
     }
+    for (const std::string& set : attempt.markedSets) jxaccess::EndTemporarySet(set);
     attempt.locks.ReleaseAll();
     jxaccess::JXaccess& access = *state_.objJXaccess;
     access.CloseFile();
@@ -443,6 +472,7 @@ void mJXT_Engine::MoveTemporarySet(Attempt& attempt) {
     if (!files::EqualsIgnoreCase(
             files::resolve(files::FolderOf(from).empty() ? "." : files::FolderOf(from)),
             files::resolve(state_.ApplicationFolder.empty() ? "." : state_.ApplicationFolder))) {
+        TakeTemporarySets(attempt, OwnerOfTempBase(to));
         attempt.tempBases.push_back(to);
         const std::vector<std::string> made = jxaccess::ExistingMembers(from, jxaccess::MemberScope::Whole);
         for (const std::string& path : made)
@@ -456,16 +486,24 @@ void mJXT_Engine::MoveTemporarySet(Attempt& attempt) {
     }
 }
 
+void mJXT_Engine::TakeTemporarySets(Attempt& attempt, const std::string& base) {
+    for (const char* prefix : kEditorSetPrefixes) {
+        const std::string set = jxaccess::TemporarySetOf(base, prefix);
+        if (LeftByEarlierSave(set)) jxaccess::DeleteMembers(set, jxaccess::MemberScope::Whole);
+    }
+    for (const char* prefix : kEditorSetPrefixes)
+        attempt.markedSets.push_back(jxaccess::FreeTemporarySet(base, prefix));
+}
+
 void mJXT_Engine::RemoveTemporarySets(const Attempt& attempt) {
-    for (const std::string& tempBase : attempt.tempBases) {
+    for (const std::string& set : attempt.markedSets) {
         // An undo that could not finish leaves its journal for the next open; its files stay with it.
         if (jxaccess::ExchangePending(ApplicationBaseOf(state_))) continue;
-        // Only the files the save makes: anything else under these names is not the save's to delete.
-        for (const std::string& path : jxaccess::ExistingMembers(tempBase, jxaccess::MemberScope::Whole))
+        // Only the files the save makes, of the sets it marked: anything else under these names is
+        // not the save's to delete.
+        for (const std::string& path : jxaccess::ExistingMembers(set, jxaccess::MemberScope::Whole))
             DeleteTwice(path);
-        for (const std::string& path :
-             jxaccess::ExistingMembers(SortBaseOf(tempBase), jxaccess::MemberScope::RecordFiles))
-            DeleteTwice(path);
+        jxaccess::EndTemporarySet(set);
     }
 }
 

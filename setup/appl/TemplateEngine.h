@@ -35,6 +35,9 @@ private:
     void CarryPrevious(Attempt& attempt);
     bool Commit(Attempt& attempt);
     void MoveTemporarySet(Attempt& attempt);
+    // Removes what an earlier save left of the editor's sets of the application at `base` and marks
+    // them as this save's; raises (75) when an application of its own holds one of their names.
+    void TakeTemporarySets(Attempt& attempt, const std::string& base);
     void RemoveTemporarySets(const Attempt& attempt);
     void ShowInvalidVariable();
     void ShowApplication();

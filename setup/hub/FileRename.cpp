@@ -4,6 +4,7 @@
 
 #include "engine/ApplicationSet.h"
 #include "engine/FileSetExchange.h"
+#include "engine/Leftovers.h"
 #include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -266,6 +267,14 @@ bool ConfirmRename(const std::string& projectFolder, const std::string& renameFi
         return true;
     }
     const std::string oldBase = renameFile.substr(0, renameFile.size() >= 4 ? renameFile.size() - 4 : 0);
+    if (KindOfFile(renameFile) == RenameKind::Application) {
+        try {
+            jxaccess::RefuseTemporarySetName(projectFolder + newBase, std::string(kFileRenameModule));
+        } catch (const vb::Error& refused) {
+            ui::MsgBox(refused.Description(), ui::vbOKOnly | ui::vbExclamation);
+            return false;
+        }
+    }
     FileRenamer renamer(projectFolder, services);
     switch (KindOfFile(renameFile)) {
         case RenameKind::Application: return renamer.Rename_Application(oldBase, newBase);

@@ -14,6 +14,7 @@
 
 #include "controls/varinfo/qt/ucVarInfo.h"
 #include "engine/JXaccess.h"
+#include "engine/MemberTargets.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/RunModal.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr const char* kFillPrompt = "Enter Fill Value";
 constexpr const char* kFillTitle = "Fill";
-constexpr const char* kPrintFailed = "Print Job Failed. Please make sure your printer is online and working.";
 constexpr int kPrintMargin = 720;
 constexpr const char* kOrderLabel = "ORDER";
 // The order buttons stand inside the ORDER label, this far from its edges.
@@ -465,8 +465,8 @@ void ApplPages::Print_Grid() {
     settings.documentName = window_->State().objJXaccess->Title();
     settings.orientation = printer.Orientation();
     settings.marginLeft = settings.marginTop = settings.marginRight = settings.marginBottom = kPrintMargin;
-    if (!window_->grdVariables().PrintGrid(settings, printer.Begin(settings.documentName)))
-        ui::MsgBox(kPrintFailed, ui::vbOKOnly, std::string(kProgramTitle));
+    // The print's road: the output rule on the file chosen, the file placed only whole, a failure told.
+    window_->grdVariables().PrintGrid(settings, jxaccess::RefuseOutputFile);
 }
 
 void ApplPages::ConnectGridMenu() {

@@ -1,3 +1,4 @@
+#include "engine/Leftovers.h"
 #include "platform/fs/File.h"
 #include "setup/appl/RecordConversion.h"
 #include "setup/appl/tests/SaveFixture.h"
@@ -89,6 +90,8 @@ TEST_F(ConversionTest, NoAtDataErrorsLeavesEveryFileAndTheFlag) {
 
 TEST_F(ConversionTest, LeftoverSortFilesDoNotDuplicateRecords) {
     NewLayout();
+    // What an interrupted sort of an earlier save left: marked as that save's.
+    jxaccess::FreeTemporarySet(folder + "line1", "$sort$");
     temp.Write("apps/$sort$line1.jxd", std::string(400, '1'));
     temp.Write("apps/$sort$line1.jxt", "stale");
     ui::headless::QueueAnswer(ui::Answer::Button(ui::vbYes));

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "engine/Leftovers.h"
 #include "engine/RewriteLocks.h"
 #include "platform/fs/File.h"
 #include "platform/script/ScriptFiles.h"
@@ -49,9 +50,10 @@ TEST_F(SaveTest, FirstSaveOfANewApplicationWritesTheSetThenCommitsIt) {
     });
     state.SaveDataWithTemplate = false;
     ASSERT_TRUE(engine.Write_JXT(state.ApplicationFile));
-    // Beside them, the lock of the application being made, which goes with the save.
-    EXPECT_EQ(beforeCommit,
-              (std::vector<std::string>{"$LINE1.JXD", "$LINE1.JXI", "$LINE1.JXT", "LINE1.JXK"}));
+    // Beside them, the marks of the editor's sets and the lock of the application being made, which
+    // go with the save.
+    EXPECT_EQ(beforeCommit, (std::vector<std::string>{"$LINE1.JXD", "$LINE1.JXI", "$LINE1.JXO", "$LINE1.JXT",
+                                                      "$SORT$LINE1.JXO", "LINE1.JXK"}));
     EXPECT_EQ(UpperNames(FolderFiles(temp / "apps")), (std::vector<std::string>{"LINE1.JXI", "LINE1.JXT"}));
     EXPECT_EQ(state.LoadedApplicationFile, state.ApplicationFile);
     EXPECT_EQ(window.busy, (std::vector<bool>{true, false}));
@@ -374,9 +376,53 @@ TEST_F(SaveTest, ACommitCutShortIsFinishedByTheNextLoad) {
     Open();
     EXPECT_EQ(state.objJXaccess->Title(), "Finished");
     EXPECT_EQ(Records(folder + "line1.jxt").size(), 3u);
+    // The marks of the killed save's sets stay until the next save, which holds the lock.
+    for (const std::string& name : DollarFiles(temp / "apps")) EXPECT_TRUE(name.ends_with(".jxo")) << name;
+    ASSERT_TRUE(Save());
     EXPECT_TRUE(DollarFiles(temp / "apps").empty());
     for (const auto& [name, bytes] : FolderFiles(temp / "apps"))
         EXPECT_FALSE(name.ends_with(".jxj") || name.find(".bw") != std::string::npos) << name;
+}
+
+// An application under the name of the editor's set of Line1 ("$line1", made by hand or by an
+// earlier build) is no set of the save's: the save refuses, telling why, and keeps it whole; a set
+// an earlier save left, marked as its own, goes.
+TEST_F(SaveTest, AnApplicationUnderTheNameOfTheEditorsSetIsKeptWhole) {
+    struct Case {
+        const char* name;
+        const char* prefix;
+        bool marked;
+        bool saved;
+    };
+    for (const Case c :
+         {Case{"$line1 unmarked", "$", false, false}, Case{"$sort$line1 unmarked", "$sort$", false, false},
+          Case{"$line1 left by an earlier save", "$", true, true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(temp / "apps");
+        std::filesystem::create_directories(temp / "apps");
+        ui::headless::Clear();
+        CreateLine1(kThreeRows);
+        if (c.marked) jxaccess::FreeTemporarySet(folder + "line1", c.prefix);
+        const std::string set = std::string(c.prefix) + "line1";
+        for (const char* extension : {".jxt", ".jxd", ".jxi", ".jxx"})
+            temp.Write("apps/" + set + extension, std::string(extension) + " of an application of its own");
+        const std::map<std::string, std::string> before = FolderFiles(temp / "apps");
+        Open();
+        ASSERT_EQ(Save(), c.saved);
+        const std::map<std::string, std::string> after = FolderFiles(temp / "apps");
+        if (c.saved) {
+            EXPECT_TRUE(DollarFiles(temp / "apps").empty());
+            EXPECT_EQ(Records(folder + "line1.jxt").size(), kThreeRows.size());
+            continue;
+        }
+        EXPECT_EQ(after, before);
+        const std::vector<ui::Shown>& shown = ui::headless::Log();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].prompt, folder + set +
+                                       " is an application of its own under the name of a "
+                                       "temporary set of " +
+                                       folder + "line1: nothing is written over it");
+    }
 }
 
 }  // namespace

@@ -70,6 +70,16 @@ TEST_F(RenameTest, RefusedNamesMoveNothing) {
         {"   ", true, "Invalid Filename"},
         {"..", true, "Invalid Filename"},
         {"x/y", true, "Invalid Filename"},
+        // The name of another application's temporary set, which that one's writers remove.
+        {"$LINE2", false,
+         "The name $LINE2 is that of a temporary set of the application LINE2 and no name "
+         "for an application: nothing is written to it"},
+        {"$temp$line1", false,
+         "The name $temp$line1 is that of a temporary set of the application line1 and "
+         "no name for an application: nothing is written to it"},
+        {"$JXE$x", false,
+         "The name $JXE$x is that of a temporary set of the application x and no name for "
+         "an application: nothing is written to it"},
     };
     const std::vector<std::string> before = hubtest::Listing(temp_);
     for (const Case& c : cases) {

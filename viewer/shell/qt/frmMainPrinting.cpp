@@ -1,19 +1,17 @@
 // Printing the main window's current screen, and the printer dialogs before it.
 #include <array>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "charts/control_chart/qt/ControlChart.h"
+#include "engine/MemberTargets.h"
 #include "platform/qt/Clipboard.h"
-#include "platform/qt/PrintFile.h"
+#include "platform/qt/PrintDocument.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Splitter.h"
 #include "platform/qt/WaitCursor.h"
 #include "platform/qt/grid/Grid.h"
 #include "platform/ui/Ui.h"
-#include "platform/vb/Error.h"
-#include "viewer/shell/OutputFile.h"
 #include "viewer/shell/PrintJob.h"
 #include "viewer/shell/ViewerState.h"
 #include "viewer/shell/qt/ScreenHelpers.h"
@@ -25,8 +23,6 @@ namespace {
 constexpr int kMarginTwips = 720;
 constexpr int kGridOrientation = 0;
 constexpr int32_t kTrietoIntervalHidden = 1;
-constexpr const char* kPrintTitle = "Print";
-constexpr const char* kPrintFailed = "Nothing could be printed to ";
 
 // While the page is made, the charts paint their pictures for printing; a chart whose picture no
 // longer fits its size draws anew first, which keeps one.
@@ -70,32 +66,11 @@ bool frmMain::PrintCurrentScreen() {
     const std::string name = frame_.viewer.currentScreen == jxselect::scrLogSheet
                                  ? frame_.viewer.appTitle
                                  : PrintDocumentName(frame_.viewer);
-    const std::string file = jxqt::Printer::Current().OutputFileFor(name);
-    const auto failed = [&file](const std::string& why) {
-        ui::MsgBox(std::string(kPrintFailed) + file + (why.empty() ? "" : ": " + why) + ".",
-                   ui::vbExclamation, kPrintTitle);
-        return false;
-    };
-    // The pages go to a new file beside the name, which takes it only once they are written whole.
-    std::optional<jxqt::PrintFile> written;
-    try {
-        RefuseOutputFileName(file);
-    } catch (const vb::Error& e) {
-        ui::MsgBox(e.Description(), ui::vbExclamation, kPrintTitle);
-        return false;
-    }
-    try {
-        written.emplace(file);
-    } catch (const vb::Error& e) {
-        return failed(e.Description());
-    }
-    if (!PrintScreenPages(name)) return failed({});
-    try {
-        written->Place();
-    } catch (const vb::Error& e) {
-        return failed(e.Description());
-    }
-    return true;
+    // The print's road: the output rule on the name, the pages placed only whole, a failure told.
+    // The screen's pages join the print under way whatever device they begin.
+    return jxqt::PrintDocumentTold(
+        jxaccess::RefuseOutputFile, {name, this, false}, [&](QPrinter&) { return PrintScreenPages(name); },
+        jxqt::kPrintTitle);
 }
 
 bool frmMain::PrintScreenPages(const std::string& documentName) {

@@ -31,6 +31,7 @@
 #include "setup/appl/qt/VariableInfoDialog.h"
 #include "setup/appl/qt/frmReplace.h"
 #include "setup/appl/tests/qt/WindowTestSupport.h"
+#include "testing/PrintTargets.h"
 #include "testing/TempFolder.h"
 
 namespace jxappl {
@@ -267,11 +268,20 @@ TEST_F(VariablePagesTest, PrintWritesOnePagePdfOrSaysItFailed) {
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
     EXPECT_TRUE(ui::headless::Log().empty() || ui::headless::Log().back().kind == "Printer");
 
-    jxqt::Printer::Current().setOutputFile((temp / "missing" / "sub" / "grid.pdf").string());
+    const std::string missing = (temp / "missing" / "sub" / "grid.pdf").string();
+    jxqt::Printer::Current().setOutputFile(missing);
     pages.Print_Grid();
     ASSERT_FALSE(ui::headless::Log().empty());
-    EXPECT_EQ(ui::headless::Log().back().prompt,
-              "Print Job Failed. Please make sure your printer is online and working.");
+    EXPECT_TRUE(ui::headless::Log().back().prompt.starts_with("Nothing could be printed to " + missing))
+        << ui::headless::Log().back().prompt;
+    jxqt::Printer::Current().Reset();
+}
+
+// The grid's print onto a file no output may take (a file of an application, the settings store, a
+// FIFO, a folder, a full disk) tells why and changes nothing.
+TEST_F(VariablePagesTest, PrintOntoAFileNoOutputMayTakeIsRefused) {
+    window->SelectTab(kGridPage);
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { pages.Print_Grid(); });
     jxqt::Printer::Current().Reset();
 }
 
