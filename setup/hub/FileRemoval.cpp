@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileHolders.h"
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/RewriteLocks.h"
+#include "engine/WaitBound.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
@@ -65,19 +67,35 @@ std::string HoldForRemoval(Removal removal, const std::string& selectedFile, jxa
 // A set's files go under its lock; the messages wait in `messages` until it is let go.
 bool RemoveHeld(Removal removal, const std::string& selectedFile, const RemovalServices& services,
                 std::vector<HeldMessage>& messages) {
+    // However many locks and programs holding the files it meets, the removal waits one bound in all.
+    const jxaccess::WaitBound wait;
     jxaccess::RewriteLocks locks;
     const std::string base = jxaccess::ApplicationBaseOf(selectedFile);
-    // Opened for its lock, an application without data file or index gets them, empty: those go
-    // without a trip to the trash.
-    const std::vector<std::string> before = RemovalList(removal, selectedFile);
-    if (const std::string refusal = HoldForRemoval(removal, selectedFile, locks); !refusal.empty()) {
-        messages.push_back({refusal, ui::vbExclamation, {}});
-        return false;
-    }
-    const std::vector<std::string> list = RemovalList(removal, selectedFile);
-    if (const std::string held = FirstFileInUse(list, services.locks, kFileRemovalModule); !held.empty()) {
-        messages.push_back({std::string(kFileInUse) + held, ui::vbExclamation, {}});
-        return false;
+    std::vector<std::string> before, list;
+    for (;;) {
+        // Opened for its lock, an application without data file or index gets them, empty: those go
+        // without a trip to the trash.
+        before = RemovalList(removal, selectedFile);
+        if (const std::string refusal = HoldForRemoval(removal, selectedFile, locks); !refusal.empty()) {
+            messages.push_back({refusal, ui::vbExclamation, {}});
+            return false;
+        }
+        list = RemovalList(removal, selectedFile);
+        const HoldersLook look = LookForHolders(list, services.locks, kFileRemovalModule);
+        if (look.held.empty()) break;
+        std::string refusal = std::string(kFileInUse) + look.held;
+        if (look.staying.empty()) {
+            messages.push_back({refusal, ui::vbExclamation, {}});
+            return false;
+        }
+        // A program that keeps the set open (a viewer) is waited for holding nothing, so that adds
+        // go on meanwhile; the set is listed again under its locks once it has gone.
+        locks.ReleaseAll();
+        if (!jxaccess::WaitForHoldersToGo(list, look.staying, look.held)) {
+            refusal += "\r\n\r\n" + jxaccess::HeldOpenBy(look.held, look.staying);
+            messages.push_back({refusal, ui::vbExclamation, {}});
+            return false;
+        }
     }
     // The rest is set aside under the set's journal, then goes to the trash: a removal cut short is
     // finished by the next program to open or make the name, never left half done.
@@ -182,6 +200,16 @@ std::string FirstFileInUse(const std::vector<std::string>& paths, jxappl::FileLo
         trace::DebugPrint(module, "FileInUse", std::string("File lock check failed: ") + error.what());
     }
     return {};
+}
+
+HoldersLook LookForHolders(const std::vector<std::string>& paths, jxappl::FileLockService* locks,
+                           std::string_view module) {
+    HoldersLook look;
+    if (FirstFileInUse(paths, locks, module).empty()) return look;
+    look.staying = jxaccess::HoldersThatStay(paths);
+    look.held = FirstFileInUse(paths, locks, module);
+    if (look.held.empty()) look.staying.clear();
+    return look;
 }
 
 bool RemoveFileSet(Removal removal, const std::string& selectedFile, const RemovalServices& services) {

@@ -1,0 +1,171 @@
+// The setup hub's rename and the editor's save of an application beside adds one after another,
+// each a program of its own, and beside a program that keeps the application open (a viewer): a
+// writer passing through is no hold to give up for, a reader that stays is waited for with the
+// locks let go, so that every add goes in meanwhile, and a reader kept past the bound is named.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/fs/File.h"
+#include "platform/fs/FileInUse.h"
+#include "platform/ui/WaitNotice.h"
+#include "setup/appl/FileLocks.h"
+#include "setup/hub/FileRename.h"
+#include "utilities/tests/HeldFile.h"
+#include "utilities/tests/WritersFixture.h"
+
+namespace jxutil::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kRenamedAway = "the application was renamed or removed by another program";
+
+class HubAndSaveBesideReadersTest : public WritersFixture {
+protected:
+    // The hub's rename of `from` to `to` as a program of its own, with the machine's own check for
+    // files in use; `marker` is made once the rename begins to wait for anything. Exit status 0:
+    // renamed; 1: refused, what it said in Said.
+    AddRun StartRename(const std::string& from, const std::string& to, const std::string& marker) const {
+        return StartWriter("rename-" + from, [=, this](std::string&) {
+            MarkWhenWaiting(marker);
+            jxappl::LocalFileLocks locks;
+            return jxsetup::ConfirmRename(temp.path().string() + "/", from + ".jxt", to,
+                                          jxsetup::DefaultRenameServices(&locks))
+                       ? 0
+                       : 1;
+        });
+    }
+
+    static void MarkWhenWaiting(const std::string& marker) {
+        ui::InstallWaitNotice([marker](const std::string& what) {
+            if (!what.empty() && !files::exists(marker)) std::ofstream(marker) << what << "\n";
+        });
+    }
+
+    // Adds to `name` tagged `firstTag` on, one every 50 ms: `count` of them, and more while
+    // `goOn` says so; each with its tag.
+    std::vector<std::pair<int, AddRun>> AddLoop(const std::string& name, int firstTag, int count,
+                                                const std::function<bool()>& goOn = {}) const {
+        std::vector<std::pair<int, AddRun>> adds;
+        for (int tag = firstTag; tag < firstTag + count || (goOn && goOn()); ++tag) {
+            adds.emplace_back(tag, Add(name, tag));
+            std::this_thread::sleep_for(50ms);
+        }
+        return adds;
+    }
+};
+
+// A rename among adds one after another, up to its end: it goes through within its bound; each add
+// either put its record in (found once, under the old name or the new) or, having waited for the
+// rename's lock, says the application was renamed; none fails for the rename's wait.
+TEST_F(HubAndSaveBesideReadersTest, ARenameBesideAnAddLoopGoesThroughAndEveryAddEndsSoundly) {
+    CreateTagged("Line", {1, 2, 3});
+    std::vector<std::pair<int, AddRun>> adds = AddLoop("Line", 10, 6);
+    const AddRun rename = StartRename("Line", "Moved", Path("rename.waits"));
+    for (auto& add : AddLoop("Line", 16, 0, [&] { return !Ended(rename.pid); })) adds.push_back(add);
+    EXPECT_EQ(WaitFor(rename), 0) << Said(rename);
+    std::vector<int> kept{1, 2, 3};
+    for (const auto& [tag, add] : adds) {
+        const int status = WaitFor(add);
+        if (status == 0) {
+            kept.push_back(tag);
+            continue;
+        }
+        EXPECT_NE(Said(add).find(kRenamedAway), std::string::npos) << tag << ": " << Said(add);
+    }
+    TagCounts both = Tags("Moved");
+    if (files::exists(Path("Line.jxt")))
+        for (const auto& [tag, count] : Tags("Line")) both[tag] += count;
+    EXPECT_EQ(both, Each(kept));
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+}
+
+// A viewer keeps the application open as the rename begins: the rename waits for it holding
+// nothing, so that every add started meanwhile goes in; once the viewer lets go the rename takes the
+// application with those records, and when the viewer stays past the bound the rename is refused,
+// nothing moved, naming the viewer.
+TEST_F(HubAndSaveBesideReadersTest, ARenameBesideAViewerLetsEveryAddThroughAndRunsOrNamesTheViewer_TakesTwentySeconds) {
+    for (const bool letsGo : {true, false}) {
+        SCOPED_TRACE(letsGo ? "the viewer lets go" : "the viewer stays");
+        const std::string name = letsGo ? "Goes" : "Stays";
+        CreateTagged(name, {1, 2});
+        auto viewer = std::make_unique<HeldFile>(Path(name + ".jxd"));
+        const std::string viewerLabel = files::ProcessLabel(viewer->Process());
+        const std::string waits = Path(name + ".waits");
+        const AddRun rename = StartRename(name, name + "New", waits);
+        ASSERT_TRUE(WaitForFileOf(rename, waits)) << WaitFor(rename) << " " << Said(rename);
+        std::vector<int> kept{1, 2};
+        for (const auto& [tag, add] : AddLoop(name, 10, 6)) {
+            EXPECT_EQ(WaitFor(add), 0) << Said(add);
+            kept.push_back(tag);
+        }
+        if (letsGo) {
+            EXPECT_FALSE(Ended(rename.pid)) << Said(rename);
+            viewer.reset();
+        }
+        const int ended = WaitFor(rename);
+        viewer.reset();
+        if (letsGo) {
+            EXPECT_EQ(ended, 0) << Said(rename);
+            EXPECT_FALSE(files::exists(Path(name + ".jxt")));
+            EXPECT_EQ(Tags(name + "New"), Each(kept));
+        } else {
+            EXPECT_EQ(ended, 1);
+            const std::string said = Said(rename);
+            EXPECT_NE(said.find("The Application files are locked by another process."), std::string::npos)
+                << said;
+            EXPECT_NE(said.find("held open by " + viewerLabel), std::string::npos) << said;
+            EXPECT_FALSE(files::exists(Path(name + "New.jxt")));
+            EXPECT_EQ(Tags(name), Each(kept));
+        }
+        EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+    }
+}
+
+// The editor's save with a changed layout among adds one after another while a viewer keeps the
+// data file open: the save waits for the viewer holding nothing, so that every add started meanwhile
+// goes in; once the viewer lets go the save takes every record added so far into the new layout. An
+// add that opened the old layout as the save put the new one in place says so, its record nowhere.
+TEST_F(HubAndSaveBesideReadersTest, ASaveBesideAViewerAndAnAddLoopLetsEveryAddThrough) {
+    CreateTagged("Press", {1, 2, 3});
+    auto viewer = std::make_unique<HeldFile>(Path("Press.jxd"));
+    const std::string waits = Path("save.waits");
+    const AddRun save = StartSave(
+        "Press", [](jxappl::EditorState& s) { AddVariable(s, "Width"); }, {},
+        [waits] { MarkWhenWaiting(waits); });
+    ASSERT_TRUE(WaitForFileOf(save, waits)) << WaitFor(save) << " " << Said(save);
+    // The save has looked at the viewer for a passing moment and let its locks go.
+    const std::string dataFile = files::resolve(Path("Press.jxd"));
+    ASSERT_TRUE(WaitUntil([&] { return !files::lockedByAnother(dataFile); }));
+    std::vector<int> kept{1, 2, 3};
+    for (const auto& [tag, add] : AddLoop("Press", 10, 8)) {
+        EXPECT_EQ(WaitFor(add), 0) << tag << ": " << Said(add);
+        kept.push_back(tag);
+    }
+    EXPECT_FALSE(Ended(save.pid)) << Said(save);
+    viewer.reset();
+    for (const auto& [tag, add] : AddLoop("Press", 18, 0, [&] { return !Ended(save.pid); })) {
+        if (WaitFor(add) == 0) {
+            kept.push_back(tag);
+            continue;
+        }
+        EXPECT_NE(Said(add).find("the template was rewritten by another program"), std::string::npos)
+            << tag << ": " << Said(add);
+    }
+    EXPECT_EQ(WaitFor(save), 0) << Said(save);
+    EXPECT_EQ(Tags("Press"), Each(kept));
+    jxaccess::JXaccess a;
+    a.OpenFile(vb::Variant(Path("Press")));
+    EXPECT_EQ(a.Fields()->Count(), 4);
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace jxutil::testing
