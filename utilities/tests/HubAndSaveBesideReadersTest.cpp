@@ -1,9 +1,10 @@
-// The setup hub's rename and the editor's save of an application beside adds one after another,
+// The setup hub's rename and removal and the editor's save of an application beside adds one after another,
 // each a program of its own, and beside a program that keeps the application open (a viewer): a
 // writer passing through is no hold to give up for, a reader that stays is waited for with the
 // locks let go, so that every add goes in meanwhile, and a reader kept past the bound is named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "platform/fs/FileInUse.h"
 #include "platform/ui/WaitNotice.h"
 #include "setup/appl/FileLocks.h"
+#include "setup/hub/FileRemoval.h"
 #include "setup/hub/FileRename.h"
 #include "utilities/tests/HeldFile.h"
 #include "utilities/tests/WritersFixture.h"
@@ -25,7 +27,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What an add says that met the application gone: waiting for the hub's lock, or started as the
+// files moved.
 constexpr const char* kRenamedAway = "the application was renamed or removed by another program";
+constexpr const char* kNotFound = "Application not found: no template";
 
 class HubAndSaveBesideReadersTest : public WritersFixture {
 protected:
@@ -38,6 +43,18 @@ protected:
             jxappl::LocalFileLocks locks;
             return jxsetup::ConfirmRename(temp.path().string() + "/", from + ".jxt", to,
                                           jxsetup::DefaultRenameServices(&locks))
+                       ? 0
+                       : 1;
+        });
+    }
+
+    // The hub's removal of the whole application `name` as a program of its own, as StartRename.
+    AddRun StartRemoval(const std::string& name, const std::string& marker) const {
+        return StartWriter("removal-" + name, [=, this](std::string&) {
+            MarkWhenWaiting(marker);
+            jxappl::LocalFileLocks locks;
+            return jxsetup::RemoveFileSet(jxsetup::Removal::Application, Path(name + ".jxt"),
+                                          jxsetup::DefaultRemovalServices(&locks))
                        ? 0
                        : 1;
         });
@@ -62,65 +79,85 @@ protected:
     }
 };
 
-// A rename among adds one after another, up to its end: it goes through within its bound; each add
-// either put its record in (found once, under the old name or the new) or, having waited for the
-// rename's lock, says the application was renamed; none fails for the rename's wait.
-TEST_F(HubAndSaveBesideReadersTest, ARenameBesideAnAddLoopGoesThroughAndEveryAddEndsSoundly) {
+// Renames back and forth among adds one after another, up to each rename's end: each goes through
+// within its bound; each add either put its record in (found once, under one name or the other) or,
+// having met the files gone, says the application was renamed or is not there; none fails for a
+// rename's wait.
+TEST_F(HubAndSaveBesideReadersTest, RenamesBesideAnAddLoopGoThroughAndEveryAddEndsSoundly) {
     CreateTagged("Line", {1, 2, 3});
-    std::vector<std::pair<int, AddRun>> adds = AddLoop("Line", 10, 6);
-    const AddRun rename = StartRename("Line", "Moved", Path("rename.waits"));
-    for (auto& add : AddLoop("Line", 16, 0, [&] { return !Ended(rename.pid); })) adds.push_back(add);
-    EXPECT_EQ(WaitFor(rename), 0) << Said(rename);
     std::vector<int> kept{1, 2, 3};
-    for (const auto& [tag, add] : adds) {
-        const int status = WaitFor(add);
-        if (status == 0) {
-            kept.push_back(tag);
-            continue;
+    int tag = 10;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string from = round % 2 == 0 ? "Line" : "Moved", to = round % 2 == 0 ? "Moved" : "Line";
+        std::vector<std::pair<int, AddRun>> adds = AddLoop(from, tag, 4);
+        const AddRun rename = StartRename(from, to, Path("rename.waits"));
+        for (auto& add : AddLoop(from, tag + 4, 0, [&] { return !Ended(rename.pid); })) adds.push_back(add);
+        EXPECT_EQ(WaitFor(rename), 0) << Said(rename);
+        for (const auto& [added, add] : adds) {
+            tag = std::max(tag, added + 1);
+            if (WaitFor(add) == 0) {
+                kept.push_back(added);
+                continue;
+            }
+            const std::string said = Said(add);
+            EXPECT_TRUE(said.find(kRenamedAway) != std::string::npos ||
+                        said.find(kNotFound) != std::string::npos)
+                << added << ": " << said;
         }
-        EXPECT_NE(Said(add).find(kRenamedAway), std::string::npos) << tag << ": " << Said(add);
     }
-    TagCounts both = Tags("Moved");
-    if (files::exists(Path("Line.jxt")))
-        for (const auto& [tag, count] : Tags("Line")) both[tag] += count;
-    EXPECT_EQ(both, Each(kept));
+    EXPECT_EQ(Tags("Line"), Each(kept));
+    EXPECT_FALSE(files::exists(Path("Moved.jxt")));
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 
-// A viewer keeps the application open as the rename begins: the rename waits for it holding
-// nothing, so that every add started meanwhile goes in; once the viewer lets go the rename takes the
-// application with those records, and when the viewer stays past the bound the rename is refused,
-// nothing moved, naming the viewer.
-TEST_F(HubAndSaveBesideReadersTest, ARenameBesideAViewerLetsEveryAddThroughAndRunsOrNamesTheViewer_TakesTwentySeconds) {
-    for (const bool letsGo : {true, false}) {
-        SCOPED_TRACE(letsGo ? "the viewer lets go" : "the viewer stays");
-        const std::string name = letsGo ? "Goes" : "Stays";
+// A viewer keeps the application open as the rename or the removal begins: the hub waits for it
+// holding nothing, so that every add started meanwhile goes in; once the viewer lets go the hub
+// renames or removes the application with those records, and when the viewer stays past the bound
+// the hub refuses, nothing moved, naming the viewer.
+TEST_F(HubAndSaveBesideReadersTest,
+       TheHubBesideAViewerLetsEveryAddThroughAndRunsOrNamesTheViewer_TakesTwentySeconds) {
+    struct Case {
+        const char* name;
+        bool rename;  // else the removal of the whole application
+        bool letsGo;
+        const char* refusal;  // the hub's own message when it gives up
+    };
+    const char* const renameRefused = "The Application files are locked by another process.";
+    const char* const removalRefused = "The file is in use by another program and nothing was removed: ";
+    for (const Case& c :
+         {Case{"RenameGoes", true, true, renameRefused}, Case{"RenameStays", true, false, renameRefused},
+          Case{"RemovalGoes", false, true, removalRefused},
+          Case{"RemovalStays", false, false, removalRefused}}) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
         CreateTagged(name, {1, 2});
         auto viewer = std::make_unique<HeldFile>(Path(name + ".jxd"));
         const std::string viewerLabel = files::ProcessLabel(viewer->Process());
         const std::string waits = Path(name + ".waits");
-        const AddRun rename = StartRename(name, name + "New", waits);
-        ASSERT_TRUE(WaitForFileOf(rename, waits)) << WaitFor(rename) << " " << Said(rename);
+        const AddRun hub = c.rename ? StartRename(name, name + "New", waits) : StartRemoval(name, waits);
+        ASSERT_TRUE(WaitForFileOf(hub, waits)) << WaitFor(hub) << " " << Said(hub);
         std::vector<int> kept{1, 2};
         for (const auto& [tag, add] : AddLoop(name, 10, 6)) {
             EXPECT_EQ(WaitFor(add), 0) << Said(add);
             kept.push_back(tag);
         }
-        if (letsGo) {
-            EXPECT_FALSE(Ended(rename.pid)) << Said(rename);
+        if (c.letsGo) {
+            EXPECT_FALSE(Ended(hub.pid)) << Said(hub);
             viewer.reset();
         }
-        const int ended = WaitFor(rename);
+        const int ended = WaitFor(hub);
         viewer.reset();
-        if (letsGo) {
-            EXPECT_EQ(ended, 0) << Said(rename);
+        if (c.letsGo) {
+            EXPECT_EQ(ended, 0) << Said(hub);
             EXPECT_FALSE(files::exists(Path(name + ".jxt")));
-            EXPECT_EQ(Tags(name + "New"), Each(kept));
+            if (c.rename) {
+                EXPECT_EQ(Tags(name + "New"), Each(kept));
+            }
         } else {
             EXPECT_EQ(ended, 1);
-            const std::string said = Said(rename);
-            EXPECT_NE(said.find("The Application files are locked by another process."), std::string::npos)
-                << said;
+            const std::string said = Said(hub);
+            EXPECT_NE(said.find(c.refusal), std::string::npos) << said;
             EXPECT_NE(said.find("held open by " + viewerLabel), std::string::npos) << said;
             EXPECT_FALSE(files::exists(Path(name + "New.jxt")));
             EXPECT_EQ(Tags(name), Each(kept));
