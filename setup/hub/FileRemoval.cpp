@@ -1,6 +1,9 @@
 #include "setup/hub/FileRemoval.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
 #include <exception>
 
 #include "engine/ApplicationSet.h"
@@ -11,6 +14,7 @@
 #include "engine/RewriteLocks.h"
 #include "engine/WaitBound.h"
 #include "platform/fs/File.h"
+#include "platform/fs/FileInUse.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
@@ -22,6 +26,7 @@ namespace jxsetup {
 namespace {
 
 constexpr std::string_view kFileRemovalModule = "frmWarning";
+constexpr std::chrono::milliseconds kUnseenHoldLookedAtAgain{20};
 constexpr std::string_view kFileInUse = "The file is in use by another program and nothing was removed: ";
 constexpr std::string_view kRemoveFailed = "The file could not be removed: ";
 constexpr std::string_view kNotHeld =
@@ -204,12 +209,31 @@ std::string FirstFileInUse(const std::vector<std::string>& paths, jxappl::FileLo
 
 HoldersLook LookForHolders(const std::vector<std::string>& paths, jxappl::FileLockService* locks,
                            std::string_view module) {
-    HoldersLook look;
-    if (FirstFileInUse(paths, locks, module).empty()) return look;
-    look.staying = jxaccess::HoldersThatStay(paths);
-    look.held = FirstFileInUse(paths, locks, module);
-    if (look.held.empty()) look.staying.clear();
-    return look;
+    jxaccess::WaitBound bound;
+    // A hold the service finds all along a passing moment and no program here shows is another
+    // user's; writers passing by one after another show now and then.
+    std::optional<std::chrono::steady_clock::time_point> unseenSince;
+    for (;;) {
+        HoldersLook look;
+        look.held = FirstFileInUse(paths, locks, module);
+        if (look.held.empty()) return look;
+        const jxaccess::FileHolders here = files::ProcessesHolding(paths);
+        if (here.empty()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!unseenSince) unseenSince = now;
+            if (now - *unseenSince >= jxaccess::kPassingHold) return look;
+            std::this_thread::sleep_for(kUnseenHoldLookedAtAgain);
+            continue;
+        }
+        unseenSince.reset();
+        look.staying = jxaccess::HoldersThatStay(paths);
+        if (!look.staying.empty()) return look;
+        // Every holder passed by; writers that came meanwhile are passing too, and looked at again.
+        if (bound.Expired("the programs that have " + look.held + " open to close it")) {
+            look.staying = here;
+            return look;
+        }
+    }
 }
 
 bool RemoveFileSet(Removal removal, const std::string& selectedFile, const RemovalServices& services) {

@@ -69,11 +69,12 @@ protected:
     // Adds to `name` tagged `firstTag` on, one every 50 ms: `count` of them, and more while
     // `goOn` says so; each with its tag.
     std::vector<std::pair<int, AddRun>> AddLoop(const std::string& name, int firstTag, int count,
-                                                const std::function<bool()>& goOn = {}) const {
+                                                const std::function<bool()>& goOn = {},
+                                                std::chrono::milliseconds pause = 50ms) const {
         std::vector<std::pair<int, AddRun>> adds;
         for (int tag = firstTag; tag < firstTag + count || (goOn && goOn()); ++tag) {
             adds.emplace_back(tag, Add(name, tag));
-            std::this_thread::sleep_for(50ms);
+            std::this_thread::sleep_for(pause);
         }
         return adds;
     }
@@ -87,12 +88,15 @@ TEST_F(HubAndSaveBesideReadersTest, RenamesBesideAnAddLoopGoThroughAndEveryAddEn
     CreateTagged("Line", {1, 2, 3});
     std::vector<int> kept{1, 2, 3};
     int tag = 10;
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 12 && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::string from = round % 2 == 0 ? "Line" : "Moved", to = round % 2 == 0 ? "Moved" : "Line";
-        std::vector<std::pair<int, AddRun>> adds = AddLoop(from, tag, 4);
+        // Adds close together, so that the rename meets some on their way to its lock.
+        std::vector<std::pair<int, AddRun>> adds = AddLoop(from, tag, 8, {}, 5ms);
         const AddRun rename = StartRename(from, to, Path("rename.waits"));
-        for (auto& add : AddLoop(from, tag + 4, 0, [&] { return !Ended(rename.pid); })) adds.push_back(add);
+        for (auto& add : AddLoop(
+                 from, tag + 4, 0, [&] { return !Ended(rename.pid); }, 5ms))
+            adds.push_back(add);
         EXPECT_EQ(WaitFor(rename), 0) << Said(rename);
         for (const auto& [added, add] : adds) {
             tag = std::max(tag, added + 1);
