@@ -66,7 +66,7 @@ protected:
         });
     }
 
-    // Adds to `name` tagged `firstTag` on, one every 50 ms: `count` of them, and more while
+    // Adds to `name` tagged `firstTag` on, one every `pause`: `count` of them, and more while
     // `goOn` says so; each with its tag.
     std::vector<std::pair<int, AddRun>> AddLoop(const std::string& name, int firstTag, int count,
                                                 const std::function<bool()>& goOn = {},
@@ -87,16 +87,16 @@ protected:
 TEST_F(HubAndSaveBesideReadersTest, RenamesBesideAnAddLoopGoThroughAndEveryAddEndsSoundly) {
     CreateTagged("Line", {1, 2, 3});
     std::vector<int> kept{1, 2, 3};
+    constexpr int kFirstAdds = 8;  // before each rename starts
     int tag = 10;
     for (int round = 0; round < 12 && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::string from = round % 2 == 0 ? "Line" : "Moved", to = round % 2 == 0 ? "Moved" : "Line";
         // Adds close together, so that the rename meets some on their way to its lock.
-        std::vector<std::pair<int, AddRun>> adds = AddLoop(from, tag, 8, {}, 5ms);
+        std::vector<std::pair<int, AddRun>> adds = AddLoop(from, tag, kFirstAdds, {}, 5ms);
         const AddRun rename = StartRename(from, to, Path("rename.waits"));
-        for (auto& add : AddLoop(
-                 from, tag + 4, 0, [&] { return !Ended(rename.pid); }, 5ms))
-            adds.push_back(add);
+        const auto renaming = [&] { return !Ended(rename.pid); };
+        for (auto& add : AddLoop(from, tag + kFirstAdds, 0, renaming, 5ms)) adds.push_back(add);
         EXPECT_EQ(WaitFor(rename), 0) << Said(rename);
         for (const auto& [added, add] : adds) {
             tag = std::max(tag, added + 1);
@@ -110,7 +110,12 @@ TEST_F(HubAndSaveBesideReadersTest, RenamesBesideAnAddLoopGoThroughAndEveryAddEn
                 << added << ": " << said;
         }
     }
-    EXPECT_EQ(Tags("Line"), Each(kept));
+    const TagCounts found = Tags("Line"), expected = Each(kept);
+    std::string differing;
+    for (int t = 1; t < tag; ++t)
+        if (found.count(t) != expected.count(t) || (found.count(t) && found.at(t) != expected.at(t)))
+            differing += " " + std::to_string(t) + ": " + std::to_string(found.count(t) ? found.at(t) : 0);
+    EXPECT_EQ(found, expected) << "differing (tag: found):" << differing;
     EXPECT_FALSE(files::exists(Path("Moved.jxt")));
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
