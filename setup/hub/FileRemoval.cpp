@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <optional>
 #include <thread>
-#include <exception>
 
 #include "engine/ApplicationSet.h"
 #include "engine/FileHolders.h"
