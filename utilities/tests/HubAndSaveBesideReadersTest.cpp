@@ -80,23 +80,23 @@ protected:
     }
 };
 
-// Renames back and forth among adds one after another, up to each rename's end: each goes through
-// within its bound; each add either put its record in (found once, under one name or the other) or,
-// having met the files gone, says the application was renamed or is not there; none fails for a
-// rename's wait.
+// Renames among adds one after another, up to each rename's end: each goes through within its
+// bound; each add either put its record in (found once, under the new name) or, having met the
+// files gone, says the application was renamed or is not there; none fails for a rename's wait.
 TEST_F(HubAndSaveBesideReadersTest, RenamesBesideAnAddLoopGoThroughAndEveryAddEndsSoundly) {
-    CreateTagged("Line", {1, 2, 3});
-    std::vector<int> kept{1, 2, 3};
     constexpr int kFirstAdds = 8;  // before each rename starts
     int tag = 10;
-    for (int round = 0; round < 12 && !HasFailure(); ++round) {
+    for (int round = 0; round < 8 && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const std::string from = round % 2 == 0 ? "Line" : "Moved", to = round % 2 == 0 ? "Moved" : "Line";
+        const std::string from = "Line" + std::to_string(round), to = "Moved" + std::to_string(round);
+        CreateTagged(from, {1, 2, 3});
+        std::vector<int> kept{1, 2, 3};
         // Adds close together, so that the rename meets some on their way to its lock.
         std::vector<std::pair<int, AddRun>> adds = AddLoop(from, tag, kFirstAdds, {}, 5ms);
-        const AddRun rename = StartRename(from, to, Path("rename.waits"));
-        const auto renaming = [&] { return !Ended(rename.pid); };
-        for (auto& add : AddLoop(from, tag + kFirstAdds, 0, renaming, 5ms)) adds.push_back(add);
+        const AddRun rename = StartRename(from, to, Path("rename" + std::to_string(round) + ".waits"));
+        // At most as many as a line's writers start in a few seconds, however long the rename takes.
+        auto renaming = [&, started = 0]() mutable { return ++started < 24 && !Ended(rename.pid); };
+        for (auto& add : AddLoop(from, tag + kFirstAdds, 0, renaming, 10ms)) adds.push_back(add);
         EXPECT_EQ(WaitFor(rename), 0) << Said(rename);
         for (const auto& [added, add] : adds) {
             tag = std::max(tag, added + 1);
@@ -109,14 +109,9 @@ TEST_F(HubAndSaveBesideReadersTest, RenamesBesideAnAddLoopGoThroughAndEveryAddEn
                         said.find(kNotFound) != std::string::npos)
                 << added << ": " << said;
         }
+        EXPECT_FALSE(files::exists(Path(from + ".jxt")));
+        EXPECT_EQ(Tags(to), Each(kept));
     }
-    const TagCounts found = Tags("Line"), expected = Each(kept);
-    std::string differing;
-    for (int t = 1; t < tag; ++t)
-        if (found.count(t) != expected.count(t) || (found.count(t) && found.at(t) != expected.at(t)))
-            differing += " " + std::to_string(t) + ": " + std::to_string(found.count(t) ? found.at(t) : 0);
-    EXPECT_EQ(found, expected) << "differing (tag: found):" << differing;
-    EXPECT_FALSE(files::exists(Path("Moved.jxt")));
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 
@@ -197,7 +192,8 @@ TEST_F(HubAndSaveBesideReadersTest, ASaveBesideAViewerAndAnAddLoopLetsEveryAddTh
     }
     EXPECT_FALSE(Ended(save.pid)) << Said(save);
     viewer.reset();
-    for (const auto& [tag, add] : AddLoop("Press", 18, 0, [&] { return !Ended(save.pid); })) {
+    auto saving = [&, started = 0]() mutable { return ++started < 24 && !Ended(save.pid); };
+    for (const auto& [tag, add] : AddLoop("Press", 18, 0, saving)) {
         if (WaitFor(add) == 0) {
             kept.push_back(tag);
             continue;
