@@ -32,7 +32,7 @@ bool IsRecordFileOf(const std::string& name, const std::string& stem) {
 }
 
 // True when `name` is a replacement of a file "<stem>.<extension>".
-bool IsReplacementOf(const std::string& name, const std::string& stem) {
+bool IsLeftReplacementOf(const std::string& name, const std::string& stem) {
     const std::string_view prefix = files::kWholeFileTempPrefix;
     return name.starts_with(prefix) && files::StartsWithIgnoreCase(name.substr(prefix.size()), stem + ".");
 }
@@ -139,7 +139,7 @@ void RemoveLeftTemporarySets(const std::string& base) {
         // Every name of the folder that holds the application's name followed by an extension.
         for (const std::string& entry : files::FindFiles(folder + "*" + name + ".*")) {
             for (const std::string& stem : replacedStems)
-                if (IsReplacementOf(entry, stem)) replacements.push_back(entry);
+                if (IsLeftReplacementOf(entry, stem)) replacements.push_back(entry);
             for (const std::string& stem : setStems)
                 if (IsRecordFileOf(entry, stem) ||
                     files::EqualsIgnoreCase(entry, stem + std::string(kTemporarySetMarkExtension)))

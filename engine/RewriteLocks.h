@@ -36,7 +36,7 @@
 //   a passing moment with the lock kept (a writer meeting the lock closes its files, one ending its
 //   add exits); one that stays (a viewer showing the application) is waited for with the lock let
 //   go and the files closed, so adds go on meanwhile, and the lock is taken again once it has gone
-//   (LockForRewrite, utilities/FileHolders.h). The same look follows the copy: a program that opened
+//   (LockForRewrite, engine/FileHolders.h). The same look follows the copy: a program that opened
 //   the application meanwhile is waited for so, and the copy made again, so that the exchange never
 //   waits for a reader with the lock kept. Past the one bound it gives up with the locked warning
 //   and the programs that kept the files open | `$TEMP$<name>` |
@@ -50,23 +50,30 @@
 // | application editor: save, Save As, the sort of a save | HoldAll of the application loaded and
 //   of the one saved into, from before anything of the temporary set is written until the journal
 //   is gone; the views directory and view files carried into the temporary set are read under it,
-//   from the files as they are then; a program that holds a file of the commit is waited for
-//   within the save's one bound with the locks kept | `$<name>`, `$sort$<name>` |
+//   from the files as they are then. A program that holds a file of the commit is waited for
+//   within the save's one bound: one passing (a writer on its way to the lock, or ending its add)
+//   is looked at again for a moment with the locks kept; one that stays (a viewer) with the locks
+//   let go and the temporary set taken back, so that adds go on meanwhile, the save then begun
+//   again under the locks (engine/FileHolders.h) | `$<name>`, `$sort$<name>` |
 // | application from a view, worksheet importer (MakeApplication, engine/NewApplication.h) | Hold of
 //   the final base, from before the look whether it exists until the journal is gone | `$JXE$<name>` |
 // | setup hub: rename, removal, clearing of the data | HoldAll of the application and of the new
 //   name, then HoldName of the application's name (`<name>.jxk`), from before its members are
 //   listed until the exchange's journal is gone: the rename moves every member to the same member of
 //   the new name as one exchange (PlanSetRename, its journal beside both names), the removal and the
-//   clearing set the members aside under the journal and then send them to the trash | the aside
-//   names (`.bwt`, `.bwd`, `.bwV<n>`...) |
+//   clearing set the members aside under the journal and then send them to the trash. A program
+//   found holding a member is looked at again for a passing moment with the locks kept; one that
+//   stays (a viewer) is waited for with the locks let go, so that adds go on meanwhile, and the
+//   members listed again under the locks once it has gone; past the one bound the hub's file-in-use
+//   message names who holds the application | the aside names (`.bwt`, `.bwd`, `.bwV<n>`...) |
 // | setup hub: a popup's rename, removal | HoldName of the popup's name, and for the rename of the
 //   new name too (HoldPopupNames), from before its files (the rename's `.INF` too) are listed until
 //   the exchange's journal is gone: the rename moves them to the new name as one exchange, its
 //   journal beside both names (a settings file a removal left alone at the new name goes to the
 //   trash first), the removal sets them aside under the journal, then sends them to the trash; an
-//   exchange a save left is finished first, and one that cannot be refuses the rename or removal |
-//   the aside names (`<file>.bw`) |
+//   exchange a save left is finished first, and one that cannot be refuses the rename or removal;
+//   a program that holds a file is waited for as for an application's | the aside names
+//   (`<file>.bw`) |
 // | an open for writing that finds the data files missing (a template written by hand) | the lock of
 //   the name (`<name>.jxk`) while it makes and opens them (MadeDataFiles); another program holding
 //   it (a maker of the same files, the hub's rename) is waited for within the bound, and what is

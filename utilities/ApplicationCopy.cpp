@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileHolders.h"
 #include "engine/FileSetExchange.h"
 #include "engine/FilteredScan.h"
 #include "engine/JXaccess.h"
@@ -19,7 +20,6 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
 #include "utilities/CommandLine.h"
-#include "utilities/FileHolders.h"
 
 namespace jxutil {
 namespace {
@@ -94,11 +94,11 @@ std::string LockForRewrite(jxaccess::JXaccess& source, const std::string& name,
             return warning;
         }
         const std::string base = source.Filename();
-        const FileHolders staying = HoldersThatStay(base);
+        const jxaccess::FileHolders staying = jxaccess::HoldersThatStay(base);
         if (staying.empty()) return "";
         lock.reset();
         source.CloseFile();
-        if (!WaitForHoldersToGo(base, staying)) return HeldOpenWarning(base, staying);
+        if (!jxaccess::WaitForHoldersToGo(base, staying)) return HeldOpenWarning(base, staying);
     }
 }
 
@@ -114,15 +114,19 @@ std::string HoldAllForRewrite(jxaccess::RewriteLocks& locks, const std::vector<s
         const jxaccess::JXaccess* held = locks.Opened(source);
         if (!held) return "";
         const std::string base = held->Filename();
-        const FileHolders staying = HoldersThatStay(base);
+        const jxaccess::FileHolders staying = jxaccess::HoldersThatStay(base);
         if (staying.empty()) return "";
         locks.ReleaseAll();
-        if (!WaitForHoldersToGo(base, staying)) return HeldOpenWarning(base, staying);
+        if (!jxaccess::WaitForHoldersToGo(base, staying)) return HeldOpenWarning(base, staying);
     }
 }
 
 std::string LockedWarning(const std::string& why) {
     return why.empty() ? std::string(kLockedWarning) : std::string(kLockedWarning) + "\r\n\r\n" + why;
+}
+
+std::string HeldOpenWarning(const std::string& base, const jxaccess::FileHolders& holders) {
+    return LockedWarning(jxaccess::HeldOpenBy(base + ".jxd", holders));
 }
 
 bool CanWriteFolderOf(const std::string& name) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/DataFileLock.h"
+#include "engine/FileHolders.h"
 #include "engine/RecordText.h"
 #include "engine/RewriteLocks.h"
 
@@ -97,6 +98,8 @@ std::string LockForRewrite(jxaccess::JXaccess& source, const std::string& name,
 std::string HoldAllForRewrite(jxaccess::RewriteLocks& locks, const std::vector<std::string>& bases,
                               const std::string& source);
 
+// The locked warning of a rewrite given up while `holders` kept the application at `base` open.
+std::string HeldOpenWarning(const std::string& base, const jxaccess::FileHolders& holders);
 // The locked warning, with the reason the lock was not had on a line of its own.
 std::string LockedWarning(const std::string& why);
 // Whether this program can write the folder of the application or file at `name`, where a rewrite

@@ -7,13 +7,13 @@
 #include <optional>
 #include <thread>
 
+#include "engine/FileHolders.h"
 #include "engine/FileSetExchange.h"
 #include "platform/fs/File.h"
 #include "platform/fs/FileInUse.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/Ui.h"
 #include "utilities/CommandLine.h"
-#include "utilities/FileHolders.h"
 
 namespace jxutil {
 namespace {
@@ -77,7 +77,7 @@ bool SwapApplicationFiles(const jxaccess::RewriteLocks& held, const std::vector<
     std::optional<files::OpenFiles> holders;
     plan.inUse = [&](const std::string& path) {
         if (!holders) holders.emplace(files::Holders::OtherProcesses);
-        const auto until = std::chrono::steady_clock::now() + kPassingHold;
+        const auto until = std::chrono::steady_clock::now() + jxaccess::kPassingHold;
         while (holders->Holds(path)) {
             if (std::chrono::steady_clock::now() >= until) return true;
             std::this_thread::sleep_for(kPassingHoldLookedAtAgain);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileHolders.h"
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
@@ -23,7 +24,6 @@
 #include "utilities/ApplicationCopy.h"
 #include "utilities/CommandLine.h"
 #include "utilities/FileExchange.h"
-#include "utilities/FileHolders.h"
 #include "utilities/SourceStamp.h"
 
 namespace jxutil {
@@ -75,7 +75,7 @@ void MoveClass::Refuse(const std::string& warning) {
     ui::MsgBox(warning, ui::vbExclamation, kProgramName);
 }
 
-FileHolders MoveClass::Refused(const std::string& warning) {
+jxaccess::FileHolders MoveClass::Refused(const std::string& warning) {
     Refuse(warning);
     return {};
 }
@@ -94,15 +94,15 @@ void MoveClass::Execute() {
     }
     for (;;) {
         std::string source;
-        const FileHolders met = MoveOnce(source);
+        const jxaccess::FileHolders met = MoveOnce(source);
         if (met.empty()) return;
         // A reader opened the source during the copy: adds go on while it stays, and the move is
         // made again once it has gone.
-        if (!WaitForHoldersToGo(source, met)) return Refuse(HeldOpenWarning(source, met));
+        if (!jxaccess::WaitForHoldersToGo(source, met)) return Refuse(HeldOpenWarning(source, met));
     }
 }
 
-FileHolders MoveClass::MoveOnce(std::string& source) {
+jxaccess::FileHolders MoveClass::MoveOnce(std::string& source) {
     recordsMoved_ = 0;
     recordsKept_ = 0;
     selectionOpened_ = false;
@@ -166,7 +166,7 @@ void MoveClass::WriteDataSource(bool&) {
 
 void MoveClass::CloseDataSource(bool&) {}
 
-FileHolders MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& held) {
+jxaccess::FileHolders MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& held) {
     const std::string source = held.Filename();
     const std::string archiveBase = ArchiveBaseOf(Archive);
     // A new archive is staged under a name of its own; a run staging the same archive holds it.
@@ -261,7 +261,7 @@ FileHolders MoveClass::MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXac
         throw;
     }
     // The exchange would wait for a reader with the locks kept, and every writer with them.
-    if (FileHolders staying = HoldersThatStay(source); !staying.empty()) {
+    if (jxaccess::FileHolders staying = jxaccess::HoldersThatStay(source); !staying.empty()) {
         takeBack();
         written.Discard();
         return staying;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "utilities/FileHolders.h"
+#include "engine/FileHolders.h"
 #include "utilities/HeldSelection.h"
 #include "utilities/WizardOwner.h"
 
@@ -58,12 +58,12 @@ private:
     // source's base name. The programs that kept the source's files open past a passing moment
     // after the copy, when the exchange was not begun for them (the copy taken back); none once the
     // run ended.
-    FileHolders MoveOnce(std::string& source);
+    jxaccess::FileHolders MoveOnce(std::string& source);
     // The copy and the exchange, with `locks` holding the source (`held`, open for writing) and the
     // archive; what it answers as MoveOnce.
-    FileHolders MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& held);
+    jxaccess::FileHolders MoveRecords(jxaccess::RewriteLocks& locks, jxaccess::JXaccess& held);
     void Refuse(const std::string& warning);
-    FileHolders Refused(const std::string& warning);
+    jxaccess::FileHolders Refused(const std::string& warning);
 
     int32_t recordsMoved_ = 0;
     int32_t recordsKept_ = 0;

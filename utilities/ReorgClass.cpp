@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileHolders.h"
 #include "engine/JXaccess.h"
 #include "engine/RewriteLocks.h"
 #include "engine/WaitBound.h"
@@ -14,7 +15,6 @@
 #include "utilities/ApplicationCopy.h"
 #include "utilities/CommandLine.h"
 #include "utilities/FileExchange.h"
-#include "utilities/FileHolders.h"
 #include "utilities/SourceStamp.h"
 
 namespace jxutil {
@@ -52,17 +52,17 @@ void ReorgClass::Execute() {
         if (TemporaryHeld(look.base)) return Refuse(kLockedWarning);
         // An add that ended early has been finished or taken back under the lock.
         if (from.RecordCount() == 0) return Refuse(kEmpty);
-        const FileHolders met = CopyAndExchange(from);
+        const jxaccess::FileHolders met = CopyAndExchange(from);
         if (met.empty()) return;
         // A reader opened the application during the copy: adds go on while it stays, and the copy
         // is made again once it has gone.
         lock.reset();
         from.CloseFile();
-        if (!WaitForHoldersToGo(look.base, met)) return Refuse(HeldOpenWarning(look.base, met));
+        if (!jxaccess::WaitForHoldersToGo(look.base, met)) return Refuse(HeldOpenWarning(look.base, met));
     }
 }
 
-FileHolders ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
+jxaccess::FileHolders ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
     const std::string source = held.Filename();
     jxaccess::JXaccess from;
     OpenForCopy(from, source);
@@ -97,7 +97,7 @@ FileHolders ReorgClass::CopyAndExchange(jxaccess::JXaccess& held) {
         to.CloseFile();
     }
     // The exchange would wait for a reader with the lock kept, and every writer with it.
-    if (FileHolders staying = HoldersThatStay(source); !staying.empty()) {
+    if (jxaccess::FileHolders staying = jxaccess::HoldersThatStay(source); !staying.empty()) {
         written.Discard();
         recordsIn_ = 0;
         recordsOut_ = 0;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "utilities/FileHolders.h"
+#include "engine/FileHolders.h"
 #include "utilities/WizardOwner.h"
 
 namespace jxaccess {
@@ -33,7 +33,7 @@ private:
     // Copies the kept records of `held` (held under its write lock) into the temporary application
     // and exchanges the files. The programs that kept the files open past a passing moment after the
     // copy, when the exchange was not begun for them (the copy discarded); none once the run ended.
-    FileHolders CopyAndExchange(jxaccess::JXaccess& held);
+    jxaccess::FileHolders CopyAndExchange(jxaccess::JXaccess& held);
     void Refuse(const std::string& warning);
 
     int32_t recordsIn_ = 0;

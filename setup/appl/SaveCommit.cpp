@@ -100,6 +100,13 @@ std::vector<CommitMove> PlanCommit(const CommitSettings& s) {
     return moves;
 }
 
+std::vector<std::string> FilesOfCommit(const CommitSettings& settings) {
+    std::vector<std::string> present;
+    for (const CommitMove& m : PlanCommit(settings))
+        if (files::exists(m.AppFile)) present.push_back(m.AppFile);
+    return present;
+}
+
 std::string ApplicationBaseOf(const CommitSettings& settings) {
     return settings.AppFolder + GetBaseFileName(settings.TemplatePath);
 }

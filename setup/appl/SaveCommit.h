@@ -34,6 +34,9 @@ struct CommitMove {
 // file, views directory, view files).
 std::vector<CommitMove> PlanCommit(const CommitSettings& settings);
 
+// The application's files that the commit replaces or removes, those that are there.
+std::vector<std::string> FilesOfCommit(const CommitSettings& settings);
+
 // Why a commit failed.
 struct CommitFailure {
     int32_t number = 0;

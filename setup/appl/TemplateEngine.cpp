@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Fields.h"
+#include "engine/FileHolders.h"
 #include "engine/FileSetExchange.h"
 #include "engine/JXaccess.h"
 #include "engine/Leftovers.h"
@@ -41,7 +41,6 @@ constexpr const char* kDiskFull =
     "The disk is full: the application was not saved. Free some space and save again.";
 constexpr const char* kSaving = "Saving ";
 constexpr double kLowestVersion = 5;
-constexpr std::chrono::milliseconds kHoldersLookedAtAgain{50};
 
 std::string MadeMeanwhileMessage(const std::string& file) {
     return "File " + file +
@@ -187,6 +186,10 @@ struct mJXT_Engine::Attempt {
     std::vector<std::string> markedSets;
     bool dataCopied = false;
     bool madeMeanwhile = false;  // another program made the application under the free name chosen
+    // The programs that kept a file of the commit open past a passing moment (a viewer), and the
+    // files they held: the save lets its locks go, waits for them and begins again.
+    jxaccess::FileHolders staying;
+    std::vector<std::string> heldFiles;
     // Why the save failed, told once it has ended: the files as they were, the locks let go.
     std::string failureMessage;
     // The application whose records the save carries and the one it saves into, from before the
@@ -269,7 +272,19 @@ bool mJXT_Engine::Write_JXT(const std::string&) {
         before.Restore(state_);
     };
     try {
-        if (Save(attempt)) return true;
+        bool saved = Save(attempt);
+        while (!saved && !attempt.staying.empty()) {
+            // Waited for holding nothing, the temporary set taken back, so that adds go on
+            // meanwhile; the save then reads the records again under its locks. Past the bound the
+            // commit meets the holder once more and asks what to do.
+            attempt.locks.ReleaseAll();
+            RemoveTemporarySets(attempt);
+            jxaccess::WaitForHoldersToGo(attempt.heldFiles, attempt.staying, state_.CommitFileName);
+            attempt.staying.clear();
+            attempt.dataCopied = false;
+            saved = Save(attempt);
+        }
+        if (saved) return true;
     } catch (const vb::Error& e) {
         if (!DiskFull(e)) {
             undo();
@@ -427,14 +442,16 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
                                 state_.HasAttributeFile};
         CommitFailure failure;
         if (Save_Close(settings, attempt.locks, state_.CommitFileName, failure)) break;
-        // A program that has a file of the commit open (a reader, a writer closing the application
-        // after its record) is waited for as every wait is, the commit tried again after a short
-        // pause; the question comes once one holds it past the bound. The locks stay held: the
-        // records were read under them.
+        // A program that has a file of the commit open is waited for within the bound; the question
+        // comes once one holds it past the bound. One passing (a writer closing the application
+        // after its record) is looked at again with the locks kept, and the commit tried again; one
+        // that stays (a viewer) is waited for with the locks let go (Write_JXT), the save begun anew.
         if (failure.heldByAnother &&
             !bound.Expired("the other programs that have " + state_.CommitFileName + " open to close it")) {
-            std::this_thread::sleep_for(kHoldersLookedAtAgain);
-            continue;
+            attempt.heldFiles = FilesOfCommit(settings);
+            attempt.staying = jxaccess::HoldersThatStay(attempt.heldFiles);
+            if (attempt.staying.empty()) continue;
+            return false;
         }
         // No retry or other name helps a full disk: the files are as they were.
         if (DiskFull(failure.number, failure.description)) {

@@ -1,14 +1,20 @@
 #include "setup/hub/FileRemoval.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
+#include <optional>
+#include <thread>
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileHolders.h"
 #include "engine/FileSetExchange.h"
 #include "engine/FileSetExchangeJournal.h"
 #include "engine/JXaccess.h"
 #include "engine/RewriteLocks.h"
+#include "engine/WaitBound.h"
 #include "platform/fs/File.h"
+#include "platform/fs/FileInUse.h"
 #include "platform/fs/Path.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Ui.h"
@@ -20,6 +26,7 @@ namespace jxsetup {
 namespace {
 
 constexpr std::string_view kFileRemovalModule = "frmWarning";
+constexpr std::chrono::milliseconds kUnseenHoldLookedAtAgain{20};
 constexpr std::string_view kFileInUse = "The file is in use by another program and nothing was removed: ";
 constexpr std::string_view kRemoveFailed = "The file could not be removed: ";
 constexpr std::string_view kNotHeld =
@@ -65,19 +72,35 @@ std::string HoldForRemoval(Removal removal, const std::string& selectedFile, jxa
 // A set's files go under its lock; the messages wait in `messages` until it is let go.
 bool RemoveHeld(Removal removal, const std::string& selectedFile, const RemovalServices& services,
                 std::vector<HeldMessage>& messages) {
+    // However many locks and programs holding the files it meets, the removal waits one bound in all.
+    const jxaccess::WaitBound wait;
     jxaccess::RewriteLocks locks;
     const std::string base = jxaccess::ApplicationBaseOf(selectedFile);
-    // Opened for its lock, an application without data file or index gets them, empty: those go
-    // without a trip to the trash.
-    const std::vector<std::string> before = RemovalList(removal, selectedFile);
-    if (const std::string refusal = HoldForRemoval(removal, selectedFile, locks); !refusal.empty()) {
-        messages.push_back({refusal, ui::vbExclamation, {}});
-        return false;
-    }
-    const std::vector<std::string> list = RemovalList(removal, selectedFile);
-    if (const std::string held = FirstFileInUse(list, services.locks, kFileRemovalModule); !held.empty()) {
-        messages.push_back({std::string(kFileInUse) + held, ui::vbExclamation, {}});
-        return false;
+    std::vector<std::string> before, list;
+    for (;;) {
+        // Opened for its lock, an application without data file or index gets them, empty: those go
+        // without a trip to the trash.
+        before = RemovalList(removal, selectedFile);
+        if (const std::string refusal = HoldForRemoval(removal, selectedFile, locks); !refusal.empty()) {
+            messages.push_back({refusal, ui::vbExclamation, {}});
+            return false;
+        }
+        list = RemovalList(removal, selectedFile);
+        const HoldersLook look = LookForHolders(list, services.locks, kFileRemovalModule);
+        if (look.held.empty()) break;
+        std::string refusal = std::string(kFileInUse) + look.held;
+        if (look.staying.empty()) {
+            messages.push_back({refusal, ui::vbExclamation, {}});
+            return false;
+        }
+        // A program that keeps the set open (a viewer) is waited for holding nothing, so that adds
+        // go on meanwhile; the set is listed again under its locks once it has gone.
+        locks.ReleaseAll();
+        if (!jxaccess::WaitForHoldersToGo(list, look.staying, look.held)) {
+            refusal += "\r\n\r\n" + jxaccess::HeldOpenBy(look.held, look.staying);
+            messages.push_back({refusal, ui::vbExclamation, {}});
+            return false;
+        }
     }
     // The rest is set aside under the set's journal, then goes to the trash: a removal cut short is
     // finished by the next program to open or make the name, never left half done.
@@ -182,6 +205,35 @@ std::string FirstFileInUse(const std::vector<std::string>& paths, jxappl::FileLo
         trace::DebugPrint(module, "FileInUse", std::string("File lock check failed: ") + error.what());
     }
     return {};
+}
+
+HoldersLook LookForHolders(const std::vector<std::string>& paths, jxappl::FileLockService* locks,
+                           std::string_view module) {
+    jxaccess::WaitBound bound;
+    // A hold the service finds all along a passing moment and no program here shows is another
+    // user's; writers passing by one after another show now and then.
+    std::optional<std::chrono::steady_clock::time_point> unseenSince;
+    for (;;) {
+        HoldersLook look;
+        look.held = FirstFileInUse(paths, locks, module);
+        if (look.held.empty()) return look;
+        const jxaccess::FileHolders here = files::ProcessesHolding(paths);
+        if (here.empty()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!unseenSince) unseenSince = now;
+            if (now - *unseenSince >= jxaccess::kPassingHold) return look;
+            std::this_thread::sleep_for(kUnseenHoldLookedAtAgain);
+            continue;
+        }
+        unseenSince.reset();
+        look.staying = jxaccess::HoldersThatStay(paths);
+        if (!look.staying.empty()) return look;
+        // Every holder passed by; writers that came meanwhile are passing too, and looked at again.
+        if (bound.Expired("the programs that have " + look.held + " open to close it")) {
+            look.staying = here;
+            return look;
+        }
+    }
 }
 
 bool RemoveFileSet(Removal removal, const std::string& selectedFile, const RemovalServices& services) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FileHolders.h"
+
 namespace jxappl {
 class FileLockService;
 }
@@ -46,6 +48,19 @@ bool RemoveFileSet(Removal removal, const std::string& selectedFile, const Remov
 // The first file of `paths` another program holds open, "" for none. A service that fails lets
 // the caller go ahead, with a trace line.
 std::string FirstFileInUse(const std::vector<std::string>& paths, jxappl::FileLockService* locks,
+                           std::string_view module);
+
+// What a look under the set's locks found of programs holding `paths` open.
+struct HoldersLook {
+    // The first file the service finds held once a passing hold (a writer on its way to the lock, or
+    // ending its add) has had its moment; "" for none.
+    std::string held;
+    // The programs of this machine that keep it open (a viewer): waited for with the locks let go.
+    // None for a hold the service reports that no program here shows (another user's): that one
+    // refuses at once.
+    jxaccess::FileHolders staying;
+};
+HoldersLook LookForHolders(const std::vector<std::string>& paths, jxappl::FileLockService* locks,
                            std::string_view module);
 
 }  // namespace jxsetup

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/ApplicationSet.h"
+#include "engine/FileHolders.h"
 #include "engine/FileSetExchange.h"
 #include "engine/Leftovers.h"
 #include "engine/RewriteLocks.h"
+#include "engine/WaitBound.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/RecycleBin.h"
@@ -147,12 +149,22 @@ bool FileRenamer::TargetsFree(const std::string& newTemplate, const std::vector<
     return free;
 }
 
-bool FileRenamer::NoneInUse(const std::vector<Move>& moves, std::string_view lockedText) {
+FileRenamer::InUse FileRenamer::NoneInUse(const std::vector<Move>& moves, std::string_view lockedText,
+                                          jxaccess::RewriteLocks& locks) {
     std::vector<std::string> paths;
     for (const auto& [from, to] : moves) paths.push_back(from);
-    if (FirstFileInUse(paths, services_.locks, kFileRenameModule).empty()) return true;
-    Tell(std::string(lockedText), ui::vbOKOnly, std::string(kLockedTitle));
-    return false;
+    const HoldersLook look = LookForHolders(paths, services_.locks, kFileRenameModule);
+    if (look.held.empty()) return InUse::None;
+    std::string prompt(lockedText);
+    if (!look.staying.empty()) {
+        // A program that keeps the files open (a viewer) is waited for holding nothing, so that
+        // adds go on meanwhile.
+        locks.ReleaseAll();
+        if (jxaccess::WaitForHoldersToGo(paths, look.staying, look.held)) return InUse::LookAgain;
+        prompt += "\r\n\r\n" + jxaccess::HeldOpenBy(look.held, look.staying);
+    }
+    Tell(prompt, ui::vbOKOnly, std::string(kLockedTitle));
+    return InUse::Refused;
 }
 
 bool FileRenamer::ExchangeAll(const jxaccess::ExchangePlan& plan, const jxaccess::RewriteLocks& locks,
@@ -194,17 +206,24 @@ bool FileRenamer::RenameApplicationHeld(const std::string& oldPath, const std::s
         Tell(std::string(kApplicationLocked), ui::vbOKOnly, std::string(kLockedTitle));
         return false;
     }
+    // However many locks and programs holding the files it meets, the rename waits one bound in all.
+    const jxaccess::WaitBound wait;
     // The application's lock and the one made for the new name, let go before any message shows.
     jxaccess::RewriteLocks locks;
-    if (const std::string refusal = HoldForFileMoves(locks, {oldPath, newPath}); !refusal.empty()) {
-        Tell(std::string(kApplicationLocked) + "\r\n\r\n" + refusal, ui::vbOKOnly, std::string(kLockedTitle));
-        return false;
+    jxaccess::ExchangePlan plan;
+    for (InUse inUse = InUse::LookAgain; inUse == InUse::LookAgain;) {
+        if (const std::string refusal = HoldForFileMoves(locks, {oldPath, newPath}); !refusal.empty()) {
+            Tell(std::string(kApplicationLocked) + "\r\n\r\n" + refusal, ui::vbOKOnly,
+                 std::string(kLockedTitle));
+            return false;
+        }
+        // Looked at again under the locks: what a finished exchange left, what another program made.
+        plan = ApplicationRename(oldPath, newPath);
+        // A stray file of the new name would stop the moves half way: refuse before the first.
+        if (!TargetsFree(newPath + ".jxt", MovesOf(plan))) return false;
+        inUse = NoneInUse(MovesOf(plan), kApplicationLocked, locks);
+        if (inUse == InUse::Refused) return false;
     }
-    // Looked at again under the locks: what a finished exchange left, what another program made.
-    const jxaccess::ExchangePlan plan = ApplicationRename(oldPath, newPath);
-    const std::vector<Move> moves = MovesOf(plan);
-    // A stray file of the new name would stop the moves half way: refuse before the first.
-    if (!TargetsFree(newPath + ".jxt", moves) || !NoneInUse(moves, kApplicationLocked)) return false;
     // The files move as one exchange under a journal beside both names: a rename cut short is
     // finished by the next program to open either name, one that fails puts every file back.
     if (!ExchangeAll(plan, locks, kApplicationLocked)) return false;
@@ -224,15 +243,22 @@ bool FileRenamer::RenamePopupHeld(const std::string& oldPath, const std::string&
     }
     // The locks of both names, as a save of either popup holds its own: a save waits until the files
     // have moved, or the rename until the save's exchange has ended. Let go before any message shows.
+    const jxaccess::WaitBound wait;
     jxaccess::RewriteLocks locks;
-    if (const std::string refusal = HoldPopupNames(locks, {oldPath, newPath}); !refusal.empty()) {
-        Tell(std::string(kPopupLocked) + "\r\n\r\n" + refusal, ui::vbOKOnly, std::string(kLockedTitle));
-        return false;
+    std::vector<Move> moves;
+    std::string left;
+    for (InUse inUse = InUse::LookAgain; inUse == InUse::LookAgain;) {
+        if (const std::string refusal = HoldPopupNames(locks, {oldPath, newPath}); !refusal.empty()) {
+            Tell(std::string(kPopupLocked) + "\r\n\r\n" + refusal, ui::vbOKOnly, std::string(kLockedTitle));
+            return false;
+        }
+        // Looked at again under the locks: what a save put in place or made meanwhile.
+        moves = PopupMoves(oldPath, newPath);
+        left = LeftSettingsFile(newPath);
+        if (!TargetsFree(newPath + ".ypt", moves, left)) return false;
+        inUse = NoneInUse(moves, kPopupLocked, locks);
+        if (inUse == InUse::Refused) return false;
     }
-    // Looked at again under the locks: what a save put in place or made meanwhile.
-    const std::vector<Move> moves = PopupMoves(oldPath, newPath);
-    const std::string left = LeftSettingsFile(newPath);
-    if (!TargetsFree(newPath + ".ypt", moves, left) || !NoneInUse(moves, kPopupLocked)) return false;
     if (!left.empty() && Targets(moves, left)) {
         try {
             files::RecycleFile(left, kFileRenameModule);

@@ -69,7 +69,13 @@ private:
     // spelled on disk; "" for none); otherwise false, after a message.
     bool TargetsFree(const std::string& newTemplate, const std::vector<Move>& moves,
                      const std::string& makesWay = {});
-    bool NoneInUse(const std::vector<Move>& moves, std::string_view lockedText);
+    enum class InUse { None, LookAgain, Refused };
+    // Under `locks`: None when no other program holds a file of `moves` open past a passing moment.
+    // One that keeps one open (a viewer) is waited for with `locks` let go: LookAgain once it has
+    // gone, for the look to be made again under the locks; Refused, after a message naming it, when
+    // it stays past the bound, and at once for a hold the service finds and no program here shows.
+    InUse NoneInUse(const std::vector<Move>& moves, std::string_view lockedText,
+                    jxaccess::RewriteLocks& locks);
     // Moves the files as one exchange under the locks held; on a failure every file is put back (or,
     // where one cannot be, left with the journal for the next open) and `lockedText` shown.
     bool ExchangeAll(const jxaccess::ExchangePlan& plan, const jxaccess::RewriteLocks& locks,
