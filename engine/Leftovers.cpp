@@ -43,8 +43,15 @@ std::string MarkOf(const std::string& set) {
     return set + std::string(kTemporarySetMarkExtension);
 }
 
-// True when the set's mark is there and is one: a user's file of that name is none.
-bool IsMarked(const std::string& set) {
+bool HeldOpen(const std::string& set, const files::OpenFiles& open) {
+    for (const std::string& path : ExistingMembers(set, MemberScope::RecordFiles))
+        if (open.Holds(path)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool IsMarkedTemporarySet(const std::string& set) {
     const std::string mark = MarkOf(set);
     try {
         return files::exists(mark) && !files::isFolder(mark) &&
@@ -54,14 +61,6 @@ bool IsMarked(const std::string& set) {
         return false;
     }
 }
-
-bool HeldOpen(const std::string& set, const files::OpenFiles& open) {
-    for (const std::string& path : ExistingMembers(set, MemberScope::RecordFiles))
-        if (open.Holds(path)) return true;
-    return false;
-}
-
-}  // namespace
 
 std::string TemporarySetOwnerOfName(const std::string& base) {
     const std::string name = files::FileNameOf(base);
@@ -101,7 +100,7 @@ std::string FreeTemporarySet(const std::string& base, const char* prefix) {
     const std::string set = TemporarySetOf(base, prefix);
     if (!ExistingMembers(set, MemberScope::RecordFiles).empty())
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
-                        IsMarked(set)
+                        IsMarkedTemporarySet(set)
                             ? set + ": files of an earlier run are still there and in use"
                             : set + " is an application of its own under the name of a temporary set of " +
                                   base + ": nothing is written over it");
@@ -113,7 +112,7 @@ std::string FreeTemporarySet(const std::string& base, const char* prefix) {
 
 void EndTemporarySet(const std::string& set) {
     try {
-        if (IsMarked(set) && ExistingMembers(set, MemberScope::RecordFiles).empty())
+        if (IsMarkedTemporarySet(set) && ExistingMembers(set, MemberScope::RecordFiles).empty())
             files::deleteFile(MarkOf(set), kErrorSource);
     } catch (const std::exception& e) {
         // A mark left alone goes with the next holder of the lock.
@@ -151,7 +150,7 @@ void RemoveLeftTemporarySets(const std::string& base) {
         for (const std::string& stem : sets) {
             const std::string set = folder + stem;
             // Only a run's own set: one without its mark is an application of its own.
-            if (!IsMarked(set) || HeldOpen(set, open)) continue;
+            if (!IsMarkedTemporarySet(set) || HeldOpen(set, open)) continue;
             Trace("RewriteLocks", "Removing the temporary set an earlier run left: " + set);
             DeleteMembers(set, MemberScope::RecordFiles);
             EndTemporarySet(set);

@@ -36,6 +36,9 @@ std::vector<std::string> TemporarySetsOf(const std::string& base);
 // name without it are an application of its own (made under that name before such names were
 // refused, or by hand), which no remover touches and no writer overwrites.
 inline constexpr std::string_view kTemporarySetMarkExtension = ".jxo";
+// True when the set at `set` carries a run's mark: the file is there and is one (a user's file of
+// that name is none).
+bool IsMarkedTemporarySet(const std::string& set);
 
 // The same set, for a run holding the application's write lock that writes it now, marked as that
 // run's: raises (75) when files of it are still there (another program holds them open, an exchange

@@ -84,7 +84,7 @@ std::string OwnerOfTempBase(const std::string& tempBase) {
 // A set an earlier save of the editor's left, known by its mark: files under the name without it
 // are an application of its own.
 bool LeftByEarlierSave(const std::string& set) {
-    return files::exists(set + std::string(jxaccess::kTemporarySetMarkExtension));
+    return jxaccess::IsMarkedTemporarySet(set);
 }
 
 std::string ApplicationBaseOf(const EditorState& state) {

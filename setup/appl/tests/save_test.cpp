@@ -393,9 +393,12 @@ TEST_F(SaveTest, AnApplicationUnderTheNameOfTheEditorsSetIsKeptWhole) {
         const char* prefix;
         bool marked;
         bool saved;
+        const char* usersMark = nullptr;  // a file of the user's under the mark's name
     };
     for (const Case c :
          {Case{"$line1 unmarked", "$", false, false}, Case{"$sort$line1 unmarked", "$sort$", false, false},
+          Case{"$line1 beside a user's file named as the mark", "$", false, false, "notes of my own\r\n"},
+          Case{"$line1 beside an empty file named as the mark", "$", false, false, ""},
           Case{"$line1 left by an earlier save", "$", true, true}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(temp / "apps");
@@ -404,6 +407,8 @@ TEST_F(SaveTest, AnApplicationUnderTheNameOfTheEditorsSetIsKeptWhole) {
         CreateLine1(kThreeRows);
         if (c.marked) jxaccess::FreeTemporarySet(folder + "line1", c.prefix);
         const std::string set = std::string(c.prefix) + "line1";
+        if (c.usersMark)
+            temp.Write("apps/" + set + std::string(jxaccess::kTemporarySetMarkExtension), c.usersMark);
         for (const char* extension : {".jxt", ".jxd", ".jxi", ".jxx"})
             temp.Write("apps/" + set + extension, std::string(extension) + " of an application of its own");
         const std::map<std::string, std::string> before = FolderFiles(temp / "apps");
