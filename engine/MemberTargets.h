@@ -7,47 +7,52 @@
 // never by its spelling alone.
 //
 // Every program's writer of a file named by a user, a script, a procedure, a template or a settings
-// file, and the rule it takes before anything is opened for writing (a new writer adds its row; the
-// table test import/tests/output_writers_test.cpp holds one row for each; "(to take)" marks a writer
-// being brought to its rule now):
+// file, and the rule it takes before anything is opened for writing (a new writer adds its row, and
+// one to the table test import/tests/output_writers_test.cpp, which calls each writer's own check).
+// A writer of a whole file writes it beside its name and puts it in place only whole
+// (files::replaceFile, files::StagedReplacement); a failed write is told, never taken for success.
 //
 // | writer | file | rule |
 // |---|---|---|
-// | JXAdd, the entry control, a script's add | LOGFILE, the transaction file | RefuseTransactionFileTarget |
+// | JXAdd, the entry control, a script's add | LOGFILE, the transaction file | RefuseTransactionFileTarget,
+//   its kind judged under the file's lock; appended under that lock (files::AppendToSharedFile) |
 // | JXAdd, the entry control, scripts' WriteOutputFile | a field's OUTPUT value file | RefuseValueFileTarget
-//   (liveserver/ValueFile.h: RefuseWriteTarget reading as a value file); written beside and put in place |
+//   (liveserver/ValueFile.h: RefuseWriteTarget reading as a value file); written beside and put in
+//   place; a failed write fails the add with its reason |
 // | every adder | the counter `<name>.jxn` | RefuseMemberReachingElsewhere |
 // | exports (JXUtilities) | DATABASE= text file, workbook, database, application | RefuseWriteTarget;
 //   an application RefuseSourceAsTarget and, made, RefuseTemporarySetName |
 // | the move (JXUtilities) | the archive | RefuseTemporarySetName |
 // | the utilities' procedure files (.EXP, .ORG, .MOV) | the procedure's name | RefuseOutputFile |
-// | the viewer: reports, CSV, pictures of the screen, statistics report | the name chosen | RefuseOutputFile
-//   (viewer/shell/OutputFile.h), written beside and put in place |
-// | the viewer's print (`--print=`) | the PDF | RefuseOutputFile through jxqt::PrintDocument, written
-//   beside and put in place (to take) |
+// | the viewer: reports, CSV, pictures of the screen, statistics report | the name chosen |
+//   viewer::RefuseOutputFileName (viewer/shell/OutputFile.h), written beside and put in place |
+// | every print: the viewer's (`--print=`, File > Print), the editor's grid, the report control, the
+//   charts, the popup layout, the capture text, the versions window, the web page | the PDF |
+//   RefuseOutputFile on the name (also one chosen in the print dialog) through jxqt::PrintDocument;
+//   written into a jxqt::PrintFile and put in place only whole |
 // | the report control's CSV | the name chosen | RefuseOutputFile |
-// | the scheduler's log (LogFilePath) | the log | RefuseOutputFile in the options dialog and at each
-//   append (to take) |
-// | the merge (jxMerge) | the target application | RefuseSourceAsTarget, RefuseTemporarySetName (to
-//   take); its staged set FreeTemporarySet, removed on failure before the lock goes |
-// | the merge (jxMerge) | the merge file `.mrg` | RefuseOutputFile (takes none yet) |
-// | the popup editor's Export To Excel | the workbook | RefuseOutputFile, put in place by a rename (to
-//   take) |
-// | the capture program (JXRS232S) | the settings file, and its sample files `<Field>.<n>` (to take) |
-//   RefuseOutputFile |
+// | the scheduler's log (LogFilePath) | the log | sched::RefuseLogFile (RefuseUnlinkedOutputFile) in the
+//   options dialog and at each append |
+// | the merge (jxMerge) | the target application | RefuseSourceAsMergeTarget (SameApplicationFiles with
+//   each source), RefuseTemporarySetName; its staged set FreeTemporarySet, removed on failure before
+//   the lock goes |
+// | the merge (jxMerge) | the merge file `.mrg` | RefuseOutputFile |
+// | the popup editor's Export To Excel | the workbook | popup::RefuseWorkbookTarget (RefuseOutputFile, no
+//   read-only file); xlsx::WriteWorkbook through files::StagedReplacement |
+// | the capture program (JXRS232S) | the settings file; its sample files `<Field>.<n>` | RefuseOutputFile;
+//   the samples RefuseUnlinkedOutputFile, every name before any write |
 // | the importer (JXXLTOJX) | the application saved (Save As, Save then Go To) |
 //   RefuseTemporarySetName (MakeApplication) |
-// | the application editor (jxAppl) | Save As, the save-failure form's Save As | RefuseTemporarySetName |
+// | the application editor (jxAppl) | Save As, the save-failure form's Save As | RefuseTemporarySetName,
+//   and a FIFO, folder or missing folder refused before any question (setup/appl/SaveTarget.h) |
 // | the application editor (jxAppl) | its sets `$<name>`, `$sort$<name>` | FreeTemporarySet: an unmarked
-//   set is an application of its own, kept whole, the save refused (to take) |
-// | the application editor (jxAppl) | the grid's print | RefuseOutputFile through
-//   jxqt::PrintDocumentTold, written beside and put in place (to take) |
-// | the hub (JXSetup) | an application renamed | RefuseTemporarySetName (to take) |
+//   set is an application of its own, kept whole, the save refused |
+// | the hub (JXSetup) | an application renamed | RefuseTemporarySetName |
 // | a view saved as an application (JXselect) | the new application | RefuseTemporarySetName
 //   (MakeApplication) |
 // | the sync (PocketJXSync) | its activity log (LogFilePath of its settings) | RefuseUnlinkedOutputFile
-//   at each entry, a refusal shown in the window's log (to take); the device's record lists (.REC,
-//   .OUT) are only read |
+//   at each entry, a refusal shown in the window's log; the device's record lists (.REC, .OUT) are
+//   only read |
 // | scripts (JXtool) | log files (Misc's log), HTML pages and web archives | RefuseOutputFile |
 // | the keyword text library (jxText) | keyword files | RefuseOutputFile |
 // | JXVersion | the version report | RefuseOutputFile |

@@ -77,7 +77,7 @@ const std::vector<Writer>& Writers() {
         {"the popup editor's workbook export", CheckOf(popup::RefuseWorkbookTarget)},
         {"the capture settings file", OutputFileRule("Settings file")},
         {"the capture sample files", UnlinkedOutputFileRule("Sample file")},
-        {"the sync's activity log", OutputFileRule("Log file")},
+        {"the sync's activity log", UnlinkedOutputFileRule("Log file")},
         {"scripts' logs", OutputFileRule("Log file")},
         {"scripts' pages and web archives", OutputFileRule("Page file")},
         {"keyword files", OutputFileRule("Keyword file")},
