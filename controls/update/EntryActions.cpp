@@ -8,7 +8,7 @@
 #include "controls/update/LiveValues.h"
 #include "controls/update/ProcessCommand.h"
 #include "controls/update/RecordWriter.h"
-#include "controls/update/RowRecord.h"
+#include "select/RowRecord.h"
 #include "controls/update/UpdateRoutines.h"
 #include "engine/EngineError.h"
 #include "engine/JXaccess.h"
@@ -152,7 +152,7 @@ bool OpenAction(EntryState& state, EntryScreen& screen, std::string& answer) {
         state.CurrentRecordNo = state.Repository->RowData(state.CurrentRow);
     } else {
         // The record the row showed, wherever it stands now, or none: nothing is then written.
-        state.CurrentRecordNo = RecordOfRow(state, state.CurrentRow);
+        state.CurrentRecordNo = jxselect::RecordOfRow(*state.Repository, engine, DataFileChanged(state), state.CurrentRow);
         if (state.CurrentRecordNo < 1) {
             ui::MsgBox(RowWithoutRecordMessage(state), ui::vbExclamation, kUpdateTitle);
             DoneUpdating(state, screen, true, state.NeedsRefresh);
