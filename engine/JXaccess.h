@@ -438,6 +438,8 @@ private:
     void CloseHandles(std::string_view procedure, bool keepLock = false);
     void ReopenDataFiles();
     void FindFirstLastRecords();
+    // The same within the first `count` records, a count the caller took once for all it reads.
+    void FindFirstLastRecords(int32_t count);
     const FieldLayoutEntry* LayoutOf(int index) const;
     std::string BufferText(int pos, int length) const;
     // The record's stamp text, as long as the record holds it.
