@@ -288,6 +288,7 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
         addRecordNo_ = recNo;
         addRecordMoves_ = writeLock_.MovesNoted();
     }
+    if (appending && notedRun_) NoteRunRecord(recNo);
 
     Deleted_ = recBuffer_[0] == '*';
     RecordNo_ = recNo;
