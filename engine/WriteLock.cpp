@@ -235,7 +235,8 @@ void JXaccess::TakeBackRunRecords() {
     std::vector<int32_t> places;
     for (const RunRecords& run : notedRunAppends_)
         for (int32_t i = 0; i < run.count; ++i)
-            if (const int32_t place = writeLock_.FollowRecord(run.first + i, run.mark); place > 0 && place <= count)
+            if (const int32_t place = writeLock_.FollowRecord(run.first + i, run.mark);
+                place > 0 && place <= count)
                 places.push_back(place);
     std::sort(places.rbegin(), places.rend());
     // The run's records at the end are cut off at once; one with others' records after it is taken

@@ -78,7 +78,8 @@ void BuildHeader(AuditGrid& grid, const jxrep::jxDataFields& fields) {
 // The refusal of a row whose record the data file no longer holds where it can be told.
 std::string RowNotFoundMessage(int32_t recNo, int32_t row) {
     return jxaccess::StaleRecordError(
-               recNo, "as row " + std::to_string(row) + " of the view showed it cannot be found in the data file",
+               recNo,
+               "as row " + std::to_string(row) + " of the view showed it cannot be found in the data file",
                kTitle)
         .Description();
 }
@@ -192,7 +193,9 @@ void JXLogInfoClass::Display(const std::shared_ptr<jxrep::JxRepository>& objJXRe
     {
         RecordRestore restore(*engine);
         const bool changed = jxselect::DataFileChangedSinceView(*objJXSelect, *engine);
-        const auto recordOf = [&](int32_t row) { return jxselect::RecordOfRow(*objJXRep, *engine, changed, row); };
+        const auto recordOf = [&](int32_t row) {
+            return jxselect::RecordOfRow(*objJXRep, *engine, changed, row);
+        };
         for (const auto& [row, recNo] : {std::pair{StartIndex_, &first}, std::pair{EndIndex_, &last}}) {
             *recNo = recordOf(row);
             if (*recNo < 1 && row >= 1 && row <= objJXRep->RecordCount()) {

@@ -1,8 +1,8 @@
 #include "controls/update/DataFileCheck.h"
 
-#include "select/RowRecord.h"
 #include "engine/JXaccess.h"
 #include "select/JXselect.h"
+#include "select/RowRecord.h"
 
 namespace jxupdate {
 

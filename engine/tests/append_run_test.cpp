@@ -209,8 +209,14 @@ TEST_F(AppendRunTest, AnAbandonedNotedRunTakesBackOnlyItsOwnRecords) {
         bool keep;
         std::vector<std::string> stored;  // time and lot of each record afterwards, in file order
     } cases[] = {
-        {"the run's own insert, abandoned", false, false, {"08:00:00 a", "08:30:00 i", "09:00:00 b", "10:00:00 c"}},
-        {"another object's insert, abandoned", true, false, {"08:00:00 a", "08:30:00 i", "09:00:00 b", "10:00:00 c"}},
+        {"the run's own insert, abandoned",
+         false,
+         false,
+         {"08:00:00 a", "08:30:00 i", "09:00:00 b", "10:00:00 c"}},
+        {"another object's insert, abandoned",
+         true,
+         false,
+         {"08:00:00 a", "08:30:00 i", "09:00:00 b", "10:00:00 c"}},
         {"another object's insert, kept",
          true,
          true,

@@ -493,7 +493,8 @@ TEST_F(RecordRepairTest, AReaderDuringAPendingAddSeesTheRecordsBeforeIt) {
         reader.SeekLast();
         reader.GetPrev();
         EXPECT_EQ(reader.RecordNo(), 3);
-        adder.CommitRecordAdd(withTransactions ? std::vector<std::string>{"D added"} : std::vector<std::string>{});
+        adder.CommitRecordAdd(withTransactions ? std::vector<std::string>{"D added"}
+                                               : std::vector<std::string>{});
         EXPECT_EQ(reader.RecordCount(), 4);
         EXPECT_FALSE(files::exists(Path("app/line.jxp")));
         reader.CloseFile();

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
 #include <utility>
 
 #include "platform/fs/Path.h"
@@ -203,8 +203,7 @@ void AppendToSharedFile(std::string_view path, std::string_view bytes, std::stri
     }
 }
 
-std::string ReadHeadOfSharedFile(std::string_view path, size_t length, bool& whole,
-                                 std::string_view source) {
+std::string ReadHeadOfSharedFile(std::string_view path, size_t length, bool& whole, std::string_view source) {
     const std::string native = resolve(path);
     whole = true;
     int fd;
