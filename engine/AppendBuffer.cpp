@@ -74,8 +74,13 @@ void AppendBuffer::SetEndOfFile(int64_t size) {
     base_ = size;
 }
 
+void AppendBuffer::Rebase() {
+    if (holding_) base_ = file_.Size();
+}
+
 void AppendBuffer::Flush() {
     if (!holding_ || held_.empty()) return;
+    Rebase();
     try {
         file_.WriteAt(base_, held_.data(), held_.size());
     } catch (const vb::Error&) {

@@ -32,7 +32,11 @@ public:
     size_t HeldBytes() const { return held_.size(); }
     // Where the held bytes begin in the file.
     int64_t HeldFrom() const { return base_; }
-    // Writes the held bytes at their place and holds on from the new end. A failed write cuts the
+    // Holds on from the file's present end: another object of the program that joined the writer's
+    // hold wrote the file meanwhile (an insert moved its last record up to where the held bytes
+    // began), and the held bytes go after what it wrote, never over it.
+    void Rebase();
+    // Writes the held bytes at the file's end (Rebase) and holds on from the new end. A failed write cuts the
     // file back to where the held bytes begin, keeps them, and raises.
     void Flush();
 

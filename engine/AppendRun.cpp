@@ -34,10 +34,13 @@ void JXaccess::EndAppendRun() {
     Trace("EndAppendRun", Filename_);
     AppendBuffer* const files[] = {&dataAppends_, &indexAppends_, &attributeAppends_};
     int64_t before[3];
-    for (size_t i = 0; i < 3; ++i) before[i] = files[i]->HeldFrom();
     size_t written = 0;
     try {
-        for (; written < 3; ++written) FlushNamingTheFile(*files[written]);
+        for (; written < 3; ++written) {
+            files[written]->Rebase();
+            before[written] = files[written]->HeldFrom();
+            FlushNamingTheFile(*files[written]);
+        }
     } catch (const vb::Error& e) {
         Trace("EndAppendRun", "Error - " + e.Description());
         // The files written before the failed one go back too, so that they agree on their records.

@@ -23,6 +23,7 @@
 #include "engine/Filter.h"
 #include "engine/FormulaHost.h"
 #include "engine/PendingAdd.h"
+#include "engine/RecordMoves.h"
 #include "engine/RecordRead.h"
 #include "engine/RecordText.h"
 #include "engine/Rules.h"
@@ -438,6 +439,8 @@ private:
     void CloseHandles(std::string_view procedure, bool keepLock = false);
     void ReopenDataFiles();
     void FindFirstLastRecords();
+    // The same within the first `count` records, a count the caller took once for all it reads.
+    void FindFirstLastRecords(int32_t count);
     const FieldLayoutEntry* LayoutOf(int index) const;
     std::string BufferText(int pos, int length) const;
     // The record's stamp text, as long as the record holds it.
@@ -481,6 +484,11 @@ private:
     // Removes the noted run's note; one that cannot go when the run is kept is emptied, and when
     // that fails too the run is taken back (unless its exchange decides) and the failure raised.
     void RemoveNote(bool keep);
+    // Notes record `recNo`, just appended, as one of the noted run's.
+    void NoteRunRecord(int32_t recNo);
+    // Takes the noted run's records that reached the files back out, followed over the hold's moves:
+    // the records around them stay.
+    void TakeBackRunRecords();
     // Notes the record about to be appended after `records` (under the add's lock).
     void NoteRecordAdd(int32_t records);
     // Reopens the files an exchange put in place of the ones this object holds (waiting for the
@@ -589,6 +597,9 @@ private:
     std::string pendingTransactionPath_;
     bool notedRun_ = false;  // between BeginNotedRun and EndNotedRun, holding the write lock
     int32_t notedRunRecords_ = 0;
+    // The noted run's own records, as each was numbered when it was appended (under the hold's mark
+    // then), so that an abandoned run takes back only them, wherever the hold's moves put them.
+    std::vector<RunRecords> notedRunAppends_;
     bool notedExchange_ = false;               // the noted run belongs to an exchange
     std::vector<std::string> loadedTemplate_;  // the template's lines as this object read them
     std::string journalPath_;                  // where an exchange of the application's files has its journal

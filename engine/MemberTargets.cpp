@@ -13,6 +13,7 @@
 #include "engine/TransactionPath.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/PathLock.h"
 #include "platform/fs/Reached.h"
 #include "platform/registry/Registry.h"
 
@@ -111,6 +112,16 @@ bool ReadsAs(const std::string& path, ReadsAsKind readsAs) {
     return readsAs(file.ReadAt(0, kKindSampleBytes), file.Size() <= static_cast<int64_t>(kKindSampleBytes));
 }
 
+// The same for a shared text file its writers append to under its lock (a transaction file, an
+// export's lines, a value file): read under the lock, so that a line being appended is seen whole
+// or not at all.
+bool SharedFileReadsAs(const std::string& path, ReadsAsKind readsAs) {
+    if (!readsAs) return true;
+    bool whole = true;
+    const std::string head = files::ReadHeadOfSharedFile(path, kKindSampleBytes, whole, kErrorSource);
+    return readsAs(head, whole);
+}
+
 }  // namespace
 
 std::string StoredFileOfTheSystem(const std::string& path) {
@@ -143,7 +154,7 @@ void RefuseWriteTarget(std::string_view key, const std::string& path, ReadsAsKin
     // what it is cannot be known from here.
     if (kind == files::FileKind::Regular && files::NamesOfFile(path) > 1)
         Refuse(key, path, "a file that has other names (hard links)");
-    if (!ReadsAs(path, readsAs)) Refuse(key, path, "a file of another kind");
+    if (!SharedFileReadsAs(path, readsAs)) Refuse(key, path, "a file of another kind");
 }
 
 void RefuseOutputFile(std::string_view key, const std::string& path) {

@@ -14,6 +14,14 @@ struct RecordMove {
     bool inserted = true;  // a place opened at `place`; otherwise the record at `place` taken out
 };
 
+// Records a writer appended one after the other, `count` from `first`, numbered as they were after
+// the first `mark` moves of the hold.
+struct RunRecords {
+    int32_t first = 0;
+    int32_t count = 0;
+    size_t mark = 0;
+};
+
 class RecordMoves {
 public:
     void Note(int32_t place, bool inserted) { moves_.push_back({place, inserted}); }

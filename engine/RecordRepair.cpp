@@ -93,6 +93,12 @@ void JXaccess::NoteRecordAdd(int32_t records) {
             if (OnDiskAsSpelled(notePath)) files::deleteFile(notePath);
         } catch (const vb::Error&) {
         }
+        // Without a transaction file the add has no lines to complete: in a folder that allows no
+        // new file it goes in unnoted.
+        if (pendingTransactionPath_.empty()) {
+            Trace("NoteRecordAdd", "Error - " + e.Description());
+            return;
+        }
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource),
                         e.Description() + ": the add note " + notePath +
                             " cannot be written; an application with a transaction file needs a folder "

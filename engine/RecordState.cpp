@@ -52,7 +52,10 @@ void JXaccess::SetPosition(int32_t recNo) {
 
 void JXaccess::FindFirstLastRecords() {
     EndAppendRun();
-    const int32_t count = StoredRecordCount();
+    FindFirstLastRecords(StoredRecordCount());
+}
+
+void JXaccess::FindFirstLastRecords(int32_t count) {
     auto active = [&](int32_t record) {
         uint8_t flag = 0;
         return dataFile_.ReadAt(static_cast<int64_t>(record - 1) * recordLen_, &flag, 1) == 1 &&

@@ -273,7 +273,9 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
         PutFieldValue(header_.AutoNumber, GetNextAutoNumber());
     recBuffer_[0] = Deleted_ ? '*' : ' ';
     // The add's record as it goes to disk, so that a note found later tells it from another's.
-    if (appending && addPending_ && !addNoted_ && !pendingTransactionPath_.empty() && writable_) {
+    // Noted with or without a transaction file: readers see the record only once the add is whole,
+    // its calculated values written.
+    if (appending && addPending_ && !addNoted_ && writable_) {
         try {
             NoteRecordAdd(recNo - 1);
         } catch (const vb::Error& e) {
@@ -288,6 +290,7 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
         addRecordNo_ = recNo;
         addRecordMoves_ = writeLock_.MovesNoted();
     }
+    if (appending && notedRun_) NoteRunRecord(recNo);
 
     Deleted_ = recBuffer_[0] == '*';
     RecordNo_ = recNo;

@@ -12,6 +12,7 @@
 #include "engine/JXaccess.h"
 #include "engine/RecordFilter.h"
 #include "engine/StatisticsRun.h"
+#include "engine/TextConventions.h"
 #include "platform/vb/Conversions.h"
 
 namespace jxaccess {
@@ -63,13 +64,16 @@ void JXaccess::AppendSortKey(std::string& key, int fieldNo) const {
 
 void JXaccess::SortFile() {
     EndAppendRun();
-    const int32_t count = StoredRecordCount();
+    // One count for the whole scan: a record added meanwhile (in the same second as the last one
+    // counted, so that it passes the view's end) is none of the selection's.
+    const int32_t count = PathExists(PathOf(".jxd")) ? StoredRecordCount() : 0;
     Trace("SortFile");
     Sorted()->Clear();
     InitializeStatistics();
     ClearStatistics();
     const int intervalKind = InitializeSummarized();
-    SeekFirst();
+    recordCount_ = count;
+    FindFirstLastRecords(count);
     if (count == 0 || firstActiveRecord_ == 0) return;
 
     const std::shared_ptr<jxaccess::SortFields> sortFields = SortFields();

@@ -187,6 +187,7 @@ void JXaccess::BeginNotedRun(const std::string& exchangeBase) {
         note.exchange = exchangeBase.empty() ? std::string() : files::resolve(exchangeBase);
         WritePendingAdd(notePath, note);
         notedRunRecords_ = note.records;
+        notedRunAppends_.clear();
         notedExchange_ = !note.exchange.empty();
     } catch (const vb::Error& e) {
         writeLock_.Release();
@@ -210,10 +211,45 @@ void JXaccess::RemoveNote(bool keep) {
             files::WriteAllBytes(path, "", kErrorSource);
         } catch (const vb::Error&) {
             if (notedExchange_) throw;
-            CutRecordsBackTo(notedRunRecords_);
+            TakeBackRunRecords();
             throw;
         }
     }
+}
+
+void JXaccess::NoteRunRecord(int32_t recNo) {
+    const size_t mark = writeLock_.MovesNoted();
+    if (!notedRunAppends_.empty()) {
+        RunRecords& last = notedRunAppends_.back();
+        if (last.mark == mark && last.first + last.count == recNo) {
+            ++last.count;
+            return;
+        }
+    }
+    notedRunAppends_.push_back({recNo, 1, mark});
+}
+
+void JXaccess::TakeBackRunRecords() {
+    // Where each of the run's records stands now; one still held in memory never reached the files.
+    const int32_t count = CountRecords(dataFile_, recordLen_);
+    std::vector<int32_t> places;
+    for (const RunRecords& run : notedRunAppends_)
+        for (int32_t i = 0; i < run.count; ++i)
+            if (const int32_t place = writeLock_.FollowRecord(run.first + i, run.mark);
+                place > 0 && place <= count)
+                places.push_back(place);
+    std::sort(places.rbegin(), places.rend());
+    // The run's records at the end are cut off at once; one with others' records after it is taken
+    // out from between them.
+    int32_t end = count;
+    size_t cut = 0;
+    while (cut < places.size() && places[cut] == end) {
+        --end;
+        ++cut;
+    }
+    CutRecordsBackTo(end);
+    for (size_t i = cut; i < places.size(); ++i) CloseRecordGap(places[i]);
+    notedRunAppends_.clear();
 }
 
 void JXaccess::EndNotedRun(bool keep) {
@@ -230,7 +266,7 @@ void JXaccess::EndNotedRun(bool keep) {
     }
     DropAppendRun();
     try {
-        if (!keep) CutRecordsBackTo(notedRunRecords_);
+        if (!keep) TakeBackRunRecords();
         RemoveNote(keep);
     } catch (const vb::Error& e) {
         // The note stays: the next writer or open takes the records out.

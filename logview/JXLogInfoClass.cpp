@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/EngineError.h"
 #include "engine/JXaccess.h"
 #include "logview/LogSearch.h"
 #include "logview/LogViewWindows.h"
@@ -18,6 +20,7 @@
 #include "repository/jxDataFields.h"
 #include "repository/jxTibSelections.h"
 #include "select/JXselect.h"
+#include "select/RowRecord.h"
 
 namespace jxlogview {
 
@@ -70,6 +73,15 @@ void BuildHeader(AuditGrid& grid, const jxrep::jxDataFields& fields) {
     }
     header.cells[f + 1].text = BuildHeaderText(kDateHeader, f + 1, grid.headerLines, f);
     header.cells[f + 2].text = BuildHeaderText(kTimeHeader, f + 2, grid.headerLines, f);
+}
+
+// The refusal of a row whose record the data file no longer holds where it can be told.
+std::string RowNotFoundMessage(int32_t recNo, int32_t row) {
+    return jxaccess::StaleRecordError(
+               recNo,
+               "as row " + std::to_string(row) + " of the view showed it cannot be found in the data file",
+               kTitle)
+        .Description();
 }
 
 // Display reads records through the caller's engine; the caller's record comes back afterwards so
@@ -167,8 +179,6 @@ void JXLogInfoClass::Display(const std::shared_ptr<jxrep::JxRepository>& objJXRe
     const int32_t n = engine->Fields()->Count();
     g_autoNumberColumn = ColumnOf(fields, engine->AutoNumber());
     g_userIdColumn = ColumnOf(fields, engine->SecVariable());
-    grid_.emplace(f);
-    BuildHeader(*grid_, fields);
     std::vector<int> variableNos;
     for (int32_t k = 1; k <= f; ++k) variableNos.push_back(fields.Item(vb::Variant(k))->VariableNo());
 
@@ -177,9 +187,27 @@ void JXLogInfoClass::Display(const std::shared_ptr<jxrep::JxRepository>& objJXRe
         if (StartIndex_ == -1) StartIndex_ = range->StartIndex();
         if (EndIndex_ == -1) EndIndex_ = range->EndIndex();
     }
-    const int32_t current = objJXRep->RowData(objJXRep->CurrentRecord());
-    const int32_t first = objJXRep->RowData(StartIndex_);
-    const int32_t last = objJXRep->RowData(EndIndex_);
+    // The records the rows showed, wherever a write since the view ran (another program's insert)
+    // moved them: a row's record number from then may name another record now.
+    int32_t current = 0, first = 0, last = 0;
+    {
+        RecordRestore restore(*engine);
+        const bool changed = jxselect::DataFileChangedSinceView(*objJXSelect, *engine);
+        const auto recordOf = [&](int32_t row) {
+            return jxselect::RecordOfRow(*objJXRep, *engine, changed, row);
+        };
+        for (const auto& [row, recNo] : {std::pair{StartIndex_, &first}, std::pair{EndIndex_, &last}}) {
+            *recNo = recordOf(row);
+            if (*recNo < 1 && row >= 1 && row <= objJXRep->RecordCount()) {
+                grid_.reset();
+                ui::MsgBox(RowNotFoundMessage(objJXRep->RowData(row), row), ui::vbExclamation, kTitle);
+                return;
+            }
+        }
+        current = recordOf(objJXRep->CurrentRecord());
+    }
+    grid_.emplace(f);
+    BuildHeader(*grid_, fields);
 
     const int keyColumn = engine->AutoNumber();
     const TransactionIndex index(path, keyColumn, n);

@@ -145,8 +145,10 @@ void ExportClass::OpenDataSourceJXT(bool& Cancel) {
         if (!target_->FileExists()) return Report("Error opening file", Cancel);
         target_->setFlushBuffers(false);
         target_->setCheckDatesBeforeWrite(true);
-        target_->GetRecord(vb::Variant(target_->RecordCount()));
+        // One count for the record read and the look-back set up from it: an add by another
+        // program meanwhile is neither.
         const int32_t last = target_->RecordCount();
+        target_->GetRecord(vb::Variant(last));
         target_->SetupReCalc(last);
         bufferSetUp_ = last > 0;
         blank_ = BlankRecord();

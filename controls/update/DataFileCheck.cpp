@@ -2,14 +2,12 @@
 
 #include "engine/JXaccess.h"
 #include "select/JXselect.h"
+#include "select/RowRecord.h"
 
 namespace jxupdate {
 
 bool DataFileChanged(const EntryState& state) {
-    const auto& engine = *state.Engine();
-    const std::string& stamp = state.JXselect->LastJXDstamp();
-    if (!stamp.empty()) return engine.JXDstamp() != stamp;
-    return engine.JXDdateTime() != state.JXselect->LastJXDdateTime();
+    return jxselect::DataFileChangedSinceView(*state.JXselect, *state.Engine());
 }
 
 void NoteOwnWrite(EntryState& state, bool othersWrote) {

@@ -8,7 +8,6 @@
 #include "controls/update/LiveValues.h"
 #include "controls/update/ProcessCommand.h"
 #include "controls/update/RecordWriter.h"
-#include "controls/update/RowRecord.h"
 #include "controls/update/UpdateRoutines.h"
 #include "engine/EngineError.h"
 #include "engine/JXaccess.h"
@@ -19,6 +18,7 @@
 #include "platform/vb/LocaleNumber.h"
 #include "platform/vb/Strings.h"
 #include "select/JXselect.h"
+#include "select/RowRecord.h"
 
 namespace jxupdate {
 namespace {
@@ -152,7 +152,8 @@ bool OpenAction(EntryState& state, EntryScreen& screen, std::string& answer) {
         state.CurrentRecordNo = state.Repository->RowData(state.CurrentRow);
     } else {
         // The record the row showed, wherever it stands now, or none: nothing is then written.
-        state.CurrentRecordNo = RecordOfRow(state, state.CurrentRow);
+        state.CurrentRecordNo =
+            jxselect::RecordOfRow(*state.Repository, engine, DataFileChanged(state), state.CurrentRow);
         if (state.CurrentRecordNo < 1) {
             ui::MsgBox(RowWithoutRecordMessage(state), ui::vbExclamation, kUpdateTitle);
             DoneUpdating(state, screen, true, state.NeedsRefresh);

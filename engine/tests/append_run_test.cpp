@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
+#include "platform/vb/Strings.h"
 
 using namespace jxaccess;
 using namespace enginetest;
@@ -189,3 +191,68 @@ TEST_F(AppendRunTest, HeldRecordsThatCannotBeWrittenRaiseAndLeaveTheStoredOnes) 
 }
 
 }  // namespace
+
+// A noted run (an export appending to an application) that is abandoned takes back only its own
+// records, wherever an insert under its hold moved them (by the run's own object or another object
+// of the program that joined its hold); the records around them stay, and a kept run keeps all.
+TEST_F(AppendRunTest, AnAbandonedNotedRunTakesBackOnlyItsOwnRecords) {
+    const auto insert = [](JXaccess& a, const std::string& time, const std::string& lot) {
+        a.InitRecord();
+        a.setValue(vb::Variant(1), vb::Variant(std::string("24-01-05")));
+        a.setValue(vb::Variant(2), vb::Variant(time));
+        a.setValue(vb::Variant(3), vb::Variant(lot));
+        a.InsertRecord();
+    };
+    const struct Case {
+        const char* name;
+        bool joined;  // the insert through another object of the program, joining the run's hold
+        bool keep;
+        std::vector<std::string> stored;  // time and lot of each record afterwards, in file order
+    } cases[] = {
+        {"the run's own insert, abandoned",
+         false,
+         false,
+         {"08:00:00 a", "08:30:00 i", "09:00:00 b", "10:00:00 c"}},
+        {"another object's insert, abandoned",
+         true,
+         false,
+         {"08:00:00 a", "08:30:00 i", "09:00:00 b", "10:00:00 c"}},
+        {"another object's insert, kept",
+         true,
+         true,
+         {"08:00:00 a", "08:30:00 i", "09:00:00 b", "10:00:00 c", "11:00:00 r1", "12:00:00 r2"}},
+        {"the run's own insert, kept",
+         false,
+         true,
+         {"08:00:00 a", "08:30:00 i", "09:00:00 b", "10:00:00 c", "11:00:00 r1", "12:00:00 r2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(temp / "app");
+        JXaccess a;
+        Open(a, FileUpdate, LineTemplate());
+        Append(a, "24-01-05", "08:00:00", "a");
+        Append(a, "24-01-05", "09:00:00", "b");
+        Append(a, "24-01-05", "10:00:00", "c");
+        a.BeginNotedRun();
+        Append(a, "24-01-05", "11:00:00", "r1");
+        if (c.joined) {
+            JXaccess b;
+            Open(b);
+            insert(b, "08:30:00", "i");
+            b.CloseFile();
+        } else {
+            insert(a, "08:30:00", "i");
+        }
+        Append(a, "24-01-05", "12:00:00", "r2");
+        a.EndNotedRun(c.keep);
+        std::vector<std::string> stored;
+        const std::string data = DataFile();
+        for (size_t at = 0; at + kLineRecordLen <= data.size(); at += kLineRecordLen)
+            stored.push_back(data.substr(at + 9, 8) + " " + vb::Trim(data.substr(at + kLotAt, 5)));
+        EXPECT_EQ(data.size() % kLineRecordLen, 0u);
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(temp.Read("app/line.jxi").size(), c.stored.size() * 17);
+        a.CloseFile();
+    }
+}

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 
 #include "engine/MemberTargets.h"
@@ -14,6 +16,7 @@
 #include "engine/tests/RecordFixture.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/PathLock.h"
 #include "platform/registry/Registry.h"
 #include "platform/vb/Error.h"
 #include "testing/MemberFiles.h"
@@ -347,6 +350,47 @@ TEST_F(ReachedTargetsTest, ANoteNamingAnotherCaseOfItsTransactionFileIsAnotherFi
     Open(a);
     a.CloseFile();
     EXPECT_EQ(jxtest::ChangedFiles(before, Everything()), std::vector<std::string>{});
+}
+
+// The kind of a transaction file is read whole: a line another program is appending under the
+// file's lock (the first line or one after others, its CR LF still to come) is waited for, and the
+// file passes once the line is whole; a file of another kind is refused once its writer let go.
+TEST_F(ReachedTargetsTest, TheKindOfATransactionFileIsReadOnlyWithNoLineHalfWritten) {
+    const struct Case {
+        const char* before;
+        const char* firstPart;
+        const char* rest;
+        bool refused;
+    } cases[] = {
+        {"", "\"2024-05-01\",\"08:0", "0:00\",\"line\",\"A\"\r\n", false},
+        {"\"2024-05-01\",\"08:00:00\",\"line\",\"A\"\r\n", "\"2024-05-01\",\"09:00:00\",\"li",
+         "ne\",\"B\"\r\n", false},
+        {"", "PK\x03\x04", "\x14\r\n", true},
+    };
+    alarm(60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.firstPart) + c.rest);
+        const std::string path = Path("app/audit.log");
+        temp.Write("app/audit.log", c.before);
+        files::LockedFile writer = files::LockedFile::Hold(path);
+        writer.Append(c.firstPart);
+        std::future<std::string> refusal = std::async(std::launch::async, [&] {
+            try {
+                jxaccess::RefuseTransactionFileTarget(path, Path("app/line"));
+            } catch (const vb::Error& e) {
+                return e.Description();
+            }
+            return std::string();
+        });
+        // The check waits for the writer as long as it holds the lock.
+        EXPECT_EQ(refusal.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+        writer.Append(c.rest);
+        writer.Release();
+        const std::string refused = refusal.get();
+        EXPECT_EQ(!refused.empty(), c.refused) << refused;
+        std::filesystem::remove(path);
+    }
+    alarm(0);
 }
 
 }  // namespace

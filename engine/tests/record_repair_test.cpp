@@ -476,24 +476,30 @@ TEST_F(RecordRepairTest, ANoteOfAnApplicationOpenedByASystemPathIsCompleted) {
     EXPECT_FALSE(files::exists(Path("app/line.jxp")));
 }
 
-// A reader sees the records as they were before an add that is not yet whole, and the added one
-// once it is.
+// A reader sees the records as they were before an add that is not yet whole (its calculated values
+// still to be written), with or without a transaction file, and the added one once it is.
 TEST_F(RecordRepairTest, AReaderDuringAPendingAddSeesTheRecordsBeforeIt) {
-    const std::string log = Path("app/audit.log");
-    JXaccess adder;
-    Open(adder);
-    adder.BeginRecordAdd(log);
-    Append(adder, "24-05-01", "11:00:00", "D");
-    JXaccess reader;
-    Open(reader, FileReadOnly);
-    EXPECT_EQ(reader.RecordCount(), 3);
-    reader.SeekLast();
-    reader.GetPrev();
-    EXPECT_EQ(reader.RecordNo(), 3);
-    adder.CommitRecordAdd({"D added"});
-    EXPECT_EQ(reader.RecordCount(), 4);
-    reader.CloseFile();
-    adder.CloseFile();
+    for (const bool withTransactions : {true, false}) {
+        SCOPED_TRACE(withTransactions);
+        SetUp();
+        if (!withTransactions) temp.Write("app/line.jxt", LineTemplate());
+        JXaccess adder;
+        Open(adder);
+        adder.BeginRecordAdd(withTransactions ? Path("app/audit.log") : "");
+        Append(adder, "24-05-01", "11:00:00", "D");
+        JXaccess reader;
+        Open(reader, FileReadOnly);
+        EXPECT_EQ(reader.RecordCount(), 3);
+        reader.SeekLast();
+        reader.GetPrev();
+        EXPECT_EQ(reader.RecordNo(), 3);
+        adder.CommitRecordAdd(withTransactions ? std::vector<std::string>{"D added"}
+                                               : std::vector<std::string>{});
+        EXPECT_EQ(reader.RecordCount(), 4);
+        EXPECT_FALSE(files::exists(Path("app/line.jxp")));
+        reader.CloseFile();
+        adder.CloseFile();
+    }
 }
 
 // Where new files cannot be made beside the application: an add without a transaction file needs no

@@ -1,10 +1,13 @@
 // Display over a small application: its rows, messages and what it leaves behind.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "logview/JXLogInfoClass.h"
 #include "logview/LogViewWindows.h"
 #include "platform/script/ScriptHost.h"
 #include "select/tests/ExecutionFixture.h"
+#include "testing/ForkedProcess.h"
 
 namespace jxlogview {
 namespace {
@@ -273,6 +276,73 @@ TEST_F(DisplayTest, WindowGetsCaptionAndSelection) {
     info.Display(repository, select);
     EXPECT_EQ(shown.selectedRow, 0);
     EXPECT_EQ(shown.selectedColumn, 3);
+}
+
+// Another program (a forked copy of this one, as sync's commit step) writes the data file after the
+// view ran: the rows show the records the view's rows showed, wherever an earlier-stamped insert
+// moved them, and a row whose record can no longer be found shows nothing and says so.
+TEST_F(DisplayTest, TheRowsShowTheRecordsTheViewShowedAfterAnotherProgramsWrite) {
+    using Write = std::function<void(jxaccess::JXaccess&)>;
+    const auto set = [](jxaccess::JXaccess& a, int16_t variable, const vb::Variant& value) {
+        a.setValue(vb::Variant(variable), value);
+    };
+    const Write insertEarlier = [&](jxaccess::JXaccess& a) {
+        a.InitRecord();
+        set(a, 1, vb::Variant(std::string("2004-05-06")));
+        set(a, 2, vb::Variant(std::string("07:08:08")));
+        set(a, 3, vb::Variant(9.5));
+        set(a, 4, vb::Variant(std::string("Zed")));
+        a.InsertRecord();
+    };
+    const Write restampCy = [&](jxaccess::JXaccess& a) {
+        a.GetRecord(vb::Variant(3));
+        set(a, 2, vb::Variant(std::string("07:08:30")));
+        a.PutRecord(vb::Variant(3));
+    };
+    const struct Case {
+        const char* name;
+        Write other;
+        int32_t row;
+        const char* shown;  // the operator of the one record row; null: refused
+    } cases[] = {
+        {"an insert before the first row", insertEarlier, 1, "Ann"},
+        {"an insert before the second row", insertEarlier, 2, "Cy"},
+        {"the second row's record stamped anew", restampCy, 2, nullptr},
+        {"the first row beside the second's new stamp", restampCy, 1, "Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Build();
+        temp.Write("line1.log", DisplayLine("07:00:00", "1.0", "Nobody", "09:00:00", "A"));
+        const std::string base = Base();
+        jxtest::Forked other([&](const std::function<void()>&) {
+            jxaccess::JXaccess a;
+            a.setOpenMode(jxaccess::FileUpdate);
+            a.OpenFile(vb::Variant(base));
+            c.other(a);
+            a.CloseFile();
+            return 0;
+        });
+        ASSERT_EQ(other.Wait(), 0);
+        ui::headless::Clear();
+        JXLogInfoClass fresh;
+        fresh.setStartIndex(c.row);
+        fresh.setEndIndex(c.row);
+        fresh.Display(repository, select);
+        if (!c.shown) {
+            EXPECT_FALSE(fresh.LastGrid());
+            ASSERT_FALSE(ui::headless::Log().empty());
+            EXPECT_NE(ui::headless::Log().back().prompt.find("Refresh the records and try again."),
+                      std::string::npos)
+                << ui::headless::Log().back().prompt;
+            continue;
+        }
+        ASSERT_TRUE(fresh.LastGrid());
+        ASSERT_EQ(fresh.LastGrid()->Rows().size(), 2u);
+        EXPECT_EQ(fresh.LastGrid()->Rows()[1].cells[4].text, c.shown);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
@@ -200,6 +201,31 @@ void AppendToSharedFile(std::string_view path, std::string_view bytes, std::stri
         if (file.Made()) file.RemoveNameWhenEmpty();
         throw;
     }
+}
+
+std::string ReadHeadOfSharedFile(std::string_view path, size_t length, bool& whole, std::string_view source) {
+    const std::string native = resolve(path);
+    whole = true;
+    int fd;
+    do {
+        fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ENOENT) return {};
+    if (fd < 0) RaiseErrno(errno, native, source);
+    KeepOnlyRegular(fd, native, source);
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_SH);
+    } while (locked != 0 && errno == EINTR);
+    // A file system without locks has only the file as it is.
+    std::string bytes(length + 1, '\0');
+    size_t done = 0;
+    const int error = ReadFullyAt(fd, 0, bytes.data(), length + 1, done);
+    ::close(fd);
+    if (error) RaiseErrno(error, native, source);
+    whole = done <= length;
+    bytes.resize(std::min(done, length));
+    return bytes;
 }
 
 }  // namespace files

@@ -76,4 +76,12 @@ private:
 // taken back first. A failed append of a file it made leaves no file.
 void AppendToSharedFile(std::string_view path, std::string_view bytes, std::string_view source = "");
 
+// The first `length` bytes of the shared text file at `path`, read under a shared lock of it, so
+// that no holder's write is seen half done: the reader waits for the holder of the lock (an append,
+// an export's run) to let go. `whole` says whether that was all of the file. Empty with `whole` set
+// when no file is there. Raises 75 for what is no regular file (never waiting on a FIFO or a device),
+// and the file layer's errors.
+std::string ReadHeadOfSharedFile(std::string_view path, size_t length, bool& whole,
+                                 std::string_view source = "");
+
 }  // namespace files

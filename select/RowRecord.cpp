@@ -1,19 +1,19 @@
-#include "controls/update/RowRecord.h"
+#include "select/RowRecord.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "controls/update/DataFileCheck.h"
 #include "engine/DateText.h"
 #include "engine/JXaccess.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/LocaleNumber.h"
 #include "platform/vb/Strings.h"
 #include "repository/JxRepository.h"
+#include "select/JXselect.h"
 
-namespace jxupdate {
+namespace jxselect {
 namespace {
 
 vb::Variant RowRecordIndex(int i) {
@@ -60,17 +60,16 @@ bool CellShows(const vb::Variant& cell, const vb::Variant& value) {
 }
 
 // Whether record `recNo` holds the values row `row` shows.
-bool RowShows(const EntryState& state, int32_t row, int32_t recNo) {
-    auto& engine = *state.Engine();
+bool RowShows(jxrep::JxRepository& rep, jxaccess::JXaccess& engine, int32_t row, int32_t recNo) {
     engine.GetRecord(vb::Variant(recNo));
     if (engine.RecordReadAt() != recNo) return false;
-    auto fields = state.Repository->Fields();
+    auto fields = rep.Fields();
     const int32_t variables = engine.Fields()->Count();
     for (int32_t c = 1; c <= fields->Count(); ++c) {
         const int v = fields->Item(vb::Variant(c))->VariableNo();
         if (v < 3 || v > variables) continue;
         jxrep::DataValueType cell;
-        state.Repository->GetValue(row, c, cell);
+        rep.GetValue(row, c, cell);
         if (!CellShows(cell.Value, engine.Value(RowRecordIndex(v)))) return false;
     }
     return true;
@@ -78,24 +77,29 @@ bool RowShows(const EntryState& state, int32_t row, int32_t recNo) {
 
 }  // namespace
 
-int32_t RecordOfRow(const EntryState& state, int32_t row) {
-    jxrep::JxRepository& rep = *state.Repository;
+bool DataFileChangedSinceView(const jxselect::JXselect& select, const jxaccess::JXaccess& engine) {
+    const std::string& stamp = select.LastJXDstamp();
+    if (!stamp.empty()) return engine.JXDstamp() != stamp;
+    return engine.JXDdateTime() != select.LastJXDdateTime();
+}
+
+int32_t RecordOfRow(jxrep::JxRepository& rep, jxaccess::JXaccess& engine, bool fileChanged, int32_t row) {
     if (row < 1 || row > rep.RecordCount()) return 0;
     const int32_t recNo = rep.RowData(row);
-    if (recNo < 1 || !DataFileChanged(state)) return recNo;
+    if (recNo < 1 || !fileChanged) return recNo;
     const std::optional<double> stamp = RowStamp(rep, row);
-    if (!stamp) return RowShows(state, row, recNo) ? recNo : 0;
+    if (!stamp) return RowShows(rep, engine, row, recNo) ? recNo : 0;
     // "yyyy-mm-ddhh:mm:ss" without the century: the stamp as the record holds it.
     const std::string key = jxaccess::GetDateTimeKey(*stamp);
-    const std::vector<int32_t> stamped = state.Engine()->RecordsStamped(std::string_view(key).substr(2));
+    const std::vector<int32_t> stamped = engine.RecordsStamped(std::string_view(key).substr(2));
     if (stamped.size() == 1) return stamped[0];
     int32_t found = 0;
     for (const int32_t candidate : stamped) {
-        if (!RowShows(state, row, candidate)) continue;
+        if (!RowShows(rep, engine, row, candidate)) continue;
         if (found != 0) return 0;
         found = candidate;
     }
     return found;
 }
 
-}  // namespace jxupdate
+}  // namespace jxselect
