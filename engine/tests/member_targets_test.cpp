@@ -2,6 +2,7 @@
 // application's set, of any application whose template stands beside them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -391,6 +392,34 @@ TEST_F(ReachedTargetsTest, TheKindOfATransactionFileIsReadOnlyWithNoLineHalfWrit
         std::filesystem::remove(path);
     }
     alarm(0);
+}
+
+// A run a killed holder left half written (an export's Append) is taken back before the kind is
+// judged: the file is a transaction file again, not one "of another kind" until some writer comes.
+TEST_F(ReachedTargetsTest, ARunAKilledHolderLeftIsTakenBackBeforeTheKindIsJudged) {
+    const std::string whole = "\"2024-05-01\",\"08:00:00\",\"line\",\"A\"\r\n";
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "a file the run made" : "a file the run appended to");
+        const std::string path = Path("app/audit.log");
+        if (!made) temp.Write("app/audit.log", whole);
+        const pid_t child = fork();
+        if (child == 0) {
+            files::LockedFile run = files::LockedFile::Hold(path);
+            run.BeginNotedRun();
+            run.Append("\"2024-05-01\",\"09:0");
+            _exit(0);  // ended as a kill ends it: the run's note stays
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_NO_THROW(jxaccess::RefuseTransactionFileTarget(path, Path("app/line")));
+        if (made) {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        } else {
+            EXPECT_EQ(temp.Read("app/audit.log"), whole);
+        }
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ int OpenOrMake(const std::string& path, bool& made) {
 // The note of a run beside the file: which file it is of, and where the run began.
 constexpr std::string_view kRunNotePrefix = ".jx-run-";
 
+// The note of a run of appends to the file at `nativePath`, beside it.
+std::string RunNoteOf(const std::string& nativePath) {
+    const size_t slash = nativePath.find_last_of('/');
+    return nativePath.substr(0, slash + 1) + std::string(kRunNotePrefix) + nativePath.substr(slash + 1);
+}
+
 }  // namespace
 
 LockedFile LockedFile::Hold(std::string_view path, std::string_view source) {
@@ -94,8 +100,7 @@ void LockedFile::Release() {
 }
 
 std::string LockedFile::NotePath() const {
-    const size_t slash = path_.find_last_of('/');
-    return path_.substr(0, slash + 1) + std::string(kRunNotePrefix) + path_.substr(slash + 1);
+    return RunNoteOf(path_);
 }
 
 void LockedFile::BeginNotedRun() {
@@ -217,7 +222,19 @@ std::string ReadHeadOfSharedFile(std::string_view path, size_t length, bool& who
     do {
         locked = ::flock(fd, LOCK_SH);
     } while (locked != 0 && errno == EINTR);
-    // A file system without locks has only the file as it is.
+    // Under the shared lock no holder writes: a run's note there is one a holder left as it ended,
+    // with what it appended still in the file. The lock's next holder takes that back; so does this
+    // reader, before it reads.
+    struct stat note;
+    if (locked == 0 && ::stat(RunNoteOf(native).c_str(), &note) == 0) {
+        ::close(fd);
+        LockedFile held = LockedFile::Hold(native, source);
+        const std::string bytes = held.ReadAt(0, length + 1);
+        // Taken back to nothing, the run's own file went, and the lock's file is none of the user's.
+        if (held.Made()) held.RemoveNameWhenEmpty();
+        whole = bytes.size() <= length;
+        return bytes.substr(0, std::min(bytes.size(), length));
+    }
     std::string bytes(length + 1, '\0');
     size_t done = 0;
     const int error = ReadFullyAt(fd, 0, bytes.data(), length + 1, done);
