@@ -16,12 +16,7 @@ static int Run(int& argc, char** argv) {
     jxcapture::CurrentConfiguration() = std::make_shared<jxcapture::JXRS232>();
     jxcapture::qt::frmMain window(QCoreApplication::applicationDirPath().toStdString() + "/");
     window.show();
-    // Without a display nobody can close the window: it closes at once, as its Exit would.
-    if (!jxqt::HasDisplay()) {
-        window.close();
-        return 0;
-    }
-    return app.exec();
+    return jxqt::RunUntilClosed(window);
 }
 
 int main(int argc, char** argv) {

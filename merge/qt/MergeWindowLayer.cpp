@@ -23,8 +23,7 @@ int RunMergeWindow() {
     jxqt::InstallWindowProgress([] { return std::make_unique<frmPacifier>(); });
     window.CreateNewApplication();
     window.show();
-    // Without a display nobody can close the window: it closes at once, as its Exit would.
-    const int status = jxqt::HasDisplay() ? QApplication::exec() : (window.close(), 0);
+    const int status = jxqt::RunUntilClosed(window);
     ui::InstallProgress(nullptr);
     SetMergeWindow(nullptr);
     return status;

@@ -177,6 +177,14 @@ bool HasDisplay() {
     return platform != "offscreen" && platform != "minimal";
 }
 
+int RunUntilClosed(QWidget& window) {
+    if (!HasDisplay()) {
+        window.close();
+        return 0;
+    }
+    return QApplication::exec();
+}
+
 void InstallQtDialogs() {
     ui::Hooks hooks;
     hooks.doEvents = [] { QCoreApplication::processEvents(); };

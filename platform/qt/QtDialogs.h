@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPoint>
 #include <QSize>
+#include <QWidget>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace jxqt {
 // True when windows can be shown to a person: a QGuiApplication exists and its platform is not
 // the offscreen or minimal one.
 bool HasDisplay();
+
+// Runs the event loop until the program's last window closes. Without a display nobody can close
+// `window`: the start has run, which is all there is to do, so it closes at once and answers 0.
+int RunUntilClosed(QWidget& window);
 
 // Installs message, input, file, colour and font dialogs, the shell open and DoEvents on the Qt event loop.
 // Without a display only DoEvents is installed: questions keep their headless answers, so a

@@ -38,12 +38,7 @@ static int Run(int& argc, char** argv) {
     window.State().Locale = xltojx::qt::DesktopLocale();
     xltojx::WorkbookFileSource source(path);
     if (!window.Start(source)) return 0;
-    // Without a display nobody can close the window: it closes at once, as its Exit would.
-    if (!jxqt::HasDisplay()) {
-        window.close();
-        return 0;
-    }
-    return app.exec();
+    return jxqt::RunUntilClosed(window);
 }
 
 int main(int argc, char** argv) {

@@ -30,13 +30,7 @@ static int Run(int& argc, char** argv) {
     const std::unique_ptr<jxappl::qt::ApplEditor> editor =
         jxappl::qt::Main(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
     if (!editor) return 0;
-    // Without a display nobody can close the window: the start has been run, which is all there is
-    // to do.
-    if (!jxqt::HasDisplay()) {
-        editor->window->close();
-        return 0;
-    }
-    return QApplication::exec();
+    return jxqt::RunUntilClosed(*editor->window);
 }
 
 int main(int argc, char** argv) {

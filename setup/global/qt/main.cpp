@@ -19,12 +19,7 @@ static int Run(int& argc, char** argv) {
     const std::unique_ptr<jxglobal::qt::frmGlobalSettings> window =
         jxglobal::qt::StartGlobalSettings(jxqt::ToAnsi(arguments.join(QLatin1Char(' '))));
     if (!window) return 0;
-    // Without a display nobody can close the window: the mode was loaded, which is all there is to do.
-    if (!jxqt::HasDisplay()) {
-        window->close();
-        return 0;
-    }
-    return QApplication::exec();
+    return jxqt::RunUntilClosed(*window);
 }
 
 int main(int argc, char** argv) {

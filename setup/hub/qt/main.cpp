@@ -22,13 +22,7 @@ static int Run(int& argc, char** argv) {
     const std::unique_ptr<jxsetup::qt::frmJXSetup> window =
         jxsetup::qt::Main(state, jxqt::ToAnsi(QCoreApplication::applicationDirPath()), status);
     if (!window) return status;
-    // Without a display nobody can close the window: the start-up has been run, which is all
-    // there is to do.
-    if (!jxqt::HasDisplay()) {
-        window->close();
-        return 0;
-    }
-    return QApplication::exec();
+    return jxqt::RunUntilClosed(*window);
 }
 
 int main(int argc, char** argv) {
