@@ -338,10 +338,18 @@ private:
         const std::pair<QScrollBar*, Qt::ScrollBarPolicy> bars[] = {
             {area.horizontalScrollBar(), area.horizontalScrollBarPolicy()},
             {area.verticalScrollBar(), area.verticalScrollBarPolicy()}};
-        for (const auto& [bar, policy] : bars)
-            if (policy == Qt::ScrollBarAsNeeded && bar->isVisibleTo(area.window()) &&
-                bar->maximum() <= bar->minimum())
-                cuts.push_back(Name(area) + " shows a scroll bar with nothing to scroll");
+        auto idle = [&](QScrollBar* bar, Qt::ScrollBarPolicy policy) {
+            return policy == Qt::ScrollBarAsNeeded && bar->isVisibleTo(area.window()) &&
+                   bar->maximum() <= bar->minimum();
+        };
+        for (const auto& [bar, policy] : bars) {
+            if (!idle(bar, policy)) continue;
+            // The area shows or hides a bar in a call queued when the bar's range changes: a view
+            // whose rows changed just now (a folder tree following the disk) has that call still
+            // to come. Only a bar that stays once it ran has nothing to scroll.
+            QCoreApplication::sendPostedEvents(&area, QEvent::MetaCall);
+            if (idle(bar, policy)) cuts.push_back(Name(area) + " shows a scroll bar with nothing to scroll");
+        }
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
@@ -191,6 +192,31 @@ TEST(Legibility, FindsEachWayATextIsCut) {
         const std::vector<std::string> cuts = jxtesting::CutTexts(*window);
         EXPECT_EQ(cuts.empty(), c.whole) << c.name << (cuts.empty() ? "" : ": " + cuts.front());
     }
+}
+
+// A list whose rows went just now (a folder tree following the disk) still has its bar's hide to
+// come: that bar is no fault; one the area leaves shown with nothing to scroll is.
+TEST(Legibility, AScrollBarIsJudgedOnceItsQueuedShowOrHideRan) {
+    jxtesting::App();
+    auto window = Window([](QWidget& w) {
+        auto* list = new QListWidget(&w);
+        list->setGeometry(0, 0, 200, 100);
+        for (int row = 0; row < 40; ++row) list->addItem("Row " + QString::number(row));
+    });
+    QApplication::processEvents();
+    auto* list = window->findChild<QListWidget*>();
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisibleTo(window.get()));
+    list->clear();
+    bar->setRange(0, 0);
+    EXPECT_EQ(jxtesting::CutTexts(*window), std::vector<std::string>{});
+    EXPECT_FALSE(bar->isVisibleTo(window.get()));
+
+    bar->parentWidget()->show();
+    ASSERT_TRUE(bar->isVisibleTo(window.get()));
+    const std::vector<std::string> cuts = jxtesting::CutTexts(*window);
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_NE(cuts[0].find("shows a scroll bar with nothing to scroll"), std::string::npos) << cuts[0];
 }
 
 TEST(Legibility, AWindowLargerThanTheScreenIsReported) {
