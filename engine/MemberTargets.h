@@ -27,9 +27,10 @@
 // | the viewer: reports, CSV, pictures of the screen, statistics report | the name chosen |
 //   viewer::RefuseOutputFileName (viewer/shell/OutputFile.h), written beside and put in place |
 // | every print: the viewer's (`--print=`, File > Print), the editor's grid, the report control, the
-//   charts, the popup layout, the capture text, the versions window, the web page | the PDF |
-//   RefuseOutputFile on the name (also one chosen in the print dialog) through jxqt::PrintDocument;
-//   written into a jxqt::PrintFile and put in place only whole |
+//   charts, the popup layout, the capture text, the versions window, the web page and its preview's
+//   print button (jxqt::PrintPreviewThrough) | the PDF | RefuseOutputFile on the name (also one
+//   chosen in the print dialog) through jxqt::PrintDocument; written into a jxqt::PrintFile and put
+//   in place only whole |
 // | the report control's CSV | the name chosen | RefuseOutputFile |
 // | the scheduler's log (LogFilePath) | the log | sched::RefuseLogFile (RefuseUnlinkedOutputFile) in the
 //   options dialog and at each append |

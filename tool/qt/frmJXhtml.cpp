@@ -10,6 +10,7 @@
 #include "engine/MemberTargets.h"
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
+#include "platform/qt/PreviewPrint.h"
 #include "platform/qt/PrintDocument.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/QtDialogs.h"
@@ -91,10 +92,10 @@ void frmJXhtml::ShowPage(const std::string& html, const std::string& basePath,
     jxqt::RunModal(*this);
 }
 
-void frmJXhtml::PrintPage() {
+bool frmJXhtml::PrintPage() {
     ui::DoEvents();
     // The page's writer tells no failure: the print's file is found cut or missing when it is.
-    jxqt::PrintDocumentTold(
+    return jxqt::PrintDocumentTold(
         jxaccess::RefuseOutputFile, {jxqt::ToAnsi(windowTitle()), this, true},
         [this](QPrinter& printer) {
             webPage_->document()->print(&printer);
@@ -110,6 +111,12 @@ void frmJXhtml::PreviewPage() {
     preview.setObjectName("PrintPreview");
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* device) { webPage_->document()->print(device); });
+    // What the preview's print button prints goes the way of File, Print; a preview whose button
+    // cannot be taken over is not shown, and the page prints that way at once.
+    if (!jxqt::PrintPreviewThrough(preview, [this] { return PrintPage(); })) {
+        PrintPage();
+        return;
+    }
     jxqt::RunModal(preview);
 }
 

@@ -19,7 +19,8 @@ public:
     // own files may lie for an archive.
     void ShowPage(const std::string& html, const std::string& basePath, const std::string& tempFolder);
 
-    void PrintPage();
+    // True when the page was printed.
+    bool PrintPage();
     void PreviewPage();
     void SavePageAs();
 

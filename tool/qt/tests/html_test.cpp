@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <cerrno>
@@ -249,6 +251,32 @@ TEST_F(HtmlTest, APrintOntoAFileNoOutputMayTakeIsToldWithNothingChanged) {
     jxqt::SetModalDriverForTesting([](QDialog&) {});
     html.Display();
     jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { html.Window().PrintPage(); });
+}
+
+// The preview's own print button prints by the road of File, Print: onto a file no output may
+// take it is told with nothing changed, and a print that went through closes the preview.
+TEST_F(HtmlTest, ThePreviewsPrintButtonPrintsByTheSameRoad) {
+    jxtool::qt::Html html;
+    html.Send("<p>print me</p>");
+    jxqt::SetModalDriverForTesting([](QDialog&) {});
+    html.Display();
+    bool previewClosed = false;
+    jxqt::SetModalDriverForTesting([&](QDialog& dialog) {
+        // The print's own dialog is answered as it stands.
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+        if (!preview) return;
+        for (QAction* action : preview->findChildren<QAction*>())
+            if (action->text() == "Print") action->trigger();
+        previewClosed = !preview->isVisible();
+    });
+    jxtest::ExpectPrintsOntoNoFileOutputMayTake([&] { html.Window().PreviewPage(); });
+
+    const std::string pdf = (temp_ / "preview.pdf").string();
+    jxqt::Printer::Current().setOutputFile(pdf);
+    html.Window().PreviewPage();
+    EXPECT_GT(fs::file_size(pdf), 0u);
+    EXPECT_TRUE(previewClosed);
+    jxqt::Printer::Current().Reset();
 }
 
 }  // namespace
