@@ -63,4 +63,12 @@ std::string TempIndexPath(std::string_view securityFile) {
     return SecurityFolder(securityFile) + std::string(kTempIndexFile);
 }
 
+std::string KeptPath(std::string_view securityFile) {
+    return SecurityFolder(securityFile) + std::string(kKeptFile);
+}
+
+std::string KeptIndexPath(std::string_view securityFile) {
+    return SecurityFolder(securityFile) + std::string(kKeptIndexFile);
+}
+
 }  // namespace users

@@ -11,6 +11,9 @@ inline constexpr std::string_view kIndexFile = "JXSECURE.NDX";
 inline constexpr std::string_view kTempFile = "JXSECURE.TMP";
 // The new index while the table and it are being written.
 inline constexpr std::string_view kTempIndexFile = "JXSECURE.TNX";
+// The old table and index while a save replaces them where their names cannot be exchanged.
+inline constexpr std::string_view kKeptFile = "JXSECURE.OLD";
+inline constexpr std::string_view kKeptIndexFile = "JXSECURE.ONX";
 
 // The table's path as the pointer file names it, else the default in the system folder. A pointer
 // value that is not an absolute path is ignored: the table must not follow the working folder.
@@ -25,5 +28,7 @@ std::string TablePath(std::string_view securityFile);
 std::string IndexPath(std::string_view securityFile);
 std::string TempPath(std::string_view securityFile);
 std::string TempIndexPath(std::string_view securityFile);
+std::string KeptPath(std::string_view securityFile);
+std::string KeptIndexPath(std::string_view securityFile);
 
 }  // namespace users

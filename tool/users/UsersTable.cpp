@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -78,22 +79,48 @@ int ExchangeNames(const std::string& from, const std::string& to) {
     return renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
 }
 
-// The staged file takes the name `target`; true when an old file there was exchanged with it (the
-// staged name holds the old file now, for an undo). A file system that cannot exchange names gets
-// the plain rename, which replaces the old file.
-bool PutInPlace(const std::string& staged, const std::string& target) {
+// How a staged file took its name, so that a save failing after it can put the old file back.
+enum class Placed {
+    New,        // no file had the name: the staged file goes again
+    Exchanged,  // the staged name holds the old file now
+    Replaced,   // the old file was kept under the name of `kept` first, and replaced
+};
+
+// Keeps the file at `target` under `kept`'s name too: a second name of the same file, or a copy
+// where the file system gives no second names.
+void KeepBeside(const std::string& target, const StagedFile& kept) {
+    if (::link(files::resolve(target).c_str(), files::resolve(kept.path).c_str()) == 0) return;
+    kept.Write(files::ReadAllBytes(target, kUsersTableSource), target);
+}
+
+// The staged file takes the name `target`: in one step with the old file where the file system can
+// exchange two names; else over it, the old file kept under `kept`'s name for an undo.
+Placed PutInPlace(const StagedFile& staged, const StagedFile& kept, const std::string& target) {
+    Placed placed = Placed::New;
     if (files::exists(target)) {
-        const int error = ExchangeNames(staged, target);
-        if (error == 0) return true;
+        const int error = ExchangeNames(staged.path, target);
+        if (error == 0) return Placed::Exchanged;
         if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP)
             files::RaiseErrno(error, target, kUsersTableSource);
+        KeepBeside(target, kept);
+        placed = Placed::Replaced;
     }
-    const std::string from = files::resolve(staged);
+    const std::string from = files::resolve(staged.path);
     const std::string to = files::resolve(target);
     if (const int fault = files::StepFaultForTesting(files::FileStep::Rename, to))
         files::RaiseErrno(fault, to, kUsersTableSource);
     if (std::rename(from.c_str(), to.c_str()) != 0) files::RaiseErrno(errno, to, kUsersTableSource);
-    return false;
+    return placed;
+}
+
+// Puts back what had the name `target` before PutInPlace.
+void TakeBack(Placed placed, const StagedFile& staged, const StagedFile& kept, const std::string& target) {
+    const std::string name = files::resolve(target);
+    switch (placed) {
+        case Placed::Exchanged: ExchangeNames(staged.path, target); break;
+        case Placed::Replaced: std::rename(files::resolve(kept.path).c_str(), name.c_str()); break;
+        case Placed::New: std::rename(name.c_str(), files::resolve(staged.path).c_str()); break;
+    }
 }
 
 void RecycleIfPresent(const std::string& path) {
@@ -144,6 +171,8 @@ void Write_Security(std::string_view securityFile, const std::vector<UserEntry>&
     const std::string index = IndexPath(securityFile);
     const StagedFile stagedTable{TempPath(securityFile)};
     const StagedFile stagedIndex{TempIndexPath(securityFile)};
+    const StagedFile keptTable{KeptPath(securityFile)};
+    const StagedFile keptIndex{KeptIndexPath(securityFile)};
 
     dbase::Table users(UsersColumns());
     for (const UserEntry& entry : entries)
@@ -158,16 +187,12 @@ void Write_Security(std::string_view securityFile, const std::vector<UserEntry>&
     SaveStep("recycled");
 
     SaveStep("rename");
-    const bool tableExchanged = PutInPlace(stagedTable.path, table);
+    const Placed tablePlaced = PutInPlace(stagedTable, keptTable, table);
     try {
-        PutInPlace(stagedIndex.path, index);
+        PutInPlace(stagedIndex, keptIndex, index);
     } catch (...) {
         // The old table back beside its old index (a first table goes again).
-        if (tableExchanged) {
-            ExchangeNames(stagedTable.path, table);
-        } else {
-            std::rename(files::resolve(table).c_str(), files::resolve(stagedTable.path).c_str());
-        }
+        TakeBack(tablePlaced, stagedTable, keptTable, table);
         throw;
     }
 }

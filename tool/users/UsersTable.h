@@ -39,9 +39,10 @@ UserList ReadUsers(std::string_view securityFile);
 // Writes the list as the new JXSECURE.DBF and its index JXSECURE.NDX on USERID, as one pair: both
 // complete beside the old ones first (JXSECURE.TMP and JXSECURE.TNX, leftovers removed), copies of
 // the old pair to the recycle bin, then each new file exchanged with the old one in one step, so the
-// folder never lacks a table. The new files keep the old table's permission bits and group (a
-// first table is made 0660). Passwords go in as verifiers. Raises any failure; the old table and
-// index then stay as they were.
+// folder never lacks a table (where the file system exchanges no names, each old file is kept as
+// JXSECURE.OLD and JXSECURE.ONX while the new one replaces it, for the undo of a failed save). The new files
+// keep the old table's permission bits and group (a first table is made 0660). Passwords go in as verifiers.
+// Raises any failure; the old table and index then stay as they were.
 void Write_Security(std::string_view securityFile, const std::vector<UserEntry>& entries);
 // Rebuilds JXSECURE.NDX on USERID from the table on disk: a copy of the old index to the recycle
 // bin, the new one in its place in one step (on a failure the old one stays).

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 
 #include "platform/dbase/Index.h"
 #include "platform/fs/File.h"
@@ -41,6 +42,7 @@ protected:
     static UserEntry User(std::string id, std::optional<std::string> typed, std::string stored = "") {
         return UserEntry{std::move(id), std::move(stored), "Ident", "", "A", std::move(typed)};
     }
+    void ExpectEachFailedStepLeavesThePair(bool exchanges);
 
     jxtest::TempFolder temp_;
 };
@@ -278,7 +280,18 @@ TEST_F(UsersTableTest, FailingRenameLeavesTheOldTable) {
 // Each write, flush, rename and delete of a save in turn fails (a full disk, a quota, a device
 // error): the save reports it and the table and its index are both as they were; a failure only
 // in the removal of the old files after the new pair is in place leaves the new pair.
+//
+// Each case runs on a file system that exchanges two names in one step, and on one that cannot
+// (every exchange refused with EINVAL), where each old file is kept beside for the undo.
 TEST_F(UsersTableTest, ASaveFailingAtEachStepLeavesTheTableAndItsIndex) {
+    for (const bool exchanges : {true, false}) {
+        SCOPED_TRACE(exchanges ? "names exchanged" : "no exchange of names");
+        ExpectEachFailedStepLeavesThePair(exchanges);
+        if (HasFailure()) return;
+    }
+}
+
+void UsersTableTest::ExpectEachFailedStepLeavesThePair(bool exchanges) {
     Write_Security(SecurityFile(), {User("old", "one"), User("amy", "two")});
     const std::string index = IndexPath(SecurityFile());
     const std::string oldTable = files::ReadAllBytes(Table());
@@ -288,7 +301,12 @@ TEST_F(UsersTableTest, ASaveFailingAtEachStepLeavesTheTableAndItsIndex) {
     for (; k < 100; ++k) {
         const int error = k % 3 == 0 ? ENOSPC : k % 3 == 1 ? EDQUOT : EIO;
         bool reached = false;
-        files::SetFileStepHookForTesting([&, done = 0](files::FileStep, const std::string&) mutable {
+        // The exchange is the first rename of each name in a save; the plain rename its second.
+        std::map<std::string, int> renames;
+        files::SetFileStepHookForTesting([&, done = 0](files::FileStep step,
+                                                       const std::string& path) mutable {
+            if (!exchanges && step == files::FileStep::Rename && renames[path]++ == 0 && files::exists(path))
+                return EINVAL;
             if (done++ != k) return 0;
             reached = true;
             return error;
@@ -317,8 +335,9 @@ TEST_F(UsersTableTest, ASaveFailingAtEachStepLeavesTheTableAndItsIndex) {
         if (HasFailure()) return;
     }
     EXPECT_GT(k, 6);
-    EXPECT_FALSE(files::exists(TempPath(SecurityFile())));
-    EXPECT_FALSE(files::exists(TempIndexPath(SecurityFile())));
+    for (const std::string& staged : {TempPath(SecurityFile()), TempIndexPath(SecurityFile()),
+                                      KeptPath(SecurityFile()), KeptIndexPath(SecurityFile())})
+        EXPECT_FALSE(files::exists(staged)) << staged;
 }
 
 TEST_F(UsersTableTest, LeftoverTemporaryTableIsReplaced) {
