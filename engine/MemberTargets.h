@@ -58,6 +58,8 @@
 // | the keyword text library (jxText) | keyword files | RefuseOutputFile |
 // | JXVersion | the version report | RefuseOutputFile |
 // | JXFilePack | the package | RefuseOutputFile |
+// | every program's trace | JX_TRACE's file | a FIFO, or a file new, empty or of trace lines only
+//   (platform/trace: the platform knows no application) |
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "platform/trace/Trace.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -27,14 +28,37 @@ Sender& sender() {
     return s;
 }
 
+// Whether the regular file open as `fd` is one of trace lines: empty, or beginning with a line's
+// time stamp and its tab. A file of anything else (an application's records, a settings store, a
+// user's text named by mistake) takes no line.
+bool HoldsTraceLines(int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return false;
+    if (!S_ISREG(st.st_mode) || st.st_size == 0) return true;
+    const std::string_view form = "dddd-dd-dd dd:dd:dd\t";
+    char head[32];
+    if (::pread(fd, head, form.size(), 0) != static_cast<ssize_t>(form.size())) return false;
+    for (size_t i = 0; i < form.size(); ++i)
+        if (form[i] == 'd' ? head[i] < '0' || head[i] > '9' : head[i] != form[i]) return false;
+    return true;
+}
+
 // Appends one line to the monitor file; false when there is no monitor to take it.
 bool Send(const std::string& program, std::string_view module, std::string_view procedure,
           std::string_view message) {
     const char* path = std::getenv("JX_TRACE");
     if (!path || !*path) return false;
     // Never waits: a monitor reading a FIFO takes the line, a FIFO nobody reads refuses it at once.
-    const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    // Opened for reading too only when it is no FIFO, which would then never refuse.
+    struct stat named;
+    const bool fifo = ::stat(path, &named) == 0 && S_ISFIFO(named.st_mode);
+    const int fd =
+        ::open(path, (fifo ? O_WRONLY : O_RDWR) | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return false;
+    if (!fifo && !HoldsTraceLines(fd)) {
+        ::close(fd);
+        return false;
+    }
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -1,6 +1,7 @@
 #pragma once
 // The trace sender. Lines go to an outside monitor when one is there; here the monitor is a file
-// named by the environment variable JX_TRACE. Tracing never fails its caller.
+// named by the environment variable JX_TRACE: a FIFO, or a file that is new, empty or one of trace
+// lines (any other file takes no line). Tracing never fails its caller.
 #include <string>
 #include <string_view>
 

@@ -105,3 +105,50 @@ TEST_F(TraceTest, AFifoTakesTheLineOnlyWhileAMonitorReadsIt) {
 }
 
 }  // namespace
+
+// A monitor file is one of trace lines: a name that reaches any other file (an application's
+// records, the settings store, through a link too) leaves that file as it was.
+TEST(TraceTarget, OnlyAFileOfTraceLinesTakesALine) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("jx_trace_target_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const struct {
+        const char* name;
+        const char* bytes;  // what the file holds before; null: no file
+        bool link;          // named through a link to it
+        bool takes;
+    } cases[] = {
+        {"a new file", nullptr, false, true},
+        {"an empty file", "", false, true},
+        {"a file of trace lines", "2026-12-30 20:00:00\tJX\tm\tp\tStarted\r\n", false, true},
+        {"an application's records", "2026121020:00:00    12.5    13.0    ", false, false},
+        {"the settings store", "[HKEY_CURRENT_USER]\r\n", false, false},
+        {"the settings store through a link", "[HKEY_CURRENT_USER]\r\n", true, false},
+        {"a short text", "notes", false, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir / ("target" + std::to_string(++n));
+        const std::string before = c.bytes ? c.bytes : "";
+        if (c.bytes) std::ofstream(file, std::ios::binary) << before;
+        auto named = file;
+        if (c.link) {
+            named = dir / ("link" + std::to_string(n));
+            std::filesystem::create_symlink(file, named);
+        }
+        setenv("JX_TRACE", named.c_str(), 1);
+        trace::ResetForTesting();
+        trace::DebugPrint("m", "p", "line");
+        const std::string after = ReadAll(file);
+        if (c.takes) {
+            EXPECT_EQ(after.substr(0, before.size()), before);
+            EXPECT_NE(after.find("\tm\tp\tline\r\n"), std::string::npos) << after;
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
+    unsetenv("JX_TRACE");
+    trace::ResetForTesting();
+    std::filesystem::remove_all(dir);
+}
