@@ -189,7 +189,10 @@ void NotePendingLines(std::string_view path, const std::vector<std::string>& lin
 
 void NoteRunChange(std::string_view path, const NotedChange& change) {
     try {
-        files::AppendAllBytes(path, files::JoinLines({ChangeLine(change)}));
+        // Only to the note there: one gone is not made anew from a line that is no note.
+        files::File file = files::File::OpenAsSpelled(path, files::OpenMode::ReadWriteExisting);
+        file.WriteAt(file.Size(), files::JoinLines({ChangeLine(change)}));
+        file.Close();
     } catch (const vb::Error& e) {
         throw vb::Error(e.Number(), e.Source(), e.Description() + ": the run's note " + std::string(path));
     }

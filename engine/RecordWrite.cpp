@@ -294,7 +294,9 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
             throw WriteFailure(e);
         }
     }
-    if (appending && addPending_ && !addNoted_ && writable_) {
+    // The note beside the data file under a hold this object joined is the holder's, at work: an
+    // add of a script of the holder's operation goes in unnoted, never over it.
+    if (appending && addPending_ && !addNoted_ && writable_ && !writeLock_.Joined()) {
         try {
             NoteRecordAdd(recNo - 1);
         } catch (const vb::Error& e) {

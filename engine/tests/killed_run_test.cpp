@@ -43,6 +43,18 @@ const Step kInsertBefore = [](JXaccess& b) { Insert(b, "08:30:00", "i"); };
 const Step kInsertBetween = [](JXaccess& b) { Insert(b, "11:30:00", "k"); };
 const Step kAppend = [](JXaccess& b) { AppendLot(b, "12:30:00", "j"); };
 const Step kRemoveFirst = [](JXaccess& b) { b.CloseRecordGap(1); };
+// A whole add, as a script's: its note would be the run's, which stays.
+const Step kAdd = [](JXaccess& b) {
+    b.BeginRecordAdd("");
+    AppendLot(b, "12:30:00", "j");
+    b.CommitRecordAdd({});
+};
+// An add abandoned: its record goes, and the run's note says so.
+const Step kAbandonedAdd = [](JXaccess& b) {
+    b.BeginRecordAdd("");
+    AppendLot(b, "12:30:00", "j");
+    b.AbandonRecordAdd();
+};
 
 // From the next write of any file on, once the run's note was written to: the program is killed
 // there, between the note's line and the change it speaks of.
@@ -102,6 +114,8 @@ TEST_F(KilledRunTest, TheNextWriterTakesOutExactlyTheRunsRecords) {
          4},
         {"an append", kAppend, false, {"08:00:00 a", "09:00:00 b", "10:00:00 c", "12:30:00 j"}, 3},
         {"a removal before the run's start", kRemoveFirst, false, {"09:00:00 b", "10:00:00 c"}, 2},
+        {"an add", kAdd, false, {"08:00:00 a", "09:00:00 b", "10:00:00 c", "12:30:00 j"}, 3},
+        {"an abandoned add", kAbandonedAdd, false, {"08:00:00 a", "09:00:00 b", "10:00:00 c"}, 3},
         // The others' record after the run's first is hidden too, until the run is taken out.
         {"an insert between the run's records",
          kInsertBetween,
