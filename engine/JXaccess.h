@@ -617,8 +617,8 @@ private:
     // The noted run's own records, as each was numbered when it was appended (under the hold's mark
     // then), so that an abandoned run takes back only them, wherever the hold's moves put them.
     std::vector<RunRecords> notedRunAppends_;
-    bool runNoteAwaitsOwn_ = false;  // the run note's last line is a change not of the run's
-    bool resumeRunHolding_ = false;  // the noted run held its appends until another object wrote
+    bool runNoteAwaitsOwn_ = false;            // the run note's last line is a change not of the run's
+    bool resumeRunHolding_ = false;            // the noted run held its appends until another object wrote
     bool notedExchange_ = false;               // the noted run belongs to an exchange
     std::vector<std::string> loadedTemplate_;  // the template's lines as this object read them
     std::string journalPath_;                  // where an exchange of the application's files has its journal

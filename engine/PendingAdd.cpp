@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -292,9 +292,8 @@ NoteFound ReadPendingAdd(std::string_view path) {
     // This system's header over a body it would not write: not its note after all.
     // Lines go to a transaction file: lines without one are no note this system writes.
     // Changes are noted by runs only.
-    const bool sound = records && recordLen && kind && whole && !note.application.empty() &&
-                       changes && (note.changes.empty() || note.run) &&
-                       note.recordLen > 0 && note.records >= 0 &&
+    const bool sound = records && recordLen && kind && whole && !note.application.empty() && changes &&
+                       (note.changes.empty() || note.run) && note.recordLen > 0 && note.records >= 0 &&
                        (note.lines.empty() || !note.transactionPath.empty());
     if (found.kind == NoteKind::Note && !sound) found.kind = NoteKind::Foreign;
     return found;

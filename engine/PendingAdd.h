@@ -45,9 +45,9 @@ struct PendingAdd {
     // A run kept once the exchange of this application's files is done (the exchange removes the
     // note); an absolute path, or empty.
     std::string exchange;
-    std::string transactionPath;     // an absolute path, or empty
-    int64_t transactionSize = 0;     // the transaction file's size before the add
-    std::vector<std::string> lines;  // empty until the record is whole; without line ends
+    std::string transactionPath;       // an absolute path, or empty
+    int64_t transactionSize = 0;       // the transaction file's size before the add
+    std::vector<std::string> lines;    // empty until the record is whole; without line ends
     std::vector<NotedChange> changes;  // a run's, in the order they came
 
     bool operator==(const PendingAdd&) const = default;

@@ -263,7 +263,8 @@ void JXaccess::TakeOutRecords(std::vector<int32_t> places) {
 
 void JXaccess::WatchRunNote(bool ownLast) {
     runNoteAwaitsOwn_ = !ownLast;
-    writeLock_.Watch({[this] { PauseRunHolding(); }, [this](const RecordChange& change) { NoteChangeInRun(change); }});
+    writeLock_.Watch(
+        {[this] { PauseRunHolding(); }, [this](const RecordChange& change) { NoteChangeInRun(change); }});
 }
 
 void JXaccess::PauseRunHolding() {

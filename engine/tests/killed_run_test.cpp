@@ -122,9 +122,17 @@ TEST_F(KilledRunTest, TheNextWriterTakesOutExactlyTheRunsRecords) {
          false,
          {"08:00:00 a", "09:00:00 b", "10:00:00 c", "11:30:00 k"},
          3},
-        {"an insert killed before it began", kInsertBefore, true, {"08:00:00 a", "09:00:00 b", "10:00:00 c"}, 3},
+        {"an insert killed before it began",
+         kInsertBefore,
+         true,
+         {"08:00:00 a", "09:00:00 b", "10:00:00 c"},
+         3},
         {"an append killed before it began", kAppend, true, {"08:00:00 a", "09:00:00 b", "10:00:00 c"}, 3},
-        {"a removal killed before it began", kRemoveFirst, true, {"08:00:00 a", "09:00:00 b", "10:00:00 c"}, 3},
+        {"a removal killed before it began",
+         kRemoveFirst,
+         true,
+         {"08:00:00 a", "09:00:00 b", "10:00:00 c"},
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
