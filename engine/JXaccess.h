@@ -8,6 +8,7 @@
 // file by position on reader threads, and each reader makes its own filter from Filter() and Fields(): while
 // the scan lives, the owning thread changes neither, nor closes or writes the file.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -619,6 +620,7 @@ private:
     std::vector<RunRecords> notedRunAppends_;
     bool runNoteAwaitsOwn_ = false;            // the run note's last line is a change not of the run's
     bool resumeRunHolding_ = false;            // the noted run held its appends until another object wrote
+    std::exception_ptr notedRunLost_;          // why the noted run's held records could not be written
     bool notedExchange_ = false;               // the noted run belongs to an exchange
     std::vector<std::string> loadedTemplate_;  // the template's lines as this object read them
     std::string journalPath_;                  // where an exchange of the application's files has its journal

@@ -190,6 +190,7 @@ void JXaccess::BeginNotedRun(const std::string& exchangeBase) {
         notedRunRecords_ = note.records;
         notedRunAppends_.clear();
         notedExchange_ = !note.exchange.empty();
+        notedRunLost_ = nullptr;
         WatchRunNote(true);
     } catch (const vb::Error& e) {
         writeLock_.Release();
@@ -269,7 +270,14 @@ void JXaccess::WatchRunNote(bool ownLast) {
 
 void JXaccess::PauseRunHolding() {
     resumeRunHolding_ = resumeRunHolding_ || appendRun_;
-    EndAppendRun();
+    try {
+        EndAppendRun();
+    } catch (const vb::Error&) {
+        // The held records are lost: the other object's write is refused with the error, and the
+        // run with it when it ends, never kept as though whole.
+        if (notedRun_ && !notedRunLost_) notedRunLost_ = std::current_exception();
+        throw;
+    }
 }
 
 void JXaccess::NoteChangeInRun(const RecordChange& change) {
@@ -293,6 +301,10 @@ void JXaccess::EndNotedRun(bool keep) {
     Trace("EndNotedRun", Filename_ + (keep ? ": kept" : ": taken back"));
     resumeRunHolding_ = false;
     std::exception_ptr unwritten;
+    if (std::exception_ptr lost = std::exchange(notedRunLost_, nullptr); lost && keep) {
+        unwritten = lost;
+        keep = false;
+    }
     if (keep) {
         try {
             EndAppendRun();

@@ -252,3 +252,23 @@ TEST(RunNoteTest, ChangesAreReadBackAndALineCutShortDoesNotCount) {
     files::AppendAllBytes(path, "\r\nCHANGE=7,SIDEWAYS,1\r\n");
     EXPECT_EQ(ReadPendingAdd(path).kind, NoteKind::Foreign);
 }
+
+// Held records that cannot be written before another object's write refuse that write, and the run
+// then ends taken back, with the error, however its writer asks to keep it.
+TEST_F(KilledRunTest, HeldRecordsLostBeforeAnotherWriteFailTheRun) {
+    MakeApplication();
+    JXaccess a;
+    Open(a);
+    a.BeginNotedRun();
+    Append(a, "24-01-05", "11:00:00", "r1");
+    files::SetFileStepHookForTesting([](files::FileStep step, const std::string& path) {
+        return step == files::FileStep::Write && path.ends_with(".jxd") ? ENOSPC : 0;
+    });
+    EXPECT_THROW(Joined(kInsertBefore), vb::Error);
+    files::SetFileStepHookForTesting({});
+    Append(a, "24-01-05", "12:00:00", "r2");
+    EXPECT_THROW(a.EndNotedRun(true), vb::Error);
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"08:00:00 a", "09:00:00 b", "10:00:00 c"}));
+    EXPECT_FALSE(std::filesystem::exists(temp / "app/line.jxp"));
+    a.CloseFile();
+}
