@@ -30,6 +30,8 @@ struct DataFileLock::SharedHold {
     uint64_t number = ++lastHold;
     RecordMoves moves;
     uint64_t joinedWrites = 0;
+    ChangeWatch watch;
+    const DataFileLock* watcher = nullptr;
 };
 
 namespace {
@@ -73,6 +75,7 @@ bool DataFileLock::Open(const std::string& nativePath) {
 }
 
 void DataFileLock::Close() {
+    if (depth_ > 0) Unwatch();
     if (depth_ > 0 && !joined_) NoteHeld(false);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -133,6 +136,7 @@ bool DataFileLock::JoinHeldHere() {
 
 void DataFileLock::Release() {
     if (depth_ > 0 && --depth_ == 0) {
+        Unwatch();
         const std::shared_ptr<SharedHold> ended = std::exchange(hold_, nullptr);
         if (std::exchange(joined_, false)) return;
         NoteHeld(false);
@@ -167,6 +171,28 @@ void DataFileLock::NoteWrite() {
 
 uint64_t DataFileLock::WritesThroughJoined() const {
     return depth_ > 0 && hold_ ? hold_->joinedWrites : 0;
+}
+
+void DataFileLock::Watch(ChangeWatch watch) {
+    if (depth_ == 0 || !hold_) return;
+    hold_->watch = std::move(watch);
+    hold_->watcher = this;
+}
+
+void DataFileLock::Unwatch() {
+    if (!hold_ || hold_->watcher != this) return;
+    hold_->watch = {};
+    hold_->watcher = nullptr;
+}
+
+void DataFileLock::BeforeWrite() const {
+    // A copy: the watcher may stop watching while it is told.
+    if (depth_ > 0 && hold_ && hold_->watch.beforeWrite) std::function<void()>(hold_->watch.beforeWrite)();
+}
+
+void DataFileLock::BeforeChange(const RecordChange& change) const {
+    if (depth_ > 0 && hold_ && hold_->watch.beforeChange)
+        std::function<void(const RecordChange&)>(hold_->watch.beforeChange)(change);
 }
 
 bool DataFileLock::NamesFile() const {

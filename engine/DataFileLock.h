@@ -5,8 +5,10 @@
 // exchanges them. Readers take none. Locks nest: only the outermost Release frees the file. A lock
 // this program holds through one handle is joined through another (JoinHeldHere): the program's own
 // objects never wait for one another. The objects of one hold share what it knows of their writes:
-// the records they moved (RecordMoves) and whether a joined object wrote.
+// the records they moved (RecordMoves), whether a joined object wrote, and who watches their writes
+// (ChangeWatch).
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,15 @@ namespace jxaccess {
 // How long a writer waits for another program's write or exchange before it gives up: the bound of
 // all the waits of one operation (WaitBound).
 inline constexpr std::chrono::milliseconds kWriteLockWait{20000};
+
+// What an object that must know of the writes under its hold (a noted run, whose note must say
+// which records are its own) is told by every object of the hold, itself included.
+struct ChangeWatch {
+    // Before the object looks at the file to write it: nothing stays held in memory past this.
+    std::function<void()> beforeWrite;
+    // Before it changes which records stand where; what this raises stops the change.
+    std::function<void(const RecordChange&)> beforeChange;
+};
 
 class DataFileLock {
 public:
@@ -61,6 +72,12 @@ public:
     // How many writes the program's other objects made under the hold this lock took: for the
     // holder, whether anything but its own writes changed the file.
     uint64_t WritesThroughJoined() const;
+    // Watches the writes under this hold until Unwatch, or until this lock lets the hold go.
+    void Watch(ChangeWatch watch);
+    void Unwatch();
+    // Tell the hold's watcher, if any, of a write about to be made through this lock.
+    void BeforeWrite() const;
+    void BeforeChange(const RecordChange& change) const;
     // True when some lock of this program holds the file at `nativePath`: a change this program makes
     // to the application meanwhile is part of that holder's operation (the program runs one thread).
     static bool HeldHere(const std::string& nativePath);

@@ -8,6 +8,7 @@
 // file by position on reader threads, and each reader makes its own filter from Filter() and Fields(): while
 // the scan lives, the owning thread changes neither, nor closes or writes the file.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -489,6 +490,23 @@ private:
     // Takes the noted run's records that reached the files back out, followed over the hold's moves:
     // the records around them stay.
     void TakeBackRunRecords();
+    // Takes the records at `places` (a run's) out: those at the end are cut off at once, each other
+    // one is taken from between the records around it.
+    void TakeOutRecords(std::vector<int32_t> places);
+    // Watches the writes under this hold for the run's note (`ownLast`: its last line is the run's
+    // own, or it has none), so that the note tells the run's records from the others' however a
+    // killed run left them.
+    void WatchRunNote(bool ownLast);
+    // Before another write under the hold: the run's held appends go to the files, and holding
+    // resumes at the run's next own write.
+    void PauseRunHolding();
+    // Before a change not of the run's appends: the run's note says what the file held and what
+    // comes; raises when it cannot, and the change is then not made.
+    void NoteChangeInRun(const RecordChange& change);
+    // Before the run's own write after such a change: the note says what the file holds now.
+    void NoteRunGoesOn();
+    // The same before the run's own record write, which then holds its appends again if it did.
+    void ResumeNotedRun();
     // Notes the record about to be appended after `records` (under the add's lock).
     void NoteRecordAdd(int32_t records);
     // Reopens the files an exchange put in place of the ones this object holds (waiting for the
@@ -600,6 +618,9 @@ private:
     // The noted run's own records, as each was numbered when it was appended (under the hold's mark
     // then), so that an abandoned run takes back only them, wherever the hold's moves put them.
     std::vector<RunRecords> notedRunAppends_;
+    bool runNoteAwaitsOwn_ = false;            // the run note's last line is a change not of the run's
+    bool resumeRunHolding_ = false;            // the noted run held its appends until another object wrote
+    std::exception_ptr notedRunLost_;          // why the noted run's held records could not be written
     bool notedExchange_ = false;               // the noted run belongs to an exchange
     std::vector<std::string> loadedTemplate_;  // the template's lines as this object read them
     std::string journalPath_;                  // where an exchange of the application's files has its journal

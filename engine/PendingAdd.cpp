@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
 #include "platform/fs/File.h"
 #include "platform/fs/Path.h"
@@ -28,6 +30,22 @@ constexpr std::string_view kLine = "LINE=";
 // Ends the lines: without it they were cut short.
 constexpr std::string_view kLinesEnd = "END";
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+// A run's change: "CHANGE=<count>,<kind>,<place>", after NOTED.
+constexpr std::string_view kChange = "CHANGE=";
+constexpr std::string_view kOwnChange = "RUN";
+constexpr std::pair<RecordChange::Kind, std::string_view> kChangeKinds[] = {
+    {RecordChange::Kind::Append, "APPEND"},
+    {RecordChange::Kind::Insert, "INSERT"},
+    {RecordChange::Kind::Remove, "REMOVE"},
+};
+
+std::string ChangeLine(const NotedChange& noted) {
+    std::string_view kind = kOwnChange;
+    for (const auto& [k, name] : kChangeKinds)
+        if (!noted.own && k == noted.change.kind) kind = name;
+    return std::string(kChange) + std::to_string(noted.count) + "," + std::string(kind) + "," +
+           std::to_string(noted.own ? 0 : noted.change.place);
+}
 
 std::string LinesText(const std::vector<std::string>& lines) {
     std::vector<std::string> noted;
@@ -40,6 +58,22 @@ template <typename Number>
 bool ReadNumber(std::string_view text, Number& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ReadChange(std::string_view text, NotedChange& noted) {
+    const size_t first = text.find(','), second = text.rfind(',');
+    if (first == std::string_view::npos || first == second) return false;
+    const std::string_view kind = text.substr(first + 1, second - first - 1);
+    if (!ReadNumber(text.substr(0, first), noted.count) ||
+        !ReadNumber(text.substr(second + 1), noted.change.place) || noted.count < 0)
+        return false;
+    noted.own = kind == kOwnChange;
+    for (const auto& [k, name] : kChangeKinds)
+        if (kind == name) {
+            noted.change.kind = k;
+            return noted.change.place >= 1;
+        }
+    return noted.own;
 }
 
 // The stamp may hold any byte: it is noted in hexadecimal, so that the note stays lines of text.
@@ -135,6 +169,7 @@ void WritePendingAdd(std::string_view path, const PendingAdd& note) {
         lines.push_back(std::string(kTransactionSize) + std::to_string(note.transactionSize));
     }
     lines.emplace_back(kNoteEnd);
+    for (const NotedChange& change : note.changes) lines.push_back(ChangeLine(change));
     // As spelled: a user's file whose name differs in letter case stays as it is.
     files::File file = files::File::OpenAsSpelled(path, files::OpenMode::CreateTruncate);
     try {
@@ -150,6 +185,59 @@ void WritePendingAdd(std::string_view path, const PendingAdd& note) {
 
 void NotePendingLines(std::string_view path, const std::vector<std::string>& lines) {
     files::AppendAllBytes(path, LinesText(lines));
+}
+
+void NoteRunChange(std::string_view path, const NotedChange& change) {
+    try {
+        // Only to the note there: one gone is not made anew from a line that is no note.
+        files::File file = files::File::OpenAsSpelled(path, files::OpenMode::ReadWriteExisting);
+        file.WriteAt(file.Size(), files::JoinLines({ChangeLine(change)}));
+        file.Close();
+    } catch (const vb::Error& e) {
+        throw vb::Error(e.Number(), e.Source(), e.Description() + ": the run's note " + std::string(path));
+    }
+}
+
+std::vector<int32_t> RunRecordPlaces(const PendingAdd& note, int32_t count) {
+    // Whose each record is, in file order: true for the run's.
+    std::vector<bool> runs(static_cast<size_t>(std::max(note.records, 0)), false);
+    // Settles what came after `last` (none: the note's beginning), now that the file holds `now`
+    // records. After the run's own line, or from the beginning, only the run changed the file: the
+    // records past those known are its appends (fewer: it cut its own off the end). After another's
+    // change, nothing else came before the next line: an append or an insert was made when the file
+    // grew, a removal when it shrank; a change the file does not show was never made, or was put
+    // back when it failed.
+    const auto settle = [&runs](const NotedChange* last, int32_t now) {
+        const auto size = static_cast<int32_t>(runs.size());
+        if (!last || last->own) {
+            runs.resize(static_cast<size_t>(std::max(now, 0)), true);
+            return;
+        }
+        const int32_t place = last->change.place;
+        switch (last->change.kind) {
+            case RecordChange::Kind::Append:
+                if (now > last->count) runs.push_back(false);
+                break;
+            case RecordChange::Kind::Insert:
+                if (now > last->count) runs.insert(runs.begin() + std::clamp(place - 1, 0, size), false);
+                break;
+            case RecordChange::Kind::Remove:
+                if (now < last->count && place <= size) runs.erase(runs.begin() + (place - 1));
+                break;
+        }
+    };
+    const NotedChange* last = nullptr;
+    for (const NotedChange& change : note.changes) {
+        settle(last, change.count);
+        last = &change;
+    }
+    settle(last, count);
+    // A file changed otherwise than its note says keeps the records the note cannot tell.
+    runs.resize(static_cast<size_t>(std::max(count, 0)), false);
+    std::vector<int32_t> places;
+    for (size_t i = 0; i < runs.size(); ++i)
+        if (runs[i]) places.push_back(static_cast<int32_t>(i + 1));
+    return places;
 }
 
 NoteFound ReadPendingAdd(std::string_view path) {
@@ -171,7 +259,7 @@ NoteFound ReadPendingAdd(std::string_view path) {
     NoteFound found{NoteKind::Torn, {}};
     PendingAdd& note = found.note;
     std::vector<std::string> lines;
-    bool records = false, recordLen = false, kind = false, whole = true;
+    bool records = false, recordLen = false, kind = false, whole = true, changes = true;
     for (size_t i = 1; i < all.size(); ++i) {
         const std::string_view l(all[i]);
         if (found.kind == NoteKind::Note) {
@@ -179,6 +267,8 @@ NoteFound ReadPendingAdd(std::string_view path) {
                 lines.emplace_back(l.substr(kLine.size()));
             else if (l == kLinesEnd)
                 note.lines = lines;
+            else if (l.starts_with(kChange))
+                changes = ReadChange(l.substr(kChange.size()), note.changes.emplace_back()) && changes;
         } else if (l.starts_with(kApplication)) {
             note.application = l.substr(kApplication.size());
         } else if (l.starts_with(kRecords)) {
@@ -201,8 +291,9 @@ NoteFound ReadPendingAdd(std::string_view path) {
     }
     // This system's header over a body it would not write: not its note after all.
     // Lines go to a transaction file: lines without one are no note this system writes.
-    const bool sound = records && recordLen && kind && whole && !note.application.empty() &&
-                       note.recordLen > 0 && note.records >= 0 &&
+    // Changes are noted by runs only.
+    const bool sound = records && recordLen && kind && whole && !note.application.empty() && changes &&
+                       (note.changes.empty() || note.run) && note.recordLen > 0 && note.records >= 0 &&
                        (note.lines.empty() || !note.transactionPath.empty());
     if (found.kind == NoteKind::Note && !sound) found.kind = NoteKind::Foreign;
     return found;

@@ -13,7 +13,22 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/RecordMoves.h"
+
 namespace jxaccess {
+
+// A line a run adds to its note before the data file changes otherwise than by the run's appends:
+// the file held `count` whole records then, and either a change not of the run was about to be made
+// (another object of the program writing under the run's hold, or the run's own object inserting or
+// taking a record out), or (`own`) the run went on changing only the records past them (appending,
+// or cutting its own records off the end).
+struct NotedChange {
+    int32_t count = 0;
+    bool own = false;
+    RecordChange change;  // when not `own`
+
+    bool operator==(const NotedChange&) const = default;
+};
 
 struct PendingAdd {
     std::string application;  // the file name of the application's base, without folder
@@ -30,9 +45,10 @@ struct PendingAdd {
     // A run kept once the exchange of this application's files is done (the exchange removes the
     // note); an absolute path, or empty.
     std::string exchange;
-    std::string transactionPath;     // an absolute path, or empty
-    int64_t transactionSize = 0;     // the transaction file's size before the add
-    std::vector<std::string> lines;  // empty until the record is whole; without line ends
+    std::string transactionPath;       // an absolute path, or empty
+    int64_t transactionSize = 0;       // the transaction file's size before the add
+    std::vector<std::string> lines;    // empty until the record is whole; without line ends
+    std::vector<NotedChange> changes;  // a run's, in the order they came
 
     bool operator==(const PendingAdd&) const = default;
 };
@@ -57,7 +73,18 @@ inline constexpr std::string_view kPendingAddExtension = ".jxp";
 void WritePendingAdd(std::string_view path, const PendingAdd& note);
 // Adds the lines to the note in one write; lines cut short by an early end do not count.
 void NotePendingLines(std::string_view path, const std::vector<std::string>& lines);
+// Adds the change to a run's note in one write, before the change is made; raises, naming the note,
+// when it cannot be written, and the change must then not be made. A line cut short by an early end
+// does not count: the change it spoke of was not begun.
+void NoteRunChange(std::string_view path, const NotedChange& change);
 // What lies at `path`. Never raises: a file that cannot be read is foreign.
 NoteFound ReadPendingAdd(std::string_view path);
+
+// The places, from the lowest, of the run's records in a data file of `count` whole records, by the
+// note's changes: the `records` it began with are others', each change not of the run is replayed
+// where it came, and every other record added in between is the run's. The last change may not have
+// been made (the writer ended between its line and the change), and one that failed was put back:
+// the next line's count, or `count` after the last, tells whether it was made.
+std::vector<int32_t> RunRecordPlaces(const PendingAdd& note, int32_t count);
 
 }  // namespace jxaccess

@@ -9,6 +9,16 @@
 
 namespace jxaccess {
 
+// A change of which records stand where, about to be made: a record appended at the end (at
+// `place`, the count plus one), one inserted at `place` (the records from it move up), or record
+// `place` taken out (the ones after it move down).
+struct RecordChange {
+    enum class Kind { Append, Insert, Remove };
+    Kind kind = Kind::Append;
+    int32_t place = 0;
+    bool operator==(const RecordChange&) const = default;
+};
+
 struct RecordMove {
     int32_t place = 0;
     bool inserted = true;  // a place opened at `place`; otherwise the record at `place` taken out

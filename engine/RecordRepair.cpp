@@ -251,8 +251,19 @@ void JXaccess::FinishPendingAdd() {
                                 notePath + ": the run it notes waits for the exchange of " + note.exchange +
                                     ", which is not finished");
         }
-        CutRecordsBackTo(std::min(count, note.records));
-        Trace("FinishPendingAdd", "Removed records after " + std::to_string(note.records));
+        // Exactly the run's records come out, told from the others' by the changes the note
+        // lists; without any, every record past the noted count is the run's. Each step is noted
+        // in turn, so that a writer ending on the way leaves the note true.
+        const std::vector<int32_t> places = RunRecordPlaces(note, count);
+        WatchRunNote(note.changes.empty() || note.changes.back().own);
+        try {
+            TakeOutRecords(places);
+        } catch (const vb::Error&) {
+            writeLock_.Unwatch();
+            throw;
+        }
+        writeLock_.Unwatch();
+        Trace("FinishPendingAdd", "Removed the run's " + std::to_string(places.size()) + " records");
     } else if (count > note.records && !note.lines.empty()) {
         const std::string lines = Joined(note.lines);
         if (const std::string refused = RefusalOfTransactionFile(note.transactionPath, Filename_);
@@ -298,7 +309,13 @@ int32_t JXaccess::VisibleRecords(const NoteFound& found) const {
     const bool committed = noted && note.run && ExchangeCommitted(note.exchange);
     const int32_t count = CountRecords(dataFile_, recordLen_);
     if (count <= 0 || !noted || committed) return count;
-    if (note.run) return std::min(count, note.records);
+    // A run's records are hidden, and with them the others' records after the first of them: one
+    // put in under the run's hold after a record of the run (by an insert) comes into sight once
+    // the run ends. Without changes in the note, every record past the noted count is the run's.
+    if (note.run) {
+        const std::vector<int32_t> places = RunRecordPlaces(note, count);
+        return places.empty() ? count : places.front() - 1;
+    }
     return note.lines.empty() && NotedRecordIsLast(note, count) ? note.records : count;
 }
 

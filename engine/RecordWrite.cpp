@@ -228,6 +228,17 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     // number taken here is the record this writer appends.
     DataFileLockScope lock(writeLock_, LockForWriting());
     Deleted_ = deleted;
+    // A noted run's note says what the file holds before the run writes again after another's
+    // change; another's write first has the run's held appends written (WatchRunNote).
+    try {
+        if (notedRun_)
+            ResumeNotedRun();
+        else
+            writeLock_.BeforeWrite();
+    } catch (const vb::Error& e) {
+        Trace("PutRecord", "Error - " + e.Description());
+        throw WriteFailure(e);
+    }
     if (appendRun_) {
         // Before this record: a block that cannot be written leaves this record unwritten too.
         try {
@@ -275,7 +286,17 @@ void JXaccess::PutRecord(const vb::Variant& recNoValue) {
     // The add's record as it goes to disk, so that a note found later tells it from another's.
     // Noted with or without a transaction file: readers see the record only once the add is whole,
     // its calculated values written.
-    if (appending && addPending_ && !addNoted_ && writable_) {
+    if (appending && !notedRun_ && writable_) {
+        try {
+            writeLock_.BeforeChange({RecordChange::Kind::Append, recNo});
+        } catch (const vb::Error& e) {
+            Trace("PutRecord", "Error - " + e.Description());
+            throw WriteFailure(e);
+        }
+    }
+    // The note beside the data file under a hold this object joined is the holder's, at work: an
+    // add of a script of the holder's operation goes in unnoted, never over it.
+    if (appending && addPending_ && !addNoted_ && writable_ && !writeLock_.Joined()) {
         try {
             NoteRecordAdd(recNo - 1);
         } catch (const vb::Error& e) {
@@ -313,6 +334,7 @@ void JXaccess::InsertRecord() {
     if (recordLen_ < 1) return;
     EndAppendRun();
     DataFileLockScope lock(writeLock_, LockForWriting());
+    writeLock_.BeforeWrite();
     std::vector<uint8_t> record = recBuffer_;
     record.resize(static_cast<size_t>(recordLen_), ' ');
     const std::string_view stampOfNew = StampText(record.data());
@@ -332,6 +354,7 @@ void JXaccess::InsertRecord() {
     std::vector<MovedEntries> moved;
     if (place <= count) {
         if (writable_) {
+            writeLock_.BeforeChange({RecordChange::Kind::Insert, place});
             moved = MoveRecordsUp({{&dataFile_, recordLen_},
                                    {&indexFile_, kRecordWriteIndexEntry},
                                    {&attributeFile_, kRecordWriteAttributeEntry}},
@@ -351,6 +374,14 @@ void JXaccess::InsertRecord() {
     try {
         PutRecord(vb::Variant(place));
     } catch (const vb::Error&) {
+        if (!moved.empty()) {
+            try {
+                writeLock_.BeforeChange({RecordChange::Kind::Remove, place});
+            } catch (const vb::Error& e) {
+                // The files go back as they were all the same; the insert's own failure is raised.
+                Trace("InsertRecord", "Error - " + e.Description());
+            }
+        }
         MoveAllBack(moved);
         if (!moved.empty()) NoteRecordsMoved(place, false);
         throw;
@@ -365,8 +396,10 @@ void JXaccess::OpenRecordGap(int32_t place) {
     EndAppendRun();
     DataFileLockScope lock(writeLock_, LockForWriting());
     if (!writable_) throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource));
+    writeLock_.BeforeWrite();
     const int32_t count = CountRecords(dataFile_, recordLen_);
     if (place < 1 || place > count) return;
+    writeLock_.BeforeChange({RecordChange::Kind::Insert, place});
     MoveRecordsUp({{&dataFile_, recordLen_},
                    {&indexFile_, kRecordWriteIndexEntry},
                    {&attributeFile_, kRecordWriteAttributeEntry}},
@@ -381,6 +414,9 @@ void JXaccess::CloseRecordGap(int32_t place) {
     if (recordLen_ < 1 || !writable_ || place < 1) return;
     EndAppendRun();
     DataFileLockScope lock(writeLock_, LockForWriting());
+    writeLock_.BeforeWrite();
+    if (place <= CountRecords(dataFile_, recordLen_))
+        writeLock_.BeforeChange({RecordChange::Kind::Remove, place});
     // The entry at `place` goes from each file that holds one: the entries after it move down, and
     // a last entry is cut off.
     std::vector<MovedEntries> moved;

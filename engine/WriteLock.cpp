@@ -2,6 +2,7 @@
 // that an export or a move makes to an existing application.
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "engine/ApplicationSet.h"
 #include "engine/EngineTrace.h"
@@ -189,6 +190,8 @@ void JXaccess::BeginNotedRun(const std::string& exchangeBase) {
         notedRunRecords_ = note.records;
         notedRunAppends_.clear();
         notedExchange_ = !note.exchange.empty();
+        notedRunLost_ = nullptr;
+        WatchRunNote(true);
     } catch (const vb::Error& e) {
         writeLock_.Release();
         throw vb::Error(vb::err::PathFileAccessError, std::string(kErrorSource), e.Description());
@@ -238,24 +241,70 @@ void JXaccess::TakeBackRunRecords() {
             if (const int32_t place = writeLock_.FollowRecord(run.first + i, run.mark);
                 place > 0 && place <= count)
                 places.push_back(place);
+    TakeOutRecords(std::move(places));
+    notedRunAppends_.clear();
+}
+
+void JXaccess::TakeOutRecords(std::vector<int32_t> places) {
+    const int32_t count = CountRecords(dataFile_, recordLen_);
     std::sort(places.rbegin(), places.rend());
-    // The run's records at the end are cut off at once; one with others' records after it is taken
-    // out from between them.
+    places.erase(std::unique(places.begin(), places.end()), places.end());
     int32_t end = count;
     size_t cut = 0;
     while (cut < places.size() && places[cut] == end) {
         --end;
         ++cut;
     }
+    // Each step is noted as the run's own writes are, so that a writer ending on the way leaves a
+    // note that still tells the run's records.
+    if (end < count) NoteRunGoesOn();
     CutRecordsBackTo(end);
     for (size_t i = cut; i < places.size(); ++i) CloseRecordGap(places[i]);
-    notedRunAppends_.clear();
+}
+
+void JXaccess::WatchRunNote(bool ownLast) {
+    runNoteAwaitsOwn_ = !ownLast;
+    writeLock_.Watch(
+        {[this] { PauseRunHolding(); }, [this](const RecordChange& change) { NoteChangeInRun(change); }});
+}
+
+void JXaccess::PauseRunHolding() {
+    resumeRunHolding_ = resumeRunHolding_ || appendRun_;
+    try {
+        EndAppendRun();
+    } catch (const vb::Error&) {
+        // The held records are lost: the other object's write is refused with the error, and the
+        // run with it when it ends, never kept as though whole.
+        if (notedRun_ && !notedRunLost_) notedRunLost_ = std::current_exception();
+        throw;
+    }
+}
+
+void JXaccess::NoteChangeInRun(const RecordChange& change) {
+    PauseRunHolding();
+    NoteRunChange(NotePath(), {CountRecords(dataFile_, recordLen_), false, change});
+    runNoteAwaitsOwn_ = true;
+}
+
+void JXaccess::NoteRunGoesOn() {
+    if (runNoteAwaitsOwn_) NoteRunChange(NotePath(), {CountRecords(dataFile_, recordLen_), true, {}});
+    runNoteAwaitsOwn_ = false;
+}
+
+void JXaccess::ResumeNotedRun() {
+    NoteRunGoesOn();
+    if (std::exchange(resumeRunHolding_, false)) BeginAppendRun();
 }
 
 void JXaccess::EndNotedRun(bool keep) {
     if (!notedRun_) return;
     Trace("EndNotedRun", Filename_ + (keep ? ": kept" : ": taken back"));
+    resumeRunHolding_ = false;
     std::exception_ptr unwritten;
+    if (std::exception_ptr lost = std::exchange(notedRunLost_, nullptr); lost && keep) {
+        unwritten = lost;
+        keep = false;
+    }
     if (keep) {
         try {
             EndAppendRun();
@@ -274,6 +323,8 @@ void JXaccess::EndNotedRun(bool keep) {
         if (keep && !unwritten) unwritten = std::make_exception_ptr(LockFailure(NotePath(), e.Description()));
     }
     notedRun_ = false;
+    writeLock_.Unwatch();
+    runNoteAwaitsOwn_ = false;
     writeLock_.Release();
     recordCount_ = CountRecords(dataFile_, recordLen_);
     FindFirstLastRecords();
