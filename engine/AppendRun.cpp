@@ -24,6 +24,13 @@ void FlushNamingTheFile(AppendBuffer& file) {
 void JXaccess::BeginAppendRun() {
     Trace("BeginAppendRun", Filename_);
     if (appendRun_ || !LockForWriting()) return;
+    // Under a hold another of the program's objects watches (a noted run, whose script writes
+    // here), records go to the files at once: held, they would pass the run's writes and its note's
+    // account of the others'.
+    if (writeLock_.WatchedByAnother()) {
+        writeLock_.Release();
+        return;
+    }
     appendRun_ = true;
     for (AppendBuffer* held : {&dataAppends_, &indexAppends_, &attributeAppends_}) held->Start();
     recordCount_ = StoredRecordCount();

@@ -185,6 +185,10 @@ void DataFileLock::Unwatch() {
     hold_->watcher = nullptr;
 }
 
+bool DataFileLock::WatchedByAnother() const {
+    return depth_ > 0 && hold_ && hold_->watcher && hold_->watcher != this;
+}
+
 void DataFileLock::BeforeWrite() const {
     // A copy: the watcher may stop watching while it is told.
     if (depth_ > 0 && hold_ && hold_->watch.beforeWrite) std::function<void()>(hold_->watch.beforeWrite)();

@@ -75,6 +75,8 @@ public:
     // Watches the writes under this hold until Unwatch, or until this lock lets the hold go.
     void Watch(ChangeWatch watch);
     void Unwatch();
+    // True while another lock of the hold watches it.
+    bool WatchedByAnother() const;
     // Tell the hold's watcher, if any, of a write about to be made through this lock.
     void BeforeWrite() const;
     void BeforeChange(const RecordChange& change) const;

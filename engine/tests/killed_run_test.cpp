@@ -192,6 +192,27 @@ TEST_F(KilledRunTest, TheRunReadsItsRecordsWhereAnotherObjectsInsertPutThem) {
     a.CloseFile();
 }
 
+// Another object under the run's hold that asks for an append run of its own holds nothing: each
+// of its records is in the files, and in the note's account, before the run writes again.
+TEST_F(KilledRunTest, AnAppendRunUnderTheRunsHoldHoldsNothing) {
+    MakeApplication();
+    JXaccess a;
+    Open(a);
+    a.BeginNotedRun();
+    Append(a, "24-01-05", "11:00:00", "r1");
+    JXaccess b;
+    Open(b);
+    b.BeginAppendRun();
+    AppendLot(b, "12:30:00", "j");
+    EXPECT_EQ(DataFile().size(), 5 * kLineRecordLen);
+    Append(a, "24-01-05", "13:00:00", "r2");
+    b.EndAppendRun();
+    b.CloseFile();
+    a.EndNotedRun(false);
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"08:00:00 a", "09:00:00 b", "10:00:00 c", "12:30:00 j"}));
+    a.CloseFile();
+}
+
 // Another object's write that the run's note cannot speak of is refused, naming the note, and
 // changes nothing: the note never falls behind the files.
 TEST_F(KilledRunTest, AWriteTheNoteCannotTellOfIsRefused) {
