@@ -142,10 +142,11 @@
 // abandoned noted run (EndNotedRun without keeping: an export's Append) takes back its own records
 // only, each followed over the hold's moves; before another object under the hold writes, the run
 // writes its held records out and notes in its note what the file holds and what that write does
-// (ChangeWatch, NoteRunChange), or the write is refused. A killed run's next writer takes out
-// exactly the records that account shows to be the run's, never back to a count, and readers
-// meanwhile see the records before the run's first (RunRecordPlaces). An add is noted with or without a
-// transaction file, so that readers see its record only once its calculated values are written. An
+// (ChangeWatch, NoteRunChange), or the write is refused; an append run another object asks for
+// under the run's hold holds nothing. A killed run's next writer takes out exactly the records that
+// account shows to be the run's, never back to a count, and readers meanwhile see the records
+// before the run's first (RunRecordPlaces). An add is noted with or without a transaction file, so
+// that readers see its record only once its calculated values are written. An
 // action of the entry control on a row of a view acts on the record that row showed: the row's
 // number while the data file is as the view read it, otherwise the one record with the row's stamp
 // (of several, the one with the row's values too), or nothing, with the refresh message; a row the
