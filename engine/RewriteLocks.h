@@ -54,7 +54,9 @@
 //   within the save's one bound: one passing (a writer on its way to the lock, or ending its add)
 //   is looked at again for a moment with the locks kept; one that stays (a viewer) with the locks
 //   let go and the temporary set taken back, so that adds go on meanwhile, the save then begun
-//   again under the locks (engine/FileHolders.h) | `$<name>`, `$sort$<name>` |
+//   again under the locks (engine/FileHolders.h); the File Access Error question is asked with the
+//   locks let go likewise, and an answer to go on begins the save again, its wait bound anew |
+//   `$<name>`, `$sort$<name>` |
 // | application from a view, worksheet importer (MakeApplication, engine/NewApplication.h) | Hold of
 //   the final base, from before the look whether it exists until the journal is gone | `$JXE$<name>` |
 // | setup hub: rename, removal, clearing of the data | HoldAll of the application and of the new

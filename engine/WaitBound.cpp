@@ -34,4 +34,8 @@ bool WaitBound::Expired(std::string_view waitingFor) {
     return now >= *until;
 }
 
+void WaitBound::BeginAgain() {
+    operation_->until_.reset();
+}
+
 }  // namespace jxaccess

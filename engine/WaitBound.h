@@ -21,6 +21,9 @@ public:
     // Asked before each pause of a wait for what `waitingFor` names ("the write lock of ..."): true
     // once the operation has waited its bound. The first ask of the operation begins the count.
     bool Expired(std::string_view waitingFor);
+    // The operation's count begins again at its next wait: the time a user took to answer a
+    // question the operation asked counts for none of its waits.
+    void BeginAgain();
 
 private:
     WaitBound* operation_;  // the thread's first bound, which keeps the count

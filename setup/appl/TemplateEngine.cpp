@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Fields.h"
@@ -190,6 +191,10 @@ struct mJXT_Engine::Attempt {
     // files they held: the save lets its locks go, waits for them and begins again.
     jxaccess::FileHolders staying;
     std::vector<std::string> heldFiles;
+    // The File Access Error question was answered with the locks let go (Retry, Save As): the save
+    // begins again, reading the records added meanwhile.
+    bool answered = false;
+    int failuresInRow = 0;  // commits that failed one after the other, over the save's beginnings
     // Why the save failed, told once it has ended: the files as they were, the locks let go.
     std::string failureMessage;
     // The application whose records the save carries and the one it saves into, from before the
@@ -263,7 +268,7 @@ bool mJXT_Engine::Write_JXT(const std::string&) {
     const Snapshot before(state_);
     // Every wait of the save (for the locks, for programs that hold a file of the commit) shares one
     // bound.
-    const jxaccess::WaitBound saveWait;
+    jxaccess::WaitBound saveWait;
     Attempt attempt;
     attempt.tempBases.push_back(TempBaseOf(state_));
     const auto undo = [&] {
@@ -273,13 +278,15 @@ bool mJXT_Engine::Write_JXT(const std::string&) {
     };
     try {
         bool saved = Save(attempt);
-        while (!saved && !attempt.staying.empty()) {
-            // Waited for holding nothing, the temporary set taken back, so that adds go on
-            // meanwhile; the save then reads the records again under its locks. Past the bound the
-            // commit meets the holder once more and asks what to do.
+        while (!saved && (!attempt.staying.empty() || attempt.answered)) {
+            // Waited for holding nothing, or asked, the temporary set taken back, so that adds go
+            // on meanwhile; the save then reads the records again under its locks. Past the bound
+            // the commit meets the holder once more and asks what to do.
             attempt.locks.ReleaseAll();
             RemoveTemporarySets(attempt);
-            jxaccess::WaitForHoldersToGo(attempt.heldFiles, attempt.staying, state_.CommitFileName);
+            if (std::exchange(attempt.answered, false)) saveWait.BeginAgain();
+            if (!attempt.staying.empty())
+                jxaccess::WaitForHoldersToGo(attempt.heldFiles, attempt.staying, state_.CommitFileName);
             attempt.staying.clear();
             attempt.dataCopied = false;
             saved = Save(attempt);
@@ -432,7 +439,6 @@ bool mJXT_Engine::Save(Attempt& attempt) {
 
 bool mJXT_Engine::Commit(Attempt& attempt) {
     jxaccess::WaitBound bound;
-    int failuresInRow = 0;
     for (;;) {
         // A Save As in the File Access Error dialog names another application to hold.
         attempt.Hold(state_);
@@ -459,15 +465,20 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
             return false;
         }
         const SaveFailForm form =
-            BuildSaveFailForm(state_.CommitFileName, locks_, ++failuresInRow, failure.description);
+            BuildSaveFailForm(state_.CommitFileName, locks_, ++attempt.failuresInRow, failure.description);
         if (form.ClosesItself) continue;
         state_.SaveCancel = false;
+        // Asked holding no lock, so that no add waits for the answer; records added meanwhile are
+        // read by the save begun again.
+        attempt.locks.ReleaseAll();
         const SaveFailChoice choice = window_.dlgSaveFail(form);
         if (choice == SaveFailChoice::Cancel) {
             state_.SaveCancel = true;
             return false;
         }
-        if (choice == SaveFailChoice::SaveAs) MoveTemporarySet(attempt);
+        if (choice == SaveFailChoice::SaveAs) FollowSaveAs(attempt);
+        attempt.answered = true;
+        return false;
     }
     for (const std::string& set : attempt.markedSets) jxaccess::EndTemporarySet(set);
     attempt.locks.ReleaseAll();
@@ -483,24 +494,12 @@ bool mJXT_Engine::Commit(Attempt& attempt) {
     return true;
 }
 
-void mJXT_Engine::MoveTemporarySet(Attempt& attempt) {
+void mJXT_Engine::FollowSaveAs(Attempt& attempt) {
     const std::string from = attempt.TempBase();
-    const std::string to = state_.ApplicationFolder + files::FileNameOf(from);
     if (!files::EqualsIgnoreCase(
             files::resolve(files::FolderOf(from).empty() ? "." : files::FolderOf(from)),
-            files::resolve(state_.ApplicationFolder.empty() ? "." : state_.ApplicationFolder))) {
-        TakeTemporarySets(attempt, OwnerOfTempBase(to));
-        attempt.tempBases.push_back(to);
-        const std::vector<std::string> made = jxaccess::ExistingMembers(from, jxaccess::MemberScope::Whole);
-        for (const std::string& path : made)
-            savefiles::Copy(path, state_.ApplicationFolder + files::FileNameOf(path));
-        for (const std::string& path : made) DeleteTwice(path);
-    }
-    // A plain save left the records in place; under the new name they have to be carried.
-    if (state_.SaveDataWithTemplate && !attempt.dataCopied && !state_.LoadedApplicationFile.empty()) {
-        Write_JXD(state_.LoadedApplicationFile, attempt.TempBase());
-        attempt.dataCopied = true;
-    }
+            files::resolve(state_.ApplicationFolder.empty() ? "." : state_.ApplicationFolder)))
+        attempt.tempBases.push_back(state_.ApplicationFolder + files::FileNameOf(from));
 }
 
 void mJXT_Engine::TakeTemporarySets(Attempt& attempt, const std::string& base) {

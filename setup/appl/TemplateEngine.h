@@ -34,7 +34,9 @@ private:
     bool PrepareTemplate(Attempt& attempt);
     void CarryPrevious(Attempt& attempt);
     bool Commit(Attempt& attempt);
-    void MoveTemporarySet(Attempt& attempt);
+    // A Save As chosen in the File Access Error dialog into another folder: the save begun again
+    // makes its temporary set beside the new name.
+    void FollowSaveAs(Attempt& attempt);
     // Removes what an earlier save left of the editor's sets of the application at `base` and marks
     // them as this save's; raises (75) when an application of its own holds one of their names.
     void TakeTemporarySets(Attempt& attempt, const std::string& base);

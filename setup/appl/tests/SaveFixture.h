@@ -42,6 +42,7 @@ public:
     void ClearSourceField() override {}
     SaveFailChoice dlgSaveFail(const SaveFailForm& form) override {
         forms.push_back(form);
+        if (whileAsked) whileAsked();
         if (choices.empty()) return SaveFailChoice::Cancel;
         const SaveFailChoice choice = choices.front();
         choices.pop_front();
@@ -61,6 +62,7 @@ public:
     std::vector<SaveFailForm> forms;
     std::deque<SaveFailChoice> choices;
     std::function<void()> saveAs;
+    std::function<void()> whileAsked;  // what another program does while the dialog is open
     std::vector<std::string> dataLabels;
     bool keepData = true;
 

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include "platform/script/ScriptFiles.h"
 #include "setup/appl/SaveCommit.h"
 #include "setup/appl/tests/SaveFixture.h"
+#include "testing/ForkedProcess.h"
 
 namespace jxappl::test {
 namespace {
@@ -293,6 +296,46 @@ TEST_F(SaveTest, UnexplainedFailureClosesTheDialogOnceThenShowsIt) {
     window.forms.clear();
     EXPECT_TRUE(Save());  // the third refusal, then the retry goes through
     EXPECT_EQ(state.objJXaccess->Title(), "Edited");
+}
+
+// The File Access Error question is asked holding no lock: another program's add goes in at once
+// while it is open, and the save the answer begins again carries that record.
+TEST_F(SaveTest, TheFailureQuestionHoldsNoLockAndARecordAddedMeanwhileIsKept) {
+    CreateLine1(kThreeRows);
+    Open();
+    state.objJXaccess->setTitle("Edited");
+    int refused = 0;
+    files::SetFileStepHookForTesting([&](files::FileStep step, const std::string& path) {
+        return step == files::FileStep::Rename && files::FileNameOf(path) == "line1.jxt" && ++refused <= 2
+                   ? EACCES
+                   : 0;
+    });
+    window.whileAsked = [&] {
+        // Another program's look at the lock, on a file description of its own.
+        jxtest::Forked other([&](const std::function<void()>&) {
+            const int fd = ::open((folder + "LINE1.JXD").c_str(), O_RDWR);
+            return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1;
+        });
+        EXPECT_EQ(other.Wait(), 0) << "the data file's lock is held while the question is open";
+        jxaccess::JXaccess add;
+        add.setOpenMode(jxaccess::FileUpdate);
+        add.OpenFile(vb::Variant(folder + "line1"));
+        add.InitRecord();
+        add.setValue(vb::Variant(1), vb::Variant(std::string("2024-03-03")));
+        add.setValue(vb::Variant(2), vb::Variant(std::string("10:00:00")));
+        add.setValue(vb::Variant(5), vb::Variant(std::string("meanwhile")));
+        add.PutRecord(vb::Variant(0));
+        add.CloseFile();
+    };
+    window.choices = {SaveFailChoice::Retry};
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(window.forms.size(), 1u);
+    const auto records = Records(folder + "line1.jxt");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[3][4], "meanwhile");
+    jxaccess::JXaccess saved;
+    saved.OpenFile(vb::Variant(folder + "line1"));
+    EXPECT_EQ(saved.Title(), "Edited");
 }
 
 TEST_F(SaveTest, SaveAsInTheFailureDialogCommitsUnderTheChosenPath) {
