@@ -256,13 +256,11 @@ void JXaccess::FinishPendingAdd() {
         // in turn, so that a writer ending on the way leaves the note true.
         const std::vector<int32_t> places = RunRecordPlaces(note, count);
         WatchRunNote(note.changes.empty() || note.changes.back().own);
-        try {
-            TakeOutRecords(places);
-        } catch (const vb::Error&) {
-            writeLock_.Unwatch();
-            throw;
-        }
-        writeLock_.Unwatch();
+        struct Unwatched {
+            DataFileLock& lock;
+            ~Unwatched() { lock.Unwatch(); }
+        } unwatched{writeLock_};
+        TakeOutRecords(places);
         Trace("FinishPendingAdd", "Removed the run's " + std::to_string(places.size()) + " records");
     } else if (count > note.records && !note.lines.empty()) {
         const std::string lines = Joined(note.lines);
